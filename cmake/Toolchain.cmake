@@ -1,0 +1,27 @@
+# Compiler settings shared by every target: exact float rules, warnings as errors,
+# the compiler cache and the fast linker when they are present.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# The rules are exact 32-bit float arithmetic with IEEE infinities: no contraction, no fast-math.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+
+option(CW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(CW_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Code whose methods Lua may patch: each function entry keeps room for a jump, and calls
+# between functions of one file are not folded past that entry.
+set(CW_PATCHABLE_FLAGS -fpatchable-function-entry=5 -fPIC -fsemantic-interposition)

@@ -1,0 +1,150 @@
+#include "engine/base/log.h"
+
+#include <cxxabi.h>
+#include <mutex>
+#include <typeinfo>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Listener>> listeners;
+    int nextId = 1;
+    std::shared_ptr<spdlog::logger> console;
+    std::shared_ptr<spdlog::logger> file;
+    LogLevel consoleLevel = LogLevel::Info;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug:
+        return spdlog::level::debug;
+    case LogLevel::Info:
+        return spdlog::level::info;
+    case LogLevel::Warning:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+    case LogLevel::Exception:
+        return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+std::string Demangle(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : name;
+}
+
+} // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& state = State();
+    std::vector<Listener> listeners;
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.console) {
+            state.console = spdlog::stderr_color_mt("cloudwing");
+            state.console->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+            state.console->set_level(spdlog::level::debug);
+        }
+        if (level >= state.consoleLevel)
+            state.console->log(ToSpd(level), "{}", message);
+        if (state.file)
+            state.file->log(ToSpd(level), "{}", message);
+        listeners.reserve(state.listeners.size());
+        for (auto& [id, listener] : state.listeners)
+            listeners.push_back(listener);
+    }
+    // Listeners run outside the lock, so that one may log in turn.
+    const LogEntry entry{level, std::string(message)};
+    for (auto& listener : listeners)
+        listener(entry);
+}
+
+void Log::Exception(const std::exception& error, std::string_view context) {
+    std::string text = Demangle(typeid(error).name()) + ": " + error.what();
+    if (!context.empty())
+        text += std::string("\n  at ") + std::string(context);
+    Write(LogLevel::Exception, text);
+}
+
+void Log::CurrentException(std::string_view context) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Exception(error, context);
+    } catch (...) {
+        Write(LogLevel::Exception, std::string("unknown exception") +
+                                       (context.empty() ? "" : std::string("\n  at ") + std::string(context)));
+    }
+}
+
+int Log::AddListener(Listener listener) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    const int id = state.nextId++;
+    state.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Log::OpenFile(const std::string& path) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.file.reset();
+    if (path.empty())
+        return;
+    state.file = std::make_shared<spdlog::logger>("cloudwing-file",
+                                                  std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false));
+    state.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+    state.file->set_level(spdlog::level::debug);
+    state.file->flush_on(spdlog::level::warn);
+}
+
+void Log::SetConsoleLevel(LogLevel level) {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.consoleLevel = level;
+}
+
+LogCapture::LogCapture() {
+    _id = Log::AddListener([this](const LogEntry& entry) { _entries.push_back(entry); });
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveListener(_id);
+}
+
+int LogCapture::Count(LogLevel level, std::string_view text) const {
+    int count = 0;
+    for (const LogEntry& entry : _entries)
+        if (entry.level == level && entry.message.find(text) != std::string::npos)
+            ++count;
+    return count;
+}
+
+int LogCapture::Errors() const {
+    int count = 0;
+    for (const LogEntry& entry : _entries)
+        if (entry.level >= LogLevel::Error)
+            ++count;
+    return count;
+}
+
+} // namespace engine
