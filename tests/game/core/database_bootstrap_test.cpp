@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "engine/storage/database.h"
+#include "game/core/storage/database_version.h"
 #include "game/core/storage/sqlite_database_mgr.h"
 
 #include "support/temp_folder.h"
@@ -123,6 +124,16 @@ TEST(DatabaseBootstrapShipped, MissingShippedCopyLeavesNoEmptyDatabaseBehind) {
     EXPECT_FALSE(std::filesystem::exists(data / "database.db"));
     EXPECT_FALSE(std::filesystem::exists(data / "database.db.temp"));
     EXPECT_GT(log.Errors(), 0);
+}
+
+TEST(DatabaseBootstrapShipped, ShippedDatabaseCarriesAVersion) {
+    // Without one, every launch would take the device's copy for version-less and replace it.
+    const auto shipped = std::filesystem::path(engine::Paths::ApplicationFolder()) / ".." / "game" /
+                         engine::Paths::kContentFolderName / "database.db";
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+    const auto version = DatabaseVersion::Read(shipped.string());
+    EXPECT_EQ(version.state, DatabaseVersion::State::Read);
+    EXPECT_GT(version.code, 0);
 }
 
 } // namespace
