@@ -25,12 +25,14 @@ struct CipherDeleter {
 const EVP_CIPHER* DesCbc() {
     static std::once_flag once;
     static std::unique_ptr<EVP_CIPHER, CipherDeleter> cipher;
+    static OSSL_PROVIDER* legacy = nullptr;
+    [[maybe_unused]] static OSSL_PROVIDER* standard = nullptr;
     std::call_once(once, [] {
-        OSSL_PROVIDER_load(nullptr, "legacy");
-        OSSL_PROVIDER_load(nullptr, "default");
+        legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        standard = OSSL_PROVIDER_load(nullptr, "default");
         cipher.reset(EVP_CIPHER_fetch(nullptr, "DES-CBC", nullptr));
     });
-    if (!cipher)
+    if (legacy == nullptr || !cipher)
         throw Error("DES is not available: OpenSSL's legacy provider could not be loaded.");
     return cipher.get();
 }

@@ -38,7 +38,7 @@ std::optional<std::string> PersistentDataUtils::PersistentDataPathExternal() {
 }
 
 const std::vector<std::string>& PersistentDataUtils::PersistentDataPaths() {
-    static const std::vector<std::string> paths = [] {
+    static const std::vector<std::string> _persistentDataPaths = [] {
         std::vector<std::string> list;
         if (auto internal = PersistentDataPathInternal())
             list.push_back(*internal);
@@ -49,7 +49,7 @@ const std::vector<std::string>& PersistentDataUtils::PersistentDataPaths() {
             list.push_back(engineFolder);
         return list;
     }();
-    return paths;
+    return _persistentDataPaths;
 }
 
 std::optional<std::string> PersistentDataUtils::PersistentDataPath() {

@@ -126,7 +126,7 @@ std::optional<std::string> TextFileHelper::ReadTextFromFile(const std::string& p
 }
 
 std::optional<std::string> TextFileHelper::ReadTextFromFileIgnoreSuffix(const std::string& pathWithoutSuffix) {
-    for (const std::string_view suffix : kConfigFileExt) {
+    for (const std::string_view suffix : ConfigFileExt) {
         const std::string path = pathWithoutSuffix + std::string(suffix);
         if (IsFileExist(path))
             return ReadTextFromFile(path);
@@ -140,7 +140,7 @@ bool TextFileHelper::IsFileExist(const std::string& path) {
 }
 
 bool TextFileHelper::IsFileExistIgnoreSuffix(const std::string& pathWithoutSuffix) {
-    for (const std::string_view suffix : kConfigFileExt) {
+    for (const std::string_view suffix : ConfigFileExt) {
         if (IsFileExist(pathWithoutSuffix + std::string(suffix)))
             return true;
     }

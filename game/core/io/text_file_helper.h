@@ -11,7 +11,7 @@ namespace Zarn {
 class TextFileHelper {
 public:
     /// The suffixes tried, in order; the last one is the bare path.
-    static constexpr std::string_view kConfigFileExt[] = {".txt", ".xml", ".json", ".lua", ""};
+    static constexpr std::string_view ConfigFileExt[] = {".txt", ".xml", ".json", ".lua", ""};
 
     /// Replaces the file's content; the folder is made when missing. The new text lands whole or
     /// not at all, so a failed save never leaves half a file.

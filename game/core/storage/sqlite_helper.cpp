@@ -134,15 +134,33 @@ int SqliteHelper::ExecuteCommand(bool throwException) {
     }
 }
 
+std::optional<SqliteCommand> SqliteHelper::GetCmdInsert(const std::string& tableName,
+                                                        const std::vector<Column>& columns) {
+    if (columns.empty())
+        return std::nullopt;
+    return SqliteCommand{"INSERT INTO " + QuoteIdentifier(tableName) + " (" + Joined(columns, "") + ") VALUES (" +
+                             Joined(columns, "@") + ")",
+                         ParametersOf(columns)};
+}
+
+std::optional<SqliteCommand> SqliteHelper::GetDeleteCmd(const std::string& tableName,
+                                                        const std::vector<Column>& columns) {
+    const auto key = GetPrimaryColumn(columns);
+    if (!key)
+        return std::nullopt;
+    const std::string name = key->ColumnName();
+    return SqliteCommand{"DELETE FROM " + QuoteIdentifier(tableName) + " WHERE " + name + " = @" + name,
+                         {{"@" + name, key->ColumnValue()}}};
+}
+
 int SqliteHelper::Insert(const std::string& tableName, const std::vector<Column>& columns, bool throwException) {
     CheckConnect();
-    if (columns.empty()) {
+    const auto command = GetCmdInsert(tableName, columns);
+    if (!command) {
         engine::Log::Error("Type is Wrong");
         throw engine::ArgumentError("Type is Wrong: the record has no columns.");
     }
-    const std::string sql = "INSERT INTO " + QuoteIdentifier(tableName) + " (" + Joined(columns, "") + ") VALUES (" +
-                            Joined(columns, "@") + ")";
-    return ExecuteSql(sql, throwException, ParametersOf(columns));
+    return ExecuteSql(command->sql, throwException, command->parameters);
 }
 
 int SqliteHelper::Delete(const std::string& tableName, const std::vector<Column>& columns, bool throwException) {
@@ -151,12 +169,10 @@ int SqliteHelper::Delete(const std::string& tableName, const std::vector<Column>
         engine::Log::Error("Type is Wrong");
         throw engine::ArgumentError("Type is Wrong: the record has no columns.");
     }
-    const auto key = GetPrimaryColumn(columns);
-    if (!key)
+    const auto command = GetDeleteCmd(tableName, columns);
+    if (!command)
         throw engine::ArgumentError("The record has no primary-key column to delete by.");
-    const std::string sql =
-        "DELETE FROM " + QuoteIdentifier(tableName) + " WHERE " + key->ColumnName() + " = @" + key->ColumnName();
-    return ExecuteSql(sql, throwException, {{"@" + key->ColumnName(), key->ColumnValue()}});
+    return ExecuteSql(command->sql, throwException, command->parameters);
 }
 
 std::unique_ptr<engine::Transaction> SqliteHelper::BeginTransaction() {

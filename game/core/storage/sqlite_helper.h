@@ -18,6 +18,12 @@ class Transaction;
 
 namespace Zarn {
 
+/// A statement text with the parameters it is run with.
+struct SqliteCommand {
+    std::string sql;
+    std::vector<SqliteParameter> parameters;
+};
+
 /// Runs statements on one connection to one database file in the persistent data folder, and
 /// stores and deletes records from their fields. Values always travel as bound parameters; the
 /// rendered statement exists only for the log. One thread only; close a reader before the next
@@ -81,6 +87,10 @@ public:
         return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
     }
 
+    /// The insert of a row of these columns; none when there are no columns.
+    static std::optional<SqliteCommand> GetCmdInsert(const std::string& tableName, const std::vector<Column>& columns);
+    /// The delete by primary key; none when there are no columns or no primary-key column.
+    static std::optional<SqliteCommand> GetDeleteCmd(const std::string& tableName, const std::vector<Column>& columns);
     /// "CREATE TABLE IF NOT EXISTS" for these columns, with the primary-key column as the key.
     static std::string CreateTableSql(const std::string& tableName, const std::vector<Column>& columns);
     static std::string QuoteIdentifier(const std::string& name);
