@@ -13,10 +13,11 @@
 namespace engine::testing {
 
 /// One headless context for the whole test program: device objects cached by the engine
-/// (built-in shaders, the white texture) live as long as it does.
+/// (built-in shaders, the white texture) live as long as it does. It is never closed, so the
+/// driver stays loaded until exit and its own allocations are not taken for leaks.
 inline RenderContext& HeadlessContext() {
-    static RenderContext context(RenderContextOptions{.width = 160, .height = 120, .headless = true});
-    return context;
+    static RenderContext* context = new RenderContext({.width = 160, .height = 120, .headless = true});
+    return *context;
 }
 
 class RenderTest : public ::testing::Test {
