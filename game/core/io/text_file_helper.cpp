@@ -110,13 +110,17 @@ bool TextFileHelper::AppendTextToFile(const std::string& path, std::string_view 
 }
 
 std::optional<std::string> TextFileHelper::ReadTextFromFile(const std::string& path) {
-    // Opening for update creates the file when missing and reads an existing one as it is.
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out | std::ios::app);
+    // A missing file is created empty; an existing one is only opened for reading, so that
+    // read-only files read as well.
+    if (!IsFileExist(path) && !std::ofstream(path, std::ios::binary | std::ios::app)) {
+        engine::Log::Error("ReadTextToFile ERROR:" + path + ": " + ErrnoText());
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         engine::Log::Error("ReadTextToFile ERROR:" + path + ": " + ErrnoText());
         return std::nullopt;
     }
-    file.seekg(0);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad()) {
         engine::Log::Error("ReadTextToFile ERROR:" + path + ": input/output error");
