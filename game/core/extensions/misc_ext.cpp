@@ -1,0 +1,31 @@
+#include "game/core/extensions/misc_ext.h"
+
+#include "engine/base/errors.h"
+#include "engine/base/formatter.h"
+#include "engine/base/utf16.h"
+
+namespace Zarn {
+
+std::vector<std::string> MiscExt::Split(std::string_view str, std::optional<std::string_view> separator) {
+    if (!separator)
+        throw engine::ArgumentError("Value cannot be null. (Parameter 'separator')");
+    if (engine::Utf16::Length(*separator) != 1)
+        throw engine::FormatError("String must be exactly one character long.");
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hit = str.find(*separator, start);
+        if (hit == std::string_view::npos) {
+            parts.emplace_back(str.substr(start));
+            return parts;
+        }
+        parts.emplace_back(str.substr(start, hit - start));
+        start = hit + separator->size();
+    }
+}
+
+std::string MiscExt::StringFormat(std::string_view str, std::span<const engine::Value> obj) {
+    return engine::Formatter::Format(str, obj);
+}
+
+} // namespace Zarn
