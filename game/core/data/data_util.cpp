@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/value_list.h"
+#include "game/core/extensions/split_text.h"
 
 namespace Zarn {
 namespace {
@@ -26,15 +27,7 @@ T ReadScalar(const engine::ValueDict& dic, std::string_view key, T defaultVal, P
 }
 
 std::vector<std::string_view> SplitKeepingEmpty(std::string_view str, char split) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t hit = str.find(split, start);
-        parts.push_back(str.substr(start, hit == std::string_view::npos ? std::string_view::npos : hit - start));
-        if (hit == std::string_view::npos)
-            return parts;
-        start = hit + 1;
-    }
+    return Extensions::SplitKeepingEmpty(str, std::string_view(&split, 1));
 }
 
 /// The first `count` components of a vector text, or nothing when the text has fewer that parse.
@@ -59,10 +52,7 @@ std::optional<std::array<float, Count>> VectorParts(std::string_view text) {
 std::string_view Unbracketed(std::string_view text) {
     if (text.empty() || text.front() != '(')
         return text;
-    const std::size_t first = text.find_first_not_of("()");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of("()") - first + 1);
+    return Extensions::TrimBrackets(text);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/utf16.h"
+#include "game/core/extensions/split_text.h"
 #include "game/core/extensions/type_name.h"
 
 #include <array>
@@ -18,19 +19,9 @@ namespace {
 /// Splits at every "," after taking off the brackets that enclose the whole text. Nothing when
 /// the number of parts is not `count`.
 std::optional<std::vector<std::string_view>> BracketedParts(std::string_view str, std::size_t count) {
-    if (str.size() >= 2 && str.front() == '(' && str.back() == ')') {
-        const std::size_t first = str.find_first_not_of("()");
-        str = first == std::string_view::npos ? std::string_view{} : str.substr(first, str.find_last_not_of("()") - first + 1);
-    }
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = str.find(',', start);
-        parts.push_back(str.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    if (str.size() >= 2 && str.front() == '(' && str.back() == ')')
+        str = TrimBrackets(str);
+    auto parts = SplitKeepingEmpty(str, ",");
     if (parts.size() != count)
         return std::nullopt;
     return parts;
@@ -83,8 +74,7 @@ const std::unordered_map<std::type_index, Converter>& Converters() {
         {typeid(engine::Vector3), [](const engine::Value& v) { return engine::Value(ToVector3(v.ToString())); }},
         {typeid(engine::Vector2), [](const engine::Value& v) { return engine::Value(ToVector2(v.ToString())); }},
         {typeid(engine::Vector4), [](const engine::Value& v) { return engine::Value(ToVector4(v.ToString())); }},
-        {typeid(engine::Quaternion),
-         [](const engine::Value& v) { return engine::Value(ToQuaternion(v.ToString())); }},
+        {typeid(engine::Quaternion), [](const engine::Value& v) { return engine::Value(ToQuaternion(v.ToString())); }},
         // PENDING(core/math): an animation curve target reads the text form with AnimationCurveUtility::FromJson.
     };
     return kConverters;
@@ -92,8 +82,8 @@ const std::unordered_map<std::type_index, Converter>& Converters() {
 
 bool IsWhiteSpace(char16_t c) {
     return (c >= u'\t' && c <= u'\r') || c == u' ' || c == u'\u0085' || c == u'\u00A0' || c == u'\u1680' ||
-           (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' ||
-           c == u'\u205F' || c == u'\u3000';
+           (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' || c == u'\u205F' ||
+           c == u'\u3000';
 }
 
 } // namespace

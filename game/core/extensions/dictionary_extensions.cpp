@@ -4,8 +4,8 @@
 
 namespace Zarn::Extensions::detail {
 
-void ThrowNarrowing(const char* from, const char* to) {
-    throw engine::InvalidCastError(std::string("Can not Cast from ") + from + " to " + to);
+void ThrowNarrowing(const char* message) {
+    throw engine::InvalidCastError(message);
 }
 
 void WarnDuplicateKey(const engine::Value& key) {

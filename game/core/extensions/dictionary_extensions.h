@@ -31,9 +31,8 @@ constexpr bool kIsOrderedDict<engine::OrderedDict<Key>> = true;
 
 /// A dictionary of values with keys of any type: `ValueDict`, `ByteDict` or a standard map.
 template <typename Dict>
-concept ValueMap = kIsOrderedDict<Dict> || requires {
-    requires std::same_as<typename Dict::mapped_type, engine::Value>;
-};
+concept ValueMap =
+    kIsOrderedDict<Dict> || requires { requires std::same_as<typename Dict::mapped_type, engine::Value>; };
 
 /// A standard map whose values are plain typed values, such as byte to float.
 template <typename Dict>
@@ -64,7 +63,7 @@ const auto& ValueOf(const Entry& entry) {
         return entry.second;
 }
 
-[[noreturn]] void ThrowNarrowing(const char* from, const char* to);
+[[noreturn]] void ThrowNarrowing(const char* message);
 void WarnDuplicateKey(const engine::Value& key);
 
 template <typename T>
@@ -75,20 +74,20 @@ T StrictRead(const engine::Value& v) {
         if (v.Type() == engine::ValueType::Int64) {
             const std::int64_t n = v.Get<std::int64_t>();
             if (!std::in_range<std::int32_t>(n))
-                ThrowNarrowing("long", "int");
+                ThrowNarrowing("Can not Cast from long to int");
             return static_cast<std::int32_t>(n);
         }
     } else if constexpr (std::is_same_v<T, std::uint8_t>) {
         if (v.Type() == engine::ValueType::Int64) {
             const std::int64_t n = v.Get<std::int64_t>();
             if (!std::in_range<std::uint8_t>(n))
-                ThrowNarrowing("long", "byte");
+                ThrowNarrowing("Can not Cast from long to byte");
             return static_cast<std::uint8_t>(n);
         }
         if (v.Type() == engine::ValueType::Int32) {
             const std::int32_t n = v.Get<std::int32_t>();
             if (!std::in_range<std::uint8_t>(n))
-                ThrowNarrowing("int", "byte");
+                ThrowNarrowing("Can not Cast from int to byte");
             return static_cast<std::uint8_t>(n);
         }
     }

@@ -105,7 +105,8 @@ std::string ExtensionsHelper::ObjectToString(const engine::Value& obj, std::int3
 
     WritingScope scope(object->pointer.get());
     std::string text = obj.TypeName() + "\n";
-    // PENDING(engine/reflect): one "name=value\n" line per field, then per readable property, from the generated member tables.
+    // PENDING(engine/reflect): one "name=value\n" line per field, then per readable property, from the generated member
+    // tables.
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/formatter.h"
 #include "engine/base/utf16.h"
+#include "game/core/extensions/split_text.h"
 
 namespace Zarn {
 
@@ -12,16 +13,9 @@ std::vector<std::string> MiscExt::Split(std::string_view str, std::optional<std:
     if (engine::Utf16::Length(*separator) != 1)
         throw engine::FormatError("String must be exactly one character long.");
     std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t hit = str.find(*separator, start);
-        if (hit == std::string_view::npos) {
-            parts.emplace_back(str.substr(start));
-            return parts;
-        }
-        parts.emplace_back(str.substr(start, hit - start));
-        start = hit + separator->size();
-    }
+    for (std::string_view part : Extensions::SplitKeepingEmpty(str, *separator))
+        parts.emplace_back(part);
+    return parts;
 }
 
 std::string MiscExt::StringFormat(std::string_view str, std::span<const engine::Value> obj) {

@@ -34,15 +34,23 @@ TEST(DataUtil, ScalarsReadThroughTheirTextForm) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {Value(std::int64_t{7}), 7}, {Value(7.0), 7},    {Value(7.5), -1}, {Value("7"), 7},
-        {Value(" 7 "), 7},           {Value(true), -1},  {List({}), -1},   {Value(), -1},
+        {Value(std::int64_t{7}), 7},
+        {Value(7.0), 7},
+        {Value(7.5), -1},
+        {Value("7"), 7},
+        {Value(" 7 "), 7},
+        {Value(true), -1},
+        {List({}), -1},
+        {Value(), -1},
         {Value(std::int64_t{1} << 40), -1},
     };
     for (const Case& c : cases) {
         const ValueDict dict{{"k", c.stored}};
         EXPECT_EQ(DataUtil::TryGetInt(dict, "k", -1), c.expected) << c.stored.ToString();
     }
-    const ValueDict dict{{"big", Value(std::int64_t{1} << 40)}, {"f", Value(1.25f)}, {"d", Value("1,5")},
+    const ValueDict dict{{"big", Value(std::int64_t{1} << 40)},
+                         {"f", Value(1.25f)},
+                         {"d", Value("1,5")},
                          {"n", Value(12)},
                          {"b", Value(true)}};
     EXPECT_EQ(DataUtil::TryGetLong(dict, "big"), std::int64_t{1} << 40);
@@ -65,8 +73,8 @@ TEST(DataUtil, ThreeReadersDisagreeOnPurpose) {
         std::int32_t defaulting;
     };
     const Case cases[] = {
-        {"int", "7", 7, 7},      {"real", "throws", 8, -1}, {"whole", "throws", 7, 7},
-        {"text", "throws", 7, 7}, {"none", "0", 0, -1},     {"missing", "-1", -1, -1},
+        {"int", "7", 7, 7},       {"real", "throws", 8, -1}, {"whole", "throws", 7, 7},
+        {"text", "throws", 7, 7}, {"none", "0", 0, -1},      {"missing", "-1", -1, -1},
     };
     for (const Case& c : cases) {
         std::string strict;
@@ -103,7 +111,7 @@ TEST(DataUtil, NestedObjectsAndIntLists) {
 
 TEST(DataUtil, EnumerationsIgnoreCase) {
     engine::EnumTypes::Register<Sides>("Sides", {{"None", 0}, {"Left", 1}, {"Right", 2}, {"Both", 3}}, true);
-    const ValueDict dict{{"b", Value("both")}, {"n", Value("7")}, {"i", Value(std::int64_t{2})},
+    const ValueDict dict{{"b", Value("both")},           {"n", Value("7")},    {"i", Value(std::int64_t{2})},
                          {"pair", Value("left, right")}, {"bad", Value("up")}, {"none", Value()}};
     LogCapture log;
     EXPECT_EQ(DataUtil::TryGetEnum<Sides>(&dict, "b"), Sides::Both);

@@ -62,13 +62,15 @@ TEST(StrictGet, TakesExactTypesAndThreeNarrowings) {
     EXPECT_TRUE(Throws(StrictText<std::string>(Value(std::int32_t{3}))));
     EXPECT_TRUE(Throws(StrictText<std::int32_t>(Value("3"))));
     EXPECT_TRUE(Throws(StrictText<engine::Vector3>(Value("(1, 2, 3)"))));
-    EXPECT_TRUE(Throws(StrictText<engine::Vector3>(Value(std::make_shared<engine::ValueList>(
-        engine::ValueList{Value(1), Value(2), Value(3)})))));
+    EXPECT_TRUE(Throws(StrictText<engine::Vector3>(
+        Value(std::make_shared<engine::ValueList>(engine::ValueList{Value(1), Value(2), Value(3)})))));
 }
 
 TEST(StrictGet, EnumerationsShareTheirIntegerType) {
-    const ValueDict dict{{"i32", Value(std::int32_t{301})}, {"i64", Value(std::int64_t{301})},
-                         {"team", Value(Team::Blue)}, {"byte", Value(std::uint8_t{1})}};
+    const ValueDict dict{{"i32", Value(std::int32_t{301})},
+                         {"i64", Value(std::int64_t{301})},
+                         {"team", Value(Team::Blue)},
+                         {"byte", Value(std::uint8_t{1})}};
     EXPECT_EQ(Ext::Get<Mode>(dict, "i32"), Mode::Campaign);
     EXPECT_THROW(Ext::Get<Mode>(dict, "i64"), engine::InvalidCastError);
     EXPECT_EQ(Ext::Get<Team>(dict, "byte"), Team::Red);
@@ -140,8 +142,11 @@ TEST(LenientGet, ConvertsOrFallsBack) {
         const ValueDict dict{{"k", c.stored}};
         EXPECT_EQ(Ext::GetInt(dict, "k", -1), c.expected) << c.stored.TypeName() << " " << c.stored.ToString();
     }
-    const ValueDict dict{{"i", Value(std::int64_t{3})}, {"t", Value("1.25")}, {"l", Value::NewList()},
-                         {"big", Value(1e300)}, {"b", Value(std::int32_t{300})}};
+    const ValueDict dict{{"i", Value(std::int64_t{3})},
+                         {"t", Value("1.25")},
+                         {"l", Value::NewList()},
+                         {"big", Value(1e300)},
+                         {"b", Value(std::int32_t{300})}};
     EXPECT_EQ(Ext::GetFloat(dict, "i"), 3.0f);
     EXPECT_EQ(Ext::GetFloat(dict, "t"), 1.25f);
     EXPECT_EQ(Ext::GetFloat(dict, "l", -1.0f), -1.0f);

@@ -81,7 +81,8 @@ TEST(ReadableText, ObjectsReachedAgainAreWrittenByTheirTextForm) {
     list->Add(Value(2));
     EXPECT_EQ(Ext::ToStringExt(Value(dict)), "{items=[Dictionary, 2]}");
     EXPECT_EQ(Ext::ToStringExt(*list), "[{items=List}, 2]");
-    EXPECT_EQ(ExtensionsHelper::DictionaryToString(*dict, true), "{(String)items=(List)[(Dictionary)Dictionary, (Int32)2]}");
+    EXPECT_EQ(ExtensionsHelper::DictionaryToString(*dict, true),
+              "{(String)items=(List)[(Dictionary)Dictionary, (Int32)2]}");
 
     // The same container twice side by side is not a cycle and is written in full both times.
     auto shared = std::make_shared<ValueList>(ValueList{Value(1)});
@@ -102,8 +103,9 @@ TEST(ReadableText, CurvesAsJsonAndCameras) {
     engine::AnimationCurve curve;
     curve.AddKey(0, 0);
     curve.AddKey(1, 1);
-    EXPECT_EQ(Ext::ToJson(curve),
-              R"([{"time":0,"value":0,"outTangent":0,"inTangent":0},{"time":1,"value":1,"outTangent":0,"inTangent":0}])");
+    EXPECT_EQ(
+        Ext::ToJson(curve),
+        R"([{"time":0,"value":0,"outTangent":0,"inTangent":0},{"time":1,"value":1,"outTangent":0,"inTangent":0}])");
     EXPECT_EQ(Ext::ToJson(engine::AnimationCurve{}), "[]");
     EXPECT_EQ(Ext::ToStringExt(Value(curve)), Ext::ToJson(curve));
 
