@@ -51,6 +51,8 @@ Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routi
     wait = {};
     wait.kind = RoutineWait::Kind::Routine;
     wait.child = Runtime::Get().StartChild(*record, std::move(child));
+    if (wait.child)
+        wait.child->waiter = record->self;
     return {wait.child == nullptr};
 }
 
@@ -58,6 +60,8 @@ Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(const
     wait = {};
     wait.kind = RoutineWait::Kind::Routine;
     wait.child = running.Record();
+    if (wait.child)
+        wait.child->waiter = record->self;
     return {!running.IsRunning()};
 }
 

@@ -157,6 +157,8 @@ private:
 struct RoutineRecord {
     Routine::Handle handle;
     Component* owner = nullptr;
+    std::weak_ptr<RoutineRecord> self;
+    std::weak_ptr<RoutineRecord> waiter; // a routine waiting for this one to end
     bool running = false; // inside a resume
     bool finished = false;
     bool stopped = false;

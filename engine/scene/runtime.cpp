@@ -557,6 +557,7 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
     auto record = std::make_shared<RoutineRecord>();
     record->handle = routine.Release();
     record->owner = &owner;
+    record->self = record;
     record->handle.promise().record = record.get();
     owner._routines.push_back(record);
     _routines.push_back(record);
@@ -646,8 +647,17 @@ void Runtime::StepRoutines(RoutineWait::Kind phase) {
             record->finished = true;
             continue;
         }
-        if (over)
-            ResumeRoutine(record);
+        if (!over)
+            continue;
+        // A parent waiting on a routine that just ended goes on in the same step.
+        std::shared_ptr<RoutineRecord> current = record;
+        while (ResumeRoutine(current)) {
+            auto waiter = current->waiter.lock();
+            if (!waiter || waiter->finished || waiter->stopped || waiter->running ||
+                waiter->handle.promise().wait.child != current)
+                break;
+            current = waiter;
+        }
     }
 }
 

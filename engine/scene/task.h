@@ -121,6 +121,8 @@ private:
 
 template <typename T>
 class TaskPromise;
+template <typename T>
+class TaskPromiseBase;
 
 } // namespace detail
 
@@ -164,7 +166,7 @@ public:
     T await_resume() const { return State().Get(); }
 
 private:
-    friend class detail::TaskPromise<T>;
+    friend class detail::TaskPromiseBase<T>;
     friend class TaskSource<T>;
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : _state(std::move(state)) {}
 
