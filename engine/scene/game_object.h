@@ -157,6 +157,7 @@ private:
     std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    bool _leavingScene = false;
 };
 
 template <typename T>

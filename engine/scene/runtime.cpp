@@ -306,8 +306,37 @@ void Runtime::RemoveFromScene(GameObject& object) {
         return;
     }
     SceneData* scene = FindScene(object._scene);
-    if (scene != nullptr)
-        std::erase(scene->roots, &object);
+    if (scene == nullptr)
+        return;
+    if (_destroyBatch > 0) {
+        // Many roots going at once leave in one pass over the list, when the batch ends.
+        object._leavingScene = true;
+        if (std::find(_scenesToCompact.begin(), _scenesToCompact.end(), scene->handle) == _scenesToCompact.end())
+            _scenesToCompact.push_back(scene->handle);
+        return;
+    }
+    std::erase(scene->roots, &object);
+}
+
+void Runtime::DestroyMany(const std::vector<ObjectId>& ids) {
+    ++_destroyBatch;
+    for (ObjectId id : ids)
+        DestroyNow(ObjectTable::Resolve(id));
+    if (--_destroyBatch > 0)
+        return;
+    for (int handle : _scenesToCompact) {
+        if (SceneData* scene = FindScene(handle))
+            std::erase_if(scene->roots, [](const GameObject* root) { return root->_leavingScene; });
+    }
+    _scenesToCompact.clear();
+}
+
+std::vector<ObjectId> Runtime::RootIds(const SceneData& scene) {
+    std::vector<ObjectId> ids;
+    ids.reserve(scene.roots.size());
+    for (auto root = scene.roots.rbegin(); root != scene.roots.rend(); ++root)
+        ids.push_back((*root)->Id());
+    return ids;
 }
 
 void Runtime::KeepAcrossLoads(Object* object) {
@@ -409,6 +438,8 @@ std::vector<GameObject*> Runtime::LoadedObjects(bool includeInactive) const {
     std::vector<GameObject*> result;
     auto collect = [&](const SceneData& scene) {
         for (GameObject* root : scene.roots) {
+            if (!Object::IsLive(root))
+                continue;
             for (const GameObject* object : root->Subtree(includeInactive))
                 result.push_back(const_cast<GameObject*>(object));
         }
@@ -494,8 +525,8 @@ bool Runtime::UnloadScene(int handle) {
     SceneData* scene = FindScene(handle);
     if (scene == nullptr || scene == _keptScene.get() || _scenes.size() <= 1)
         return false;
-    while (!scene->roots.empty())
-        DestroyObjectNow(*scene->roots.back());
+    while (!scene->roots.empty()) // hooks may create objects in the scene being unloaded
+        DestroyMany(RootIds(*scene));
     const Scene unloaded(handle);
     std::erase_if(_scenes, [&](const auto& data) { return data->handle == handle; });
     if (_activeScene == handle)
@@ -769,8 +800,10 @@ void Runtime::RunPendingDestroys(bool all) {
     for (const PendingDestroy& pending : _pendingDestroys)
         (all || pending.due <= _time.gameTime ? due : later).push_back(pending);
     _pendingDestroys = std::move(later);
+    std::vector<ObjectId> ids;
     for (const PendingDestroy& pending : due)
-        DestroyNow(ObjectTable::Resolve(pending.id));
+        ids.push_back(pending.id);
+    DestroyMany(ids);
 }
 
 void Runtime::Collect() {
@@ -842,12 +875,9 @@ void Runtime::DestroyEverything() {
     _sceneOps.clear();
     _pendingDestroys.clear();
     for (int pass = 0; pass < 8 && !_objects.empty(); ++pass) {
-        for (const auto& scene : _scenes) {
-            while (!scene->roots.empty())
-                DestroyObjectNow(*scene->roots.back());
-        }
-        while (!_keptScene->roots.empty())
-            DestroyObjectNow(*_keptScene->roots.back());
+        for (const auto& scene : _scenes)
+            DestroyMany(RootIds(*scene));
+        DestroyMany(RootIds(*_keptScene));
     }
     _timedCalls.clear();
     for (const auto& record : _routines)

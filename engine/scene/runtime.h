@@ -174,6 +174,9 @@ private:
     void DestroyComponentNow(Component& component);
     void DestroyObjectNow(GameObject& object);
     void RemoveFromScene(GameObject& object);
+    /// Destroys these objects at once, compacting root lists once at the end.
+    void DestroyMany(const std::vector<ObjectId>& ids);
+    static std::vector<ObjectId> RootIds(const SceneData& scene);
     void FinishComponent(Component& component);
     void RunFirstFrames();
     void RunFixedSteps();
@@ -201,6 +204,8 @@ private:
     std::vector<std::unique_ptr<SceneData>> _scenes;
     std::unique_ptr<SceneData> _keptScene;
     std::vector<PendingSceneOp> _sceneOps;
+    std::vector<int> _scenesToCompact;
+    int _destroyBatch = 0;
     int _activeScene = 0;
     int _nextSceneHandle = 1;
 

@@ -30,8 +30,10 @@ const std::string& Scene::GetName() const {
 std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
     std::vector<Ref<GameObject>> roots;
     if (const SceneData* data = Data(_handle)) {
-        for (GameObject* root : data->roots)
-            roots.emplace_back(root);
+        for (GameObject* root : data->roots) {
+            if (Object::IsLive(root))
+                roots.emplace_back(root);
+        }
     }
     return roots;
 }
