@@ -1,5 +1,6 @@
 #include "engine/math/mathf.h"
 #include "engine/math/vector.h"
+#include "engine/math/vector_ops.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ constexpr float kGimbalCosine = 1e-3f;
 constexpr float kSameRotationDot = 1.0f - 1e-6f;
 // Below this angle apart, slerp blends linearly: the arc is too short to divide by its sine.
 constexpr float kSlerpLinearDot = 0.9995f;
-constexpr float kNormalizeMin = 1e-5f;
+using vector_ops::kNormalizeMin;
 
 float WrapDegrees(float degrees) {
     float wrapped = degrees - std::floor(degrees / 360.0f) * 360.0f;

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "expect_near.h"
+
 using engine::Quaternion;
 using engine::Vector3;
-
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-} // namespace
+using test::ExpectNear;
 
 TEST(Quaternion, EulerTurnsTheNoseAsTheFlightModelExpects) {
     // Yaw right, pitch down, roll raises the right wing.
