@@ -3,6 +3,10 @@
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace Zarn {
 
 /// Whether a box can be seen by a camera, by the out-codes of its corners in clip space, and
@@ -18,8 +22,10 @@ public:
     static bool IsBoundsInCameraEx(const engine::Bounds& bounds, const engine::Matrix4x4& projection,
                                    const engine::Matrix4x4& worldToCamera, float leftex, float rightex, float downex,
                                    float upex);
-    // PENDING(render): the forms taking the camera itself read these two matrices from it; DrawBounds draws the box as
-    // a wire cube in the scene view.
+    static bool IsBoundsInCamera(const engine::Bounds& bounds, const engine::Camera& camera);
+    static bool IsBoundsInCameraEx(const engine::Bounds& bounds, const engine::Camera& camera, float leftex,
+                                   float rightex, float downex, float upex);
+    // PENDING(render): DrawBounds(bounds, color) draws the box as a wire cube with the scene view's debug drawing
 
     /// Bits 1, 2, 4, 8, 16, 32 for a point left, right, below, above, before and beyond the view.
     static int ComputeOutCode(engine::Vector4 pos, const engine::Matrix4x4& projection);

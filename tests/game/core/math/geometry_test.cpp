@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/core/math/angle_threshold.h"
 #include "game/core/math/bezier_utils.h"
 #include "game/core/math/bounds_ex.h"
@@ -51,6 +52,17 @@ TEST(BoundsEx, ViewVolumeAndContainment) {
     // Widening the view to the left brings the box in; narrowing from the left takes a box out.
     EXPECT_TRUE(Zarn::BoundsEx::IsBoundsInCameraEx(box({-15, 0, 10}), projection, view, -2, 0, 0, 0));
     EXPECT_FALSE(Zarn::BoundsEx::IsBoundsInCameraEx(box({-4, 0, 10}), projection, view, 1, 0, 0, 0));
+
+    // A camera reads the same from its own matrices.
+    engine::Camera camera;
+    camera.fieldOfView = 60;
+    camera.nearClipPlane = 0.3f;
+    camera.farClipPlane = 100;
+    camera.SetAspect(1);
+    camera.SetPose({0, 0, -10}, Quaternion::Identity());
+    EXPECT_TRUE(Zarn::BoundsEx::IsBoundsInCamera(box({0, 0, 0}), camera));
+    EXPECT_FALSE(Zarn::BoundsEx::IsBoundsInCamera(box({0, 0, -20}), camera));
+    EXPECT_FALSE(Zarn::BoundsEx::IsBoundsInCameraEx(box({-4, 0, 0}), camera, 1, 0, 0, 0));
 
     const Matrix4x4 clip = projection * view;
     for (const Vector3& p : {Vector3{0, 0, 10}, Vector3{-50, 3, 10}, Vector3{0, 90, -4}, Vector3{9, -9, 500}}) {
