@@ -1,6 +1,6 @@
 #include "game/core/data/int_value_range.h"
 
-#include <fmt/format.h>
+#include "engine/base/formatter.h"
 
 namespace Zarn {
 
@@ -12,7 +12,7 @@ void IntValueRange::SetRange(int min, int max) {
 }
 
 std::string IntValueRange::ToString() const {
-    return fmt::format("[IntValueRange: min={}, max={}]", min, max);
+    return engine::Format("[IntValueRange: min={0}, max={1}]", min, max);
 }
 
 } // namespace Zarn

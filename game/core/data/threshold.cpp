@@ -1,8 +1,7 @@
 #include "game/core/data/threshold.h"
 
+#include "engine/base/formatter.h"
 #include "engine/math/random.h"
-
-#include <fmt/format.h>
 
 namespace Zarn {
 
@@ -32,7 +31,7 @@ float Threshold::Progress(float v) const {
 }
 
 std::string Threshold::ToString() const {
-    return fmt::format("({:.4f},{:.4f})", Min, Max);
+    return engine::Format("({0:F4},{1:F4})", Min, Max);
 }
 
 } // namespace Zarn

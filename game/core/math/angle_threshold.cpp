@@ -1,8 +1,8 @@
 #include "game/core/math/angle_threshold.h"
 
+#include "engine/base/formatter.h"
 #include "engine/math/mathf.h"
 
-#include <fmt/format.h>
 #include <utility>
 
 namespace Zarn {
@@ -25,7 +25,7 @@ bool AngleThreshold::InRange(float angle) const {
 }
 
 std::string AngleThreshold::ToString() const {
-    return fmt::format("{}-{}", Angle1, Angle2);
+    return engine::Format("{0}-{1}", Angle1, Angle2);
 }
 
 } // namespace Zarn
