@@ -1,7 +1,7 @@
 #include "engine/device/preferences.h"
 
 #include "engine/base/log.h"
-#include "engine/device/data_folder.h"
+#include "engine/device/paths.h"
 
 #include <cerrno>
 #include <charconv>
@@ -266,7 +266,7 @@ void Preferences::Reload() {
 }
 
 std::string Preferences::FilePath() {
-    return (std::filesystem::path(DataFolder::Path()) / kFileName).string();
+    return (std::filesystem::path(Paths::PersistentDataFolder()) / kFileName).string();
 }
 
 } // namespace engine

@@ -159,7 +159,7 @@ struct RoutineRecord {
     Component* owner = nullptr;
     std::weak_ptr<RoutineRecord> self;
     std::weak_ptr<RoutineRecord> waiter; // a routine waiting for this one to end
-    bool running = false; // inside a resume
+    bool running = false;                // inside a resume
     bool finished = false;
     bool stopped = false;
     ~RoutineRecord();

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include "engine/base/errors.h"
+#include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 
@@ -11,73 +12,10 @@ namespace engine {
 
 namespace {
 
-// The few rotation operations the hierarchy needs, in the engine's conventions: Euler angles in
-// degrees applied z, x, y; quaternions as (x, y, z, w).
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
-
-Vector3 Add(Vector3 a, Vector3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vector3 Sub(Vector3 a, Vector3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vector3 Mul(Vector3 a, Vector3 b) {
-    return {a.x * b.x, a.y * b.y, a.z * b.z};
-}
+/// Component-wise division that reads a zero scale as collapsing the axis.
 Vector3 Div(Vector3 a, Vector3 b) {
     auto safe = [](float n, float d) { return d == 0.0f ? 0.0f : n / d; };
     return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
-}
-
-Quaternion Multiply(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Quaternion Inverse(Quaternion q) {
-    const float norm = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-    if (norm == 0.0f)
-        return {};
-    return {-q.x / norm, -q.y / norm, -q.z / norm, q.w / norm};
-}
-
-Vector3 RotateVector(Quaternion q, Vector3 v) {
-    // v' = v + 2w(u x v) + 2u x (u x v), with u the vector part.
-    const Vector3 u{q.x, q.y, q.z};
-    const Vector3 t{2.0f * (u.y * v.z - u.z * v.y), 2.0f * (u.z * v.x - u.x * v.z), 2.0f * (u.x * v.y - u.y * v.x)};
-    return {v.x + q.w * t.x + (u.y * t.z - u.z * t.y), v.y + q.w * t.y + (u.z * t.x - u.x * t.z),
-            v.z + q.w * t.z + (u.x * t.y - u.y * t.x)};
-}
-
-Quaternion FromEuler(Vector3 degrees) {
-    const float hx = degrees.x * kDegToRad * 0.5f, hy = degrees.y * kDegToRad * 0.5f, hz = degrees.z * kDegToRad * 0.5f;
-    const Quaternion qx{std::sin(hx), 0.0f, 0.0f, std::cos(hx)};
-    const Quaternion qy{0.0f, std::sin(hy), 0.0f, std::cos(hy)};
-    const Quaternion qz{0.0f, 0.0f, std::sin(hz), std::cos(hz)};
-    return Multiply(Multiply(qy, qx), qz);
-}
-
-float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0.0f)
-        wrapped += 360.0f;
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
-Vector3 ToEuler(Quaternion q) {
-    const float sinX = std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f);
-    Vector3 result;
-    if (std::fabs(sinX) > 0.9999f) {
-        result.x = std::copysign(90.0f, sinX);
-        result.y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * kRadToDeg;
-        result.z = 0.0f;
-    } else {
-        result.x = std::asin(sinX) * kRadToDeg;
-        result.y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRadToDeg;
-        result.z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRadToDeg;
-    }
-    return {Wrap360(result.x), Wrap360(result.y), Wrap360(result.z)};
 }
 
 } // namespace
@@ -203,10 +141,10 @@ std::string Transform::GetPath() const {
 }
 
 Vector3 Transform::GetLocalEulerAngles() const {
-    return ToEuler(_localRotation);
+    return _localRotation.EulerAngles();
 }
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-    _localRotation = FromEuler(degrees);
+    _localRotation = Quaternion::Euler(degrees);
 }
 
 Vector3 Transform::GetPosition() const {
@@ -218,72 +156,72 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::GetRotation() const {
-    return _parent == nullptr ? _localRotation : Multiply(_parent->GetRotation(), _localRotation);
+    return _parent == nullptr ? _localRotation : _parent->GetRotation() * _localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    _localRotation = _parent == nullptr ? rotation : Multiply(Inverse(_parent->GetRotation()), rotation);
+    _localRotation = _parent == nullptr ? rotation : Quaternion::Inverse(_parent->GetRotation()) * rotation;
 }
 
 Vector3 Transform::GetEulerAngles() const {
-    return ToEuler(GetRotation());
+    return GetRotation().EulerAngles();
 }
 void Transform::SetEulerAngles(Vector3 degrees) {
-    SetRotation(FromEuler(degrees));
+    SetRotation(Quaternion::Euler(degrees));
 }
 
 Vector3 Transform::GetLossyScale() const {
-    return _parent == nullptr ? _localScale : Mul(_parent->GetLossyScale(), _localScale);
+    return _parent == nullptr ? _localScale : Vector3::Scale(_parent->GetLossyScale(), _localScale);
 }
 
 Vector3 Transform::Forward() const {
-    return RotateVector(GetRotation(), {0.0f, 0.0f, 1.0f});
+    return GetRotation() * Vector3::Forward();
 }
 Vector3 Transform::Up() const {
-    return RotateVector(GetRotation(), {0.0f, 1.0f, 0.0f});
+    return GetRotation() * Vector3::Up();
 }
 Vector3 Transform::Right() const {
-    return RotateVector(GetRotation(), {1.0f, 0.0f, 0.0f});
+    return GetRotation() * Vector3::Right();
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    const Vector3 local = Add(_localPosition, RotateVector(_localRotation, Mul(_localScale, point)));
+    const Vector3 local = _localPosition + _localRotation * Vector3::Scale(_localScale, point);
     return _parent == nullptr ? local : _parent->TransformPoint(local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     const Vector3 inParent = _parent == nullptr ? point : _parent->InverseTransformPoint(point);
-    return Div(RotateVector(Inverse(_localRotation), Sub(inParent, _localPosition)), _localScale);
+    return Div(Quaternion::Inverse(_localRotation) * (inParent - _localPosition), _localScale);
 }
 
 Vector3 Transform::TransformDirection(Vector3 direction) const {
-    return RotateVector(GetRotation(), direction);
+    return GetRotation() * direction;
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-    return RotateVector(Inverse(GetRotation()), direction);
+    return Quaternion::Inverse(GetRotation()) * direction;
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
-    const Vector3 local = RotateVector(_localRotation, Mul(_localScale, vector));
+    const Vector3 local = _localRotation * Vector3::Scale(_localScale, vector);
     return _parent == nullptr ? local : _parent->TransformVector(local);
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const {
     const Vector3 inParent = _parent == nullptr ? vector : _parent->InverseTransformVector(vector);
-    return Div(RotateVector(Inverse(_localRotation), inParent), _localScale);
+    return Div(Quaternion::Inverse(_localRotation) * inParent, _localScale);
 }
 
 void Transform::Translate(Vector3 translation, Space relativeTo) {
-    SetPosition(Add(GetPosition(), relativeTo == Space::Self ? TransformDirection(translation) : translation));
+    SetPosition(GetPosition() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
-    const Quaternion turn = FromEuler(eulerDegrees);
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        _localRotation = Multiply(_localRotation, turn);
+        _localRotation = _localRotation * turn;
     else
-        SetRotation(Multiply(turn, GetRotation()));
+        SetRotation(turn * GetRotation());
 }
 
 } // namespace engine

@@ -82,7 +82,7 @@ private:
     std::vector<Transform*> _children;
     Vector3 _localPosition;
     Quaternion _localRotation;
-    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+    Vector3 _localScale = Vector3::One();
 };
 
 } // namespace engine

@@ -9,7 +9,9 @@ using namespace engine;
 namespace {
 
 int gFreeCalls = 0;
-void FreeListener(int amount) { gFreeCalls += amount; }
+void FreeListener(int amount) {
+    gFreeCalls += amount;
+}
 
 class Listener : public Component {
 public:

@@ -15,8 +15,9 @@ namespace {
 class PreferencesTest : public SceneTest {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() / ("cw-prefs-" + std::to_string(::getpid()) + "-" +
-                                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("cw-prefs-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         ::setenv("CLOUDWING_DATA_DIR", _folder.c_str(), 1);
         Preferences::Reload();

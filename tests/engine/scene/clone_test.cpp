@@ -14,8 +14,8 @@ public:
 
 class Plane : public Component {
 public:
-    Ref<Wing> wing;          // inside the hierarchy: follows the clone
-    Ref<GameObject> target;  // outside it: kept
+    Ref<Wing> wing;         // inside the hierarchy: follows the clone
+    Ref<GameObject> target; // outside it: kept
     Ref<Transform> self;
     Delegate<void()> onHit;
     int speed = 0;

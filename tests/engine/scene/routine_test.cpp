@@ -71,7 +71,7 @@ TEST_F(RoutineTest, WaitsResumeInTheirPhase) {
     auto& runner = GameObject::Create("Runner").AddComponent<Runner>();
     runner.StartRoutine(runner.Steps());
     EXPECT_EQ(runner.log, (std::vector<std::string>{"start"}));
-    Frame(); // frame 1
+    Frame();         // frame 1
     Frames(10, 0.1); // half a second of game time passes
     runner.flag = true;
     Frame();

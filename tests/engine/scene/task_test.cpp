@@ -24,7 +24,9 @@ public:
     }
 };
 
-Task<int> Add(Task<int> a, Task<int> b) { co_return co_await a + co_await b; }
+Task<int> Add(Task<int> a, Task<int> b) {
+    co_return co_await a + co_await b;
+}
 
 Task<void> Fail(Task<int> reply) {
     co_await reply;

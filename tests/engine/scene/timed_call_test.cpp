@@ -21,7 +21,7 @@ TEST_F(TimedCallTest, RunsCancelsAndRepeats) {
     EXPECT_TRUE(timer.IsInvoking("Cancelled"));
     timer.CancelInvoke("Cancelled");
     EXPECT_FALSE(timer.IsInvoking("Cancelled"));
-    Frame(); // no time yet
+    Frame();         // no time yet
     Frames(35, 0.1); // 3.5 seconds of game time
     EXPECT_EQ(once, 1);
     EXPECT_EQ(cancelled, 0);
