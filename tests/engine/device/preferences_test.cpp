@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_fixture.h"
 
@@ -83,6 +84,8 @@ TEST_F(PreferencesTest, UnreadableLinesAreSkippedWithAWarning) {
     std::filesystem::create_directories(_folder);
     std::ofstream(Preferences::FilePath()) << "i\tGood\t5\ngarbage\ni\tBad\tfive\n";
     Preferences::Reload();
+    LogCapture capture;
     EXPECT_EQ(Preferences::GetInt("Good"), 5);
     EXPECT_FALSE(Preferences::HasKey("Bad"));
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "cannot be read"), 2);
 }
