@@ -5,8 +5,10 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/utf16.h"
+#include "engine/math/animation_curve.h"
 #include "game/core/extensions/split_text.h"
 #include "game/core/extensions/type_name.h"
+#include "game/core/math/animation_curve_utility.h"
 
 #include <array>
 #include <functional>
@@ -54,6 +56,12 @@ engine::Value ToBoolValue(const engine::Value& obj) {
     throw engine::InvalidCastError("Invalid cast from '" + obj.TypeName() + "' to 'Boolean'.");
 }
 
+engine::Value ToCurveValue(const engine::Value& obj) {
+    if (auto curve = AnimationCurveUtility::FromJson(obj.ToString()))
+        return engine::Value(*curve);
+    throw engine::FormatError("'" + obj.ToString() + "' is not a JSON array of curve keys.");
+}
+
 using Converter = std::function<engine::Value(const engine::Value&)>;
 
 /// The target types by which `ConvertToBaseType` chooses, built once.
@@ -75,7 +83,7 @@ const std::unordered_map<std::type_index, Converter>& Converters() {
         {typeid(engine::Vector2), [](const engine::Value& v) { return engine::Value(ToVector2(v.ToString())); }},
         {typeid(engine::Vector4), [](const engine::Value& v) { return engine::Value(ToVector4(v.ToString())); }},
         {typeid(engine::Quaternion), [](const engine::Value& v) { return engine::Value(ToQuaternion(v.ToString())); }},
-        // PENDING(core/math): an animation curve target reads the text form with AnimationCurveUtility::FromJson.
+        {typeid(engine::AnimationCurve), ToCurveValue},
     };
     return kConverters;
 }

@@ -3,6 +3,7 @@
 #include "engine/base/enum_types.h"
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
+#include "engine/math/animation_curve.h"
 #include "game/core/extensions/cast_helper.h"
 #include "game/core/extensions/extension_static.h"
 #include "game/core/extensions/misc_ext.h"
@@ -87,6 +88,10 @@ TEST_F(ConvertToBaseType, ConvertsToEachSupportedTarget) {
     // A JSON list's text form names its type, not its elements.
     const Value list(std::make_shared<engine::ValueList>(engine::ValueList{Value(1), Value(2), Value(3)}));
     EXPECT_EQ(Ext::ConvertToBaseType<Vector3>(list), Value(Vector3{}));
+    const Value curve =
+        Ext::ConvertToBaseType<engine::AnimationCurve>(Value(R"([{"time":0,"value":1,"inTangent":0,"outTangent":0}])"));
+    ASSERT_TRUE(curve.Is<engine::AnimationCurve>());
+    EXPECT_EQ(curve.Get<engine::AnimationCurve>().Evaluate(0.0f), 1.0f);
     EXPECT_TRUE(Ext::ConvertToBaseType<std::int32_t>(Value()).IsNone());
     EXPECT_EQ(log.Errors(), 0);
 }
@@ -107,6 +112,7 @@ TEST_F(ConvertToBaseType, GivesBackWhatDoesNotConvert) {
         {Value("AB"), typeid(char16_t), engine::LogLevel::Exception},
         {Value("Medium"), typeid(Quality), engine::LogLevel::Exception},
         {Value("high"), typeid(Quality), engine::LogLevel::Exception},
+        {Value("{}"), typeid(engine::AnimationCurve), engine::LogLevel::Exception},
         {Value(3), typeid(std::int8_t), engine::LogLevel::Warning},
         {Value(3), typeid(NotConvertible), engine::LogLevel::Warning},
     };
