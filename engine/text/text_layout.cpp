@@ -137,7 +137,13 @@ std::vector<Line> BreakLines(std::vector<Item>& items, bool wrap, float maxWidth
             lastBreak = i;
         const float right = pen + (i > first ? item.kerning : 0.0f) + item.advance;
         if (wrap && !item.white && i > first && right > maxWidth + kFitSlack) {
-            const int breakAt = lastBreak > first ? lastBreak : i;
+            const bool forced = lastBreak <= first;
+            int breakAt = forced ? i : lastBreak;
+            // A word longer than the line is cut, but still not before a closing mark.
+            while (forced && breakAt - 1 > first &&
+                   (LineBreaking::IsNoLineStart(items[static_cast<std::size_t>(breakAt)].source->code) ||
+                    LineBreaking::IsNoLineEnd(items[static_cast<std::size_t>(breakAt - 1)].source->code)))
+                --breakAt;
             lines.push_back(CloseLine(items, first, breakAt, startIndex, empty));
             first = breakAt;
             startIndex = items[static_cast<std::size_t>(breakAt)].source->index;
