@@ -13,7 +13,8 @@ constexpr int kRuns = 200;
 // lays out when it opens. Glyphs are already in the atlas, as they are after the first frame.
 const char* const kParagraph =
     "Upgrade <color=#3CC8FF>Harrow 7</color> to level 7 for 12,000 gold: armour rises by 60, cannon damage by 4, "
-    "missile damage by 18 and top speed by 10. Blueprints 18 / 15 collected; the hangar awaits you. Good luck out there!";
+    "missile damage by 18 and top speed by 10. Blueprints 18 / 15 collected; the hangar awaits you. Good luck out "
+    "there!";
 
 double TextLayout200CharsUs() {
     engine::TextGenerationSettings settings;

@@ -12,14 +12,14 @@ struct NamedColor {
 };
 
 constexpr std::array kNamedColors{
-    NamedColor{"aqua", 0x00FFFFFF},      NamedColor{"black", 0x000000FF},     NamedColor{"blue", 0x0000FFFF},
-    NamedColor{"brown", 0xA52A2AFF},     NamedColor{"clear", 0x00000000},     NamedColor{"cyan", 0x00FFFFFF},
-    NamedColor{"darkblue", 0x0000A0FF},  NamedColor{"fuchsia", 0xFF00FFFF},   NamedColor{"gray", 0x808080FF},
-    NamedColor{"green", 0x008000FF},     NamedColor{"grey", 0x808080FF},      NamedColor{"lightblue", 0xADD8E6FF},
-    NamedColor{"lime", 0x00FF00FF},      NamedColor{"magenta", 0xFF00FFFF},   NamedColor{"maroon", 0x800000FF},
-    NamedColor{"navy", 0x000080FF},      NamedColor{"olive", 0x808000FF},     NamedColor{"orange", 0xFFA500FF},
-    NamedColor{"purple", 0x800080FF},    NamedColor{"red", 0xFF0000FF},       NamedColor{"silver", 0xC0C0C0FF},
-    NamedColor{"teal", 0x008080FF},      NamedColor{"white", 0xFFFFFFFF},     NamedColor{"yellow", 0xFFFF00FF},
+    NamedColor{"aqua", 0x00FFFFFF},     NamedColor{"black", 0x000000FF},   NamedColor{"blue", 0x0000FFFF},
+    NamedColor{"brown", 0xA52A2AFF},    NamedColor{"clear", 0x00000000},   NamedColor{"cyan", 0x00FFFFFF},
+    NamedColor{"darkblue", 0x0000A0FF}, NamedColor{"fuchsia", 0xFF00FFFF}, NamedColor{"gray", 0x808080FF},
+    NamedColor{"green", 0x008000FF},    NamedColor{"grey", 0x808080FF},    NamedColor{"lightblue", 0xADD8E6FF},
+    NamedColor{"lime", 0x00FF00FF},     NamedColor{"magenta", 0xFF00FFFF}, NamedColor{"maroon", 0x800000FF},
+    NamedColor{"navy", 0x000080FF},     NamedColor{"olive", 0x808000FF},   NamedColor{"orange", 0xFFA500FF},
+    NamedColor{"purple", 0x800080FF},   NamedColor{"red", 0xFF0000FF},     NamedColor{"silver", 0xC0C0C0FF},
+    NamedColor{"teal", 0x008080FF},     NamedColor{"white", 0xFFFFFFFF},   NamedColor{"yellow", 0xFFFF00FF},
 };
 
 int HexDigit(char c) {

@@ -132,8 +132,8 @@ std::vector<Line> BreakLines(std::vector<Item>& items, bool wrap, float maxWidth
             pen = 0.0f;
             continue;
         }
-        if (i > first && LineBreaking::CanBreakBetween(items[static_cast<std::size_t>(i - 1)].source->code,
-                                                       item.source->code))
+        if (i > first &&
+            LineBreaking::CanBreakBetween(items[static_cast<std::size_t>(i - 1)].source->code, item.source->code))
             lastBreak = i;
         const float right = pen + (i > first ? item.kerning : 0.0f) + item.advance;
         if (wrap && !item.white && i > first && right > maxWidth + kFitSlack) {
@@ -197,16 +197,15 @@ void EmitQuad(const Item& item, float x, float baseline, const GlyphAtlas& atlas
 
 } // namespace
 
-bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& settings, int fontSize,
-                     LaidOutText& out) {
+bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& settings, int fontSize, LaidOutText& out) {
     out = LaidOutText{};
     if (!settings.font)
         return false;
     Font& font = *settings.font;
     const float scale = settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f;
-    const auto characters = RichText::Parse(
-        text, settings.richText,
-        {.size = static_cast<float>(fontSize), .style = settings.fontStyle, .color = settings.color});
+    const auto characters =
+        RichText::Parse(text, settings.richText,
+                        {.size = static_cast<float>(fontSize), .style = settings.fontStyle, .color = settings.color});
 
     // Looking glyphs up can fill the atlas to the top and clear it; then every slot taken
     // before is gone, and the glyphs are looked up again.
@@ -300,11 +299,9 @@ bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& set
         if (!placed[i])
             out.characters[i] = {out.characters[i + 1].cursorPos, 0.0f};
 
-    out.characterCountVisible =
-        kept < lines.size() ? lines[kept].startIndex : static_cast<int>(unitCount);
-    out.extents = settings.updateBounds
-                      ? Rect{boundsLeft, blockTop - blockHeight, out.width, blockHeight}
-                      : Rect{xMin, yMin, rectWidth, rectHeight};
+    out.characterCountVisible = kept < lines.size() ? lines[kept].startIndex : static_cast<int>(unitCount);
+    out.extents = settings.updateBounds ? Rect{boundsLeft, blockTop - blockHeight, out.width, blockHeight}
+                                        : Rect{xMin, yMin, rectWidth, rectHeight};
     return true;
 }
 

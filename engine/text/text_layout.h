@@ -59,8 +59,7 @@ struct LaidOutText {
 class TextLayout {
 public:
     /// Returns false, with nothing laid out, when the settings have no font.
-    static bool Run(std::u16string_view text, const TextGenerationSettings& settings, int fontSize,
-                    LaidOutText& out);
+    static bool Run(std::u16string_view text, const TextGenerationSettings& settings, int fontSize, LaidOutText& out);
 };
 
 } // namespace engine

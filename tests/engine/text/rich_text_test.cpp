@@ -45,8 +45,8 @@ TEST(RichText, TagsNestAndEndWhereTheyClose) {
 TEST(RichText, WhatIsNotATagIsShownAsText) {
     const std::pair<const char*, const char*> cases[] = {
         {"<blink>x</blink>", "<blink>x</blink>"},
-        {"a</b>", "a</b>"},                          // nothing to close
-        {"<b><i>x</b></i>", "x</b>"},                // closes out of order: the first closing tag stays
+        {"a</b>", "a</b>"},                           // nothing to close
+        {"<b><i>x</b></i>", "x</b>"},                 // closes out of order: the first closing tag stays
         {"<size=big>x</size>", "<size=big>x</size>"}, // a bad value
         {"<size=-3>x", "<size=-3>x"},
         {"<color=#GG0000>x</color>", "<color=#GG0000>x</color>"},
@@ -64,9 +64,9 @@ TEST(RichText, OffShowsTagsAsText) {
 
 TEST(RichText, ColourForms) {
     const std::pair<const char*, Color32> cases[] = {
-        {"<color=#FF8800>x", {255, 136, 0, 255}},   {"<color=#ff880080>x", {255, 136, 0, 128}},
-        {"<color=#F80>x", {255, 136, 0, 255}},      {"<color=#F808>x", {255, 136, 0, 136}},
-        {"<color=orange>x", {255, 165, 0, 255}},    {"<color=\"red\">x", {255, 0, 0, 255}},
+        {"<color=#FF8800>x", {255, 136, 0, 255}},     {"<color=#ff880080>x", {255, 136, 0, 128}},
+        {"<color=#F80>x", {255, 136, 0, 255}},        {"<color=#F808>x", {255, 136, 0, 136}},
+        {"<color=orange>x", {255, 165, 0, 255}},      {"<color=\"red\">x", {255, 0, 0, 255}},
         {"<color=lightblue>x", {173, 216, 230, 255}},
     };
     for (const auto& [text, color] : cases) {
@@ -100,8 +100,14 @@ TEST(RichText, QuadIsOneBlankCharacter) {
 // characters come, with spaces, line ends and tags giving none.
 TEST(GlyphIndices, TagsSpacesAndLineEndsHaveNoQuads) {
     const std::pair<const char*, int> cases[] = {
-        {"Cloudwing Arena", 14}, {"a b\nc", 3},  {"机库", 2}, {"", 0}, {"   \n ", 0},
-        {"Hi <color=#FF8800>Bob</color>!", 6},  {"<b>/05E</b>", 4}, {"08:00 Red <quad width=1.5 /> Blue", 13},
+        {"Cloudwing Arena", 14},
+        {"a b\nc", 3},
+        {"机库", 2},
+        {"", 0},
+        {"   \n ", 0},
+        {"Hi <color=#FF8800>Bob</color>!", 6},
+        {"<b>/05E</b>", 4},
+        {"08:00 Red <quad width=1.5 /> Blue", 13},
     };
     for (const auto& [text, glyphs] : cases) {
         TextGenerator g;

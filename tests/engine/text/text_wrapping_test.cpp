@@ -19,30 +19,28 @@ TEST_P(Wrapping, BreaksWhereTheRulesAllow) {
     EXPECT_EQ(LineTexts(g, c.text), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Wrapping,
-    ::testing::Values(
-        // Latin and Cyrillic by words; the space stays at the end of the line it follows.
-        WrapCase{"Take off now", "Take off", {"Take off ", "now"}},
-        WrapCase{"Take off now", "Take off no", {"Take off ", "now"}},
-        WrapCase{"Ангар открыт сейчас", "Ангар открыт", {"Ангар открыт ", "сейчас"}},
-        WrapCase{"one  two", "one two", {"one  ", "two"}},
-        // A line end always breaks, even where everything would fit.
-        WrapCase{"a\nb", "a b c d", {"a\n", "b"}},
-        WrapCase{"a\n", "a b c d", {"a\n", ""}},
-        // Chinese and Japanese per character.
-        WrapCase{"机库机库机库", "机库机", {"机库机", "库机库"}},
-        WrapCase{"ひこうきにのる", "ひこう", {"ひこう", "きにの", "る"}},
-        // A closing mark never starts a line: the character before it goes down with it.
-        WrapCase{"机库。机库", "机库", {"机", "库。", "机库"}},
-        WrapCase{"机库，机库", "机库", {"机", "库，", "机库"}},
-        WrapCase{"ひこっき", "ひこ", {"ひ", "こっ", "き"}},
-        // An opening bracket never ends a line.
-        WrapCase{"机库机「库」", "机库机库", {"机库机", "「库」"}},
-        // Latin next to Chinese breaks between them.
-        WrapCase{"Level机库", "Level", {"Level", "机库"}},
-        // A word longer than the line is cut, but not in front of its closing mark.
-        WrapCase{"Hello,", "Hello", {"Hell", "o,"}}));
+INSTANTIATE_TEST_SUITE_P(Table, Wrapping,
+                         ::testing::Values(
+                             // Latin and Cyrillic by words; the space stays at the end of the line it follows.
+                             WrapCase{"Take off now", "Take off", {"Take off ", "now"}},
+                             WrapCase{"Take off now", "Take off no", {"Take off ", "now"}},
+                             WrapCase{"Ангар открыт сейчас", "Ангар открыт", {"Ангар открыт ", "сейчас"}},
+                             WrapCase{"one  two", "one two", {"one  ", "two"}},
+                             // A line end always breaks, even where everything would fit.
+                             WrapCase{"a\nb", "a b c d", {"a\n", "b"}}, WrapCase{"a\n", "a b c d", {"a\n", ""}},
+                             // Chinese and Japanese per character.
+                             WrapCase{"机库机库机库", "机库机", {"机库机", "库机库"}},
+                             WrapCase{"ひこうきにのる", "ひこう", {"ひこう", "きにの", "る"}},
+                             // A closing mark never starts a line: the character before it goes down with it.
+                             WrapCase{"机库。机库", "机库", {"机", "库。", "机库"}},
+                             WrapCase{"机库，机库", "机库", {"机", "库，", "机库"}},
+                             WrapCase{"ひこっき", "ひこ", {"ひ", "こっ", "き"}},
+                             // An opening bracket never ends a line.
+                             WrapCase{"机库机「库」", "机库机库", {"机库机", "「库」"}},
+                             // Latin next to Chinese breaks between them.
+                             WrapCase{"Level机库", "Level", {"Level", "机库"}},
+                             // A word longer than the line is cut, but not in front of its closing mark.
+                             WrapCase{"Hello,", "Hello", {"Hell", "o,"}}));
 
 TEST(Wrapping, OverflowKeepsOneLine) {
     auto s = Box(WidthOf("Take"), 1000);
@@ -71,9 +69,9 @@ struct AnchorCase {
 
 TEST(Alignment, NineAnchorsPlaceTheBlockInTheRectangle) {
     const AnchorCase cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},      {TextAnchor::UpperCenter, 0.5f, 0},  {TextAnchor::UpperRight, 1, 0},
-        {TextAnchor::MiddleLeft, 0, 0.5f},  {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
-        {TextAnchor::LowerLeft, 0, 1},      {TextAnchor::LowerCenter, 0.5f, 1},  {TextAnchor::LowerRight, 1, 1},
+        {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 0.5f, 0},     {TextAnchor::UpperRight, 1, 0},
+        {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
+        {TextAnchor::LowerLeft, 0, 1},     {TextAnchor::LowerCenter, 0.5f, 1},     {TextAnchor::LowerRight, 1, 1},
     };
     const float width = WidthOf("Hangar");
     for (const AnchorCase& c : cases) {
