@@ -6,6 +6,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <fmt/format.h>
 
@@ -54,6 +56,87 @@ std::uint64_t GlyphKey(char32_t character, int pixelSize, FontStyle style) {
            static_cast<std::uint64_t>(style);
 }
 
+std::uint32_t ReadU32(const std::vector<FT_Byte>& d, std::size_t at) {
+    return at + 4 <= d.size()
+               ? (static_cast<std::uint32_t>(d[at]) << 24) | (static_cast<std::uint32_t>(d[at + 1]) << 16) |
+                     (static_cast<std::uint32_t>(d[at + 2]) << 8) | d[at + 3]
+               : 0;
+}
+
+std::uint16_t ReadU16(const std::vector<FT_Byte>& d, std::size_t at) {
+    return at + 2 <= d.size() ? static_cast<std::uint16_t>((d[at] << 8) | d[at + 1]) : 0;
+}
+
+/// A face's kerning table, in both the OpenType layout (version 0) and the older Apple one
+/// (version 1) that Play ships, which the font engine's own kerning does not read. Pair lists
+/// (format 0) are read into a map; class tables (format 2) are looked up where they lie.
+class KerningTable {
+public:
+    explicit KerningTable(FT_Face face) {
+        FT_ULong length = 0;
+        if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, nullptr, &length) != 0 || length < 8)
+            return;
+        _data.resize(length);
+        if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, _data.data(), &length) != 0)
+            return;
+        const bool apple = ReadU32(_data, 0) == 0x00010000;
+        if (!apple && ReadU16(_data, 0) != 0)
+            return;
+        const std::size_t header = apple ? 8 : 6;
+        const std::uint32_t count = apple ? ReadU32(_data, 4) : ReadU16(_data, 2);
+        std::size_t at = apple ? 8 : 4;
+        for (std::uint32_t t = 0; t < count && at + header <= _data.size(); ++t) {
+            const std::size_t size = apple ? ReadU32(_data, at) : ReadU16(_data, at + 2);
+            const std::uint16_t coverage = ReadU16(_data, at + 4);
+            // Horizontal, not cross-stream, no variations or minimum values.
+            const bool plain = apple ? (coverage & 0xE000) == 0 : (coverage & 0x7) == 0x1;
+            const int format = apple ? coverage & 0xFF : coverage >> 8;
+            if (plain && format == 0)
+                ReadPairs(at + header, at + size);
+            if (plain && format == 2)
+                _classTables.push_back({at, at + header});
+            at += std::max(size, header);
+        }
+    }
+
+    /// Font units, 0 where the pair is not kerned.
+    int Value(std::uint32_t left, std::uint32_t right) const {
+        if (const auto found = _pairs.find((left << 16) | right); found != _pairs.end())
+            return found->second;
+        for (const auto& [start, body] : _classTables) {
+            const std::size_t row = ClassOf(start, ReadU16(_data, body + 2), left);
+            const std::size_t column = ClassOf(start, ReadU16(_data, body + 4), right);
+            // Rows are offsets from the subtable's start, so a row inside the header means none.
+            if (row >= ReadU16(_data, body + 6) && column != kNone)
+                return static_cast<std::int16_t>(ReadU16(_data, start + row + column));
+        }
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    void ReadPairs(std::size_t at, std::size_t end) {
+        const std::size_t count = ReadU16(_data, at);
+        at += 8;
+        for (std::size_t i = 0; i < count && at + 6 <= std::min(end, _data.size()); ++i, at += 6)
+            _pairs.emplace((static_cast<std::uint32_t>(ReadU16(_data, at)) << 16) | ReadU16(_data, at + 2),
+                           static_cast<std::int16_t>(ReadU16(_data, at + 4)));
+    }
+
+    std::size_t ClassOf(std::size_t start, std::size_t table, std::uint32_t glyph) const {
+        const std::uint32_t first = ReadU16(_data, start + table);
+        const std::uint32_t count = ReadU16(_data, start + table + 2);
+        if (glyph < first || glyph >= first + count)
+            return kNone;
+        return ReadU16(_data, start + table + 4 + 2 * (glyph - first));
+    }
+
+    std::vector<FT_Byte> _data;
+    std::unordered_map<std::uint32_t, std::int16_t> _pairs;
+    std::vector<std::pair<std::size_t, std::size_t>> _classTables;
+};
+
 } // namespace
 
 /// A family's regular face and, where it has one, its bold face, sized on demand.
@@ -62,6 +145,8 @@ struct Font::Face {
     FT_Face bold = nullptr;
     int regularSize = 0;
     int boldSize = 0;
+    std::optional<KerningTable> regularKerning;
+    std::optional<KerningTable> boldKerning;
 
     ~Face() {
         if (bold)
@@ -87,6 +172,9 @@ Font::Font(std::string name, std::span<const FontFamily> chain) : _name(std::mov
         face->regular = OpenFace(FontFiles::Find(family, family.regularFile), family.collectionFace);
         if (!family.boldFile.empty())
             face->bold = OpenFace(FontFiles::Find(family, family.boldFile), family.collectionFace);
+        face->regularKerning.emplace(face->regular);
+        if (face->bold)
+            face->boldKerning.emplace(face->bold);
         _faces.push_back(std::move(face));
         _faceNames.emplace_back(family.name);
     }
@@ -216,13 +304,14 @@ Glyph Font::Render(char32_t character, int pixelSize, FontStyle style) {
 float Font::Kerning(const Glyph& left, const Glyph& right, int pixelSize) const {
     if (left.face != right.face || left.boldFace != right.boldFace || left.missing || right.missing)
         return 0.0f;
-    FT_Face ft = _faces[static_cast<std::size_t>(left.face)]->Sized(left.boldFace, pixelSize);
-    if (!FT_HAS_KERNING(ft))
+    const Face& face = *_faces[static_cast<std::size_t>(left.face)];
+    const auto& table = left.boldFace ? face.boldKerning : face.regularKerning;
+    const int value = table ? table->Value(left.index, right.index) : 0;
+    if (value == 0)
         return 0.0f;
-    FT_Vector delta{};
-    if (FT_Get_Kerning(ft, left.index, right.index, FT_KERNING_DEFAULT, &delta) != 0)
-        return 0.0f;
-    return FromFixed(delta.x);
+    const FT_Face ft = left.boldFace ? face.bold : face.regular;
+    // Whole pixels, as the hinted advances are.
+    return std::round(static_cast<float>(value) * static_cast<float>(pixelSize) / static_cast<float>(ft->units_per_EM));
 }
 
 } // namespace engine

@@ -116,3 +116,16 @@ TEST(Populate, SizeTagsMakeTheirLineTaller) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(Measuring, PairsThatTheFontKernsSitCloser) {
+    for (const char* pair : {"AV", "To", "Ty"})
+        EXPECT_LT(WidthOf(pair, 42), WidthOf(std::string(1, pair[0]), 42) + WidthOf(std::string(1, pair[1]), 42))
+            << pair;
+    EXPECT_EQ(WidthOf("<b>A</b>V", 42), WidthOf("<b>A</b>", 42) + WidthOf("V", 42)) << "no kerning across styles";
+}
+
+} // namespace
+} // namespace engine::testing
