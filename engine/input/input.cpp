@@ -142,6 +142,7 @@ void Input::Apply(Event& event) {
             _keysUp.insert(key);
         }
         _keysHeld.clear();
+        _mappedHeld.clear();
         _keySwipes.clear();
         _buttonsUp |= _buttonsHeld;
         _buttonsHeld = 0;
@@ -183,11 +184,11 @@ void Input::ApplyKey(const KeyEvent& event) {
         return;
     }
     // Tilt keys are read from the held set; only fingers and swipes need more.
-    const bool wasHeld = _keysHeld.contains(event.key);
+    const bool wasHeld = _mappedHeld.contains(event.key);
     if (event.down) {
-        _keysHeld.insert(event.key);
+        _mappedHeld.insert(event.key);
     } else {
-        _keysHeld.erase(event.key);
+        _mappedHeld.erase(event.key);
     }
     if (event.down == wasHeld) {
         return; // key repeat
@@ -201,7 +202,7 @@ void Input::ApplyKey(const KeyEvent& event) {
             if (Touch* touch = FindBySource(source)) {
                 if (BeganThisFrame(source)) {
                     _deferred.emplace_back(KeyEvent{event.key, false});
-                    _keysHeld.insert(event.key);
+                    _mappedHeld.insert(event.key);
                 } else {
                     EndTouch(source, touch->position, TouchPhase::Ended);
                 }
@@ -313,7 +314,7 @@ void Input::StepWheel() {
 Vector3 Input::Acceleration() const {
     Vector3 reading = _reading;
     for (const KeyMap::TiltKey& tilt : _keyMap.TiltKeys()) {
-        if (!_keysHeld.contains(tilt.key)) {
+        if (!_mappedHeld.contains(tilt.key)) {
             continue;
         }
         switch (tilt.axis) {

@@ -168,6 +168,8 @@ private:
     std::vector<Owned> _owners;
     std::vector<KeySwipe> _keySwipes;
     std::set<int> _keysHeld, _keysDown, _keysUp;
+    // Keys the key map takes, held now.
+    std::set<int> _mappedHeld;
     int _buttonsHeld = 0, _buttonsDown = 0, _buttonsUp = 0;
     Vector2 _mousePosition;
     float _scrollDelta = 0.0f;
