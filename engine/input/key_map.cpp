@@ -1,11 +1,12 @@
 #include "engine/input/key_map.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
 #include "engine/input/keys.h"
 
 #include <fmt/format.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
 
 #include <fstream>
 #include <sstream>
@@ -14,103 +15,24 @@ namespace engine {
 
 namespace {
 
-// The few JSON shapes a key map uses, built by RapidJSON's reader.
-struct Node {
-    enum class Kind { Null, Bool, Number, String, Array, Object } kind = Kind::Null;
-    double number = 0.0;
-    bool flag = false;
-    std::string text;
-    std::vector<Node> items;
-    // An object's members, in order: names[i] names items[i].
-    std::vector<std::string> names;
-
-    const Node* Find(std::string_view name) const {
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == name) {
-                return &items[i];
-            }
-        }
-        return nullptr;
-    }
-};
-
-class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
-public:
-    Node root;
-
-    bool Null() { return Put(Node{}); }
-    bool Bool(bool value) {
-        Node node{.kind = Node::Kind::Bool};
-        node.flag = value;
-        return Put(std::move(node));
-    }
-    bool Int(int value) { return Double(value); }
-    bool Uint(unsigned value) { return Double(value); }
-    bool Int64(std::int64_t value) { return Double(static_cast<double>(value)); }
-    bool Uint64(std::uint64_t value) { return Double(static_cast<double>(value)); }
-    bool Double(double value) {
-        Node node{.kind = Node::Kind::Number};
-        node.number = value;
-        return Put(std::move(node));
-    }
-    bool String(const char* text, rapidjson::SizeType length, bool) {
-        Node node{.kind = Node::Kind::String};
-        node.text.assign(text, length);
-        return Put(std::move(node));
-    }
-    bool StartObject() { return Open(Node::Kind::Object); }
-    bool Key(const char* text, rapidjson::SizeType length, bool) {
-        _keys.back().assign(text, length);
-        return true;
-    }
-    bool EndObject(rapidjson::SizeType) { return Close(); }
-    bool StartArray() { return Open(Node::Kind::Array); }
-    bool EndArray(rapidjson::SizeType) { return Close(); }
-
-private:
-    std::vector<Node> _open;
-    std::vector<std::string> _keys;
-
-    bool Open(Node::Kind kind) {
-        _open.push_back(Node{.kind = kind});
-        _keys.emplace_back();
-        return true;
-    }
-    bool Close() {
-        Node done = std::move(_open.back());
-        _open.pop_back();
-        _keys.pop_back();
-        return Put(std::move(done));
-    }
-    bool Put(Node node) {
-        if (_open.empty()) {
-            root = std::move(node);
-        } else {
-            if (_open.back().kind == Node::Kind::Object) {
-                _open.back().names.push_back(_keys.back());
-            }
-            _open.back().items.push_back(std::move(node));
-        }
-        return true;
-    }
-};
-
 [[noreturn]] void Fail(std::string_view source, std::string_view what) {
     throw FormatError(fmt::format("Key map {}: {}", source, what));
 }
 
-float NumberOf(const Node& node, std::string_view source, std::string_view what) {
-    if (node.kind != Node::Kind::Number) {
+const Value* Find(const ValueDict& dict, std::string_view name) { return dict.Find(name); }
+
+float NumberOf(const Value& value, std::string_view source, std::string_view what) {
+    if (!value.IsNumber()) {
         Fail(source, fmt::format("{} must be a number", what));
     }
-    return static_cast<float>(node.number);
+    return value.ToSingle();
 }
 
-const std::string& TextOf(const Node& node, std::string_view source, std::string_view what) {
-    if (node.kind != Node::Kind::String) {
+std::string TextOf(const Value& value, std::string_view source, std::string_view what) {
+    if (!value.Is<std::string>()) {
         Fail(source, fmt::format("{} must be a text", what));
     }
-    return node.text;
+    return value.ToString();
 }
 
 Vector2 SwipeDirection(std::string_view name, std::string_view source) {
@@ -145,40 +67,38 @@ KeyMap::Axis AxisOf(std::string_view name, std::string_view source) {
 } // namespace
 
 KeyMap KeyMap::Parse(std::string_view json, std::string_view sourceName) {
-    TreeBuilder builder;
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream stream(json.data(), json.size());
-    const rapidjson::ParseResult result = reader.Parse(stream, builder);
-    if (result.IsError()) {
-        Fail(sourceName,
-             fmt::format("{} at offset {}", rapidjson::GetParseError_En(result.Code()), result.Offset()));
+    Value parsed;
+    try {
+        parsed = Json::Parse(json);
+    } catch (const FormatError& error) {
+        Fail(sourceName, error.what());
     }
-    const Node& root = builder.root;
-    if (root.kind != Node::Kind::Object) {
+    const std::shared_ptr<ValueDict> root = parsed.AsDict();
+    if (!root) {
         Fail(sourceName, "the map must be an object");
     }
 
     KeyMap map;
-    if (const Node* node = root.Find("swipeDistanceCm")) {
+    if (const Value* node = Find(*root, "swipeDistanceCm")) {
         map._swipeDistanceCm = NumberOf(*node, sourceName, "swipeDistanceCm");
     }
-    if (const Node* node = root.Find("swipeFrames")) {
+    if (const Value* node = Find(*root, "swipeFrames")) {
         map._swipeFrames = std::max(1, static_cast<int>(NumberOf(*node, sourceName, "swipeFrames")));
     }
-    if (const Node* node = root.Find("swipeOrigin")) {
-        if (node->kind != Node::Kind::Array || node->items.size() != 2) {
+    if (const Value* node = Find(*root, "swipeOrigin")) {
+        const std::shared_ptr<ValueList> pair = node->AsList();
+        if (!pair || pair->Count() != 2) {
             Fail(sourceName, "swipeOrigin must be two numbers");
         }
-        map._swipeOrigin = {NumberOf(node->items[0], sourceName, "swipeOrigin"),
-                            NumberOf(node->items[1], sourceName, "swipeOrigin")};
+        map._swipeOrigin = {NumberOf((*pair)[0], sourceName, "swipeOrigin"),
+                            NumberOf((*pair)[1], sourceName, "swipeOrigin")};
     }
-    const Node* keys = root.Find("keys");
-    if (keys == nullptr || keys->kind != Node::Kind::Object) {
+    const Value* keysValue = Find(*root, "keys");
+    const std::shared_ptr<ValueDict> keys = keysValue != nullptr ? keysValue->AsDict() : nullptr;
+    if (!keys) {
         Fail(sourceName, "\"keys\" must be an object");
     }
-    for (std::size_t i = 0; i < keys->names.size(); ++i) {
-        const std::string& name = keys->names[i];
-        const Node& entry = keys->items[i];
+    for (const auto& [name, entryValue] : *keys) {
         const int key = KeyFromName(name);
         if (key == 0) {
             Fail(sourceName, fmt::format("unknown key \"{}\"", name));
@@ -186,19 +106,20 @@ KeyMap KeyMap::Parse(std::string_view json, std::string_view sourceName) {
         if (map.Takes(key)) {
             Fail(sourceName, fmt::format("key \"{}\" is mapped twice", name));
         }
-        if (entry.kind != Node::Kind::Object) {
+        const std::shared_ptr<ValueDict> entry = entryValue.AsDict();
+        if (!entry) {
             Fail(sourceName, fmt::format("key \"{}\" must map to an object", name));
         }
-        if (const Node* tilt = entry.Find("tilt")) {
-            const Node* amount = entry.Find("amount");
+        if (const Value* tilt = Find(*entry, "tilt")) {
+            const Value* amount = Find(*entry, "amount");
             if (amount == nullptr) {
                 Fail(sourceName, fmt::format("tilt key \"{}\" has no amount", name));
             }
             map._tilt.push_back({key, AxisOf(TextOf(*tilt, sourceName, "tilt"), sourceName),
                                  NumberOf(*amount, sourceName, "amount")});
-        } else if (const Node* swipe = entry.Find("swipe")) {
+        } else if (const Value* swipe = Find(*entry, "swipe")) {
             map._swipes.push_back({key, SwipeDirection(TextOf(*swipe, sourceName, "swipe"), sourceName)});
-        } else if (const Node* finger = entry.Find("finger")) {
+        } else if (const Value* finger = Find(*entry, "finger")) {
             map._fingers.push_back({key, TextOf(*finger, sourceName, "finger")});
         } else {
             Fail(sourceName, fmt::format("key \"{}\" needs \"tilt\", \"swipe\" or \"finger\"", name));
