@@ -1,6 +1,6 @@
 #include "engine/audio/audio_device.h"
 
-#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/log.h"
 
 #include <AL/al.h>
@@ -35,7 +35,9 @@ AudioDevice& AudioDevice::Main() {
     return device;
 }
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    Close();
+}
 
 bool AudioDevice::Open(AudioOutput output) {
     Close();
@@ -77,7 +79,7 @@ void AudioDevice::Close() {
     if (!_opened) {
         return;
     }
-    for (AudioSource* source : _sources) {
+    for (SoundSource* source : _sources) {
         source->ReleaseVoices();
     }
     if (_context != nullptr) {
@@ -97,14 +99,18 @@ void AudioDevice::SetGroupVolume(AudioGroup group, float volume) {
 }
 
 void AudioDevice::Update(float deltaTime) {
-    const std::vector<AudioSource*> sources = _sources;
-    for (AudioSource* source : sources) {
+    const std::vector<SoundSource*> sources = _sources;
+    for (SoundSource* source : sources) {
         source->Advance(_listener.paused ? 0.0f : deltaTime);
     }
 }
 
-void AudioDevice::Register(AudioSource* source) { _sources.push_back(source); }
+void AudioDevice::Register(SoundSource* source) {
+    _sources.push_back(source);
+}
 
-void AudioDevice::Unregister(AudioSource* source) { std::erase(_sources, source); }
+void AudioDevice::Unregister(SoundSource* source) {
+    std::erase(_sources, source);
+}
 
 } // namespace engine

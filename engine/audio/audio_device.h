@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class AudioSource;
+class SoundSource;
 
 /// How sound leaves the process.
 enum class AudioOutput : std::uint8_t {
@@ -63,8 +63,8 @@ public:
     void Update(float deltaTime);
 
     /// Sources register themselves while they live.
-    void Register(AudioSource* source);
-    void Unregister(AudioSource* source);
+    void Register(SoundSource* source);
+    void Unregister(SoundSource* source);
 
 private:
     AudioDevice() = default;
@@ -76,7 +76,7 @@ private:
     int _generation = 0;
     std::array<float, kGroupCount> _groupVolumes{1.0f, 1.0f, 1.0f};
     AudioListenerPose _listener;
-    std::vector<AudioSource*> _sources;
+    std::vector<SoundSource*> _sources;
 };
 
 } // namespace engine

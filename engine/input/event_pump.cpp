@@ -71,8 +71,8 @@ PumpResult EventPump::Pump(Input& input) {
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.InjectPointerMove(ScreenPoint(input, static_cast<float>(event.motion.x),
-                                                    static_cast<float>(event.motion.y)));
+                input.InjectPointerMove(
+                    ScreenPoint(input, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

@@ -16,7 +16,9 @@ constexpr float kMaxWheelRadius = 4000.0f;
 // Sources below this one belong to key map fingers; the key code is added below it.
 constexpr std::int64_t kHeldKeySourceBase = -(std::int64_t{1} << 40);
 
-int ButtonBit(int button) { return button >= 0 && button < 8 ? 1 << button : 0; }
+int ButtonBit(int button) {
+    return button >= 0 && button < 8 ? 1 << button : 0;
+}
 
 } // namespace
 
@@ -28,18 +30,30 @@ Input& Input::Main() {
     return input;
 }
 
-void Input::InjectPointerMove(Vector2 position) { _events.emplace_back(PointerMove{position}); }
+void Input::InjectPointerMove(Vector2 position) {
+    _events.emplace_back(PointerMove{position});
+}
 void Input::InjectPointerDown(Vector2 position, int button) {
     _events.emplace_back(PointerButton{position, button, true});
 }
 void Input::InjectPointerUp(Vector2 position, int button) {
     _events.emplace_back(PointerButton{position, button, false});
 }
-void Input::InjectWheel(float steps) { _events.emplace_back(Wheel{steps}); }
-void Input::InjectKeyDown(int key) { _events.emplace_back(KeyEvent{key, true}); }
-void Input::InjectKeyUp(int key) { _events.emplace_back(KeyEvent{key, false}); }
-void Input::InjectKeyDown(std::string_view keyName) { InjectKeyDown(KeyFromName(keyName)); }
-void Input::InjectKeyUp(std::string_view keyName) { InjectKeyUp(KeyFromName(keyName)); }
+void Input::InjectWheel(float steps) {
+    _events.emplace_back(Wheel{steps});
+}
+void Input::InjectKeyDown(int key) {
+    _events.emplace_back(KeyEvent{key, true});
+}
+void Input::InjectKeyUp(int key) {
+    _events.emplace_back(KeyEvent{key, false});
+}
+void Input::InjectKeyDown(std::string_view keyName) {
+    InjectKeyDown(KeyFromName(keyName));
+}
+void Input::InjectKeyUp(std::string_view keyName) {
+    InjectKeyUp(KeyFromName(keyName));
+}
 void Input::InjectTouchDown(std::int64_t sourceId, Vector2 position) {
     _events.emplace_back(TouchEvent{sourceId, position, TouchPhase::Began});
 }
@@ -49,19 +63,27 @@ void Input::InjectTouchMove(std::int64_t sourceId, Vector2 position) {
 void Input::InjectTouchUp(std::int64_t sourceId, Vector2 position) {
     _events.emplace_back(TouchEvent{sourceId, position, TouchPhase::Ended});
 }
-void Input::InjectText(std::string utf8) { _events.emplace_back(TextEvent{std::move(utf8)}); }
+void Input::InjectText(std::string utf8) {
+    _events.emplace_back(TextEvent{std::move(utf8)});
+}
 void Input::InjectComposition(TextComposition composition) {
     _events.emplace_back(CompositionEvent{std::move(composition)});
 }
-void Input::InjectFocusLost() { _events.emplace_back(FocusLost{}); }
-void Input::SetAccelerationReading(Vector3 reading) { _reading = reading; }
+void Input::InjectFocusLost() {
+    _events.emplace_back(FocusLost{});
+}
+void Input::SetAccelerationReading(Vector3 reading) {
+    _reading = reading;
+}
 
 void Input::StopTextInput() {
     _textInputActive = false;
     _composition = {};
 }
 
-void Input::SetKeyMap(KeyMap map) { _keyMap = std::move(map); }
+void Input::SetKeyMap(KeyMap map) {
+    _keyMap = std::move(map);
+}
 
 void Input::Update(float time) {
     const float previousTime = _time;
@@ -211,8 +233,8 @@ void Input::ApplyKey(const KeyEvent& event) {
         }
         const std::optional<Vector2> where = _resolver ? _resolver(finger.control) : std::nullopt;
         if (!where) {
-            Log::Warning(fmt::format("Key {} holds control \"{}\", which is not on screen", KeyName(event.key),
-                                     finger.control));
+            Log::Warning(
+                fmt::format("Key {} holds control \"{}\", which is not on screen", KeyName(event.key), finger.control));
             return;
         }
         BeginTouch(source, *where);
@@ -231,8 +253,8 @@ void Input::ApplyKey(const KeyEvent& event) {
         const int steps = _keyMap.SwipeFrames();
         const std::int64_t source = _nextKeySource--;
         BeginTouch(source, origin);
-        _keySwipes.push_back({FindBySource(source)->fingerId, swipe.direction * (pixels / static_cast<float>(steps)),
-                              steps});
+        _keySwipes.push_back(
+            {FindBySource(source)->fingerId, swipe.direction * (pixels / static_cast<float>(steps)), steps});
         return;
     }
 }
@@ -243,8 +265,8 @@ void Input::StepKeySwipes() {
         if (touch == nullptr || touch->phase == TouchPhase::Began) {
             continue;
         }
-        const auto owner = std::find_if(_owners.begin(), _owners.end(),
-                                        [&](const Owned& o) { return o.fingerId == swipe.fingerId; });
+        const auto owner =
+            std::find_if(_owners.begin(), _owners.end(), [&](const Owned& o) { return o.fingerId == swipe.fingerId; });
         if (swipe.stepsLeft > 0) {
             MoveTouch(owner->source, touch->position + swipe.step);
             --swipe.stepsLeft;
@@ -292,8 +314,8 @@ void Input::StepWheel() {
         return;
     }
     if (_wheelPending != 0.0f) {
-        _wheelRadius = std::clamp(_wheelRadius * std::pow(kWheelStepFactor, _wheelPending), kMinWheelRadius,
-                                  kMaxWheelRadius);
+        _wheelRadius =
+            std::clamp(_wheelRadius * std::pow(kWheelStepFactor, _wheelPending), kMinWheelRadius, kMaxWheelRadius);
         _wheelPending = 0.0f;
         _wheelLastTime = _time;
         MoveTouch(a, _wheelCentre - Vector2{_wheelRadius, 0.0f});
@@ -339,18 +361,30 @@ const Touch& Input::GetTouch(int index) const {
     return _touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::GetKey(std::string_view keyName) const { return GetKey(KeyFromName(keyName)); }
-bool Input::GetKeyDown(std::string_view keyName) const { return GetKeyDown(KeyFromName(keyName)); }
-bool Input::GetKeyUp(std::string_view keyName) const { return GetKeyUp(KeyFromName(keyName)); }
+bool Input::GetKey(std::string_view keyName) const {
+    return GetKey(KeyFromName(keyName));
+}
+bool Input::GetKeyDown(std::string_view keyName) const {
+    return GetKeyDown(KeyFromName(keyName));
+}
+bool Input::GetKeyUp(std::string_view keyName) const {
+    return GetKeyUp(KeyFromName(keyName));
+}
 
 bool Input::BackKeyDown() const {
     static const int kBackKey = KeyFromName(kBackKeyName);
     return GetKeyDown(kBackKey);
 }
 
-bool Input::GetMouseButton(int button) const { return (_buttonsHeld & ButtonBit(button)) != 0; }
-bool Input::GetMouseButtonDown(int button) const { return (_buttonsDown & ButtonBit(button)) != 0; }
-bool Input::GetMouseButtonUp(int button) const { return (_buttonsUp & ButtonBit(button)) != 0; }
+bool Input::GetMouseButton(int button) const {
+    return (_buttonsHeld & ButtonBit(button)) != 0;
+}
+bool Input::GetMouseButtonDown(int button) const {
+    return (_buttonsDown & ButtonBit(button)) != 0;
+}
+bool Input::GetMouseButtonUp(int button) const {
+    return (_buttonsUp & ButtonBit(button)) != 0;
+}
 
 Touch* Input::FindTouch(int fingerId) {
     const auto it = std::find_if(_touches.begin(), _touches.end(),
@@ -377,7 +411,9 @@ int Input::FreeFingerId() const {
     }
 }
 
-std::int64_t Input::KeySource(int key) const { return kHeldKeySourceBase - key; }
+std::int64_t Input::KeySource(int key) const {
+    return kHeldKeySourceBase - key;
+}
 
 void Input::BeginTouch(std::int64_t source, Vector2 position) {
     if (Touch* existing = FindBySource(source); existing != nullptr && existing->IsDown()) {

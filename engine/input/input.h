@@ -139,16 +139,35 @@ public:
     float Time() const { return _time; }
 
 private:
-    struct PointerMove { Vector2 position; };
-    struct PointerButton { Vector2 position; int button; bool down; };
-    struct Wheel { float steps; };
-    struct KeyEvent { int key; bool down; };
-    struct TouchEvent { std::int64_t source; Vector2 position; TouchPhase phase; };
-    struct TextEvent { std::string text; };
-    struct CompositionEvent { TextComposition composition; };
+    struct PointerMove {
+        Vector2 position;
+    };
+    struct PointerButton {
+        Vector2 position;
+        int button;
+        bool down;
+    };
+    struct Wheel {
+        float steps;
+    };
+    struct KeyEvent {
+        int key;
+        bool down;
+    };
+    struct TouchEvent {
+        std::int64_t source;
+        Vector2 position;
+        TouchPhase phase;
+    };
+    struct TextEvent {
+        std::string text;
+    };
+    struct CompositionEvent {
+        TextComposition composition;
+    };
     struct FocusLost {};
-    using Event = std::variant<PointerMove, PointerButton, Wheel, KeyEvent, TouchEvent, TextEvent,
-                               CompositionEvent, FocusLost>;
+    using Event =
+        std::variant<PointerMove, PointerButton, Wheel, KeyEvent, TouchEvent, TextEvent, CompositionEvent, FocusLost>;
 
     // A touch the input makes itself: the mouse, the wheel's two fingers, key map fingers.
     enum class Source : std::int64_t { Mouse = -1, WheelA = -2, WheelB = -3 };

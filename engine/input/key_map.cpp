@@ -19,7 +19,9 @@ namespace {
     throw FormatError(fmt::format("Key map {}: {}", source, what));
 }
 
-const Value* Find(const ValueDict& dict, std::string_view name) { return dict.Find(name); }
+const Value* Find(const ValueDict& dict, std::string_view name) {
+    return dict.Find(name);
+}
 
 float NumberOf(const Value& value, std::string_view source, std::string_view what) {
     if (!value.IsNumber()) {
@@ -38,10 +40,14 @@ std::string TextOf(const Value& value, std::string_view source, std::string_view
 Vector2 SwipeDirection(std::string_view name, std::string_view source) {
     constexpr float kDiagonal = 0.70710678f;
     static const std::pair<std::string_view, Vector2> kDirections[] = {
-        {"right", {1.0f, 0.0f}},           {"left", {-1.0f, 0.0f}},
-        {"up", {0.0f, 1.0f}},              {"down", {0.0f, -1.0f}},
-        {"upleft", {-kDiagonal, kDiagonal}}, {"upright", {kDiagonal, kDiagonal}},
-        {"downright", {kDiagonal, -kDiagonal}}, {"downleft", {-kDiagonal, -kDiagonal}},
+        {"right", {1.0f, 0.0f}},
+        {"left", {-1.0f, 0.0f}},
+        {"up", {0.0f, 1.0f}},
+        {"down", {0.0f, -1.0f}},
+        {"upleft", {-kDiagonal, kDiagonal}},
+        {"upright", {kDiagonal, kDiagonal}},
+        {"downright", {kDiagonal, -kDiagonal}},
+        {"downleft", {-kDiagonal, -kDiagonal}},
     };
     for (const auto& [key, direction] : kDirections) {
         if (key == name) {
@@ -115,8 +121,8 @@ KeyMap KeyMap::Parse(std::string_view json, std::string_view sourceName) {
             if (amount == nullptr) {
                 Fail(sourceName, fmt::format("tilt key \"{}\" has no amount", name));
             }
-            map._tilt.push_back({key, AxisOf(TextOf(*tilt, sourceName, "tilt"), sourceName),
-                                 NumberOf(*amount, sourceName, "amount")});
+            map._tilt.push_back(
+                {key, AxisOf(TextOf(*tilt, sourceName, "tilt"), sourceName), NumberOf(*amount, sourceName, "amount")});
         } else if (const Value* swipe = Find(*entry, "swipe")) {
             map._swipes.push_back({key, SwipeDirection(TextOf(*swipe, sourceName, "swipe"), sourceName)});
         } else if (const Value* finger = Find(*entry, "finger")) {

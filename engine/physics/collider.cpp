@@ -13,11 +13,16 @@ namespace engine {
 
 namespace {
 
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
-float MaxAbs(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+float MaxAbs(Vector3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
 
-std::unique_ptr<btStridingMeshInterface> Triangles(const std::vector<Vector3>& vertices, const std::vector<int>& indices) {
+std::unique_ptr<btStridingMeshInterface> Triangles(const std::vector<Vector3>& vertices,
+                                                   const std::vector<int>& indices) {
     // The arrays are borrowed: the mesh data or height field lives as long as the shape holds it.
     auto array = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(indices.size() / 3), const_cast<int*>(indices.data()), static_cast<int>(3 * sizeof(int)),
@@ -80,7 +85,9 @@ Collider::Collider(PhysicsWorld& world, ColliderShape shape)
     _world.Attach(*this);
 }
 
-Collider::~Collider() { _world.Forget(*this); }
+Collider::~Collider() {
+    _world.Forget(*this);
+}
 
 void Collider::SetShape(ColliderShape shape) {
     _shape = std::move(shape);

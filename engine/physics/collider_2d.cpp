@@ -2,9 +2,13 @@
 
 namespace engine {
 
-Collider2D::Collider2D(PhysicsWorld2D& world, Kind kind) : kind(kind), _world(world) { _world.Add(this); }
+Collider2D::Collider2D(PhysicsWorld2D& world, Kind kind) : kind(kind), _world(world) {
+    _world.Add(this);
+}
 
-Collider2D::~Collider2D() { _world.Remove(this); }
+Collider2D::~Collider2D() {
+    _world.Remove(this);
+}
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
     if (scale.x == 0.0f || scale.y == 0.0f) {

@@ -8,8 +8,9 @@ namespace engine {
 
 HeightField::HeightField(int columns, int rows, std::vector<float> heights, Vector3 origin, Vector2 cellSize)
     : _columns(columns), _rows(rows), _heights(std::move(heights)), _origin(origin), _cellSize(cellSize) {
-    if (columns < 2 || rows < 2 || _heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) ||
-        !(cellSize.x > 0.0f) || !(cellSize.y > 0.0f)) {
+    if (columns < 2 || rows < 2 ||
+        _heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) || !(cellSize.x > 0.0f) ||
+        !(cellSize.y > 0.0f)) {
         throw ArgumentError(fmt::format("A height field of {} x {} samples cannot hold {} heights in cells of {} x {}",
                                         columns, rows, _heights.size(), cellSize.x, cellSize.y));
     }
@@ -22,7 +23,8 @@ Vector2 HeightField::Size() const {
 float HeightField::SampleAt(int column, int row) const {
     column = std::clamp(column, 0, _columns - 1);
     row = std::clamp(row, 0, _rows - 1);
-    return _heights[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column)];
+    return _heights[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
+                    static_cast<std::size_t>(column)];
 }
 
 bool HeightField::Contains(float x, float z) const {

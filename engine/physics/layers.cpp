@@ -19,7 +19,9 @@ Table& TheTable() {
     return table;
 }
 
-bool InRange(int layer) { return layer >= 0 && layer < Layers::kCount; }
+bool InRange(int layer) {
+    return layer >= 0 && layer < Layers::kCount;
+}
 
 void Check(int layer) {
     if (!InRange(layer)) {

@@ -11,8 +11,12 @@ namespace engine {
 
 namespace {
 
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 Collider* ColliderOf(const btCollisionObject* object) {
     return object != nullptr ? static_cast<Collider*>(object->getUserPointer()) : nullptr;
@@ -47,11 +51,12 @@ struct EveryRay : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         Collider* collider = ColliderOf(result.m_collisionObject);
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         const float fraction = result.m_hitFraction;
-        RaycastHit hit{collider, FromBullet(from.lerp(to, fraction)), FromBullet(normal.normalized()), fraction * length};
+        RaycastHit hit{collider, FromBullet(from.lerp(to, fraction)), FromBullet(normal.normalized()),
+                       fraction * length};
         auto it = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == collider; });
         if (it == hits.end()) {
             hits.push_back(hit);
@@ -71,9 +76,9 @@ struct EverySweep : btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         Collider* collider = ColliderOf(result.m_hitCollisionObject);
-        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                          result.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         RaycastHit hit{collider, FromBullet(result.m_hitPointLocal), FromBullet(normal.normalized()),
                        result.m_hitFraction * length};
         auto it = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == collider; });
@@ -103,11 +108,14 @@ struct EveryContact : btCollisionWorld::ContactResultCallback {
 };
 
 void SortByDistance(std::vector<RaycastHit>& hits) {
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 using Pair = std::pair<Collider*, Collider*>;
-Pair Ordered(Collider* a, Collider* b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+Pair Ordered(Collider* a, Collider* b) {
+    return a < b ? Pair{a, b} : Pair{b, a};
+}
 
 } // namespace
 
@@ -173,7 +181,8 @@ void PhysicsWorld::Detach(Collider& collider) {
 void PhysicsWorld::Forget(Collider& collider) {
     Detach(collider);
     std::erase(_colliders, &collider);
-    std::erase_if(_state->contacts, [&](const Pair& pair) { return pair.first == &collider || pair.second == &collider; });
+    std::erase_if(_state->contacts,
+                  [&](const Pair& pair) { return pair.first == &collider || pair.second == &collider; });
 }
 
 void PhysicsWorld::Moved(Collider& collider) {
@@ -264,14 +273,15 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return {found.begin(), found.end()};
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
-                                                int layerMask, QueryTriggerInteraction triggers) const {
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int layerMask,
+                                                QueryTriggerInteraction triggers) const {
     btBoxShape box(ToBullet(halfExtents));
     btCollisionObject probe;
     probe.setCollisionShape(&box);
     probe.setWorldTransform(
         btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(center)));
-    const std::set<Collider*> found = _state->Touching(probe, {layerMask, _state->Triggers(triggers, queriesHitTriggers)});
+    const std::set<Collider*> found =
+        _state->Touching(probe, {layerMask, _state->Triggers(triggers, queriesHitTriggers)});
     return {found.begin(), found.end()};
 }
 
@@ -300,9 +310,11 @@ std::vector<ContactEvent> PhysicsWorld::StepContacts() {
         const btTransform from(btQuaternion(body.previousRotation.x, body.previousRotation.y, body.previousRotation.z,
                                             body.previousRotation.w),
                                ToBullet(body.previousPosition));
-        const bool moved = !body.jumped && (from.getOrigin() != to.getOrigin() || from.getRotation() != to.getRotation());
+        const bool moved =
+            !body.jumped && (from.getOrigin() != to.getOrigin() || from.getRotation() != to.getRotation());
         if (moved && collider->Shape().IsConvex()) {
-            for (const RaycastHit& hit : _state->Sweep(static_cast<const btConvexShape&>(*body.shape), from, to, filter)) {
+            for (const RaycastHit& hit :
+                 _state->Sweep(static_cast<const btConvexShape&>(*body.shape), from, to, filter)) {
                 touched.insert(hit.collider);
             }
         }

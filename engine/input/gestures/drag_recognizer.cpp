@@ -2,7 +2,9 @@
 
 namespace engine {
 
-DragRecognizer::DragRecognizer() { eventName = "OnDrag"; }
+DragRecognizer::DragRecognizer() {
+    eventName = "OnDrag";
+}
 
 bool DragRecognizer::CanBegin(DragGesture&, const TouchList& touches) {
     if (!DefaultCanBegin(touches) || touches.AverageDistanceFromStart() < ToPixels(moveTolerance)) {

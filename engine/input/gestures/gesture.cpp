@@ -9,9 +9,10 @@ SwipeDirection SwipeDirectionOf(Vector2 move) {
         return SwipeDirection::None;
     }
     static constexpr SwipeDirection kSectors[] = {
-        SwipeDirection::Right,     SwipeDirection::UpperRightDiagonal, SwipeDirection::Up,
-        SwipeDirection::UpperLeftDiagonal, SwipeDirection::Left,        SwipeDirection::LowerLeftDiagonal,
-        SwipeDirection::Down,      SwipeDirection::LowerRightDiagonal,
+        SwipeDirection::Right, SwipeDirection::UpperRightDiagonal,
+        SwipeDirection::Up,    SwipeDirection::UpperLeftDiagonal,
+        SwipeDirection::Left,  SwipeDirection::LowerLeftDiagonal,
+        SwipeDirection::Down,  SwipeDirection::LowerRightDiagonal,
     };
     constexpr float kDegrees = 57.29578f;
     float angle = std::atan2(move.y, move.x) * kDegrees;
@@ -65,7 +66,9 @@ bool TouchList::MovingInSameDirection(float tolerance) const {
     });
 }
 
-float TouchList::Gap() const { return Count() < 2 ? 0.0f : Vector2::Distance(_touches[0].position, _touches[1].position); }
+float TouchList::Gap() const {
+    return Count() < 2 ? 0.0f : Vector2::Distance(_touches[0].position, _touches[1].position);
+}
 
 const std::string& Gesture::EventName() const {
     static const std::string kNone;

@@ -122,6 +122,8 @@ public:
     /// Turn of the line between the fingers this frame, degrees, counter-clockwise positive.
     float deltaRotation = 0.0f;
     float totalRotation = 0.0f;
+    /// From the first finger to the second, at the last step.
+    Vector2 line;
 };
 
 } // namespace engine

@@ -26,7 +26,6 @@ void GestureHub::Remove(const GestureRecognizer& recognizer) {
 void GestureHub::Clear() {
     _recognizers.clear();
     _clusters.clear();
-    _ignoredFingers.clear();
     _handlers.clear();
     _filter = nullptr;
 }
@@ -75,7 +74,6 @@ void GestureHub::Deliver(Gesture& gesture) {
 }
 
 void GestureHub::JoinCluster(const Touch& touch, const Input& input) {
-    (void)input;
     const float radius = ToPixels(clusterRadiusCm, DistanceUnit::Centimeters);
     for (Cluster& cluster : _clusters) {
         Vector2 centre;
@@ -105,8 +103,8 @@ void GestureHub::Update(const Input& input) {
         if (touch.phase != TouchPhase::Began) {
             continue;
         }
+        // A finger the filter turns away never joins a cluster, so no recogniser sees it.
         if (_filter && !_filter(touch.fingerId, touch.position)) {
-            _ignoredFingers.push_back(touch.fingerId);
             continue;
         }
         JoinCluster(touch, input);
@@ -128,18 +126,14 @@ void GestureHub::Update(const Input& input) {
         });
         clusters.emplace_back(cluster.id, TouchList(std::move(down)));
     }
-    std::erase_if(_ignoredFingers, [&input](int id) {
-        return std::none_of(input.Touches().begin(), input.Touches().end(),
-                            [id](const Touch& touch) { return touch.fingerId == id && touch.IsDown(); });
-    });
-
     // Recognisers may be removed by the handlers they call.
     std::vector<GestureRecognizer*> recognizers;
     for (const auto& recognizer : _recognizers) {
         recognizers.push_back(recognizer.get());
     }
     for (GestureRecognizer* recognizer : recognizers) {
-        if (std::any_of(_recognizers.begin(), _recognizers.end(), [&](const auto& r) { return r.get() == recognizer; })) {
+        if (std::any_of(_recognizers.begin(), _recognizers.end(),
+                        [&](const auto& r) { return r.get() == recognizer; })) {
             recognizer->Step(clusters, _time);
         }
     }

@@ -84,7 +84,6 @@ private:
 
     std::vector<std::unique_ptr<GestureRecognizer>> _recognizers;
     std::vector<Cluster> _clusters;
-    std::vector<int> _ignoredFingers;
     std::vector<Entry> _handlers;
     TouchFilter _filter;
     float _dpi = 160.0f;

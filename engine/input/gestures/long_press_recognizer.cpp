@@ -2,7 +2,9 @@
 
 namespace engine {
 
-LongPressRecognizer::LongPressRecognizer() { eventName = "OnLongPress"; }
+LongPressRecognizer::LongPressRecognizer() {
+    eventName = "OnLongPress";
+}
 
 void LongPressRecognizer::OnBegin(LongPressGesture& gesture, const TouchList& touches) {
     gesture.position = touches.AveragePosition();

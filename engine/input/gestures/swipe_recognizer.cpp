@@ -2,7 +2,9 @@
 
 namespace engine {
 
-SwipeRecognizer::SwipeRecognizer() { eventName = "OnSwipe"; }
+SwipeRecognizer::SwipeRecognizer() {
+    eventName = "OnSwipe";
+}
 
 void SwipeRecognizer::OnBegin(SwipeGesture& gesture, const TouchList& touches) {
     gesture.position = touches.AveragePosition();

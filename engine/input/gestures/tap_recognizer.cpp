@@ -2,9 +2,13 @@
 
 namespace engine {
 
-TapRecognizer::TapRecognizer() { eventName = "OnTap"; }
+TapRecognizer::TapRecognizer() {
+    eventName = "OnTap";
+}
 
-void TapRecognizer::OnBegin(TapGesture& gesture, const TouchList& touches) { gesture.position = touches.AveragePosition(); }
+void TapRecognizer::OnBegin(TapGesture& gesture, const TouchList& touches) {
+    gesture.position = touches.AveragePosition();
+}
 
 GestureState TapRecognizer::OnRecognize(TapGesture& gesture, const TouchList& touches) {
     if (touches.Empty()) {

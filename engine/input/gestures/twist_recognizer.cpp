@@ -4,8 +4,12 @@ namespace engine {
 
 namespace {
 
-Vector2 Line(const TouchList& touches) { return touches[1].position - touches[0].position; }
-Vector2 StartLine(const TouchList& touches) { return touches[1].startPosition - touches[0].startPosition; }
+Vector2 Line(const TouchList& touches) {
+    return touches[1].position - touches[0].position;
+}
+Vector2 StartLine(const TouchList& touches) {
+    return touches[1].startPosition - touches[0].startPosition;
+}
 
 } // namespace
 
@@ -21,7 +25,7 @@ bool TwistRecognizer::CanBegin(TwistGesture&, const TouchList& touches) {
 void TwistRecognizer::OnBegin(TwistGesture& gesture, const TouchList& touches) {
     gesture.totalRotation = Vector2::SignedAngle(StartLine(touches), Line(touches));
     gesture.deltaRotation = gesture.totalRotation;
-    _lastLine = Line(touches);
+    gesture.line = Line(touches);
 }
 
 GestureState TwistRecognizer::OnRecognize(TwistGesture& gesture, const TouchList& touches) {
@@ -30,11 +34,11 @@ GestureState TwistRecognizer::OnRecognize(TwistGesture& gesture, const TouchList
         return GestureState::Recognized;
     }
     const Vector2 line = Line(touches);
-    gesture.deltaRotation = Vector2::SignedAngle(_lastLine, line);
+    gesture.deltaRotation = Vector2::SignedAngle(gesture.line, line);
     gesture.totalRotation += gesture.deltaRotation;
     gesture.position = touches.AveragePosition();
     gesture.changed = gesture.deltaRotation != 0.0f;
-    _lastLine = line;
+    gesture.line = line;
     return GestureState::InProgress;
 }
 

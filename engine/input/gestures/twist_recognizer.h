@@ -18,9 +18,6 @@ protected:
     bool CanBegin(TwistGesture& gesture, const TouchList& touches) override;
     void OnBegin(TwistGesture& gesture, const TouchList& touches) override;
     GestureState OnRecognize(TwistGesture& gesture, const TouchList& touches) override;
-
-private:
-    Vector2 _lastLine;
 };
 
 } // namespace engine

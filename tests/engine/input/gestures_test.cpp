@@ -101,8 +101,10 @@ TEST_F(GesturesTest, ASwipeHasItsDirectionAndSpeed) {
         SwipeDirection direction;
     };
     const Case cases[] = {
-        {{120, 0}, SwipeDirection::Right},           {{0, 120}, SwipeDirection::Up},
-        {{-20, 120}, SwipeDirection::Up},            {{-100, -100}, SwipeDirection::LowerLeftDiagonal},
+        {{120, 0}, SwipeDirection::Right},
+        {{0, 120}, SwipeDirection::Up},
+        {{-20, 120}, SwipeDirection::Up},
+        {{-100, -100}, SwipeDirection::LowerLeftDiagonal},
         {{90, 100}, SwipeDirection::UpperRightDiagonal},
     };
     std::int64_t finger = 1;
@@ -199,8 +201,8 @@ TEST_F(GesturesTest, TheTouchFilterKeepsFingersAwayAndDragsFollowTheFinger) {
             phases.push_back(s.phase);
         }
     }
-    EXPECT_EQ(phases, (std::vector{GesturePhase::Started, GesturePhase::Updated, GesturePhase::Updated,
-                                   GesturePhase::Ended}));
+    EXPECT_EQ(phases,
+              (std::vector{GesturePhase::Started, GesturePhase::Updated, GesturePhase::Updated, GesturePhase::Ended}));
 }
 
 } // namespace

@@ -132,12 +132,10 @@ TEST_F(PhysicsWorldTest, HeightFieldQueriesAgreeWithRaysAgainstItsCollider) {
     const Vector3 rising = Vector3{0, 10, -5}.Normalized();
     const Vector3 falling = Vector3{0, 10, 5}.Normalized();
     const Case cases[] = {
-        {0, 0, 6, falling},     // on the ridge: the cell beyond it
-        {-10, -10, 1, rising},  // a corner
-        {3, -5, 3.5f, rising},  // halfway up, either triangle
-        {-3, -5, 3.5f, rising},
-        {0, 7, 2.5f, falling},
-        {40, 0, 6, falling}, // outside: the nearest edge
+        {0, 0, 6, falling},                                                 // on the ridge: the cell beyond it
+        {-10, -10, 1, rising},                                              // a corner
+        {3, -5, 3.5f, rising},                                              // halfway up, either triangle
+        {-3, -5, 3.5f, rising}, {0, 7, 2.5f, falling}, {40, 0, 6, falling}, // outside: the nearest edge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "at " << c.x << ", " << c.z);

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/errors.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,16 @@ namespace engine {
 namespace {
 
 // One second of a mono clip at 1 kHz.
-std::shared_ptr<AudioClip> Second() { return AudioClip::FromSamples("tone", std::vector<std::int16_t>(1000), 1, 1000); }
+std::shared_ptr<AudioClip> Second() {
+    return AudioClip::FromSamples("tone", std::vector<std::int16_t>(1000), 1, 1000);
+}
 
 std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std::uint16_t bits,
                               std::vector<std::int16_t> samples) {
     std::vector<std::uint8_t> bytes;
     const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
     const auto u16 = [&](std::uint16_t v) {
         bytes.push_back(static_cast<std::uint8_t>(v));
@@ -38,11 +41,12 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
     u16(bits);
     tag("data");
     u32(dataSize);
-    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+    for (std::int16_t s : samples)
+        u16(static_cast<std::uint16_t>(s));
     return bytes;
 }
 
-class AudioSourceTest : public ::testing::Test {
+class SoundSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The null output mixes everything, so the sound library's side runs too.
@@ -60,8 +64,8 @@ protected:
     }
 };
 
-TEST_F(AudioSourceTest, PlaysToTheEndOnceOrLoopsAtItsPitch) {
-    AudioSource source;
+TEST_F(SoundSourceTest, PlaysToTheEndOnceOrLoopsAtItsPitch) {
+    SoundSource source;
     source.clip = Second();
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
@@ -96,8 +100,8 @@ TEST_F(AudioSourceTest, PlaysToTheEndOnceOrLoopsAtItsPitch) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSourceTest, VolumeFallsWithDistanceByItsRollOff) {
-    AudioSource source;
+TEST_F(SoundSourceTest, VolumeFallsWithDistanceByItsRollOff) {
+    SoundSource source;
     source.spatialBlend = 1.0f;
     source.minDistance = 10.0f;
     source.maxDistance = 110.0f;
@@ -108,9 +112,9 @@ TEST_F(AudioSourceTest, VolumeFallsWithDistanceByItsRollOff) {
         float volume;
     };
     const Case cases[] = {
-        {AudioRolloffMode::Logarithmic, 5.0f, 1.0f},   {AudioRolloffMode::Logarithmic, 40.0f, 0.25f},
-        {AudioRolloffMode::Linear, 60.0f, 0.5f},       {AudioRolloffMode::Linear, 500.0f, 0.0f},
-        {AudioRolloffMode::Custom, 55.0f, 0.5f},       {AudioRolloffMode::Custom, 0.0f, 1.0f},
+        {AudioRolloffMode::Logarithmic, 5.0f, 1.0f}, {AudioRolloffMode::Logarithmic, 40.0f, 0.25f},
+        {AudioRolloffMode::Linear, 60.0f, 0.5f},     {AudioRolloffMode::Linear, 500.0f, 0.0f},
+        {AudioRolloffMode::Custom, 55.0f, 0.5f},     {AudioRolloffMode::Custom, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
         source.rolloffMode = c.mode;
