@@ -7,8 +7,7 @@ struct PumpResult;
 /// What the devices do once a frame around the scene's hooks: before them the window system's
 /// events become this frame's input and gestures; after them the frame's contacts reach their
 /// listeners and sound follows what moved.
-// PENDING(scene): the frame loop calls DeviceFrame::Begin before the frame hooks and DeviceFrame::End after the
-// late-frame hooks
+// PENDING(scene): the frame loop calls DeviceFrame::Begin before its frame hooks, End after late-frame hooks
 class DeviceFrame {
 public:
     /// `time` is unscaled input time in seconds.
