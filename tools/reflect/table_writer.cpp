@@ -58,6 +58,16 @@ std::string ConstructorEntry(const MethodModel& method) {
     return method.manglings.front();
 }
 
+// With virtual bases the complete-object constructor is code of its own, which a patch of the
+// base-object one would miss: such a constructor is not patchable.
+std::string SharedEntry(const MethodModel& method) {
+    std::string condition;
+    for (std::size_t i = 1; i < method.manglings.size(); ++i)
+        condition +=
+            " && static_cast<void*>(" + method.manglings[0] + ") == static_cast<void*>(" + method.manglings[i] + ")";
+    return condition;
+}
+
 class Writer {
 public:
     std::ostringstream out;
@@ -210,7 +220,7 @@ private:
         sites << "    " << site << ".RunAfterConstructor(args);\n}\n";
         sites << "engine::PatchSite " << site << "{" << Quote(entry) << ", " << entry
               << ", reinterpret_cast<void*>(&Thunk" << n << "), engine::reflect_detail::kPatchable<void"
-              << ParamTypes(method) << ">, true, nullptr};\n\n";
+              << ParamTypes(method) << ">" << SharedEntry(method) << ", true, nullptr};\n\n";
         return n;
     }
 
