@@ -1,0 +1,29 @@
+#include "bench/figure.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace bench {
+
+Figure::Figure(std::string name, std::function<double()> measure) {
+    All().emplace_back(std::move(name), std::move(measure));
+}
+
+std::vector<std::pair<std::string, std::function<double()>>>& Figure::All() {
+    static std::vector<std::pair<std::string, std::function<double()>>> figures;
+    return figures;
+}
+
+} // namespace bench
+
+int main() {
+    for (const auto& [name, measure] : bench::Figure::All()) {
+        try {
+            std::printf("%s %.3f\n", name.c_str(), measure());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s failed: %s\n", name.c_str(), e.what());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include "engine/render/line_renderer.h"
+
+#include "engine/base/errors.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+Color Lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+} // namespace
+
+LineRenderer::LineRenderer() : _strip(std::make_unique<Mesh>()) {}
+
+LineRenderer::~LineRenderer() = default;
+
+void LineRenderer::SetPositionCount(int count) {
+    if (count < 0)
+        throw ArgumentError("a line cannot have fewer than no points");
+    _positions.resize(count);
+}
+
+void LineRenderer::SetPosition(int index, const Vector3& position) {
+    if (index < 0 || index >= PositionCount())
+        throw IndexError("line point index outside the line");
+    _positions[index] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= PositionCount())
+        throw IndexError("line point index outside the line");
+    return _positions[index];
+}
+
+void LineRenderer::SetPositions(std::span<const Vector3> positions) {
+    _positions.assign(positions.begin(), positions.end());
+}
+
+std::vector<Vector3> LineRenderer::WorldPoints() const {
+    if (useWorldSpace)
+        return _positions;
+    std::vector<Vector3> world;
+    world.reserve(_positions.size());
+    for (const Vector3& p : _positions)
+        world.push_back(localToWorld.MultiplyPoint3x4(p));
+    return world;
+}
+
+BoundingSphere LineRenderer::WorldBounds() const {
+    const auto points = WorldPoints();
+    if (points.empty())
+        return {};
+    Vector3 centre{};
+    for (const Vector3& p : points)
+        centre = rmath::Add(centre, p);
+    centre = rmath::Mul(centre, 1.0f / static_cast<float>(points.size()));
+    float radius = 0;
+    for (const Vector3& p : points)
+        radius = std::max(radius, rmath::Distance(p, centre));
+    return {centre, radius + std::max(startWidth, endWidth) * 0.5f};
+}
+
+const Mesh* LineRenderer::Geometry(const Camera& camera, Mat4& objectToWorld) {
+    const auto points = WorldPoints();
+    if (points.size() < 2)
+        return nullptr;
+    std::vector<float> widths(points.size());
+    std::vector<Color> colors(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+        widths[i] = startWidth + (endWidth - startWidth) * t;
+        colors[i] = Lerp(startColor, endColor, t);
+    }
+    BuildStrip(*_strip, points, widths, colors, camera.Position());
+    objectToWorld = Mat4::Identity();
+    return _strip.get();
+}
+
+void LineRenderer::BuildStrip(Mesh& mesh, std::span<const Vector3> points, std::span<const float> widths,
+                              std::span<const Color> colors, const Vector3& cameraPosition) {
+    const std::size_t n = points.size();
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<Color> vertexColors;
+    std::vector<std::uint32_t> indices;
+    vertices.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        // The strip's side is across both the line and the view, so it shows its full width.
+        const Vector3 tangent = rmath::Normalize(rmath::Sub(points[std::min(i + 1, n - 1)], points[i ? i - 1 : 0]));
+        const Vector3 toCamera = rmath::Normalize(rmath::Sub(cameraPosition, points[i]));
+        Vector3 side = rmath::Normalize(rmath::Cross(tangent, toCamera));
+        side = rmath::Mul(side, widths[i] * 0.5f);
+        vertices.push_back(rmath::Sub(points[i], side));
+        vertices.push_back(rmath::Add(points[i], side));
+        const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+        uvs.push_back({u, 0});
+        uvs.push_back({u, 1});
+        vertexColors.push_back(colors[i]);
+        vertexColors.push_back(colors[i]);
+        if (i + 1 < n) {
+            const auto a = static_cast<std::uint32_t>(i * 2);
+            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+        }
+    }
+    mesh.Clear();
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetUvs(std::move(uvs));
+    mesh.SetColors(std::move(vertexColors));
+    mesh.SetIndices(std::move(indices));
+}
+
+} // namespace engine

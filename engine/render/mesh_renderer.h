@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Draws a mesh, one material per sub-mesh, where `localToWorld` puts it.
+class MeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> mesh;
+
+    BoundingSphere WorldBounds() const override;
+    const Mesh* Geometry(const Camera& camera, Mat4& objectToWorld) override;
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/render_context.h"
+
+#include "engine/base/log.h"
+#include "engine/render/graphics_error.h"
+#include "engine/render/screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+namespace {
+
+RenderContext* gCurrent = nullptr;
+
+} // namespace
+
+RenderContext::RenderContext(const RenderContextOptions& options) : _headless(options.headless) {
+    if (gCurrent)
+        throw InvalidOperationError("a render context is already open");
+    if (_headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GraphicsUnavailableError(std::string("No video device: ") + SDL_GetError());
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= _headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!_window) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsUnavailableError("Cannot open a window for OpenGL ES 3: " + why);
+    }
+    _glContext = SDL_GL_CreateContext(_window);
+    int major = 0;
+    if (_glContext)
+        SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+    if (!_glContext || major < 3) {
+        const std::string why = SDL_GetError();
+        if (_glContext)
+            SDL_GL_DeleteContext(_glContext);
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsUnavailableError("This machine has no OpenGL ES 3: " + why);
+    }
+    SDL_GL_SetSwapInterval(options.vsync && !_headless ? 1 : 0);
+    gCurrent = this;
+    RefreshSize();
+    Log::Info(std::string("Graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              DeviceName());
+}
+
+RenderContext::~RenderContext() {
+    gCurrent = nullptr;
+    SDL_GL_DeleteContext(_glContext);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderContext* RenderContext::Current() {
+    return gCurrent;
+}
+
+bool RenderContext::RefreshSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    if (w == _width && h == _height)
+        return false;
+    _width = w;
+    _height = h;
+    Screen::width = w;
+    Screen::height = h;
+    return true;
+}
+
+void RenderContext::SetSize(int width, int height) {
+    SDL_SetWindowSize(_window, width, height);
+    RefreshSize();
+}
+
+void RenderContext::Present() {
+    SDL_GL_SwapWindow(_window);
+}
+
+Image RenderContext::ReadScreen() const {
+    Image image{_width, _height, std::vector<std::uint8_t>(static_cast<std::size_t>(_width) * _height * 4)};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    image.FlipRows();
+    return image;
+}
+
+std::string RenderContext::DeviceName() const {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "";
+}
+
+} // namespace engine

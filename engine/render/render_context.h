@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct RenderContextOptions {
+    std::string title = "Cloudwing Arena";
+    int width = 1280;
+    int height = 720;
+    /// No window on screen: SDL's offscreen driver, drawn by Mesa in software.
+    bool headless = false;
+    bool vsync = true;
+};
+
+/// The one OpenGL ES 3 context of the process and the window it draws into. Opening it fails
+/// with GraphicsUnavailableError where there is no ES 3; the game reports that and exits.
+/// Everything else in engine/render needs an open context.
+class RenderContext {
+public:
+    explicit RenderContext(const RenderContextOptions& options);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    /// The open context, or nullptr.
+    static RenderContext* Current();
+
+    /// Size of what is drawn to the screen, in pixels; follows window resizes.
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool Headless() const { return _headless; }
+    /// Re-reads the drawable size after the window was resized; true when it changed.
+    bool RefreshSize();
+    /// Resizes the window (or the offscreen surface).
+    void SetSize(int width, int height);
+    /// Shows the finished frame.
+    void Present();
+    /// Reads back what is on the screen now.
+    Image ReadScreen() const;
+    /// The device's name, as its driver gives it.
+    std::string DeviceName() const;
+    bool SupportsInstancing() const { return true; }
+
+private:
+    SDL_Window* _window = nullptr;
+    void* _glContext = nullptr;
+    int _width = 0;
+    int _height = 0;
+    bool _headless = false;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/render/render_settings.h"
+
+#include "engine/render/render_math.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+
+void RenderSettings::Apply() {
+    const Vector3 d = rmath::Normalize(sunDirection);
+    Shader::SetGlobalVector("_SunDirection", {d.x, d.y, d.z, 0});
+    Shader::SetGlobalColor("_SunColor", sunColor);
+    Shader::SetGlobalColor("_AmbientSky", ambientSky);
+    Shader::SetGlobalColor("_FogColor", fogColor);
+    Shader::SetGlobalFloat("_FogStart", fogStart);
+    Shader::SetGlobalFloat("_FogEnd", fogEnd);
+    if (fog)
+        Shader::EnableKeyword("FOG_ON");
+    else
+        Shader::DisableKeyword("FOG_ON");
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Texture;
+
+/// A textured, tinted quad of `size` world units centred on its object, in its x-y plane
+/// (facing along -z, towards a camera that looks along +z). Blended on the transparent queue
+/// unless given a material of its own.
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer();
+    ~SpriteRenderer() override;
+
+    std::shared_ptr<Texture> sprite;
+    Color color{1, 1, 1, 1};
+    Vector2 size{1, 1};
+    bool flipX = false;
+    bool flipY = false;
+
+    BoundingSphere WorldBounds() const override;
+    const Mesh* Geometry(const Camera& camera, Mat4& objectToWorld) override;
+    void AddDrawValues(ShaderValues& values) const override;
+
+private:
+    std::unique_ptr<Mesh> _quad;
+};
+
+} // namespace engine

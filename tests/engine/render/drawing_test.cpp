@@ -1,0 +1,180 @@
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+
+#include <filesystem>
+
+namespace engine::testing {
+namespace {
+
+class DrawingTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        camera.clearFlags = CameraClearFlags::SolidColor;
+        camera.backgroundColor = {0, 0, 0, 1};
+    }
+
+    MeshRenderer& Add(const Color& color, const Vector3& at, float size, int layer = 0) {
+        auto& r = *renderers.emplace_back(std::make_unique<MeshRenderer>());
+        r.mesh = Quad(size);
+        r.SetSharedMaterial(Flat(color));
+        r.localToWorld = Mat4::Translate(at);
+        r.layer = layer;
+        return r;
+    }
+
+    Image Frame() {
+        Graphics::RenderFrame();
+        return HeadlessContext().ReadScreen();
+    }
+
+    Camera camera;
+    std::vector<std::unique_ptr<MeshRenderer>> renderers;
+};
+
+TEST_F(DrawingTest, RedTriangleLandsWhereItWasPut) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-20, -20, 100}, {0, 20, 100}, {20, -20, 100}});
+    mesh->SetIndices({0, 1, 2});
+    MeshRenderer r;
+    r.mesh = mesh;
+    r.SetSharedMaterial(Flat({1, 0, 0, 1}));
+
+    const Image image = Frame();
+    EXPECT_EQ(image.Pixel(80, 60), kRed);
+    EXPECT_EQ(image.Pixel(2, 2), kBlack);
+    EXPECT_EQ(image.Pixel(157, 117), kBlack);
+    EXPECT_TRUE(r.IsVisible());
+}
+
+TEST_F(DrawingTest, CamerasDrawInDepthOrderAndOnlyTheirLayers) {
+    Add({0, 1, 0, 1}, {0, 0, 100}, 400);
+    Add({1, 0, 0, 1}, {0, 0, 100}, 20, 1);
+    camera.cullingMask = 1u << 0;
+    Camera overlay;
+    overlay.depth = 1;
+    overlay.clearFlags = CameraClearFlags::Depth;
+    overlay.cullingMask = 1u << 1;
+
+    Image image = Frame();
+    EXPECT_EQ(image.Pixel(80, 60), kRed) << "the overlay draws after the main camera";
+    EXPECT_EQ(image.Pixel(5, 5), kGreen);
+
+    overlay.enabled = false;
+    image = Frame();
+    EXPECT_EQ(image.Pixel(80, 60), kGreen) << "layer 1 is outside the main camera's mask";
+}
+
+TEST_F(DrawingTest, OneSortOrderAcrossQueueSortingOrderAndDepth) {
+    auto& nearOpaque = Add({0, 0, 1, 1}, {0, 0, 50}, 20);
+    auto& farOpaque = Add({0, 1, 0, 1}, {0, 0, 100}, 400);
+    auto& blendedA = Add({1, 0, 0, 1}, {0, 0, 40}, 10);
+    auto& blendedB = Add({0, 1, 0, 1}, {0, 0, 40}, 10);
+    for (MeshRenderer* r : {&blendedA, &blendedB})
+        r->GetMaterial()->MakeTransparent();
+    blendedA.sortingOrder = 2;
+    blendedB.sortingOrder = 1;
+    (void)nearOpaque;
+    (void)farOpaque;
+
+    Image image = Frame();
+    EXPECT_EQ(image.Pixel(80, 60), kRed) << "the higher sorting order is drawn last";
+    EXPECT_EQ(image.Pixel(80, 43), kBlue) << "opaque depth hides the far quad behind the near one";
+
+    blendedB.sortingOrder = 3;
+    image = Frame();
+    EXPECT_EQ(image.Pixel(80, 60), kGreen);
+}
+
+TEST_F(DrawingTest, RenderTextureTargetWithFinishingHookReadsBack) {
+    Add({1, 0, 0, 1}, {0, 0, 100}, 400);
+    camera.targetTexture = std::make_shared<RenderTexture>(32, 16);
+    auto invert = std::make_shared<Material>(
+        Shader::Create("Invert", std::string(ShaderLibrary::BlitVertexSource()),
+                       "in vec2 v_Uv; uniform sampler2D _MainTex; out vec4 fragColor;"
+                       "void main() { vec4 c = texture(_MainTex, v_Uv); fragColor = vec4(1.0 - c.rgb, 1.0); }"));
+    bool culled = false;
+    camera.AddPreCullHook([&](Camera&) { culled = true; });
+    camera.AddRenderImageHook([&](Camera&, const auto& source, const auto& destination) {
+        Graphics::Blit(source, destination, invert.get());
+    });
+
+    Graphics::RenderFrame();
+    const Image image = camera.targetTexture->ReadPixels();
+    EXPECT_TRUE(culled);
+    ASSERT_EQ(image.width, 32);
+    EXPECT_EQ(image.Pixel(16, 8), 0x00FFFFFFu);
+}
+
+TEST_F(DrawingTest, ResolutionScaleStillFillsTheScreen) {
+    Add({0, 1, 0, 1}, {0, 0, 100}, 400);
+    QualitySettings::resolutionScale = 0.5f;
+    const Image image = Frame();
+    QualitySettings::resolutionScale = 1.0f;
+    EXPECT_EQ(image.Pixel(1, 1), kGreen);
+    EXPECT_EQ(image.Pixel(158, 118), kGreen);
+}
+
+TEST_F(DrawingTest, InstancedDrawPutsEachInstanceAtItsMatrix) {
+    const std::vector<Mat4> matrices{Mat4::Translate({-40, 0, 100}), Mat4::Translate({40, 0, 100})};
+    Graphics::DrawMeshInstanced(Quad(20), 0, Flat({0, 0, 1, 1}), matrices);
+    const Image image = Frame();
+    EXPECT_EQ(image.Pixel(80, 60), kBlack);
+    EXPECT_EQ(image.Pixel(80 - 41, 60), kBlue);
+    EXPECT_EQ(image.Pixel(80 + 41, 60), kBlue);
+    EXPECT_EQ(Frame().Pixel(80 + 41, 60), kBlack) << "queued draws last one frame";
+}
+
+TEST_F(DrawingTest, LinesAndSpritesFaceTheCamera) {
+    LineRenderer line;
+    line.SetSharedMaterial(Flat({1, 1, 1, 1}));
+    line.SetPositions(std::vector<Vector3>{{-60, 0, 100}, {60, 0, 100}});
+    line.startWidth = line.endWidth = 10;
+    line.startColor = line.endColor = {1, 0, 0, 1};
+    SpriteRenderer sprite;
+    sprite.color = {0, 1, 0, 1};
+    sprite.size = {10, 10};
+    sprite.localToWorld = Mat4::Translate({0, 30, 100});
+
+    const Image image = Frame();
+    EXPECT_EQ(image.Pixel(40, 60), kRed);
+    EXPECT_EQ(image.Pixel(40, 45), kBlack);
+    EXPECT_EQ(image.Pixel(80, 60 - 31), kGreen);
+}
+
+TEST_F(DrawingTest, ShaderThatDoesNotCompileIsReportedAndDrawsNothing) {
+    LogCapture log;
+    auto broken = Shader::Create("Broken", "void main() { gl_Position = nonsense; }", "void main() {}");
+    EXPECT_FALSE(broken->IsSupported());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Broken"));
+    auto& r = Add({1, 0, 0, 1}, {0, 0, 100}, 400);
+    r.SharedMaterial()->SetShader(broken);
+    EXPECT_EQ(Frame().Pixel(80, 60), kBlack);
+}
+
+TEST_F(DrawingTest, ImagesRoundTripThroughPng) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(1, 1, {0, 0, 1, 1});
+    texture->Apply();
+    const Image image{2, 1, {255, 0, 0, 255, 0, 255, 0, 128}};
+    const std::string path = (std::filesystem::temp_directory_path() / "cw_render_roundtrip.png").string();
+    image.SavePng(path);
+    const Image back = Image::LoadPng(path);
+    EXPECT_EQ(back.rgba, image.rgba);
+    EXPECT_THROW(Image::LoadPng(path + ".missing"), engine::Error);
+    std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace engine::testing
