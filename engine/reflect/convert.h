@@ -22,6 +22,18 @@ const struct TypeInfo* FindTypeInfo(std::type_index type);
 /// when the reference is empty.
 void* CastObject(const ObjectRef& object, std::type_index target, const char* targetName);
 
+/// Copyable for real: standard containers claim to be copyable even when what they hold is not.
+template <typename T>
+struct RealCopy : std::bool_constant<std::is_copy_constructible_v<T>> {};
+template <typename A, typename B>
+struct RealCopy<std::pair<A, B>> : std::bool_constant<RealCopy<std::remove_const_t<A>>::value && RealCopy<B>::value> {};
+template <typename T>
+    requires requires { typename T::value_type; } && (!std::same_as<typename T::value_type, T>)
+struct RealCopy<T> : std::bool_constant<std::is_copy_constructible_v<T> &&
+                                        RealCopy<std::remove_const_t<typename T::value_type>>::value> {};
+template <typename T>
+constexpr bool kCopyable = RealCopy<std::remove_cv_t<T>>::value;
+
 template <typename T>
 concept ValueScalar = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
                       std::same_as<T, std::string_view> || std::same_as<T, Value> || std::same_as<T, const char*>;
@@ -99,7 +111,7 @@ T FromValue(const Value& value) {
         if (value.IsNull())
             return nullptr;
         return static_cast<T>(CastObject(value.AsObject(), typeid(C), typeid(C).name()));
-    } else if constexpr (std::is_class_v<T> && std::is_copy_constructible_v<T>) {
+    } else if constexpr (std::is_class_v<T> && kCopyable<T>) {
         if (value.IsNull())
             throw NullReferenceError(std::string("Expected an object of type ") + typeid(T).name() + ", got null.");
         return *static_cast<T*>(CastObject(value.AsObject(), typeid(T), typeid(T).name()));
@@ -139,10 +151,10 @@ decltype(auto) Arg(std::span<const Value> args, std::size_t index) {
             throw NullReferenceError(std::string("Argument ") + std::to_string(index + 1) + " of type " +
                                      typeid(D).name() + " is null.");
         D& object = *static_cast<D*>(CastObject(value.AsObject(), typeid(D), typeid(D).name()));
-        if constexpr (std::is_reference_v<T> || std::is_copy_constructible_v<D>)
+        if constexpr (std::is_reference_v<T> || kCopyable<D>)
             return static_cast<std::conditional_t<std::is_reference_v<T>, T, D&>>(object);
         else
-            return std::move(object);
+            return NoValueForm<T>();
     } else if constexpr (kMutableRef) {
         return NoValueForm<T>();
     } else if constexpr (ValueScalar<D> || (std::is_pointer_v<D> && std::is_class_v<std::remove_pointer_t<D>>)) {

@@ -6,8 +6,10 @@
 #include "engine/reflect/type_info.h"
 
 #include <array>
+#include <concepts>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -17,7 +19,7 @@ namespace engine::reflect_detail {
 template <typename R>
 constexpr bool kReturnable = std::is_void_v<R> || ValueScalar<std::remove_cvref_t<R>> ||
                              (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>>) ||
-                             (!std::is_reference_v<R> && std::is_class_v<R> && std::is_copy_constructible_v<R>);
+                             (!std::is_reference_v<R> && std::is_class_v<R> && kCopyable<R>);
 
 /// Whether an argument can be handed to a script.
 template <typename A>
@@ -40,7 +42,10 @@ R PatchResult(const Value& result) {
 
 template <typename F>
 void SetField(F& field, const Value& value) {
-    if constexpr (std::is_copy_assignable_v<F> && (ValueScalar<F> || std::is_pointer_v<F> || std::is_class_v<F>))
+    // Objects are changed through their own fields, not replaced whole.
+    if constexpr (std::is_copy_assignable_v<F> &&
+                  ((ValueScalar<F> && !std::same_as<F, const char*> && !std::same_as<F, std::string_view>) ||
+                   (std::is_pointer_v<F> && std::is_class_v<std::remove_pointer_t<F>>)))
         field = FromValue<F>(value);
     else
         ThrowNoValueForm(typeid(F).name());
