@@ -1,0 +1,232 @@
+#include "engine/base/log.h"
+#include "engine/device/paths.h"
+#include "engine/storage/database_error.h"
+#include "engine/storage/transaction.h"
+#include "game/core/storage/sqlite_helper.h"
+#include "game/core/storage/sqlite_helper_mgr.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using engine::SqlValue;
+using namespace Zarn;
+
+namespace Zarn::test {
+
+enum class MailKind : std::int32_t { System = 1, Team = 2 };
+
+/// A record shaped like the stored mail: texts, integers, a real and kinds the table cannot hold.
+struct MailRecord : DBModel<MailRecord> {
+    using DBModel::DBModel;
+    std::string Title;
+    std::int32_t CreateAt = 0;
+    double Score = 0;
+    bool Starred = false;
+    MailKind Kind = MailKind::System;
+};
+
+} // namespace Zarn::test
+
+using Zarn::test::MailKind;
+using Zarn::test::MailRecord;
+
+template <>
+struct Zarn::ModelFields<MailRecord> {
+    static std::vector<FieldInfo> List() {
+        return {MakeField<MailRecord>("Title", &MailRecord::Title),
+                MakeField<MailRecord>("CreateAt", &MailRecord::CreateAt),
+                MakeField<MailRecord>("Score", &MailRecord::Score),
+                MakeField<MailRecord>("Starred", &MailRecord::Starred),
+                MakeField<MailRecord>("Kind", &MailRecord::Kind)};
+    }
+};
+
+namespace {
+
+class Orm : public ::testing::Test {
+protected:
+    testing_support::TempFolder data;
+    testing_support::ScopedEnv env{engine::Paths::kDataDirVariable, data.Path().string()};
+    SqliteHelper helper{"orm.db"};
+
+    void SetUp() override {
+        const auto columns = SqliteHelper::GetColumnsByType(MailRecord());
+        helper.ExecuteSql(SqliteHelper::CreateTableSql("MailRecord", columns), true);
+        helper.ExecuteSql(SqliteHelper::CreateTableSql("team \"mail\"", columns), true);
+    }
+
+    static MailRecord Mail(std::int64_t id, std::string title, std::string table = {}) {
+        MailRecord mail(std::move(table));
+        mail.id = id;
+        mail.Title = std::move(title);
+        mail.CreateAt = 1700000000;
+        mail.Score = 0.25;
+        mail.Starred = true;
+        mail.Kind = MailKind::Team;
+        return mail;
+    }
+
+    std::vector<MailRecord> All(const std::string& table) {
+        std::vector<MailRecord> mails;
+        auto reader = helper.ExecuteQuery("SELECT * FROM " + SqliteHelper::QuoteIdentifier(table) + " ORDER BY id");
+        while (reader.Read()) {
+            MailRecord mail;
+            mail.Import(reader);
+            mails.push_back(mail);
+        }
+        reader.Close();
+        return mails;
+    }
+};
+
+TEST_F(Orm, ColumnsAreOwnFieldsThenIdAndOnlyStorableKindsAreBound) {
+    const auto columns = SqliteHelper::GetColumnsByType(Mail(9, "hi"));
+    std::vector<std::string> names;
+    for (const Column& column : columns)
+        names.push_back(column.ColumnName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Title", "CreateAt", "Score", "Starred", "Kind", "id"}));
+    EXPECT_TRUE(engine::IsNull(columns[3].ColumnValue())) << "a bool is stored as NULL";
+    EXPECT_EQ(SqliteHelper::GetPrimaryColumn(columns)->ColumnName(), "id");
+}
+
+TEST_F(Orm, InsertQueryAndDeleteByTableName) {
+    EXPECT_EQ(helper.Insert(Mail(1, "It's; DROP TABLE MailRecord; --"), true), 1);
+    EXPECT_EQ(helper.Insert(Mail(2, "second", "team \"mail\""), true), 1);
+    MailRecord noTitle = Mail(3, "");
+    EXPECT_EQ(helper.Insert(noTitle, true), 1);
+
+    const auto stored = All("MailRecord");
+    ASSERT_EQ(stored.size(), 2u) << "an empty table name means the type's own name";
+    EXPECT_EQ(stored[0].Title, "It's; DROP TABLE MailRecord; --");
+    EXPECT_EQ(stored[0].CreateAt, 1700000000);
+    EXPECT_EQ(stored[0].Score, 0.25);
+    EXPECT_EQ(All("team \"mail\"").at(0).Title, "second");
+
+    EXPECT_EQ(helper.Delete(Mail(1, "other title"), true), 1) << "deleted by id alone";
+    EXPECT_EQ(All("MailRecord").size(), 1u);
+}
+
+TEST_F(Orm, ConstraintFailureIsLoggedOrThrownWithCode19) {
+    helper.Insert(Mail(1, "a"), true);
+    engine::LogCapture log;
+    EXPECT_EQ(helper.Insert(Mail(1, "b"), false), 0);
+    EXPECT_GT(log.Errors(), 0);
+    try {
+        helper.Insert(Mail(1, "b"), true);
+        FAIL() << "a duplicate row was stored";
+    } catch (const engine::DatabaseError& error) {
+        EXPECT_EQ(error.Code(), 19);
+    }
+}
+
+TEST_F(Orm, ImportMatchesColumnsByNameAndConverts) {
+    auto reader = helper.ExecuteQuery("SELECT 5 AS id, 'x' AS Title, 1 AS Unknown, 2.5 AS CreateAt, '1.5' AS Score");
+    ASSERT_TRUE(reader.Read());
+    MailRecord mail;
+    mail.Import(reader);
+    reader.Close();
+    EXPECT_EQ(mail.id, 5);
+    EXPECT_EQ(mail.Title, "x");
+    EXPECT_EQ(mail.CreateAt, 2) << "halves go to the even neighbour";
+    EXPECT_EQ(mail.Score, 1.5);
+
+    auto nulls = helper.ExecuteQuery("SELECT NULL AS Title, NULL AS CreateAt, NULL AS Starred");
+    ASSERT_TRUE(nulls.Read());
+    MailRecord stored = Mail(1, "keep");
+    stored.Import(nulls);
+    nulls.Close();
+    EXPECT_EQ(stored.Title, "") << "NULL is the empty text";
+    EXPECT_EQ(stored.CreateAt, 1700000000) << "NULL leaves a number as it was";
+    EXPECT_TRUE(stored.Starred);
+
+    auto bad = helper.ExecuteQuery("SELECT 'new' AS Title, 'soon' AS CreateAt");
+    ASSERT_TRUE(bad.Read());
+    MailRecord partly = Mail(1, "keep");
+    EXPECT_THROW(partly.Import(bad), engine::InvalidCastError);
+    EXPECT_EQ(partly.Title, "new") << "fields before the failing one keep their new values";
+}
+
+TEST(OrmConversion, ConvertToBaseType) {
+    const struct {
+        SqlValue value;
+        FieldType type;
+        SqlValue expected;
+    } cases[] = {
+        {std::int64_t{7}, FieldType::Int32, std::int64_t{7}},
+        {2.5, FieldType::Int32, std::int64_t{2}},
+        {3.5, FieldType::Int32, std::int64_t{4}},
+        {std::string("-12"), FieldType::Int16, std::int64_t{-12}},
+        {std::string("TRUE"), FieldType::Bool, std::int64_t{1}},
+        {0.0, FieldType::Bool, std::int64_t{0}},
+        {std::int64_t{42}, FieldType::Text, std::string("42")},
+        {SqlValue(), FieldType::Text, std::string()},
+        {std::string("é"), FieldType::Char, std::int64_t{0xe9}},
+        {0.1, FieldType::Float, static_cast<double>(0.1f)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DBModelBase::ConvertToBaseType(c.value, c.type), c.expected) << static_cast<int>(c.type);
+
+    for (const auto& [value, type] : std::vector<std::pair<SqlValue, FieldType>>{
+             {std::int64_t{70000}, FieldType::Int16},
+             {std::int64_t{256}, FieldType::Byte},
+             {std::string("2.5"), FieldType::Int32},
+             {std::string("yes"), FieldType::Bool},
+             {SqlValue(), FieldType::Int32},
+         })
+        EXPECT_THROW(DBModelBase::ConvertToBaseType(value, type), engine::InvalidCastError);
+}
+
+TEST_F(Orm, ShowSqlRendersValuesForTheLogOnly) {
+    helper.ShowSql = true;
+    engine::LogCapture log;
+    helper.Insert(Mail(4, "It's"), true);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "'It\\'s'"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "sql : <b>INSERT INTO \"MailRecord\""));
+    EXPECT_EQ(All("MailRecord").at(0).Title, "It's");
+}
+
+TEST_F(Orm, HasTableTransactionsAndClosedHelper) {
+    EXPECT_TRUE(helper.HasTable("MailRecord"));
+    EXPECT_FALSE(helper.HasTable("Missing"));
+    EXPECT_FALSE(helper.HasTable(""));
+    {
+        const auto transaction = helper.BeginTransaction();
+        helper.Insert(Mail(1, "a"), true);
+        helper.Insert(Mail(2, "b"), true);
+    }
+    EXPECT_TRUE(All("MailRecord").empty()) << "an uncommitted batch is rolled back";
+    {
+        const auto transaction = helper.BeginTransaction();
+        helper.Insert(Mail(1, "a"), true);
+        transaction->Commit();
+    }
+    EXPECT_EQ(All("MailRecord").size(), 1u);
+
+    helper.CloseConnection();
+    try {
+        helper.ExecuteSql("SELECT 1", false);
+        FAIL() << "a closed helper ran a statement";
+    } catch (const engine::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Not Connect");
+    }
+    EXPECT_THROW(helper.BeginTransaction(), engine::InvalidOperationError);
+}
+
+TEST(SqliteHelperMgr, OneSharedHelperUntilReleased) {
+    testing_support::TempFolder data;
+    testing_support::ScopedEnv env(engine::Paths::kDataDirVariable, data.Path().string());
+    const auto first = SqliteHelperMgr::Helper();
+    EXPECT_EQ(SqliteHelperMgr::Helper(), first);
+    engine::LogCapture log;
+    SqliteHelperMgr::Release();
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Disconnect Sqlite"));
+    EXPECT_THROW(first->CheckConnect(), engine::InvalidOperationError);
+    const auto second = SqliteHelperMgr::Helper();
+    EXPECT_NE(second, first);
+    EXPECT_NO_THROW(second->CheckConnect());
+    EXPECT_TRUE(std::filesystem::exists(data / "database.db"));
+    SqliteHelperMgr::Release();
+}
+
+} // namespace
