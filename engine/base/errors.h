@@ -48,6 +48,12 @@ public:
     using Error::Error;
 };
 
+/// A number outside the range of the type it is converted to.
+class OverflowError : public Error {
+public:
+    using Error::Error;
+};
+
 /// An operation that the object's present state does not allow.
 class InvalidOperationError : public Error {
 public:

@@ -16,10 +16,14 @@
 namespace engine::reflect_detail {
 
 /// Whether a type can come back from a script as a result: by value, or as a pointer to an object.
+/// A view of text cannot: nothing would hold the text once the patch has returned.
 template <typename R>
-constexpr bool kReturnable = std::is_void_v<R> || ValueScalar<std::remove_cvref_t<R>> ||
-                             (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>>) ||
-                             (!std::is_reference_v<R> && std::is_class_v<R> && kCopyable<R>);
+constexpr bool kReturnable =
+    std::is_void_v<R> ||
+    (ValueScalar<std::remove_cvref_t<R>> && !std::same_as<std::remove_cvref_t<R>, std::string_view> &&
+     !std::same_as<std::remove_cvref_t<R>, const char*>) ||
+    kIsSharedObject<std::remove_cvref_t<R>> || (std::is_pointer_v<R> && std::is_class_v<std::remove_pointer_t<R>>) ||
+    (!std::is_reference_v<R> && std::is_class_v<R> && kCopyable<R>);
 
 /// Whether an argument can be handed to a script.
 template <typename A>
@@ -45,7 +49,7 @@ void SetField(F& field, const Value& value) {
     // Objects are changed through their own fields, not replaced whole.
     if constexpr (std::is_copy_assignable_v<F> &&
                   ((ValueScalar<F> && !std::same_as<F, const char*> && !std::same_as<F, std::string_view>) ||
-                   (std::is_pointer_v<F> && std::is_class_v<std::remove_pointer_t<F>>)))
+                   kIsSharedObject<F> || (std::is_pointer_v<F> && std::is_class_v<std::remove_pointer_t<F>>)))
         field = FromValue<F>(value);
     else
         ThrowNoValueForm(typeid(F).name());
@@ -53,11 +57,11 @@ void SetField(F& field, const Value& value) {
 
 template <typename C, typename... A>
 Value Construct(A&&... args) {
-    if constexpr (std::is_constructible_v<C, A&&...>) {
-        auto owner = std::make_shared<C>(std::forward<A>(args)...);
-        ObjectRef ref = BorrowAs(owner.get());
-        ref.owner = std::move(owner);
-        return Value(std::move(ref));
+    if constexpr (std::is_constructible_v<C, A&&...> && ValueScalar<C>) {
+        // Vectors and quaternions made by a script are values of their own kind.
+        return ToValue(C(std::forward<A>(args)...));
+    } else if constexpr (std::is_constructible_v<C, A&&...>) {
+        return Value(ObjectRef{std::make_shared<C>(std::forward<A>(args)...), &ReflectOps<C>::kOps});
     } else {
         ThrowNoValueForm(typeid(C).name());
     }

@@ -22,29 +22,32 @@ std::string ArgCountText(std::size_t count) {
 
 } // namespace
 
-const TypeInfo& Members::TypeOf(const ObjectRef& object) {
-    if (object.pointer == nullptr)
-        throw NullReferenceError("The object is null.");
-    const TypeInfo* type = Reflection::Find(object.type);
+const TypeInfo& Members::TypeOf(const Value& object) {
+    if (object.IsNone())
+        throw NullReferenceError("The object is none.");
+    const ObjectRef* ref = object.Object();
+    if (ref == nullptr)
+        throw InvalidCastError("A value of type " + object.TypeName() + " has no members.");
+    const TypeInfo* type = Reflection::Find(ref->Type());
     if (type == nullptr)
-        throw ArgumentError(std::string("The type ") + object.type.name() + " is not reflected.");
+        throw ArgumentError("The type " + Value::ShortTypeName(ref->Type()) + " is not reflected.");
     return *type;
 }
 
 std::optional<FieldRef> Members::Resolve(const Value& object, std::string_view path) {
     Value current = object;
     while (true) {
-        if (current.GetKind() != Value::Kind::Object || current.AsObject().pointer == nullptr)
+        const ObjectRef* ref = current.Object();
+        if (ref == nullptr)
             return std::nullopt;
-        const ObjectRef& ref = current.AsObject();
-        const TypeInfo* type = Reflection::Find(ref.type);
+        const TypeInfo* type = Reflection::Find(ref->Type());
         if (type == nullptr)
             return std::nullopt;
         const std::size_t dot = path.find(kPathSeparator);
         const FieldInfo* field = type->FindField(path.substr(0, dot));
         if (field == nullptr)
             return std::nullopt;
-        FieldRef found{type->CastTo(ref.pointer, *field->owner), field->owner, field};
+        FieldRef found{type->CastTo(ref->pointer.get(), *field->owner), field->owner, field};
         if (dot == std::string_view::npos)
             return found;
         current = found.Get();
@@ -66,25 +69,25 @@ void Members::Set(const Value& object, std::string_view path, const Value& value
 }
 
 Value Members::Invoke(const Value& object, std::string_view method, std::span<const Value> args) {
-    const ObjectRef& ref = object.AsObject();
-    const TypeInfo& type = TypeOf(ref);
+    const TypeInfo& type = TypeOf(object);
+    void* pointer = object.Object()->pointer.get();
     const MethodInfo* found = type.FindMethod(method, args.size());
     if (found == nullptr)
         throw ArgumentError(type.fullName + " has no method " + std::string(method) + " taking " +
                             ArgCountText(args.size()) + ".");
-    return CallMethod(*found, type, ref.pointer, args, false);
+    return CallMethod(*found, type, pointer, args, false);
 }
 
 Value Members::InvokeBase(const Value& object, std::string_view method, std::span<const Value> args) {
-    const ObjectRef& ref = object.AsObject();
-    const TypeInfo& type = TypeOf(ref);
+    const TypeInfo& type = TypeOf(object);
+    void* pointer = object.Object()->pointer.get();
     for (std::size_t i = 0; i < type.bases.size(); ++i) {
         const TypeInfo* base = type.Base(i);
         if (base == nullptr)
             continue;
         const MethodInfo* found = base->FindMethod(method, args.size());
         if (found != nullptr && !found->isStatic)
-            return CallMethod(*found, type, ref.pointer, args, true);
+            return CallMethod(*found, type, pointer, args, true);
     }
     throw ArgumentError(type.fullName + " has no base method " + std::string(method) + " taking " +
                         ArgCountText(args.size()) + ".");

@@ -27,8 +27,9 @@ class Members {
 public:
     static constexpr char kPathSeparator = '.';
 
-    /// The type an object reference is viewed as; throws when the reference is empty or not reflected.
-    static const TypeInfo& TypeOf(const ObjectRef& object);
+    /// The type an object value is viewed as; throws when the value is none, not an object or of a
+    /// class that is not reflected.
+    static const TypeInfo& TypeOf(const Value& object);
 
     /// The field at the end of the path, or none when a step is missing or holds no object.
     static std::optional<FieldRef> Resolve(const Value& object, std::string_view path);

@@ -189,19 +189,29 @@ const TypeInfo* FindTypeInfo(std::type_index type) {
     return Reflection::Find(type);
 }
 
-void* CastObject(const ObjectRef& object, std::type_index target, const char* targetName) {
-    if (object.pointer == nullptr)
-        throw NullReferenceError(std::string("Expected an object of type ") + targetName + ", got null.");
-    if (object.type == target)
-        return object.pointer;
-    const TypeInfo* from = Reflection::Find(object.type);
-    const TypeInfo* to = Reflection::Find(target);
-    if (from != nullptr && to != nullptr) {
-        if (void* cast = from->CastTo(object.pointer, *to))
+const ObjectOps* ReflectedOps(std::type_index type) {
+    const TypeInfo* info = Reflection::Find(type);
+    return info != nullptr ? info->ops : nullptr;
+}
+
+void* CastObject(const Value& value, std::type_index target, const char* targetName) {
+    const ObjectRef* object = value.Object();
+    if (object == nullptr) {
+        if (value.IsNone())
+            throw NullReferenceError(std::string("Expected an object of type ") + targetName + ", got none.");
+        reflect_detail::ThrowWrongKind(value, targetName);
+    }
+    const std::type_index from = object->Type();
+    if (from == target)
+        return object->pointer.get();
+    const TypeInfo* fromInfo = Reflection::Find(from);
+    const TypeInfo* toInfo = Reflection::Find(target);
+    if (fromInfo != nullptr && toInfo != nullptr) {
+        if (void* cast = fromInfo->CastTo(object->pointer.get(), *toInfo))
             return cast;
     }
-    const std::string fromName = from != nullptr ? from->fullName : object.type.name();
-    const std::string toName = to != nullptr ? to->fullName : targetName;
+    const std::string fromName = fromInfo != nullptr ? fromInfo->fullName : Value::ShortTypeName(from);
+    const std::string toName = toInfo != nullptr ? toInfo->fullName : targetName;
     throw InvalidCastError("An object of type " + fromName + " is not a " + toName + ".");
 }
 
@@ -209,6 +219,11 @@ namespace reflect_detail {
 
 void ThrowNoValueForm(const char* typeName) {
     throw InvalidCastError(std::string("A value of type ") + typeName + " has no dynamic form.");
+}
+
+void ThrowWrongKind(const Value& value, const char* wanted) {
+    throw InvalidCastError(std::string("Expected ") + wanted + ", got " +
+                           (value.IsNone() ? std::string("none") : "a value of type " + value.TypeName()) + ".");
 }
 
 void CheckArgCount(std::span<const Value> args, std::size_t expected, const char* method) {

@@ -77,6 +77,10 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     bool isAbstract = false;
     bool patchable = false;
+    /// An enumeration whose values combine members (declared `[[clang::flag_enum]]`).
+    bool isFlags = false;
+    /// How an object value of this class knows its type; null for enumerations.
+    const ObjectOps* ops = nullptr;
     std::vector<BaseInfo> bases;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;

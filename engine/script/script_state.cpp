@@ -5,8 +5,16 @@
 #include "engine/reflect/patch_site.h"
 #include "engine/reflect/type_info.h"
 
+#include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
+
 #include <lua.hpp>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -25,6 +33,10 @@ struct ScriptFunction::Ref {
 namespace {
 
 constexpr const char* kObjectMeta = "cw.object";
+constexpr const char* kValueMeta = "cw.value"; // vectors and quaternions
+constexpr const char* kOrderField = "order";
+constexpr const char* kPositionField = "position";
+constexpr const char* kBytesField = "bytes";
 constexpr const char* kTypeMeta = "cw.type";
 constexpr const char* kCoreKey = "cw.core";
 constexpr const char* kHostTable = "host";
@@ -55,35 +67,141 @@ std::shared_ptr<ScriptCore> CoreOf(lua_State* lua) {
 /// Moves values between Lua's stack and C++, and holds the functions scripts call on `host`.
 class ScriptBridge {
 public:
-    static void Push(lua_State* lua, const Value& value) {
-        switch (value.GetKind()) {
-        case Value::Kind::Null:
-            lua_pushnil(lua);
-            return;
-        case Value::Kind::Bool:
-            lua_pushboolean(lua, value.AsBool());
-            return;
-        case Value::Kind::Int:
-            lua_pushinteger(lua, value.AsInt());
-            return;
-        case Value::Kind::Float:
-            lua_pushnumber(lua, value.AsDouble());
-            return;
-        case Value::Kind::String:
-            lua_pushlstring(lua, value.AsString().data(), value.AsString().size());
-            return;
-        case Value::Kind::Object:
-            if (value.AsObject().pointer == nullptr) {
-                lua_pushnil(lua);
-                return;
-            }
-            new (lua_newuserdatauv(lua, sizeof(Value), 0)) Value(value);
-            luaL_setmetatable(lua, kObjectMeta);
-            return;
-        }
+    // Lists, dictionaries and Lua tables may hold themselves; deeper than this is taken for a cycle.
+    static constexpr int kMaxDepth = 64;
+
+    static void Push(lua_State* lua, const Value& value, int depth = 0) {
+        if (depth > kMaxDepth)
+            throw ArgumentError("The value is nested too deeply (or holds itself) to pass to Lua.");
+        luaL_checkstack(lua, 4, "pushing a value");
+        std::visit(
+            [&](const auto& v) {
+                using S = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<S, std::monostate>)
+                    lua_pushnil(lua);
+                else if constexpr (std::is_same_v<S, bool>)
+                    lua_pushboolean(lua, v);
+                else if constexpr (std::is_same_v<S, std::uint64_t>) {
+                    // Beyond Lua's integers an unsigned value goes as a real.
+                    if (v > static_cast<std::uint64_t>(std::numeric_limits<lua_Integer>::max()))
+                        lua_pushnumber(lua, static_cast<lua_Number>(v));
+                    else
+                        lua_pushinteger(lua, static_cast<lua_Integer>(v));
+                } else if constexpr (std::is_integral_v<S> && !std::is_same_v<S, char16_t>)
+                    lua_pushinteger(lua, static_cast<lua_Integer>(v));
+                else if constexpr (std::is_floating_point_v<S>)
+                    lua_pushnumber(lua, static_cast<lua_Number>(v));
+                else if constexpr (std::is_same_v<S, char16_t>) {
+                    const std::string text = value.ToString();
+                    lua_pushlstring(lua, text.data(), text.size());
+                } else if constexpr (std::is_same_v<S, EnumValue>)
+                    lua_pushinteger(lua, static_cast<lua_Integer>(v.value));
+                else if constexpr (std::is_same_v<S, std::string>)
+                    lua_pushlstring(lua, v.data(), v.size());
+                else if constexpr (std::is_same_v<S, std::shared_ptr<ValueList>>) {
+                    lua_createtable(lua, static_cast<int>(v->Count()), 0);
+                    lua_Integer index = 1;
+                    for (const Value& item : *v) {
+                        Push(lua, item, depth + 1);
+                        lua_rawseti(lua, -2, index++);
+                    }
+                } else if constexpr (std::is_same_v<S, std::shared_ptr<ValueDict>> ||
+                                     std::is_same_v<S, std::shared_ptr<ByteDict>>)
+                    PushDict(lua, *v, depth);
+                else if constexpr (std::is_same_v<S, ObjectRef>)
+                    PushUserdata(lua, value, kObjectMeta);
+                else
+                    PushUserdata(lua, value, kValueMeta); // vectors and quaternions
+            },
+            value.Data());
     }
 
-    static Value Read(lua_State* lua, int index) {
+    static void PushUserdata(lua_State* lua, const Value& value, const char* meta) {
+        new (lua_newuserdatauv(lua, sizeof(Value), 0)) Value(value);
+        luaL_setmetatable(lua, meta);
+    }
+
+    // A dictionary becomes a table whose metatable remembers the order of its keys: `pairs` walks
+    // them in that order (then any keys the script added), and reading the table back keeps it.
+    template <typename Dict>
+    static void PushDict(lua_State* lua, const Dict& dict, int depth) {
+        lua_createtable(lua, 0, static_cast<int>(dict.Count()));
+        const int table = lua_gettop(lua);
+        lua_createtable(lua, 0, 4);                              // metatable
+        lua_createtable(lua, static_cast<int>(dict.Count()), 0); // order: position -> key
+        lua_createtable(lua, 0, static_cast<int>(dict.Count())); // position: key -> position
+        lua_Integer position = 1;
+        for (const auto& entry : dict) {
+            PushKey(lua, entry.key);
+            Push(lua, entry.value, depth + 1);
+            lua_rawset(lua, table);
+            PushKey(lua, entry.key);
+            lua_rawseti(lua, -3, position);
+            PushKey(lua, entry.key);
+            lua_pushinteger(lua, position++);
+            lua_rawset(lua, -3);
+        }
+        lua_setfield(lua, -3, kPositionField);
+        lua_setfield(lua, -2, kOrderField);
+        lua_pushboolean(lua, std::is_same_v<Dict, ByteDict>);
+        lua_setfield(lua, -2, kBytesField);
+        lua_pushcfunction(lua, OrderedPairs);
+        lua_setfield(lua, -2, "__pairs");
+        lua_setmetatable(lua, table);
+    }
+
+    static void PushKey(lua_State* lua, const std::string& key) { lua_pushlstring(lua, key.data(), key.size()); }
+    static void PushKey(lua_State* lua, std::uint8_t key) { lua_pushinteger(lua, key); }
+
+    static int OrderedPairs(lua_State* lua) {
+        lua_pushcfunction(lua, OrderedNext);
+        lua_pushvalue(lua, 1);
+        lua_pushnil(lua);
+        return 3;
+    }
+
+    // The next key after the one at index 2: first the remembered keys still present, in order, then
+    // the others in Lua's own order.
+    static int OrderedNext(lua_State* lua) {
+        lua_settop(lua, 2);
+        luaL_checktype(lua, 1, LUA_TTABLE);
+        lua_getmetatable(lua, 1);
+        lua_getfield(lua, 3, kOrderField);    // 4
+        lua_getfield(lua, 3, kPositionField); // 5
+        lua_Integer position = 0;
+        bool remembered = lua_isnil(lua, 2);
+        if (!remembered) {
+            lua_pushvalue(lua, 2);
+            if (lua_rawget(lua, 5) == LUA_TNUMBER) {
+                position = lua_tointeger(lua, -1);
+                remembered = true;
+            }
+            lua_pop(lua, 1);
+        }
+        if (remembered) {
+            for (lua_Integer i = position + 1; lua_rawgeti(lua, 4, i) != LUA_TNIL; ++i) {
+                lua_pushvalue(lua, -1);
+                if (lua_rawget(lua, 1) != LUA_TNIL)
+                    return 2;
+                lua_pop(lua, 2);
+            }
+            lua_pop(lua, 1);
+            lua_pushnil(lua); // the remembered keys are done: go on with the others from the start
+        } else {
+            lua_pushvalue(lua, 2);
+        }
+        while (lua_next(lua, 1) != 0) {
+            lua_pushvalue(lua, -2);
+            const bool known = lua_rawget(lua, 5) != LUA_TNIL;
+            lua_pop(lua, 1);
+            if (!known)
+                return 2;
+            lua_pop(lua, 1);
+        }
+        return 0;
+    }
+
+    static Value Read(lua_State* lua, int index, int depth = 0) {
         switch (lua_type(lua, index)) {
         case LUA_TNIL:
         case LUA_TNONE:
@@ -102,11 +220,117 @@ public:
         case LUA_TUSERDATA:
             if (auto* object = static_cast<Value*>(luaL_testudata(lua, index, kObjectMeta)))
                 return *object;
+            if (auto* value = static_cast<Value*>(luaL_testudata(lua, index, kValueMeta)))
+                return *value;
             break;
+        case LUA_TTABLE:
+            return ReadTable(lua, lua_absindex(lua, index), depth);
         default:
             break;
         }
         throw ArgumentError(std::string("A Lua ") + luaL_typename(lua, index) + " has no value form.");
+    }
+
+    // A table made from a dictionary reads back as one, in its order. Any other table is a list when
+    // its keys are 1..n (an empty table too), a dictionary when they are all texts (in key order),
+    // and a byte dictionary when they are all integers from 0 to 255.
+    static Value ReadTable(lua_State* lua, int index, int depth) {
+        if (depth > kMaxDepth)
+            throw ArgumentError("The Lua table is nested too deeply (or holds itself) to read.");
+        luaL_checkstack(lua, 6, "reading a table");
+        std::optional<bool> bytes;
+        if (lua_getmetatable(lua, index)) {
+            if (lua_getfield(lua, -1, kBytesField) == LUA_TBOOLEAN)
+                bytes = lua_toboolean(lua, -1) != 0;
+            lua_pop(lua, 2);
+        }
+        if (bytes)
+            return *bytes ? ReadDict<ByteDict>(lua, index, depth, true) : ReadDict<ValueDict>(lua, index, depth, true);
+        lua_Integer count = 0, highest = 0;
+        bool texts = true, small = true, positive = true;
+        lua_pushnil(lua);
+        while (lua_next(lua, index) != 0) {
+            ++count;
+            const bool integer = lua_isinteger(lua, -2) != 0;
+            const lua_Integer key = integer ? lua_tointeger(lua, -2) : 0;
+            texts = texts && lua_type(lua, -2) == LUA_TSTRING;
+            small = small && integer && key >= 0 && key <= 255;
+            positive = positive && integer && key >= 1;
+            highest = std::max(highest, key);
+            lua_pop(lua, 1);
+        }
+        // Distinct keys from 1 up to their count are exactly 1..n.
+        if (positive && highest == count) {
+            auto list = std::make_shared<ValueList>();
+            list->Items().reserve(static_cast<std::size_t>(count));
+            for (lua_Integer i = 1; i <= count; ++i) {
+                lua_rawgeti(lua, index, i);
+                list->Add(Read(lua, -1, depth + 1));
+                lua_pop(lua, 1);
+            }
+            return Value(std::move(list));
+        }
+        if (texts)
+            return ReadDict<ValueDict>(lua, index, depth, false);
+        if (small)
+            return ReadDict<ByteDict>(lua, index, depth, false);
+        throw ArgumentError("A Lua table mixing kinds of keys has no value form.");
+    }
+
+    template <typename Dict>
+    static Value ReadDict(lua_State* lua, int index, int depth, bool ordered) {
+        auto dict = std::make_shared<Dict>();
+        auto add = [&](int keyIndex, int valueIndex) {
+            if constexpr (std::is_same_v<Dict, ByteDict>) {
+                if (!lua_isinteger(lua, keyIndex) || lua_tointeger(lua, keyIndex) < 0 ||
+                    lua_tointeger(lua, keyIndex) > 255)
+                    throw ArgumentError("A byte dictionary's keys are integers from 0 to 255.");
+                dict->Set(static_cast<std::uint8_t>(lua_tointeger(lua, keyIndex)), Read(lua, valueIndex, depth + 1));
+            } else {
+                if (lua_type(lua, keyIndex) != LUA_TSTRING)
+                    throw ArgumentError("A dictionary's keys are texts.");
+                std::size_t length = 0;
+                const char* key = lua_tolstring(lua, keyIndex, &length);
+                dict->Set(std::string(key, length), Read(lua, valueIndex, depth + 1));
+            }
+        };
+        if (ordered) {
+            // The order `pairs` gives: the dictionary's own, then keys the script added.
+            lua_pushnil(lua);
+            while (true) {
+                lua_pushcfunction(lua, OrderedNext);
+                lua_pushvalue(lua, index);
+                lua_pushvalue(lua, -3);
+                lua_call(lua, 2, 2);
+                if (lua_isnil(lua, -2)) {
+                    lua_pop(lua, 3);
+                    break;
+                }
+                add(lua_absindex(lua, -2), lua_absindex(lua, -1));
+                lua_pop(lua, 1);
+                lua_remove(lua, -2);
+            }
+            return Value(std::move(dict));
+        }
+        // Lua's own order means nothing, so the keys are taken in sorted order.
+        std::vector<std::remove_cvref_t<decltype(Dict::Entry::key)>> keys;
+        lua_pushnil(lua);
+        while (lua_next(lua, index) != 0) {
+            lua_pop(lua, 1);
+            if constexpr (std::is_same_v<Dict, ByteDict>)
+                keys.push_back(static_cast<std::uint8_t>(lua_tointeger(lua, -1)));
+            else
+                keys.push_back(lua_tostring(lua, -1) != nullptr ? std::string(lua_tostring(lua, -1)) : std::string());
+        }
+        std::sort(keys.begin(), keys.end());
+        for (const auto& key : keys) {
+            PushKey(lua, key);
+            lua_pushvalue(lua, -1);
+            lua_rawget(lua, index);
+            add(lua_absindex(lua, -2), lua_absindex(lua, -1));
+            lua_pop(lua, 2);
+        }
+        return Value(std::move(dict));
     }
 
     static std::vector<Value> ReadRange(lua_State* lua, int first) {
@@ -176,7 +400,7 @@ public:
                 Push(lua, field->Get());
                 return 1;
             }
-            const TypeInfo& type = Members::TypeOf(self.AsObject());
+            const TypeInfo& type = Members::TypeOf(self);
             if (type.FindMethods(name).empty())
                 throw ArgumentError(type.fullName + " has no member " + name + ".");
             lua_pushvalue(lua, 2);
@@ -204,15 +428,93 @@ public:
     static int ObjectEquals(lua_State* lua) {
         auto* a = static_cast<Value*>(luaL_testudata(lua, 1, kObjectMeta));
         auto* b = static_cast<Value*>(luaL_testudata(lua, 2, kObjectMeta));
-        lua_pushboolean(lua, a != nullptr && b != nullptr && a->AsObject().pointer == b->AsObject().pointer);
+        lua_pushboolean(lua, a != nullptr && b != nullptr && a->Object()->pointer.get() == b->Object()->pointer.get());
         return 1;
     }
 
     static int ObjectToString(lua_State* lua) {
-        const ObjectRef& object = Self(lua, 1).AsObject();
-        const TypeInfo* type = Reflection::Find(object.type);
-        lua_pushfstring(lua, "%s: %p", type != nullptr ? type->fullName.c_str() : object.type.name(), object.pointer);
+        const ObjectRef& object = *Self(lua, 1).Object();
+        const TypeInfo* type = Reflection::Find(object.Type());
+        const std::string name = type != nullptr ? type->fullName : Value::ShortTypeName(object.Type());
+        lua_pushfstring(lua, "%s: %p", name.c_str(), object.pointer.get());
         return 1;
+    }
+
+    // A vector or quaternion: its parts read and write by name; it compares and prints as a value.
+    template <typename V>
+    static float* VectorPart(V& v, std::string_view name) {
+        if (name == "x")
+            return &v.x;
+        if (name == "y")
+            return &v.y;
+        if constexpr (!std::is_same_v<V, Vector2>) {
+            if (name == "z")
+                return &v.z;
+        }
+        if constexpr (std::is_same_v<V, Quaternion>) {
+            if (name == "w")
+                return &v.w;
+        }
+        return nullptr;
+    }
+
+    // Runs `use` on a copy of the vector the userdata holds and stores the copy back.
+    template <typename Use>
+    static void WithVector(lua_State* lua, Use&& use) {
+        Value& self = *static_cast<Value*>(luaL_checkudata(lua, 1, kValueMeta));
+        const std::string name = luaL_checkstring(lua, 2);
+        std::optional<Value> updated;
+        std::visit(
+            [&](const auto& v) {
+                using S = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<S, Vector2> || std::is_same_v<S, Vector3> ||
+                              std::is_same_v<S, Quaternion>) {
+                    S copy = v;
+                    float* part = VectorPart(copy, name);
+                    if (part == nullptr)
+                        throw ArgumentError("A " + self.TypeName() + " has no part " + name + ".");
+                    use(*part);
+                    updated = Value(copy);
+                }
+            },
+            self.Data());
+        if (updated)
+            self = std::move(*updated);
+    }
+
+    static int ValueIndex(lua_State* lua) {
+        return Guard(lua, [&] {
+            WithVector(lua, [&](float& part) { lua_pushnumber(lua, part); });
+            return 1;
+        });
+    }
+
+    static int ValueNewIndex(lua_State* lua) {
+        return Guard(lua, [&] {
+            const auto number = static_cast<float>(luaL_checknumber(lua, 3));
+            WithVector(lua, [&](float& part) { part = number; });
+            return 0;
+        });
+    }
+
+    static int ValueEquals(lua_State* lua) {
+        auto* a = static_cast<Value*>(luaL_testudata(lua, 1, kValueMeta));
+        auto* b = static_cast<Value*>(luaL_testudata(lua, 2, kValueMeta));
+        lua_pushboolean(lua, a != nullptr && b != nullptr && *a == *b);
+        return 1;
+    }
+
+    static int ValueToString(lua_State* lua) {
+        return Guard(lua, [&] {
+            const std::string text = static_cast<Value*>(luaL_checkudata(lua, 1, kValueMeta))->ToString();
+            lua_pushlstring(lua, text.data(), text.size());
+            return 1;
+        });
+    }
+
+    static int ValueCollect(lua_State* lua) {
+        static_cast<Value*>(luaL_checkudata(lua, 1, kValueMeta))->~Value();
+        return 0;
     }
 
     static int ObjectCollect(lua_State* lua) {
@@ -286,7 +588,7 @@ public:
     static int HostOriginal(lua_State* lua) {
         return Guard(lua, [&] {
             std::vector<Value> args = ReadRange(lua, 1);
-            const TypeInfo& type = Members::TypeOf(args.at(0).AsObject());
+            const TypeInfo& type = Members::TypeOf(args.at(0));
             std::string name = luaL_checkstring(lua, 2);
             args.erase(args.begin() + 1);
             for (const MethodInfo& method : type.methods) {
@@ -345,6 +647,12 @@ public:
                                           {"__eq", ObjectEquals},   {"__tostring", ObjectToString},
                                           {"__gc", ObjectCollect},  {nullptr, nullptr}};
         luaL_setfuncs(lua, objectMethods, 0);
+        lua_pop(lua, 1);
+        luaL_newmetatable(lua, kValueMeta);
+        const luaL_Reg valueMethods[] = {{"__index", ValueIndex}, {"__newindex", ValueNewIndex},
+                                         {"__eq", ValueEquals},   {"__tostring", ValueToString},
+                                         {"__gc", ValueCollect},  {nullptr, nullptr}};
+        luaL_setfuncs(lua, valueMethods, 0);
         lua_pop(lua, 1);
         luaL_newmetatable(lua, kTypeMeta);
         const luaL_Reg typeMethods[] = {{"__index", TypeIndex}, {nullptr, nullptr}};

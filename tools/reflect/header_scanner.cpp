@@ -36,6 +36,19 @@ Access AccessOf(CXCursor cursor) {
 
 bool IsIncomplete(CXType type) {
     type = clang_getCanonicalType(type);
+    // A template specialization that only a signature names is not instantiated yet, but the
+    // generated code instantiates it: it is as complete as what it holds.
+    if (const int count = clang_Type_getNumTemplateArguments(type); count > 0) {
+        for (int i = 0; i < count; ++i) {
+            CXType argument =
+                clang_getCanonicalType(clang_Type_getTemplateArgumentAsType(type, static_cast<unsigned>(i)));
+            while (argument.kind == CXType_Pointer || argument.kind == CXType_LValueReference)
+                argument = clang_getCanonicalType(clang_getPointeeType(argument));
+            if (argument.kind != CXType_Invalid && IsIncomplete(argument))
+                return true;
+        }
+        return false;
+    }
     if (type.kind == CXType_Record || type.kind == CXType_Elaborated)
         return clang_Type_getSizeOf(type) == CXTypeLayoutError_Incomplete;
     return false;
@@ -126,9 +139,11 @@ private:
         clang_visitChildren(
             cursor,
             [](CXCursor child, CXCursor, CXClientData data) {
+                auto* model = static_cast<ClassModel*>(data);
                 if (clang_getCursorKind(child) == CXCursor_EnumConstantDecl)
-                    static_cast<ClassModel*>(data)->enumerators.push_back(
-                        {Spelling(child), clang_getEnumConstantDeclValue(child)});
+                    model->enumerators.push_back({Spelling(child), clang_getEnumConstantDeclValue(child)});
+                else if (clang_getCursorKind(child) == CXCursor_FlagEnum)
+                    model->isFlags = true;
                 return CXChildVisit_Continue;
             },
             &model);

@@ -57,6 +57,7 @@ struct BaseModel {
 
 struct ClassModel {
     bool isEnum = false;
+    bool isFlags = false; // an enumeration declared [[clang::flag_enum]]
     std::string name;
     std::string fullName; // Zarn::Outer::Inner
     bool isAbstract = false;

@@ -92,6 +92,7 @@ public:
         out << "    t.type = typeid(C);\n";
         out << "    t.isAbstract = " << (type.isAbstract ? "true" : "false") << ";\n";
         out << "    t.patchable = " << (type.patchable ? "true" : "false") << ";\n";
+        out << "    t.ops = &engine::ReflectOps<C>::kOps;\n";
         for (const BaseModel& base : type.bases) {
             out << "    t.bases.push_back({" << Quote(base.code) << ", typeid(::" << base.code
                 << "), [](void* o) -> void* { return static_cast<::" << base.code << "*>(static_cast<C*>(o)); }});\n";
@@ -112,8 +113,14 @@ public:
         out << "    t.name = " << Quote(type.name) << ";\n";
         out << "    t.fullName = " << Quote(type.fullName) << ";\n";
         out << "    t.type = typeid(::" << type.fullName << ");\n";
+        out << "    t.isFlags = " << (type.isFlags ? "true" : "false") << ";\n";
         for (const EnumeratorModel& enumerator : type.enumerators)
             out << "    t.enumerators.push_back({" << Quote(enumerator.name) << ", " << enumerator.value << "});\n";
+        // Values name their enumerations' members through the engine's enumeration registry.
+        out << "    std::vector<std::pair<std::string, std::int64_t>> members;\n";
+        out << "    for (const engine::EnumeratorInfo& e : t.enumerators)\n        members.emplace_back(e.name, "
+               "e.value);\n";
+        out << "    engine::EnumTypes::Register<::" << type.fullName << ">(t.name, std::move(members), t.isFlags);\n";
         out << "    return t;\n}\n\n";
     }
 

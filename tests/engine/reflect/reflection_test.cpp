@@ -84,7 +84,7 @@ TEST(PatchTest, APatchTakesOverADirectCallUntilRemoved) {
     PatchSite& site = SiteOf("engine::test::Plane", "PriceWithTax");
     site.Install([](std::span<const Value> args) {
         // The object, then the argument; the patch may call the method's own body.
-        return Value(args[1].AsInt() * 1000);
+        return Value(args[1].ToInt32() * 1000);
     });
     EXPECT_EQ(plane.QuotePrice(), 10000);
     site.Remove();
@@ -96,7 +96,7 @@ TEST(PatchTest, APatchCanCallTheOriginalAndTheBase) {
     PatchSite& site = SiteOf("engine::test::Plane", "Speed");
     site.Install([&](std::span<const Value> args) {
         Value base = Members::InvokeBase(args[0], "Speed");
-        return Value(base.AsInt() + site.callOriginal(args).AsInt());
+        return Value(base.ToInt32() + site.callOriginal(args).ToInt32());
     });
     Aircraft& aircraft = plane;
     EXPECT_EQ(aircraft.Speed(), 350);
@@ -110,7 +110,7 @@ TEST(PatchTest, AConstructorPatchRunsAfterTheBody) {
     site.Install([&](std::span<const Value> args) {
         auto* plane = FromValue<Plane*>(args[0]);
         seen = plane->constructedWith;
-        plane->constructedWith = static_cast<int>(args[1].AsInt()) * 2;
+        plane->constructedWith = args[1].ToInt32() * 2;
         return Value();
     });
     Plane patched(21);

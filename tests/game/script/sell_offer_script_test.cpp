@@ -54,7 +54,7 @@ TEST(SellOfferScriptTest, AConstructorPatchRunsAfterTheBody) {
     SellOffer offer(80);
     script.Run("host.patch('Zarn::SellOffer', '.ctor', nil)");
     SellOffer plain(80);
-    EXPECT_EQ(script.Global("seen"), Value(80));
+    EXPECT_EQ(script.Global("seen"), Value(std::int64_t{80}));
     EXPECT_EQ(offer.State(), OfferState::Withdrawn);
     EXPECT_EQ(plain.State(), OfferState::Open);
 }
