@@ -1,5 +1,6 @@
 #include "engine/math/mathf.h"
 #include "engine/math/vector.h"
+#include "engine/math/vector_ops.h"
 
 #include <cmath>
 
@@ -9,12 +10,12 @@ namespace {
 
 // Below this cosine of the pitch the yaw and roll turn about the same axis (gimbal lock), and
 // only their sum or difference is known: the roll then reads as 0.
-constexpr float kGimbalCosine = 1e-3f;
+constexpr float kGimbalCosine = 1e-5f;
 // Dot products above this count as the same rotation.
 constexpr float kSameRotationDot = 1.0f - 1e-6f;
 // Below this angle apart, slerp blends linearly: the arc is too short to divide by its sine.
 constexpr float kSlerpLinearDot = 0.9995f;
-constexpr float kNormalizeMin = 1e-5f;
+using vector_ops::kNormalizeMin;
 
 float WrapDegrees(float degrees) {
     float wrapped = degrees - std::floor(degrees / 360.0f) * 360.0f;
@@ -67,8 +68,6 @@ Vector3 Quaternion::EulerAngles() const {
     // Elements of the rotation matrix Ry·Rx·Rz that the three angles show in.
     const float m00 = 1.0f - 2.0f * (y * y + z * z);
     const float m02 = 2.0f * (x * z + w * y);
-    const float m10 = 2.0f * (x * y + w * z);
-    const float m11 = 1.0f - 2.0f * (x * x + z * z);
     const float m12 = 2.0f * (y * z - w * x);
     const float m20 = 2.0f * (x * z - w * y);
     const float m22 = 1.0f - 2.0f * (x * x + y * y);
@@ -78,8 +77,12 @@ Vector3 Quaternion::EulerAngles() const {
     float yaw = 0.0f;
     float roll = 0.0f;
     if (cosPitch > kGimbalCosine) {
+        // Near the lock the yaw is ill-conditioned; the roll is taken from what remains once
+        // yaw and pitch are undone, so that the three together rebuild this rotation.
         yaw = std::atan2(m02, m22);
-        roll = std::atan2(m10, m11);
+        const Quaternion rest =
+            Inverse(AboutAxis(Vector3::Right(), pitch)) * Inverse(AboutAxis(Vector3::Up(), yaw)) * *this;
+        roll = 2.0f * std::atan2(rest.z, rest.w);
     } else {
         yaw = std::atan2(-m20, m00);
     }

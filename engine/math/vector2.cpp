@@ -1,25 +1,17 @@
 #include "engine/math/mathf.h"
 #include "engine/math/vector.h"
+#include "engine/math/vector_ops.h"
 
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-constexpr float kNormalizeMin = 1e-5f;
-constexpr float kNearlyEqualSqr = 9.99999944e-11f;
-constexpr float kAngleMinDenominator = 1e-15f;
-
-} // namespace
 
 float Vector2::Magnitude() const {
     return std::sqrt(SqrMagnitude());
 }
 
 Vector2 Vector2::Normalized() const {
-    const float length = Magnitude();
-    return length > kNormalizeMin ? *this / length : Zero();
+    return vector_ops::Normalized(*this);
 }
 
 float Vector2::Distance(Vector2 a, Vector2 b) {
@@ -35,18 +27,11 @@ Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) {
 }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
-    const Vector2 delta = target - current;
-    const float sqrDistance = delta.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
-        return target;
-    return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;
+    return vector_ops::MoveTowards(current, target, maxDistanceDelta);
 }
 
 float Vector2::Angle(Vector2 from, Vector2 to) {
-    const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < kAngleMinDenominator)
-        return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::kRad2Deg;
+    return vector_ops::Angle(from, to);
 }
 
 float Vector2::SignedAngle(Vector2 from, Vector2 to) {
@@ -54,7 +39,7 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
 }
 
 bool Vector2::NearlyEqual(Vector2 a, Vector2 b) {
-    return (a - b).SqrMagnitude() < kNearlyEqualSqr;
+    return vector_ops::NearlyEqual(a, b);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/math/mathf.h"
 #include "engine/math/vector.h"
+#include "engine/math/vector_ops.h"
 
 #include <cmath>
 
@@ -7,9 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kNormalizeMin = 1e-5f;
-constexpr float kNearlyEqualSqr = 9.99999944e-11f;
-constexpr float kAngleMinDenominator = 1e-15f;
+using vector_ops::kNormalizeMin;
+// Projecting onto a normal shorter than the smallest normal float gives zero.
 constexpr float kProjectMinSqr = 1.17549435e-38f;
 
 } // namespace
@@ -19,8 +19,7 @@ float Vector3::Magnitude() const {
 }
 
 Vector3 Vector3::Normalized() const {
-    const float length = Magnitude();
-    return length > kNormalizeMin ? *this / length : Zero();
+    return vector_ops::Normalized(*this);
 }
 
 float Vector3::Distance(Vector3 a, Vector3 b) {
@@ -60,11 +59,7 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    const Vector3 delta = target - current;
-    const float sqrDistance = delta.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
-        return target;
-    return current + delta / std::sqrt(sqrDistance) * maxDistanceDelta;
+    return vector_ops::MoveTowards(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
@@ -86,10 +81,7 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
-    const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < kAngleMinDenominator)
-        return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f)) * Mathf::kRad2Deg;
+    return vector_ops::Angle(from, to);
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
@@ -137,7 +129,7 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
 }
 
 bool Vector3::NearlyEqual(Vector3 a, Vector3 b) {
-    return (a - b).SqrMagnitude() < kNearlyEqualSqr;
+    return vector_ops::NearlyEqual(a, b);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "engine/device/preferences.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -46,7 +47,8 @@ std::string Utility::GetSystemInfo() {
 
 void Utility::ResetAllData() {
     // PENDING(assets): clear the cache of downloaded asset bundles first.
-    // PENDING(scene): delete every preference key before the folder goes.
+    engine::Preferences::DeleteAll();
+    engine::Preferences::Save();
     std::error_code ignored;
     std::filesystem::remove_all(engine::Paths::PersistentDataFolder(), ignored);
 }

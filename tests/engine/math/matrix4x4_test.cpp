@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "expect_near.h"
+
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
 using engine::Vector4;
-
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-} // namespace
+using test::ExpectNear;
 
 TEST(Matrix4x4, TrsPlacesAndInverseUndoes) {
     const Quaternion rotation = Quaternion::Euler(0, 90, 0);

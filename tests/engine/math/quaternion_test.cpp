@@ -1,19 +1,13 @@
+#include "engine/math/random.h"
 #include "engine/math/vector.h"
 
 #include <gtest/gtest.h>
 
+#include "expect_near.h"
+
 using engine::Quaternion;
 using engine::Vector3;
-
-namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-} // namespace
+using test::ExpectNear;
 
 TEST(Quaternion, EulerTurnsTheNoseAsTheFlightModelExpects) {
     // Yaw right, pitch down, roll raises the right wing.
@@ -54,6 +48,18 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
     }
 }
 
+TEST(Quaternion, EulerAnglesRebuildTheSameRotation) {
+    engine::Random random(2024);
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 in{random.Range(-720.0f, 720.0f), random.Range(-720.0f, 720.0f), random.Range(-720.0f, 720.0f)};
+        const Quaternion q = Quaternion::Euler(in);
+        const Quaternion back = Quaternion::Euler(q.EulerAngles());
+        // Compare what they do to two axes: finer than the angle between them, which reads 0 below 0.16°.
+        for (Vector3 axis : {Vector3::Forward(), Vector3::Up()})
+            ASSERT_LT(Vector3::Distance(back * axis, q * axis), 2e-4f) << in.x << "," << in.y << "," << in.z;
+    }
+}
+
 TEST(Quaternion, GimbalLockPutsTheWholeTurnIntoYaw) {
     // Pitch ±90: yaw and roll turn about one axis; the roll reads 0 and the rotation survives.
     for (float pitch : {90.0f, -90.0f}) {
@@ -61,7 +67,8 @@ TEST(Quaternion, GimbalLockPutsTheWholeTurnIntoYaw) {
         const Vector3 e = q.EulerAngles();
         EXPECT_NEAR(e.z, 0.0f, 1e-3f);
         EXPECT_NEAR(e.x, pitch > 0 ? 90.0f : 270.0f, 1e-2f);
-        EXPECT_LT(Quaternion::Angle(Quaternion::Euler(e), q), 0.05f);
+        for (Vector3 axis : {Vector3::Forward(), Vector3::Up()})
+            EXPECT_LT(Vector3::Distance(Quaternion::Euler(e) * axis, q * axis), 1e-3f);
     }
     // Just short of the lock the three angles still come back.
     ExpectNear(Quaternion::Euler(89.5f, 30, 20).EulerAngles(), {89.5f, 30, 20}, 0.05f);

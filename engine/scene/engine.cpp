@@ -1,0 +1,65 @@
+#include "engine/scene/engine.h"
+
+#include "engine/base/errors.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/main_thread.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+
+Engine::Engine(Clock* clock) {
+    if (_current != nullptr)
+        throw InvalidOperationError("Only one engine runs at a time.");
+    if (clock == nullptr) {
+        _ownedClock = std::make_unique<RealClock>();
+        clock = _ownedClock.get();
+    }
+    _clock = clock;
+    MainThread::BindToCurrentThread();
+    _runtime = std::make_unique<Runtime>(*_clock);
+    _current = this;
+}
+
+Engine::~Engine() {
+    Quit();
+    _runtime.reset();
+    MainThread::Clear();
+    _current = nullptr;
+}
+
+void Engine::RunFrame() {
+    if (!_quitting)
+        _runtime->RunFrame();
+}
+
+void Engine::RunFrames(int count, double seconds) {
+    auto* manual = dynamic_cast<ManualClock*>(_clock);
+    if (manual == nullptr)
+        throw InvalidOperationError("RunFrames needs a manual clock.");
+    for (int i = 0; i < count && !_quitting; ++i) {
+        manual->Advance(seconds);
+        RunFrame();
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (_quitting || paused == _paused)
+        return;
+    _paused = paused;
+    _runtime->SendPause(paused);
+    if (paused)
+        Preferences::Save();
+}
+
+void Engine::Quit() {
+    if (_quitting)
+        return;
+    _quitting = true;
+    _quittingEvent.Invoke();
+    _runtime->SendQuit();
+    Preferences::Save();
+    _runtime->DestroyEverything();
+}
+
+} // namespace engine
