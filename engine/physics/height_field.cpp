@@ -32,7 +32,7 @@ bool HeightField::Contains(float x, float z) const {
     return x >= _origin.x && z >= _origin.z && x <= _origin.x + size.x && z <= _origin.z + size.y;
 }
 
-HeightField::Plane HeightField::PlaneAt(float x, float z) const {
+HeightField::Facet HeightField::FacetAt(float x, float z) const {
     const float gx = std::clamp((x - _origin.x) / _cellSize.x, 0.0f, static_cast<float>(_columns - 1));
     const float gz = std::clamp((z - _origin.z) / _cellSize.y, 0.0f, static_cast<float>(_rows - 1));
     const int i = std::min(static_cast<int>(gx), _columns - 2);
@@ -43,25 +43,25 @@ HeightField::Plane HeightField::PlaneAt(float x, float z) const {
     const float h10 = SampleAt(i + 1, j);
     const float h01 = SampleAt(i, j + 1);
     const float h11 = SampleAt(i + 1, j + 1);
-    Plane plane{h00, {}, {static_cast<float>(i), static_cast<float>(j)}};
+    Facet facet{h00, {}, {static_cast<float>(i), static_cast<float>(j)}};
     if (v >= u) {
-        plane.slope = {h11 - h01, h01 - h00}; // the triangle (00, 01, 11)
+        facet.slope = {h11 - h01, h01 - h00}; // the triangle (00, 01, 11)
     } else {
-        plane.slope = {h10 - h00, h11 - h10}; // the triangle (00, 11, 10)
+        facet.slope = {h10 - h00, h11 - h10}; // the triangle (00, 11, 10)
     }
-    return plane;
+    return facet;
 }
 
 float HeightField::SampleHeight(float x, float z) const {
     const float gx = std::clamp((x - _origin.x) / _cellSize.x, 0.0f, static_cast<float>(_columns - 1));
     const float gz = std::clamp((z - _origin.z) / _cellSize.y, 0.0f, static_cast<float>(_rows - 1));
-    const Plane plane = PlaneAt(x, z);
-    return _origin.y + plane.base + plane.slope.x * (gx - plane.corner.x) + plane.slope.y * (gz - plane.corner.y);
+    const Facet facet = FacetAt(x, z);
+    return _origin.y + facet.base + facet.slope.x * (gx - facet.corner.x) + facet.slope.y * (gz - facet.corner.y);
 }
 
 Vector3 HeightField::Normal(float x, float z) const {
-    const Plane plane = PlaneAt(x, z);
-    return Vector3{-plane.slope.x / _cellSize.x, 1.0f, -plane.slope.y / _cellSize.y}.Normalized();
+    const Facet facet = FacetAt(x, z);
+    return Vector3{-facet.slope.x / _cellSize.x, 1.0f, -facet.slope.y / _cellSize.y}.Normalized();
 }
 
 const std::vector<Vector3>& HeightField::Vertices() const {

@@ -43,13 +43,13 @@ private:
     mutable std::vector<Vector3> _vertices;
     mutable std::vector<int> _indices;
 
-    // The plane of the triangle under (x, z): height = base + slope.x·dx + slope.y·dz.
-    struct Plane {
+    // The facet of the triangle under (x, z): height = base + slope.x·dx + slope.y·dz.
+    struct Facet {
         float base;
         Vector2 slope;
         Vector2 corner;
     };
-    Plane PlaneAt(float x, float z) const;
+    Facet FacetAt(float x, float z) const;
 };
 
 } // namespace engine
