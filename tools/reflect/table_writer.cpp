@@ -319,7 +319,8 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     file << "#include \"engine/reflect/generated.h\"\n";
     for (const std::string& include : includes)
         file << "#include \"" << include << "\"\n";
-    file << "\n" << writer.sites.str();
+    // Every folder numbers its patch sites from 0, so they must stay private to the folder's table.
+    file << "\nnamespace {\n\n" << writer.sites.str() << "} // namespace\n";
     file << "\nnamespace {\n\n" << writer.out.str();
     file << "struct Registrar {\n    Registrar() {\n";
     for (std::size_t i = 0; i < classes.size(); ++i) {
