@@ -12,10 +12,18 @@ constexpr engine::Color FromBytes(int r, int g, int b) {
 
 // Indexed by AttributeColor.
 constexpr std::array<engine::Color, 12> kColors = {
-    FromBytes(255, 0, 63),   FromBytes(255, 66, 160),  FromBytes(255, 128, 0),
-    FromBytes(255, 211, 0),  FromBytes(102, 255, 0),   FromBytes(0, 135, 189),
-    FromBytes(127, 0, 255),  engine::Color::White(),   engine::Color{0.0f, 1.0f, 1.0f, 1.0f},
-    engine::Color{1.0f, 0.0f, 1.0f, 1.0f}, engine::Color{0.5f, 0.5f, 0.5f, 1.0f}, engine::Color::Clear(),
+    FromBytes(255, 0, 63),
+    FromBytes(255, 66, 160),
+    FromBytes(255, 128, 0),
+    FromBytes(255, 211, 0),
+    FromBytes(102, 255, 0),
+    FromBytes(0, 135, 189),
+    FromBytes(127, 0, 255),
+    engine::Color::White(),
+    engine::Color{0.0f, 1.0f, 1.0f, 1.0f},
+    engine::Color{1.0f, 0.0f, 1.0f, 1.0f},
+    engine::Color{0.5f, 0.5f, 0.5f, 1.0f},
+    engine::Color::Clear(),
 };
 
 } // namespace

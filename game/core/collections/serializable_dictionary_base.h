@@ -79,8 +79,7 @@ public:
         /// Throws `ArgumentError` when the key is present.
         void Add(const TKey& key, TValue value) {
             if (ContainsKey(key))
-                throw engine::ArgumentError("An item with the same key has already been added. Key: " +
-                                            KeyText(key));
+                throw engine::ArgumentError("An item with the same key has already been added. Key: " + KeyText(key));
             Append(key, std::move(value));
         }
         void Add(const Pair& pair) { Add(pair.first, pair.second); }

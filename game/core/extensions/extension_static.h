@@ -31,6 +31,7 @@ public:
 
     // PENDING(physics): RayFunction, the ray cast without length limit against the default layers
     // PENDING(animation): AnimationPlayCallThreeMeth, which plays a clip on the first routine runner
+    // PENDING(animation): AnimationExt.AnimationPlayCallThreeMeth, the same for scripts in Zarn
 };
 
 } // namespace Zarn

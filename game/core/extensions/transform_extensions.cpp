@@ -14,7 +14,7 @@ namespace {
 
 // Replaces one component of a vector read from and written back to a transform.
 template <auto Get, auto Set>
-Transform& Replace(Transform& transform, float Vector3::*component, float value) {
+Transform& Replace(Transform& transform, float Vector3::* component, float value) {
     Vector3 v = (transform.*Get)();
     v.*component = value;
     (transform.*Set)(v);

@@ -11,8 +11,8 @@ void FollowRotation::OnFrame() {
         return;
     const engine::Vector3 wanted = from->GetEulerAngles();
     const engine::Vector3 own = to->GetEulerAngles();
-    to->SetEulerAngles({ignoreAngleX ? own.x : wanted.x, ignoreAngleY ? own.y : wanted.y,
-                        ignoreAngleZ ? own.z : wanted.z});
+    to->SetEulerAngles(
+        {ignoreAngleX ? own.x : wanted.x, ignoreAngleY ? own.y : wanted.y, ignoreAngleZ ? own.z : wanted.z});
 }
 
 } // namespace Zarn

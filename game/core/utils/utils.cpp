@@ -95,8 +95,8 @@ bool IsSequenceTarget(std::type_index type) {
 }
 
 bool IsTableTarget(std::type_index type) {
-    return type == typeid(Table<std::string>) || type == typeid(Table<std::int32_t>) ||
-           type == typeid(Table<float>) || type == typeid(Table<bool>) || type == typeid(Table<Table<std::string>>) ||
+    return type == typeid(Table<std::string>) || type == typeid(Table<std::int32_t>) || type == typeid(Table<float>) ||
+           type == typeid(Table<bool>) || type == typeid(Table<Table<std::string>>) ||
            type == typeid(Table<Table<std::int32_t>>) || type == typeid(Table<Table<float>>) ||
            type == typeid(Table<Table<bool>>) || type == typeid(Table<Table<std::vector<std::string>>>) ||
            type == typeid(Table<std::vector<std::string>>) || type == typeid(Table<std::vector<std::int32_t>>) ||

@@ -51,8 +51,11 @@ TEST(SerializableDictionaryTest, LoadCases) {
         bool arraysStay;
     };
     const std::vector<Case> cases = {
-        {"last duplicate wins", std::vector<std::string>{"a", "b", "a"}, std::vector<int>{1, 2, 3},
-         {{"a", 3}, {"b", 2}}, false},
+        {"last duplicate wins",
+         std::vector<std::string>{"a", "b", "a"},
+         std::vector<int>{1, 2, 3},
+         {{"a", 3}, {"b", 2}},
+         false},
         {"unequal lengths refused", std::vector<std::string>{"a", "b"}, std::vector<int>{1, 2, 3}, {{"old", 7}}, true},
         {"keys missing", std::nullopt, std::vector<int>{1}, {{"old", 7}}, true},
         {"values missing", std::vector<std::string>{"a"}, std::nullopt, {{"old", 7}}, true},

@@ -63,8 +63,8 @@ TEST_F(SceneTest, MatrixPlacesTheTransform) {
 
 TEST(TransformExtensionsTest, CornersInTheirFixedOrder) {
     const auto corners = ext::GetCorner(engine::Bounds::FromMinMax({0, 0, 0}, {1, 2, 3}));
-    const std::array<Vector3, 8> expected = {{{1, 2, 3}, {0, 0, 0}, {1, 0, 0}, {0, 0, 3}, {1, 0, 3}, {0, 2, 3},
-                                               {1, 2, 0}, {0, 2, 0}}};
+    const std::array<Vector3, 8> expected = {
+        {{1, 2, 3}, {0, 0, 0}, {1, 0, 0}, {0, 0, 3}, {1, 0, 3}, {0, 2, 3}, {1, 2, 0}, {0, 2, 0}}};
     EXPECT_EQ(corners, expected);
     std::array<Vector3, 7> tooFew;
     EXPECT_THROW(ext::GetCorner(engine::Bounds{}, tooFew), engine::ArgumentError);

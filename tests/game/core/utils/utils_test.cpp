@@ -92,7 +92,7 @@ TEST(UtilsTest, ReadersOfListsArraysAndDictionaries) {
 
 TEST(UtilsTest, PhoneNumbers) {
     const std::pair<const char*, bool> cases[] = {
-        {"13812345678", true},  {"1381234567", false}, {"138123456789", false},
+        {"13812345678", true},  {"1381234567", false},  {"138123456789", false},
         {"23812345678", false}, {"1381234 678", false}, {"", false},
     };
     for (const auto& [text, expected] : cases)
@@ -121,8 +121,8 @@ TEST(UtilsTest, CameraViewIsStrict) {
         bool inside;
     };
     const Case cases[] = {
-        {{0, 0, 50}, true}, {{10, 0, 50}, false}, {{-10, 0, 50}, false}, {{0, 0, -5}, false},
-        {{0, 0, 150}, false}, {{9, 9, 10}, true},
+        {{0, 0, 50}, true},  {{10, 0, 50}, false}, {{-10, 0, 50}, false},
+        {{0, 0, -5}, false}, {{0, 0, 150}, false}, {{9, 9, 10}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utils::IsObjInCameraView(c.point.x, c.point.y, c.point.z, &camera), c.inside)
