@@ -27,5 +27,3 @@ public:
 // PENDING(ui): RectTransformExtend (GetWidgetWorldPoint, GetWorldPointInWidget, Width, Height)
 // PENDING(ui): GraphicExtend (SetColor, GetColor of a UI graphic)
 // PENDING(ui): ScreenHelper, the root canvas's screen and UI space conversions
-// PENDING(physics): LayerMgr's seven layers and six masks, read from the engine's named layer table
-// PENDING(physics): PhysicsExt's five ray cast forms (Raycast_14, Raycast_22 to Raycast_25)
