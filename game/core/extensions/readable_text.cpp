@@ -1,0 +1,79 @@
+#include "game/core/extensions/readable_text.h"
+
+#include "engine/base/formatter.h"
+#include "engine/math/animation_curve.h"
+#include "engine/render/camera.h"
+#include "game/core/extensions/extensions_helper.h"
+#include "game/core/extensions/type_name.h"
+
+namespace Zarn::Extensions {
+namespace {
+
+// clang-format off
+constexpr std::string_view kCameraFormat = "name:{0}({1}), fieldOfView:{2}, nearClipPlane:{3}, farClipPlane:{4}, aspect:{5}, orthographic:{6}, orthographicSize:{7}, rect:{8}, pixelRect:{9}, pixelHeight:{10}, pixelWidth:{11}, cullingMask:{12}, depth:{13}, clearFlags:{14}";
+// clang-format on
+
+std::string RectText(float x, float y, float width, float height) {
+    return engine::Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", x, y, width, height);
+}
+
+} // namespace
+
+std::string ToStringExt(const engine::Value& origin) {
+    if (origin.AsDict() || origin.AsByteDict())
+        return ExtensionsHelper::DictionaryToString(origin, false);
+    if (origin.AsList())
+        return ExtensionsHelper::ListToString(origin, false);
+    return ExtensionsHelper::ObjectToString(origin, 1);
+}
+
+std::string ToStringExt(const engine::ValueDict& origin) {
+    return ExtensionsHelper::DictionaryToString(origin, false);
+}
+
+std::string ToStringExt(const engine::ByteDict& origin) {
+    return ExtensionsHelper::DictionaryToString(origin, false);
+}
+
+std::string ToStringExt(const engine::ValueList& origin) {
+    return ExtensionsHelper::ListToString(origin, false);
+}
+
+std::string ToStringExt(const engine::Camera* origin) {
+    if (!origin)
+        return "null";
+    const engine::Camera& c = *origin;
+    const auto pixels = c.PixelRect();
+    const engine::Value args[] = {
+        c.name,
+        FullTypeName(typeid(engine::Camera)),
+        c.fieldOfView,
+        c.nearClipPlane,
+        c.farClipPlane,
+        c.Aspect(),
+        c.orthographic,
+        c.orthographicSize,
+        RectText(c.rect.x, c.rect.y, c.rect.width, c.rect.height),
+        RectText(static_cast<float>(pixels[0]), static_cast<float>(pixels[1]), static_cast<float>(pixels[2]),
+                 static_cast<float>(pixels[3])),
+        c.PixelHeight(),
+        c.PixelWidth(),
+        static_cast<std::int32_t>(c.cullingMask),
+        c.depth,
+        c.clearFlags,
+    };
+    return engine::Formatter::Format(kCameraFormat, args);
+}
+
+std::string ToJson(const engine::AnimationCurve& curve) {
+    std::string text = "[";
+    for (const engine::Keyframe& key : curve.Keys()) {
+        if (text.size() > 1)
+            text += ",";
+        text += engine::Format("{{\"time\":{0},\"value\":{1},\"outTangent\":{2},\"inTangent\":{3}}}", key.time,
+                               key.value, key.outTangent, key.inTangent);
+    }
+    return text + "]";
+}
+
+} // namespace Zarn::Extensions
