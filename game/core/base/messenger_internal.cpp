@@ -15,8 +15,8 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-using Table = std::unordered_map<std::string, std::shared_ptr<const MessengerInternal::ListenerSet>, NameHash,
-                                 std::equal_to<>>;
+using Table =
+    std::unordered_map<std::string, std::shared_ptr<const MessengerInternal::ListenerSet>, NameHash, std::equal_to<>>;
 
 /// The event table: made on first use, never cleared as a whole.
 Table& EventTable() {
@@ -68,8 +68,8 @@ bool MessengerInternal::OnListenerAdding(std::string_view eventType, const Liste
                                                eventType, stored->ShortTypeName(), addedType));
     }
     if (isSubscribed) {
-        engine::Log::Error(
-            engine::Format("Attempting to add listener with exist callback {1} for event type {0}", eventType, addedType));
+        engine::Log::Error(engine::Format("Attempting to add listener with exist callback {1} for event type {0}",
+                                          eventType, addedType));
         return false;
     }
     return true;
@@ -88,9 +88,10 @@ bool MessengerInternal::OnListenerRemoving(std::string_view eventType, const Lis
         return false;
     }
     if (stored->Signature() != removedSignature) {
-        engine::Log::Error(engine::Format("Attempting to remove listener with inconsistent signature for event type "
-                                          "{0}. Current listeners have type {1} and listener being removed has type {2}",
-                                          eventType, stored->ShortTypeName(), removedType));
+        engine::Log::Error(
+            engine::Format("Attempting to remove listener with inconsistent signature for event type "
+                           "{0}. Current listeners have type {1} and listener being removed has type {2}",
+                           eventType, stored->ShortTypeName(), removedType));
         return false;
     }
     return true;

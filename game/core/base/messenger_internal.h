@@ -70,8 +70,8 @@ public:
     static bool OnListenerAdding(std::string_view eventType, const ListenerSet* stored, std::string_view addedType,
                                  const std::type_info& addedSignature, bool isSubscribed);
     /// Whether to remove; logs why not.
-    static bool OnListenerRemoving(std::string_view eventType, const ListenerSet* stored,
-                                   std::string_view removedType, const std::type_info& removedSignature);
+    static bool OnListenerRemoving(std::string_view eventType, const ListenerSet* stored, std::string_view removedType,
+                                   const std::type_info& removedSignature);
     /// Takes a name whose last listener went out of the table.
     static void OnListenerRemoved(std::string_view eventType);
     /// Raises when a required listener is missing.

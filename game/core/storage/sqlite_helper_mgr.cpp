@@ -7,20 +7,14 @@
 
 namespace Zarn {
 
-std::shared_ptr<SqliteHelper>& SqliteHelperMgr::Shared() {
-    static std::shared_ptr<SqliteHelper> helper;
-    return helper;
-}
-
 std::shared_ptr<SqliteHelper> SqliteHelperMgr::Helper() {
     // Tools that run without a frame loop use the connection without a manager, as a quitting
     // game does once its managers are gone.
     if (!Exist() && engine::Engine::Current() != nullptr)
         InstAC();
-    auto& helper = Shared();
-    if (!helper)
-        helper = std::make_shared<SqliteHelper>(kDatabaseName);
-    return helper;
+    if (!_helper)
+        _helper = std::make_shared<SqliteHelper>(kDatabaseName);
+    return _helper;
 }
 
 void SqliteHelperMgr::ShowLog() {
@@ -32,11 +26,10 @@ void SqliteHelperMgr::Construct() {
 }
 
 void SqliteHelperMgr::Release() {
-    auto& helper = Shared();
-    if (!helper)
+    if (!_helper)
         return;
-    helper->CloseConnection();
-    helper.reset();
+    _helper->CloseConnection();
+    _helper.reset();
     engine::Log::Info("Disconnect Sqlite");
 }
 

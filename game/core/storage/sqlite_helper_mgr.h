@@ -27,7 +27,7 @@ protected:
     void Release() override;
 
 private:
-    static std::shared_ptr<SqliteHelper>& Shared();
+    static inline std::shared_ptr<SqliteHelper> _helper;
 };
 
 } // namespace Zarn

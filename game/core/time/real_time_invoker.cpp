@@ -29,8 +29,8 @@ void RealTimeInvoker::CancelInvoke(const Action& action) {
     if (invoker == nullptr || !action.IsSet())
         return;
     auto& list = invoker->infoList;
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&](const InvokerInfo& info) { return !info.done && info.action == action; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const InvokerInfo& info) { return !info.done && info.action == action; });
     if (found != list.end())
         found->done = true;
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr int kDaysPerWeek = 7;
+constexpr float kPRCZoneOffsetSeconds = 28800.0f; // UTC+8
 
 /// Rounds half to even, as the clock's readings are defined.
 double RoundHalfEven(double value) {
@@ -62,6 +63,26 @@ double TimeManager::ServerTimestamp() const {
 double TimeManager::ServerTimestamp_MS() const {
     return RoundHalfEven(lastSyncServerTimestamp_MS +
                          (engine::Time::RealTimeSinceStartup() - lastSyncClientTimestamp) * kMillisecondsPerSecond);
+}
+
+double TimeManager::ServerTime() const {
+    return ServerTimestamp();
+}
+
+double TimeManager::LastSyncServerTimestamp_MS() const {
+    return lastSyncServerTimestamp_MS;
+}
+
+engine::DateTime TimeManager::ClientWeekFirstDay() const {
+    return clientWeekFirstDay;
+}
+
+double TimeManager::Timezone() const {
+    return PlayerTimezone();
+}
+
+float TimeManager::PRCZoneOffsetSeconds() {
+    return kPRCZoneOffsetSeconds;
 }
 
 engine::DateTime TimeManager::ClientTrustyNowTime() const {

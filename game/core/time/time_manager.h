@@ -27,23 +27,23 @@ public:
 
     /// Server Unix seconds now, rounded to a whole second (ties to even).
     double ServerTimestamp() const;
-    double ServerTime() const { return ServerTimestamp(); }
+    double ServerTime() const;
     /// Server Unix milliseconds now, rounded to a whole millisecond (ties to even).
     double ServerTimestamp_MS() const;
-    double LastSyncServerTimestamp_MS() const { return lastSyncServerTimestamp_MS; }
+    double LastSyncServerTimestamp_MS() const;
 
     /// The date and time now at the player's zone.
     engine::DateTime ClientTrustyNowTime() const;
     double ClientTrustyNowTimeUnix() const;
     engine::DateTime TimestampToClientTrustyTime(double timestamp) const;
     /// Monday 00:00 of the player-zone week, as of the latest sync or zone change.
-    engine::DateTime ClientWeekFirstDay() const { return clientWeekFirstDay; }
+    engine::DateTime ClientWeekFirstDay() const;
     void RefreshAfterTimeZoneUpdated();
     /// 1 (Monday) to 7 (Sunday), counted from the cached week start.
     int GetClientTheDayOfThisWeek() const;
     /// Seconds until the player's next midnight.
     int SecondsToTomorrow() const;
-    double Timezone() const { return PlayerTimezone(); }
+    double Timezone() const;
     engine::DateTime ServerDateTimeAtServerTimeZoom() const;
     double SecondsOfDayServer() const;
     /// A weekly window from the player-zone week start: true with the seconds left while it is
@@ -53,7 +53,7 @@ public:
     /// The server's zone, from the application table.
     static float ServerTimezoneOffsetSeconds();
     /// UTC+8.
-    static float PRCZoneOffsetSeconds() { return 28800.0f; }
+    static float PRCZoneOffsetSeconds();
     static double PlayerTimezone();
     /// The player's zone offset (0 until a reply carries one).
     static double Zoom();

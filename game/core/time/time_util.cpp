@@ -9,7 +9,7 @@ namespace Zarn {
 namespace {
 constexpr int kDaysPerWeek = 7;
 constexpr float kMinutesPerHourDigits = 100.0f; // 20.30 holds its minutes as hundredths
-}
+} // namespace
 
 engine::DateTime TimeUtil::GetMonday00(engine::DateTime datetime) {
     return TimeManager::GetWeekFirstDay(datetime);

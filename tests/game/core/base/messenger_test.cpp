@@ -49,8 +49,9 @@ TEST(Messenger, ListenersRunInOrderOnceEach) {
     Messenger<int>::AddListener("T_Order", {&b, &Recorder::OnInt});
     Messenger<int>::AddListener("T_Order", {&a, &Recorder::OnInt});
     Messenger<int>::AddListener("T_Order", {&c, &Recorder::OnInt});
-    EXPECT_EQ(log.Count(LogLevel::Error, "Attempting to add listener with exist callback Callback`1 for event type T_Order"),
-              1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Error, "Attempting to add listener with exist callback Callback`1 for event type T_Order"),
+        1);
 
     Messenger<int>::RemoveListener("T_Order", {&b, &Recorder::OnInt});
     Messenger<int>::Broadcast("T_Order", 5);

@@ -74,7 +74,8 @@ TEST_F(SingletonBases, FindingAccessReportsEveryMissAndCreatesNothing) {
 
     MissingManager* made = MissingManager::InstAC();
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, "No instance of Zarn.SingletonTests.MissingManager, a temporary one is created."));
+    EXPECT_TRUE(
+        log.Has(LogLevel::Warning, "No instance of Zarn.SingletonTests.MissingManager, a temporary one is created."));
     EXPECT_EQ(made->GetName(), "A Temp Instance of Zarn.SingletonTests.MissingManager");
     EXPECT_EQ(Counts<MissingManager>::constructs, 1);
     EXPECT_EQ(MissingManager::Inst(), made);

@@ -39,8 +39,8 @@ TEST_F(TimeManagerTest, ReadingsRoundHalfToEven) {
         std::int64_t ms;
         double seconds;
     };
-    for (const Case c : {Case{1700000000500, 1700000000}, Case{1700000001500, 1700000002},
-                         Case{1700000001499, 1700000001}}) {
+    for (const Case c :
+         {Case{1700000000500, 1700000000}, Case{1700000001500, 1700000002}, Case{1700000001499, 1700000001}}) {
         clock_->ResetServerTime(c.ms);
         EXPECT_EQ(clock_->ServerTimestamp(), c.seconds) << c.ms;
         EXPECT_EQ(clock_->ServerTimestamp_MS(), static_cast<double>(c.ms));
@@ -74,8 +74,8 @@ TEST_F(TimeManagerTest, DayOfTheWeekAndSecondsToTomorrow) {
         int day;
         int toTomorrow;
     };
-    const Case cases[] = {{0, 1, 86400},          {86400, 1, 86400},      {86401, 2, 86399},
-                          {6 * 86400 + 86399, 7, 1}, {9 * 86400, 7, 86400}};
+    const Case cases[] = {
+        {0, 1, 86400}, {86400, 1, 86400}, {86401, 2, 86399}, {6 * 86400 + 86399, 7, 1}, {9 * 86400, 7, 86400}};
     for (const Case& c : cases) {
         SyncThenWait(kMondayMidnightMs, c.secondsAfterMonday);
         EXPECT_EQ(clock_->GetClientTheDayOfThisWeek(), c.day) << c.secondsAfterMonday;

@@ -77,7 +77,9 @@ class TimeExTest : public SceneTest {};
 
 TEST_F(TimeExTest, PauseAndResumeTellListenersOnlyOnAChange) {
     std::vector<std::pair<bool, float>> seen;
-    const Messegers::Callback<bool> listener = [&](bool paused) { seen.emplace_back(paused, engine::Time::TimeScale()); };
+    const Messegers::Callback<bool> listener = [&](bool paused) {
+        seen.emplace_back(paused, engine::Time::TimeScale());
+    };
     Messenger<bool>::AddListener("ManualPauseGame", listener);
     engine::LogCapture log;
 
