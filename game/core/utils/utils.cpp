@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "game/core/data/regex_pools.h"
 #include "game/core/extensions/conversion_extensions.h"
+#include "game/core/time/invoker.h"
+#include "game/core/time/time_ex.h"
 
 #include <chrono>
 #include <functional>
@@ -113,7 +115,7 @@ void Utils::Logout() {
     // PENDING(realtime): OnlineStateMgr.Clear, if present
     // PENDING(realtime): ChatRoomMsgMgr.Clear, if present
     // PENDING(realtime): SignatureFactoryMgr.Logout
-    // PENDING(core/time): Invoker.Clear
+    Invoker::Clear();
     // PENDING(data): SGData.ClearAll
     // PENDING(data): TempData.Clear
     // PENDING(data): KVRepLite.Clear, if present
@@ -139,14 +141,14 @@ void Utils::SwitchAccount() {
 }
 
 void Utils::LoadLevel(const std::string& levelName) {
-    // PENDING(core/time): TimeEx.ResumeTime
+    TimeEx::ResumeTime();
     // PENDING(battle): Level3.NextLevel = levelName
     (void)levelName;
     engine::SceneManager::LoadScene("Level3", engine::LoadSceneMode::Single);
 }
 
 void Utils::LoadToLevel1() {
-    // PENDING(core/time): TimeEx.ResumeTime
+    TimeEx::ResumeTime();
     engine::SceneManager::LoadScene("Level1", engine::LoadSceneMode::Single);
 }
 

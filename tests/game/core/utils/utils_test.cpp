@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_fixture.h"
+#include "game/core/time/time_ex.h"
 #include "game/core/utils/engine_utils.h"
 
 #include <unordered_map>
@@ -143,6 +145,19 @@ TEST_F(SceneTest, SetSceneObjectActiveByPath) {
     engine::LogCapture log;
     Zarn::EngineUtils::SetSceneObjectActive("HUD/Radar", false);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "没有找到 => HUD/Radar"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SceneTest, LoadToLevel1ResumesGameTime) {
+    engine::SceneManager::Register("Level1", [](engine::Scene) { engine::GameObject::Create("Login"); });
+    Zarn::TimeEx::PauseTime();
+    Zarn::Utils::LoadToLevel1();
+    EXPECT_FALSE(Zarn::TimeEx::IsPaused());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Level1");
+    EXPECT_TRUE(engine::GameObject::Find("Login"));
 }
 
 } // namespace
