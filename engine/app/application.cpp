@@ -30,7 +30,7 @@ std::optional<int> Application::ParseCommandLine(int argc, char** argv, Applicat
     CLI::App app{options.title};
     app.add_flag("--headless", options.headless, "Draw offscreen, with no window");
     app.add_option("--frames", options.frames, "Stop after this many frames (0: run until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, 1 << 30));
     app.add_option("--shot", options.shotPath, "Save a picture of the last frame to this PNG file");
     app.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     app.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(64, 16384));
