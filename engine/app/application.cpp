@@ -1,10 +1,13 @@
 #include "engine/app/application.h"
 
 #include "engine/base/log.h"
+#include "engine/input/device_frame.h"
+#include "engine/input/event_pump.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_context.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/time.h"
 
 #include <CLI/CLI.hpp>
 
@@ -47,7 +50,18 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     _context = std::make_unique<RenderContext>(RenderContextOptions{
         .title = _options.title, .width = _options.width, .height = _options.height, .headless = _options.headless});
     _engine = std::make_unique<Engine>();
+    AttachDevices();
     _drawing = std::make_unique<FrameRenderer>(*_engine);
+}
+
+void Application::AttachDevices() {
+    _engine->AddFrameStage("reading input", FrameStage::BeforeFrame, [this] {
+        if (DeviceFrame::Begin(static_cast<float>(Time::UnscaledTime())).quit)
+            _windowClosed = true;
+    });
+    // Added before drawing, so that sound and contacts follow this frame's moves first.
+    _engine->AddFrameStage("contacts and sound", FrameStage::AfterLateFrame,
+                           [] { DeviceFrame::End(Time::UnscaledDeltaTime()); });
 }
 
 Application::~Application() {
@@ -68,10 +82,7 @@ int Application::Run() {
     int exitCode = 0;
     const bool wantShot = !_options.shotPath.empty();
     auto next = Clock::now();
-    for (int frame = 1; !_engine->IsQuitting(); ++frame) {
-        _context->PumpEvents();
-        if (_context->QuitRequested())
-            break;
+    for (int frame = 1; !_engine->IsQuitting() && !_windowClosed; ++frame) {
         const bool last = _options.frames > 0 && frame >= _options.frames;
         if (wantShot && (last || (_options.frames == 0 && frame == 1))) {
             _drawing->CaptureNextFrame([this, &exitCode](const Image& image) {

@@ -25,8 +25,9 @@ struct ApplicationOptions {
 /// The desktop program around the engine: it opens the window and its graphics context,
 /// starts the engine on the real clock with drawing as a frame stage, and runs frames at the
 /// display's rate (or the quality settings' target rate) until the window is closed, the game
-/// quits or the asked number of frames has run. Window events are pumped once per frame, before
-/// the frame runs.
+/// quits or the asked number of frames has run. The devices join every frame as stages: window
+/// events become input before the frame's hooks, and contacts and sound follow after the
+/// late-frame hooks, before the frame is drawn.
 class Application {
 public:
     /// Reads the options from the command line (`--headless`, `--frames`, `--shot`, `--width`,
@@ -51,6 +52,7 @@ public:
 
 private:
     double FramePeriod() const;
+    void AttachDevices();
 
     ApplicationOptions _options;
     // Declared in this order so that the engine, whose objects hold device resources, goes
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<RenderContext> _context;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<FrameRenderer> _drawing;
+    bool _windowClosed = false;
 };
 
 } // namespace engine

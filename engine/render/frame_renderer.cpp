@@ -8,13 +8,13 @@
 
 namespace engine {
 
-FrameRenderer::FrameRenderer(Engine& engine) : _engine(engine) {
+FrameRenderer::FrameRenderer(Engine& engine) : _engine(&engine) {
     _stage = engine.AddFrameStage("drawing the frame", FrameStage::AfterLateFrame, [this] { Step(); });
 }
 
 FrameRenderer::~FrameRenderer() {
-    if (Engine::Current() == &_engine)
-        _engine.RemoveFrameStage(_stage);
+    if (Engine::Current() == _engine)
+        _engine->RemoveFrameStage(_stage);
 }
 
 void FrameRenderer::CaptureNextFrame(Capture capture) {

@@ -36,7 +36,7 @@ public:
 private:
     void Step();
 
-    Engine& _engine;
+    Engine* _engine;
     int _stage = 0;
     bool _drawNext = false;
     std::vector<Capture> _captures;

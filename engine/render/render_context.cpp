@@ -110,34 +110,6 @@ int RenderContext::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-void RenderContext::PumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (event.type == SDL_QUIT)
-            _quitRequested = true;
-        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            RefreshSize();
-        // A snapshot, so that a listener may add or remove listeners.
-        const auto listeners = _listeners;
-        for (const auto& [id, listener] : listeners) {
-            try {
-                listener(event);
-            } catch (const std::exception&) {
-                Log::CurrentException("window event listener");
-            }
-        }
-    }
-}
-
-int RenderContext::AddEventListener(EventListener listener) {
-    _listeners.emplace_back(_nextListenerId, std::move(listener));
-    return _nextListenerId++;
-}
-
-void RenderContext::RemoveEventListener(int id) {
-    std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 std::string RenderContext::DeviceName() const {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer ? renderer : "";

@@ -2,13 +2,9 @@
 
 #include "engine/render/image.h"
 
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
 
@@ -23,12 +19,10 @@ struct RenderContextOptions {
 
 /// The one OpenGL ES 3 context of the process and the window it draws into. Opening it fails
 /// with GraphicsUnavailableError where there is no ES 3; the game reports that and exits.
-/// Everything else in engine/render needs an open context. The window's events are read here,
-/// in `PumpEvents`, and nowhere else: input and anyone else who wants them listen.
+/// Everything else in engine/render needs an open context. The window's events are read by
+/// engine/input's event pump, which hands resizes back here.
 class RenderContext {
 public:
-    using EventListener = std::function<void(const SDL_Event&)>;
-
     explicit RenderContext(const RenderContextOptions& options);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
@@ -55,24 +49,12 @@ public:
     /// Refreshes per second of the display the window is on; 0 when the display does not say.
     int RefreshRate() const;
 
-    /// Reads every waiting window event: closing the window asks to quit, a resize updates the
-    /// size; then each event goes to the listeners, in the order they were added.
-    void PumpEvents();
-    /// Returns an id for `RemoveEventListener`.
-    int AddEventListener(EventListener listener);
-    void RemoveEventListener(int id);
-    /// The window was closed (or the system asked the program to end).
-    bool QuitRequested() const { return _quitRequested; }
-
 private:
     SDL_Window* _window = nullptr;
     void* _glContext = nullptr;
     int _width = 0;
     int _height = 0;
     bool _headless = false;
-    bool _quitRequested = false;
-    std::vector<std::pair<int, EventListener>> _listeners;
-    int _nextListenerId = 1;
 };
 
 } // namespace engine

@@ -14,6 +14,8 @@ class Runtime;
 
 /// Where in the frame a step added with `Engine::AddFrameStage` runs.
 enum class FrameStage : std::uint8_t {
+    /// Once the frame's time is read, before scene loads and every hook: where input is read.
+    BeforeFrame,
     /// After the late-frame hooks, before the end-of-frame hooks: where the frame is drawn.
     AfterLateFrame,
 };

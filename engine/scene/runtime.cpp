@@ -859,6 +859,7 @@ void Runtime::RunFrame() {
     _time.gameTime += _time.delta;
     _time.unscaledTime += _time.unscaledDelta;
 
+    RunStages(FrameStage::BeforeFrame);
     RunSceneOperations();
     RunFirstFrames();
     RunFixedSteps();
