@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 #include "engine/app/demo_scene.h"
 #include "engine/render/graphics_error.h"
+#include "game/core/scene/project_layers.h"
 
 #include <cstdio>
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     engine::ApplicationOptions options;
     if (const auto exitCode = engine::Application::ParseCommandLine(argc, argv, options))
         return *exitCode;
+    Zarn::ProjectLayers::Apply();
     try {
         engine::Application app(options);
         // PENDING(startup): load the launch scene in place of the first look at the world
