@@ -1,6 +1,6 @@
 #include "game/data/local/local_settings.h"
 
-#include "engine//base/json.h"
+#include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/base/messenger.h"

@@ -1,6 +1,6 @@
 #include "game/data/local/sg_data.h"
 
-#include "engine//base/errors.h"
+#include "engine/base/errors.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/scene/game_object.h"
 

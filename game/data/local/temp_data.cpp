@@ -1,7 +1,7 @@
 #include "game/data/local/temp_data.h"
 
-#include "engine//scene/game_object.h"
 #include "engine/base/ordered_dict.h"
+#include "engine/scene/game_object.h"
 #include "game/data/local/sg_data.h"
 
 namespace Zarn {

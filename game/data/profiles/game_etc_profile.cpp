@@ -1,6 +1,6 @@
 #include "game/data/profiles/game_etc_profile.h"
 
-#include "engine//base/errors.h"
+#include "engine/base/errors.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"

@@ -1,6 +1,6 @@
 #include "game/data/profiles/game_function_profile.h"
 
-#include "engine//base/json.h"
+#include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 
 namespace Zarn {

@@ -1,6 +1,6 @@
 #include "game/data/profiles/misc_res_profile.h"
 
-#include "engine//base/log.h"
+#include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "game/data/profiles/progress_acc_profile.h"
 
-#include "engine//base/errors.h"
+#include "engine/base/errors.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/data/data_util.h"

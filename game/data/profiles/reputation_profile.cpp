@@ -1,6 +1,6 @@
 #include "game/data/profiles/reputation_profile.h"
 
-#include "engine//base/errors.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/time/time_manager.h"

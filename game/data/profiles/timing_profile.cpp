@@ -1,6 +1,6 @@
 #include "game/data/profiles/timing_profile.h"
 
-#include "engine//base/errors.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"

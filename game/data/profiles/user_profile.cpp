@@ -1,12 +1,13 @@
 #include "game/data/profiles/user_profile.h"
 
-#include "engine//base/errors.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/reflect/type_info.h"
 #include "game/core/data/tag_utils.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/game_watchdog.h"
+#include "game/data/profiles/property_import.h"
 #include "game/data/profiles/user_profile_routes.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
@@ -26,31 +27,6 @@ constexpr std::array<std::pair<std::string_view, std::int32_t>, 4> kImportPriori
     {"LuaDebug", -1000},
 }};
 
-/// The setter that a reply key names: "Set" and the key with its first letter in capitals.
-std::string SetterName(std::string_view key) {
-    std::string name = "Set";
-    name += key;
-    if (name.size() > 3 && name[3] >= 'a' && name[3] <= 'z')
-        name[3] = static_cast<char>(name[3] - 'a' + 'A');
-    return name;
-}
-
-const engine::MethodInfo* FindSetter(std::string_view key) {
-    const engine::TypeInfo* type = engine::Reflection::Of<UserProfile>();
-    if (type == nullptr)
-        return nullptr;
-    const auto setters = type->FindMethods(SetterName(key));
-    for (const engine::MethodInfo* method : setters) {
-        if (method->params.size() == 1 && !method->isStatic && method->invoke != nullptr)
-            return method;
-    }
-    return nullptr;
-}
-
-bool TakesText(const engine::MethodInfo& setter) {
-    return setter.params.front().typeName.find("string") != std::string::npos;
-}
-
 } // namespace
 
 std::int32_t UserProfile::ImportPriority(std::string_view key) {
@@ -62,7 +38,8 @@ std::int32_t UserProfile::ImportPriority(std::string_view key) {
 }
 
 bool UserProfile::IsImportKey(std::string_view key) {
-    return UserProfileRoutes::Find(key) != nullptr || FindSetter(key) != nullptr;
+    return UserProfileRoutes::Find(key) != nullptr ||
+           PropertyImport::FindSetter(engine::Reflection::Of<UserProfile>(), key) != nullptr;
 }
 
 std::vector<std::string> UserProfile::ImportKeys(const engine::ValueDict& reply) {
@@ -87,11 +64,7 @@ void UserProfile::ImportKey(std::string_view key, const engine::Value& value) {
         route(value);
         return;
     }
-    const engine::MethodInfo* setter = FindSetter(key);
-    if (setter == nullptr)
-        throw engine::ArgumentError("UserProfile has no property " + std::string(key));
-    const engine::Value argument = TakesText(*setter) ? engine::Value(value.ToString()) : value;
-    setter->invoke(this, std::span<const engine::Value>(&argument, 1), false);
+    PropertyImport::Write(this, engine::Reflection::Of<UserProfile>(), key, value);
 }
 
 void UserProfile::SetId(std::int32_t value) {

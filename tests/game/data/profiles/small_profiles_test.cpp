@@ -1,12 +1,16 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
+#include "engine/reflect/type_info.h"
+#include "game/core/data/tag_utils.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/game_function_profile.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/page_record_profile.h"
+#include "game/data/profiles/player_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/progress_acc_profile.h"
+#include "game/data/profiles/property_import.h"
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_profile.h"
@@ -187,6 +191,49 @@ TEST_F(SmallProfilesTest, PageRecordsReadTheViewRecord) {
     record->SyncToServer(6);
     record->SyncToServer(-1);
     EXPECT_EQ(log.Count(engine::LogLevel::Debug, "Page record"), 0);
+}
+
+} // namespace
+} // namespace Zarn
+
+namespace Zarn {
+namespace {
+
+TEST_F(SmallProfilesTest, AnotherPlayersSummaryFromItsReply) {
+    WriteConfig("expData", R"({"1": 0, "2": 100, "3": 250})");
+    WriteConfig("expSource", "{}");
+    const engine::ValueDict reply{
+        {"id", engine::Value(std::int64_t{12})},
+        {"Exp", engine::Value(std::int64_t{400})},
+        {"TeamName", engine::Value(std::int64_t{7})},
+        {"BattleRecord", engine::Value(R"({"PVP1Count": 3, "TBCnt": "2", "TotalTime": 1.5})")},
+        {"OwnerPlanes", engine::Value(R"(["C01", "B01"])")},
+        {"MedalRecord", engine::Value(R"({"best": {"T": 90, "rank": 4, "startAt": "2023-10-01"}, "open": 2})")},
+        {"SznMan", engine::Value(R"({"ti": 1})")},
+    };
+    PlayerProfile player;
+    const engine::TypeInfo* type = engine::Reflection::Of<PlayerProfile>();
+    for (const auto& [key, value] : reply)
+        PropertyImport::Write(&player, type, key, value);
+    EXPECT_EQ(player.PlayerTag(), TagUtils::Encode(12, 9));
+    EXPECT_EQ(player.Level(), 3);
+    EXPECT_EQ(player.TeamName(), "7");
+    EXPECT_EQ(player.PVP1Count, 3);
+    EXPECT_EQ(player.TerritoryBattleCnt, 2);
+    EXPECT_EQ(player.TotalTime, 1.5f);
+    EXPECT_EQ(player.OwnedPlaneCount, 2);
+    EXPECT_EQ(player.BestSeasonMedal, 90);
+    EXPECT_EQ(player.BestSeasonTime, "2023-10-01");
+    EXPECT_FALSE(player.IsGeneralMedalOpen);
+    EXPECT_EQ(player.GeneralMedal, 0);
+    EXPECT_TRUE(player.HasSeasonManualPrivilege());
+
+    PropertyImport::Write(&player, type, "BattleRecord", engine::Value("[1]"));
+    PropertyImport::Write(&player, type, "OwnerPlanes", engine::Value("{}"));
+    EXPECT_EQ(player.PVP1Count, 3) << "a text that is no object leaves the statistics";
+    EXPECT_EQ(player.OwnedPlaneCount, 2);
+    PropertyImport::Write(&player, type, "BattleRecord", engine::Value("{}"));
+    EXPECT_EQ(player.TerritoryBattleCnt, 0);
 }
 
 } // namespace
