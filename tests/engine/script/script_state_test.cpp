@@ -96,7 +96,9 @@ TEST(ScriptStateTest, TablesReadAsListsOrDictionaries) {
     EXPECT_EQ(script.Run("return {[0] = 'x', [7] = 'y'}").Type(), ValueType::ByteDict);
     EXPECT_THROW(script.Run("return {[1] = 1, name = 2}"), ScriptError);
     EXPECT_THROW(script.Run("local t = {}; t[1] = t; return t"), ScriptError);
-    EXPECT_THROW(script.Run("return print"), ScriptError);
+    EXPECT_THROW(script.Run("return coroutine.create(print)"), ScriptError);
+    // A function is a value of its own: what C++ takes as a delegate.
+    EXPECT_NE(script.Run("return print").AsObject<FunctionValue>(), nullptr);
 }
 
 TEST(ScriptStateTest, ScriptsWriteFieldsOfEveryKind) {
