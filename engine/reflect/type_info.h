@@ -37,6 +37,8 @@ struct FieldInfo {
     void* (*address)(void* object) = nullptr;
     Value (*get)(void* object) = nullptr;
     void (*set)(void* object, const Value& value) = nullptr;
+    /// Declared `[[deprecated]]`.
+    bool isDeprecated = false;
 };
 
 struct ParamInfo {
@@ -56,6 +58,8 @@ struct MethodInfo {
     bool isVirtual = false;
     bool isConst = false;
     bool isConstructor = false;
+    /// Declared `[[deprecated]]`.
+    bool isDeprecated = false;
     Value (*invoke)(void* object, std::span<const Value> args, bool exact) = nullptr;
     /// Set when scripts may patch the method.
     PatchSite* patch = nullptr;

@@ -208,6 +208,7 @@ private:
             bool isArray = canonical.kind == CXType_ConstantArray || canonical.kind == CXType_IncompleteArray;
             field.addressable = !isReference && field.type.usable;
             field.writable = field.addressable && !isArray && clang_isConstQualifiedType(canonical) == 0;
+            field.isDeprecated = clang_getCursorAvailability(cursor) == CXAvailability_Deprecated;
             model.fields.push_back(std::move(field));
             return;
         }
@@ -231,6 +232,7 @@ private:
             method.isVirtual = clang_CXXMethod_isVirtual(cursor) != 0;
             method.isPure = clang_CXXMethod_isPureVirtual(cursor) != 0;
             method.isConst = clang_CXXMethod_isConst(cursor) != 0;
+            method.isDeprecated = clang_getCursorAvailability(cursor) == CXAvailability_Deprecated;
             CXCursor definition = clang_getCursorDefinition(cursor);
             method.definedInHeader = !clang_Cursor_isNull(definition) || clang_CXXMethod_isDefaulted(cursor) != 0 ||
                                      clang_Cursor_isFunctionInlined(cursor) != 0;

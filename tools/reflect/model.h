@@ -28,6 +28,7 @@ struct FieldModel {
     bool isStatic = false;
     bool writable = true;
     bool addressable = true;
+    bool isDeprecated = false;
 };
 
 struct MethodModel {
@@ -42,6 +43,7 @@ struct MethodModel {
     bool isConstructor = false;
     bool isImplicit = false; // a default constructor the compiler provides
     bool definedInHeader = false;
+    bool isDeprecated = false;
     std::vector<std::string> manglings;
 };
 

@@ -248,6 +248,8 @@ private:
         if (field.writable)
             out << ",\n        .set = [](void* o, const engine::Value& v) { engine::reflect_detail::SetField(" << place
                 << ", v); }";
+        if (field.isDeprecated)
+            out << ",\n        .isDeprecated = true";
         out << "});\n";
     }
 
@@ -262,6 +264,8 @@ private:
         out << "        m.isVirtual = " << (method.isVirtual ? "true" : "false") << ";\n";
         out << "        m.isConst = " << (method.isConst ? "true" : "false") << ";\n";
         out << "        m.isConstructor = " << (method.isConstructor ? "true" : "false") << ";\n";
+        if (method.isDeprecated)
+            out << "        m.isDeprecated = true;\n";
         if (Usable(method) && !(method.isConstructor && type.isAbstract))
             Invoker(type, method);
         if (site >= 0)
@@ -321,6 +325,8 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     if (!prelude.empty())
         file << "#include \"" << prelude << "\"\n";
     file << "#include \"engine/reflect/generated.h\"\n";
+    // The tables list deprecated members too, so that dumps can skip them by their mark.
+    file << "#pragma clang diagnostic ignored \"-Wdeprecated-declarations\"\n";
     for (const std::string& include : includes)
         file << "#include \"" << include << "\"\n";
     file << "\n" << writer.sites.str();
