@@ -72,8 +72,9 @@ struct EnumeratorInfo {
 
 /// What the program knows of one class or enumeration, found by name or by `std::type_index`.
 /// Lookups of members see the class's own members and what its bases declare non-private.
+/// A namespace is listed too, by name only: its functions are its static methods.
 struct TypeInfo {
-    enum class Kind : std::uint8_t { Class, Enum };
+    enum class Kind : std::uint8_t { Class, Enum, Namespace };
 
     Kind kind = Kind::Class;
     std::string name;     // Zarn::Outer::Inner → Inner

@@ -106,6 +106,18 @@ public:
         out << "    return t;\n}\n\n";
     }
 
+    // A namespace's functions, as the static methods of an entry that has no C++ type.
+    void Namespace(const ClassModel& type, int index) {
+        out << "engine::TypeInfo MakeType" << index << "() {\n";
+        out << "    engine::TypeInfo t;\n";
+        out << "    t.kind = engine::TypeInfo::Kind::Namespace;\n";
+        out << "    t.name = " << Quote(type.name) << ";\n";
+        out << "    t.fullName = " << Quote(type.fullName) << ";\n";
+        for (const MethodModel& method : type.methods)
+            Method(type, method, "t.methods", -1);
+        out << "    return t;\n}\n\n";
+    }
+
     void Enum(const ClassModel& type, int index) {
         out << "engine::TypeInfo MakeType" << index << "() {\n";
         out << "    engine::TypeInfo t;\n";
@@ -316,6 +328,8 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     for (std::size_t i = 0; i < classes.size(); ++i) {
         if (classes[i].isEnum)
             writer.Enum(classes[i], static_cast<int>(i));
+        else if (classes[i].isNamespace)
+            writer.Namespace(classes[i], static_cast<int>(i));
         else
             writer.Class(classes[i], static_cast<int>(i));
     }
