@@ -138,9 +138,6 @@ public:
 
     std::ostringstream sites;
     std::set<std::string> symbols;
-    /// Patch sites have external linkage (a thunk names its site before it is defined), so they
-    /// carry the folder's anchor to stay apart from other folders' sites in the same binary.
-    std::string sitePrefix = "site";
 
 private:
     int _siteCount = 0;
@@ -194,7 +191,7 @@ private:
         const std::string self = method.isConst ? "const " + cls : cls;
         const std::string result = Id(method.result);
         const bool withSelf = !method.isStatic;
-        const std::string site = sitePrefix + std::to_string(n);
+        const std::string site = "site" + std::to_string(n);
         Symbol(method.manglings.front());
         // Every folder numbers its sites from 0, so they stay private to the folder's table.
         sites << "namespace { extern engine::PatchSite " << site << "; }\n";
@@ -225,7 +222,7 @@ private:
     int ConstructorSite(const ClassModel& type, const MethodModel& method) {
         const int n = _siteCount++;
         const std::string cls = "::" + type.fullName;
-        const std::string site = sitePrefix + std::to_string(n);
+        const std::string site = "site" + std::to_string(n);
         const std::string entry = ConstructorEntry(method);
         for (const std::string& mangling : method.manglings)
             Symbol(mangling);
@@ -282,7 +279,7 @@ private:
         if (Usable(method) && !(method.isConstructor && type.isAbstract))
             Invoker(type, method);
         if (site >= 0)
-            out << "        m.patch = &" << sitePrefix << site << ";\n";
+            out << "        m.patch = &site" << site << ";\n";
         out << "        " << list << ".push_back(std::move(m));\n    }\n";
     }
 
@@ -325,7 +322,6 @@ private:
 std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std::vector<std::string>& includes,
                                const std::string& prelude, const std::string& anchor) {
     Writer writer;
-    writer.sitePrefix = anchor + "_site";
     for (std::size_t i = 0; i < classes.size(); ++i) {
         if (classes[i].isEnum)
             writer.Enum(classes[i], static_cast<int>(i));

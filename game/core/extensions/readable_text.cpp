@@ -2,6 +2,7 @@
 
 #include "engine/base/formatter.h"
 #include "engine/math/animation_curve.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -84,13 +85,13 @@ std::string ToStringExt(const engine::GameObject* origin) {
     if (!engine::Object::IsLive(origin))
         return "null";
     const engine::GameObject& o = *origin;
-    // Layers have numbers only, and with no editor nothing is static or hidden.
+    // With no editor nothing is marked static or hidden.
     const engine::Value args[] = {o.GetName(),
                                   FullTypeName(typeid(engine::GameObject)),
                                   o.IsActiveInHierarchy(),
                                   o.IsActiveSelf(),
                                   o.GetTag(),
-                                  o.GetLayer(),
+                                  engine::Layers::LayerToName(o.GetLayer()),
                                   false,
                                   "None"};
     return engine::Formatter::Format(kGameObjectFormat, args);

@@ -50,7 +50,7 @@ TEST_F(SceneObjectText, TransformsAndSceneObjects) {
     tower.SetTag("Radar");
     tower.SetLayer(5);
     EXPECT_EQ(Ext::ToStringExt(&tower), "name:Tower(engine::GameObject), activeInHierarchy:True, activeSelf:True, "
-                                        "tag:Radar, layer:5, isStatic:False, hideFlags:None");
+                                        "tag:Radar, layer:UI, isStatic:False, hideFlags:None");
     // A scene object inside a dump is written by its own text.
     Pilot pilot;
     pilot.plane = &tower;
