@@ -153,8 +153,7 @@ public:
                         PushFunction(lua, value);
                     else
                         PushUserdata(lua, value, kObjectMeta);
-                }
-                else
+                } else
                     PushUserdata(lua, value, kValueMeta); // vectors and quaternions
             },
             value.Data());
@@ -514,7 +513,9 @@ public:
         auto* a = static_cast<Value*>(luaL_testudata(lua, 1, kObjectMeta));
         auto* b = static_cast<Value*>(luaL_testudata(lua, 2, kObjectMeta));
         // Two destroyed objects are alike, as two nils are.
-        const auto address = [](const Value* v) { return v->Object() != nullptr ? v->Object()->pointer.get() : nullptr; };
+        const auto address = [](const Value* v) {
+            return v->Object() != nullptr ? v->Object()->pointer.get() : nullptr;
+        };
         lua_pushboolean(lua, a != nullptr && b != nullptr && address(a) == address(b));
         return 1;
     }
@@ -757,8 +758,8 @@ public:
         const luaL_Reg typeMethods[] = {{"__index", TypeIndex}, {nullptr, nullptr}};
         luaL_setfuncs(lua, typeMethods, 0);
         lua_pop(lua, 1);
-        const luaL_Reg host[] = {{"type", HostType}, {"new", HostNew},           {"patch", HostPatch},
-                                 {"base", HostBase}, {"original", HostOriginal}, {"enumname", HostEnumName},
+        const luaL_Reg host[] = {{"type", HostType},     {"new", HostNew},           {"patch", HostPatch},
+                                 {"base", HostBase},     {"original", HostOriginal}, {"enumname", HostEnumName},
                                  {"isnull", HostIsNull}, {nullptr, nullptr}};
         luaL_newlib(lua, host);
         lua_setglobal(lua, kHostTable);

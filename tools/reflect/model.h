@@ -60,7 +60,7 @@ struct BaseModel {
 struct ClassModel {
     bool isEnum = false;
     bool isNamespace = false; // the free functions of one namespace, as static methods
-    bool isFlags = false; // an enumeration declared [[clang::flag_enum]]
+    bool isFlags = false;     // an enumeration declared [[clang::flag_enum]]
     std::string name;
     std::string fullName; // Zarn::Outer::Inner
     bool isAbstract = false;

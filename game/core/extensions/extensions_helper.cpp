@@ -100,7 +100,9 @@ std::optional<std::string> PropertyName(const engine::MethodInfo& method) {
         (!method.isStatic && !method.isConst))
         return std::nullopt;
     const std::string& name = method.name;
-    const auto capitalAt = [&](std::size_t i) { return name.size() > i && std::isupper(static_cast<unsigned char>(name[i])); };
+    const auto capitalAt = [&](std::size_t i) {
+        return name.size() > i && std::isupper(static_cast<unsigned char>(name[i]));
+    };
     if (name.starts_with("Get") && capitalAt(3))
         return name.substr(3);
     if ((name.starts_with("Is") && capitalAt(2)) || (name.starts_with("Has") && capitalAt(3)))

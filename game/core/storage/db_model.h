@@ -80,9 +80,7 @@ public:
     /// The same from a dictionary received from the server: for each field, in order, the entry
     /// of its name when there is one. A null entry sets a number to 0 and a text to empty; a list,
     /// dictionary or object stops the import with `InvalidCastError`.
-    void Import(const engine::ValueDict& dictionary) {
-        ImportDict(static_cast<T*>(this), FieldInfos(), dictionary);
-    }
+    void Import(const engine::ValueDict& dictionary) { ImportDict(static_cast<T*>(this), FieldInfos(), dictionary); }
 };
 
 } // namespace Zarn

@@ -61,7 +61,7 @@ FieldInfo MakeField(const engine::FieldInfo& reflected) {
         }
     };
     info.write = [set = reflected.set, kind = info.type, name = info.name](void* record,
-                                                                          const engine::SqlValue& value) {
+                                                                           const engine::SqlValue& value) {
         const auto* integer = std::get_if<std::int64_t>(&value);
         try {
             if (kind == FieldType::Text && std::holds_alternative<std::string>(value))

@@ -20,17 +20,17 @@ TEST(ObjectText, MemberDumpListsFieldsThenPropertiesAndLogsWhatFails) {
     Pilot pilot;
     engine::LogCapture log;
     EXPECT_EQ(Ext::ToStringExt(engine::ToValue(&pilot)), "Pilot\n"
-                                                          "level=3\n"
-                                                          "callSign=Kite\n"
-                                                          "wing=Wing\n"
-                                                          "medals=[1, 2]\n"
-                                                          "plane=null\n"
-                                                          "fleet=4\n"
-                                                          "_fuel=0.5\n"
-                                                          "Motto=Higher\n"
-                                                          "Broken=null\n"
-                                                          "IsReady=True\n"
-                                                          "FleetSize=4\n");
+                                                         "level=3\n"
+                                                         "callSign=Kite\n"
+                                                         "wing=Wing\n"
+                                                         "medals=[1, 2]\n"
+                                                         "plane=null\n"
+                                                         "fleet=4\n"
+                                                         "_fuel=0.5\n"
+                                                         "Motto=Higher\n"
+                                                         "Broken=null\n"
+                                                         "IsReady=True\n"
+                                                         "FleetSize=4\n");
     EXPECT_EQ(log.Errors(), 1);
     // One level deeper, an own object is dumped in turn.
     const std::string deeper = ExtensionsHelper::ObjectToString(engine::ToValue(&pilot), 2);
