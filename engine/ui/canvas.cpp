@@ -186,16 +186,67 @@ std::vector<Canvas::DrawEntry> Canvas::CollectDrawOrder() {
 }
 
 std::vector<UIBatch> Canvas::BuildBatches() {
-    std::vector<UIBatch> batches;
-    for (const DrawEntry& entry : CollectDrawOrder()) {
+    // Each drawable gets a layer: one above every earlier drawable it overlaps that draws
+    // differently, level with those that draw alike. Drawables of one layer that differ never
+    // overlap, so sorting by layer and then by kind keeps the picture and joins the most.
+    struct Item {
+        const DrawEntry* entry;
+        Rect bounds;
+        int layer = 0;
+        int kind = 0;
+        std::size_t order = 0;
+    };
+    const std::vector<DrawEntry> entries = CollectDrawOrder();
+    std::vector<Item> items;
+    std::vector<const DrawEntry*> kinds;
+    for (const DrawEntry& entry : entries) {
         const CanvasRenderer& renderer = *entry.renderer;
         if (entry.clipped || renderer.cull || !renderer.HasMesh())
             continue;
-        const Color tint = renderer.GetColor();
-        const float alpha = renderer.GetInheritedAlpha();
         // A graphic faded out entirely costs nothing, unless it writes a mask.
-        if (alpha * tint.a <= 0.0f && entry.stencil.op == StencilState::Op::Test)
+        if (renderer.GetInheritedAlpha() * renderer.GetColor().a <= 0.0f && entry.stencil.op == StencilState::Op::Test)
             continue;
+        Item item{&entry, {}, 0, 0, items.size()};
+        float xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
+        for (const UIVertex& v : renderer.Vertices()) {
+            const Vector3 p = entry.toCanvas.MultiplyPoint3x4(v.position);
+            xMin = std::min(xMin, p.x);
+            yMin = std::min(yMin, p.y);
+            xMax = std::max(xMax, p.x);
+            yMax = std::max(yMax, p.y);
+        }
+        item.bounds = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+        const auto alike = [&](const DrawEntry* other) {
+            return other->renderer->GetMaterial() == renderer.GetMaterial() &&
+                   other->renderer->GetTexture() == renderer.GetTexture() && other->clip == entry.clip &&
+                   other->stencil == entry.stencil;
+        };
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), alike);
+        item.kind = static_cast<int>(kind - kinds.begin());
+        if (kind == kinds.end())
+            kinds.push_back(&entry);
+        // Stencil writes and erases order everything after them.
+        const bool barrier = entry.stencil.op != StencilState::Op::Test;
+        for (const Item& earlier : items) {
+            const bool touches = barrier || earlier.entry->stencil.op != StencilState::Op::Test ||
+                                 earlier.bounds.Overlaps(item.bounds);
+            if (touches)
+                item.layer = std::max(item.layer, earlier.layer + (earlier.kind == item.kind && !barrier ? 0 : 1));
+        }
+        items.push_back(item);
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        return a.order < b.order;
+    });
+
+    std::vector<UIBatch> batches;
+    for (const Item& item : items) {
+        const DrawEntry& entry = *item.entry;
+        const CanvasRenderer& renderer = *entry.renderer;
         if (batches.empty() || !SameBatch(batches.back(), entry)) {
             UIBatch batch;
             batch.material = renderer.GetMaterial();
@@ -205,6 +256,8 @@ std::vector<UIBatch> Canvas::BuildBatches() {
             batches.push_back(std::move(batch));
         }
         UIBatch& batch = batches.back();
+        const Color tint = renderer.GetColor();
+        const float alpha = renderer.GetInheritedAlpha();
         const auto base = static_cast<std::uint32_t>(batch.positions.size());
         for (const UIVertex& v : renderer.Vertices()) {
             batch.positions.push_back(entry.toCanvas.MultiplyPoint3x4(v.position));

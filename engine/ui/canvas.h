@@ -25,8 +25,9 @@ enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera, Wo
 /// A nested canvas is part of its parent's drawing unless it overrides sorting, in which case
 /// it is drawn on its own at its own sorting order.
 ///
-/// Consecutive graphics that share material, texture, clip rectangle and mask state are
-/// drawn as one batch.
+/// Graphics that share material, texture, clip rectangle and mask state are drawn as one
+/// batch when nothing that draws differently lies between them on screen, so a pop-up of
+/// frames from one atlas and texts in one font costs a handful of draws.
 class Canvas : public UIBehaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -15,7 +15,7 @@ class Sprite;
 /// (`Filled`: a bar along x or y, or a pie turning about a corner, an edge's middle or the
 /// centre). Without a sprite it fills the rectangle with its colour. Its preferred size is the
 /// sprite's.
-class Image : public MaskableGraphic, public ILayoutElement {
+class UIImage : public MaskableGraphic, public ILayoutElement {
 public:
     enum class Type : std::uint8_t { Simple, Sliced, Tiled, Filled };
     enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial90, Radial180, Radial360 };

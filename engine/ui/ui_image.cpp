@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 #include "engine/math/mathf.h"
 #include "engine/ui/canvas.h"
@@ -121,42 +121,42 @@ void FitBorders(float& a, float& b, float size) {
 
 } // namespace
 
-void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+void UIImage::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == _sprite)
         return;
     _sprite = std::move(sprite);
     SetAllDirty();
 }
 
-void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+void UIImage::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == _overrideSprite)
         return;
     _overrideSprite = std::move(sprite);
     SetAllDirty();
 }
 
-void Image::SetType(Type type) {
+void UIImage::SetType(Type type) {
     if (type == _type)
         return;
     _type = type;
     SetVerticesDirty();
 }
 
-void Image::SetPreserveAspect(bool value) {
+void UIImage::SetPreserveAspect(bool value) {
     if (value == _preserveAspect)
         return;
     _preserveAspect = value;
     SetVerticesDirty();
 }
 
-void Image::SetFillCenter(bool value) {
+void UIImage::SetFillCenter(bool value) {
     if (value == _fillCenter)
         return;
     _fillCenter = value;
     SetVerticesDirty();
 }
 
-void Image::SetFillMethod(FillMethod method) {
+void UIImage::SetFillMethod(FillMethod method) {
     if (method == _fillMethod)
         return;
     _fillMethod = method;
@@ -164,7 +164,7 @@ void Image::SetFillMethod(FillMethod method) {
     SetVerticesDirty();
 }
 
-void Image::SetFillAmount(float amount) {
+void UIImage::SetFillAmount(float amount) {
     amount = Mathf::Clamp01(amount);
     if (amount == _fillAmount)
         return;
@@ -172,28 +172,28 @@ void Image::SetFillAmount(float amount) {
     SetVerticesDirty();
 }
 
-void Image::SetFillClockwise(bool value) {
+void UIImage::SetFillClockwise(bool value) {
     if (value == _fillClockwise)
         return;
     _fillClockwise = value;
     SetVerticesDirty();
 }
 
-void Image::SetFillOrigin(int origin) {
+void UIImage::SetFillOrigin(int origin) {
     if (origin == _fillOrigin)
         return;
     _fillOrigin = origin;
     SetVerticesDirty();
 }
 
-void Image::SetUseSpriteMesh(bool value) {
+void UIImage::SetUseSpriteMesh(bool value) {
     if (value == _useSpriteMesh)
         return;
     _useSpriteMesh = value;
     SetVerticesDirty();
 }
 
-void Image::SetPixelsPerUnitMultiplier(float value) {
+void UIImage::SetPixelsPerUnitMultiplier(float value) {
     value = std::max(0.01f, value);
     if (value == _pixelsPerUnitMultiplier)
         return;
@@ -201,7 +201,7 @@ void Image::SetPixelsPerUnitMultiplier(float value) {
     SetVerticesDirty();
 }
 
-float Image::PixelsPerUnit() const {
+float UIImage::PixelsPerUnit() const {
     const Sprite* sprite = ActiveSprite().get();
     const float spritePixels = sprite ? sprite->PixelsPerUnit() : 100.0f;
     const Canvas* canvas = GetCanvas();
@@ -209,17 +209,17 @@ float Image::PixelsPerUnit() const {
     return spritePixels / reference * _pixelsPerUnitMultiplier;
 }
 
-bool Image::HasBorder() const {
+bool UIImage::HasBorder() const {
     const Sprite* sprite = ActiveSprite().get();
     return sprite && sprite->GetBorder().SqrMagnitude() > 0.0f;
 }
 
-std::shared_ptr<Texture> Image::MainTexture() const {
+std::shared_ptr<Texture> UIImage::MainTexture() const {
     const Sprite* sprite = ActiveSprite().get();
     return sprite ? sprite->GetTexture() : nullptr;
 }
 
-void Image::SetNativeSize() {
+void UIImage::SetNativeSize() {
     const Sprite* sprite = ActiveSprite().get();
     if (sprite == nullptr)
         return;
@@ -230,7 +230,7 @@ void Image::SetNativeSize() {
     SetAllDirty();
 }
 
-float Image::PreferredWidth() const {
+float UIImage::PreferredWidth() const {
     const Sprite* sprite = ActiveSprite().get();
     if (sprite == nullptr)
         return 0.0f;
@@ -239,7 +239,7 @@ float Image::PreferredWidth() const {
     return sprite->GetRect().width / PixelsPerUnit();
 }
 
-float Image::PreferredHeight() const {
+float UIImage::PreferredHeight() const {
     const Sprite* sprite = ActiveSprite().get();
     if (sprite == nullptr)
         return 0.0f;
@@ -248,7 +248,7 @@ float Image::PreferredHeight() const {
     return sprite->GetRect().height / PixelsPerUnit();
 }
 
-void Image::OnPopulateMesh(VertexHelper& vh) {
+void UIImage::OnPopulateMesh(VertexHelper& vh) {
     if (!ActiveSprite()) {
         Graphic::OnPopulateMesh(vh);
         return;
@@ -273,7 +273,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     }
 }
 
-Vector4 Image::GetDrawingDimensions(bool preserve) const {
+Vector4 UIImage::GetDrawingDimensions(bool preserve) const {
     const Sprite* sprite = ActiveSprite().get();
     Rect r = GetPixelAdjustedRect();
     if (sprite == nullptr)
@@ -300,13 +300,13 @@ Vector4 Image::GetDrawingDimensions(bool preserve) const {
             r.y + r.height * (h - padding.w) / h};
 }
 
-void Image::GenerateSimpleSprite(VertexHelper& vh, bool preserve) const {
+void UIImage::GenerateSimpleSprite(VertexHelper& vh, bool preserve) const {
     const Sprite* sprite = ActiveSprite().get();
     AddQuad(vh, ToBox(GetDrawingDimensions(preserve)), ToBox(sprite ? sprite->OuterUV() : Vector4{}),
             Color32::FromColor(_color));
 }
 
-void Image::GenerateSpriteMesh(VertexHelper& vh, bool preserve) const {
+void UIImage::GenerateSpriteMesh(VertexHelper& vh, bool preserve) const {
     const Sprite& sprite = *ActiveSprite();
     const Vector4 d = GetDrawingDimensions(preserve);
     const Rect bounds = sprite.Bounds();
@@ -325,7 +325,7 @@ void Image::GenerateSpriteMesh(VertexHelper& vh, bool preserve) const {
         vh.AddTriangle(t[i], t[i + 1], t[i + 2]);
 }
 
-void Image::GenerateSlicedSprite(VertexHelper& vh) const {
+void UIImage::GenerateSlicedSprite(VertexHelper& vh) const {
     if (!HasBorder())
         return GenerateSimpleSprite(vh, false);
     const Sprite& sprite = *ActiveSprite();
@@ -353,7 +353,7 @@ void Image::GenerateSlicedSprite(VertexHelper& vh) const {
     }
 }
 
-void Image::GenerateTiledSprite(VertexHelper& vh) const {
+void UIImage::GenerateTiledSprite(VertexHelper& vh) const {
     const Sprite& sprite = *ActiveSprite();
     const Rect r = GetPixelAdjustedRect();
     const float ppu = PixelsPerUnit();
@@ -379,7 +379,7 @@ void Image::GenerateTiledSprite(VertexHelper& vh) const {
     }
 }
 
-void Image::GenerateFilledSprite(VertexHelper& vh, bool preserve) const {
+void UIImage::GenerateFilledSprite(VertexHelper& vh, bool preserve) const {
     if (_fillAmount <= 0.0f)
         return;
     const Sprite& sprite = *ActiveSprite();
