@@ -140,7 +140,7 @@ void PointerInputModule::Press(PointerEventData& data) {
 
 void PointerInputModule::Drag(PointerEventData& data) {
     GameObject* drag = data.pointerDrag.Get();
-    if (drag == nullptr)
+    if (drag == nullptr || !data.IsPointerMoving())
         return;
     if (!data.dragging) {
         const EventSystem* system = System();

@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_math.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -108,10 +109,10 @@ int UIRenderer::RenderCanvas(Canvas& canvas, const Mat4& viewProjection) {
     return static_cast<int>(batches.size());
 }
 
-void UIRenderer::RenderOverlays() {
+void UIRenderer::RenderOverlays(const std::shared_ptr<RenderTexture>& target) {
     S().drawCalls = 0;
     Prepare();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
     glViewport(0, 0, Screen::width, Screen::height);
     glClear(GL_STENCIL_BUFFER_BIT);
     const Mat4 projection = Mat4::Ortho(0.0f, static_cast<float>(Screen::width), 0.0f,
