@@ -228,8 +228,8 @@ std::vector<UIBatch> Canvas::BuildBatches() {
         // Stencil writes and erases order everything after them.
         const bool barrier = entry.stencil.op != StencilState::Op::Test;
         for (const Item& earlier : items) {
-            const bool touches = barrier || earlier.entry->stencil.op != StencilState::Op::Test ||
-                                 earlier.bounds.Overlaps(item.bounds);
+            const bool touches =
+                barrier || earlier.entry->stencil.op != StencilState::Op::Test || earlier.bounds.Overlaps(item.bounds);
             if (touches)
                 item.layer = std::max(item.layer, earlier.layer + (earlier.kind == item.kind && !barrier ? 0 : 1));
         }

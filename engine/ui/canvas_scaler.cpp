@@ -34,8 +34,7 @@ void CanvasScaler::Handle() {
     Canvas* canvas = GetGameObject().GetComponent<Canvas>();
     if (canvas == nullptr || !canvas->IsRootCanvas() || canvas->renderMode == RenderMode::WorldSpace)
         return;
-    canvas->SetScaleFactor(
-        ScaleFactorFor({static_cast<float>(Screen::width), static_cast<float>(Screen::height)}));
+    canvas->SetScaleFactor(ScaleFactorFor({static_cast<float>(Screen::width), static_cast<float>(Screen::height)}));
 }
 
 } // namespace engine

@@ -173,7 +173,6 @@ void CanvasUpdateRegistry::PerformUpdate() {
     }
     s.rebuildingLayout = false;
 
-
     RebuildGraphics(s);
     // A text that grew its font's atlas leaves the others' texture points stale: they are
     // laid out again before anything draws.

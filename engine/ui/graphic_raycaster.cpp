@@ -73,7 +73,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         result.screenPosition = point;
         found.push_back(result);
     }
-    std::sort(found.begin(), found.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::sort(found.begin(), found.end(),
+              [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     results.insert(results.end(), found.begin(), found.end());
 }
 

@@ -26,8 +26,8 @@ public:
     static float GetFlexibleHeight(const RectTransform& rect);
 
     /// The winning value of `property`, or `defaultValue` when no element has a say.
-    static float GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                                   float defaultValue);
+    static float GetLayoutProperty(const RectTransform& rect,
+                                   const std::function<float(const ILayoutElement&)>& property, float defaultValue);
 };
 
 } // namespace engine

@@ -119,8 +119,8 @@ void PointerInputModule::Press(PointerEventData& data) {
         if (selectable != system->GetCurrentSelectedGameObject())
             system->SetSelectedGameObject(nullptr, &data);
     }
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data,
-                                                                                &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown);
     if (pressed == nullptr)
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const float now = static_cast<float>(Time::UnscaledTime());
@@ -134,8 +134,8 @@ void PointerInputModule::Press(PointerEventData& data) {
     data.pointerClick = Ref<GameObject>(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over));
     data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(over));
     if (GameObject* drag = data.pointerDrag.Get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void PointerInputModule::Drag(PointerEventData& data) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit, Vector4 border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+                                       Vector4 border) {
     if (!texture)
         throw ArgumentError("a sprite needs a texture");
     const Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};

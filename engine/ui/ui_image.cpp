@@ -373,8 +373,8 @@ void UIImage::GenerateTiledSprite(VertexHelper& vh) const {
             if (x == 1 && y == 1 && !_fillCenter)
                 continue;
             // Corners keep their size; edges repeat along their length; the middle both ways.
-            AddTiles(vh, {xs[x], ys[y], xs[x + 1], ys[y + 1]}, {us[x], vs[y], us[x + 1], vs[y + 1]}, innerSize,
-                     x == 1, y == 1, color);
+            AddTiles(vh, {xs[x], ys[y], xs[x + 1], ys[y + 1]}, {us[x], vs[y], us[x + 1], vs[y + 1]}, innerSize, x == 1,
+                     y == 1, color);
         }
     }
 }

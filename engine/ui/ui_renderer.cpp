@@ -48,7 +48,7 @@ void ApplyStencil(const StencilState& stencil) {
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
         glStencilFunc(GL_EQUAL, stencil.ref, 0xFF);
-        const GLenum pass = stencil.op == StencilState::Op::Write  ? GL_INCR
+        const GLenum pass = stencil.op == StencilState::Op::Write   ? GL_INCR
                             : stencil.op == StencilState::Op::Erase ? GL_DECR
                                                                     : GL_KEEP;
         glStencilOp(GL_KEEP, GL_KEEP, pass);
@@ -98,7 +98,8 @@ int UIRenderer::RenderCanvas(Canvas& canvas, const Mat4& viewProjection) {
             perDraw.SetTexture("_MainTex", Texture2D::White());
         perDraw.SetFloat("_UseClip", batch.clip ? 1.0f : 0.0f);
         if (batch.clip)
-            perDraw.SetVector("_ClipRect", {batch.clip->XMin(), batch.clip->YMin(), batch.clip->XMax(), batch.clip->YMax()});
+            perDraw.SetVector("_ClipRect",
+                              {batch.clip->XMin(), batch.clip->YMin(), batch.clip->XMax(), batch.clip->YMax()});
         const auto& shader = material->GetShader();
         if (!shader || !shader->Use(material->Keywords(), false, perDraw, nullptr, material.get()))
             continue;

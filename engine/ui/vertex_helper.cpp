@@ -20,8 +20,8 @@ void VertexHelper::AddTriangle(int a, int b, int c) {
             throw IndexError("triangle index " + std::to_string(index) + " past the " + std::to_string(count) +
                              " vertices");
     }
-    _indices.insert(_indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
-                                     static_cast<std::uint32_t>(c)});
+    _indices.insert(_indices.end(),
+                    {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(c)});
 }
 
 void VertexHelper::AddUIVertexQuad(std::span<const UIVertex> quad) {

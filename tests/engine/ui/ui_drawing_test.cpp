@@ -57,9 +57,7 @@ protected:
         camera.clearFlags = CameraClearFlags::SolidColor;
         camera.backgroundColor = Color::Black();
     }
-    void TearDown() override {
-        UITest::TearDown();
-    }
+    void TearDown() override { UITest::TearDown(); }
 
     UIImage& Flat(RectTransform& parent, const char* name, Vector2 at, Vector2 size, Color color) {
         UIImage& image = Add<UIImage>(Child(parent, name, at, size));
@@ -160,8 +158,8 @@ TEST_F(UIDrawingTest, RectangleAndStencilMasksClipTheirChildren) {
     EXPECT_EQ(At(image, {-400, 0}), kRed);
     EXPECT_EQ(At(image, {-250, 0}), kBlack); // past the viewport's right edge
     EXPECT_EQ(At(image, {400, 0}), kGreen);
-    EXPECT_EQ(At(image, {400, 80}), kBlack);  // inside the mask, above the child: hidden graphic
-    EXPECT_EQ(At(image, {600, 0}), kBlack);   // the child beyond the mask
+    EXPECT_EQ(At(image, {400, 80}), kBlack); // inside the mask, above the child: hidden graphic
+    EXPECT_EQ(At(image, {600, 0}), kBlack);  // the child beyond the mask
     EXPECT_EQ(At(image, {0, -300}), kBlue);
 }
 
@@ -184,7 +182,8 @@ TEST_F(UIDrawingTest, PanelWithSlicedFrameFilledBarAndText) {
     image.SavePng((shots / "ui_panel.png").string());
 
     const auto rgb = [](Color c) {
-        return (static_cast<std::uint32_t>(c.r * 255 + 0.5f) << 24) | (static_cast<std::uint32_t>(c.g * 255 + 0.5f) << 16) |
+        return (static_cast<std::uint32_t>(c.r * 255 + 0.5f) << 24) |
+               (static_cast<std::uint32_t>(c.g * 255 + 0.5f) << 16) |
                (static_cast<std::uint32_t>(c.b * 255 + 0.5f) << 8) | 0xFF;
     };
     EXPECT_EQ(At(image, {-400, -120}), rgb(kCyan)); // the filled part

@@ -7,8 +7,8 @@
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/engine/scene/scene_fixture.h"
 
