@@ -231,6 +231,10 @@ Value::Value(std::shared_ptr<ByteDict> v) {
     if (v)
         _data = std::move(v);
 }
+Value::Value(ObjectRef object) {
+    if (object.pointer && object.ops)
+        _data = std::move(object);
+}
 
 Value Value::NewList() {
     return Value(std::make_shared<ValueList>());

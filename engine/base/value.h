@@ -18,6 +18,7 @@ namespace engine {
 
 class Value;
 class ValueList;
+struct ObjectRef;
 template <typename Key>
 class OrderedDict;
 /// String-keyed dictionary of values in insertion order: JSON objects, replies, page parameters.
@@ -153,7 +154,7 @@ template <typename T>
 concept Boxable = !std::is_same_v<T, Value> && std::is_class_v<T> && !kIsShared<T> && !kIsContainer<T> &&
                   !std::is_same_v<T, std::string> && !std::is_same_v<T, std::string_view> &&
                   !std::is_same_v<T, Vector2> && !std::is_same_v<T, Vector3> && !std::is_same_v<T, Quaternion> &&
-                  !std::is_same_v<T, EnumValue> && std::copy_constructible<T>;
+                  !std::is_same_v<T, EnumValue> && !std::is_same_v<T, ObjectRef> && std::copy_constructible<T>;
 
 template <typename T>
 struct OpsOf {
@@ -233,6 +234,9 @@ public:
     Value(std::shared_ptr<ValueDict> v);
     Value(std::shared_ptr<ByteDict> v);
     Value(EnumValue v) : _data(v) {}
+    /// An object with its type as the caller describes it (reflection views objects so); an empty
+    /// pointer is none. A borrowed object is an aliasing pointer that owns nothing.
+    explicit Value(ObjectRef object);
     template <typename E>
         requires std::is_enum_v<E>
     Value(E v) {

@@ -118,5 +118,6 @@ TEST(ReadableText, CurvesAsJsonAndCameras) {
                                  "aspect:2, orthographic:False, orthographicSize:5, rect:(x:0.00, y:0.00, "
                                  "width:1.00, height:1.00), pixelRect:"))
         << text;
-    EXPECT_TRUE(text.ends_with(", cullingMask:-1, depth:0, clearFlags:0")) << text;
+    // Enumerations are written by member name: reflection registers every one of them.
+    EXPECT_TRUE(text.ends_with(", cullingMask:-1, depth:0, clearFlags:Skybox")) << text;
 }

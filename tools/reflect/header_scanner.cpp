@@ -1,0 +1,312 @@
+#include "header_scanner.h"
+
+#include <clang-c/Index.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+namespace reflect_tool {
+namespace {
+
+// A class whose doc comment carries this tag is patchable wherever it lives.
+constexpr const char* kPatchableTag = "@patchable";
+
+std::string Text(CXString text) {
+    const char* chars = clang_getCString(text);
+    std::string result = chars != nullptr ? chars : "";
+    clang_disposeString(text);
+    return result;
+}
+
+std::string Spelling(CXCursor cursor) {
+    return Text(clang_getCursorSpelling(cursor));
+}
+
+Access AccessOf(CXCursor cursor) {
+    switch (clang_getCXXAccessSpecifier(cursor)) {
+    case CX_CXXPrivate:
+        return Access::Private;
+    case CX_CXXProtected:
+        return Access::Protected;
+    default:
+        return Access::Public;
+    }
+}
+
+bool IsIncomplete(CXType type) {
+    type = clang_getCanonicalType(type);
+    // A template specialization that only a signature names is not instantiated yet, but the
+    // generated code instantiates it: it is as complete as what it holds.
+    if (const int count = clang_Type_getNumTemplateArguments(type); count > 0) {
+        for (int i = 0; i < count; ++i) {
+            CXType argument =
+                clang_getCanonicalType(clang_Type_getTemplateArgumentAsType(type, static_cast<unsigned>(i)));
+            while (argument.kind == CXType_Pointer || argument.kind == CXType_LValueReference)
+                argument = clang_getCanonicalType(clang_getPointeeType(argument));
+            if (argument.kind != CXType_Invalid && IsIncomplete(argument))
+                return true;
+        }
+        return false;
+    }
+    if (type.kind == CXType_Record || type.kind == CXType_Elaborated)
+        return clang_Type_getSizeOf(type) == CXTypeLayoutError_Incomplete;
+    return false;
+}
+
+// Spellings the generated code cannot name (lambdas, unnamed types) and class types it cannot look
+// into (declared but not defined here) make a member one the tables list but cannot pass values through.
+TypeModel MakeType(CXType type) {
+    TypeModel model;
+    model.display = Text(clang_getTypeSpelling(type));
+    CXType canonical = clang_getCanonicalType(type);
+    model.code = Text(clang_getTypeSpelling(canonical));
+    for (const char* unnamed : {"(lambda", "(unnamed", "(anonymous", "<dependent", "type-parameter"}) {
+        if (model.code.find(unnamed) != std::string::npos)
+            model.usable = false;
+    }
+    CXType inner = canonical;
+    while (inner.kind == CXType_Pointer || inner.kind == CXType_LValueReference || inner.kind == CXType_RValueReference)
+        inner = clang_getCanonicalType(clang_getPointeeType(inner));
+    if (IsIncomplete(inner) || inner.kind == CXType_FunctionProto)
+        model.usable = false;
+    if (canonical.kind == CXType_Record && clang_CXXRecord_isAbstract(clang_getTypeDeclaration(canonical)) != 0)
+        model.usable = false;
+    return model;
+}
+
+class Visitor {
+public:
+    Visitor(const std::set<std::string>& headers, bool patchable) : _headers(headers), _patchable(patchable) {}
+
+    std::vector<ClassModel> classes;
+
+    void VisitScope(CXCursor scope) {
+        clang_visitChildren(
+            scope,
+            [](CXCursor cursor, CXCursor, CXClientData data) {
+                static_cast<Visitor*>(data)->VisitDeclaration(cursor);
+                return CXChildVisit_Continue;
+            },
+            this);
+    }
+
+private:
+    bool InOurHeaders(CXCursor cursor) const {
+        CXFile file = nullptr;
+        clang_getSpellingLocation(clang_getCursorLocation(cursor), &file, nullptr, nullptr, nullptr);
+        if (file == nullptr)
+            return false;
+        std::string name = Text(clang_getFileName(file));
+        std::error_code error;
+        std::string real = std::filesystem::weakly_canonical(name, error).string();
+        return _headers.count(real) > 0;
+    }
+
+    void VisitDeclaration(CXCursor cursor) {
+        switch (clang_getCursorKind(cursor)) {
+        case CXCursor_Namespace: {
+            std::string name = Spelling(cursor);
+            if (name.empty() || name == "std" || name.starts_with("__") || clang_Cursor_isAnonymous(cursor))
+                return;
+            VisitScope(cursor);
+            return;
+        }
+        case CXCursor_ClassDecl:
+        case CXCursor_StructDecl:
+            if (InOurHeaders(cursor) && clang_isCursorDefinition(cursor) && !clang_Cursor_isAnonymous(cursor) &&
+                !Spelling(cursor).empty())
+                VisitClass(cursor);
+            return;
+        case CXCursor_EnumDecl:
+            if (InOurHeaders(cursor) && clang_isCursorDefinition(cursor) && !Spelling(cursor).empty())
+                VisitEnum(cursor);
+            return;
+        default:
+            return;
+        }
+    }
+
+    static std::string FullName(CXCursor cursor) {
+        return Text(clang_getTypeSpelling(clang_getCanonicalType(clang_getCursorType(cursor))));
+    }
+
+    void VisitEnum(CXCursor cursor) {
+        ClassModel model;
+        model.isEnum = true;
+        model.name = Spelling(cursor);
+        model.fullName = FullName(cursor);
+        clang_visitChildren(
+            cursor,
+            [](CXCursor child, CXCursor, CXClientData data) {
+                auto* model = static_cast<ClassModel*>(data);
+                if (clang_getCursorKind(child) == CXCursor_EnumConstantDecl)
+                    model->enumerators.push_back({Spelling(child), clang_getEnumConstantDeclValue(child)});
+                else if (clang_getCursorKind(child) == CXCursor_FlagEnum)
+                    model->isFlags = true;
+                return CXChildVisit_Continue;
+            },
+            &model);
+        classes.push_back(std::move(model));
+    }
+
+    void VisitClass(CXCursor cursor) {
+        ClassModel model;
+        model.name = Spelling(cursor);
+        model.fullName = FullName(cursor);
+        model.isAbstract = clang_CXXRecord_isAbstract(cursor) != 0;
+        std::string comment = Text(clang_Cursor_getRawCommentText(cursor));
+        model.patchable = _patchable || comment.find(kPatchableTag) != std::string::npos;
+        _current = &model;
+        std::vector<CXCursor> nested;
+        clang_visitChildren(
+            cursor,
+            [](CXCursor child, CXCursor, CXClientData data) {
+                auto* self = static_cast<Visitor*>(data);
+                CXCursorKind kind = clang_getCursorKind(child);
+                if (kind == CXCursor_ClassDecl || kind == CXCursor_StructDecl || kind == CXCursor_EnumDecl)
+                    self->_nested.push_back(child);
+                else
+                    self->VisitMember(child);
+                return CXChildVisit_Continue;
+            },
+            this);
+        nested.swap(_nested);
+        if (model.constructors.empty() && !model.isAbstract) {
+            MethodModel implicit;
+            implicit.isConstructor = true;
+            implicit.isImplicit = true;
+            implicit.definedInHeader = true;
+            model.constructors.push_back(implicit);
+        }
+        classes.push_back(std::move(model));
+        for (CXCursor child : nested)
+            VisitDeclaration(child);
+    }
+
+    void VisitMember(CXCursor cursor) {
+        ClassModel& model = *_current;
+        switch (clang_getCursorKind(cursor)) {
+        case CXCursor_CXXBaseSpecifier: {
+            CXType base = clang_getCanonicalType(clang_getCursorType(cursor));
+            if (!IsIncomplete(base))
+                model.bases.push_back({Text(clang_getTypeSpelling(base)), AccessOf(cursor)});
+            return;
+        }
+        case CXCursor_FieldDecl:
+        case CXCursor_VarDecl: {
+            if (clang_Cursor_isBitField(cursor) || Spelling(cursor).empty())
+                return;
+            FieldModel field;
+            field.name = Spelling(cursor);
+            CXType type = clang_getCursorType(cursor);
+            field.type = MakeType(type);
+            field.access = AccessOf(cursor);
+            field.isStatic = clang_getCursorKind(cursor) == CXCursor_VarDecl;
+            CXType canonical = clang_getCanonicalType(type);
+            bool isReference = canonical.kind == CXType_LValueReference || canonical.kind == CXType_RValueReference;
+            bool isArray = canonical.kind == CXType_ConstantArray || canonical.kind == CXType_IncompleteArray;
+            field.addressable = !isReference && field.type.usable;
+            field.writable = field.addressable && !isArray && clang_isConstQualifiedType(canonical) == 0;
+            model.fields.push_back(std::move(field));
+            return;
+        }
+        case CXCursor_CXXMethod:
+        case CXCursor_Constructor: {
+            std::string name = Spelling(cursor);
+            if (name.starts_with("operator") || clang_CXXMethod_isDeleted(cursor) ||
+                clang_isFunctionTypeVariadic(clang_getCursorType(cursor)) ||
+                clang_Type_getCXXRefQualifier(clang_getCursorType(cursor)) != CXRefQualifier_None)
+                return;
+            bool isConstructor = clang_getCursorKind(cursor) == CXCursor_Constructor;
+            if (isConstructor &&
+                (clang_CXXConstructor_isCopyConstructor(cursor) || clang_CXXConstructor_isMoveConstructor(cursor)))
+                return;
+            MethodModel method;
+            method.name = isConstructor ? ".ctor" : name;
+            method.isConstructor = isConstructor;
+            method.result = MakeType(clang_getCursorResultType(cursor));
+            method.access = AccessOf(cursor);
+            method.isStatic = clang_CXXMethod_isStatic(cursor) != 0;
+            method.isVirtual = clang_CXXMethod_isVirtual(cursor) != 0;
+            method.isPure = clang_CXXMethod_isPureVirtual(cursor) != 0;
+            method.isConst = clang_CXXMethod_isConst(cursor) != 0;
+            CXCursor definition = clang_getCursorDefinition(cursor);
+            method.definedInHeader = !clang_Cursor_isNull(definition) || clang_CXXMethod_isDefaulted(cursor) != 0 ||
+                                     clang_Cursor_isFunctionInlined(cursor) != 0;
+            int count = clang_Cursor_getNumArguments(cursor);
+            for (int i = 0; i < count; ++i) {
+                CXCursor argument = clang_Cursor_getArgument(cursor, static_cast<unsigned>(i));
+                method.params.push_back({Spelling(argument), MakeType(clang_getCursorType(argument))});
+            }
+            if (isConstructor) {
+                CXStringSet* manglings = clang_Cursor_getCXXManglings(cursor);
+                for (unsigned i = 0; manglings != nullptr && i < manglings->Count; ++i)
+                    method.manglings.push_back(clang_getCString(manglings->Strings[i]));
+                if (manglings != nullptr)
+                    clang_disposeStringSet(manglings);
+                model.constructors.push_back(std::move(method));
+            } else {
+                method.manglings.push_back(Text(clang_Cursor_getMangling(cursor)));
+                model.methods.push_back(std::move(method));
+            }
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    const std::set<std::string>& _headers;
+    bool _patchable;
+    ClassModel* _current = nullptr;
+    std::vector<CXCursor> _nested;
+};
+
+} // namespace
+
+std::vector<ClassModel> HeaderScanner::Scan(const Options& options) {
+    std::string source;
+    if (!options.prelude.empty())
+        source += "#include \"" + options.prelude + "\"\n";
+    std::set<std::string> headers;
+    for (const std::string& header : options.headers) {
+        source += "#include \"" + header + "\"\n";
+        headers.insert(std::filesystem::weakly_canonical(header).string());
+    }
+    const std::string sourceName = "reflect_folder.cpp";
+    CXUnsavedFile unsaved{sourceName.c_str(), source.c_str(), static_cast<unsigned long>(source.size())};
+
+    std::vector<const char*> args = {"-x", "c++", "-std=c++20", "-Wno-everything"};
+    for (const std::string& arg : options.clangArgs)
+        args.push_back(arg.c_str());
+
+    CXIndex index = clang_createIndex(0, 0);
+    CXTranslationUnit unit = nullptr;
+    CXErrorCode status =
+        clang_parseTranslationUnit2(index, sourceName.c_str(), args.data(), static_cast<int>(args.size()), &unsaved, 1,
+                                    CXTranslationUnit_SkipFunctionBodies, &unit);
+    if (status != CXError_Success || unit == nullptr) {
+        clang_disposeIndex(index);
+        throw std::runtime_error("libclang could not parse the headers");
+    }
+    std::string errors;
+    for (unsigned i = 0, n = clang_getNumDiagnostics(unit); i < n; ++i) {
+        CXDiagnostic diagnostic = clang_getDiagnostic(unit, i);
+        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error)
+            errors += Text(clang_formatDiagnostic(diagnostic, clang_defaultDiagnosticDisplayOptions())) + "\n";
+        clang_disposeDiagnostic(diagnostic);
+    }
+    if (!errors.empty()) {
+        clang_disposeTranslationUnit(unit);
+        clang_disposeIndex(index);
+        throw std::runtime_error(errors);
+    }
+    Visitor visitor(headers, options.patchable);
+    visitor.VisitScope(clang_getTranslationUnitCursor(unit));
+    clang_disposeTranslationUnit(unit);
+    clang_disposeIndex(index);
+    return std::move(visitor.classes);
+}
+
+} // namespace reflect_tool
