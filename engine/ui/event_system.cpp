@@ -96,7 +96,9 @@ void EventSystem::OnFirstFrame() {
 void EventSystem::OnFrame() {
     if (Current() != this)
         return;
-    GetInputModule().Process();
+    PointerInputModule& module = GetInputModule();
+    module.ReadDeviceInput();
+    module.Process();
     if (GameObject* selected = _selected.Get()) {
         BaseEventData data;
         data.eventSystem = this;

@@ -1,5 +1,6 @@
 #include "engine/ui/pointer_input_module.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/event_system.h"
@@ -204,6 +205,28 @@ void PointerInputModule::SendToSelected(const Injected& input) {
         ExecuteEvents::Execute<ISubmitHandler>(selected, data, &ISubmitHandler::OnSubmit);
     else
         ExecuteEvents::Execute<ICancelHandler>(selected, data, &ICancelHandler::OnCancel);
+}
+
+void PointerInputModule::ReadDeviceInput() {
+    const Input& input = Input::Main();
+    for (const Touch& touch : input.Touches()) {
+        switch (touch.phase) {
+        case TouchPhase::Began:
+            InjectPointerDown(touch.fingerId, touch.position);
+            break;
+        case TouchPhase::Moved:
+            InjectPointerMove(touch.fingerId, touch.position);
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            InjectPointerUp(touch.fingerId, touch.position);
+            break;
+        case TouchPhase::Stationary:
+            break;
+        }
+    }
+    if (input.MouseScrollDelta() != 0.0f)
+        InjectScroll(input.MousePosition(), {0.0f, input.MouseScrollDelta()});
 }
 
 void PointerInputModule::Process() {

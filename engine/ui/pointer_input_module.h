@@ -10,12 +10,13 @@ namespace engine {
 
 class EventSystem;
 
-/// Turns pointer and key input into UI events. The input layer hands it what happened
-/// (presses, moves and releases per pointer id, wheel turns, submit, cancel and navigation)
-/// and the event system processes it once a frame, in the order it came: enter and exit as
-/// the pointer crosses objects, down, up and click on the object pressed, potential drag,
-/// begin drag past the drag threshold, drag and end drag, drop, scroll. A pointer id of -1
-/// is the mouse, which keeps hovering after a release; fingers leave what they were over.
+/// Turns pointer and key input into UI events. Each frame it takes the device's fingers and
+/// wheel, and anything handed to it directly (presses, moves and releases per pointer id,
+/// wheel turns, submit, cancel and navigation), and processes it in the order it came: enter
+/// and exit as the pointer crosses objects, down, up and click on the object pressed,
+/// potential drag, begin drag past the drag threshold, drag and end drag, drop, scroll.
+/// Fingers leave what they were over when they lift; pointer id -1 is a hovering mouse that
+/// stays over what it was over.
 class PointerInputModule : public UIBehaviour {
 public:
     static constexpr int kMousePointerId = -1;
@@ -30,6 +31,8 @@ public:
     void InjectCancel();
     void InjectMove(MoveDirection direction);
 
+    /// Takes this frame's fingers and wheel from the device input (the mouse is finger 0).
+    void ReadDeviceInput();
     /// Handles everything injected since the last call.
     void Process();
     /// The tracked state of a pointer, or null when it was never seen.
