@@ -13,6 +13,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +172,7 @@ int Canvas::GetRenderSortingOrder() {
 
 const Camera* Canvas::EventCamera() const {
     Canvas& root = const_cast<Canvas*>(this)->GetRootCanvas();
-    return root.renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root.worldCamera;
+    return root.renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : root.worldCamera.Get();
 }
 
 std::vector<Canvas::DrawEntry> Canvas::CollectDrawOrder() {
@@ -320,7 +321,7 @@ void Canvas::UpdateRootRect() {
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta({width / _scaleFactor, height / _scaleFactor});
-    const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera : nullptr;
+    const Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
     if (camera == nullptr) {
         transform.SetLocalRotation(Quaternion::Identity());
         transform.SetLocalScale({_scaleFactor, _scaleFactor, _scaleFactor});
@@ -341,6 +342,7 @@ void Canvas::UpdateRootRect() {
 }
 
 void Canvas::OnEnabled() {
+    UIRenderer::Attach();
     auto& registry = Registry();
     if (std::find(registry.begin(), registry.end(), this) == registry.end())
         registry.push_back(this);

@@ -2,6 +2,8 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
+#include "engine/render/camera.h"
+#include "engine/scene/ref.h"
 #include "engine/ui/ui_batch.h"
 #include "engine/ui/ui_behaviour.h"
 
@@ -32,7 +34,7 @@ class Canvas : public UIBehaviour {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// The camera of a screen-space camera or world canvas; overlay canvases take none.
-    Camera* worldCamera = nullptr;
+    Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     int sortingOrder = 0;
     /// A nested canvas draws on its own, at its own sorting order.

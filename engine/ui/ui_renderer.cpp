@@ -2,9 +2,9 @@
 
 #include "engine/math/matrix4x4.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/render_math.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
@@ -32,13 +32,6 @@ struct State {
 State& S() {
     static State state;
     return state;
-}
-
-Mat4 ToMat4(const Matrix4x4& m) {
-    Mat4 result;
-    for (int i = 0; i < 16; ++i)
-        result.m[i] = m.m[static_cast<std::size_t>(i)];
-    return result;
 }
 
 void ApplyStencil(const StencilState& stencil) {
@@ -74,12 +67,12 @@ void Finish() {
 
 } // namespace
 
-int UIRenderer::RenderCanvas(Canvas& canvas, const Mat4& viewProjection) {
+int UIRenderer::RenderCanvas(Canvas& canvas, const Matrix4x4& viewProjection) {
     const std::vector<UIBatch> batches = canvas.BuildBatches();
     State& s = S();
     while (s.meshes.size() < batches.size())
         s.meshes.push_back(std::make_unique<Mesh>());
-    const Mat4 toWorld = ToMat4(canvas.GetRectTransform().LocalToWorld());
+    const Matrix4x4 toWorld = canvas.GetRectTransform().LocalToWorld();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const UIBatch& batch = batches[i];
         const std::shared_ptr<Material> material = batch.material ? batch.material : Graphic::DefaultGraphicMaterial();
@@ -116,26 +109,47 @@ void UIRenderer::RenderOverlays(const std::shared_ptr<RenderTexture>& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
     glViewport(0, 0, Screen::width, Screen::height);
     glClear(GL_STENCIL_BUFFER_BIT);
-    const Mat4 projection = Mat4::Ortho(0.0f, static_cast<float>(Screen::width), 0.0f,
-                                        static_cast<float>(Screen::height), -kOverlayDepth, kOverlayDepth);
+    const Matrix4x4 projection = Matrix4x4::Ortho(0.0f, static_cast<float>(Screen::width), 0.0f,
+                                                  static_cast<float>(Screen::height), -kOverlayDepth, kOverlayDepth);
     for (Canvas* canvas : Canvas::SortingRoots()) {
         if (canvas->GetRootCanvas().renderMode == RenderMode::ScreenSpaceOverlay ||
-            canvas->GetRootCanvas().worldCamera == nullptr)
+            !canvas->GetRootCanvas().worldCamera)
             RenderCanvas(*canvas, projection);
     }
     Finish();
 }
 
-void UIRenderer::RenderCameraCanvases(const Camera& camera) {
+void UIRenderer::Attach() {
+    static bool attached = false;
+    if (attached)
+        return;
+    attached = true;
+    FrameRenderer::AfterCameras().Add([] {
+        int cameraCalls = 0;
+        for (Camera* camera : Camera::AllCameras()) {
+            if (camera->IsActiveAndEnabled())
+                cameraCalls += RenderCameraCanvases(*camera);
+        }
+        RenderOverlays();
+        S().drawCalls += cameraCalls;
+    });
+}
+
+int UIRenderer::RenderCameraCanvases(const Camera& camera) {
     Prepare();
+    const auto pixels = camera.PixelRect();
+    glBindFramebuffer(GL_FRAMEBUFFER, camera.targetTexture ? camera.targetTexture->Framebuffer() : 0);
+    glViewport(pixels[0], pixels[1], pixels[2], pixels[3]);
     glClear(GL_STENCIL_BUFFER_BIT);
-    const Mat4 viewProjection = camera.ViewProjectionMatrix();
+    const Matrix4x4 viewProjection = camera.ViewProjectionMatrix();
+    int drawn = 0;
     for (Canvas* canvas : Canvas::SortingRoots()) {
         Canvas& root = canvas->GetRootCanvas();
-        if (root.renderMode != RenderMode::ScreenSpaceOverlay && root.worldCamera == &camera)
-            RenderCanvas(*canvas, viewProjection);
+        if (root.renderMode != RenderMode::ScreenSpaceOverlay && root.worldCamera.Get() == &camera)
+            drawn += RenderCanvas(*canvas, viewProjection);
     }
     Finish();
+    return drawn;
 }
 
 int UIRenderer::DrawCalls() {

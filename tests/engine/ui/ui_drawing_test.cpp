@@ -53,9 +53,10 @@ protected:
         // The middle of the white block, so that filtering never reaches the clear pixels round it.
         white = Sprite::Create(atlas, Rect{2, 2, 4, 4}, {0.5f, 0.5f}, 100.0f, Vector4{});
         frame = Sprite::Create(atlas, Rect{32, 32, 32, 32}, {0.5f, 0.5f}, 100.0f, Vector4{8, 8, 8, 8});
-        camera.targetTexture = std::make_shared<RenderTexture>(kWidth, kHeight);
-        camera.clearFlags = CameraClearFlags::SolidColor;
-        camera.backgroundColor = Color::Black();
+        camera = &GameObject::Create("Camera").AddComponent<Camera>();
+        camera->targetTexture = std::make_shared<RenderTexture>(kWidth, kHeight);
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color::Black();
     }
     void TearDown() override { UITest::TearDown(); }
 
@@ -84,8 +85,8 @@ protected:
     Image Draw() {
         Graphics::RenderFrame();
         SetScreen(kWidth, kHeight); // the frame read the window's size back
-        UIRenderer::RenderOverlays(camera.targetTexture);
-        return camera.targetTexture->ReadPixels();
+        UIRenderer::RenderOverlays(camera->targetTexture);
+        return camera->targetTexture->ReadPixels();
     }
     /// The screen pixel under a canvas point (1920 × 1080 units, centre origin).
     static std::uint32_t At(const Image& image, Vector2 canvasPoint) {
@@ -95,7 +96,7 @@ protected:
         return image.Pixel(x, y);
     }
 
-    Camera camera;
+    Camera* camera = nullptr;
     std::shared_ptr<Texture2D> atlas;
     std::shared_ptr<Sprite> white;
     std::shared_ptr<Sprite> frame;
