@@ -9,6 +9,7 @@
 #include "game/data/local/local_settings.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/planes/weapons/weapon_record_helper.h"
 
 #include <algorithm>
 #include <exception>
@@ -71,7 +72,7 @@ void LocalUserProfile::ImportLocalUserData() {
     _day = Text("Day");
     _eventDay = Text("EventDay");
     LoadNewUnlockPlanes();
-    // PENDING(planes): WeaponProfile's load of the active cannon and missile from their per-player records.
+    WeaponRecordHelper::LoadLocalActiveWeapon();
     _isControlPad = Flag("IsControlPad");
     ProfileMgr::LocalSettings()->SetIsControlPad(_isControlPad);
     _isRevertY = Flag("IsRevertY");

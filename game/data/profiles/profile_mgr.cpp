@@ -10,6 +10,10 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_alias_profile.h"
+#include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/parts_profile.h"
+#include "game/planes/progression/premiums_profile.h"
+#include "game/planes/weapons/weapon_profile.h"
 
 namespace Zarn {
 
@@ -26,6 +30,9 @@ void ProfileMgr::UnloadAll() {
     Profiles().clear();
 }
 
+std::shared_ptr<BlueprintProfile> ProfileMgr::BlueprintProfile() {
+    return Get<Zarn::BlueprintProfile>();
+}
 std::shared_ptr<GameEtcProfile> ProfileMgr::GameEtcProfile() {
     return Get<Zarn::GameEtcProfile>();
 }
@@ -55,6 +62,16 @@ std::shared_ptr<TimingProfile> ProfileMgr::TimingProfile() {
 }
 std::shared_ptr<UserAliasProfile> ProfileMgr::UserAliasProfile() {
     return Get<Zarn::UserAliasProfile>();
+}
+
+std::shared_ptr<PartsProfile> ProfileMgr::PartsProfile() {
+    return Get<Zarn::PartsProfile>();
+}
+std::shared_ptr<PremiumsProfile> ProfileMgr::PremiumsProfile() {
+    return Get<Zarn::PremiumsProfile>();
+}
+std::shared_ptr<WeaponProfile> ProfileMgr::WeaponProfile() {
+    return Get<Zarn::WeaponProfile>();
 }
 
 } // namespace Zarn

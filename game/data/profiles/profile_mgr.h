@@ -9,16 +9,20 @@
 
 namespace Zarn {
 
+class BlueprintProfile;
 class GameEtcProfile;
 class GameFunctionProfile;
 class LocalSettings;
 class LocalUserProfile;
 class MiscResProfile;
 class PageRecordProfile;
+class PartsProfile;
+class PremiumsProfile;
 class ProgressAccProfile;
 class ReputationProfile;
 class TimingProfile;
 class UserAliasProfile;
+class WeaponProfile;
 
 /// The registry through which every subsystem reaches the player's profiles: one object per
 /// profile type, made on first use and dropped, all together, before each login. Profiles are
@@ -52,16 +56,20 @@ public:
     static void UnloadAll();
 
     // The accessors of the profiles that exist so far; each is `Get` of its class.
+    static std::shared_ptr<Zarn::BlueprintProfile> BlueprintProfile();
     static std::shared_ptr<Zarn::GameEtcProfile> GameEtcProfile();
     static std::shared_ptr<Zarn::GameFunctionProfile> GameFunctionProfile();
     static std::shared_ptr<Zarn::LocalSettings> LocalSettings();
     static std::shared_ptr<Zarn::LocalUserProfile> LocalUserProfile();
     static std::shared_ptr<Zarn::MiscResProfile> MiscResProfile();
     static std::shared_ptr<Zarn::PageRecordProfile> PageRecordProfile();
+    static std::shared_ptr<Zarn::PartsProfile> PartsProfile();
+    static std::shared_ptr<Zarn::PremiumsProfile> PremiumsProfile();
     static std::shared_ptr<Zarn::ProgressAccProfile> ProgressAccProfile();
     static std::shared_ptr<Zarn::ReputationProfile> ReputationProfile();
     static std::shared_ptr<Zarn::TimingProfile> TimingProfile();
     static std::shared_ptr<Zarn::UserAliasProfile> UserAliasProfile();
+    static std::shared_ptr<Zarn::WeaponProfile> WeaponProfile();
 
 private:
     using Map = std::unordered_map<std::type_index, std::shared_ptr<IProfile>>;

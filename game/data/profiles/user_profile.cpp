@@ -7,10 +7,13 @@
 #include "game/core/data/tag_utils.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/game_watchdog.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/property_import.h"
 #include "game/data/profiles/user_profile_routes.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
+#include "game/planes/progression/premiums_profile.h"
+#include "game/planes/weapons/weapon_profile.h"
 
 #include <algorithm>
 #include <array>
@@ -174,7 +177,8 @@ void UserProfile::SetLuaDebug(std::string value) {
 }
 
 void UserProfile::TakeSnapshot() {
-    // PENDING(planes): WeaponProfile::TakeSnapshot() and PremiumsProfile::TakeSnapshoot() for the offline battle.
+    ProfileMgr::WeaponProfile()->TakeSnapshot();
+    ProfileMgr::PremiumsProfile()->TakeSnapshoot();
 }
 
 void UserProfile::Reset() {

@@ -8,6 +8,10 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_alias_profile.h"
+#include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/parts_profile.h"
+#include "game/planes/progression/premiums_profile.h"
+#include "game/planes/weapons/weapon_profile.h"
 
 #include <optional>
 #include <string>
@@ -40,7 +44,11 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"Reputation", &LoadJson<ReputationProfile>},
     {"ProAcc", &LoadJson<ProgressAccProfile>},
     {"GameFunction", &LoadGameFunction},
-    // PENDING(planes): "OwnerPlanes", "Weapon", "OwnerTechnology", "Premiums", "Parts", "PlaneLevel", "Blueprint".
+    {"Weapon", &LoadJson<WeaponProfile>},
+    {"Premiums", &LoadJson<PremiumsProfile>},
+    {"Parts", &LoadJson<PartsProfile>},
+    {"Blueprint", &LoadJson<BlueprintProfile>},
+    // PENDING(planes): "OwnerPlanes", "OwnerTechnology", "PlaneLevel".
     // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".

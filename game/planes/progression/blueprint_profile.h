@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/data/profiles/iprofile.h"
+#include "game/data/profiles/json_profile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Zarn {
+
+/// The blueprints the player holds of each plane ("Blueprint"); a plane's level-up spends its own.
+/// The server's text is the truth: a local change (a donation taken off before the server's answer)
+/// marks the profile dirty, so the server's next text replaces it even when that text is unchanged.
+class BlueprintProfile : public JsonProfile, public IProfile {
+public:
+    /// 0 for a plane without blueprints.
+    std::int32_t GetOwnBlueprint(std::string_view planeCode) const;
+    /// Adds to the count as it is, with no check of the sign.
+    void AddBlueprint(std::string_view planeCode, std::int32_t addAmount);
+    /// Takes the amount off when that many are held; false, changing nothing, otherwise.
+    bool SubBlueprint(std::string_view planeCode, std::int32_t subAmount);
+
+    // PENDING(net): UseBpRedeemCard sends "PlaneLogic:UseBpRedeemCard" with the card's id and the plane code
+    // PENDING(net): UseBpRedeemScroll sends "PlaneLogic:UseBpRedeemScroll" with the scroll's id and the plane code
+    // PENDING(teams): CanRequestOnPlane weighs the catalogue row, the rank's request limit, the cap and ownership
+
+protected:
+    /// A count that is not an integer ends the load with an error line; the counts before it stay.
+    void Load(const std::optional<std::string>& jsonContent) override;
+
+private:
+    std::unordered_map<std::string, std::int32_t> _dataDic;
+};
+
+} // namespace Zarn
