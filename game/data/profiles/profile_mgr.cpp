@@ -12,6 +12,7 @@
 #include "game/data/profiles/user_alias_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 
@@ -66,6 +67,9 @@ std::shared_ptr<UserAliasProfile> ProfileMgr::UserAliasProfile() {
 
 std::shared_ptr<PartsProfile> ProfileMgr::PartsProfile() {
     return Get<Zarn::PartsProfile>();
+}
+std::shared_ptr<PlaneLevelProfile> ProfileMgr::PlaneLevelProfile() {
+    return Get<Zarn::PlaneLevelProfile>();
 }
 std::shared_ptr<PremiumsProfile> ProfileMgr::PremiumsProfile() {
     return Get<Zarn::PremiumsProfile>();

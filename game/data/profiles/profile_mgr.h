@@ -17,6 +17,7 @@ class LocalUserProfile;
 class MiscResProfile;
 class PageRecordProfile;
 class PartsProfile;
+class PlaneLevelProfile;
 class PremiumsProfile;
 class ProgressAccProfile;
 class ReputationProfile;
@@ -64,6 +65,7 @@ public:
     static std::shared_ptr<Zarn::MiscResProfile> MiscResProfile();
     static std::shared_ptr<Zarn::PageRecordProfile> PageRecordProfile();
     static std::shared_ptr<Zarn::PartsProfile> PartsProfile();
+    static std::shared_ptr<Zarn::PlaneLevelProfile> PlaneLevelProfile();
     static std::shared_ptr<Zarn::PremiumsProfile> PremiumsProfile();
     static std::shared_ptr<Zarn::ProgressAccProfile> ProgressAccProfile();
     static std::shared_ptr<Zarn::ReputationProfile> ReputationProfile();

@@ -10,6 +10,7 @@
 #include "game/data/profiles/user_alias_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 
@@ -48,7 +49,8 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"Premiums", &LoadJson<PremiumsProfile>},
     {"Parts", &LoadJson<PartsProfile>},
     {"Blueprint", &LoadJson<BlueprintProfile>},
-    // PENDING(planes): "OwnerPlanes", "OwnerTechnology", "PlaneLevel".
+    {"PlaneLevel", &LoadJson<PlaneLevelProfile>},
+    // PENDING(planes): "OwnerPlanes", "OwnerTechnology".
     // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".

@@ -4,6 +4,7 @@
 #include "game/data/tables/config_data_helper.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/parts_cfg_data.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "game/planes/progression/premium_cfg_data.h"
 #include "game/planes/weapons/weapon_discount_cfg_data.h"
 #include "game/planes/weapons/weapon_price_cfg_data.h"
@@ -34,6 +35,7 @@ TEST_F(ShippedProgressionTablesTest, LoadWithoutAnErrorAndHoldTheCodesTheLogicFi
     const auto parts = CfgDataCollection::GetTextCfg<PartsCfgData>();
     const auto premiums = CfgDataCollection::GetTextCfg<PremiumCfgData>();
     const auto props = CfgDataCollection::GetTextCfg<BpPropMiscCfgData>();
+    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
 
     for (const char* code : {"C1", "M1", "C3", "M3"})
         EXPECT_NE(weapons->GetWeaponProperty(code), nullptr) << code;
@@ -63,6 +65,20 @@ TEST_F(ShippedProgressionTablesTest, LoadWithoutAnErrorAndHoldTheCodesTheLogicFi
         EXPECT_NE(premiums->GetPremium(type), nullptr) << PremiumTypeName(type);
     EXPECT_TRUE(props->IsBpProp("LTZHK_C"));
     EXPECT_GT(props->GetLimitAmount("LTZHK_C", 1), 0) << "a newcomer may stock cards";
+    for (const auto category : {PlaneCategory::C, PlaneCategory::B, PlaneCategory::A, PlaneCategory::S}) {
+        const auto top = upgrades->GetPlaneMaxLevelByPlaneCategory(category);
+        EXPECT_GE(top, 10);
+        for (int level = 1; level < top; ++level) {
+            EXPECT_LT(upgrades->GetUpgradeBlueprintByPlaneCategory(category, level), PlaneUpgradeCfgData::kUnreachable);
+            EXPECT_LT(upgrades->GetUpragdeGoldByPlaneEtcInfo(category, 1.0f, level), PlaneUpgradeCfgData::kUnreachable);
+            EXPECT_GE(upgrades->GetMaxBlueprint(category, level),
+                      upgrades->GetUpgradeBlueprintByPlaneCategory(category, level));
+        }
+        EXPECT_GT(upgrades->GetExchageGold(category), 0);
+    }
+    constexpr int kNewcomerBattleGold = 300;
+    EXPECT_LE(upgrades->GetUpragdeGoldByPlaneEtcInfo(PlaneCategory::C, 1.0f, 1), 3 * kNewcomerBattleGold)
+        << "a few battles pay for the first upgrade";
     for (const auto& entry : log.Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/data/profiles/iprofile.h"
+#include "game/data/profiles/json_profile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Zarn {
+
+/// The levels of the player's planes ("PlaneLevel"). Upgrades are the server's: the client asks,
+/// and the new levels arrive with the reply. A plane never levelled reads level 1.
+class PlaneLevelProfile : public JsonProfile, public IProfile {
+public:
+    /// The stored level clamped into 1 to the category's highest level.
+    std::int32_t GetPlaneLevel(std::string_view planeCode) const;
+    /// The level the pages, battles and scores use: the season's theme plane gains levels.
+    std::int32_t GetDisplayPlaneLevel(std::string_view planeCode) const;
+    /// The level at which a plane the player cannot use is shown and scored.
+    std::int32_t GetPlaneInitLevel(std::string_view planeCode) const;
+    /// The level the blueprints held now would reach; gold is not considered.
+    std::int32_t GetPlaneUpgradeToLevelWithOwnedBp(std::string_view planeCode) const;
+    /// The blueprints held over those the next level needs, from 0 to 1.
+    float GetUpgradeBlueprintProgress(std::string_view planeCode) const;
+    bool IsLevelFull(std::string_view planeCode) const;
+    // PENDING(net): UpgradePlane (planeCode, resId) sends "PlaneLogic:UpgradePlaneLevel" with the code and "gold" or
+    // "CJJB"
+    // PENDING(planes): GetCanUpgradePlaneNum counts the open, usable catalogue planes with blueprints for their next
+    // level
+
+protected:
+    /// A level that is not an integer ends the load with an error line; the levels before it stay.
+    void Load(const std::optional<std::string>& jsonContent) override;
+
+private:
+    std::unordered_map<std::string, std::int32_t> _levelDic;
+};
+
+} // namespace Zarn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/planes/catalogue/plane_category.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zarn {
+
+/// What plane progression needs of the plane catalogue: a plane's category and the scale of its
+/// upgrade prices, and the planes that are open. One place, so that the catalogue can take over.
+class PlaneLookup {
+public:
+    struct Entry {
+        std::string Code;
+        PlaneCategory Category = PlaneCategory::None;
+        float EquipPriceScale = 1.0f;
+    };
+
+    /// The plane's entry; none for a code that names no plane.
+    static std::optional<Entry> Find(std::string_view planeCode);
+    static PlaneCategory GetPlaneCategory(std::string_view planeCode);
+    /// A category's member name ("C", "Air"); empty for `None` and values outside it.
+    static std::string_view CategoryName(PlaneCategory category);
+    static std::optional<PlaneCategory> ParseCategory(std::string_view name);
+};
+
+} // namespace Zarn
