@@ -19,7 +19,7 @@ CLASSES = {
     "S": (16, 80, 15000, 160),
 }
 BLUEPRINT_GROWTH = 1.5  # each level needs this many times the blueprints of the one below
-GOLD_GROWTH = 1.6
+GOLD_GROWTH = 1.3
 EXP_GROWTH = 1.25
 EXCHANGE_GOLD = {"C": 20, "B": 50, "A": 120, "S": 300}  # gold per surplus blueprint
 DONATION_GOLD = {"C": 10, "B": 25, "A": 60, "S": 150}  # gold a donor gets per blueprint given
