@@ -4,6 +4,8 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/planes/progression/plane_profile.h"
 
 #include <array>
 #include <exception>
@@ -134,9 +136,8 @@ void LocalUserProfile::SaveChoosePlane() {
     SaveDic(Key_ChoosePlane, _choosePlaneDic);
 }
 
-bool LocalUserProfile::IsUsablePlane([[maybe_unused]] const std::string& planeCode) const {
-    // PENDING(planes): PlaneProfile::IsPlaneUsable(planeCode); every plane counts as usable until ownership exists.
-    return true;
+bool LocalUserProfile::IsUsablePlane(const std::string& planeCode) const {
+    return ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
 }
 
 std::string LocalUserProfile::GetCurrentPlane(std::string_view category) const {

@@ -13,6 +13,7 @@
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 
@@ -70,6 +71,9 @@ std::shared_ptr<PartsProfile> ProfileMgr::PartsProfile() {
 }
 std::shared_ptr<PlaneLevelProfile> ProfileMgr::PlaneLevelProfile() {
     return Get<Zarn::PlaneLevelProfile>();
+}
+std::shared_ptr<PlaneProfile> ProfileMgr::PlaneProfile() {
+    return Get<Zarn::PlaneProfile>();
 }
 std::shared_ptr<PremiumsProfile> ProfileMgr::PremiumsProfile() {
     return Get<Zarn::PremiumsProfile>();

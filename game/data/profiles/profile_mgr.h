@@ -18,6 +18,7 @@ class MiscResProfile;
 class PageRecordProfile;
 class PartsProfile;
 class PlaneLevelProfile;
+class PlaneProfile;
 class PremiumsProfile;
 class ProgressAccProfile;
 class ReputationProfile;
@@ -66,6 +67,7 @@ public:
     static std::shared_ptr<Zarn::PageRecordProfile> PageRecordProfile();
     static std::shared_ptr<Zarn::PartsProfile> PartsProfile();
     static std::shared_ptr<Zarn::PlaneLevelProfile> PlaneLevelProfile();
+    static std::shared_ptr<Zarn::PlaneProfile> PlaneProfile();
     static std::shared_ptr<Zarn::PremiumsProfile> PremiumsProfile();
     static std::shared_ptr<Zarn::ProgressAccProfile> ProgressAccProfile();
     static std::shared_ptr<Zarn::ReputationProfile> ReputationProfile();

@@ -11,6 +11,7 @@
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 
@@ -50,7 +51,8 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"Parts", &LoadJson<PartsProfile>},
     {"Blueprint", &LoadJson<BlueprintProfile>},
     {"PlaneLevel", &LoadJson<PlaneLevelProfile>},
-    // PENDING(planes): "OwnerPlanes", "OwnerTechnology".
+    {"OwnerPlanes", &LoadJson<PlaneProfile>},
+    // PENDING(planes): "OwnerTechnology".
     // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".

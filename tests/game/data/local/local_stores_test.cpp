@@ -5,6 +5,7 @@
 #include "game/data/local/player_prefs_jq.h"
 #include "game/data/local/player_prefs_with_key_wrapper.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 
 #include "game/data/profile_fixture.h"
 
@@ -67,6 +68,7 @@ TEST_F(LocalStoresTest, SavingBeforeTheImportKeepsTheStoredRecordsAndStillFlushe
 
     const auto local = ProfileMgr::LocalUserProfile();
     local->ImportLocalUserData();
+    UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(std::string(R"(["A03"])")));
     EXPECT_EQ(local->GetChoosePlane_Group("RELAY_VER_1V1"), "A03");
     EXPECT_EQ(local->GetBattleChestSlotMissionID("2"), 17);
     EXPECT_EQ(local->GetBattleChestSlotMissionID("3"), LocalUserProfile::kNoMission);
@@ -106,6 +108,7 @@ TEST_F(LocalStoresTest, PlaneChoiceKeys) {
         EXPECT_EQ(LocalUserProfile::ChooseModeToKey(std::string(c.mode), c.category), c.key) << c.mode;
     EXPECT_EQ(LocalUserProfile::ChooseModeToKey(std::nullopt, "C"), std::nullopt);
 
+    UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(std::string(R"(["A03", "S01"])")));
     local->SetChoosePlane("RELAY_VER_2V2", "A", "A03");
     local->SetChoosePlane("ColSato", "S", "S01");
     EXPECT_EQ(local->GetChoosePlane_Group("RELAY_VER_1V1"), "A03");

@@ -1,0 +1,121 @@
+#include "game/planes/progression/plane_profile.h"
+
+#include "engine/base/errors.h"
+#include "engine/base/value_list.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/planes/progression/plane_lookup.h"
+
+#include <algorithm>
+
+namespace Zarn {
+namespace {
+
+bool IsOnSeasonTrial([[maybe_unused]] std::string_view planeCode) {
+    // PENDING(season): SeasonManualProfile::IsPlaneExperiencing, the season manual's running plane trial
+    return false;
+}
+
+} // namespace
+
+void PlaneProfile::AddPlaneToOwnerPlanes(const std::string& planeCode) {
+    if (planeCode.empty() || IsPlaneOwned(planeCode) || !PlaneLookup::Find(planeCode))
+        return;
+    _ownerPlanes.push_back(planeCode);
+}
+
+bool PlaneProfile::IsPlaneOwned(std::string_view plane) const {
+    return GetOwnedPlaneIdx(plane) >= 0;
+}
+
+std::int32_t PlaneProfile::GetOwnedPlaneIdx(std::string_view planeCode) const {
+    const auto found = std::ranges::find(_ownerPlanes, planeCode);
+    return found != _ownerPlanes.end() ? static_cast<std::int32_t>(found - _ownerPlanes.begin()) : -1;
+}
+
+std::vector<std::string> PlaneProfile::GetOwnedPlanes(PlaneCategory category) const {
+    std::vector<std::string> planes;
+    for (const auto& code : _ownerPlanes) {
+        if (PlaneLookup::GetPlaneCategory(code) == category)
+            planes.push_back(code);
+    }
+    return planes;
+}
+
+void PlaneProfile::BackupOwnedPlane(std::vector<std::string>* list) const {
+    if (list != nullptr)
+        list->insert(list->end(), _ownerPlanes.begin(), _ownerPlanes.end());
+}
+
+bool PlaneProfile::IsPlaneUsable(std::string_view planeCode) const {
+    return IsPlaneOwned(planeCode) || IsOnSeasonTrial(planeCode);
+}
+
+std::string PlaneProfile::CurrentPlane() const {
+    auto stored = ProfileMgr::LocalUserProfile()->CurrentPlane();
+    return IsPlaneUsable(stored) ? stored : std::string(BasePlaneName);
+}
+
+void PlaneProfile::SetCurrentPlane(const std::string& value) {
+    if (!IsPlaneUsable(value))
+        return;
+    ProfileMgr::LocalUserProfile()->SetCurrentPlane(value);
+    SetCurrentCategoryPlane(value);
+}
+
+void PlaneProfile::SetCurrentCategoryPlane(const std::string& planeCode) {
+    if (!IsPlaneOwned(planeCode))
+        return;
+    const auto category = PlaneLookup::CategoryName(PlaneLookup::GetPlaneCategory(planeCode));
+    ProfileMgr::LocalUserProfile()->SetCurrentPlane(category, planeCode);
+}
+
+std::string PlaneProfile::GetCurrentCategoryPlane(PlaneCategory category) const {
+    auto stored = ProfileMgr::LocalUserProfile()->GetCurrentPlane(PlaneLookup::CategoryName(category));
+    if (stored.empty() || !IsPlaneOwned(stored) || PlaneLookup::GetPlaneCategory(stored) != category)
+        return {};
+    return stored;
+}
+
+bool PlaneProfile::HaveFirstPurchasePlane() const {
+    const auto etc = ProfileMgr::GameEtcProfile();
+    return std::ranges::any_of(FirstPurchasePlaneCode,
+                               [&](std::string_view code) { return IsPlaneOwned(code) || etc->IsSelledPlane(code); });
+}
+
+bool PlaneProfile::CanReceiveFirstPurchaseReward() const {
+    return ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() && !HaveFirstPurchasePlane();
+}
+
+bool PlaneProfile::IsAddSpecialPlaneToPushList(const std::optional<std::string>& planeCode) const {
+    if (!planeCode)
+        return true;
+    if (*planeCode == "B114" || *planeCode == "A103") {
+        // PENDING(activities): the registration time from RegisterRewardProfile::GetRegisterTime; until it lands
+        // the player counts as registered at the start of the server clock's epoch.
+        constexpr double registerTime = 0.0;
+        const TimeManager* clock = TimeManager::Inst();
+        const double now = clock != nullptr ? clock->ServerTime() : 0.0;
+        return kAfterPushPlaneTime - (now - registerTime) < 0.0;
+    }
+    if (*planeCode == "A301" || *planeCode == "A302")
+        return ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() && HaveFirstPurchasePlane();
+    return true;
+}
+
+void PlaneProfile::Load(const std::optional<std::string>& jsonContent) {
+    const auto list = ParseOrNone(jsonContent).AsList();
+    if (list == nullptr)
+        return;
+    _ownerPlanes.clear();
+    for (std::size_t i = 0; i < list->Count(); ++i) {
+        const auto& member = (*list)[i];
+        if (member.IsNone())
+            throw engine::NullReferenceError("OwnerPlanes: a member is null");
+        AddPlaneToOwnerPlanes(member.ToString());
+    }
+}
+
+} // namespace Zarn

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/data/profiles/iprofile.h"
+#include "game/data/profiles/json_profile.h"
+#include "game/planes/catalogue/plane_category.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zarn {
+
+/// The planes the player owns ("OwnerPlanes"), in the order the server lists them, and which plane
+/// the player flies: the current plane overall and per category live in the per-player local store,
+/// so they survive logins, and are only answered while the player may still use them. Purchases and
+/// sales change nothing here until the reply's new list arrives.
+class PlaneProfile : public JsonProfile, public IProfile {
+public:
+    /// Stands in when the stored current plane is not usable.
+    static constexpr std::string_view BasePlaneName = "C01";
+    /// The first-purchase reward planes, in the order they are looked at.
+    static constexpr std::array<std::string_view, 2> FirstPurchasePlaneCode = {"A301", "A302"};
+    /// Seconds after registration before the special pushed planes are offered.
+    static constexpr double kAfterPushPlaneTime = 950400.0;
+
+    /// Appends a known plane that is not listed yet; nothing for an empty or unknown code.
+    void AddPlaneToOwnerPlanes(const std::string& planeCode);
+    bool IsPlaneOwned(std::string_view plane) const;
+    /// The position in the owned list; -1 when not owned.
+    std::int32_t GetOwnedPlaneIdx(std::string_view planeCode) const;
+    std::vector<std::string> GetOwnedPlanes(PlaneCategory category) const;
+    std::vector<std::string> GetAllOwnedPlanes() const { return _ownerPlanes; }
+    std::int32_t GetOwnedPlanesCount() const { return static_cast<std::int32_t>(_ownerPlanes.size()); }
+    bool HasPlane() const { return !_ownerPlanes.empty(); }
+    void BackupOwnedPlane(std::vector<std::string>* list) const;
+
+    /// Owned, or on the season manual's trial: what flying, refitting and upgrading ask.
+    bool IsPlaneUsable(std::string_view planeCode) const;
+    /// The stored current plane while it is usable, else "C01".
+    std::string CurrentPlane() const;
+    /// Stores a usable plane as the current one (and, when owned, of its category).
+    void SetCurrentPlane(const std::string& value);
+    /// An owned plane becomes the current plane of its category; a plane on trial never does.
+    void SetCurrentCategoryPlane(const std::string& planeCode);
+    /// The stored plane of the category while it is owned and still of that category; else "".
+    std::string GetCurrentCategoryPlane(PlaneCategory category) const;
+
+    /// One of the first-purchase planes is owned or was sold.
+    bool HaveFirstPurchasePlane() const;
+    bool CanReceiveFirstPurchaseReward() const;
+    /// Whether a pushed plane may be offered now.
+    bool IsAddSpecialPlaneToPushList(const std::optional<std::string>& planeCode) const;
+
+    // PENDING(net): PurchasePlane (code, flag), PurchasePushPlane (code, flag, category) and SellPlane (code) send
+    // "PlaneLogic:PurchasePlane", "PlaneLogic:PurchasePushPlane" and "PlaneLogic:SellPlane"
+    // PENDING(hangar): UpdateCategoryLockedPlaneCount and NoSeePlaneCnt count unseen planes from Han's seen list
+    // PENDING(planes): GetPlaneScore fills the profile's PlaneAttrCalc from technology, equipment and level
+
+protected:
+    /// A text that is not a JSON array changes nothing.
+    void Load(const std::optional<std::string>& jsonContent) override;
+
+private:
+    std::vector<std::string> _ownerPlanes;
+};
+
+} // namespace Zarn

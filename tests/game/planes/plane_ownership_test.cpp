@@ -1,0 +1,82 @@
+#include "engine/base/errors.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/planes/progression/plane_profile.h"
+
+#include "game/data/profile_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace Zarn {
+namespace {
+
+using Codes = std::vector<std::string>;
+
+class PlaneOwnershipTest : public testing_support::ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        SignIn(7);
+    }
+    static void Reply(const std::string& key, const std::string& text) {
+        UserProfile::Inst().ImportKey(key, engine::Value(text));
+    }
+    static std::shared_ptr<PlaneProfile> Planes() { return ProfileMgr::PlaneProfile(); }
+};
+
+TEST_F(PlaneOwnershipTest, TheOwnedListKeepsKnownPlanesOnceInReplyOrder) {
+    Reply("OwnerPlanes", R"(["B103", "B103", "", "Q77", "C01", "A03"])");
+    EXPECT_EQ(Planes()->GetAllOwnedPlanes(), (Codes{"B103", "C01", "A03"}));
+    EXPECT_EQ(Planes()->GetOwnedPlaneIdx("C01"), 1);
+    EXPECT_EQ(Planes()->GetOwnedPlaneIdx("Q77"), -1);
+    EXPECT_EQ(Planes()->GetOwnedPlanes(PlaneCategory::B), Codes{"B103"});
+    EXPECT_EQ(Planes()->GetOwnedPlanesCount(), 3);
+    Codes backup{"S01"};
+    Planes()->BackupOwnedPlane(&backup);
+    EXPECT_EQ(backup, (Codes{"S01", "B103", "C01", "A03"}));
+
+    for (const std::string text : {R"({"a": 1})", "5", "null", "garbage"}) {
+        Reply("OwnerPlanes", text);
+        EXPECT_EQ(Planes()->GetOwnedPlanesCount(), 3) << text << " leaves the list alone";
+    }
+    EXPECT_THROW(Planes()->LoadProfile(std::string(R"(["C02", null, "C03"])")), engine::Error);
+    EXPECT_EQ(Planes()->GetAllOwnedPlanes(), Codes{"C02"}) << "the codes before the null stay";
+}
+
+TEST_F(PlaneOwnershipTest, TheCurrentPlaneIsAnsweredOnlyWhileUsable) {
+    ProfileMgr::LocalUserProfile()->SetCurrentPlane("B05");
+    EXPECT_EQ(Planes()->CurrentPlane(), "C01") << "not owned";
+    Reply("OwnerPlanes", R"(["C01", "B05"])");
+    EXPECT_EQ(Planes()->CurrentPlane(), "B05") << "the same stored value once owned";
+
+    Planes()->SetCurrentPlane("A09");
+    EXPECT_EQ(ProfileMgr::LocalUserProfile()->CurrentPlane(), "B05") << "a plane that is not usable is not stored";
+    Planes()->SetCurrentPlane("B05");
+    EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::B), "B05");
+    EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::C), "");
+
+    Reply("OwnerPlanes", R"(["C01"])"); // B05 sold
+    EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::B), "");
+    EXPECT_EQ(Planes()->CurrentPlane(), "C01");
+}
+
+TEST_F(PlaneOwnershipTest, TheFirstPurchaseRewardNeedsARealMoneyPurchaseAndNoRewardPlane) {
+    Reply("GameEtc", R"({"BuyIAP": 0})");
+    Reply("OwnerPlanes", R"(["C01"])");
+    EXPECT_FALSE(Planes()->CanReceiveFirstPurchaseReward()) << "no real-money purchase";
+    EXPECT_FALSE(Planes()->IsAddSpecialPlaneToPushList(std::string("A301")));
+    Reply("GameEtc", R"({"BuyIAP": 1})");
+    EXPECT_TRUE(Planes()->CanReceiveFirstPurchaseReward());
+    EXPECT_FALSE(Planes()->IsAddSpecialPlaneToPushList(std::string("A301")));
+    Reply("OwnerPlanes", R"(["C01", "A302"])");
+    EXPECT_FALSE(Planes()->CanReceiveFirstPurchaseReward());
+    EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::string("A301")));
+    EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::nullopt));
+    EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::string("B01")));
+}
+
+} // namespace
+} // namespace Zarn
