@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/battle/game_mode.h"
+#include "game/battle/modes/game_mode.h"
 
 #include <vector>
 
