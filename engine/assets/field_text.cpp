@@ -158,7 +158,12 @@ void FieldText::SetReference(const FieldInfo& field, void* owner, GameObject& ta
         slot = Ref<Object>(static_cast<Object*>(&target));
         return;
     }
-    const TypeInfo* wanted = Reflection::Find(targetType);
+    // The header may name the type without its namespace; the owner's namespace is tried first.
+    const TypeInfo* wanted = nullptr;
+    if (const std::size_t scope = field.owner->fullName.rfind("::"); scope != std::string::npos)
+        wanted = Reflection::Find(field.owner->fullName.substr(0, scope + 2) + targetType);
+    if (wanted == nullptr)
+        wanted = Reflection::Find(targetType);
     if (wanted == nullptr)
         throw ArgumentError("the reference's type " + targetType + " is not reflected");
     for (std::size_t i = 0; i < target.ComponentCount(); ++i) {

@@ -22,6 +22,13 @@ struct PendingReference {
     int line = 0;
 };
 
+bool IsAmbiguous(std::string_view shortName) {
+    int count = 0;
+    for (const TypeInfo* type : Reflection::All())
+        count += type->name == shortName ? 1 : 0;
+    return count > 1;
+}
+
 class Builder {
 public:
     Builder(const SceneTemplate& source, std::vector<ContentError>* problems) : _source(source), _problems(problems) {}
@@ -76,7 +83,9 @@ private:
     void AddComponent(GameObject& object, const ComponentSpec& spec) {
         const TypeInfo* type = Reflection::Find(spec.type);
         if (type == nullptr || type->kind != TypeInfo::Kind::Class) {
-            Fault(spec.line, "there is no component class '" + spec.type + "'");
+            Fault(spec.line, IsAmbiguous(spec.type)
+                                 ? "'" + spec.type + "' names several classes; write it with its namespace (A.B)"
+                                 : "there is no component class '" + spec.type + "'");
             return;
         }
         if (type->addComponent == nullptr) {

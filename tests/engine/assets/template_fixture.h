@@ -13,7 +13,7 @@ namespace assets_test {
 enum class WingShape { Swept, Delta, Canard };
 
 /// A beacon that a radar may point at.
-class Beacon : public engine::Component {
+class RadarBeacon : public engine::Component {
 public:
     int code = 0;
 };
@@ -29,7 +29,7 @@ public:
     engine::Color32 tint;
     WingShape shape = WingShape::Swept;
     engine::Ref<engine::GameObject> target;
-    engine::Ref<Beacon> beacon;
+    engine::Ref<RadarBeacon> beacon;
 
     int Secret() const { return _secret; }
     /// What the radar saw of its fields when it came to life.

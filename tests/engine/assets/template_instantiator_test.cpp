@@ -12,7 +12,7 @@
 
 namespace {
 
-using assets_test::Beacon;
+using assets_test::RadarBeacon;
 using assets_test::Radar;
 
 class TemplateTest : public SceneTest {
@@ -31,7 +31,7 @@ constexpr const char* kHud = R"(<Object name="Hud" layer="5">
   <Object name="Panel" active="false">
     <Object name="Arrow" tag="Pointer"/>
   </Object>
-  <Object name="Beacon"><Beacon code="7"/></Object>
+  <Object name="Beacon"><RadarBeacon code="7"/></Object>
 </Object>)";
 
 TEST_F(TemplateTest, BuildsObjectsWithComponentsAndFieldsThroughReflection) {
@@ -83,7 +83,7 @@ TEST_F(TemplateTest, FaultsAreReportedWithLineAndTheRestIsBuilt) {
          "hud.xml:2: Radar.tint: \"blue\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"."},
         {"<Object name=\"A\">\n<Radar target=\"Nowhere\"/>\n</Object>",
          "hud.xml:2: Radar.target: no object at 'Nowhere' in this template"},
-        {"<Object name=\"A\">\n<Radar beacon=\".\"/>\n</Object>", "hud.xml:2: Radar.beacon: object 'A' has no Beacon"},
+        {"<Object name=\"A\">\n<Radar beacon=\".\"/>\n</Object>", "hud.xml:2: Radar.beacon: object 'A' has no RadarBeacon"},
         {"<Object name=\"A\" layer=\"Nope\"/>", "hud.xml:1: there is no layer 'Nope'"},
     };
     for (const Case& c : cases) {
