@@ -79,7 +79,8 @@ private:
     bool _open = false;
 };
 
-Bundle::Bundle(std::unique_ptr<Source> source, std::string label) : _source(std::move(source)), _label(std::move(label)) {}
+Bundle::Bundle(std::unique_ptr<Source> source, std::string label)
+    : _source(std::move(source)), _label(std::move(label)) {}
 Bundle::~Bundle() = default;
 
 std::unique_ptr<Bundle> Bundle::Open(const std::string& path, std::optional<std::uint32_t> expectedCrc,

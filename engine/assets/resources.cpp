@@ -9,7 +9,8 @@
 namespace engine {
 
 std::string Resources::PathOf(std::string_view name) {
-    return (std::filesystem::path(Paths::StreamingAssetsFolder()) / kFolderName / (std::string(name) + ".json")).string();
+    return (std::filesystem::path(Paths::StreamingAssetsFolder()) / kFolderName / (std::string(name) + ".json"))
+        .string();
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {

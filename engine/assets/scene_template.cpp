@@ -26,8 +26,8 @@ void ReadObjectAttributes(const XmlElement& element, ObjectSpec& object) {
             object.templateName = attribute.value;
         else if (attribute.name == "active") {
             if (attribute.value != "true" && attribute.value != "false")
-                throw ContentError(element.file, element.line, "active is \"true\" or \"false\", not \"" +
-                                                                   attribute.value + "\"");
+                throw ContentError(element.file, element.line,
+                                   "active is \"true\" or \"false\", not \"" + attribute.value + "\"");
             object.active = attribute.value == "true";
         } else
             throw ContentError(element.file, element.line, "an object has no attribute '" + attribute.name + "'");
@@ -41,8 +41,9 @@ ComponentSpec ReadComponent(const XmlElement& element) {
     // A long or structured value may be written as a child element named after the field.
     for (const XmlElement& child : element.children) {
         if (!child.children.empty())
-            throw ContentError(child.file, child.line, "field " + child.name + " of " + element.name +
-                                                           " holds elements; a field is written as text");
+            throw ContentError(child.file, child.line,
+                               "field " + child.name + " of " + element.name +
+                                   " holds elements; a field is written as text");
         component.fields.push_back({child.name, child.text, child.line});
     }
     return component;

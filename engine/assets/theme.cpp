@@ -27,7 +27,8 @@ std::string Substitute(std::string_view text, const std::map<std::string, std::s
         const std::string_view key = text.substr(open + 1, close - open - 1);
         const auto found = values.find(key);
         if (found == values.end())
-            throw ContentError(use.file, use.line, "piece " + use.name + " has no parameter '" + std::string(key) + "'");
+            throw ContentError(use.file, use.line,
+                               "piece " + use.name + " has no parameter '" + std::string(key) + "'");
         result += found->second;
         at = close + 1;
     }
@@ -69,10 +70,12 @@ bool Fill(XmlElement& node, const std::map<std::string, std::string, std::less<>
 
 void Theme::Add(const XmlElement& themeFile) {
     if (themeFile.name != "Theme")
-        throw ContentError(themeFile.file, themeFile.line, "a theme file's root is <Theme>, not <" + themeFile.name + ">");
+        throw ContentError(themeFile.file, themeFile.line,
+                           "a theme file's root is <Theme>, not <" + themeFile.name + ">");
     for (const XmlElement& element : themeFile.children) {
         if (element.name != "Piece")
-            throw ContentError(element.file, element.line, "a theme holds <Piece> elements, not <" + element.name + ">");
+            throw ContentError(element.file, element.line,
+                               "a theme holds <Piece> elements, not <" + element.name + ">");
         Piece piece;
         for (const XmlAttribute& attribute : element.attributes) {
             if (attribute.name == kNameAttribute)
@@ -123,7 +126,8 @@ XmlElement Theme::Instantiate(const Piece& piece, const XmlElement& use) const {
             continue;
         }
         if (!values.contains(attribute.name))
-            throw ContentError(use.file, use.line, "piece " + piece.name + " has no parameter '" + attribute.name + "'");
+            throw ContentError(use.file, use.line,
+                               "piece " + piece.name + " has no parameter '" + attribute.name + "'");
         values[attribute.name] = attribute.value;
     }
     XmlElement result = piece.fragment;

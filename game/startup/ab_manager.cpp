@@ -181,7 +181,8 @@ bool ABManager::LoadAssetBundleInternal(const std::string& bundle) {
             opened = engine::Bundle::Open(persistent.string(), crc);
         }
     } else {
-        const AssetManifest* entry = StreamingAssetManifest ? StreamingAssetManifest->GetAssetManifest(bundle) : nullptr;
+        const AssetManifest* entry =
+            StreamingAssetManifest ? StreamingAssetManifest->GetAssetManifest(bundle) : nullptr;
         if (entry == nullptr)
             throw engine::ArgumentError(bundle + " manifest not Exist");
         const std::string base = entry->BasePath().empty() ? StreamingAssetsPath : entry->BasePath();

@@ -4,8 +4,8 @@
 #include "engine/scene/routine.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/cache_option.h"
-#include "game/startup/loaded_asset_bundle.h"
 #include "game/startup/load_operation.h"
+#include "game/startup/loaded_asset_bundle.h"
 #include "game/startup/streaming_asset_manifest.h"
 
 #include <cstdint>
@@ -85,8 +85,8 @@ public:
     template <typename T>
     static std::shared_ptr<T> LoadAsset(std::string bundle, const std::string& asset, bool logErrorIfNotExist = true,
                                         CacheOption cacheOption = CacheOption::None) {
-        return std::static_pointer_cast<T>(LoadAssetOfType(std::move(bundle), asset, typeid(T), logErrorIfNotExist,
-                                                           cacheOption, true));
+        return std::static_pointer_cast<T>(
+            LoadAssetOfType(std::move(bundle), asset, typeid(T), logErrorIfNotExist, cacheOption, true));
     }
     /// Untyped: `type` is `engine::TextAsset` or `engine::SceneTemplate`.
     static std::shared_ptr<void> LoadAsset(std::string bundle, const std::string& asset, std::type_index type,
@@ -119,7 +119,8 @@ private:
     static void ReleaseOne(const std::string& bundle);
     static std::shared_ptr<void> LoadAssetOfType(std::string bundle, const std::string& asset, std::type_index type,
                                                  bool logErrorIfNotExist, CacheOption cacheOption, bool typed);
-    static std::shared_ptr<void> ReadAsset(const engine::Bundle& bundle, const std::string& asset, std::type_index type);
+    static std::shared_ptr<void> ReadAsset(const engine::Bundle& bundle, const std::string& asset,
+                                           std::type_index type);
     static std::optional<std::vector<std::string>> AllAssetNames(const std::string& bundle);
     static bool CacheUsed(CacheOption option);
 

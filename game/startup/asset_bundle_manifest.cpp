@@ -1,9 +1,9 @@
 #include "game/startup/asset_bundle_manifest.h"
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
-#include "engine/base/log.h"
 
 #include <algorithm>
 #include <set>

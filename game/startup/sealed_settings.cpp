@@ -2,9 +2,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
-#include "engine/base/log.h"
 #include "game/core/io/des_encryption.h"
 
 #ifndef CW_SEALED_SETTINGS_KEY

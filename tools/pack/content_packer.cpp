@@ -92,7 +92,9 @@ void ContentPacker::RegisterGenerators() {
     const fs::path generated = fs::path(_options.outDir).parent_path() / "generated" / "config";
     for (const fs::path& recipe : FilesUnder(_options.recipesDir, {".py"})) {
         const std::string output = (generated / (recipe.stem().string() + ".json")).string();
-        _generators.Add({"table " + recipe.stem().string(), {_options.python, recipe.string(), output}, {recipe.string()},
+        _generators.Add({"table " + recipe.stem().string(),
+                         {_options.python, recipe.string(), output},
+                         {recipe.string()},
                          {output}});
         _inputs.insert(recipe.string());
     }
@@ -110,8 +112,8 @@ void ContentPacker::PackTables() {
         const std::string stem = source.stem().string();
         for (const auto& [name, other] : tables) {
             if (fs::path(name).stem() == stem)
-                throw engine::ContentError(source.string(), 0, "a second table named " + stem + " (also " +
-                                                                   other.string() + ")");
+                throw engine::ContentError(source.string(), 0,
+                                           "a second table named " + stem + " (also " + other.string() + ")");
         }
         tables.emplace(source.filename().string(), source);
         _inputs.insert(source.string());
@@ -188,8 +190,8 @@ void ContentPacker::ReadTemplates() {
         _theme.Expand(root);
         const std::string name = file.stem().string();
         if (_templates.contains(name))
-            throw engine::ContentError(file.string(), root.line, "a second template named " + name + " (also " +
-                                                                     _templates.at(name).file + ")");
+            throw engine::ContentError(file.string(), root.line,
+                                       "a second template named " + name + " (also " + _templates.at(name).file + ")");
         _templates.emplace(name, engine::SceneTemplate::FromXml(root, name));
         _templateBundle.emplace(name, BundleOf(fs::relative(file, content).generic_string()));
     }
@@ -318,10 +320,10 @@ void ContentPacker::WriteBundles() {
     builtIn.Manifests.back().Paths = {_options.platform, manifestName};
     builtIn.Manifests.back().NeedSync = true;
     const std::string list = builtIn.ToJson();
-    WriteIfChanged((fs::path(_options.outDir) / "resources" / (std::string(Zarn::StreamingAssetManifest::kResourceName) +
-                                                                ".json"))
-                       .string(),
-                   {list.begin(), list.end()});
+    WriteIfChanged(
+        (fs::path(_options.outDir) / "resources" / (std::string(Zarn::StreamingAssetManifest::kResourceName) + ".json"))
+            .string(),
+        {list.begin(), list.end()});
 }
 
 void ContentPacker::WriteDepfile() const {

@@ -34,8 +34,8 @@ TEST(Bundle, OpensFromAFileAndAtAnOffset) {
     testing_support::TempFolder folder;
     const std::vector<std::uint8_t> bytes = SampleBundle();
     {
-        std::ofstream(folder / "plain.ab", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(folder / "plain.ab", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::ofstream packed(folder / "package.bin", std::ios::binary);
         packed << "HEADER--";
         packed.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

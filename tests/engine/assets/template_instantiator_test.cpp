@@ -4,16 +4,16 @@
 #include "engine/assets/theme.h"
 #include "engine/assets/xml_element.h"
 #include "engine/base/log.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/scene/transform.h"
 #include "tests/engine/assets/template_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using assets_test::RadarBeacon;
 using assets_test::Radar;
+using assets_test::RadarBeacon;
 
 class TemplateTest : public SceneTest {
 protected:
@@ -83,7 +83,8 @@ TEST_F(TemplateTest, FaultsAreReportedWithLineAndTheRestIsBuilt) {
          "hud.xml:2: Radar.tint: \"blue\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"."},
         {"<Object name=\"A\">\n<Radar target=\"Nowhere\"/>\n</Object>",
          "hud.xml:2: Radar.target: no object at 'Nowhere' in this template"},
-        {"<Object name=\"A\">\n<Radar beacon=\".\"/>\n</Object>", "hud.xml:2: Radar.beacon: object 'A' has no RadarBeacon"},
+        {"<Object name=\"A\">\n<Radar beacon=\".\"/>\n</Object>",
+         "hud.xml:2: Radar.beacon: object 'A' has no RadarBeacon"},
         {"<Object name=\"A\" layer=\"Nope\"/>", "hud.xml:1: there is no layer 'Nope'"},
     };
     for (const Case& c : cases) {

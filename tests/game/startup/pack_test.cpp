@@ -18,8 +18,8 @@ struct PackRun {
 };
 
 PackRun Pack(const fs::path& content, const fs::path& out) {
-    const std::string command = std::string(CW_PACK_EXE) + " --content '" + content.string() + "' --out '" +
-                                out.string() + "' 2>&1";
+    const std::string command =
+        std::string(CW_PACK_EXE) + " --content '" + content.string() + "' --out '" + out.string() + "' 2>&1";
     PackRun run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 512> buffer{};
@@ -65,8 +65,10 @@ TEST(Packer, FailsOnMisspeltNamesWithFileLineAndReason) {
          "ui/Bad.xml:3: AudioSource has no field 'playOnAwak'"},
         {"<Object name=\"Bad\">\n  <Object name=\"X\" template=\"Buton\"/>\n</Object>",
          "ui/Bad.xml:2: there is no template 'Buton'"},
-        {"<Object name=\"Bad\">\n  <AudioSource iconSprite=\"gld\"/>\n</Object>", "ui/Bad.xml:2: there is no sprite 'gld'"},
-        {"<Object name=\"Bad\">\n  <Speaker lop=\"true\"/>\n</Object>", "ui/Bad.xml:2: piece Speaker has no parameter 'lop'"},
+        {"<Object name=\"Bad\">\n  <AudioSource iconSprite=\"gld\"/>\n</Object>",
+         "ui/Bad.xml:2: there is no sprite 'gld'"},
+        {"<Object name=\"Bad\">\n  <Speaker lop=\"true\"/>\n</Object>",
+         "ui/Bad.xml:2: piece Speaker has no parameter 'lop'"},
         {"<Object name=\"Bad\">\n  <AudioSource>\n</Object>", "ui/Bad.xml:3: malformed XML"},
         {"<Object name=\"Bad\">\n  <AudioSource playOnAwake=\"yes\"/>\n</Object>",
          "ui/Bad.xml:2: AudioSource.playOnAwake: \"yes\" is not \"true\" or \"false\"."},
