@@ -317,6 +317,15 @@ std::optional<std::vector<std::string>> ABManager::AllAssetNames(const std::stri
     return engine::AssetReader::AssetNames(*loaded->AssetBundle());
 }
 
+std::shared_ptr<AssetBundleLoadAssetOperation> ABManager::LoadAssetAsync(std::string bundle, std::string asset,
+                                                                         std::type_index type) {
+    bundle = Normalize(std::move(bundle));
+    LoadAssetBundle(bundle);
+    auto operation = std::make_shared<AssetBundleLoadAssetOperationFull>(bundle, std::move(asset), type);
+    AssetBundleLoadersInProgress.push_back(operation);
+    return operation;
+}
+
 void ABManager::SaveManifest() {
     if (!AssetBundleManifest || _manifestPath.empty())
         return;

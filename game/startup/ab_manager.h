@@ -91,6 +91,13 @@ public:
     /// Untyped: `type` is `engine::TextAsset` or `engine::SceneTemplate`.
     static std::shared_ptr<void> LoadAsset(std::string bundle, const std::string& asset, std::type_index type,
                                            bool logErrorIfNotExist, CacheOption cacheOption = CacheOption::None);
+    /// Opens the bundle when needed and loads the asset once it is open.
+    template <typename T>
+    static std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(std::string bundle, std::string asset) {
+        return LoadAssetAsync(std::move(bundle), std::move(asset), typeid(T));
+    }
+    static std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(std::string bundle, std::string asset,
+                                                                         std::type_index type);
     template <typename T>
     static std::optional<std::vector<std::shared_ptr<T>>> LoadAllAssets(std::string bundle) {
         std::optional<std::vector<std::shared_ptr<T>>> result;

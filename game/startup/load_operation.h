@@ -2,7 +2,9 @@
 
 #include "engine/scene/routine.h"
 
+#include <memory>
 #include <string>
+#include <typeindex>
 
 namespace Zarn {
 
@@ -26,6 +28,30 @@ public:
 
 private:
     std::string _bundle;
+};
+
+/// Base of the operations that load one asset; `GetAsset` is null until it is done.
+class AssetBundleLoadAssetOperation : public LoadOperation {
+public:
+    virtual std::shared_ptr<void> GetAsset() const = 0;
+};
+
+/// Loads one asset once its bundle is open.
+class AssetBundleLoadAssetOperationFull : public AssetBundleLoadAssetOperation {
+public:
+    AssetBundleLoadAssetOperationFull(std::string bundle, std::string asset, std::type_index type)
+        : _bundle(std::move(bundle)), _asset(std::move(asset)), _type(type) {}
+
+    bool Update() override;
+    bool IsDone() override { return _requested; }
+    std::shared_ptr<void> GetAsset() const override { return _result; }
+
+private:
+    std::string _bundle;
+    std::string _asset;
+    std::type_index _type;
+    bool _requested = false;
+    std::shared_ptr<void> _result;
 };
 
 } // namespace Zarn

@@ -112,6 +112,11 @@ TEST_F(ABManagerTest, AssetsLoadByBundleAndNameThroughTheCache) {
     ASSERT_NE(table, nullptr) << "deciphered on load";
     EXPECT_EQ(table->Text(), "{}");
 
+    const auto async = ABManager::LoadAssetAsync<engine::SceneTemplate>("ui/prefabs", "Hud");
+    Frames(3);
+    EXPECT_TRUE(async->IsDone());
+    EXPECT_NE(async->GetAsset(), nullptr);
+
     EXPECT_EQ(ABManager::LoadAsset<engine::TextAsset>("ui/prefabs", "Missing"), nullptr);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "There is no asset with name \"Missing\" in ui/prefabs.ab"));
     EXPECT_EQ(ABManager::LoadAsset<engine::TextAsset>("nowhere", "x"), nullptr);
