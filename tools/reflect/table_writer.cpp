@@ -181,7 +181,8 @@ private:
         const bool withSelf = !method.isStatic;
         const std::string site = "site" + std::to_string(n);
         Symbol(method.manglings.front());
-        sites << "extern engine::PatchSite " << site << ";\n";
+        // Every folder numbers its sites from 0, so they stay private to the folder's table.
+        sites << "namespace { extern engine::PatchSite " << site << "; }\n";
         sites << "static " << result << " Thunk" << n << "(" << ThunkParams(self, method, withSelf) << ") {\n";
         sites << "    const std::array<engine::Value, " << method.params.size() + (withSelf ? 1 : 0) << "> args{"
               << ValueArgs(method, withSelf) << "};\n";
@@ -199,10 +200,10 @@ private:
             args = args.substr(2);
         sites << "    return engine::reflect_detail::Ret<" << result << ">([&]() -> " << result << " { return " << call
               << args << "); });\n}\n";
-        sites << "engine::PatchSite " << site << "{" << Quote(method.manglings.front()) << ", "
+        sites << "namespace { engine::PatchSite " << site << "{" << Quote(method.manglings.front()) << ", "
               << method.manglings.front() << ", reinterpret_cast<void*>(&Thunk" << n
               << "), engine::reflect_detail::kPatchable<" << result << ParamTypes(method) << ">, false, &Original" << n
-              << "};\n\n";
+              << "}; }\n\n";
         return n;
     }
 
@@ -219,15 +220,15 @@ private:
             fnParams += ", " + Id(method.params[i].type);
             forward += ", std::forward<" + Id(method.params[i].type) + ">(a" + std::to_string(i) + ")";
         }
-        sites << "extern engine::PatchSite " << site << ";\n";
+        sites << "namespace { extern engine::PatchSite " << site << "; }\n";
         sites << "static void Thunk" << n << "(" << ThunkParams(cls, method, true) << ") {\n";
         sites << "    reinterpret_cast<void (*)(" << fnParams << ")>(" << site << ".Body())(" << forward << ");\n";
         sites << "    const std::array<engine::Value, " << method.params.size() + 1 << "> args{"
               << ValueArgs(method, true) << "};\n";
         sites << "    " << site << ".RunAfterConstructor(args);\n}\n";
-        sites << "engine::PatchSite " << site << "{" << Quote(entry) << ", " << entry
+        sites << "namespace { engine::PatchSite " << site << "{" << Quote(entry) << ", " << entry
               << ", reinterpret_cast<void*>(&Thunk" << n << "), engine::reflect_detail::kPatchable<void"
-              << ParamTypes(method) << ">" << SharedEntry(method) << ", true, nullptr};\n\n";
+              << ParamTypes(method) << ">" << SharedEntry(method) << ", true, nullptr}; }\n\n";
         return n;
     }
 
@@ -319,7 +320,8 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     file << "#include \"engine/reflect/generated.h\"\n";
     for (const std::string& include : includes)
         file << "#include \"" << include << "\"\n";
-    file << "\n" << writer.sites.str();
+    // Every folder numbers its patch sites from 0, so they must stay private to the folder's table.
+    file << "\nnamespace {\n\n" << writer.sites.str() << "} // namespace\n";
     file << "\nnamespace {\n\n" << writer.out.str();
     file << "struct Registrar {\n    Registrar() {\n";
     for (std::size_t i = 0; i < classes.size(); ++i) {

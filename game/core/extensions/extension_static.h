@@ -2,9 +2,15 @@
 
 #include "engine/base/value.h"
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Texture2D;
+}
 
 namespace Zarn {
 
@@ -13,6 +19,19 @@ class Extensionstatic {
 public:
     /// A bad format or an index beyond `obj` throws `FormatError`.
     static std::string StringFormat(std::string_view str, std::span<const engine::Value> obj);
+
+    /// A texture of the encoded PNG or JPEG image in `bytes`, at the image's size; when the bytes
+    /// do not decode, a blank 40 x 40 texture. Needs a render context.
+    static std::shared_ptr<engine::Texture2D> LoadImage(std::span<const std::uint8_t> bytes);
+    /// The same; `bol` drops the texture's copy in memory once it is on the device.
+    static std::shared_ptr<engine::Texture2D> LoadImageWithTwo(std::span<const std::uint8_t> bytes, bool bol);
+    /// Writes the whole screen to `path` as PNG, replacing a file there. File errors reach the
+    /// caller; without a render context it throws `InvalidOperationError`.
+    static void SavePngWithTexture2D(const std::string& path);
+
+    // PENDING(physics): RayFunction, the ray cast without length limit against the default layers
+    // PENDING(animation): AnimationPlayCallThreeMeth, which plays a clip on the first routine runner
+    // PENDING(animation): AnimationExt.AnimationPlayCallThreeMeth, the same for scripts in Zarn
 };
 
 } // namespace Zarn

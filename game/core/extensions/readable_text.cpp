@@ -45,7 +45,7 @@ std::string ToStringExt(const engine::Camera* origin) {
     const engine::Camera& c = *origin;
     const auto pixels = c.PixelRect();
     const engine::Value args[] = {
-        c.name,
+        c.GetName(),
         FullTypeName(typeid(engine::Camera)),
         c.fieldOfView,
         c.nearClipPlane,

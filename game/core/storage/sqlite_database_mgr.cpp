@@ -27,7 +27,16 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 } // namespace
 
-void SqliteDatabaseMgr::CheckDatabase() {
+void SqliteDatabaseMgr::OnObjectCreated() {
+    StartRoutine(CheckDatabase());
+}
+
+engine::Routine SqliteDatabaseMgr::CheckDatabase() {
+    Check();
+    co_return;
+}
+
+void SqliteDatabaseMgr::Check() {
     _completed = false;
     const std::string dataFolder = engine::Paths::PersistentDataFolder();
     const std::string destPath = PathUtils::PathCombine(dataFolder, kDatabaseName);

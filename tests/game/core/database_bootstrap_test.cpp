@@ -1,5 +1,8 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/storage/database.h"
 #include "game/core/storage/database_version.h"
 #include "game/core/storage/sqlite_database_mgr.h"
@@ -20,6 +23,11 @@ namespace {
 
 constexpr int kShippedCode = 3;
 
+/// The launch scene's step: the manager checks as soon as it is added to an object.
+const SqliteDatabaseMgr& RunCheck() {
+    return engine::GameObject::Create("Launch").AddComponent<SqliteDatabaseMgr>();
+}
+
 /// What the device holds before the check.
 enum class Device { Missing, Corrupt, NoVersionTable, NoVersionRow, Locked, Newer, Equal, Older };
 
@@ -39,6 +47,8 @@ protected:
     TempFolder content;
     ScopedEnv dataEnv{engine::Paths::kDataDirVariable, data.Path().string()};
     ScopedEnv contentEnv{engine::Paths::kContentDirVariable, content.Path().string()};
+    engine::ManualClock clock;
+    engine::Engine engine{&clock};
     std::string dest = data / "database.db";
     std::string temp = data / "database.db.temp";
 
@@ -90,8 +100,7 @@ TEST_P(DatabaseBootstrap, ReplacesOnlyWhatHoldsNoReadableVersion) {
     };
 
     engine::LogCapture log;
-    SqliteDatabaseMgr mgr;
-    mgr.CheckDatabase();
+    const SqliteDatabaseMgr& mgr = RunCheck();
     holder.reset();
 
     EXPECT_TRUE(mgr.Completed());
@@ -117,9 +126,10 @@ TEST(DatabaseBootstrapShipped, MissingShippedCopyLeavesNoEmptyDatabaseBehind) {
     TempFolder content;
     ScopedEnv dataEnv(engine::Paths::kDataDirVariable, data.Path().string());
     ScopedEnv contentEnv(engine::Paths::kContentDirVariable, content.Path().string());
+    engine::ManualClock clock;
+    engine::Engine engine(&clock);
     engine::LogCapture log;
-    SqliteDatabaseMgr mgr;
-    mgr.CheckDatabase();
+    const SqliteDatabaseMgr& mgr = RunCheck();
     EXPECT_TRUE(mgr.Completed());
     EXPECT_FALSE(std::filesystem::exists(data / "database.db"));
     EXPECT_FALSE(std::filesystem::exists(data / "database.db.temp"));

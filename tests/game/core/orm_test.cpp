@@ -1,5 +1,9 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/database_error.h"
 #include "engine/storage/transaction.h"
 #include "game/core/storage/sqlite_helper.h"
@@ -213,20 +217,26 @@ TEST_F(Orm, HasTableTransactionsAndClosedHelper) {
     EXPECT_THROW(helper.BeginTransaction(), engine::InvalidOperationError);
 }
 
-TEST(SqliteHelperMgr, OneSharedHelperUntilReleased) {
+TEST(SqliteHelperMgr, OneSharedHelperWhileItsSceneLasts) {
     testing_support::TempFolder data;
     testing_support::ScopedEnv env(engine::Paths::kDataDirVariable, data.Path().string());
+    engine::ManualClock clock;
+    engine::Engine engine(&clock);
+    engine::SceneManager::Register("Empty", [](engine::Scene) {});
     const auto first = SqliteHelperMgr::Helper();
     EXPECT_EQ(SqliteHelperMgr::Helper(), first);
+    EXPECT_TRUE(engine::GameObject::Find("Zarn.SqliteHelperMgr")) << "one manager, named after its type";
+
     engine::LogCapture log;
-    SqliteHelperMgr::Release();
+    engine::SceneManager::LoadScene("Empty");
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Disconnect Sqlite"));
+    EXPECT_FALSE(SqliteHelperMgr::Exist());
     EXPECT_THROW(first->CheckConnect(), engine::InvalidOperationError);
+
     const auto second = SqliteHelperMgr::Helper();
     EXPECT_NE(second, first);
     EXPECT_NO_THROW(second->CheckConnect());
     EXPECT_TRUE(std::filesystem::exists(data / "database.db"));
-    SqliteHelperMgr::Release();
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/battle/modes/game_mode.h"
+
+#include <vector>
+
+namespace Zarn {
+
+/// Shows a model only in some kinds of battle (or, inverted, in all others). It decides once, when
+/// it comes to life, from the current room's game mode.
+class ModelVisableCtrl : public engine::Component {
+public:
+    std::vector<GameMode> displayInGameModes;
+    bool invert = false;
+
+    /// Whether the object shows in a battle of this mode.
+    bool ShowsIn(GameMode mode) const;
+
+protected:
+    void OnObjectCreated() override;
+};
+
+/// Editor display of an object's axes; nothing in the game.
+class DrawAxis : public engine::Component {};
+
+/// Editor display of an object's position and name label; nothing in the game.
+class DrawPos : public engine::Component {
+public:
+    float nameLabelDis = 120.0f;
+};
+
+} // namespace Zarn

@@ -1,0 +1,9 @@
+#include "game/core/time/async_task.h"
+
+#include "engine/base/date_time.h"
+
+namespace Zarn {
+
+AsyncTask::AsyncTask() : StartTime(engine::DateTime::Now().Ticks()) {}
+
+} // namespace Zarn

@@ -1,0 +1,47 @@
+#include "game/core/time/game_env.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "game/core/time/time_watcher.h"
+
+namespace Zarn {
+
+void GameEnv::Construct() {
+    engine::Object::DontDestroyOnLoad(this);
+}
+
+void GameEnv::Release() {}
+
+bool GameEnv::IsInGarage() {
+    // PENDING(hangar): Han::Exist(), true while the hangar's scene controller lives.
+    return false;
+}
+
+void GameEnv::RepeatingCall() {
+    if (!IsInGarage())
+        return;
+    // PENDING(world): ProfileMgr::MapBuildingProfile().TryRequestRefresh(), the campaign map's refresh.
+}
+
+void GameEnv::OnFirstFrame() {
+    GetGameObject().AddComponent<TimeWatcher>();
+    nextRepeatTime = engine::Time::GameTime() + REPEAT_INTERVAL;
+}
+
+void GameEnv::OnFrame() {
+    const double now = engine::Time::GameTime();
+    // Counted from the call itself, so a late frame shifts the rhythm rather than adding calls.
+    if (now > nextRepeatTime) {
+        nextRepeatTime = now + REPEAT_INTERVAL;
+        RepeatingCall();
+    }
+    updateEvt.Invoke();
+}
+
+void GameEnv::OnPause(bool paused) {
+    if (!paused)
+        return;
+    // PENDING(data): ProfileMgr::LocalUserProfile().Save(), the player's local settings.
+}
+
+} // namespace Zarn

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Zarn {
+
+/// Hosts routines that static helpers start (the animation helper plays its clips on the first
+/// one in the loaded scenes); a scene places it wherever such helpers run.
+class Routine_Runner : public engine::Component {};
+
+// PENDING(script): IEnumeratorExtend, MoveNextByLua and GetCurrenByLua, which let scripts step an
+// enumerator, come with the Lua binding.
+
+} // namespace Zarn

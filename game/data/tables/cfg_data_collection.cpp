@@ -1,0 +1,109 @@
+#include "game/data/tables/cfg_data_collection.h"
+
+#include "engine/base/value.h"
+#include "game/data/tables/animation_cfg_data.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/config_data_helper.h"
+#include "game/data/tables/config_file_loader.h"
+#include "game/data/tables/db_icon_cfg_data.h"
+#include "game/data/tables/exp_cfg_data.h"
+#include "game/data/tables/misc_cfg_data.h"
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Zarn {
+
+namespace {
+
+constexpr std::size_t kTextCapacity = 50;
+constexpr std::size_t kScriptableCapacity = 2;
+
+struct TextEntry {
+    std::shared_ptr<TextCfgData> table;
+    std::shared_ptr<TextCfgData> (*create)() = nullptr;
+};
+
+std::unordered_map<std::type_index, TextEntry>& TextCfgDatas() {
+    static std::unordered_map<std::type_index, TextEntry> tables = [] {
+        std::unordered_map<std::type_index, TextEntry> made;
+        made.reserve(kTextCapacity);
+        return made;
+    }();
+    return tables;
+}
+
+std::unordered_map<std::type_index, std::shared_ptr<IScriptableCfgData>>& ScriptableCfgDatas() {
+    static std::unordered_map<std::type_index, std::shared_ptr<IScriptableCfgData>> tables = [] {
+        std::unordered_map<std::type_index, std::shared_ptr<IScriptableCfgData>> made;
+        made.reserve(kScriptableCapacity);
+        return made;
+    }();
+    return tables;
+}
+
+// The instance goes into the cache before it loads, so that a load that fails leaves it there.
+std::shared_ptr<TextCfgData> CreateAndLoad(std::type_index type, std::shared_ptr<TextCfgData> (*create)()) {
+    std::shared_ptr<TextCfgData> table = create();
+    TextCfgDatas()[type] = TextEntry{table, create};
+    table->LoadConfig(ConfigDataHelper::ReadFileContent(table->ConfigFileName(), true));
+    return table;
+}
+
+} // namespace
+
+std::shared_ptr<TextCfgData> CfgDataCollection::TextCfg(std::type_index type, TextFactory create) {
+    const auto& tables = TextCfgDatas();
+    if (auto it = tables.find(type); it != tables.end() && it->second.table)
+        return it->second.table;
+    return CreateAndLoad(type, create);
+}
+
+std::shared_ptr<IScriptableCfgData> CfgDataCollection::ScriptableCfg(std::type_index type, ScriptableFactory create) {
+    auto& tables = ScriptableCfgDatas();
+    if (auto it = tables.find(type); it != tables.end() && it->second)
+        return it->second;
+    std::shared_ptr<IScriptableCfgData> table = create();
+    tables[type] = table;
+    table->LoadConfig(ConfigFileLoader::ScriptableConfigLoader(table->ConfigFileName(), true));
+    return table;
+}
+
+void CfgDataCollection::Unload(std::type_index type) {
+    TextCfgDatas().erase(type);
+}
+
+void CfgDataCollection::UnloadAll() {
+    TextCfgDatas().clear();
+}
+
+void CfgDataCollection::ReloadAll() {
+    std::vector<std::pair<std::type_index, TextFactory>> snapshot;
+    for (const auto& [type, entry] : TextCfgDatas())
+        snapshot.emplace_back(type, entry.create);
+    for (const auto& [type, create] : snapshot)
+        CreateAndLoad(type, create);
+}
+
+std::shared_ptr<AnimationCfgData> CfgDataCollection::GetAnimationCfgData() {
+    return GetScriptableCfg<AnimationCfgData>();
+}
+
+std::shared_ptr<AppCfgData> CfgDataCollection::GetAppCfgData() {
+    return GetTextCfg<AppCfgData>();
+}
+
+std::shared_ptr<ExpCfgData> CfgDataCollection::GetExpCfgData() {
+    return GetTextCfg<ExpCfgData>();
+}
+
+std::shared_ptr<DBIconCfgData> CfgDataCollection::GetDBIconCfgData() {
+    return GetTextCfg<DBIconCfgData>();
+}
+
+std::shared_ptr<MiscCfgData> CfgDataCollection::GetMiscCfgData() {
+    return GetTextCfg<MiscCfgData>();
+}
+
+} // namespace Zarn

@@ -1,0 +1,141 @@
+#include "game/data/tables/game_func_mgr.h"
+
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/missions/act_mode.h"
+
+namespace Zarn {
+
+namespace {
+
+// Asked afresh at every call, so that a new table text takes effect at once.
+std::shared_ptr<MiscCfgData> Misc() {
+    return CfgDataCollection::GetMiscCfgData();
+}
+
+} // namespace
+
+bool GameFuncMgr::IsReached(std::int32_t playerValue, std::int32_t threshold) {
+    return playerValue >= threshold;
+}
+
+std::int32_t GameFuncMgr::ChangeNameLimit() {
+    return Misc()->UnlockChangeNameLimit();
+}
+std::int32_t GameFuncMgr::ShopLimit() {
+    return Misc()->UnlockShopLimit();
+}
+std::int32_t GameFuncMgr::LabLimit() {
+    return Misc()->UnlockLabLimit();
+}
+std::int32_t GameFuncMgr::Pvp1Limit() {
+    return Misc()->Unlock1v1();
+}
+std::int32_t GameFuncMgr::Pvp2Limit() {
+    return Misc()->Unlock2v2();
+}
+std::int32_t GameFuncMgr::Pvp4Limit() {
+    return Misc()->Unlock4v4();
+}
+std::int32_t GameFuncMgr::TeamLimit() {
+    return Misc()->UnlockSocialLimit();
+}
+std::int32_t GameFuncMgr::GroupLimit() {
+    return Misc()->UnlockGroupLimit();
+}
+std::int32_t GameFuncMgr::TerritoryLimit() {
+    return Misc()->UnlockTerritoryLimit();
+}
+std::int32_t GameFuncMgr::DailyTaskLimit() {
+    return Misc()->UnlockDailyTaskLimit();
+}
+std::int32_t GameFuncMgr::UnlockFriendLimit() {
+    return Misc()->UnlockFriendLimit();
+}
+std::int32_t GameFuncMgr::SeasonManualLimit() {
+    return Misc()->SeasonManualLimit();
+}
+std::int32_t GameFuncMgr::BlueprintPropLimit() {
+    return Misc()->UnlockBlueprintPropLv();
+}
+std::int32_t GameFuncMgr::UnlockDrGhostLev() {
+    return Misc()->UnlockDrGhost();
+}
+std::int32_t GameFuncMgr::WorldChatLev() {
+    return Misc()->WorldChatLev();
+}
+
+std::int32_t GameFuncMgr::ChallengeLev(ActMode mode) {
+    switch (mode) {
+    case ActMode::B_2v2:
+        return Misc()->UnlockActB();
+    case ActMode::A_2v2:
+        return Misc()->UnlockActA();
+    case ActMode::S_2v2:
+        return Misc()->UnlockActS();
+    default:
+        return Misc()->UnlockActC();
+    }
+}
+
+bool GameFuncMgr::IsPvp1Opened(std::int32_t level) {
+    return IsReached(level, Pvp1Limit());
+}
+bool GameFuncMgr::IsPvp2Opened(std::int32_t level) {
+    return IsReached(level, Pvp2Limit());
+}
+bool GameFuncMgr::IsPvp4Opened(std::int32_t level) {
+    return IsReached(level, Pvp4Limit());
+}
+bool GameFuncMgr::IsShopOpened(std::int32_t level) {
+    return IsReached(level, ShopLimit());
+}
+bool GameFuncMgr::IsLabOpened(std::int32_t level) {
+    return IsReached(level, LabLimit());
+}
+bool GameFuncMgr::IsTeamOpened(std::int32_t level) {
+    return IsReached(level, TeamLimit());
+}
+bool GameFuncMgr::IsGroupOpened(std::int32_t level) {
+    return IsReached(level, GroupLimit());
+}
+bool GameFuncMgr::IsChangeNameOpened(std::int32_t level) {
+    return IsReached(level, ChangeNameLimit());
+}
+bool GameFuncMgr::IsDailyTaskOpend(std::int32_t level) {
+    return IsReached(level, DailyTaskLimit());
+}
+bool GameFuncMgr::IsFriendOpen(std::int32_t level) {
+    return IsReached(level, UnlockFriendLimit());
+}
+bool GameFuncMgr::IsTerritoryModeOpen(std::int32_t level) {
+    return IsReached(level, TerritoryLimit());
+}
+bool GameFuncMgr::IsWorldChatUnlock(std::int32_t level) {
+    return IsReached(level, WorldChatLev());
+}
+bool GameFuncMgr::IsUnlockDrGhost(std::int32_t level) {
+    return IsReached(level, UnlockDrGhostLev());
+}
+bool GameFuncMgr::IsSeasonManualUnlock(std::int32_t level) {
+    return IsReached(level, SeasonManualLimit());
+}
+bool GameFuncMgr::IsBlueprintPropUnlock(std::int32_t level) {
+    return IsReached(level, BlueprintPropLimit());
+}
+
+bool GameFuncMgr::IsUnlockCommonPayActivity(ActMode mode, std::int32_t level) {
+    return IsReached(level, ChallengeLev(mode));
+}
+
+bool GameFuncMgr::IsUnlockColSato(std::int32_t maxMedalInHistory) {
+    return IsReached(maxMedalInHistory, Misc()->UnlockColSato());
+}
+bool GameFuncMgr::IsUnlockLtGenVictor(std::int32_t maxMedalInHistory) {
+    return IsReached(maxMedalInHistory, Misc()->UnlockLtGenVictor());
+}
+bool GameFuncMgr::IsUnlockLimitedTimeAct(std::int32_t maxMedalInHistory) {
+    return IsReached(maxMedalInHistory, Misc()->UnlockLimitedTimeAct());
+}
+
+} // namespace Zarn

@@ -1,0 +1,71 @@
+#include "game/core/time/time_formatter.h"
+
+#include <gtest/gtest.h>
+
+using engine::DateTime;
+using Type = Zarn::TimeFormatter::TimeUnitType;
+
+namespace Zarn {
+namespace {
+
+TEST(TimeFormatter, CountdownsShowTheirTwoLargestUnits) {
+    struct Case {
+        double seconds;
+        Type type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, Type::t1, "0 s"},
+        {-5, Type::t1, "0 s"},
+        {0, Type::t2, "0 seconds"},
+        {45, Type::t1, "45s"},
+        {250, Type::t1, "4m 10s"},
+        {3725, Type::t1, "1h 2m"},
+        {3600 * 3 + 50, Type::t1, "3h"},
+        {86400 + 3600 * 5 + 59, Type::t1, "1d 5h"},
+        {86400 + 40 * 60, Type::t1, "1d"},
+        {90061.9, Type::t1, "1d 1h"},
+        {86400 * 2 + 3600 * 5, Type::t2, "2 days 5 hours"},
+        {250, Type::t2, "4 minutes 10 seconds"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeFormatter::FormatTime(c.seconds, c.type), c.text) << c.seconds;
+}
+
+TEST(TimeFormatter, ColouredNumbers) {
+    EXPECT_EQ(TimeFormatter::FormatTimeByColor(250, Type::t1, "#ff0000"),
+              "<color=#ff0000>4</color>m <color=#ff0000>10</color>s");
+    EXPECT_EQ(TimeFormatter::FormatTimeByColor(0, Type::t1, "#00ff00"), "<color=#00ff00>0</color> s");
+    EXPECT_EQ(TimeFormatter::GetColoredNum("", 7), "7");
+}
+
+TEST(TimeFormatter, FlightTimes) {
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(100 * 3600, Type::t1), "100h");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(3630, Type::t1), "1h");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(3720, Type::t2), "1 hours 2 minutes");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(125, Type::t1), "2m 5s");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(0, Type::t2), "0 seconds");
+}
+
+TEST(TimeFormatter, ClockTexts) {
+    EXPECT_EQ(TimeFormatter::ConvertToTime(3599.2f), "01:00:00");
+    EXPECT_EQ(TimeFormatter::ConvertToTime(100 * 3600 + 61), "100:01:01");
+    EXPECT_EQ(TimeFormatter::ConvertToTimeIgnoreHours(3725), "02:05");
+    EXPECT_EQ(TimeFormatter::SecondToMinSecFormate(3725, true), "62:05");
+    EXPECT_EQ(TimeFormatter::SecondToMinSecFormate(3725, false), "62:05");
+    EXPECT_EQ(TimeFormatter::SecondToMinSecFormate(65, true), "1:05");
+    EXPECT_EQ(TimeFormatter::SecondToMinSecFormate(65, false), "01:05");
+    EXPECT_EQ(TimeFormatter::SecToMin(119.9f), 1);
+}
+
+TEST(TimeFormatter, DatesAndWeeklyTimes) {
+    EXPECT_EQ(TimeFormatter::DateTimeStrToSeconds("2023-11-13 00:00:00"), 1699833600.0);
+    EXPECT_EQ(TimeFormatter::ConvertDateToWeeklyTime(DateTime(2023, 11, 13, 9, 5)), "Monday:9:05");
+    EXPECT_EQ(TimeFormatter::RoundSecondToMinute(DateTime(2023, 11, 13, 10, 15, 30)), DateTime(2023, 11, 13, 10, 16));
+    EXPECT_EQ(TimeFormatter::RoundSecondToMinute(DateTime(2023, 11, 13, 10, 15, 29)), DateTime(2023, 11, 13, 10, 15));
+    EXPECT_EQ(TimeFormatter::RoundSecondToMinute(DateTime(2023, 11, 13, 10, 15, 0, 400)),
+              DateTime(2023, 11, 13, 10, 15, 0, 400));
+}
+
+} // namespace
+} // namespace Zarn

@@ -1,0 +1,64 @@
+#include "engine/base/log.h"
+#include "engine/device/paths.h"
+#include "game/data/tables/animation_cfg_data.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/cfg_update_mgr.h"
+#include "game/data/tables/config_data_helper.h"
+#include "game/data/tables/db_icon_cfg_data.h"
+#include "game/data/tables/exp_cfg_data.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Zarn::CfgDataCollection;
+
+class ShippedTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CfgDataCollection::UnloadAll();
+        Zarn::ConfigDataHelper::ClearServerConfigData();
+    }
+    void TearDown() override { CfgDataCollection::UnloadAll(); }
+
+    testing_support::ScopedEnv _content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
+};
+
+TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
+    engine::LogCapture log;
+    Zarn::CfgUpdateMgr::Init();
+    EXPECT_GT(Zarn::CfgUpdateMgr::BasicCfgVersionCode(), 0);
+    CfgDataCollection::GetAppCfgData();
+    CfgDataCollection::GetDBIconCfgData();
+    CfgDataCollection::GetMiscCfgData();
+    CfgDataCollection::GetAnimationCfgData();
+    auto exp = CfgDataCollection::GetExpCfgData();
+    for (const auto& entry : log.Entries())
+        EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
+    EXPECT_GE(exp->MaxLevel(), 30);
+}
+
+TEST_F(ShippedTablesTest, ANewcomerClimbsTheFirstLevelsInAFewBattles) {
+    constexpr int kNewcomerBattleExp = 40;
+    auto exp = CfgDataCollection::GetExpCfgData();
+    for (int level = 1; level < exp->MaxLevel(); ++level) {
+        const int need = exp->GetLevelUpNeedExp(level);
+        EXPECT_GT(need, 0) << level;
+        if (level > 1)
+            EXPECT_GE(need, exp->GetLevelUpNeedExp(level - 1)) << level;
+    }
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_LE(exp->GetLevelUpNeedExp(level), 4 * kNewcomerBattleExp) << level;
+}
+
+TEST_F(ShippedTablesTest, ButtonsAnimate) {
+    auto animation = CfgDataCollection::GetAnimationCfgData();
+    EXPECT_GT(animation->ButtonDownDuration(), 0.0f);
+    EXPECT_LT(animation->ButtonDownScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(animation->RollEase().Evaluate(1.0f), 1.0f);
+}
+
+} // namespace
