@@ -22,8 +22,8 @@ void SetAxis(Vector3& v, int axis, float value) {
 void ClipSampler::Add(const AnimationClip& clip, float time, float weight) {
     for (const ClipCurve& curve : clip.Curves()) {
         const float value = curve.curve.Evaluate(time);
-        auto slot = std::find_if(_slots.begin(), _slots.end(),
-                                 [&](const Slot& s) { return SameTarget(*s.curve, curve); });
+        auto slot =
+            std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return SameTarget(*s.curve, curve); });
         if (slot == _slots.end())
             slot = _slots.insert(_slots.end(), Slot{&curve});
         slot->sum += value * weight;

@@ -24,10 +24,14 @@ ParticleCurve ParticleCurve::Over(AnimationCurve curve, float multiplier) {
 
 float ParticleCurve::Evaluate(float t, float random) const {
     switch (mode) {
-    case CurveMode::Constant: return constant;
-    case CurveMode::TwoConstants: return Mathf::Lerp(constantMin, constantMax, random);
-    case CurveMode::Curve: return curve.Evaluate(t) * multiplier;
-    case CurveMode::TwoCurves: return Mathf::Lerp(curveMin.Evaluate(t), curve.Evaluate(t), random) * multiplier;
+    case CurveMode::Constant:
+        return constant;
+    case CurveMode::TwoConstants:
+        return Mathf::Lerp(constantMin, constantMax, random);
+    case CurveMode::Curve:
+        return curve.Evaluate(t) * multiplier;
+    case CurveMode::TwoCurves:
+        return Mathf::Lerp(curveMin.Evaluate(t), curve.Evaluate(t), random) * multiplier;
     }
     return constant;
 }
@@ -50,9 +54,12 @@ Color ColorGradient::Evaluate(float t) const {
 
 Color ParticleColor::Evaluate(float t, float random) const {
     switch (mode) {
-    case Mode::Color: return color;
-    case Mode::TwoColors: return Color::Lerp(colorMin, colorMax, random);
-    case Mode::Gradient: return gradient.Evaluate(t);
+    case Mode::Color:
+        return color;
+    case Mode::TwoColors:
+        return Color::Lerp(colorMin, colorMax, random);
+    case Mode::Gradient:
+        return gradient.Evaluate(t);
     }
     return color;
 }

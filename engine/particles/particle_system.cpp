@@ -43,7 +43,8 @@ Birth SampleShape(const ParticleShape& shape, Random& random) {
         const Vector3 at{random.Value() - 0.5f, random.Value() - 0.5f, random.Value() - 0.5f};
         return {Vector3::Scale(at, shape.boxSize), Vector3::Forward()};
     }
-    case EmitterShape::Edge: return {Vector3{random.Range(-shape.radius, shape.radius), 0, 0}, Vector3::Up()};
+    case EmitterShape::Edge:
+        return {Vector3{random.Range(-shape.radius, shape.radius), 0, 0}, Vector3::Up()};
     }
     return {Vector3::Zero(), Vector3::Forward()};
 }

@@ -62,37 +62,68 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
     };
     switch (ease) {
     case Ease::Linear:
-    case Ease::Custom: return t;
-    case Ease::InSine: return inSine(t);
-    case Ease::OutSine: return std::sin(t * kHalfPi);
-    case Ease::InOutSine: return InOut(t, inSine);
-    case Ease::InQuad: return power(t, 2);
-    case Ease::OutQuad: return 1.0f - power(1.0f - t, 2);
-    case Ease::InOutQuad: return InOut(t, [&](float x) { return power(x, 2); });
-    case Ease::InCubic: return power(t, 3);
-    case Ease::OutCubic: return 1.0f - power(1.0f - t, 3);
-    case Ease::InOutCubic: return InOut(t, [&](float x) { return power(x, 3); });
-    case Ease::InQuart: return power(t, 4);
-    case Ease::OutQuart: return 1.0f - power(1.0f - t, 4);
-    case Ease::InOutQuart: return InOut(t, [&](float x) { return power(x, 4); });
-    case Ease::InQuint: return power(t, 5);
-    case Ease::OutQuint: return 1.0f - power(1.0f - t, 5);
-    case Ease::InOutQuint: return InOut(t, [&](float x) { return power(x, 5); });
-    case Ease::InExpo: return inExpo(t);
-    case Ease::OutExpo: return 1.0f - inExpo(1.0f - t);
-    case Ease::InOutExpo: return InOut(t, inExpo);
-    case Ease::InCirc: return inCirc(t);
-    case Ease::OutCirc: return 1.0f - inCirc(1.0f - t);
-    case Ease::InOutCirc: return InOut(t, inCirc);
-    case Ease::InBack: return inBack(t);
-    case Ease::OutBack: return 1.0f - inBack(1.0f - t);
-    case Ease::InOutBack: return InOut(t, inBack);
-    case Ease::InElastic: return InElastic(t, period);
-    case Ease::OutElastic: return OutElastic(t, period);
-    case Ease::InOutElastic: return InOut(t, [period](float x) { return InElastic(x, period); });
-    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
+    case Ease::Custom:
+        return t;
+    case Ease::InSine:
+        return inSine(t);
+    case Ease::OutSine:
+        return std::sin(t * kHalfPi);
+    case Ease::InOutSine:
+        return InOut(t, inSine);
+    case Ease::InQuad:
+        return power(t, 2);
+    case Ease::OutQuad:
+        return 1.0f - power(1.0f - t, 2);
+    case Ease::InOutQuad:
+        return InOut(t, [&](float x) { return power(x, 2); });
+    case Ease::InCubic:
+        return power(t, 3);
+    case Ease::OutCubic:
+        return 1.0f - power(1.0f - t, 3);
+    case Ease::InOutCubic:
+        return InOut(t, [&](float x) { return power(x, 3); });
+    case Ease::InQuart:
+        return power(t, 4);
+    case Ease::OutQuart:
+        return 1.0f - power(1.0f - t, 4);
+    case Ease::InOutQuart:
+        return InOut(t, [&](float x) { return power(x, 4); });
+    case Ease::InQuint:
+        return power(t, 5);
+    case Ease::OutQuint:
+        return 1.0f - power(1.0f - t, 5);
+    case Ease::InOutQuint:
+        return InOut(t, [&](float x) { return power(x, 5); });
+    case Ease::InExpo:
+        return inExpo(t);
+    case Ease::OutExpo:
+        return 1.0f - inExpo(1.0f - t);
+    case Ease::InOutExpo:
+        return InOut(t, inExpo);
+    case Ease::InCirc:
+        return inCirc(t);
+    case Ease::OutCirc:
+        return 1.0f - inCirc(1.0f - t);
+    case Ease::InOutCirc:
+        return InOut(t, inCirc);
+    case Ease::InBack:
+        return inBack(t);
+    case Ease::OutBack:
+        return 1.0f - inBack(1.0f - t);
+    case Ease::InOutBack:
+        return InOut(t, inBack);
+    case Ease::InElastic:
+        return InElastic(t, period);
+    case Ease::OutElastic:
+        return OutElastic(t, period);
+    case Ease::InOutElastic:
+        return InOut(t, [period](float x) { return InElastic(x, period); });
+    case Ease::InBounce:
+        return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
+    case Ease::InOutBounce:
+        return InOut(t, [](float x) { return 1.0f - OutBounce(1.0f - x); });
     }
     return t;
 }

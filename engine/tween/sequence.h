@@ -35,7 +35,7 @@ private:
         float start = 0.0f;
         std::shared_ptr<Tween> tween; // none for a call
         Callback call;
-        float shown = -1.0f;          // where the tween was last shown; -1 before it ever was
+        float shown = -1.0f; // where the tween was last shown; -1 before it ever was
     };
 
     void Place(float start, const std::shared_ptr<Tween>& tween);

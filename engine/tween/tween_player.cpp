@@ -37,26 +37,38 @@ std::shared_ptr<Tween> TweenPlayer::Build() {
         return tween;
     };
     switch (kind) {
-    case TweenKind::LocalMove: return vector(Tweens::LocalMove(t, to, duration));
-    case TweenKind::Move: return vector(Tweens::Move(t, to, duration));
-    case TweenKind::LocalRotate: return vector(Tweens::LocalRotate(t, to, duration));
-    case TweenKind::Rotate: return vector(Tweens::Rotate(t, to, duration));
-    case TweenKind::Scale: return vector(Tweens::Scale(t, to, duration));
-    case TweenKind::Field: return BuildField(object);
-    case TweenKind::ShakePosition: return Tweens::ShakePosition(t, duration, to, vibrato);
-    case TweenKind::ShakeRotation: return Tweens::ShakeRotation(t, duration, to, vibrato);
-    case TweenKind::ShakeScale: return Tweens::ShakeScale(t, duration, to, vibrato);
-    case TweenKind::PunchPosition: return Tweens::PunchPosition(t, to, duration, vibrato);
-    case TweenKind::PunchRotation: return Tweens::PunchRotation(t, to, duration, vibrato);
-    case TweenKind::PunchScale: return Tweens::PunchScale(t, to, duration, vibrato);
+    case TweenKind::LocalMove:
+        return vector(Tweens::LocalMove(t, to, duration));
+    case TweenKind::Move:
+        return vector(Tweens::Move(t, to, duration));
+    case TweenKind::LocalRotate:
+        return vector(Tweens::LocalRotate(t, to, duration));
+    case TweenKind::Rotate:
+        return vector(Tweens::Rotate(t, to, duration));
+    case TweenKind::Scale:
+        return vector(Tweens::Scale(t, to, duration));
+    case TweenKind::Field:
+        return BuildField(object);
+    case TweenKind::ShakePosition:
+        return Tweens::ShakePosition(t, duration, to, vibrato);
+    case TweenKind::ShakeRotation:
+        return Tweens::ShakeRotation(t, duration, to, vibrato);
+    case TweenKind::ShakeScale:
+        return Tweens::ShakeScale(t, duration, to, vibrato);
+    case TweenKind::PunchPosition:
+        return Tweens::PunchPosition(t, to, duration, vibrato);
+    case TweenKind::PunchRotation:
+        return Tweens::PunchRotation(t, to, duration, vibrato);
+    case TweenKind::PunchScale:
+        return Tweens::PunchScale(t, to, duration, vibrato);
     }
     return nullptr;
 }
 
 std::shared_ptr<Tween> TweenPlayer::BuildField(GameObject& object) {
     Component* owner = ComponentField::FindComponent(object, component);
-    const std::optional<FieldRef> found = owner ? Members::Resolve(ComponentField::AsValue(*owner), field)
-                                                : std::nullopt;
+    const std::optional<FieldRef> found =
+        owner ? Members::Resolve(ComponentField::AsValue(*owner), field) : std::nullopt;
     if (!found) {
         Log::Error("TweenPlayer on " + GetName() + ": no field " + component + "." + field);
         return nullptr;

@@ -125,22 +125,22 @@ void Tweens::Add(const std::shared_ptr<Tween>& tween) {
 }
 
 std::shared_ptr<ValueTween<float>> Tweens::Between(float from, float to, float duration,
-                                                 std::function<void(float)> onValue) {
+                                                   std::function<void(float)> onValue) {
     auto tween = To<float>(nullptr, [onValue = std::move(onValue)](const float& v) { onValue(v); }, to, duration);
     tween->From(from);
     return tween;
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::Between(Vector3 from, Vector3 to, float duration,
-                                                   std::function<void(Vector3)> onValue) {
+                                                     std::function<void(Vector3)> onValue) {
     auto tween = To<Vector3>(nullptr, [onValue = std::move(onValue)](const Vector3& v) { onValue(v); }, to, duration);
     tween->From(from);
     return tween;
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::Move(Transform& t, Vector3 end, float duration) {
-    return OnTransform<Vector3>(t, [&t] { return t.GetPosition(); }, [&t](const Vector3& v) { t.SetPosition(v); },
-                                end, duration);
+    return OnTransform<Vector3>(
+        t, [&t] { return t.GetPosition(); }, [&t](const Vector3& v) { t.SetPosition(v); }, end, duration);
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::LocalMove(Transform& t, Vector3 end, float duration) {
@@ -149,14 +149,13 @@ std::shared_ptr<ValueTween<Vector3>> Tweens::LocalMove(Transform& t, Vector3 end
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::Rotate(Transform& t, Vector3 end, float duration, RotateMode mode) {
-    auto tween = OnTransform<Vector3>(t, [&t] { return t.GetEulerAngles(); },
-                                      [&t](const Vector3& v) { t.SetEulerAngles(v); }, end, duration);
+    auto tween = OnTransform<Vector3>(
+        t, [&t] { return t.GetEulerAngles(); }, [&t](const Vector3& v) { t.SetEulerAngles(v); }, end, duration);
     tween->SetPrepare(ShortestWay(mode));
     return tween;
 }
 
-std::shared_ptr<ValueTween<Vector3>> Tweens::LocalRotate(Transform& t, Vector3 end, float duration,
-                                                         RotateMode mode) {
+std::shared_ptr<ValueTween<Vector3>> Tweens::LocalRotate(Transform& t, Vector3 end, float duration, RotateMode mode) {
     Channel c = LocalEuler(t);
     auto tween = OnTransform<Vector3>(t, c.get, c.set, end, duration);
     tween->SetPrepare(ShortestWay(mode));
@@ -164,13 +163,13 @@ std::shared_ptr<ValueTween<Vector3>> Tweens::LocalRotate(Transform& t, Vector3 e
 }
 
 std::shared_ptr<ValueTween<Quaternion>> Tweens::RotateTo(Transform& t, Quaternion end, float duration) {
-    return OnTransform<Quaternion>(t, [&t] { return t.GetRotation(); },
-                                   [&t](const Quaternion& q) { t.SetRotation(q); }, end, duration);
+    return OnTransform<Quaternion>(
+        t, [&t] { return t.GetRotation(); }, [&t](const Quaternion& q) { t.SetRotation(q); }, end, duration);
 }
 
 std::shared_ptr<ValueTween<Quaternion>> Tweens::LocalRotateTo(Transform& t, Quaternion end, float duration) {
-    return OnTransform<Quaternion>(t, [&t] { return t.GetLocalRotation(); },
-                                   [&t](const Quaternion& q) { t.SetLocalRotation(q); }, end, duration);
+    return OnTransform<Quaternion>(
+        t, [&t] { return t.GetLocalRotation(); }, [&t](const Quaternion& q) { t.SetLocalRotation(q); }, end, duration);
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::Scale(Transform& t, Vector3 end, float duration) {

@@ -39,9 +39,9 @@ public:
     }
     /// A value of its own from `from` to `to`, handed to `onValue` at every step.
     static std::shared_ptr<ValueTween<float>> Between(float from, float to, float duration,
-                                                    std::function<void(float)> onValue);
+                                                      std::function<void(float)> onValue);
     static std::shared_ptr<ValueTween<Vector3>> Between(Vector3 from, Vector3 to, float duration,
-                                                      std::function<void(Vector3)> onValue);
+                                                        std::function<void(Vector3)> onValue);
 
     static std::shared_ptr<ValueTween<Vector3>> Move(Transform& transform, Vector3 end, float duration);
     static std::shared_ptr<ValueTween<Vector3>> LocalMove(Transform& transform, Vector3 end, float duration);
@@ -51,8 +51,7 @@ public:
     static std::shared_ptr<ValueTween<Vector3>> LocalRotate(Transform& transform, Vector3 end, float duration,
                                                             RotateMode mode = RotateMode::Shortest);
     static std::shared_ptr<ValueTween<Quaternion>> RotateTo(Transform& transform, Quaternion end, float duration);
-    static std::shared_ptr<ValueTween<Quaternion>> LocalRotateTo(Transform& transform, Quaternion end,
-                                                                 float duration);
+    static std::shared_ptr<ValueTween<Quaternion>> LocalRotateTo(Transform& transform, Quaternion end, float duration);
     static std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
 
     /// Random offsets of the local position (or local Euler angles, or scale) of up to `strength`
@@ -76,8 +75,7 @@ public:
     static std::shared_ptr<ShapeTween> PunchScale(Transform& transform, Vector3 punch, float duration,
                                                   int vibrato = kDefaultVibrato, float elasticity = 1.0f);
     /// Moves the world position to `end` in `jumps` hops of height `power`.
-    static std::shared_ptr<ShapeTween> Jump(Transform& transform, Vector3 end, float power, int jumps,
-                                            float duration);
+    static std::shared_ptr<ShapeTween> Jump(Transform& transform, Vector3 end, float power, int jumps, float duration);
     static std::shared_ptr<ShapeTween> LocalJump(Transform& transform, Vector3 end, float power, int jumps,
                                                  float duration);
 

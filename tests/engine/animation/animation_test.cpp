@@ -111,7 +111,8 @@ TEST_F(AnimationTest, CrossFadeBlendsAndQueueFollowsCompletion) {
 TEST_F(AnimationTest, ActiveCurveSwitchesAPart) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "hide";
-    clip->SetCurve("Flap", ClipProperty::Active, AnimationCurve(std::vector<Keyframe>{{0, 1, 0, Mathf::kInfinity}, {0.5f, 0}}));
+    clip->SetCurve("Flap", ClipProperty::Active,
+                   AnimationCurve(std::vector<Keyframe>{{0, 1, 0, Mathf::kInfinity}, {0.5f, 0}}));
     animation->AddClip(clip);
     animation->Play("hide");
     GameObject& flap = root->GetTransform().Find("Flap")->GetGameObject();

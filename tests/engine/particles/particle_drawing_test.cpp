@@ -54,7 +54,8 @@ TEST_F(RenderTest, FlameRisesInAdditiveQuadsThatFaceTheCamera) {
     system.sizeOverLifetime.enabled = true;
     system.sizeOverLifetime.size = ParticleCurve::Over(AnimationCurve::Linear(0, 1, 1, 0.2f));
     system.colorOverLifetime.enabled = true;
-    system.colorOverLifetime.color.keys = {{0, {1, 1, 0.8f, 0.9f}}, {0.5f, {1, 0.5f, 0.2f, 0.6f}}, {1, {0.6f, 0.1f, 0.05f, 0}}};
+    system.colorOverLifetime.color.keys = {
+        {0, {1, 1, 0.8f, 0.9f}}, {0.5f, {1, 0.5f, 0.2f, 0.6f}}, {1, {0.6f, 0.1f, 0.05f, 0}}};
     auto& renderer = flame.AddComponent<ParticleSystemRenderer>();
     renderer.SetSharedMaterial(ParticleSystemRenderer::MakeMaterial(BlendMode::Additive, SoftSpot()));
     flame.SetActive(true);
@@ -75,8 +76,8 @@ TEST_F(RenderTest, FlameRisesInAdditiveQuadsThatFaceTheCamera) {
             core = std::max(core, image.Pixel(x, y));
     }
     const std::uint32_t corner = image.Pixel(5, 5);
-    EXPECT_GT(core >> 24, 200u);                     // red
-    EXPECT_GT(core >> 24, (core >> 8) & 0xFF);        // more red than blue
+    EXPECT_GT(core >> 24, 200u);               // red
+    EXPECT_GT(core >> 24, (core >> 8) & 0xFF); // more red than blue
     EXPECT_LT(corner >> 24, 30u);
 }
 

@@ -84,8 +84,8 @@ TEST_F(ParticleTest, MotionGravityAndOverLifetimeSettings) {
     system.Emit(1);
     Frames(5, 0.1); // 0.5 s of its 10 s life
     const Particle& p = system.Particles().at(0);
-    EXPECT_NEAR(p.position.z, 1.0f, 1e-4f);            // straight up the cone's axis at 2 a second
-    EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f, 1e-3f);  // falling
+    EXPECT_NEAR(p.position.z, 1.0f, 1e-4f);          // straight up the cone's axis at 2 a second
+    EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f, 1e-3f); // falling
     EXPECT_NEAR(p.size, 0.95f, 1e-4f);
     EXPECT_NEAR(p.color.a, 0.95f, 1e-4f);
     EXPECT_NEAR(p.color.g, 0.5f * 0.95f, 1e-4f);
@@ -97,9 +97,9 @@ TEST_F(ParticleTest, ShapesKeepBirthsInside) {
         EmitterShape shape;
         float maxDistance;
     };
-    for (const Case& c : {Case{EmitterShape::Sphere, 2.0f}, Case{EmitterShape::Hemisphere, 2.0f},
-                          Case{EmitterShape::Cone, 2.0f}, Case{EmitterShape::Box, 1.7321f},
-                          Case{EmitterShape::Edge, 2.0f}}) {
+    for (const Case& c :
+         {Case{EmitterShape::Sphere, 2.0f}, Case{EmitterShape::Hemisphere, 2.0f}, Case{EmitterShape::Cone, 2.0f},
+          Case{EmitterShape::Box, 1.7321f}, Case{EmitterShape::Edge, 2.0f}}) {
         ParticleSystem& system = NewSystem();
         system.main.startSpeed = 0.0f;
         system.shape.shape = c.shape;
@@ -151,8 +151,10 @@ TEST_F(ParticleTest, SheetFramesFollowProgress) {
         float age;
         int frame;
     };
-    const Case cases[] = {{SheetAnimation::WholeSheet, 0, 1, 0.6f, 4}, {SheetAnimation::SingleRow, 1, 1, 0.5f, 6},
-                          {SheetAnimation::WholeSheet, 0, 2, 0.6f, 1}, {SheetAnimation::WholeSheet, 0, 1, 0.0f, 0},
+    const Case cases[] = {{SheetAnimation::WholeSheet, 0, 1, 0.6f, 4},
+                          {SheetAnimation::SingleRow, 1, 1, 0.5f, 6},
+                          {SheetAnimation::WholeSheet, 0, 2, 0.6f, 1},
+                          {SheetAnimation::WholeSheet, 0, 1, 0.0f, 0},
                           {SheetAnimation::SingleRow, 1, 1, 0.99f, 7}};
     for (const Case& c : cases) {
         system.textureSheet.animation = c.animation;

@@ -62,8 +62,8 @@ TEST_F(SequenceTest, AppendIntervalsAndCallsRunInOrder) {
     sequence->OnComplete([this] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(sequence->Duration(), 1.5f);
     Frames(15, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string>{"call 0", "a start", "a end", "call 0.6", "call 0.75", "b start",
-                                             "b end", "done"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"call 0", "a start", "a end", "call 0.6", "call 0.75", "b start", "b end",
+                                             "done"}));
     EXPECT_EQ(b, 1.0f);
 }
 

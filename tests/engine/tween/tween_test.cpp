@@ -34,8 +34,8 @@ TEST_F(TweenTest, ValueEndsOnItsEndAndEasesThroughTheMidpoint) {
         Ease ease;
         float half;
     };
-    const Case cases[] = {{Ease::Linear, 5.0f},     {Ease::InQuad, 2.5f},     {Ease::OutQuad, 7.5f},
-                          {Ease::InOutQuad, 5.0f},  {Ease::InCubic, 1.25f},   {Ease::OutBounce, 7.65625f},
+    const Case cases[] = {{Ease::Linear, 5.0f},    {Ease::InQuad, 2.5f},   {Ease::OutQuad, 7.5f},
+                          {Ease::InOutQuad, 5.0f}, {Ease::InCubic, 1.25f}, {Ease::OutBounce, 7.65625f},
                           {Ease::InOutSine, 5.0f}};
     for (const Case& c : cases) {
         float value = -1.0f;
@@ -264,9 +264,9 @@ TEST_F(TweenTest, PunchReturnsAndJumpLands) {
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     LogCapture log;
     float value = 0.0f;
-    Tweens::Between(0.0f, 1.0f, 1.0f, [&](float v) { value = v; })
-        ->SetEase(Ease::Linear)
-        .OnUpdate([] { throw ArgumentError("bad step"); });
+    Tweens::Between(0.0f, 1.0f, 1.0f, [&](float v) { value = v; })->SetEase(Ease::Linear).OnUpdate([] {
+        throw ArgumentError("bad step");
+    });
     Frame(0.5);
     Frame(0.5);
     EXPECT_FLOAT_EQ(value, 1.0f);
