@@ -17,6 +17,11 @@ FrameRenderer::~FrameRenderer() {
         _engine->RemoveFrameStage(_stage);
 }
 
+Event<>& FrameRenderer::AfterCameras() {
+    static Event<> event;
+    return event;
+}
+
 void FrameRenderer::CaptureNextFrame(Capture capture) {
     _captures.push_back(std::move(capture));
 }
@@ -31,6 +36,7 @@ void FrameRenderer::Step() {
     }
     RenderSettings::Apply();
     Graphics::RenderFrame();
+    AfterCameras().Invoke();
     ++_framesDrawn;
     // Read before presenting: once the buffers swap, what was drawn is gone.
     if (!_captures.empty()) {

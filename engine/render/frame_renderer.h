@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/render/image.h"
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     void DrawNextFrame() { _drawNext = true; }
     /// Draws the next frame and hands what is on the screen to `capture` before it is shown.
     void CaptureNextFrame(Capture capture);
+    /// Raised on every drawn frame once the cameras have drawn, before the picture is read or
+    /// shown: where layers drawn over the world (the interface) draw.
+    static Event<>& AfterCameras();
     /// Frames drawn since it was attached.
     int FramesDrawn() const { return _framesDrawn; }
 
