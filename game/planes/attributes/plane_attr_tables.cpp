@@ -67,7 +67,8 @@ void PlaneAttrRefCfgData::LoadAttrRef(const std::optional<std::string>& text) {
     LoadAttrObject(text, "planeAttrRef", [&](const engine::ValueDict& members) {
         for (const auto& member : members) {
             const PlaneAttrType type = AttrTypeOf(member.key);
-            const auto range = Extensions::SplitKeepingEmpty(member.value.ToString(), "~");
+            const std::string text = member.value.ToString();
+            const auto range = Extensions::SplitKeepingEmpty(text, "~");
             if (range.size() < 2)
                 throw engine::FormatError("planeAttrRef: '" + member.value.ToString() + "' is no Min~Max range");
             Threshold threshold;
@@ -100,7 +101,8 @@ void PlaneSpecAttrCfgData::LoadPlaneSpecAttr(const std::optional<std::string>& t
                     if (field.value.Type() != engine::ValueType::String || field.value.ToString().empty())
                         continue;
                     std::vector<std::string> ids;
-                    for (std::string_view id : Extensions::SplitKeepingEmpty(field.value.ToString(), ","))
+                    const std::string text = field.value.ToString();
+                    for (std::string_view id : Extensions::SplitKeepingEmpty(text, ","))
                         ids.emplace_back(id);
                     PlaneExtCharDict[plane.key] = std::move(ids);
                 } else {

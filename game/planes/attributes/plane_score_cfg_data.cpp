@@ -30,7 +30,8 @@ E Named(std::optional<E> parsed, const std::string& key) {
 std::array<float, 3> ThreeNumbers(const engine::Value& value) {
     if (value.Type() != engine::ValueType::String)
         throw engine::InvalidCastError("planeScore: a range must be a text");
-    const auto parts = Extensions::SplitKeepingEmpty(value.ToString(), ",");
+    const std::string text = value.ToString();
+    const auto parts = Extensions::SplitKeepingEmpty(text, ",");
     if (parts.size() < 3)
         throw engine::IndexError("planeScore: '" + value.ToString() + "' holds fewer than three numbers");
     std::array<float, 3> numbers{};

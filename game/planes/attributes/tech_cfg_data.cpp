@@ -51,17 +51,20 @@ void TechCfgData::LoadConfig() {
 
 void TechCfgData::LoadMaxLev() {
     maxLevelDataDic.clear();
-    for (const auto& member : *ReadFile(kMaxLevFile))
+    const auto file = ReadFile(kMaxLevFile);
+    for (const auto& member : *file)
         maxLevelDataDic[engine::Value(member.key).ToInt32()] = IntOf(member.value);
 }
 
 void TechCfgData::LoadPath() {
     techPosTree.clear();
     totalTechNum = 0;
-    for (const auto& member : *ReadFile(kPathFile)) {
+    const auto file = ReadFile(kPathFile);
+    for (const auto& member : *file) {
         const std::int32_t pos = engine::Value(member.key).ToInt32();
         std::vector<std::int32_t> pre;
-        for (std::string_view piece : Extensions::SplitKeepingEmpty(member.value.ToString(), ","))
+        const std::string text = member.value.ToString();
+        for (std::string_view piece : Extensions::SplitKeepingEmpty(text, ","))
             pre.push_back(engine::Value(std::string(piece)).ToInt32());
         techPosTree[pos] = std::move(pre);
         totalTechNum = std::max(totalTechNum, pos);
@@ -87,7 +90,8 @@ void TechCfgData::LoadPrice() {
         auto& steps = GetOrNewPriceDic(NatureOf(nature.key));
         for (const auto& step : *Section(*file, nature.key)) {
             auto price = std::make_shared<TechPrice>();
-            for (std::string_view cost : Extensions::SplitKeepingEmpty(step.value.ToString(), ","))
+            const std::string text = step.value.ToString();
+            for (std::string_view cost : Extensions::SplitKeepingEmpty(text, ","))
                 price->costList.push_back(ResCost::FromString(cost));
             steps[step.key] = std::move(price);
         }
