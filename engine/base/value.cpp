@@ -268,7 +268,7 @@ std::type_index Value::RuntimeType() const {
             else
                 return typeid(S);
         },
-        _data);
+        Data());
 }
 
 std::string Value::ShortTypeName(std::type_index type) {
@@ -327,77 +327,77 @@ void Value::ThrowCast(const char* wanted) const {
 }
 
 bool Value::ToBool() const {
-    return Unwrap(ToBoolOutcome(_data), *this);
+    return Unwrap(ToBoolOutcome(Data()), *this);
 }
 char16_t Value::ToChar() const {
     return Unwrap(ToCharOutcome(*this), *this);
 }
 std::int8_t Value::ToInt8() const {
-    return Unwrap(ToIntegerOutcome<std::int8_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::int8_t>(Data()), *this);
 }
 std::int16_t Value::ToInt16() const {
-    return Unwrap(ToIntegerOutcome<std::int16_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::int16_t>(Data()), *this);
 }
 std::int32_t Value::ToInt32() const {
-    return Unwrap(ToIntegerOutcome<std::int32_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::int32_t>(Data()), *this);
 }
 std::int64_t Value::ToInt64() const {
-    return Unwrap(ToIntegerOutcome<std::int64_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::int64_t>(Data()), *this);
 }
 std::uint8_t Value::ToUInt8() const {
-    return Unwrap(ToIntegerOutcome<std::uint8_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::uint8_t>(Data()), *this);
 }
 std::uint16_t Value::ToUInt16() const {
-    return Unwrap(ToIntegerOutcome<std::uint16_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::uint16_t>(Data()), *this);
 }
 std::uint32_t Value::ToUInt32() const {
-    return Unwrap(ToIntegerOutcome<std::uint32_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::uint32_t>(Data()), *this);
 }
 std::uint64_t Value::ToUInt64() const {
-    return Unwrap(ToIntegerOutcome<std::uint64_t>(_data), *this);
+    return Unwrap(ToIntegerOutcome<std::uint64_t>(Data()), *this);
 }
 float Value::ToSingle() const {
-    return Unwrap(ToRealOutcome<float>(_data), *this);
+    return Unwrap(ToRealOutcome<float>(Data()), *this);
 }
 double Value::ToDouble() const {
-    return Unwrap(ToRealOutcome<double>(_data), *this);
+    return Unwrap(ToRealOutcome<double>(Data()), *this);
 }
 
 std::optional<bool> Value::TryToBool() const {
-    return ToBoolOutcome(_data).value;
+    return ToBoolOutcome(Data()).value;
 }
 std::optional<char16_t> Value::TryToChar() const {
     return ToCharOutcome(*this).value;
 }
 std::optional<std::int8_t> Value::TryToInt8() const {
-    return ToIntegerOutcome<std::int8_t>(_data).value;
+    return ToIntegerOutcome<std::int8_t>(Data()).value;
 }
 std::optional<std::int16_t> Value::TryToInt16() const {
-    return ToIntegerOutcome<std::int16_t>(_data).value;
+    return ToIntegerOutcome<std::int16_t>(Data()).value;
 }
 std::optional<std::int32_t> Value::TryToInt32() const {
-    return ToIntegerOutcome<std::int32_t>(_data).value;
+    return ToIntegerOutcome<std::int32_t>(Data()).value;
 }
 std::optional<std::int64_t> Value::TryToInt64() const {
-    return ToIntegerOutcome<std::int64_t>(_data).value;
+    return ToIntegerOutcome<std::int64_t>(Data()).value;
 }
 std::optional<std::uint8_t> Value::TryToUInt8() const {
-    return ToIntegerOutcome<std::uint8_t>(_data).value;
+    return ToIntegerOutcome<std::uint8_t>(Data()).value;
 }
 std::optional<std::uint16_t> Value::TryToUInt16() const {
-    return ToIntegerOutcome<std::uint16_t>(_data).value;
+    return ToIntegerOutcome<std::uint16_t>(Data()).value;
 }
 std::optional<std::uint32_t> Value::TryToUInt32() const {
-    return ToIntegerOutcome<std::uint32_t>(_data).value;
+    return ToIntegerOutcome<std::uint32_t>(Data()).value;
 }
 std::optional<std::uint64_t> Value::TryToUInt64() const {
-    return ToIntegerOutcome<std::uint64_t>(_data).value;
+    return ToIntegerOutcome<std::uint64_t>(Data()).value;
 }
 std::optional<float> Value::TryToSingle() const {
-    return ToRealOutcome<float>(_data).value;
+    return ToRealOutcome<float>(Data()).value;
 }
 std::optional<double> Value::TryToDouble() const {
-    return ToRealOutcome<double>(_data).value;
+    return ToRealOutcome<double>(Data()).value;
 }
 
 std::string Value::ToString() const {
@@ -429,7 +429,7 @@ std::string Value::ToString() const {
             else
                 return TypeName();
         },
-        _data);
+        Data());
 }
 
 std::string Value::ToString(std::string_view format) const {
@@ -437,12 +437,12 @@ std::string Value::ToString(std::string_view format) const {
 }
 
 bool operator==(const Value& a, const Value& b) {
-    if (a._data.index() != b._data.index())
+    if (a.Data().index() != b.Data().index())
         return false;
     return std::visit(
         [&b](const auto& x) -> bool {
             using S = std::decay_t<decltype(x)>;
-            const auto& y = std::get<S>(b._data);
+            const auto& y = std::get<S>(b.Data());
             if constexpr (std::is_floating_point_v<S>)
                 return SameReal(x, y);
             else if constexpr (detail::kIsShared<S>)
@@ -455,7 +455,7 @@ bool operator==(const Value& a, const Value& b) {
             } else
                 return x == y;
         },
-        a._data);
+        a.Data());
 }
 
 bool Value::SameReference(const Value& other) const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/math/vector.h"
+#include "engine/scene/object.h"
 
 #include <concepts>
 #include <cstdint>
@@ -193,12 +194,17 @@ struct OpsOf {
 
 } // namespace detail
 
-/// A shared pointer to any C++ object together with what its type needs at run time.
+/// A shared pointer to any C++ object together with what its type needs at run time. A scene
+/// object or component is never owned: its value also carries the object's generation-checked id,
+/// and once the object is destroyed the value reads as none, so nothing reaches freed memory.
 struct ObjectRef {
     std::shared_ptr<void> pointer;
     const ObjectOps* ops = nullptr;
+    ObjectId sceneId;
 
     std::type_index Type() const { return ops->type(); }
+    /// A scene object or component that has been destroyed since the value was made.
+    bool IsGone() const { return sceneId && ObjectTable::Resolve(sceneId) == nullptr; }
 };
 
 /// One dynamic value with an exact run-time type. Numbers keep their width (an Int32 is never an
@@ -265,7 +271,8 @@ public:
     static Value NewDict();
     static Value NewByteDict();
 
-    ValueType Type() const { return static_cast<ValueType>(_data.index()); }
+    /// A destroyed scene object reads as none.
+    ValueType Type() const { return static_cast<ValueType>(Data().index()); }
     bool IsNone() const { return Type() == ValueType::None; }
     /// Any integer type, either signedness.
     bool IsInteger() const;
@@ -301,7 +308,8 @@ public:
     /// The held object as `T` when it is a `T` or derives from it publicly; else null.
     template <typename T>
     std::shared_ptr<T> AsObject() const;
-    const ObjectRef* Object() const { return std::get_if<ObjectRef>(&_data); }
+    /// The held object; null for other kinds and for a destroyed scene object.
+    const ObjectRef* Object() const { return IsGone() ? nullptr : std::get_if<ObjectRef>(&_data); }
     const EnumValue* Enum() const { return std::get_if<EnumValue>(&_data); }
 
     // The general conversions. They throw InvalidCastError for a kind that does not convert,
@@ -350,7 +358,8 @@ public:
                                  std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t, float, double, char16_t,
                                  EnumValue, Vector2, Vector3, Quaternion, std::string, std::shared_ptr<ValueList>,
                                  std::shared_ptr<ValueDict>, std::shared_ptr<ByteDict>, ObjectRef>;
-    const Storage& Data() const { return _data; }
+    /// What the value holds; none for a destroyed scene object.
+    const Storage& Data() const { return IsGone() ? kNoneStorage : _data; }
 
 private:
     template <typename T>
@@ -360,7 +369,12 @@ private:
     }
     [[noreturn]] void ThrowCast(const char* wanted) const;
     bool ObjectIs(const std::type_info& type) const;
+    bool IsGone() const {
+        const auto* object = std::get_if<ObjectRef>(&_data);
+        return object != nullptr && object->IsGone();
+    }
 
+    static inline const Storage kNoneStorage{};
     Storage _data;
 };
 
@@ -407,7 +421,7 @@ decltype(auto) Value::Get() const {
 
 template <typename T>
 std::shared_ptr<T> Value::AsObject() const {
-    const auto* object = std::get_if<ObjectRef>(&_data);
+    const auto* object = Object();
     if (!object)
         return nullptr;
     if (object->ops->type() == typeid(T))

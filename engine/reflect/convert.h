@@ -5,8 +5,11 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "engine/base/value_list.h"
+#include "engine/reflect/function_value.h"
+#include "engine/scene/ref.h"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <map>
 #include <memory>
@@ -131,6 +134,11 @@ constexpr bool kElement = ValueScalar<T> || (std::is_pointer_v<T> && std::is_cla
 
 template <typename T>
 struct IsValueForm : std::false_type {};
+/// A delegate crosses as a function value, a `Ref` as the object it names (none once it is gone).
+template <typename R, typename... A>
+struct IsValueForm<Delegate<R(A...)>> : std::true_type {};
+template <typename T>
+struct IsValueForm<Ref<T>> : std::true_type {};
 template <typename T, typename A>
 struct IsValueForm<std::vector<T, A>> : std::bool_constant<kElement<T>> {};
 template <typename T, typename C, typename A>
@@ -138,7 +146,23 @@ struct IsValueForm<std::map<std::string, T, C, A>> : std::bool_constant<kElement
 template <typename T, typename H, typename E, typename A>
 struct IsValueForm<std::unordered_map<std::string, T, H, E, A>> : std::bool_constant<kElement<T>> {};
 
+namespace reflect_detail {
+/// The generation-checked id of a scene object or component, which a value of it carries so that
+/// it reads as none once the object is destroyed; no id for any other object.
+template <typename C>
+ObjectId SceneIdOf(const C* object) {
+    if constexpr (std::is_base_of_v<engine::Object, C>)
+        return object->Id();
+    else if constexpr (std::is_polymorphic_v<C>) {
+        if (const auto* scene = dynamic_cast<const engine::Object*>(object))
+            return scene->Id();
+    }
+    return {};
+}
+} // namespace reflect_detail
+
 /// A borrowed object; a polymorphic object of a reflected class is viewed as its own most-derived class.
+/// A scene object or component is held through its id, as a `Ref` would hold it.
 template <typename T>
 ObjectRef BorrowObject(T* object) {
     using C = std::remove_cv_t<T>;
@@ -147,16 +171,21 @@ ObjectRef BorrowObject(T* object) {
     if constexpr (std::is_polymorphic_v<C>) {
         if (const ObjectOps* ops = ReflectedOps(typeid(*object)))
             return ObjectRef{
-                std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(const_cast<C*>(object))), ops};
+                std::shared_ptr<void>(std::shared_ptr<void>(), dynamic_cast<void*>(const_cast<C*>(object))), ops,
+                reflect_detail::SceneIdOf<C>(object)};
     }
-    return ObjectRef{std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<C*>(object)), &ReflectOps<C>::kOps};
+    return ObjectRef{std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<C*>(object)), &ReflectOps<C>::kOps,
+                     reflect_detail::SceneIdOf<C>(object)};
 }
 
 /// A borrowed object viewed as exactly `T`, whatever the object's own class.
 template <typename T>
 ObjectRef BorrowAs(T* object) {
     using C = std::remove_cv_t<T>;
-    return ObjectRef{std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<C*>(object)), &ReflectOps<C>::kOps};
+    if (object == nullptr)
+        return {};
+    return ObjectRef{std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<C*>(object)), &ReflectOps<C>::kOps,
+                     reflect_detail::SceneIdOf<C>(object)};
 }
 
 /// An object value that owns a new copy (or the moved-from contents) of `object`.
@@ -194,6 +223,36 @@ struct IsVector : std::false_type {};
 template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+template <typename T>
+struct DelegateTraits : std::false_type {};
+template <typename R, typename... A>
+struct DelegateTraits<Delegate<R(A...)>> : std::true_type {
+    using Function = DelegateFunction<R, A...>;
+    using Callable = FunctionCallable<R, A...>;
+};
+template <typename T>
+constexpr bool kIsDelegate = DelegateTraits<T>::value;
+
+template <typename T>
+struct RefTraits : std::false_type {};
+template <typename T>
+struct RefTraits<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <typename T>
+constexpr bool kIsRef = RefTraits<T>::value;
+
+/// A delegate as a function value; one that came from a script is that script's function again.
+template <typename D>
+Value DelegateToValue(const D& delegate) {
+    using Traits = DelegateTraits<D>;
+    if (!delegate.IsSet())
+        return Value();
+    if (const auto* script = dynamic_cast<const typename Traits::Callable*>(delegate.GetCallable().get()))
+        return Value(std::const_pointer_cast<FunctionValue>(script->Function()));
+    return Value(std::shared_ptr<FunctionValue>(std::make_shared<typename Traits::Function>(delegate)));
+}
+
 } // namespace reflect_detail
 
 template <typename T>
@@ -205,6 +264,10 @@ Value ToValue(T&& value) {
         return Value(std::string(value));
     else if constexpr (std::same_as<D, ValueList> || std::same_as<D, ValueDict> || std::same_as<D, ByteDict>)
         return Value(std::make_shared<D>(std::forward<T>(value)));
+    else if constexpr (reflect_detail::kIsDelegate<D>)
+        return reflect_detail::DelegateToValue(value);
+    else if constexpr (reflect_detail::kIsRef<D>)
+        return Value(BorrowObject(value.Get()));
     else if constexpr (std::same_as<D, std::vector<bool>>) {
         auto list = std::make_shared<ValueList>();
         for (bool item : value)
@@ -321,6 +384,21 @@ V VectorFrom(const Value& value) {
     ThrowWrongKind(value, Value::ShortTypeName(typeid(V)).c_str());
 }
 
+/// A delegate from a function value (none gives an empty delegate). A function that came from
+/// a delegate of the same signature gives that delegate back.
+template <typename D>
+D DelegateFrom(const Value& value) {
+    using Traits = DelegateTraits<D>;
+    if (value.IsNone())
+        return D();
+    std::shared_ptr<FunctionValue> function = value.AsObject<FunctionValue>();
+    if (!function)
+        ThrowWrongKind(value, "a function");
+    if (const auto* own = dynamic_cast<const typename Traits::Function*>(function.get()))
+        return own->Get();
+    return D(std::shared_ptr<typename D::Callable>(std::make_shared<typename Traits::Callable>(std::move(function))));
+}
+
 template <typename C>
 std::shared_ptr<C> ContainerFrom(const Value& value) {
     std::shared_ptr<C> found;
@@ -383,6 +461,10 @@ T FromValue(const Value& value) {
         reflect_detail::ThrowWrongKind(value, "an enumeration");
     } else if constexpr (std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Quaternion>)
         return reflect_detail::VectorFrom<T>(value);
+    else if constexpr (reflect_detail::kIsDelegate<T>)
+        return reflect_detail::DelegateFrom<T>(value);
+    else if constexpr (reflect_detail::kIsRef<T>)
+        return T(FromValue<typename reflect_detail::RefTraits<T>::Target*>(value));
     else if constexpr (std::same_as<T, std::string> || std::same_as<T, std::string_view> ||
                        std::same_as<T, const char*>) {
         if (!value.Is<std::string>())
@@ -470,4 +552,25 @@ Value Ret(F&& call) {
 void CheckArgCount(std::span<const Value> args, std::size_t expected, const char* method);
 
 } // namespace reflect_detail
+
+template <typename R, typename... Args>
+Value DelegateFunction<R, Args...>::Call(std::span<const Value> args) const {
+    reflect_detail::CheckArgCount(args, sizeof...(Args), "A delegate");
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return reflect_detail::Ret<R>([&]() -> R { return _delegate(reflect_detail::Arg<Args>(args, I)...); });
+    }(std::index_sequence_for<Args...>{});
+}
+
+template <typename R, typename... Args>
+R FunctionCallable<R, Args...>::Invoke(Args... args) {
+    const std::array<Value, sizeof...(Args)> values{ToValue(args)...};
+    const Value result = _function->Call(values);
+    if constexpr (!std::is_void_v<R>) {
+        if constexpr (std::is_reference_v<R>)
+            return reflect_detail::NoValueForm<R>();
+        else
+            return FromValue<std::remove_cv_t<R>>(result);
+    }
+}
+
 } // namespace engine

@@ -47,13 +47,30 @@ bool VisitBases(const TypeInfo& type, Visit&& visit) {
 } // namespace
 
 void Reflection::Register(TypeInfo& info) {
+    Registry& registry = TheRegistry();
+    if (info.kind == TypeInfo::Kind::Namespace) {
+        // Every folder that adds functions to a namespace adds them to its one entry.
+        auto known = registry.byFullName.find(info.fullName);
+        if (known != registry.byFullName.end() && known->second->kind == TypeInfo::Kind::Namespace) {
+            for (MethodInfo& method : info.methods) {
+                method.owner = known->second;
+                known->second->methods.push_back(std::move(method));
+            }
+            info.methods.clear();
+            return;
+        }
+        for (MethodInfo& method : info.methods)
+            method.owner = &info;
+        registry.byFullName[info.fullName] = &info;
+        registry.byShortName.emplace(info.name, &info);
+        return;
+    }
     for (FieldInfo& field : info.fields)
         field.owner = &info;
     for (MethodInfo& method : info.methods)
         method.owner = &info;
     for (MethodInfo& constructor : info.constructors)
         constructor.owner = &info;
-    Registry& registry = TheRegistry();
     registry.byType[info.type] = &info;
     registry.byFullName[info.fullName] = &info;
     registry.byShortName.emplace(info.name, &info);

@@ -37,6 +37,8 @@ struct FieldInfo {
     void* (*address)(void* object) = nullptr;
     Value (*get)(void* object) = nullptr;
     void (*set)(void* object, const Value& value) = nullptr;
+    /// Declared `[[deprecated]]`.
+    bool isDeprecated = false;
 };
 
 struct ParamInfo {
@@ -56,6 +58,8 @@ struct MethodInfo {
     bool isVirtual = false;
     bool isConst = false;
     bool isConstructor = false;
+    /// Declared `[[deprecated]]`.
+    bool isDeprecated = false;
     Value (*invoke)(void* object, std::span<const Value> args, bool exact) = nullptr;
     /// Set when scripts may patch the method.
     PatchSite* patch = nullptr;
@@ -68,8 +72,9 @@ struct EnumeratorInfo {
 
 /// What the program knows of one class or enumeration, found by name or by `std::type_index`.
 /// Lookups of members see the class's own members and what its bases declare non-private.
+/// A namespace is listed too, by name only: its functions are its static methods.
 struct TypeInfo {
-    enum class Kind : std::uint8_t { Class, Enum };
+    enum class Kind : std::uint8_t { Class, Enum, Namespace };
 
     Kind kind = Kind::Class;
     std::string name;     // Zarn::Outer::Inner → Inner

@@ -3,6 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,20 +21,16 @@ float Sign(float v) {
     return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f;
 }
 
-Vector4 Row(const Mat4& m, int r) {
-    return {m.At(r, 0), m.At(r, 1), m.At(r, 2), m.At(r, 3)};
-}
-
 Vector4 Plane(const Vector4& a, const Vector4& b, float sign) {
-    Vector4 p{a.x + sign * b.x, a.y + sign * b.y, a.z + sign * b.z, a.w + sign * b.w};
-    const float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-    return len > 0 ? Vector4{p.x / len, p.y / len, p.z / len, p.w / len} : p;
+    const Vector4 p = a + b * sign;
+    const float len = Vector3(p).Magnitude();
+    return len > 0 ? p / len : p;
 }
 
 } // namespace
 
-Camera::Camera() {
-    Cameras().push_back(this);
+Camera::Camera(const Camera& other) : Component(other) {
+    CopySettings(other);
 }
 
 Camera::~Camera() {
@@ -44,19 +41,29 @@ const std::vector<Camera*>& Camera::AllCameras() {
     return Cameras();
 }
 
-void Camera::SetPose(const Vector3& position, const Quaternion& rotation) {
-    _position = position;
-    _rotation = rotation;
+void Camera::OnEnabled() {
+    if (std::find(Cameras().begin(), Cameras().end(), this) == Cameras().end())
+        Cameras().push_back(this);
 }
 
+void Camera::OnDisabled() {
+    std::erase(Cameras(), this);
+}
+
+Vector3 Camera::Position() const {
+    return GetTransform().GetPosition();
+}
+Quaternion Camera::Rotation() const {
+    return GetTransform().GetRotation();
+}
 Vector3 Camera::Forward() const {
-    return rmath::Rotate(_rotation, {0, 0, 1});
+    return Rotation() * Vector3::Forward();
 }
 Vector3 Camera::Right() const {
-    return rmath::Rotate(_rotation, {1, 0, 0});
+    return Rotation() * Vector3::Right();
 }
 Vector3 Camera::Up() const {
-    return rmath::Rotate(_rotation, {0, 1, 0});
+    return Rotation() * Vector3::Up();
 }
 
 std::array<int, 4> Camera::PixelRect() const {
@@ -83,31 +90,28 @@ float Camera::Aspect() const {
     return r[3] > 0 ? static_cast<float>(r[2]) / static_cast<float>(r[3]) : 1.0f;
 }
 
-Mat4 Camera::WorldToCameraMatrix() const {
+Matrix4x4 Camera::WorldToCameraMatrix() const {
     if (_worldToCamera)
         return *_worldToCamera;
-    // The inverse of the camera's pose, then a flip of z: the device's view space looks down -z.
-    const Quaternion inv{-_rotation.x, -_rotation.y, -_rotation.z, _rotation.w};
-    const Mat4 view = Mat4::Rotate(inv) * Mat4::Translate(rmath::Mul(_position, -1.0f));
-    return Mat4::Scale({1, 1, -1}) * view;
+    // Scale is left out: a camera under a scaled parent still sees the world at its true size.
+    return Matrix4x4::WorldToCamera(Position(), Rotation());
 }
 
-Mat4 Camera::ProjectionMatrix() const {
+Matrix4x4 Camera::ProjectionMatrix() const {
     if (_projection)
         return *_projection;
     if (orthographic) {
         const float h = orthographicSize, w = h * Aspect();
-        return Mat4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+        return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
     }
-    return Mat4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
 }
 
-Mat4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
-    Mat4 p = ProjectionMatrix();
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
+    Matrix4x4 p = ProjectionMatrix();
     const Vector4 q = p.Inverse() * Vector4{Sign(clipPlane.x), Sign(clipPlane.y), 1.0f, 1.0f};
-    const float dot = clipPlane.x * q.x + clipPlane.y * q.y + clipPlane.z * q.z + clipPlane.w * q.w;
-    const float s = dot != 0 ? 2.0f / dot : 0.0f;
-    const Vector4 c{clipPlane.x * s, clipPlane.y * s, clipPlane.z * s, clipPlane.w * s};
+    const float dot = Vector4::Dot(clipPlane, q);
+    const Vector4 c = clipPlane * (dot != 0 ? 2.0f / dot : 0.0f);
     p.At(2, 0) = c.x - p.At(3, 0);
     p.At(2, 1) = c.y - p.At(3, 1);
     p.At(2, 2) = c.z - p.At(3, 2);
@@ -124,13 +128,13 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
-    const Mat4 invProjection = ProjectionMatrix().Inverse();
+    const Matrix4x4 invProjection = ProjectionMatrix().Inverse();
     const Vector3 nearView = invProjection.MultiplyPoint({nx, ny, -1.0f});
     const Vector3 farView = invProjection.MultiplyPoint({nx, ny, 1.0f});
     // Along the ray through this point, find where the view depth equals the asked distance.
     const float span = farView.z - nearView.z;
     const float t = span != 0 ? (-viewport.z - nearView.z) / span : 0.0f;
-    const Vector3 view = rmath::Add(nearView, rmath::Mul(rmath::Sub(farView, nearView), t));
+    const Vector3 view = nearView + (farView - nearView) * t;
     return WorldToCameraMatrix().Inverse().MultiplyPoint3x4(view);
 }
 
@@ -154,15 +158,15 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 
 std::array<Vector4, 6> Camera::FrustumPlanes() const {
     // Planes of the clip volume read off the rows of the view-projection matrix, in world space.
-    const Mat4 m = ViewProjectionMatrix();
-    const Vector4 r0 = Row(m, 0), r1 = Row(m, 1), r2 = Row(m, 2), r3 = Row(m, 3);
+    const Matrix4x4 m = ViewProjectionMatrix();
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
     return {Plane(r3, r0, 1),  Plane(r3, r0, -1), Plane(r3, r1, 1),
             Plane(r3, r1, -1), Plane(r3, r2, 1),  Plane(r3, r2, -1)};
 }
 
 bool Camera::SphereInPlanes(const std::array<Vector4, 6>& planes, const BoundingSphere& s) {
     for (const Vector4& p : planes)
-        if (p.x * s.position.x + p.y * s.position.y + p.z * s.position.z + p.w < -s.radius)
+        if (Vector3::Dot(Vector3(p), s.position) + p.w < -s.radius)
             return false;
     return true;
 }
@@ -187,7 +191,12 @@ void Camera::Render() {
 }
 
 void Camera::CopyFrom(const Camera& o) {
-    enabled = o.enabled;
+    CopySettings(o);
+    GetTransform().SetPosition(o.Position());
+    GetTransform().SetRotation(o.Rotation());
+}
+
+void Camera::CopySettings(const Camera& o) {
     depth = o.depth;
     cullingMask = o.cullingMask;
     clearFlags = o.clearFlags;
@@ -203,8 +212,6 @@ void Camera::CopyFrom(const Camera& o) {
     allowHDR = o.allowHDR;
     allowMSAA = o.allowMSAA;
     useOcclusionCulling = o.useOcclusionCulling;
-    _position = o._position;
-    _rotation = o._rotation;
     _aspect = o._aspect;
     _worldToCamera = o._worldToCamera;
     _projection = o._projection;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector.h"
 #include "engine/render/bounding_sphere.h"
-#include "engine/render/render_math.h"
+#include "engine/scene/component.h"
 
 #include <array>
 #include <cstdint>
@@ -25,13 +26,14 @@ struct ViewportRect {
     float height = 1.0f;
 };
 
-/// A point of view: where it is, what it sees (layers, clip range, projection) and where it
-/// draws (the screen or a render texture, within a viewport rectangle). Cameras draw in order
-/// of `depth`. Its projections and frustum tests need no drawing and no device, so targeting
-/// works on frames that are not drawn.
+/// A point of view, as a component: it stands where its object's transform puts it, sees what
+/// its settings say (layers, clip range, projection) and draws to the screen or a render
+/// texture, within a viewport rectangle. While it is enabled on an active object the frame loop
+/// draws it, cameras in order of `depth`. Its projections and frustum tests need no drawing and
+/// no device, so targeting works on frames that are not drawn.
 ///
-/// World space is left-handed with y up; the camera looks along its local +z.
-class Camera {
+/// World space is left-handed with y up; the camera looks along its object's +z.
+class Camera : public Component {
 public:
     static constexpr float kDefaultNear = 5.0f;
     static constexpr float kDefaultFar = 45000.0f;
@@ -42,15 +44,14 @@ public:
     using RenderImageHook = std::function<void(Camera&, const std::shared_ptr<RenderTexture>& source,
                                                const std::shared_ptr<RenderTexture>& destination)>;
 
-    Camera();
-    ~Camera();
-    Camera(const Camera&) = delete;
-    Camera& operator=(const Camera&) = delete;
+    Camera() = default;
+    /// A copy (a clone) takes the settings and any set matrices; hooks stay with the original.
+    Camera(const Camera& other);
+    ~Camera() override;
 
-    /// Every live camera, in order of creation.
+    /// Every camera that is enabled on an active object, in the order they were switched on.
     static const std::vector<Camera*>& AllCameras();
 
-    bool enabled = true;
     float depth = 0.0f;
     /// Bit n set: renderers of layer n are drawn.
     std::uint32_t cullingMask = 0xFFFFFFFFu;
@@ -70,13 +71,10 @@ public:
     bool allowHDR = false;
     bool allowMSAA = false;
     bool useOcclusionCulling = false;
-    std::string name;
 
-    void SetPosition(const Vector3& position) { _position = position; }
-    void SetRotation(const Quaternion& rotation) { _rotation = rotation; }
-    void SetPose(const Vector3& position, const Quaternion& rotation);
-    const Vector3& Position() const { return _position; }
-    const Quaternion& Rotation() const { return _rotation; }
+    /// Its transform's world position and rotation.
+    Vector3 Position() const;
+    Quaternion Rotation() const;
     Vector3 Forward() const;
     Vector3 Right() const;
     Vector3 Up() const;
@@ -91,16 +89,16 @@ public:
     std::array<int, 4> PixelRect() const;
 
     /// World to the camera's view space, which looks down -z as the device expects.
-    Mat4 WorldToCameraMatrix() const;
-    void SetWorldToCameraMatrix(const Mat4& matrix) { _worldToCamera = matrix; }
+    Matrix4x4 WorldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4& matrix) { _worldToCamera = matrix; }
     void ResetWorldToCameraMatrix() { _worldToCamera.reset(); }
-    Mat4 ProjectionMatrix() const;
-    void SetProjectionMatrix(const Mat4& matrix) { _projection = matrix; }
+    Matrix4x4 ProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& matrix) { _projection = matrix; }
     void ResetProjectionMatrix() { _projection.reset(); }
-    Mat4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
+    Matrix4x4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
     /// This camera's projection with its near plane replaced by `clipPlane` (in view space), so
     /// that nothing on the plane's negative side is drawn.
-    Mat4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
+    Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
 
     /// Pixels from the bottom left of the target; z is the distance along the view direction.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -128,15 +126,20 @@ public:
 
     /// Draws this camera once now, enabled or not.
     void Render();
-    /// Takes every setting of another camera, its pose included; hooks stay.
+    /// Takes every setting of another camera, and moves this one's transform to its world pose;
+    /// hooks and whether this camera is enabled stay.
     void CopyFrom(const Camera& other);
 
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
-    Vector3 _position;
-    Quaternion _rotation;
+    void CopySettings(const Camera& other);
+
     std::optional<float> _aspect;
-    std::optional<Mat4> _worldToCamera;
-    std::optional<Mat4> _projection;
+    std::optional<Matrix4x4> _worldToCamera;
+    std::optional<Matrix4x4> _projection;
     std::vector<std::pair<int, PreCullHook>> _preCull;
     std::vector<std::pair<int, RenderImageHook>> _renderImage;
     int _nextHookId = 1;

@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
 
@@ -46,6 +47,10 @@ void CullingGroup::SetBoundingDistances(std::span<const float> distances) {
     _distances.assign(distances.begin(), distances.end());
 }
 
+void CullingGroup::SetDistanceReferencePoint(Transform* reference) {
+    _referenceTransform = reference;
+}
+
 bool CullingGroup::IsVisible(int index) const {
     if (index < 0 || index >= _count)
         throw IndexError("sphere index outside the culling group");
@@ -67,17 +72,17 @@ int CullingGroup::BandOf(float distance) const {
 
 void CullingGroup::Update() {
     std::optional<Vector3> reference = _reference;
-    if (_referenceCamera)
-        reference = _referenceCamera->Position();
+    if (const Transform* follow = _referenceTransform.Get())
+        reference = follow->GetPosition();
     std::optional<std::array<Vector4, 6>> planes;
-    if (targetCamera)
-        planes = targetCamera->FrustumPlanes();
+    if (const Camera* camera = targetCamera.Get())
+        planes = camera->FrustumPlanes();
     for (int i = 0; i < _count; ++i) {
         const BoundingSphere& s = _spheres[i];
         const bool visible = planes && Camera::SphereInPlanes(*planes, s);
         int band = _bands[i];
         if (reference && !_distances.empty())
-            band = BandOf(std::max(0.0f, rmath::Distance(*reference, s.position) - s.radius));
+            band = BandOf(std::max(0.0f, Vector3::Distance(*reference, s.position) - s.radius));
         if (visible == _visible[i] && band == _bands[i])
             continue;
         const CullingGroupEvent e{i, visible, _visible[i], band, _bands[i]};
@@ -95,8 +100,8 @@ void CullingGroup::Update() {
 
 void CullingGroup::Dispose() {
     onStateChanged = nullptr;
-    targetCamera = nullptr;
-    _referenceCamera = nullptr;
+    targetCamera.Reset();
+    _referenceTransform.Reset();
     _spheres.clear();
     _visible.clear();
     _bands.clear();

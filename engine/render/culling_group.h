@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/bounding_sphere.h"
+#include "engine/scene/ref.h"
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Transform;
 
 /// One sphere's change, as a culling group reports it.
 struct CullingGroupEvent {
@@ -27,7 +29,9 @@ struct CullingGroupEvent {
 /// what changed: a sphere became visible or invisible, or moved into another distance band.
 /// Band i holds the spheres nearer than bounding distance i (measured from the reference point
 /// to the sphere's surface) and not nearer than distance i - 1; the band past the last distance
-/// has the index of the distance count. Spheres start invisible in band 0.
+/// has the index of the distance count. Spheres start invisible in band 0. It is a plain object
+/// that a component owns; the camera and reference transform it follows are held by `Ref`, so a
+/// destroyed camera just leaves every sphere invisible.
 class CullingGroup {
 public:
     using StateChanged = std::function<void(const CullingGroupEvent&)>;
@@ -45,10 +49,10 @@ public:
     int BoundingSphereCount() const { return _count; }
     void SetBoundingDistances(std::span<const float> distances);
     void SetDistanceReferencePoint(const Vector3& point) { _reference = point; }
-    /// Follows a camera's position as the reference point, read every update.
-    void SetDistanceReferencePoint(const Camera* camera) { _referenceCamera = camera; }
+    /// Follows a transform's world position as the reference point, read every update.
+    void SetDistanceReferencePoint(Transform* reference);
     /// Visibility is decided by this camera's frustum; with none, every sphere is invisible.
-    const Camera* targetCamera = nullptr;
+    Ref<Camera> targetCamera;
     StateChanged onStateChanged;
 
     bool IsVisible(int index) const;
@@ -68,7 +72,7 @@ private:
     std::vector<int> _bands;
     int _count = 0;
     std::optional<Vector3> _reference;
-    const Camera* _referenceCamera = nullptr;
+    Ref<Transform> _referenceTransform;
 };
 
 } // namespace engine

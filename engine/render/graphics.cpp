@@ -30,7 +30,7 @@ struct QueuedDraw {
     std::shared_ptr<Mesh> mesh;
     int subMesh = 0;
     std::shared_ptr<Material> material;
-    std::vector<Mat4> matrices;
+    std::vector<Matrix4x4> matrices;
     std::optional<MaterialPropertyBlock> block;
     int layer = 0;
     const Camera* camera = nullptr;
@@ -69,11 +69,15 @@ bool LayerInMask(std::uint32_t mask, int layer) {
 }
 
 bool RendererSeenBy(const Camera& camera, Renderer& r, const std::array<Vector4, 6>& planes, BoundingSphere& bounds) {
-    if (!r.enabled || !LayerInMask(camera.cullingMask, r.layer))
+    // A callback earlier in this frame may have destroyed it; its memory lasts until the frame ends.
+    if (!Object::IsLive(&r))
+        return false;
+    const int layer = r.Layer();
+    if (!LayerInMask(camera.cullingMask, layer))
         return false;
     bounds = r.WorldBounds();
-    const float limit = camera.layerCullDistances[r.layer];
-    if (limit > 0 && rmath::Distance(camera.Position(), bounds.position) - bounds.radius > limit)
+    const float limit = camera.layerCullDistances[layer];
+    if (limit > 0 && Vector3::Distance(camera.Position(), bounds.position) - bounds.radius > limit)
         return false;
     return Camera::SphereInPlanes(planes, bounds);
 }
@@ -83,8 +87,10 @@ std::vector<DrawItem> Collect(const Camera& camera, std::set<Renderer*>* seen) {
     const Vector3 eye = camera.Position();
     const Vector3 forward = camera.Forward();
     std::vector<DrawItem> items;
-    auto depthOf = [&](const Vector3& p) { return rmath::Dot(rmath::Sub(p, eye), forward); };
-    for (Renderer* r : Renderer::AllRenderers()) {
+    auto depthOf = [&](const Vector3& p) { return Vector3::Dot(p - eye, forward); };
+    // A copy: visibility and culling callbacks may switch renderers on or off.
+    const std::vector<Renderer*> renderers = Renderer::AllRenderers();
+    for (Renderer* r : renderers) {
         BoundingSphere bounds;
         if (!RendererSeenBy(camera, *r, planes, bounds))
             continue;
@@ -144,7 +150,9 @@ void ApplyState(const Material& m) {
     }
 }
 
-void DrawInstanced(const Mesh& mesh, int subMesh, std::span<const Mat4> matrices) {
+static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "instance matrices are uploaded as they lie in memory");
+
+void DrawInstanced(const Mesh& mesh, int subMesh, std::span<const Matrix4x4> matrices) {
     State& s = S();
     if (!s.instanceBuffer)
         glGenBuffers(1, &s.instanceBuffer);
@@ -153,7 +161,7 @@ void DrawInstanced(const Mesh& mesh, int subMesh, std::span<const Mat4> matrices
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size_bytes()), matrices.data(), GL_STREAM_DRAW);
     for (GLuint c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(4 + c);
-        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
                               reinterpret_cast<const void*>(static_cast<std::uintptr_t>(c * 4 * sizeof(float))));
         glVertexAttribDivisor(4 + c, 1);
     }
@@ -164,8 +172,8 @@ void DrawInstanced(const Mesh& mesh, int subMesh, std::span<const Mat4> matrices
 
 void DrawItems(const Camera& camera, Camera& mutableCamera, const std::vector<DrawItem>& items) {
     ShaderValues perDraw;
-    const Mat4 view = camera.WorldToCameraMatrix();
-    const Mat4 vp = camera.ProjectionMatrix() * view;
+    const Matrix4x4 view = camera.WorldToCameraMatrix();
+    const Matrix4x4 vp = camera.ProjectionMatrix() * view;
     const Vector3 eye = camera.Position();
     for (const DrawItem& item : items) {
         const Material& material = *item.material;
@@ -181,6 +189,8 @@ void DrawItems(const Camera& camera, Camera& mutableCamera, const std::vector<Dr
         bool instanced = false;
         if (item.renderer) {
             Renderer& r = *item.renderer;
+            if (!Object::IsLive(&r))
+                continue;
             if (r.onWillRender) {
                 try {
                     r.onWillRender(mutableCamera);
@@ -188,7 +198,7 @@ void DrawItems(const Camera& camera, Camera& mutableCamera, const std::vector<Dr
                     Log::CurrentException("renderer before drawing");
                 }
             }
-            Mat4 model;
+            Matrix4x4 model;
             mesh = r.Geometry(camera, model);
             perDraw.SetMatrix("_ObjectToWorld", model);
             r.AddDrawValues(perDraw);
@@ -272,8 +282,7 @@ std::vector<Camera*> EnabledCamerasByDepth() {
     // Equal depths keep the order in which the cameras were made.
     std::vector<std::pair<std::size_t, Camera*>> order;
     for (Camera* c : Camera::AllCameras())
-        if (c->enabled)
-            order.emplace_back(order.size(), c);
+        order.emplace_back(order.size(), c);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         return a.second->depth != b.second->depth ? a.second->depth < b.second->depth : a.first < b.first;
     });
@@ -286,7 +295,8 @@ std::vector<Camera*> EnabledCamerasByDepth() {
 void PublishVisibility(const std::set<Renderer*>& seen) {
     const auto renderers = Renderer::AllRenderers();
     for (Renderer* r : renderers)
-        r->SetVisible(seen.contains(r));
+        if (Object::IsLive(r))
+            r->SetVisible(seen.contains(r));
 }
 
 void RenderOne(Camera& camera, std::set<Renderer*>* seen) {
@@ -356,7 +366,7 @@ void RenderOne(Camera& camera, std::set<Renderer*>* seen) {
 } // namespace
 
 void Graphics::DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::shared_ptr<Material> material,
-                                 std::span<const Mat4> matrices, const MaterialPropertyBlock* block, int layer,
+                                 std::span<const Matrix4x4> matrices, const MaterialPropertyBlock* block, int layer,
                                  const Camera* camera) {
     if (!mesh || !material || matrices.empty())
         return;
@@ -367,8 +377,8 @@ void Graphics::DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::s
     S().queued.push_back(std::move(q));
 }
 
-void Graphics::DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& matrix, std::shared_ptr<Material> material, int layer,
-                        const Camera* camera, int subMesh, const MaterialPropertyBlock* block) {
+void Graphics::DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                        int layer, const Camera* camera, int subMesh, const MaterialPropertyBlock* block) {
     if (!mesh || !material)
         return;
     QueuedDraw q{std::move(mesh), subMesh, std::move(material), {matrix}, std::nullopt, layer, camera, false};
@@ -401,6 +411,8 @@ void Graphics::Cull() {
     UpdateCullingGroups();
     std::set<Renderer*> seen;
     for (Camera* camera : EnabledCamerasByDepth()) {
+        if (!Object::IsLive(camera))
+            continue;
         const auto planes = camera->FrustumPlanes();
         for (Renderer* r : Renderer::AllRenderers()) {
             BoundingSphere bounds;
@@ -419,7 +431,8 @@ void Graphics::RenderFrame() {
     UpdateCullingGroups();
     std::set<Renderer*> seen;
     for (Camera* camera : EnabledCamerasByDepth())
-        RenderOne(*camera, &seen);
+        if (Object::IsLive(camera))
+            RenderOne(*camera, &seen);
     PublishVisibility(seen);
     S().queued.clear();
 }

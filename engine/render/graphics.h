@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/render_math.h"
+#include "engine/math/matrix4x4.h"
 
 #include <memory>
 #include <span>
@@ -14,7 +14,7 @@ class Mesh;
 class RenderTexture;
 class Texture;
 
-/// Draws the frame: every enabled camera in order of depth, each culling the live renderers
+/// Draws the frame: every enabled camera in order of depth, each culling the enabled renderers
 /// and this frame's queued draws, sorting them in one order (material queue, sorting layer,
 /// sorting order, then distance: near first when opaque, far first when blended) and handing
 /// its image to its finishing hooks. `Cull` does the same visibility work for a frame that is
@@ -23,10 +23,10 @@ class Graphics {
 public:
     /// Queues a mesh drawn with one matrix per instance for this frame, for one camera or all.
     static void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::shared_ptr<Material> material,
-                                  std::span<const Mat4> matrices, const MaterialPropertyBlock* block = nullptr,
+                                  std::span<const Matrix4x4> matrices, const MaterialPropertyBlock* block = nullptr,
                                   int layer = 0, const Camera* camera = nullptr);
     /// Queues one mesh with one matrix for this frame.
-    static void DrawMesh(std::shared_ptr<Mesh> mesh, const Mat4& matrix, std::shared_ptr<Material> material,
+    static void DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
                          int layer = 0, const Camera* camera = nullptr, int subMesh = 0,
                          const MaterialPropertyBlock* block = nullptr);
     /// Draws `source` over all of `destination` (nullptr: the screen) through a material whose

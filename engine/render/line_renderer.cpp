@@ -10,15 +10,12 @@
 
 namespace engine {
 
-namespace {
-
-Color Lerp(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-} // namespace
-
 LineRenderer::LineRenderer() : _strip(std::make_unique<Mesh>()) {}
+
+LineRenderer::LineRenderer(const LineRenderer& other)
+    : Renderer(other), useWorldSpace(other.useWorldSpace), startWidth(other.startWidth), endWidth(other.endWidth),
+      startColor(other.startColor), endColor(other.endColor), _positions(other._positions),
+      _strip(std::make_unique<Mesh>()) {}
 
 LineRenderer::~LineRenderer() = default;
 
@@ -47,10 +44,11 @@ void LineRenderer::SetPositions(std::span<const Vector3> positions) {
 std::vector<Vector3> LineRenderer::WorldPoints() const {
     if (useWorldSpace)
         return _positions;
+    const Matrix4x4 toWorld = LocalToWorld();
     std::vector<Vector3> world;
     world.reserve(_positions.size());
     for (const Vector3& p : _positions)
-        world.push_back(localToWorld.MultiplyPoint3x4(p));
+        world.push_back(toWorld.MultiplyPoint3x4(p));
     return world;
 }
 
@@ -58,17 +56,12 @@ BoundingSphere LineRenderer::WorldBounds() const {
     const auto points = WorldPoints();
     if (points.empty())
         return {};
-    Vector3 centre{};
-    for (const Vector3& p : points)
-        centre = rmath::Add(centre, p);
-    centre = rmath::Mul(centre, 1.0f / static_cast<float>(points.size()));
-    float radius = 0;
-    for (const Vector3& p : points)
-        radius = std::max(radius, rmath::Distance(p, centre));
-    return {centre, radius + std::max(startWidth, endWidth) * 0.5f};
+    BoundingSphere bounds = BoundingSphere::Around(points);
+    bounds.radius += std::max(startWidth, endWidth) * 0.5f;
+    return bounds;
 }
 
-const Mesh* LineRenderer::Geometry(const Camera& camera, Mat4& objectToWorld) {
+const Mesh* LineRenderer::Geometry(const Camera& camera, Matrix4x4& objectToWorld) {
     const auto points = WorldPoints();
     if (points.size() < 2)
         return nullptr;
@@ -77,10 +70,10 @@ const Mesh* LineRenderer::Geometry(const Camera& camera, Mat4& objectToWorld) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
         widths[i] = startWidth + (endWidth - startWidth) * t;
-        colors[i] = Lerp(startColor, endColor, t);
+        colors[i] = Color::Lerp(startColor, endColor, t);
     }
     BuildStrip(*_strip, points, widths, colors, camera.Position());
-    objectToWorld = Mat4::Identity();
+    objectToWorld = Matrix4x4::Identity();
     return _strip.get();
 }
 
@@ -94,12 +87,11 @@ void LineRenderer::BuildStrip(Mesh& mesh, std::span<const Vector3> points, std::
     vertices.reserve(n * 2);
     for (std::size_t i = 0; i < n; ++i) {
         // The strip's side is across both the line and the view, so it shows its full width.
-        const Vector3 tangent = rmath::Normalize(rmath::Sub(points[std::min(i + 1, n - 1)], points[i ? i - 1 : 0]));
-        const Vector3 toCamera = rmath::Normalize(rmath::Sub(cameraPosition, points[i]));
-        Vector3 side = rmath::Normalize(rmath::Cross(tangent, toCamera));
-        side = rmath::Mul(side, widths[i] * 0.5f);
-        vertices.push_back(rmath::Sub(points[i], side));
-        vertices.push_back(rmath::Add(points[i], side));
+        const Vector3 tangent = (points[std::min(i + 1, n - 1)] - points[i ? i - 1 : 0]).Normalized();
+        const Vector3 toCamera = (cameraPosition - points[i]).Normalized();
+        const Vector3 side = Vector3::Cross(tangent, toCamera).Normalized() * (widths[i] * 0.5f);
+        vertices.push_back(points[i] - side);
+        vertices.push_back(points[i] + side);
         const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
         uvs.push_back({u, 0});
         uvs.push_back({u, 1});

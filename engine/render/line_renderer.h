@@ -7,10 +7,12 @@
 namespace engine {
 
 /// A line through points, drawn as a strip that turns to face the camera, with its width and
-/// colour running from start to end. Points are in world space unless `useWorldSpace` is off.
+/// colour running from start to end. Points are in world space unless `useWorldSpace` is off,
+/// when they move with the object's transform.
 class LineRenderer : public Renderer {
 public:
     LineRenderer();
+    LineRenderer(const LineRenderer& other);
     ~LineRenderer() override;
 
     bool useWorldSpace = true;
@@ -27,7 +29,7 @@ public:
     void SetPositions(std::span<const Vector3> positions);
 
     BoundingSphere WorldBounds() const override;
-    const Mesh* Geometry(const Camera& camera, Mat4& objectToWorld) override;
+    const Mesh* Geometry(const Camera& camera, Matrix4x4& objectToWorld) override;
 
     /// Fills `mesh` with a camera-facing strip along world-space points, with a width and a
     /// colour for each point. Trails use it too.

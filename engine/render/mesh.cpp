@@ -1,7 +1,6 @@
 #include "engine/render/mesh.h"
 
 #include "engine/base/errors.h"
-#include "engine/render/render_math.h"
 
 #include <GLES3/gl3.h>
 
@@ -69,14 +68,17 @@ void Mesh::RecalculateNormals() {
         const auto& idx = _indices[s];
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
             const Vector3& a = _positions[idx[i]];
-            const Vector3 n =
-                rmath::Cross(rmath::Sub(_positions[idx[i + 1]], a), rmath::Sub(_positions[idx[i + 2]], a));
+            const Vector3 n = Vector3::Cross(_positions[idx[i + 1]] - a, _positions[idx[i + 2]] - a);
             for (int k = 0; k < 3; ++k)
-                normals[idx[i + k]] = rmath::Add(normals[idx[i + k]], n);
+                normals[idx[i + k]] += n;
         }
     }
-    for (auto& n : normals)
-        n = rmath::Normalize(n);
+    // Divided by hand: tiny triangles still give a direction, where Normalized would give zero.
+    for (auto& n : normals) {
+        const float length = n.Magnitude();
+        if (length > 0.0f)
+            n = n / length;
+    }
     SetNormals(std::move(normals));
 }
 
@@ -92,20 +94,7 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateBounds() {
-    if (_positions.empty()) {
-        _bounds = {};
-        return;
-    }
-    Vector3 lo = _positions[0], hi = _positions[0];
-    for (const Vector3& p : _positions) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    const Vector3 centre = rmath::Mul(rmath::Add(lo, hi), 0.5f);
-    float radius = 0;
-    for (const Vector3& p : _positions)
-        radius = std::max(radius, rmath::Distance(p, centre));
-    _bounds = {centre, radius};
+    _bounds = BoundingSphere::Around(_positions);
 }
 
 void Mesh::Upload() const {

@@ -19,7 +19,8 @@ struct RenderContextOptions {
 
 /// The one OpenGL ES 3 context of the process and the window it draws into. Opening it fails
 /// with GraphicsUnavailableError where there is no ES 3; the game reports that and exits.
-/// Everything else in engine/render needs an open context.
+/// Everything else in engine/render needs an open context. The window's events are read by
+/// engine/input's event pump, which hands resizes back here.
 class RenderContext {
 public:
     explicit RenderContext(const RenderContextOptions& options);
@@ -45,6 +46,8 @@ public:
     /// The device's name, as its driver gives it.
     std::string DeviceName() const;
     bool SupportsInstancing() const { return true; }
+    /// Refreshes per second of the display the window is on; 0 when the display does not say.
+    int RefreshRate() const;
 
 private:
     SDL_Window* _window = nullptr;

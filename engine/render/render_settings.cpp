@@ -1,12 +1,12 @@
 #include "engine/render/render_settings.h"
 
-#include "engine/render/render_math.h"
+#include "engine/math/vector.h"
 #include "engine/render/shader.h"
 
 namespace engine {
 
 void RenderSettings::Apply() {
-    const Vector3 d = rmath::Normalize(sunDirection);
+    const Vector3 d = sunDirection.Normalized();
     Shader::SetGlobalVector("_SunDirection", {d.x, d.y, d.z, 0});
     Shader::SetGlobalColor("_SunColor", sunColor);
     Shader::SetGlobalColor("_AmbientSky", ambientSky);

@@ -2,9 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/render/material.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -17,9 +18,10 @@ std::vector<Renderer*>& Renderers() {
 
 } // namespace
 
-Renderer::Renderer() {
-    Renderers().push_back(this);
-}
+Renderer::Renderer(const Renderer& other)
+    : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder),
+      sharedMaterials(other.sharedMaterials), onWillRender(other.onWillRender), onBecameVisible(other.onBecameVisible),
+      onBecameInvisible(other.onBecameInvisible), _block(other._block) {}
 
 Renderer::~Renderer() {
     std::erase(Renderers(), this);
@@ -27,6 +29,24 @@ Renderer::~Renderer() {
 
 const std::vector<Renderer*>& Renderer::AllRenderers() {
     return Renderers();
+}
+
+void Renderer::OnEnabled() {
+    if (std::find(Renderers().begin(), Renderers().end(), this) == Renderers().end())
+        Renderers().push_back(this);
+}
+
+void Renderer::OnDisabled() {
+    std::erase(Renderers(), this);
+    SetVisible(false);
+}
+
+int Renderer::Layer() const {
+    return GetGameObject().GetLayer();
+}
+
+Matrix4x4 Renderer::LocalToWorld() const {
+    return GetTransform().LocalToWorldMatrix();
 }
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
@@ -67,12 +87,9 @@ void Renderer::SetVisible(bool visible) {
 }
 
 BoundingSphere Renderer::TransformBounds(const BoundingSphere& local) const {
-    const Vector3 centre = localToWorld.MultiplyPoint3x4(local.position);
-    float scale = 0;
-    for (int c = 0; c < 3; ++c)
-        scale = std::max(scale, rmath::Length(localToWorld.MultiplyVector(
-                                    {c == 0 ? 1.0f : 0.0f, c == 1 ? 1.0f : 0.0f, c == 2 ? 1.0f : 0.0f})));
-    return {centre, local.radius * scale};
+    const Matrix4x4 toWorld = LocalToWorld();
+    const Vector3 scale = toWorld.LossyScale();
+    return {toWorld.MultiplyPoint3x4(local.position), local.radius * std::max({scale.x, scale.y, scale.z})};
 }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/math/matrix4x4.h"
 #include "engine/render/bounding_sphere.h"
-#include "engine/render/render_math.h"
 #include "engine/render/shader_values.h"
+#include "engine/scene/component.h"
 
 #include <functional>
 #include <memory>
@@ -14,32 +15,34 @@ class Camera;
 class Material;
 class Mesh;
 
-/// Something drawn in the world: its materials, layer and place in the sort order, its
-/// per-object values, and whether any camera saw it in the last cull. Meshes, sprites, lines
-/// and trails derive from it. Every live renderer is drawn by every camera whose mask has its
-/// layer, in one sort order: queue, then sorting layer and order, then depth.
-class Renderer {
+/// Something drawn in the world: a component that draws where its object's transform puts it,
+/// on its object's layer, with its materials, its place in the sort order and its per-object
+/// values; it also tells whether any camera saw it in the last cull. Meshes, sprites, lines and
+/// trails derive from it. While it is enabled on an active object it is drawn by every camera
+/// whose mask has its layer, in one sort order: queue, then sorting layer and order, then depth.
+class Renderer : public Component {
 public:
-    Renderer();
-    virtual ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    Renderer() = default;
+    /// A copy (a clone) shares the materials but makes its own material instance when asked.
+    Renderer(const Renderer& other);
+    ~Renderer() override;
 
+    /// Every renderer that is enabled on an active object, in the order they were switched on.
     static const std::vector<Renderer*>& AllRenderers();
 
-    bool enabled = true;
-    /// 0 to 31; a camera draws it when its culling mask has this bit.
-    int layer = 0;
     int sortingLayer = 0;
     int sortingOrder = 0;
     /// One material per sub-mesh; the last serves the sub-meshes beyond.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
-    /// Where the object is in the world.
-    Mat4 localToWorld;
     /// Called just before a camera draws it (e.g. to face that camera).
     std::function<void(Camera&)> onWillRender;
     std::function<void()> onBecameVisible;
     std::function<void()> onBecameInvisible;
+
+    /// Its object's layer, 0 to 31: a camera draws it when its culling mask has this bit.
+    int Layer() const;
+    /// Where its object is in the world.
+    Matrix4x4 LocalToWorld() const;
 
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -56,7 +59,7 @@ public:
     virtual BoundingSphere WorldBounds() const = 0;
     /// The mesh to draw for this camera and the matrix it is drawn with; nullptr draws nothing.
     /// Lines and trails rebuild their camera-facing strips here.
-    virtual const Mesh* Geometry(const Camera& camera, Mat4& objectToWorld) = 0;
+    virtual const Mesh* Geometry(const Camera& camera, Matrix4x4& objectToWorld) = 0;
     /// Values the renderer itself gives every draw (a sprite's texture).
     virtual void AddDrawValues(ShaderValues& values) const {}
 
@@ -64,6 +67,10 @@ public:
     void SetVisible(bool visible);
 
 protected:
+    void OnEnabled() override;
+    /// Leaves the draw list; a renderer that was seen becomes invisible.
+    void OnDisabled() override;
+
     BoundingSphere TransformBounds(const BoundingSphere& local) const;
 
 private:

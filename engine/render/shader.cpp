@@ -63,9 +63,9 @@ void ApplyUniform(const Uniform& u, const ShaderValue& value, int& textureUnit) 
             glUniform2fv(u.location, 1, c);
         else if (u.type == GL_FLOAT)
             glUniform1f(u.location, c[0]);
-    } else if (const auto* m = std::get_if<Mat4>(&value)) {
+    } else if (const auto* m = std::get_if<Matrix4x4>(&value)) {
         if (u.type == GL_FLOAT_MAT4)
-            glUniformMatrix4fv(u.location, 1, GL_FALSE, m->m);
+            glUniformMatrix4fv(u.location, 1, GL_FALSE, m->m.data());
     } else if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&value)) {
         if (u.type != GL_SAMPLER_2D)
             return;
@@ -77,10 +77,10 @@ void ApplyUniform(const Uniform& u, const ShaderValue& value, int& textureUnit) 
         const GLsizei n = std::min<GLsizei>(u.size, static_cast<GLsizei>(va->size()));
         if (u.type == GL_FLOAT_VEC4 && n > 0)
             glUniform4fv(u.location, n, &va->front().x);
-    } else if (const auto* ma = std::get_if<std::vector<Mat4>>(&value)) {
+    } else if (const auto* ma = std::get_if<std::vector<Matrix4x4>>(&value)) {
         const GLsizei n = std::min<GLsizei>(u.size, static_cast<GLsizei>(ma->size()));
         if (u.type == GL_FLOAT_MAT4 && n > 0)
-            glUniformMatrix4fv(u.location, n, GL_FALSE, ma->front().m);
+            glUniformMatrix4fv(u.location, n, GL_FALSE, ma->front().m.data());
     }
 }
 
@@ -92,7 +92,7 @@ void ApplyDefault(const Uniform& u, int& textureUnit) {
         ApplyUniform(u, std::shared_ptr<Texture>(), textureUnit);
         break;
     case GL_FLOAT_MAT4:
-        glUniformMatrix4fv(u.location, 1, GL_FALSE, Mat4::Identity().m);
+        glUniformMatrix4fv(u.location, 1, GL_FALSE, Matrix4x4::Identity().m.data());
         break;
     case GL_FLOAT_VEC4:
         glUniform4fv(u.location, 1, kZero);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector.h"
-#include "engine/render/render_math.h"
 
 #include <memory>
 #include <string_view>
@@ -14,7 +14,7 @@ namespace engine {
 class Texture;
 
 using ShaderValue =
-    std::variant<float, Vector4, Mat4, std::shared_ptr<Texture>, std::vector<Vector4>, std::vector<Mat4>>;
+    std::variant<float, Vector4, Matrix4x4, std::shared_ptr<Texture>, std::vector<Vector4>, std::vector<Matrix4x4>>;
 
 /// Named values handed to shaders: what a material holds, what a property block overrides per
 /// object, and the global values every shader sees. Names are turned into ids once.
@@ -26,15 +26,15 @@ public:
     void SetFloat(int id, float value) { _values[id] = value; }
     void SetVector(int id, const Vector4& value) { _values[id] = value; }
     void SetColor(int id, const Color& c) { _values[id] = Vector4{c.r, c.g, c.b, c.a}; }
-    void SetMatrix(int id, const Mat4& value) { _values[id] = value; }
+    void SetMatrix(int id, const Matrix4x4& value) { _values[id] = value; }
     void SetTexture(int id, std::shared_ptr<Texture> value) { _values[id] = std::move(value); }
     void SetVectorArray(int id, std::vector<Vector4> values) { _values[id] = std::move(values); }
-    void SetMatrixArray(int id, std::vector<Mat4> values) { _values[id] = std::move(values); }
+    void SetMatrixArray(int id, std::vector<Matrix4x4> values) { _values[id] = std::move(values); }
 
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
     void SetVector(std::string_view name, const Vector4& value) { SetVector(PropertyToID(name), value); }
     void SetColor(std::string_view name, const Color& value) { SetColor(PropertyToID(name), value); }
-    void SetMatrix(std::string_view name, const Mat4& value) { SetMatrix(PropertyToID(name), value); }
+    void SetMatrix(std::string_view name, const Matrix4x4& value) { SetMatrix(PropertyToID(name), value); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
         SetTexture(PropertyToID(name), std::move(value));
     }

@@ -5,8 +5,6 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
-#include <cmath>
-
 namespace engine {
 
 namespace {
@@ -30,13 +28,17 @@ SpriteRenderer::SpriteRenderer() : _quad(std::make_unique<Mesh>()) {
     SetSharedMaterial(DefaultSpriteMaterial());
 }
 
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
+    : Renderer(other), sprite(other.sprite), color(other.color), size(other.size), flipX(other.flipX),
+      flipY(other.flipY), _quad(std::make_unique<Mesh>()) {}
+
 SpriteRenderer::~SpriteRenderer() = default;
 
 BoundingSphere SpriteRenderer::WorldBounds() const {
-    return TransformBounds({{0, 0, 0}, 0.5f * std::sqrt(size.x * size.x + size.y * size.y)});
+    return TransformBounds({{0, 0, 0}, 0.5f * size.Magnitude()});
 }
 
-const Mesh* SpriteRenderer::Geometry(const Camera&, Mat4& objectToWorld) {
+const Mesh* SpriteRenderer::Geometry(const Camera&, Matrix4x4& objectToWorld) {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
     _quad->SetVertices({{-hx, -hy, 0}, {-hx, hy, 0}, {hx, hy, 0}, {hx, -hy, 0}});
@@ -44,7 +46,7 @@ const Mesh* SpriteRenderer::Geometry(const Camera&, Mat4& objectToWorld) {
     _quad->SetUvs({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     _quad->SetColors({color, color, color, color});
     _quad->SetIndices({0, 1, 2, 0, 2, 3});
-    objectToWorld = localToWorld;
+    objectToWorld = LocalToWorld();
     return _quad.get();
 }
 

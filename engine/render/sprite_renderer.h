@@ -8,10 +8,11 @@ class Texture;
 
 /// A textured, tinted quad of `size` world units centred on its object, in its x-y plane
 /// (facing along -z, towards a camera that looks along +z). Blended on the transparent queue
-/// unless given a material of its own.
+/// unless given a material of its own. A copy builds its own quad.
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer();
+    SpriteRenderer(const SpriteRenderer& other);
     ~SpriteRenderer() override;
 
     std::shared_ptr<Texture> sprite;
@@ -21,7 +22,7 @@ public:
     bool flipY = false;
 
     BoundingSphere WorldBounds() const override;
-    const Mesh* Geometry(const Camera& camera, Mat4& objectToWorld) override;
+    const Mesh* Geometry(const Camera& camera, Matrix4x4& objectToWorld) override;
     void AddDrawValues(ShaderValues& values) const override;
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
 
@@ -10,15 +12,22 @@ namespace engine {
 
 TrailRenderer::TrailRenderer() : _strip(std::make_unique<Mesh>()) {}
 
+TrailRenderer::TrailRenderer(const TrailRenderer& other)
+    : Renderer(other), time(other.time), minVertexDistance(other.minVertexDistance), startWidth(other.startWidth),
+      endWidth(other.endWidth), startColor(other.startColor), endColor(other.endColor), emitting(other.emitting),
+      _strip(std::make_unique<Mesh>()) {}
+
 TrailRenderer::~TrailRenderer() = default;
 
-void TrailRenderer::Step(const Vector3& position, float now) {
-    _now = now;
+void TrailRenderer::OnLateFrame() {
+    // Late, so that the point lies where this frame's movement left the object.
+    const Vector3 position = GetTransform().GetPosition();
+    _now = Time::GameTime();
     _head = position;
-    while (!_points.empty() && now - _points.front().born >= time)
+    while (!_points.empty() && _now - _points.front().born >= time)
         _points.pop_front();
-    if (emitting && (_points.empty() || rmath::Distance(_points.back().position, position) >= minVertexDistance))
-        _points.push_back({position, now});
+    if (emitting && (_points.empty() || Vector3::Distance(_points.back().position, position) >= minVertexDistance))
+        _points.push_back({position, _now});
 }
 
 void TrailRenderer::Clear() {
@@ -26,23 +35,22 @@ void TrailRenderer::Clear() {
 }
 
 BoundingSphere TrailRenderer::WorldBounds() const {
-    if (_points.empty())
-        return {_head, 0};
-    Vector3 lo = _head, hi = _head;
-    for (const Point& p : _points) {
-        lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y), std::min(lo.z, p.position.z)};
-        hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y), std::max(hi.z, p.position.z)};
-    }
-    return {rmath::Mul(rmath::Add(lo, hi), 0.5f), rmath::Distance(lo, hi) * 0.5f + startWidth};
+    std::vector<Vector3> points{_head};
+    for (const Point& p : _points)
+        points.push_back(p.position);
+    BoundingSphere bounds = BoundingSphere::Around(points);
+    if (!_points.empty())
+        bounds.radius += startWidth;
+    return bounds;
 }
 
-const Mesh* TrailRenderer::Geometry(const Camera& camera, Mat4& objectToWorld) {
+const Mesh* TrailRenderer::Geometry(const Camera& camera, Matrix4x4& objectToWorld) {
     // Newest first: the head of the trail takes the start width and colour.
     std::vector<Vector3> points{_head};
     std::vector<float> ages{0};
     for (auto it = _points.rbegin(); it != _points.rend(); ++it) {
         points.push_back(it->position);
-        ages.push_back(std::clamp((_now - it->born) / std::max(time, 1e-6f), 0.0f, 1.0f));
+        ages.push_back(std::clamp(static_cast<float>(_now - it->born) / std::max(time, 1e-6f), 0.0f, 1.0f));
     }
     if (points.size() < 2)
         return nullptr;
@@ -50,12 +58,10 @@ const Mesh* TrailRenderer::Geometry(const Camera& camera, Mat4& objectToWorld) {
     std::vector<Color> colors;
     for (float t : ages) {
         widths.push_back(startWidth + (endWidth - startWidth) * t);
-        colors.push_back(
-            {startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-             startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t});
+        colors.push_back(Color::Lerp(startColor, endColor, t));
     }
     LineRenderer::BuildStrip(*_strip, points, widths, colors, camera.Position());
-    objectToWorld = Mat4::Identity();
+    objectToWorld = Matrix4x4::Identity();
     return _strip.get();
 }
 

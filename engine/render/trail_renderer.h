@@ -6,12 +6,13 @@
 
 namespace engine {
 
-/// A ribbon left behind a moving object: a point is laid whenever the object has moved
-/// `minVertexDistance` since the last, and each point fades out over `time` seconds. The owner
-/// calls `Step` each frame with the object's position and the time.
+/// A ribbon left behind its moving object: after every frame's late hooks it lays a point
+/// wherever the object has moved `minVertexDistance` since the last, and each point fades out
+/// over `time` seconds of game time. A copy starts with no points.
 class TrailRenderer : public Renderer {
 public:
     TrailRenderer();
+    TrailRenderer(const TrailRenderer& other);
     ~TrailRenderer() override;
 
     float time = 1.0f;
@@ -22,21 +23,23 @@ public:
     Color endColor{1, 1, 1, 0};
     bool emitting = true;
 
-    void Step(const Vector3& position, float now);
     void Clear();
     int PositionCount() const { return static_cast<int>(_points.size()); }
 
     BoundingSphere WorldBounds() const override;
-    const Mesh* Geometry(const Camera& camera, Mat4& objectToWorld) override;
+    const Mesh* Geometry(const Camera& camera, Matrix4x4& objectToWorld) override;
+
+protected:
+    void OnLateFrame() override;
 
 private:
     struct Point {
         Vector3 position;
-        float born = 0;
+        double born = 0;
     };
     std::deque<Point> _points;
     Vector3 _head;
-    float _now = 0;
+    double _now = 0;
     std::unique_ptr<Mesh> _strip;
 };
 

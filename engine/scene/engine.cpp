@@ -43,6 +43,14 @@ void Engine::RunFrames(int count, double seconds) {
     }
 }
 
+int Engine::AddFrameStage(std::string name, FrameStage where, std::function<void()> step) {
+    return _runtime->AddStage(std::move(name), where, std::move(step));
+}
+
+void Engine::RemoveFrameStage(int id) {
+    _runtime->RemoveStage(id);
+}
+
 void Engine::SetPaused(bool paused) {
     if (_quitting || paused == _paused)
         return;

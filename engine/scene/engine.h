@@ -2,18 +2,29 @@
 
 #include "engine/base/event.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 
 class Clock;
 class Runtime;
 
+/// Where in the frame a step added with `Engine::AddFrameStage` runs.
+enum class FrameStage : std::uint8_t {
+    /// Once the frame's time is read, before scene loads and every hook: where input is read.
+    BeforeFrame,
+    /// After the late-frame hooks, before the end-of-frame hooks: where the frame is drawn.
+    AfterLateFrame,
+};
+
 /// The frame loop. One `RunFrame` runs one frame: pending scene loads, first-frame hooks, fixed
 /// steps (accumulated from scaled time), frame hooks, timed calls, routines and posted work, late
 /// frame hooks, end-of-frame hooks and waits, then destruction, and finally frees what was
-/// destroyed. It needs no window, so tests and walks drive it headless. One engine runs at a time;
-/// destroying it quits.
+/// destroyed. It needs no window, so tests and walks drive it headless; layers above the scene
+/// (drawing, for one) join the frame as stages. One engine runs at a time; destroying it quits.
 class Engine {
 public:
     /// Reads time from `clock` (which must outlive the engine); a real clock when null.
@@ -34,6 +45,11 @@ public:
     /// Later frames do nothing.
     void Quit();
     bool IsQuitting() const { return _quitting; }
+
+    /// Adds a step run every frame at `where`, in the order added; an exception in it is logged
+    /// under `name` and the frame goes on. Returns an id for `RemoveFrameStage`.
+    int AddFrameStage(std::string name, FrameStage where, std::function<void()> step);
+    void RemoveFrameStage(int id);
 
     /// Raised by `Quit` before the quit hooks run.
     Event<>& Quitting() { return _quittingEvent; }

@@ -823,6 +823,29 @@ void Runtime::Collect() {
         _graveyard.push_back(std::move(object));
 }
 
+int Runtime::AddStage(std::string name, FrameStage where, std::function<void()> step) {
+    _stages.push_back({_nextStageId, std::move(name), where, std::move(step)});
+    return _nextStageId++;
+}
+
+void Runtime::RemoveStage(int id) {
+    std::erase_if(_stages, [id](const Stage& stage) { return stage.id == id; });
+}
+
+void Runtime::RunStages(FrameStage where) {
+    // A stage may add or remove stages; this frame runs the ones there were when it began.
+    const std::vector<Stage> stages = _stages;
+    for (const Stage& stage : stages) {
+        if (stage.where != where)
+            continue;
+        try {
+            stage.step();
+        } catch (...) {
+            Log::CurrentException(stage.name);
+        }
+    }
+}
+
 void Runtime::RunFrame() {
     const double now = _clock.Now();
     const float unscaled = static_cast<float>(std::max(0.0, now - _time.lastFrameReal));
@@ -836,6 +859,7 @@ void Runtime::RunFrame() {
     _time.gameTime += _time.delta;
     _time.unscaledTime += _time.unscaledDelta;
 
+    RunStages(FrameStage::BeforeFrame);
     RunSceneOperations();
     RunFirstFrames();
     RunFixedSteps();
@@ -844,6 +868,7 @@ void Runtime::RunFrame() {
     StepRoutines(RoutineWait::Kind::Frame);
     MainThread::RunPending();
     RunHookList(FrameHook::LateFrame);
+    RunStages(FrameStage::AfterLateFrame);
     RunHookList(FrameHook::EndOfFrame);
     StepRoutines(RoutineWait::Kind::EndOfFrame);
     RunPendingDestroys(false);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
@@ -126,6 +127,8 @@ public:
     bool HasTimedCall(const Component& owner, std::string_view name, bool any) const;
 
     // Frame
+    int AddStage(std::string name, FrameStage where, std::function<void()> step);
+    void RemoveStage(int id);
     void RunFrame();
     void SendPause(bool paused);
     void SendQuit();
@@ -155,6 +158,12 @@ private:
     struct PendingDestroy {
         ObjectId id;
         double due = 0.0;
+    };
+    struct Stage {
+        int id = 0;
+        std::string name;
+        FrameStage where = FrameStage::AfterLateFrame;
+        std::function<void()> step;
     };
     struct PendingSceneOp {
         std::shared_ptr<AsyncOperation> operation;
@@ -187,6 +196,7 @@ private:
     void ReapRoutines();
     void RunPendingDestroys(bool all);
     void RunSceneOperations();
+    void RunStages(FrameStage where);
     void Collect();
     SceneData& NewScene(std::string name);
     void BuildScene(SceneData& scene, std::string_view name);
@@ -204,6 +214,8 @@ private:
     std::vector<std::unique_ptr<SceneData>> _scenes;
     std::unique_ptr<SceneData> _keptScene;
     std::vector<PendingSceneOp> _sceneOps;
+    std::vector<Stage> _stages;
+    int _nextStageId = 1;
     std::vector<int> _scenesToCompact;
     int _destroyBatch = 0;
     int _activeScene = 0;

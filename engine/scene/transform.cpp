@@ -184,6 +184,11 @@ Vector3 Transform::Right() const {
     return GetRotation() * Vector3::Right();
 }
 
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    return _parent == nullptr ? local : _parent->LocalToWorldMatrix() * local;
+}
+
 Vector3 Transform::TransformPoint(Vector3 point) const {
     const Vector3 local = _localPosition + _localRotation * Vector3::Scale(_localScale, point);
     return _parent == nullptr ? local : _parent->TransformPoint(local);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -60,6 +61,10 @@ public:
     Vector3 Forward() const;
     Vector3 Up() const;
     Vector3 Right() const;
+
+    /// Local space to world space through the parent chain: what renderers draw with.
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;

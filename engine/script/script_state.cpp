@@ -62,7 +62,47 @@ std::shared_ptr<ScriptCore> CoreOf(lua_State* lua) {
     return core->lock();
 }
 
+int CallFunctionValue(lua_State* lua);
+
 } // namespace
+
+/// A Lua function handed to C++ as a value, such as a listener passed where C++ takes a delegate.
+/// It holds the function but not its state: once the state is closed the function reads as dead,
+/// and calling it does nothing. Its identity is the Lua function's, so the same function passed
+/// twice gives equal delegates.
+class LuaFunction final : public FunctionValue {
+public:
+    LuaFunction(const std::shared_ptr<ScriptCore>& core, lua_State* lua, int index)
+        : _core(core), _identity(lua_topointer(lua, index)) {
+        lua_pushvalue(lua, index);
+        _ref = luaL_ref(lua, LUA_REGISTRYINDEX);
+    }
+    ~LuaFunction() override {
+        if (auto core = _core.lock())
+            luaL_unref(core->lua, LUA_REGISTRYINDEX, _ref);
+    }
+    LuaFunction(const LuaFunction&) = delete;
+    LuaFunction& operator=(const LuaFunction&) = delete;
+
+    Value Call(std::span<const Value> args) const override;
+    // Once the state is gone its functions' addresses may be reused, so a dead one is only itself.
+    const void* Identity() const override { return _core.expired() ? this : _identity; }
+    bool IsAlive() const override { return !_core.expired(); }
+
+    /// Pushes the function itself when `lua` is its own live state.
+    bool PushInto(lua_State* lua) const {
+        auto core = _core.lock();
+        if (!core || core->lua != lua)
+            return false;
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, _ref);
+        return true;
+    }
+
+private:
+    std::weak_ptr<ScriptCore> _core;
+    const void* _identity;
+    int _ref = LUA_NOREF;
+};
 
 /// Moves values between Lua's stack and C++, and holds the functions scripts call on `host`.
 class ScriptBridge {
@@ -108,12 +148,24 @@ public:
                 } else if constexpr (std::is_same_v<S, std::shared_ptr<ValueDict>> ||
                                      std::is_same_v<S, std::shared_ptr<ByteDict>>)
                     PushDict(lua, *v, depth);
-                else if constexpr (std::is_same_v<S, ObjectRef>)
-                    PushUserdata(lua, value, kObjectMeta);
-                else
+                else if constexpr (std::is_same_v<S, ObjectRef>) {
+                    if (v.Type() == typeid(FunctionValue))
+                        PushFunction(lua, value);
+                    else
+                        PushUserdata(lua, value, kObjectMeta);
+                } else
                     PushUserdata(lua, value, kValueMeta); // vectors and quaternions
             },
             value.Data());
+    }
+
+    // A function value: the Lua function itself when it came from this state, else a closure over it.
+    static void PushFunction(lua_State* lua, const Value& value) {
+        const auto* function = static_cast<const FunctionValue*>(value.Object()->pointer.get());
+        if (const auto* own = dynamic_cast<const LuaFunction*>(function); own != nullptr && own->PushInto(lua))
+            return;
+        PushUserdata(lua, value, kObjectMeta);
+        lua_pushcclosure(lua, CallFunctionValue, 1);
     }
 
     static void PushUserdata(lua_State* lua, const Value& value, const char* meta) {
@@ -225,6 +277,8 @@ public:
             break;
         case LUA_TTABLE:
             return ReadTable(lua, lua_absindex(lua, index), depth);
+        case LUA_TFUNCTION:
+            return ReadFunction(lua, lua_absindex(lua, index));
         default:
             break;
         }
@@ -333,6 +387,19 @@ public:
         return Value(std::move(dict));
     }
 
+    // A closure made for a C++ function value gives that value back; any other function is held.
+    static Value ReadFunction(lua_State* lua, int index) {
+        if (lua_tocfunction(lua, index) == CallFunctionValue && lua_getupvalue(lua, index, 1) != nullptr) {
+            Value held = *static_cast<Value*>(luaL_checkudata(lua, -1, kObjectMeta));
+            lua_pop(lua, 1);
+            return held;
+        }
+        auto core = CoreOf(lua);
+        if (!core)
+            throw InvalidOperationError("The script state is closing.");
+        return Value(std::shared_ptr<FunctionValue>(std::make_shared<LuaFunction>(core, lua, index)));
+    }
+
     static std::vector<Value> ReadRange(lua_State* lua, int first) {
         std::vector<Value> values;
         for (int i = first, top = lua_gettop(lua); i <= top; ++i)
@@ -348,11 +415,19 @@ public:
     }
 
     static Value CallHeld(const ScriptFunction::Ref& ref, std::span<const Value> args) {
-        lua_State* lua = ref.core->lua;
+        return CallRef(ref.core->lua, ref.ref, args);
+    }
+
+    static Value CallRef(lua_State* lua, int ref, std::span<const Value> args) {
         const int top = lua_gettop(lua);
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, ref.ref);
-        for (const Value& arg : args)
-            Push(lua, arg);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, ref);
+        try {
+            for (const Value& arg : args)
+                Push(lua, arg);
+        } catch (...) {
+            lua_settop(lua, top);
+            throw;
+        }
         return CallTop(lua, static_cast<int>(args.size()), top);
     }
 
@@ -380,6 +455,15 @@ public:
         return *static_cast<Value*>(luaL_checkudata(lua, index, kObjectMeta));
     }
 
+    // The object a member access goes to; a destroyed scene object is a clean error, never a
+    // dangling pointer.
+    static const Value& Live(lua_State* lua, int index) {
+        const Value& self = Self(lua, index);
+        if (self.IsNone())
+            throw NullReferenceError("The object has been destroyed.");
+        return self;
+    }
+
     static const TypeInfo& TypeArg(lua_State* lua, int index) {
         if (auto* type = static_cast<const TypeInfo**>(luaL_testudata(lua, index, kTypeMeta)))
             return **type;
@@ -394,7 +478,7 @@ public:
     // obj.name: a field's value, else a method to call with `:`.
     static int ObjectIndex(lua_State* lua) {
         return Guard(lua, [&] {
-            const Value& self = Self(lua, 1);
+            const Value& self = Live(lua, 1);
             const char* name = luaL_checkstring(lua, 2);
             if (auto field = Members::Resolve(self, name)) {
                 Push(lua, field->Get());
@@ -411,7 +495,7 @@ public:
 
     static int ObjectMethod(lua_State* lua) {
         return Guard(lua, [&] {
-            const Value self = Self(lua, 1);
+            const Value self = Live(lua, 1);
             std::vector<Value> args = ReadRange(lua, 2);
             Push(lua, Members::Invoke(self, lua_tostring(lua, lua_upvalueindex(1)), args));
             return 1;
@@ -420,7 +504,7 @@ public:
 
     static int ObjectNewIndex(lua_State* lua) {
         return Guard(lua, [&] {
-            Members::Set(Self(lua, 1), luaL_checkstring(lua, 2), Read(lua, 3));
+            Members::Set(Live(lua, 1), luaL_checkstring(lua, 2), Read(lua, 3));
             return 0;
         });
     }
@@ -428,11 +512,19 @@ public:
     static int ObjectEquals(lua_State* lua) {
         auto* a = static_cast<Value*>(luaL_testudata(lua, 1, kObjectMeta));
         auto* b = static_cast<Value*>(luaL_testudata(lua, 2, kObjectMeta));
-        lua_pushboolean(lua, a != nullptr && b != nullptr && a->Object()->pointer.get() == b->Object()->pointer.get());
+        // Two destroyed objects are alike, as two nils are.
+        const auto address = [](const Value* v) {
+            return v->Object() != nullptr ? v->Object()->pointer.get() : nullptr;
+        };
+        lua_pushboolean(lua, a != nullptr && b != nullptr && address(a) == address(b));
         return 1;
     }
 
     static int ObjectToString(lua_State* lua) {
+        if (Self(lua, 1).IsNone()) {
+            lua_pushliteral(lua, "null");
+            return 1;
+        }
         const ObjectRef& object = *Self(lua, 1).Object();
         const TypeInfo* type = Reflection::Find(object.Type());
         const std::string name = type != nullptr ? type->fullName : Value::ShortTypeName(object.Type());
@@ -565,6 +657,14 @@ public:
         });
     }
 
+    // Whether a value is nil or a scene object that has been destroyed: a userdata is never nil
+    // to Lua itself.
+    static int HostIsNull(lua_State* lua) {
+        auto* object = static_cast<Value*>(luaL_testudata(lua, 1, kObjectMeta));
+        lua_pushboolean(lua, lua_isnoneornil(lua, 1) || (object != nullptr && object->IsNone()));
+        return 1;
+    }
+
     static int HostEnumName(lua_State* lua) {
         return Guard(lua, [&] {
             auto name = TypeArg(lua, 1).EnumName(luaL_checkinteger(lua, 2));
@@ -658,13 +758,45 @@ public:
         const luaL_Reg typeMethods[] = {{"__index", TypeIndex}, {nullptr, nullptr}};
         luaL_setfuncs(lua, typeMethods, 0);
         lua_pop(lua, 1);
-        const luaL_Reg host[] = {{"type", HostType}, {"new", HostNew},           {"patch", HostPatch},
-                                 {"base", HostBase}, {"original", HostOriginal}, {"enumname", HostEnumName},
-                                 {nullptr, nullptr}};
+        const luaL_Reg host[] = {{"type", HostType},     {"new", HostNew},           {"patch", HostPatch},
+                                 {"base", HostBase},     {"original", HostOriginal}, {"enumname", HostEnumName},
+                                 {"isnull", HostIsNull}, {nullptr, nullptr}};
         luaL_newlib(lua, host);
         lua_setglobal(lua, kHostTable);
     }
 };
+
+namespace {
+
+// Calls the C++ function value a closure was made over.
+int CallFunctionValue(lua_State* lua) {
+    return Guard(lua, [&] {
+        const Value& held = *static_cast<Value*>(luaL_checkudata(lua, lua_upvalueindex(1), kObjectMeta));
+        std::vector<Value> args = ScriptBridge::ReadRange(lua, 1);
+        const auto function = held.AsObject<FunctionValue>();
+        ScriptBridge::Push(lua, function ? function->Call(args) : Value());
+        return 1;
+    });
+}
+
+} // namespace
+
+Value LuaFunction::Call(std::span<const Value> args) const {
+    auto core = _core.lock();
+    if (!core)
+        return Value();
+    return ScriptBridge::CallRef(core->lua, _ref, args);
+}
+
+Value ScriptFunction::AsValue() const {
+    if (!_ref)
+        return Value();
+    lua_State* lua = _ref->core->lua;
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, _ref->ref);
+    Value value(std::shared_ptr<FunctionValue>(std::make_shared<LuaFunction>(_ref->core, lua, -1)));
+    lua_pop(lua, 1);
+    return value;
+}
 
 Value ScriptFunction::Call(std::span<const Value> args) const {
     if (!_ref)

@@ -2,6 +2,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/value.h"
+#include "engine/reflect/convert.h"
 
 #include <memory>
 #include <span>
@@ -31,6 +32,18 @@ public:
     explicit operator bool() const { return _ref != nullptr; }
     bool operator==(const ScriptFunction& other) const;
 
+    /// The function as a value that does not keep its state alive: what a script passes where C++
+    /// takes a delegate. It compares by the Lua function's identity and reads as dead once the
+    /// state is closed.
+    Value AsValue() const;
+    /// The function as a listener or callback of that signature: arguments go to Lua as values,
+    /// the first result comes back converted. Adding the same function to an event twice gives two
+    /// equal delegates; after its state is closed the delegate is empty and calling it does nothing.
+    template <typename Signature>
+    Delegate<Signature> ToDelegate() const {
+        return FromValue<Delegate<Signature>>(AsValue());
+    }
+
 private:
     friend class ScriptBridge;
     struct Ref;
@@ -47,6 +60,7 @@ private:
 ///   host.base(obj, name, ...)           the base class's version of a method
 ///   host.original(obj, name, ...)       a patched method's own body
 ///   host.enumname(type, value)          an enumerator's name
+///   host.isnull(x)                      nil, or a scene object that has been destroyed
 /// Objects read and write their fields, private ones included, and call their methods (`obj:Fly(2)`).
 class ScriptState {
 public:

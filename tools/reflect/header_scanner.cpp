@@ -3,6 +3,7 @@
 #include <clang-c/Index.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -109,9 +110,15 @@ private:
             std::string name = Spelling(cursor);
             if (name.empty() || name == "std" || name.starts_with("__") || clang_Cursor_isAnonymous(cursor))
                 return;
+            _namespaces.push_back(name);
             VisitScope(cursor);
+            _namespaces.pop_back();
             return;
         }
+        case CXCursor_FunctionDecl:
+            if (InOurHeaders(cursor) && !_namespaces.empty() && !IsInternalNamespace())
+                VisitFunction(cursor);
+            return;
         case CXCursor_ClassDecl:
         case CXCursor_StructDecl:
             if (InOurHeaders(cursor) && clang_isCursorDefinition(cursor) && !clang_Cursor_isAnonymous(cursor) &&
@@ -125,6 +132,59 @@ private:
         default:
             return;
         }
+    }
+
+    // Helpers of a namespace named detail or internal are not for scripts.
+    bool IsInternalNamespace() const {
+        for (const std::string& name : _namespaces) {
+            if (name == "detail" || name.ends_with("_detail") || name == "internal")
+                return true;
+        }
+        return false;
+    }
+
+    // A function of a namespace becomes a static method of the namespace's entry; a namespace
+    // reopened in several headers of the folder has one entry.
+    void VisitFunction(CXCursor cursor) {
+        std::string name = Spelling(cursor);
+        if (name.starts_with("operator") || clang_isFunctionTypeVariadic(clang_getCursorType(cursor)) ||
+            clang_getCursorAvailability(cursor) == CXAvailability_NotAvailable)
+            return;
+        std::string fullName;
+        for (const std::string& part : _namespaces)
+            fullName += (fullName.empty() ? "" : "::") + part;
+        auto found = _namespaceEntries.find(fullName);
+        if (found == _namespaceEntries.end()) {
+            ClassModel model;
+            model.isNamespace = true;
+            model.name = _namespaces.back();
+            model.fullName = fullName;
+            found = _namespaceEntries.emplace(fullName, classes.size()).first;
+            classes.push_back(std::move(model));
+        }
+        MethodModel method;
+        method.name = name;
+        method.result = MakeType(clang_getCursorResultType(cursor));
+        method.isStatic = true;
+        method.definedInHeader = true;
+        method.isDeprecated = clang_getCursorAvailability(cursor) == CXAvailability_Deprecated;
+        const int count = clang_Cursor_getNumArguments(cursor);
+        for (int i = 0; i < count; ++i) {
+            CXCursor argument = clang_Cursor_getArgument(cursor, static_cast<unsigned>(i));
+            method.params.push_back({Spelling(argument), MakeType(clang_getCursorType(argument))});
+        }
+        // A function declared again (a later header repeating it) is listed once.
+        ClassModel& entry = classes[found->second];
+        for (const MethodModel& known : entry.methods) {
+            if (known.name == method.name && known.params.size() == method.params.size()) {
+                bool same = true;
+                for (std::size_t i = 0; i < known.params.size(); ++i)
+                    same = same && known.params[i].type.code == method.params[i].type.code;
+                if (same)
+                    return;
+            }
+        }
+        entry.methods.push_back(std::move(method));
     }
 
     static std::string FullName(CXCursor cursor) {
@@ -208,6 +268,7 @@ private:
             bool isArray = canonical.kind == CXType_ConstantArray || canonical.kind == CXType_IncompleteArray;
             field.addressable = !isReference && field.type.usable;
             field.writable = field.addressable && !isArray && clang_isConstQualifiedType(canonical) == 0;
+            field.isDeprecated = clang_getCursorAvailability(cursor) == CXAvailability_Deprecated;
             model.fields.push_back(std::move(field));
             return;
         }
@@ -231,6 +292,7 @@ private:
             method.isVirtual = clang_CXXMethod_isVirtual(cursor) != 0;
             method.isPure = clang_CXXMethod_isPureVirtual(cursor) != 0;
             method.isConst = clang_CXXMethod_isConst(cursor) != 0;
+            method.isDeprecated = clang_getCursorAvailability(cursor) == CXAvailability_Deprecated;
             CXCursor definition = clang_getCursorDefinition(cursor);
             method.definedInHeader = !clang_Cursor_isNull(definition) || clang_CXXMethod_isDefaulted(cursor) != 0 ||
                                      clang_Cursor_isFunctionInlined(cursor) != 0;
@@ -259,6 +321,8 @@ private:
 
     const std::set<std::string>& _headers;
     bool _patchable;
+    std::vector<std::string> _namespaces;
+    std::map<std::string, std::size_t> _namespaceEntries;
     ClassModel* _current = nullptr;
     std::vector<CXCursor> _nested;
 };

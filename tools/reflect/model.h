@@ -28,6 +28,7 @@ struct FieldModel {
     bool isStatic = false;
     bool writable = true;
     bool addressable = true;
+    bool isDeprecated = false;
 };
 
 struct MethodModel {
@@ -42,6 +43,7 @@ struct MethodModel {
     bool isConstructor = false;
     bool isImplicit = false; // a default constructor the compiler provides
     bool definedInHeader = false;
+    bool isDeprecated = false;
     std::vector<std::string> manglings;
 };
 
@@ -57,7 +59,8 @@ struct BaseModel {
 
 struct ClassModel {
     bool isEnum = false;
-    bool isFlags = false; // an enumeration declared [[clang::flag_enum]]
+    bool isNamespace = false; // the free functions of one namespace, as static methods
+    bool isFlags = false;     // an enumeration declared [[clang::flag_enum]]
     std::string name;
     std::string fullName; // Zarn::Outer::Inner
     bool isAbstract = false;

@@ -106,6 +106,18 @@ public:
         out << "    return t;\n}\n\n";
     }
 
+    // A namespace's functions, as the static methods of an entry that has no C++ type.
+    void Namespace(const ClassModel& type, int index) {
+        out << "engine::TypeInfo MakeType" << index << "() {\n";
+        out << "    engine::TypeInfo t;\n";
+        out << "    t.kind = engine::TypeInfo::Kind::Namespace;\n";
+        out << "    t.name = " << Quote(type.name) << ";\n";
+        out << "    t.fullName = " << Quote(type.fullName) << ";\n";
+        for (const MethodModel& method : type.methods)
+            Method(type, method, "t.methods", -1);
+        out << "    return t;\n}\n\n";
+    }
+
     void Enum(const ClassModel& type, int index) {
         out << "engine::TypeInfo MakeType" << index << "() {\n";
         out << "    engine::TypeInfo t;\n";
@@ -246,6 +258,8 @@ private:
         if (field.writable)
             out << ",\n        .set = [](void* o, const engine::Value& v) { engine::reflect_detail::SetField(" << place
                 << ", v); }";
+        if (field.isDeprecated)
+            out << ",\n        .isDeprecated = true";
         out << "});\n";
     }
 
@@ -260,6 +274,8 @@ private:
         out << "        m.isVirtual = " << (method.isVirtual ? "true" : "false") << ";\n";
         out << "        m.isConst = " << (method.isConst ? "true" : "false") << ";\n";
         out << "        m.isConstructor = " << (method.isConstructor ? "true" : "false") << ";\n";
+        if (method.isDeprecated)
+            out << "        m.isDeprecated = true;\n";
         if (Usable(method) && !(method.isConstructor && type.isAbstract))
             Invoker(type, method);
         if (site >= 0)
@@ -309,6 +325,8 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     for (std::size_t i = 0; i < classes.size(); ++i) {
         if (classes[i].isEnum)
             writer.Enum(classes[i], static_cast<int>(i));
+        else if (classes[i].isNamespace)
+            writer.Namespace(classes[i], static_cast<int>(i));
         else
             writer.Class(classes[i], static_cast<int>(i));
     }
@@ -318,6 +336,8 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     if (!prelude.empty())
         file << "#include \"" << prelude << "\"\n";
     file << "#include \"engine/reflect/generated.h\"\n";
+    // The tables list deprecated members too, so that dumps can skip them by their mark.
+    file << "#pragma clang diagnostic ignored \"-Wdeprecated-declarations\"\n";
     for (const std::string& include : includes)
         file << "#include \"" << include << "\"\n";
     // Every folder numbers its patch sites from 0, so they must stay private to the folder's table.

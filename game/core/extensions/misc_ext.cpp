@@ -3,9 +3,18 @@
 #include "engine/base/errors.h"
 #include "engine/base/formatter.h"
 #include "engine/base/utf16.h"
+#include "engine/scene/object.h"
 #include "game/core/extensions/split_text.h"
 
 namespace Zarn {
+
+bool MiscExt::IsNull(const engine::Object* o) {
+    return !engine::Object::IsLive(o);
+}
+
+bool MiscExt::IsNullObject(const engine::Object* o) {
+    return IsNull(o);
+}
 
 std::vector<std::string> MiscExt::Split(std::string_view str, std::optional<std::string_view> separator) {
     if (!separator)

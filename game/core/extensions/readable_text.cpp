@@ -2,7 +2,10 @@
 
 #include "engine/base/formatter.h"
 #include "engine/math/animation_curve.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/core/extensions/extensions_helper.h"
 #include "game/core/extensions/type_name.h"
 
@@ -11,6 +14,8 @@ namespace {
 
 // clang-format off
 constexpr std::string_view kCameraFormat = "name:{0}({1}), fieldOfView:{2}, nearClipPlane:{3}, farClipPlane:{4}, aspect:{5}, orthographic:{6}, orthographicSize:{7}, rect:{8}, pixelRect:{9}, pixelHeight:{10}, pixelWidth:{11}, cullingMask:{12}, depth:{13}, clearFlags:{14}";
+constexpr std::string_view kTransformFormat = "name:{0}({1}), position:{2}, eulerAngles:{3}, localPosition:{4}, localEulerAngles:{5}, localScale:{6}";
+constexpr std::string_view kGameObjectFormat = "name:{0}({1}), activeInHierarchy:{2}, activeSelf:{3}, tag:{4}, layer:{5}, isStatic:{6}, hideFlags:{7}";
 // clang-format on
 
 std::string RectText(float x, float y, float width, float height) {
@@ -45,7 +50,7 @@ std::string ToStringExt(const engine::Camera* origin) {
     const engine::Camera& c = *origin;
     const auto pixels = c.PixelRect();
     const engine::Value args[] = {
-        c.name,
+        c.GetName(),
         FullTypeName(typeid(engine::Camera)),
         c.fieldOfView,
         c.nearClipPlane,
@@ -63,6 +68,33 @@ std::string ToStringExt(const engine::Camera* origin) {
         c.clearFlags,
     };
     return engine::Formatter::Format(kCameraFormat, args);
+}
+
+std::string ToStringExt(const engine::Transform* origin) {
+    if (!engine::Object::IsLive(origin))
+        return "null";
+    const engine::Transform& t = *origin;
+    const engine::Value args[] = {t.GetName(),          FullTypeName(typeid(engine::Transform)),
+                                  t.GetPosition(),      t.GetEulerAngles(),
+                                  t.GetLocalPosition(), t.GetLocalEulerAngles(),
+                                  t.GetLocalScale()};
+    return engine::Formatter::Format(kTransformFormat, args);
+}
+
+std::string ToStringExt(const engine::GameObject* origin) {
+    if (!engine::Object::IsLive(origin))
+        return "null";
+    const engine::GameObject& o = *origin;
+    // With no editor nothing is marked static or hidden.
+    const engine::Value args[] = {o.GetName(),
+                                  FullTypeName(typeid(engine::GameObject)),
+                                  o.IsActiveInHierarchy(),
+                                  o.IsActiveSelf(),
+                                  o.GetTag(),
+                                  engine::Layers::LayerToName(o.GetLayer()),
+                                  false,
+                                  "None"};
+    return engine::Formatter::Format(kGameObjectFormat, args);
 }
 
 std::string ToJson(const engine::AnimationCurve& curve) {

@@ -10,6 +10,8 @@
 namespace engine {
 class AnimationCurve;
 class Camera;
+class GameObject;
+class Transform;
 } // namespace engine
 
 /// Readable texts of values, collections, curves and engine objects, for logs. See
@@ -37,7 +39,11 @@ std::string ToStringExt(const Range& origin) {
 
 /// "null" for a missing camera, else its name, type and view settings in one line.
 std::string ToStringExt(const engine::Camera* origin);
-// PENDING(engine/scene): ToStringExt of a transform, a rectangle transform and a scene object.
+/// "null" for a missing or destroyed transform, else its name, type, world and local placement.
+std::string ToStringExt(const engine::Transform* origin);
+// PENDING(ui): ToStringExt of a rectangle transform, with its anchors, offsets and size.
+/// "null" for a missing or destroyed scene object, else its name, type, activity, tag and layer.
+std::string ToStringExt(const engine::GameObject* origin);
 // PENDING(engine/physics): ToStringExt of a rigid body.
 
 /// The keys of a curve as a JSON array of {"time","value","outTangent","inTangent"} objects.

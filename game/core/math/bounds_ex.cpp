@@ -2,9 +2,7 @@
 
 #include "engine/render/camera.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace Zarn {
 
@@ -53,12 +51,6 @@ int OutCode(Vector4 pos, const Matrix4x4& projection, const Planes& planes) {
     return code;
 }
 
-Matrix4x4 ToMatrix(const engine::Mat4& matrix) {
-    Matrix4x4 r;
-    std::copy(std::begin(matrix.m), std::end(matrix.m), r.m.begin());
-    return r;
-}
-
 Planes Extended(float leftex, float rightex, float downex, float upex) {
     return {leftex - 1.0f, rightex + 1.0f, downex - 1.0f, upex + 1.0f};
 }
@@ -82,12 +74,12 @@ bool BoundsEx::IsBoundsInCameraEx(const Bounds& bounds, const Matrix4x4& project
 }
 
 bool BoundsEx::IsBoundsInCamera(const Bounds& bounds, const engine::Camera& camera) {
-    return InView(bounds, ToMatrix(camera.ViewProjectionMatrix()), Planes{});
+    return InView(bounds, camera.ViewProjectionMatrix(), Planes{});
 }
 
 bool BoundsEx::IsBoundsInCameraEx(const Bounds& bounds, const engine::Camera& camera, float leftex, float rightex,
                                   float downex, float upex) {
-    return InView(bounds, ToMatrix(camera.ViewProjectionMatrix()), Extended(leftex, rightex, downex, upex));
+    return InView(bounds, camera.ViewProjectionMatrix(), Extended(leftex, rightex, downex, upex));
 }
 
 int BoundsEx::ComputeOutCode(Vector4 pos, const Matrix4x4& projection) {

@@ -1,6 +1,8 @@
 #include "game/core/storage/db_model.h"
 
 #include "engine/base/log.h"
+#include "engine/base/value_list.h"
+#include "engine/reflect/type_info.h"
 #include "game/core/storage/sqlite_data_reader.h"
 
 #include <algorithm>
@@ -136,6 +138,16 @@ SqlValue DBModelBase::ConvertToBaseType(const SqlValue& value, FieldType type, c
     }
 }
 
+void DBModelBase::Assign(void* record, const FieldInfo& field, SqlValue value) {
+    try {
+        value = ConvertToBaseType(value, field.type, field.typeName);
+    } catch (const InvalidCastError& error) {
+        // Passed on as it came; the field's own check decides whether it still fits.
+        engine::Log::Exception(error, "DBModel.Import " + field.name);
+    }
+    field.write(record, value);
+}
+
 void DBModelBase::ImportRow(void* record, const std::vector<FieldInfo>& fields, const SqliteDataReader& reader) {
     const int count = reader.FieldCount();
     for (int i = 0; i < count; ++i) {
@@ -148,15 +160,65 @@ void DBModelBase::ImportRow(void* record, const std::vector<FieldInfo>& fields, 
             // NULL read back leaves such a field as it was instead of failing the whole row.
             if (engine::IsNull(value) && field.type != FieldType::Text)
                 continue;
-            try {
-                value = ConvertToBaseType(value, field.type, field.typeName);
-            } catch (const InvalidCastError& error) {
-                // Passed on as it came; the field's own check decides whether it still fits.
-                engine::Log::Exception(error, "DBModel.Import " + name);
-            }
-            field.write(record, value);
+            Assign(record, field, std::move(value));
         }
     }
+}
+
+namespace {
+
+/// A dictionary entry as the database would hold it. A missing value is a zero of the field's
+/// kind (the empty text for a text field).
+SqlValue StoredForm(const engine::Value& value, const FieldInfo& field) {
+    using engine::ValueType;
+    if (value.IsNone()) {
+        switch (field.type) {
+        case FieldType::Text:
+            return std::string();
+        case FieldType::Float:
+        case FieldType::Double:
+            return 0.0;
+        case FieldType::Enum:
+        case FieldType::Other:
+            return {};
+        default:
+            return std::int64_t{0};
+        }
+    }
+    if (value.Type() == ValueType::String)
+        return value.Get<std::string>();
+    if (value.Type() == ValueType::Bool)
+        return std::int64_t{value.Get<bool>() ? 1 : 0};
+    if (value.Type() == ValueType::Float || value.Type() == ValueType::Double)
+        return value.ToDouble();
+    if (value.Type() == ValueType::UInt64 && value.Get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        return static_cast<double>(value.Get<std::uint64_t>());
+    if (value.IsInteger() || value.Type() == ValueType::Char || value.Type() == ValueType::Enum)
+        return value.ToInt64();
+    throw InvalidCastError("A " + value.TypeName() + " does not fit the field " + field.name + ".");
+}
+
+} // namespace
+
+void DBModelBase::ImportDict(void* record, const std::vector<FieldInfo>& fields, const engine::ValueDict& dictionary) {
+    for (const FieldInfo& field : fields) {
+        if (const engine::Value* value = dictionary.Find(field.name))
+            Assign(record, field, StoredForm(*value, field));
+    }
+}
+
+std::vector<FieldInfo> ReflectedModelFields(std::type_index type) {
+    const engine::TypeInfo* info = engine::Reflection::Find(type);
+    if (info == nullptr)
+        throw engine::ArgumentError("The record type " + DemangledTypeName(type.name()) + " is not reflected.");
+    std::vector<FieldInfo> fields;
+    for (const engine::FieldInfo& reflected : info->fields) {
+        if (reflected.isStatic || reflected.access != engine::Access::Public || reflected.get == nullptr ||
+            reflected.set == nullptr)
+            continue;
+        fields.push_back(MakeField(reflected));
+    }
+    return fields;
 }
 
 } // namespace Zarn

@@ -1,22 +1,28 @@
 #pragma once
 
+#include "engine/base/ordered_dict.h"
 #include "engine/storage/sql_value.h"
 #include "game/core/storage/field_info.h"
 
 #include <cstdint>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace Zarn {
 
 class SqliteDataReader;
 
-/// Where a record type's field list comes from. The generated reflection tables will give every
-/// record type's public fields in declaration order, so that a record declares nothing but its
-/// fields; until then a record type's list is given by a specialisation with a static `List()`.
-/// PENDING(reflect): define the primary template over engine/reflect's field tables.
+/// The public instance fields a record type declares itself, in declaration order, read from the
+/// generated reflection tables. Throws `ArgumentError` for a type that is not reflected.
+std::vector<FieldInfo> ReflectedModelFields(std::type_index type);
+
+/// Where a record type's field list comes from: its own public fields as the generated
+/// reflection tables list them, so that a record declares nothing but its fields.
 template <typename T>
-struct ModelFields;
+struct ModelFields {
+    static std::vector<FieldInfo> List() { return ReflectedModelFields(typeid(T)); }
+};
 
 /// What every stored record shares: its table and its row id. The typed work is in DBModel<T>.
 class DBModelBase {
@@ -40,8 +46,13 @@ public:
 protected:
     /// Sets every field named like a column of the reader's current row.
     static void ImportRow(void* record, const std::vector<FieldInfo>& fields, const SqliteDataReader& reader);
+    /// Sets every field whose name is a key of the dictionary, in field order.
+    static void ImportDict(void* record, const std::vector<FieldInfo>& fields, const engine::ValueDict& dictionary);
 
 private:
+    /// Converts one value to the field's kind and assigns it (see Import).
+    static void Assign(void* record, const FieldInfo& field, engine::SqlValue value);
+
     std::string _tableName;
 };
 
@@ -66,7 +77,10 @@ public:
     /// column is NULL, keep their values. A value that does not fit its field stops the import
     /// with an error, after the fields before it.
     void Import(const SqliteDataReader& reader) { ImportRow(static_cast<T*>(this), FieldInfos(), reader); }
-    // PENDING(base): Import from a dictionary of dynamic values, by field name, once engine::Value lands.
+    /// The same from a dictionary received from the server: for each field, in order, the entry
+    /// of its name when there is one. A null entry sets a number to 0 and a text to empty; a list,
+    /// dictionary or object stops the import with `InvalidCastError`.
+    void Import(const engine::ValueDict& dictionary) { ImportDict(static_cast<T*>(this), FieldInfos(), dictionary); }
 };
 
 } // namespace Zarn

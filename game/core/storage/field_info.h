@@ -8,6 +8,10 @@
 #include <string>
 #include <type_traits>
 
+namespace engine {
+struct FieldInfo;
+}
+
 namespace Zarn {
 
 /// The kinds of field a stored record may have, as far as storing and converting go.
@@ -52,6 +56,10 @@ constexpr FieldType FieldTypeOf() {
 }
 
 std::string DemangledTypeName(const char* mangled);
+
+/// Describes a field as the generated reflection tables list it; its kind comes from its
+/// declared type, and it is read and written through the tables.
+FieldInfo MakeField(const engine::FieldInfo& reflected);
 
 /// Describes the field `member` of record type T (the member may belong to a base of T).
 template <typename T, typename C, typename F>

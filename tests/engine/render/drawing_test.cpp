@@ -3,7 +3,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_texture.h"
@@ -20,37 +19,32 @@ class DrawingTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        camera.clearFlags = CameraClearFlags::SolidColor;
-        camera.backgroundColor = {0, 0, 0, 1};
+        camera = &MakeCamera();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0, 0, 0, 1};
     }
 
     MeshRenderer& Add(const Color& color, const Vector3& at, float size, int layer = 0) {
-        auto& r = *renderers.emplace_back(std::make_unique<MeshRenderer>());
-        r.mesh = Quad(size);
-        r.SetSharedMaterial(Flat(color));
-        r.localToWorld = Mat4::Translate(at);
-        r.layer = layer;
-        return r;
+        return MakeQuad(color, at, size, layer);
     }
 
-    Image Frame() {
+    Image Draw() {
         Graphics::RenderFrame();
         return HeadlessContext().ReadScreen();
     }
 
-    Camera camera;
-    std::vector<std::unique_ptr<MeshRenderer>> renderers;
+    Camera* camera = nullptr;
 };
 
 TEST_F(DrawingTest, RedTriangleLandsWhereItWasPut) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices({{-20, -20, 100}, {0, 20, 100}, {20, -20, 100}});
     mesh->SetIndices({0, 1, 2});
-    MeshRenderer r;
+    MeshRenderer& r = GameObject::Create("Triangle").AddComponent<MeshRenderer>();
     r.mesh = mesh;
     r.SetSharedMaterial(Flat({1, 0, 0, 1}));
 
-    const Image image = Frame();
+    const Image image = Draw();
     EXPECT_EQ(image.Pixel(80, 60), kRed);
     EXPECT_EQ(image.Pixel(2, 2), kBlack);
     EXPECT_EQ(image.Pixel(157, 117), kBlack);
@@ -60,19 +54,25 @@ TEST_F(DrawingTest, RedTriangleLandsWhereItWasPut) {
 TEST_F(DrawingTest, CamerasDrawInDepthOrderAndOnlyTheirLayers) {
     Add({0, 1, 0, 1}, {0, 0, 100}, 400);
     Add({1, 0, 0, 1}, {0, 0, 100}, 20, 1);
-    camera.cullingMask = 1u << 0;
-    Camera overlay;
+    camera->cullingMask = 1u << 0;
+    Camera& overlay = MakeCamera({}, Quaternion::Identity(), "Overlay");
     overlay.depth = 1;
     overlay.clearFlags = CameraClearFlags::Depth;
     overlay.cullingMask = 1u << 1;
 
-    Image image = Frame();
+    Image image = Draw();
     EXPECT_EQ(image.Pixel(80, 60), kRed) << "the overlay draws after the main camera";
     EXPECT_EQ(image.Pixel(5, 5), kGreen);
 
-    overlay.enabled = false;
-    image = Frame();
+    overlay.SetEnabled(false);
+    image = Draw();
     EXPECT_EQ(image.Pixel(80, 60), kGreen) << "layer 1 is outside the main camera's mask";
+
+    // Cameras are drawn by depth, not by the order they came in.
+    overlay.SetEnabled(true);
+    overlay.depth = -1;
+    image = Draw();
+    EXPECT_EQ(image.Pixel(80, 60), kGreen) << "the main camera now draws last and clears";
 }
 
 TEST_F(DrawingTest, OneSortOrderAcrossQueueSortingOrderAndDepth) {
@@ -87,30 +87,30 @@ TEST_F(DrawingTest, OneSortOrderAcrossQueueSortingOrderAndDepth) {
     (void)nearOpaque;
     (void)farOpaque;
 
-    Image image = Frame();
+    Image image = Draw();
     EXPECT_EQ(image.Pixel(80, 60), kRed) << "the higher sorting order is drawn last";
     EXPECT_EQ(image.Pixel(80, 43), kBlue) << "opaque depth hides the far quad behind the near one";
 
     blendedB.sortingOrder = 3;
-    image = Frame();
+    image = Draw();
     EXPECT_EQ(image.Pixel(80, 60), kGreen);
 }
 
 TEST_F(DrawingTest, RenderTextureTargetWithFinishingHookReadsBack) {
     Add({1, 0, 0, 1}, {0, 0, 100}, 400);
-    camera.targetTexture = std::make_shared<RenderTexture>(32, 16);
+    camera->targetTexture = std::make_shared<RenderTexture>(32, 16);
     auto invert = std::make_shared<Material>(
         Shader::Create("Invert", std::string(ShaderLibrary::BlitVertexSource()),
                        "in vec2 v_Uv; uniform sampler2D _MainTex; out vec4 fragColor;"
                        "void main() { vec4 c = texture(_MainTex, v_Uv); fragColor = vec4(1.0 - c.rgb, 1.0); }"));
     bool culled = false;
-    camera.AddPreCullHook([&](Camera&) { culled = true; });
-    camera.AddRenderImageHook([&](Camera&, const auto& source, const auto& destination) {
+    camera->AddPreCullHook([&](Camera&) { culled = true; });
+    camera->AddRenderImageHook([&](Camera&, const auto& source, const auto& destination) {
         Graphics::Blit(source, destination, invert.get());
     });
 
     Graphics::RenderFrame();
-    const Image image = camera.targetTexture->ReadPixels();
+    const Image image = camera->targetTexture->ReadPixels();
     EXPECT_TRUE(culled);
     ASSERT_EQ(image.width, 32);
     EXPECT_EQ(image.Pixel(16, 8), 0x00FFFFFFu);
@@ -119,34 +119,35 @@ TEST_F(DrawingTest, RenderTextureTargetWithFinishingHookReadsBack) {
 TEST_F(DrawingTest, ResolutionScaleStillFillsTheScreen) {
     Add({0, 1, 0, 1}, {0, 0, 100}, 400);
     QualitySettings::resolutionScale = 0.5f;
-    const Image image = Frame();
+    const Image image = Draw();
     QualitySettings::resolutionScale = 1.0f;
     EXPECT_EQ(image.Pixel(1, 1), kGreen);
     EXPECT_EQ(image.Pixel(158, 118), kGreen);
 }
 
 TEST_F(DrawingTest, InstancedDrawPutsEachInstanceAtItsMatrix) {
-    const std::vector<Mat4> matrices{Mat4::Translate({-40, 0, 100}), Mat4::Translate({40, 0, 100})};
+    const std::vector<Matrix4x4> matrices{Matrix4x4::Translate({-40, 0, 100}), Matrix4x4::Translate({40, 0, 100})};
     Graphics::DrawMeshInstanced(Quad(20), 0, Flat({0, 0, 1, 1}), matrices);
-    const Image image = Frame();
+    const Image image = Draw();
     EXPECT_EQ(image.Pixel(80, 60), kBlack);
     EXPECT_EQ(image.Pixel(80 - 41, 60), kBlue);
     EXPECT_EQ(image.Pixel(80 + 41, 60), kBlue);
-    EXPECT_EQ(Frame().Pixel(80 + 41, 60), kBlack) << "queued draws last one frame";
+    EXPECT_EQ(Draw().Pixel(80 + 41, 60), kBlack) << "queued draws last one frame";
 }
 
 TEST_F(DrawingTest, LinesAndSpritesFaceTheCamera) {
-    LineRenderer line;
+    LineRenderer& line = GameObject::Create("Line").AddComponent<LineRenderer>();
     line.SetSharedMaterial(Flat({1, 1, 1, 1}));
     line.SetPositions(std::vector<Vector3>{{-60, 0, 100}, {60, 0, 100}});
     line.startWidth = line.endWidth = 10;
     line.startColor = line.endColor = {1, 0, 0, 1};
-    SpriteRenderer sprite;
+    GameObject& spriteObject = GameObject::Create("Sprite");
+    spriteObject.GetTransform().SetPosition({0, 30, 100});
+    SpriteRenderer& sprite = spriteObject.AddComponent<SpriteRenderer>();
     sprite.color = {0, 1, 0, 1};
     sprite.size = {10, 10};
-    sprite.localToWorld = Mat4::Translate({0, 30, 100});
 
-    const Image image = Frame();
+    const Image image = Draw();
     EXPECT_EQ(image.Pixel(40, 60), kRed);
     EXPECT_EQ(image.Pixel(40, 45), kBlack);
     EXPECT_EQ(image.Pixel(80, 60 - 31), kGreen);
@@ -159,7 +160,7 @@ TEST_F(DrawingTest, ShaderThatDoesNotCompileIsReportedAndDrawsNothing) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "Broken"));
     auto& r = Add({1, 0, 0, 1}, {0, 0, 100}, 400);
     r.SharedMaterial()->SetShader(broken);
-    EXPECT_EQ(Frame().Pixel(80, 60), kBlack);
+    EXPECT_EQ(Draw().Pixel(80, 60), kBlack);
 }
 
 TEST_F(DrawingTest, ImagesRoundTripThroughPng) {

@@ -1,5 +1,4 @@
 #include "engine/render/graphics.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
@@ -13,13 +12,13 @@ namespace {
 std::shared_ptr<Mesh> Solid(const std::vector<Vector3>& corners, const Color& color) {
     Vector3 centre{};
     for (const Vector3& c : corners)
-        centre = rmath::Add(centre, rmath::Mul(c, 1.0f / static_cast<float>(corners.size())));
+        centre += c / static_cast<float>(corners.size());
     std::vector<Vector3> vertices;
     std::vector<std::uint32_t> indices;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         Vector3 a = corners[i], b = corners[i + 1], c = corners[i + 2];
-        const Vector3 n = rmath::Cross(rmath::Sub(b, a), rmath::Sub(c, a));
-        if (rmath::Dot(n, rmath::Sub(a, centre)) < 0)
+        const Vector3 n = Vector3::Cross(b - a, c - a);
+        if (Vector3::Dot(n, a - centre) < 0)
             std::swap(b, c);
         for (const Vector3& v : {a, b, c}) {
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
@@ -45,19 +44,19 @@ TEST_F(RenderTest, LitLowPolySceneWithFogMatchesTheHorizon) {
     RenderSettings::fogStart = 300;
     RenderSettings::fogEnd = 2600;
     RenderSettings::Apply();
-    Camera camera;
+    Camera& camera = MakeCamera({0, 60, -220}, Quaternion::Euler(8, 0, 0));
     camera.targetTexture = std::make_shared<RenderTexture>(640, 360);
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = RenderSettings::fogColor;
-    camera.SetPose({0, 60, -220}, rmath::Euler(8, 0, 0));
 
     auto lit = std::make_shared<Material>(Shader::Find("Lit"));
-    std::vector<std::unique_ptr<MeshRenderer>> scene;
     auto add = [&](std::shared_ptr<Mesh> mesh, const Vector3& at, float yaw) {
-        auto& r = *scene.emplace_back(std::make_unique<MeshRenderer>());
+        GameObject& object = GameObject::Create("Solid");
+        object.GetTransform().SetPosition(at);
+        object.GetTransform().SetRotation(Quaternion::Euler(0, yaw, 0));
+        MeshRenderer& r = object.AddComponent<MeshRenderer>();
         r.mesh = std::move(mesh);
         r.SetSharedMaterial(lit);
-        r.localToWorld = Mat4::TRS(at, rmath::Euler(0, yaw, 0), {1, 1, 1});
     };
     const float g = 4000;
     add(Solid({{-g, 0, -g},

@@ -3,8 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_context.h"
+#include "engine/render/screen.h"
 #include "engine/render/shader.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +24,30 @@ inline RenderContext& HeadlessContext() {
     return *context;
 }
 
-class RenderTest : public ::testing::Test {
+/// A camera on an object of its own, at a pose.
+inline Camera& MakeCamera(Vector3 position = {}, Quaternion rotation = Quaternion::Identity(),
+                          const char* name = "Camera") {
+    GameObject& object = GameObject::Create(name);
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(rotation);
+    return object.AddComponent<Camera>();
+}
+
+/// A scene with an engine on a manual clock and a screen of the game's usual size; no device.
+class CameraSceneTest : public SceneTest {
 protected:
     void SetUp() override {
+        SceneTest::SetUp();
+        Screen::width = 1280;
+        Screen::height = 720;
+    }
+};
+
+/// The same with the headless device open, for tests that draw.
+class RenderTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
         HeadlessContext();
         Shader::ResetGlobals();
     }
@@ -42,6 +67,17 @@ inline std::shared_ptr<Material> Flat(const Color& color, const char* shader = "
     auto material = std::make_shared<Material>(Shader::Find(shader));
     material->SetMainColor(color);
     return material;
+}
+
+/// A flat quad of `size` on an object of its own at `at`, on `layer`.
+inline MeshRenderer& MakeQuad(const Color& color, Vector3 at, float size, int layer = 0) {
+    GameObject& object = GameObject::Create("Quad");
+    object.SetLayer(layer);
+    object.GetTransform().SetPosition(at);
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.mesh = Quad(size);
+    renderer.SetSharedMaterial(Flat(color));
+    return renderer;
 }
 
 constexpr std::uint32_t kRed = 0xFF0000FF;

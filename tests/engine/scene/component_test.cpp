@@ -86,6 +86,24 @@ TEST_F(ComponentTest, HooksRunInTheirFixedOrder) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"frame", "late", "end", "disabled", "destroyed"}));
 }
 
+TEST_F(ComponentTest, FrameStagesRunBetweenLateAndEndOfFrameUntilRemoved) {
+    GameObject::Create("Plane").AddComponent<Recorder>();
+    Frame();
+    gCalls.clear();
+    LogCapture log;
+    const int draw = engine->AddFrameStage("draw", FrameStage::AfterLateFrame, [] { gCalls.push_back("draw"); });
+    engine->AddFrameStage("faulty", FrameStage::AfterLateFrame, [] { throw Error("stage fault"); });
+    engine->AddFrameStage("after", FrameStage::AfterLateFrame, [] { gCalls.push_back("after"); });
+    Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"fixed", "frame", "late", "draw", "after", "end"}));
+    EXPECT_TRUE(log.Has(LogLevel::Exception, "faulty")) << "a failing stage is logged and the frame goes on";
+
+    engine->RemoveFrameStage(draw);
+    gCalls.clear();
+    Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"fixed", "frame", "late", "after", "end"}));
+}
+
 TEST_F(ComponentTest, InactiveObjectDefersCreationUntilActivated) {
     GameObject& object = GameObject::Create("Hidden");
     object.SetActive(false);

@@ -1,6 +1,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "engine/reflect/convert.h"
+#include "engine/reflect/type_info.h"
 #include "engine/script/script_state.h"
 #include "tests/engine/reflect/flight_log.h"
 #include "tests/engine/reflect/hangar_fixture.h"
@@ -96,7 +97,9 @@ TEST(ScriptStateTest, TablesReadAsListsOrDictionaries) {
     EXPECT_EQ(script.Run("return {[0] = 'x', [7] = 'y'}").Type(), ValueType::ByteDict);
     EXPECT_THROW(script.Run("return {[1] = 1, name = 2}"), ScriptError);
     EXPECT_THROW(script.Run("local t = {}; t[1] = t; return t"), ScriptError);
-    EXPECT_THROW(script.Run("return print"), ScriptError);
+    EXPECT_THROW(script.Run("return coroutine.create(print)"), ScriptError);
+    // A function is a value of its own: what C++ takes as a delegate.
+    EXPECT_NE(script.Run("return print").AsObject<FunctionValue>(), nullptr);
 }
 
 TEST(ScriptStateTest, ScriptsWriteFieldsOfEveryKind) {
@@ -141,6 +144,21 @@ TEST(ScriptStateTest, APatchOutlivesItsState) {
     ScriptState other;
     other.Run("host.patch('engine::test::Plane', 'PriceWithTax', nil)");
     EXPECT_EQ(plane.QuotePrice(), 110);
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(ScriptStateTest, NamespaceFunctionsAreReachedLikeStaticMethods) {
+    ScriptState script;
+    // `engine` gathers the functions of every folder that adds to it.
+    EXPECT_EQ(script.Run("return host.type('engine').EscapeUriDataString('a b')"), Value("a%20b"));
+    EXPECT_EQ(script.Run("return host.type('engine').DemangleTypeName('i')"), Value("int"));
+    EXPECT_EQ(Reflection::Get("engine").kind, TypeInfo::Kind::Namespace);
+    EXPECT_THROW(script.Run("return host.type('engine').NoSuchFunction()"), ScriptError);
 }
 
 } // namespace

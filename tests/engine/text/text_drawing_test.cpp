@@ -35,13 +35,12 @@ Channels Brightest(const Image& image, int x0, int y0, int x1, int y1) {
 }
 
 TEST_F(RenderTest, LatinCyrillicChineseAndAnIconDrawHeadless) {
-    Camera camera;
+    Camera& camera = MakeCamera({0, 0, -10});
     camera.targetTexture = std::make_shared<RenderTexture>(kWidth, kHeight);
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = {0x0A / 255.0f, 0x12 / 255.0f, 0x20 / 255.0f, 1};
     camera.orthographic = true;
     camera.orthographicSize = kHeight / 2.0f;
-    camera.SetPosition({0, 0, -10});
 
     const auto font = Font::Find("Play Icons");
     TextGenerationSettings s;
@@ -59,7 +58,7 @@ TEST_F(RenderTest, LatinCyrillicChineseAndAnIconDrawHeadless) {
     TextMesh textMesh(font);
     textMesh.Fill(g.Verts(), 1.0f, g.AtlasVersion());
     EXPECT_FALSE(textMesh.IsStale());
-    MeshRenderer renderer;
+    MeshRenderer& renderer = GameObject::Create("Text").AddComponent<MeshRenderer>();
     renderer.mesh = textMesh.GetMesh();
     renderer.SetSharedMaterial(textMesh.GetMaterial());
 

@@ -8,6 +8,7 @@
 #include "engine/storage/transaction.h"
 #include "game/core/storage/sqlite_helper.h"
 #include "game/core/storage/sqlite_helper_mgr.h"
+#include "tests/game/core/mail_record.h"
 
 #include "support/temp_folder.h"
 
@@ -16,35 +17,8 @@
 using engine::SqlValue;
 using namespace Zarn;
 
-namespace Zarn::test {
-
-enum class MailKind : std::int32_t { System = 1, Team = 2 };
-
-/// A record shaped like the stored mail: texts, integers, a real and kinds the table cannot hold.
-struct MailRecord : DBModel<MailRecord> {
-    using DBModel::DBModel;
-    std::string Title;
-    std::int32_t CreateAt = 0;
-    double Score = 0;
-    bool Starred = false;
-    MailKind Kind = MailKind::System;
-};
-
-} // namespace Zarn::test
-
 using Zarn::test::MailKind;
 using Zarn::test::MailRecord;
-
-template <>
-struct Zarn::ModelFields<MailRecord> {
-    static std::vector<FieldInfo> List() {
-        return {MakeField<MailRecord>("Title", &MailRecord::Title),
-                MakeField<MailRecord>("CreateAt", &MailRecord::CreateAt),
-                MakeField<MailRecord>("Score", &MailRecord::Score),
-                MakeField<MailRecord>("Starred", &MailRecord::Starred),
-                MakeField<MailRecord>("Kind", &MailRecord::Kind)};
-    }
-};
 
 namespace {
 
@@ -149,6 +123,45 @@ TEST_F(Orm, ImportMatchesColumnsByNameAndConverts) {
     MailRecord partly = Mail(1, "keep");
     EXPECT_THROW(partly.Import(bad), engine::InvalidCastError);
     EXPECT_EQ(partly.Title, "new") << "fields before the failing one keep their new values";
+}
+
+TEST(OrmImport, FromADictionaryByFieldName) {
+    engine::ValueDict reply;
+    reply.Set("Unknown", engine::Value(1));
+    reply.Set("Score", engine::Value("2.25"));
+    reply.Set("Title", engine::Value("hello"));
+    reply.Set("CreateAt", engine::Value(3.5));
+    reply.Set("Starred", engine::Value(true));
+    reply.Set("Kind", engine::Value(MailKind::Team));
+    reply.Set("id", engine::Value(std::int64_t{9}));
+    MailRecord mail;
+    mail.Import(reply);
+    EXPECT_EQ(mail.Title, "hello");
+    EXPECT_EQ(mail.CreateAt, 4) << "halves go to the even neighbour";
+    EXPECT_EQ(mail.Score, 2.25);
+    EXPECT_TRUE(mail.Starred);
+    EXPECT_EQ(mail.Kind, MailKind::Team) << "an enumeration is passed on unconverted, and fits";
+    EXPECT_EQ(mail.id, 9);
+
+    // A null entry is a zero of the field's kind; an absent one leaves the field alone.
+    engine::ValueDict nulls;
+    nulls.Set("Title", engine::Value());
+    nulls.Set("CreateAt", engine::Value());
+    mail.Import(nulls);
+    EXPECT_EQ(mail.Title, "");
+    EXPECT_EQ(mail.CreateAt, 0);
+    EXPECT_EQ(mail.Score, 2.25);
+
+    // A value that does not fit stops the import after the fields before it.
+    engine::ValueDict bad;
+    bad.Set("Title", engine::Value("new"));
+    bad.Set("CreateAt", engine::Value("soon"));
+    bad.Set("Score", engine::Value(1.0));
+    EXPECT_THROW(mail.Import(bad), engine::InvalidCastError);
+    EXPECT_EQ(mail.Title, "new");
+    EXPECT_EQ(mail.Score, 2.25);
+    bad.Set("CreateAt", engine::Value::NewList());
+    EXPECT_THROW(mail.Import(bad), engine::InvalidCastError);
 }
 
 TEST(OrmConversion, ConvertToBaseType) {

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/math/animation_curve.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_fixture.h"
 #include "game/core/data/coord.h"
 #include "game/core/extensions/extensions_helper.h"
 
@@ -99,7 +101,10 @@ TEST(ReadableText, ObjectsByTheirTextFormOrMemberDump) {
     EXPECT_EQ(ExtensionsHelper::ObjectToString(Value(std::string("s")), 5), "s");
 }
 
-TEST(ReadableText, CurvesAsJsonAndCameras) {
+// Cameras are components, so this needs a running engine.
+class ReadableCameraTest : public SceneTest {};
+
+TEST_F(ReadableCameraTest, CurvesAsJsonAndCameras) {
     engine::AnimationCurve curve;
     curve.AddKey(0, 0);
     curve.AddKey(1, 1);
@@ -110,8 +115,7 @@ TEST(ReadableText, CurvesAsJsonAndCameras) {
     EXPECT_EQ(Ext::ToStringExt(Value(curve)), Ext::ToJson(curve));
 
     EXPECT_EQ(Ext::ToStringExt(static_cast<const engine::Camera*>(nullptr)), "null");
-    engine::Camera camera;
-    camera.name = "Main";
+    engine::Camera& camera = engine::GameObject::Create("Main").AddComponent<engine::Camera>();
     camera.SetAspect(2.0f);
     const std::string text = Ext::ToStringExt(&camera);
     EXPECT_TRUE(text.starts_with("name:Main(engine::Camera), fieldOfView:60, nearClipPlane:5, farClipPlane:45000, "

@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_fixture.h"
 #include "game/core/math/angle_threshold.h"
 #include "game/core/math/bezier_utils.h"
 #include "game/core/math/bounds_ex.h"
@@ -41,7 +43,10 @@ TEST(BezierUtils, PointsLengthsAndInversion) {
     EXPECT_NEAR(BezierUtils::Bezier2Length(p0, {1, 0, 0}, {2, 0, 0}, 0.5f), 1.0f, 1e-4f);
 }
 
-TEST(BoundsEx, ViewVolumeAndContainment) {
+// Cameras are components, so this needs a running engine.
+class BoundsExTest : public SceneTest {};
+
+TEST_F(BoundsExTest, ViewVolumeAndContainment) {
     const Matrix4x4 projection = Matrix4x4::Perspective(60, 1, 0.3f, 100);
     const Matrix4x4 view = Matrix4x4::WorldToCamera(Vector3::Zero(), Quaternion::Identity());
     const auto box = [](Vector3 center) { return Bounds::FromCenterSize(center, {2, 2, 2}); };
@@ -54,12 +59,13 @@ TEST(BoundsEx, ViewVolumeAndContainment) {
     EXPECT_FALSE(Zarn::BoundsEx::IsBoundsInCameraEx(box({-4, 0, 10}), projection, view, 1, 0, 0, 0));
 
     // A camera reads the same from its own matrices.
-    engine::Camera camera;
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 60;
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 100;
     camera.SetAspect(1);
-    camera.SetPose({0, 0, -10}, Quaternion::Identity());
     EXPECT_TRUE(Zarn::BoundsEx::IsBoundsInCamera(box({0, 0, 0}), camera));
     EXPECT_FALSE(Zarn::BoundsEx::IsBoundsInCamera(box({0, 0, -20}), camera));
     EXPECT_FALSE(Zarn::BoundsEx::IsBoundsInCameraEx(box({-4, 0, 0}), camera, 1, 0, 0, 0));

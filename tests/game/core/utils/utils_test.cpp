@@ -111,10 +111,10 @@ TEST(UtilsTest, RandomStringsAndUrlEncoding) {
     EXPECT_EQ(Utils::UrlEncode("a b&c~-._é"), "a%20b%26c~-._%C3%A9");
 }
 
-TEST(UtilsTest, CameraViewIsStrict) {
+TEST_F(SceneTest, CameraViewIsStrict) {
     engine::Screen::width = 1000;
     engine::Screen::height = 1000;
-    engine::Camera camera;
+    engine::Camera& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 10.0f;
     camera.farClipPlane = 100.0f;

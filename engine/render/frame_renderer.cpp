@@ -1,0 +1,57 @@
+#include "engine/render/frame_renderer.h"
+
+#include "engine/base/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_context.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+FrameRenderer::FrameRenderer(Engine& engine) : _engine(&engine) {
+    _stage = engine.AddFrameStage("drawing the frame", FrameStage::AfterLateFrame, [this] { Step(); });
+}
+
+FrameRenderer::~FrameRenderer() {
+    if (Engine::Current() == _engine)
+        _engine->RemoveFrameStage(_stage);
+}
+
+Event<>& FrameRenderer::AfterCameras() {
+    static Event<> event;
+    return event;
+}
+
+void FrameRenderer::CaptureNextFrame(Capture capture) {
+    _captures.push_back(std::move(capture));
+}
+
+void FrameRenderer::Step() {
+    RenderContext* context = RenderContext::Current();
+    const bool draw = drawEveryFrame || _drawNext || !_captures.empty();
+    _drawNext = false;
+    if (!draw || context == nullptr) {
+        Graphics::Cull();
+        return;
+    }
+    RenderSettings::Apply();
+    Graphics::RenderFrame();
+    AfterCameras().Invoke();
+    ++_framesDrawn;
+    // Read before presenting: once the buffers swap, what was drawn is gone.
+    if (!_captures.empty()) {
+        const Image image = context->ReadScreen();
+        const std::vector<Capture> captures = std::move(_captures);
+        _captures.clear();
+        for (const Capture& capture : captures) {
+            try {
+                capture(image);
+            } catch (const std::exception&) {
+                Log::CurrentException("frame capture");
+            }
+        }
+    }
+    context->Present();
+}
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/ui/canvas_update_registry.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct Queue {
+    std::vector<Ref<Component>> items;
+
+    bool Add(ICanvasElement& element) {
+        auto* component = dynamic_cast<Component*>(&element);
+        if (component == nullptr)
+            return false;
+        const Ref<Component> ref(component);
+        if (std::find(items.begin(), items.end(), ref) == items.end())
+            items.push_back(ref);
+        return true;
+    }
+    void Remove(ICanvasElement& element) {
+        if (auto* component = dynamic_cast<Component*>(&element))
+            std::erase(items, Ref<Component>(component));
+    }
+};
+
+struct State {
+    Queue layout;
+    Queue graphics;
+    std::vector<Ref<RectTransform>> layoutRoots;
+    bool rebuildingLayout = false;
+    bool rebuildingGraphics = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+int Depth(const Component& component) {
+    int depth = 0;
+    for (const Transform* t = component.GetTransform().GetParent(); t != nullptr; t = t->GetParent())
+        ++depth;
+    return depth;
+}
+
+/// Orders items by their depth in the hierarchy, keeping the order of equals.
+template <typename T, typename F>
+void SortParentsFirst(std::vector<T>& items, F component) {
+    std::vector<std::pair<std::pair<int, std::size_t>, T>> keyed;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keyed.push_back({{Depth(component(items[i])), i}, items[i]});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = keyed[i].second;
+}
+
+/// Elements still alive and active, parents before children.
+std::vector<std::pair<Component*, ICanvasElement*>> Take(Queue& queue) {
+    std::vector<std::pair<Component*, ICanvasElement*>> live;
+    for (const Ref<Component>& ref : queue.items) {
+        Component* component = ref.Get();
+        if (component == nullptr)
+            continue;
+        if (auto* element = dynamic_cast<ICanvasElement*>(component))
+            live.emplace_back(component, element);
+    }
+    queue.items.clear();
+    SortParentsFirst(live, [](const auto& item) -> const Component& { return *item.first; });
+    return live;
+}
+
+void Guarded(Component& component, const char* what, auto&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(error, std::string(what) + " of " + component.GetTransform().GetPath());
+    }
+}
+
+void RebuildGraphics(State& s) {
+    s.rebuildingGraphics = true;
+    const auto graphics = Take(s.graphics);
+    for (CanvasUpdate step : {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender}) {
+        for (auto [component, element] : graphics) {
+            if (Object::IsLive(component))
+                Guarded(*component, "graphic rebuild", [&] { element->Rebuild(step); });
+        }
+    }
+    for (auto [component, element] : graphics) {
+        if (Object::IsLive(component))
+            element->GraphicUpdateComplete();
+    }
+    s.rebuildingGraphics = false;
+}
+
+} // namespace
+
+void CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(ICanvasElement& element) {
+    S().layout.Add(element);
+}
+
+void CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(ICanvasElement& element) {
+    TryRegisterCanvasElementForGraphicRebuild(element);
+}
+
+bool CanvasUpdateRegistry::TryRegisterCanvasElementForGraphicRebuild(ICanvasElement& element) {
+    if (S().rebuildingGraphics)
+        return false;
+    return S().graphics.Add(element);
+}
+
+void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement& element) {
+    S().layout.Remove(element);
+    S().graphics.Remove(element);
+}
+
+void CanvasUpdateRegistry::RegisterLayoutRoot(RectTransform& root) {
+    const Ref<RectTransform> ref(root);
+    auto& roots = S().layoutRoots;
+    if (std::find(roots.begin(), roots.end(), ref) == roots.end())
+        roots.push_back(ref);
+}
+
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+    return S().rebuildingLayout;
+}
+
+bool CanvasUpdateRegistry::IsRebuildingGraphics() {
+    return S().rebuildingGraphics;
+}
+
+bool CanvasUpdateRegistry::HasPendingWork() {
+    return !S().layout.items.empty() || !S().graphics.items.empty() || !S().layoutRoots.empty();
+}
+
+void CanvasUpdateRegistry::PerformUpdate() {
+    State& s = S();
+    Canvas::UpdateRootCanvases();
+
+    s.rebuildingLayout = true;
+    // Layout roots first: their rebuild sizes the rectangles that elements below then read.
+    for (int pass = 0; pass < 4 && !s.layoutRoots.empty(); ++pass) {
+        std::vector<Ref<RectTransform>> roots = std::move(s.layoutRoots);
+        s.layoutRoots.clear();
+        std::vector<RectTransform*> live;
+        for (const auto& ref : roots) {
+            if (RectTransform* rect = ref.Get(); rect && rect->GetGameObject().IsActiveInHierarchy())
+                live.push_back(rect);
+        }
+        SortParentsFirst(live, [](const RectTransform* rect) -> const Component& { return *rect; });
+        for (RectTransform* rect : live)
+            Guarded(*rect, "layout", [&] { LayoutRebuilder::Rebuild(*rect); });
+    }
+    const auto layoutElements = Take(s.layout);
+    for (CanvasUpdate step : {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout}) {
+        for (auto [component, element] : layoutElements) {
+            if (Object::IsLive(component))
+                Guarded(*component, "layout rebuild", [&] { element->Rebuild(step); });
+        }
+    }
+    for (auto [component, element] : layoutElements) {
+        if (Object::IsLive(component))
+            element->LayoutComplete();
+    }
+    s.rebuildingLayout = false;
+
+    RebuildGraphics(s);
+    // A text that grew its font's atlas leaves the others' texture points stale: they are
+    // laid out again before anything draws.
+    Text::RefreshStaleTexts();
+    RebuildGraphics(s);
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/ui/ui_shader.h"
+
+#include "engine/render/shader.h"
+
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec2 a_Uv;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 _ObjectToWorld;
+uniform mat4 _MatrixVP;
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec2 v_CanvasPos;
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    v_CanvasPos = a_Position.xy;
+    gl_Position = _MatrixVP * (_ObjectToWorld * vec4(a_Position, 1.0));
+}
+)";
+
+constexpr std::string_view kFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec2 v_CanvasPos;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _ClipRect;
+uniform float _UseClip;
+out vec4 fragColor;
+void main() {
+    if (_UseClip > 0.5 && (v_CanvasPos.x < _ClipRect.x || v_CanvasPos.y < _ClipRect.y ||
+                           v_CanvasPos.x >= _ClipRect.z || v_CanvasPos.y >= _ClipRect.w))
+        discard;
+    fragColor = _Color * v_Color * texture(_MainTex, v_Uv);
+}
+)";
+
+} // namespace
+
+std::shared_ptr<Shader> UIShader::Default() {
+    if (auto found = Shader::Find("UI"))
+        return found;
+    auto shader = Shader::Create("UI", std::string(kVertex), std::string(kFragment));
+    Shader::Register(shader);
+    return shader;
+}
+
+} // namespace engine

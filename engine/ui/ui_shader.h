@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Shader;
+
+/// The shader canvases draw with: vertex colour times `_Color` times `_MainTex`, discarding
+/// what lies outside `_ClipRect` (canvas units, x min, y min, x max, y max) while `_UseClip`
+/// is 1. Positions arrive in the canvas root's space; `_ObjectToWorld` places that root.
+class UIShader {
+public:
+    static std::shared_ptr<Shader> Default();
+};
+
+} // namespace engine
