@@ -8,9 +8,9 @@ namespace Zarn {
 namespace {
 
 constexpr PlaneAttrType kFedByEquipment[] = {
-    PlaneAttrType::Agility,   PlaneAttrType::Armor,          PlaneAttrType::MDmg,    PlaneAttrType::CritProb,
-    PlaneAttrType::CDmg,      PlaneAttrType::Speed,          PlaneAttrType::Energy,  PlaneAttrType::eMTraceAbilityRdc,
-    PlaneAttrType::DodgeMotionSpd, PlaneAttrType::CDmgRdc,   PlaneAttrType::MDmgRdc, PlaneAttrType::eMLockRngRdc,
+    PlaneAttrType::Agility,        PlaneAttrType::Armor,   PlaneAttrType::MDmg,    PlaneAttrType::CritProb,
+    PlaneAttrType::CDmg,           PlaneAttrType::Speed,   PlaneAttrType::Energy,  PlaneAttrType::eMTraceAbilityRdc,
+    PlaneAttrType::DodgeMotionSpd, PlaneAttrType::CDmgRdc, PlaneAttrType::MDmgRdc, PlaneAttrType::eMLockRngRdc,
 };
 
 } // namespace

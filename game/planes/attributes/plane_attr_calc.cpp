@@ -55,13 +55,12 @@ constexpr TechFeed kPlaneAttrToTech[] = {
     {A::HighArmor_EnergyRec, TechPropertyType::HighArmor_EnergyRec},
 };
 
-constexpr PlaneAttrType kFedByWeapon[] = {A::MDmg,    A::MReloadSpd,    A::MLockRng,   A::MTraceAbility, A::MSpd,
-                                          A::MAcc,    A::MTraceAngMax,  A::MElecDmg,   A::CDmg,          A::CHotThreshold,
-                                          A::CColdSpd, A::CFireRng,     A::CPrecision, A::CPierceDmg};
+constexpr PlaneAttrType kFedByWeapon[] = {
+    A::MDmg,     A::MReloadSpd, A::MLockRng,      A::MTraceAbility, A::MSpd,     A::MAcc,       A::MTraceAngMax,
+    A::MElecDmg, A::CDmg,       A::CHotThreshold, A::CColdSpd,      A::CFireRng, A::CPrecision, A::CPierceDmg};
 // One premium kind each: attack (both damages), missile reload, energy recovery, damage
 // reduction and armour recovery.
-constexpr PlaneAttrType kBoostedByPremium[] = {A::MDmg,     A::CDmg,    A::MReloadSpd,
-                                               A::EnergyRec, A::MDmgRdc, A::ArmorRec};
+constexpr PlaneAttrType kBoostedByPremium[] = {A::MDmg, A::CDmg, A::MReloadSpd, A::EnergyRec, A::MDmgRdc, A::ArmorRec};
 constexpr PlaneAttrType kRaisedByLevel[] = {A::Armor, A::MDmg, A::CDmg};
 
 bool Holds(std::span<const PlaneAttrType> types, PlaneAttrType type) {

@@ -14,7 +14,8 @@ namespace Zarn {
 
 namespace {
 
-constexpr std::string_view kScoreTypeNames[] = {"All", "Missile", "Cannon", "Agility", "Mobility", "Defense", "Electron"};
+constexpr std::string_view kScoreTypeNames[] = {"All",      "Missile", "Cannon",  "Agility",
+                                                "Mobility", "Defense", "Electron"};
 constexpr float kCharacterSlots = 4.0f;
 constexpr PlaneAttrType kCoreAttrs[] = {PlaneAttrType::MDmg, PlaneAttrType::CDmg, PlaneAttrType::Agility,
                                         PlaneAttrType::Armor};
@@ -94,7 +95,8 @@ void PlaneScoreCfgData::Load(const std::optional<std::string>& text) {
 
     _characterLimitDic.clear();
     for (const auto& member : *SectionOf(*file, "characterLimit"))
-        _characterLimitDic[Named(ParsePlaneCategory(member.key), member.key)] = member.value.ToSingle() * kCharacterSlots;
+        _characterLimitDic[Named(ParsePlaneCategory(member.key), member.key)] =
+            member.value.ToSingle() * kCharacterSlots;
 
     _characterDic.clear();
     for (const auto& member : *SectionOf(*file, "character"))

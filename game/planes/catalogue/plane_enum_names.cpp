@@ -7,7 +7,7 @@ namespace Zarn {
 
 namespace {
 
-constexpr std::string_view kCategoryNames[] = {"None", "C",  "B",  "A",  "S",   "S2",   "X",
+constexpr std::string_view kCategoryNames[] = {"None", "C",  "B",  "A",   "S",    "S2",   "X",
                                                "X2",   "X3", "X4", "Air", "Army", "Navy", "End"};
 constexpr std::int32_t kFirstCategory = -1;
 constexpr std::string_view kNatureNames[] = {"Agility", "Attack", "Defense", "Blance"};

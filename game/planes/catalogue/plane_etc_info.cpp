@@ -60,8 +60,7 @@ PlaneEtcInfo::PlaneEtcInfo(const std::string& rowText, const std::vector<std::st
     Cost = CfgDataUtils::ParseResCost(column("cost"), kCostSplit);
     AdvCost = CfgDataUtils::ParseResCost(column("advCost"), kCostSplit);
     ReCost = CfgDataUtils::ParseResCost(column("reCost"), kCostSplit);
-    UnlockDateTime =
-        SecondsSinceEpoch(CfgDataUtils::TryParseDateTime(column("date"), engine::DateTime::UnixEpoch()));
+    UnlockDateTime = SecondsSinceEpoch(CfgDataUtils::TryParseDateTime(column("date"), engine::DateTime::UnixEpoch()));
     SellGold = integer("sellGold");
     SecBuyCost = CfgDataUtils::ParseResCost(column("secBuyCost"), kCostSplit);
     PlaneCharDevScale = integer("devCharScale");

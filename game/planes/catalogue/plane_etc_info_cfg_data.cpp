@@ -181,15 +181,14 @@ std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoLis
     return rows;
 }
 
-std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoList(PlaneCategory low,
-                                                                                   PlaneCategory high,
-                                                                                   int count) const {
+std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoList(PlaneCategory low, PlaneCategory high,
+                                                                                  int count) const {
     return GetPlaneEtcInfoList(low, high, count, engine::Random::Shared());
 }
 
-std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoList(PlaneCategory low,
-                                                                                   PlaneCategory high, int count,
-                                                                                   engine::Random& random) const {
+std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoList(PlaneCategory low, PlaneCategory high,
+                                                                                  int count,
+                                                                                  engine::Random& random) const {
     if (count <= 0)
         return {};
     std::vector<RowPtr> pool;
@@ -209,8 +208,9 @@ std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoLis
     return pool;
 }
 
-std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoList(
-    const std::vector<std::string>& codes, const std::vector<float>& weights, int count) const {
+std::vector<PlaneEtcInfoCfgData::RowPtr> PlaneEtcInfoCfgData::GetPlaneEtcInfoList(const std::vector<std::string>& codes,
+                                                                                  const std::vector<float>& weights,
+                                                                                  int count) const {
     std::vector<RowPtr> rows;
     for (const std::string& code : RandomUtils::RandomChoose(codes, weights, count, false))
         rows.push_back(GetPlaneEtcInfo(code));

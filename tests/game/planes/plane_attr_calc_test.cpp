@@ -24,7 +24,8 @@ class PlaneAttrCalcTest : public testing_support::ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        WriteConfig("planeEtcInfo", R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|scoreFix",
+        WriteConfig("planeEtcInfo",
+                    R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|scoreFix",
             "a": "C01|1|B|Attack|1|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|24"})");
         WriteConfig("planeBasicAttr", R"({"Agility": 10, "Armor": 100, "MDmg": 50, "MReloadSpd": 0.5,
             "CritProb": 0.125, "CFreq": 4, "MAcc": 7, "MPrecision": 0.75, "LowArmor_DmgRdc": 0.25,
@@ -54,8 +55,12 @@ protected:
         calc.SetTech(&_tech);
         calc.SetEquipment2(std::make_shared<Zarn::EquipmentAttrWrapper>(
             PlaneAttrValues{{A::Agility, 0.25f}, {A::MDmg, 0.125f}, {A::CritProb, 0.03125f}, {A::MLockSpd, 5.0f}}));
-        calc.SetPlaneChar(Values({{A::Agility, 0.5f}, {A::MDmg, 0.25f}, {A::CFreq, 0.5f}, {A::CritProb, 0.0625f},
-                                  {A::SpeedScaleOnClimb, 0.25f}, {A::MTraceAbilityAddScaleByTeammate, 0.375f}}));
+        calc.SetPlaneChar(Values({{A::Agility, 0.5f},
+                                  {A::MDmg, 0.25f},
+                                  {A::CFreq, 0.5f},
+                                  {A::CritProb, 0.0625f},
+                                  {A::SpeedScaleOnClimb, 0.25f},
+                                  {A::MTraceAbilityAddScaleByTeammate, 0.375f}}));
         calc.SetWeapon(Values({{A::MDmg, 10.0f}, {A::MAcc, 3.0f}, {A::Agility, 99.0f}, {A::MPrecision, 1.0f}}));
         calc.SetPremiumGameModeModulus(0.5f);
         calc.SetPremium(Values({{A::MDmg, 0.25f}, {A::MReloadSpd, 0.5f}, {A::ArmorRec, 0.5f}, {A::Agility, 1.0f}}));
@@ -72,19 +77,19 @@ TEST_F(PlaneAttrCalcTest, EachRuleCombinesItsSharesInItsOrder) {
         A type;
         float value;
     } cases[] = {
-        {A::Agility, 22.0f},            // (10 + 2) + 10 × ((0.25 + 0.25) + 0.5); weapon, premium, level not its own
-        {A::Armor, 150.0f},             // 30 + (100 + 20)
-        {A::MDmg, 121.0f},              // 6 + (50 × 0.125 + (10 + (55 + 50 × ((0.5 + 0.125) + 0.25))))
-        {A::MReloadSpd, 0.625f},        // 0 + (0.5 + 0.5 × (0.25 + 0))
-        {A::CritProb, 0.40625f},        // 0.0625 + (0.03125 + (0.125 + (0.125 + 0.0625)))
-        {A::CFreq, 6.0f},               // 4 + 4 × 0.5
-        {A::MAcc, 10.0f},               // 7 + 3: no special value
-        {A::MPrecision, 0.75f},         // the basic value alone
-        {A::LowArmor_DmgRdc, 0.5f},     // 0.25 + 0.25: no special value
-        {A::SpeedScaleOnClimb, 0.75f},  // 0.5 + 0.25
+        {A::Agility, 22.0f},           // (10 + 2) + 10 × ((0.25 + 0.25) + 0.5); weapon, premium, level not its own
+        {A::Armor, 150.0f},            // 30 + (100 + 20)
+        {A::MDmg, 121.0f},             // 6 + (50 × 0.125 + (10 + (55 + 50 × ((0.5 + 0.125) + 0.25))))
+        {A::MReloadSpd, 0.625f},       // 0 + (0.5 + 0.5 × (0.25 + 0))
+        {A::CritProb, 0.40625f},       // 0.0625 + (0.03125 + (0.125 + (0.125 + 0.0625)))
+        {A::CFreq, 6.0f},              // 4 + 4 × 0.5
+        {A::MAcc, 10.0f},              // 7 + 3: no special value
+        {A::MPrecision, 0.75f},        // the basic value alone
+        {A::LowArmor_DmgRdc, 0.5f},    // 0.25 + 0.25: no special value
+        {A::SpeedScaleOnClimb, 0.75f}, // 0.5 + 0.25
         {A::MTraceAbilityAddScaleByTeammate, 0.375f}, // the characters alone
-        {A::ArmorRec, 0.25f},           // the premium alone, at the mode's half
-        {A::MLockSpd, 0.0f},            // equipment does not feed it
+        {A::ArmorRec, 0.25f},                         // the premium alone, at the mode's half
+        {A::MLockSpd, 0.0f},                          // equipment does not feed it
         {A::Speed, 0.0f},
     };
     for (const auto& c : cases)
@@ -143,12 +148,12 @@ TEST_F(PlaneAttrCalcTest, PartialAndOverallScores) {
         PlaneScoreType type;
         float score;
     } partials[] = {
-        {PlaneScoreType::Missile, 400.0f},  // (121 - 21) × (((0.625 - 0.125) / 0.25) × 1.5 + 1)
-        {PlaneScoreType::Cannon, 2.0f},     // no core: 1 × ((6 - 2) / 4 + 1)
-        {PlaneScoreType::Agility, 20.0f},   // 22 - 2
-        {PlaneScoreType::Mobility, 1.0f},   // nothing above the limit
-        {PlaneScoreType::Defense, 100.0f},  // 150 - 50
-        {PlaneScoreType::Electron, 2.0f},   // (0.40625 - 0.15625) / 0.25 + 1
+        {PlaneScoreType::Missile, 400.0f}, // (121 - 21) × (((0.625 - 0.125) / 0.25) × 1.5 + 1)
+        {PlaneScoreType::Cannon, 2.0f},    // no core: 1 × ((6 - 2) / 4 + 1)
+        {PlaneScoreType::Agility, 20.0f},  // 22 - 2
+        {PlaneScoreType::Mobility, 1.0f},  // nothing above the limit
+        {PlaneScoreType::Defense, 100.0f}, // 150 - 50
+        {PlaneScoreType::Electron, 2.0f},  // (0.40625 - 0.15625) / 0.25 + 1
     };
     for (const auto& c : partials)
         EXPECT_EQ(calc.GetPlaneScore(c.type), c.score) << static_cast<int>(c.type);

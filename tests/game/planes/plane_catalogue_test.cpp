@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         // The first row of the file is the basic plane, whatever its order; columns come in any order.
-        WriteConfig("planeEtcInfo", R"({"id": "ord|code|open|cat|nat|avl|ulkt|ulka|pushOrd|cost|advCost|reCost|secBuyCost|date",
+        WriteConfig("planeEtcInfo",
+                    R"({"id": "ord|code|open|cat|nat|avl|ulkt|ulka|pushOrd|cost|advCost|reCost|secBuyCost|date",
             "1": "30|B01|1|B|Blance|unlock|level|10|0|gold:10|gold:1|gold:1|gold:1|",
             "2": "10|C01|1|C|Agility|unlock|level|5|0|gold:10|gold:1|gold:1|gold:1|",
             "3": "20|C02|1|C|Attack|unlock|level|20|0|gold:10|gold:1|gold:1|gold:1|",
@@ -82,9 +83,8 @@ TEST_F(PlaneCatalogueTest, RandomPickByClassRange) {
 TEST_F(PlaneCatalogueTest, BrokenFilesFailTheFirstAccess) {
     const struct {
         const char* text;
-    } cases[] = {{"[1]"},
-                 {R"({"a": "C01|1"})"},
-                 {R"({"id": "code|cat|nat|avl|ulkt", "a": "C01|Q|Blance|unlock|level"})"}};
+    } cases[] = {
+        {"[1]"}, {R"({"a": "C01|1"})"}, {R"({"id": "code|cat|nat|avl|ulkt", "a": "C01|Q|Blance|unlock|level"})"}};
     for (const auto& c : cases) {
         WriteConfig("planeEtcInfo", c.text);
         CfgDataCollection::UnloadAll();
