@@ -90,11 +90,18 @@ void ContentPacker::RegisterGenerators() {
     if (_options.recipesDir.empty())
         return;
     const fs::path generated = fs::path(_options.outDir).parent_path() / "generated" / "config";
-    for (const fs::path& recipe : FilesUnder(_options.recipesDir, {".py"})) {
+    const std::vector<fs::path> recipes = FilesUnder(_options.recipesDir, {".py"});
+    for (const fs::path& recipe : recipes) {
         const std::string output = (generated / (recipe.stem().string() + ".json")).string();
+        // A recipe may take shared rules from its neighbours, so they are its inputs too.
+        std::vector<std::string> inputs;
+        for (const fs::path& other : recipes) {
+            if (other.parent_path() == recipe.parent_path())
+                inputs.push_back(other.string());
+        }
         _generators.Add({"table " + recipe.stem().string(),
-                         {_options.python, recipe.string(), output},
-                         {recipe.string()},
+                         {"env", "PYTHONDONTWRITEBYTECODE=1", _options.python, recipe.string(), output},
+                         std::move(inputs),
                          {output}});
         _inputs.insert(recipe.string());
     }
