@@ -21,7 +21,7 @@ bool IsOnSeasonTrial([[maybe_unused]] std::string_view planeCode) {
 } // namespace
 
 void PlaneProfile::AddPlaneToOwnerPlanes(const std::string& planeCode) {
-    if (planeCode.empty() || IsPlaneOwned(planeCode) || !PlaneLookup::Find(planeCode))
+    if (planeCode.empty() || IsPlaneOwned(planeCode) || !PlaneLookup::IsValidPlane(planeCode))
         return;
     _ownerPlanes.push_back(planeCode);
 }

@@ -7,6 +7,7 @@
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 
 #include "game/data/profile_fixture.h"
+#include "shipped_catalogue.h"
 
 #include <string>
 
@@ -27,6 +28,7 @@ class PlaneLevelsTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
+        WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
         WriteConfig("planeUpgradeData", kTable);
     }
     static void Reply(const std::string& key, const std::string& text) {
@@ -46,6 +48,7 @@ TEST_F(PlaneLevelsTest, UpgradeTableLookupsAndTheirUnreachableSteps) {
     EXPECT_EQ(table->GetMaxBlueprint(PlaneCategory::C, 3), 0);
     EXPECT_EQ(table->GetUpragdeGold("C01", 2), 1500);
     EXPECT_EQ(table->GetUpragdeGold("C01", 3), PlaneUpgradeCfgData::kUnreachable);
+    EXPECT_EQ(table->GetUpragdeGold("Q77", 1), PlaneUpgradeCfgData::kUnreachable) << "a plane the catalogue lacks";
     EXPECT_EQ(table->GetUpragdeExp("C01", 1), 20);
     EXPECT_EQ(table->GetUpragdeExp("C01", 2), 0);
     EXPECT_EQ(table->GetExchageGold(PlaneCategory::B), 50);
@@ -75,7 +78,7 @@ TEST_F(PlaneLevelsTest, LevelsAreClampedAndBlueprintsCountTowardLevels) {
     EXPECT_EQ(levels->GetPlaneLevel("C01"), 1);
     EXPECT_EQ(levels->GetPlaneLevel("C02"), 4);
     EXPECT_EQ(levels->GetPlaneLevel("C03"), 2);
-    EXPECT_EQ(levels->GetPlaneLevel("C09"), 1) << "never levelled";
+    EXPECT_EQ(levels->GetPlaneLevel("C04"), 1) << "never levelled";
     EXPECT_TRUE(levels->IsLevelFull("C02"));
     EXPECT_FALSE(levels->IsLevelFull("C01"));
     EXPECT_EQ(levels->GetDisplayPlaneLevel("C03"), 2);

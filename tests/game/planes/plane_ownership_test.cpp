@@ -6,6 +6,7 @@
 #include "game/planes/progression/plane_profile.h"
 
 #include "game/data/profile_fixture.h"
+#include "shipped_catalogue.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class PlaneOwnershipTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
+        WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
         SignIn(7);
     }
     static void Reply(const std::string& key, const std::string& text) {
@@ -28,15 +30,15 @@ protected:
 };
 
 TEST_F(PlaneOwnershipTest, TheOwnedListKeepsKnownPlanesOnceInReplyOrder) {
-    Reply("OwnerPlanes", R"(["B103", "B103", "", "Q77", "C01", "A03"])");
-    EXPECT_EQ(Planes()->GetAllOwnedPlanes(), (Codes{"B103", "C01", "A03"}));
+    Reply("OwnerPlanes", R"(["B03", "B03", "", "Q77", "C01", "A01"])");
+    EXPECT_EQ(Planes()->GetAllOwnedPlanes(), (Codes{"B03", "C01", "A01"}));
     EXPECT_EQ(Planes()->GetOwnedPlaneIdx("C01"), 1);
     EXPECT_EQ(Planes()->GetOwnedPlaneIdx("Q77"), -1);
-    EXPECT_EQ(Planes()->GetOwnedPlanes(PlaneCategory::B), Codes{"B103"});
+    EXPECT_EQ(Planes()->GetOwnedPlanes(PlaneCategory::B), Codes{"B03"});
     EXPECT_EQ(Planes()->GetOwnedPlanesCount(), 3);
     Codes backup{"S01"};
     Planes()->BackupOwnedPlane(&backup);
-    EXPECT_EQ(backup, (Codes{"S01", "B103", "C01", "A03"}));
+    EXPECT_EQ(backup, (Codes{"S01", "B03", "C01", "A01"}));
 
     for (const std::string text : {R"({"a": 1})", "5", "null", "garbage"}) {
         Reply("OwnerPlanes", text);
@@ -47,18 +49,18 @@ TEST_F(PlaneOwnershipTest, TheOwnedListKeepsKnownPlanesOnceInReplyOrder) {
 }
 
 TEST_F(PlaneOwnershipTest, TheCurrentPlaneIsAnsweredOnlyWhileUsable) {
-    ProfileMgr::LocalUserProfile()->SetCurrentPlane("B05");
+    ProfileMgr::LocalUserProfile()->SetCurrentPlane("B02");
     EXPECT_EQ(Planes()->CurrentPlane(), "C01") << "not owned";
-    Reply("OwnerPlanes", R"(["C01", "B05"])");
-    EXPECT_EQ(Planes()->CurrentPlane(), "B05") << "the same stored value once owned";
+    Reply("OwnerPlanes", R"(["C01", "B02"])");
+    EXPECT_EQ(Planes()->CurrentPlane(), "B02") << "the same stored value once owned";
 
-    Planes()->SetCurrentPlane("A09");
-    EXPECT_EQ(ProfileMgr::LocalUserProfile()->CurrentPlane(), "B05") << "a plane that is not usable is not stored";
-    Planes()->SetCurrentPlane("B05");
-    EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::B), "B05");
+    Planes()->SetCurrentPlane("A02");
+    EXPECT_EQ(ProfileMgr::LocalUserProfile()->CurrentPlane(), "B02") << "a plane that is not usable is not stored";
+    Planes()->SetCurrentPlane("B02");
+    EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::B), "B02");
     EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::C), "");
 
-    Reply("OwnerPlanes", R"(["C01"])"); // B05 sold
+    Reply("OwnerPlanes", R"(["C01"])"); // B02 sold
     EXPECT_EQ(Planes()->GetCurrentCategoryPlane(PlaneCategory::B), "");
     EXPECT_EQ(Planes()->CurrentPlane(), "C01");
 }

@@ -16,6 +16,12 @@ namespace {
 
 using engine::Preferences;
 
+// A catalogue of the two planes these tests choose, which the player owns.
+constexpr const char* kTwoPlanes = R"({
+ "id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|scale|tps|eps|iBp|bp|reCost|date|sellGold|secBuyCost|devCharScale|scoreFix",
+ "A03": "A03|1|A|Blance|301|0|unlock|level|15|gold:60000|diamond:700|0|4|4|0|0.1|gold:6000|1970-01-01|18000|gold:60000|3|28",
+ "S01": "S01|1|S|Blance|401|0|unlock|level|25|gold:200000|diamond:2200|0|8|8|0|0.05|gold:20000|1970-01-01|60000|gold:200000|4|30"})";
+
 class LocalStoresTest : public testing_support::ProfileFixture {};
 
 TEST_F(LocalStoresTest, BooleansAreOneAndZeroAndKeysGoThroughTheWrapper) {
@@ -68,6 +74,7 @@ TEST_F(LocalStoresTest, SavingBeforeTheImportKeepsTheStoredRecordsAndStillFlushe
 
     const auto local = ProfileMgr::LocalUserProfile();
     local->ImportLocalUserData();
+    WriteConfig("planeEtcInfo", kTwoPlanes);
     UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(std::string(R"(["A03"])")));
     EXPECT_EQ(local->GetChoosePlane_Group("RELAY_VER_1V1"), "A03");
     EXPECT_EQ(local->GetBattleChestSlotMissionID("2"), 17);
@@ -108,6 +115,7 @@ TEST_F(LocalStoresTest, PlaneChoiceKeys) {
         EXPECT_EQ(LocalUserProfile::ChooseModeToKey(std::string(c.mode), c.category), c.key) << c.mode;
     EXPECT_EQ(LocalUserProfile::ChooseModeToKey(std::nullopt, "C"), std::nullopt);
 
+    WriteConfig("planeEtcInfo", kTwoPlanes);
     UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(std::string(R"(["A03", "S01"])")));
     local->SetChoosePlane("RELAY_VER_2V2", "A", "A03");
     local->SetChoosePlane("ColSato", "S", "S01");

@@ -4,6 +4,8 @@
 A battle pays a newcomer some 300 gold and a few blueprints, so the first upgrade of a class C
 plane (10 blueprints, 500 gold) takes two or three battles. Each level asks a fixed share more
 blueprints and gold than the one below; the higher classes start dearer and climb further.
+Each plane's gold price is this table's times the catalogue's price scale of the plane ("eps",
+1 for class C up to 8 for class S).
 The blueprint cap of a level is what the next two levels need together, so donations stop once a
 player holds enough for them.
 """
@@ -12,11 +14,11 @@ import math
 import sys
 
 CLASSES = {
-    # class: (highest level, blueprints for level 1 -> 2, gold for level 1 -> 2, exp for level 1 -> 2)
+    # class: (highest level, blueprints for level 1 -> 2, base gold for level 1 -> 2, exp for level 1 -> 2)
     "C": (10, 10, 500, 20),
-    "B": (12, 20, 1500, 40),
-    "A": (14, 40, 5000, 80),
-    "S": (16, 80, 15000, 160),
+    "B": (12, 20, 750, 40),
+    "A": (14, 40, 1250, 80),
+    "S": (16, 80, 1875, 160),
 }
 BLUEPRINT_GROWTH = 1.5  # each level needs this many times the blueprints of the one below
 GOLD_GROWTH = 1.3
