@@ -4,6 +4,7 @@
 #include "game/data/tables/config_data_helper.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/parts_cfg_data.h"
+#include "game/planes/progression/plane_upgrade_attr_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "game/planes/progression/premium_cfg_data.h"
 #include "game/planes/weapons/weapon_discount_cfg_data.h"
@@ -36,6 +37,7 @@ TEST_F(ShippedProgressionTablesTest, LoadWithoutAnErrorAndHoldTheCodesTheLogicFi
     const auto premiums = CfgDataCollection::GetTextCfg<PremiumCfgData>();
     const auto props = CfgDataCollection::GetTextCfg<BpPropMiscCfgData>();
     const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
+    const auto additions = CfgDataCollection::GetTextCfg<PlaneUpgradeAttrCfgData>();
 
     for (const char* code : {"C1", "M1", "C3", "M3"})
         EXPECT_NE(weapons->GetWeaponProperty(code), nullptr) << code;
@@ -75,6 +77,11 @@ TEST_F(ShippedProgressionTablesTest, LoadWithoutAnErrorAndHoldTheCodesTheLogicFi
                       upgrades->GetUpgradeBlueprintByPlaneCategory(category, level));
         }
         EXPECT_GT(upgrades->GetExchageGold(category), 0);
+        for (int level = 2; level <= top; ++level) {
+            EXPECT_GT(additions->GetTotalAddAttr(category, PlaneAttrType::Armor, level),
+                      additions->GetTotalAddAttr(category, PlaneAttrType::Armor, level - 1))
+                << "each level adds armour";
+        }
     }
     constexpr int kNewcomerBattleGold = 300;
     EXPECT_LE(upgrades->GetUpragdeGoldByPlaneEtcInfo(PlaneCategory::C, 1.0f, 1), 3 * kNewcomerBattleGold)
