@@ -14,7 +14,7 @@ namespace Zarn {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kAliases{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> MiscResIdMap{{
     {"ZS", "diamond"},
     {"d", "diamond"},
     {"R-ZS", "diamond"},
@@ -33,7 +33,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kAliases
     {"JB-3", "JB-3"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGearNextGrade{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> GearResConvertMap{{
     {"A1", "A2"},
     {"B1", "B2"},
     {"C1", "C2"},
@@ -82,7 +82,7 @@ const ResCost ResHelper::EmptyRes{};
 const ResCost ResHelper::FreeRes{"gold", 0};
 
 std::string ResHelper::UnifyResId(std::string_view resId) {
-    for (const auto& [alias, canonical] : kAliases)
+    for (const auto& [alias, canonical] : MiscResIdMap)
         if (alias == resId)
             return std::string(canonical);
     return std::string(resId);
@@ -216,7 +216,7 @@ bool ResHelper::CanGearConvertToOther(std::string_view fromId) {
 }
 
 bool ResHelper::CanGearConvertToOther(std::string_view fromId, const IResAmountSource& held) {
-    for (const auto& [from, to] : kGearNextGrade)
+    for (const auto& [from, to] : GearResConvertMap)
         if (from == fromId)
             return held.GetResAmount(fromId) >= kGearConversionRatio;
     return false;
@@ -234,7 +234,7 @@ bool ResHelper::CheckGearConvertDetail(std::string_view fromId, std::string& toI
     convert = 0;
     if (!CanGearConvertToOther(fromId, held))
         return false;
-    for (const auto& [from, to] : kGearNextGrade)
+    for (const auto& [from, to] : GearResConvertMap)
         if (from == fromId)
             toId = std::string(to);
     convert = held.GetResAmount(fromId) / kGearConversionRatio;

@@ -5,6 +5,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/weapons/weapon_type.h"
 
@@ -18,7 +19,7 @@ engine::Color FromBytes(float r, float g, float b, float a) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-const std::unordered_map<std::int32_t, std::string> kSmallBoostIcons{
+const std::unordered_map<std::int32_t, std::string> smallBoostIconNamedic{
     {1, "Boost1_XP_Small"},
     {2, "Boost2_Dold_Small"},
     {3, "Boost3_attack_Small"},
@@ -64,7 +65,7 @@ std::unordered_map<std::int32_t, std::string> ChestIcons() {
     return icons;
 }
 
-const std::unordered_map<std::int32_t, std::string> kChestIcons = ChestIcons();
+const std::unordered_map<std::int32_t, std::string> _chestIconData = ChestIcons();
 constexpr const char* kDefaultChestIcon = "RW_DZ1_Silver_Chest";
 
 struct ChampionsIcon {
@@ -166,8 +167,8 @@ std::string UIDataUtils::GetBlueprintPropIcon(std::string_view resId) {
 }
 
 std::string UIDataUtils::GetChestIcon(std::int32_t chestId) {
-    const auto found = kChestIcons.find(chestId);
-    return found != kChestIcons.end() ? found->second : kDefaultChestIcon;
+    const auto found = _chestIconData.find(chestId);
+    return found != _chestIconData.end() ? found->second : kDefaultChestIcon;
 }
 
 std::string UIDataUtils::GetAvatarSprite(std::string_view avatarId) {
@@ -185,13 +186,11 @@ std::string UIDataUtils::GetWeaponSprite(WeaponType type, std::int32_t weaponId)
 }
 
 std::string UIDataUtils::GetPlaneTexturePath(const std::string& planeCode) {
-    // PENDING(planes): PlaneCodeMgr::GetPlaneTexture, the plane code itself
-    return planeCode;
+    return PlaneCodeMgr::GetPlaneTexture(planeCode);
 }
 
 std::string UIDataUtils::GetBlueprintPlaneTexturePath(const std::string& planeCode) {
-    // PENDING(planes): PlaneCodeMgr::GetPlaneBlueprintTexture
-    return "RW_BP_" + planeCode;
+    return PlaneCodeMgr::GetPlaneBlueprintTexture(planeCode);
 }
 
 std::string UIDataUtils::GetPushPlaneTextureName(std::string_view planeCode) {
@@ -256,8 +255,8 @@ std::string UIDataUtils::GetEquipmentIcon(const EquipmentRecordIndexDetail& deta
 }
 
 std::string UIDataUtils::GetPremiumSprite_Small(std::int32_t premiumType) {
-    const auto found = kSmallBoostIcons.find(premiumType);
-    return found != kSmallBoostIcons.end() ? found->second : std::string();
+    const auto found = smallBoostIconNamedic.find(premiumType);
+    return found != smallBoostIconNamedic.end() ? found->second : std::string();
 }
 
 std::string UIDataUtils::GetIAPDiamondSprite(std::int32_t index) {

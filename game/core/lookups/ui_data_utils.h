@@ -17,7 +17,9 @@ enum class EquipmentNature : std::int32_t;
 enum class EquipmentRarity : std::int32_t;
 enum class EquipmentType : std::int32_t;
 enum class FigureTextureEnum : std::int32_t;
+enum class PlaneAttrType : std::int32_t;
 enum class PlaneCategory : std::int32_t;
+enum class PlaneNature : std::int32_t;
 enum class PlaneCharQuality : std::int32_t;
 enum class PremiumType : std::int32_t;
 enum class ServerState : std::int32_t;
@@ -87,6 +89,7 @@ public:
     static std::string GetWeaponSprite(WeaponType type, std::int32_t weaponId);
     // PENDING(planes): GetWeaponSprite(weapon code) through the weapon property table's record
     static std::string GetPlaneTexturePath(const std::string& planeCode);
+    /// "RW_BP_" and the plane code.
     static std::string GetBlueprintPlaneTexturePath(const std::string& planeCode);
     static std::string GetPushPlaneTextureName(std::string_view planeCode);
     /// "Icon_Blueprint_Gray" for C and anything unknown.
@@ -128,7 +131,10 @@ public:
     static std::string GetBlueprintLevelBgSprite(PlaneCategory category);
     static engine::Color GetPlaneClassBgColor(PlaneCategory category);
     static engine::Color GetPlaneClassTextColor(PlaneCategory category);
-    // PENDING(planes): GetPlaneNatureIcon and GetPlaneAttrIcon over the plane natures and attributes
+    /// "Empty" for a value outside the natures.
+    static std::string GetPlaneNatureIcon(PlaneNature nature);
+    /// The icon of an attribute; one without an icon is logged and shows the armour icon.
+    static std::string GetPlaneAttrIcon(PlaneAttrType attr);
     static std::string GetEquipmentNatureIcon(EquipmentNature nature);
     static std::string GetEquipmentNoInstallIcon(EquipmentType type);
     static std::string GetEquipmentBgSprite1(std::int32_t level);

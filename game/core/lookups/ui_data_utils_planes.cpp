@@ -1,6 +1,10 @@
 #include "game/core/lookups/ui_data_utils.h"
 
+#include "engine/base/formatter.h"
+#include "engine/base/log.h"
+#include "game/planes/attributes/plane_attr_type.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/planes/catalogue/plane_nature.h"
 #include "game/planes/characters/plane_char_quality.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/premiums/premium_type.h"
@@ -139,6 +143,57 @@ engine::Color UIDataUtils::GetPlaneClassTextColor(PlaneCategory category) {
     }
 }
 
+std::string UIDataUtils::GetPlaneNatureIcon(PlaneNature nature) {
+    switch (nature) {
+    case PlaneNature::Agility:
+        return "Icon_PlaneType_Agility";
+    case PlaneNature::Attack:
+        return "Icon_PlaneType_Attack";
+    case PlaneNature::Defense:
+        return "Icon_PlaneType_Denfence";
+    case PlaneNature::Blance:
+        return "Icon_PlaneType_Balence";
+    default:
+        return "Empty";
+    }
+}
+
+std::string UIDataUtils::GetPlaneAttrIcon(PlaneAttrType attr) {
+    using A = PlaneAttrType;
+    static const std::unordered_map<A, std::string> planeAttrIconDic{
+        {A::Agility, "A1_T12_Agility"},
+        {A::Armor, "A2_T1_Armor"},
+        {A::Speed, "A3_T10_Speed"},
+        {A::Acc, "A4_T11_Acceleration"},
+        {A::Energy, "A5_T6_Energy"},
+        {A::MDmg, "A6_T21_Missile_Damage"},
+        {A::CDmg, "A7_T24_Cannon_Damage"},
+        {A::MLockRng, "A8_Lock_Range"},
+        {A::MLockSpd, "A9_T20_Lock_Speed"},
+        {A::MTraceAbility, "A10_T22_Missile_Tacking"},
+        {A::CritProb, "A11_T13_Critical_Strike"},
+        {A::CHotThreshold, "A12_T25_Overheat_Threshold"},
+        {A::CColdSpd, "A13_T26_Cannon_Cooldown"},
+        {A::CFireRng, "A14_Cannon_Range"},
+        {A::CPrecision, "A15_Cannon_Precision"},
+        {A::CSpd, "A16_Cannoon_Speed"},
+        {A::MReloadSpd, "A17_T23_Missile_Reload"},
+        {A::MSpd, "A18_Missile_Speed"},
+        {A::EnergyRec, "A19_T7_14_19_Energy_Regeneration"},
+        {A::eMTraceAbilityRdc, "A20_T3_Electric_Jaming"},
+        {A::DodgeMotionSpd, "A21_T8_Maneuver_Speed"},
+        {A::CDmgRdc, "A22_T4_Damage_Reduction_vs_Cannons"},
+        {A::MDmgRdc, "A23_T5_Damage_Reduction_vs_Missiles"},
+        {A::eMLockRngRdc, "A24_T2_Stealth_Rating"},
+        {A::eMLockSpdRdc, "A25_T9_Evasion"},
+    };
+    const auto found = planeAttrIconDic.find(attr);
+    if (found != planeAttrIconDic.end())
+        return found->second;
+    engine::Log::Error("属性未配置图标:" + std::string(PlaneAttrTypeName(attr)));
+    return planeAttrIconDic.at(A::Armor);
+}
+
 std::string UIDataUtils::GetEquipmentNatureIcon(EquipmentNature nature) {
     switch (nature) {
     case EquipmentNature::Agility:
@@ -188,11 +243,11 @@ std::string UIDataUtils::GetEquipmentRarityBKG(EquipmentRarity rarity) {
 }
 
 std::string UIDataUtils::GetCraneTemplateName(std::int32_t level, std::int32_t effectIdx) {
-    static const TextDic kCraneTemplates{
+    static const TextDic craneTemplateDic{
         {"1_1", "DC4"}, {"1_2", "DC6"}, {"1_3", "DC5"}, {"2_1", "DC3"}, {"2_2", "DC2"},
         {"2_3", "DC1"}, {"3_1", "DC7"}, {"3_2", "DC8"}, {"3_3", "DC9"},
     };
-    const std::string name = GetValueFromDic(std::to_string(level) + "_" + std::to_string(effectIdx), kCraneTemplates);
+    const std::string name = GetValueFromDic(std::to_string(level) + "_" + std::to_string(effectIdx), craneTemplateDic);
     return name.empty() ? "DC1" : name;
 }
 

@@ -1,6 +1,9 @@
+#include "engine/base/log.h"
 #include "game/chests/reward_content_item.h"
 #include "game/core/lookups/ui_data_utils.h"
+#include "game/planes/attributes/plane_attr_type.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/planes/catalogue/plane_nature.h"
 #include "game/planes/characters/plane_char_quality.h"
 #include "game/planes/equipment/equipment_type.h"
 #include "game/planes/premiums/premium_type.h"
@@ -94,6 +97,13 @@ TEST(SpriteListTest, ListsEveryNameOfTheFixedLookups) {
             give(UIDataUtils::GetPlaneCharPreviewQualityBg(quality, index, 3));
     }
     give(UIDataUtils::GetPlaneCharQualityLockedBg());
+    for (std::int32_t n = 0; n <= 4; ++n)
+        give(UIDataUtils::GetPlaneNatureIcon(static_cast<Zarn::PlaneNature>(n)));
+    for (std::int32_t n = 1; n <= 32; ++n) {
+        const auto attr = static_cast<Zarn::PlaneAttrType>(n);
+        if (Zarn::PlaneAttrType::MAcc != attr) // attributes without an icon show armour's
+            give(UIDataUtils::GetPlaneAttrIcon(attr));
+    }
     for (const char* mode :
          {"CLG_BB", "CLG_SC", "CLG_SDW", "ColSato", "LtGenVictor", "DrGhost", "S_2v2", "A_2v2", "B_2v2", "C_2v2"})
         give(UIDataUtils::GetMapActTopIconByGameMode(mode));

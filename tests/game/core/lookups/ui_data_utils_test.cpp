@@ -1,7 +1,9 @@
 #include "engine/base/log.h"
 #include "game/chests/reward_content_item.h"
 #include "game/core/lookups/ui_data_utils.h"
+#include "game/planes/attributes/plane_attr_type.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/planes/catalogue/plane_nature.h"
 #include "game/planes/characters/plane_char_quality.h"
 #include "game/planes/equipment/equipment_type.h"
 #include "game/planes/premiums/premium_type.h"
@@ -161,6 +163,10 @@ TEST(PlaneLookupsTest, SpritesOfClassesEquipmentAndCharacters) {
         {UIDataUtils::GetBlueprintLevelBgSprite(PlaneCategory::S2), "Bottom_Level_Purple"},
         {UIDataUtils::GetBlueprintLevelBgSprite(PlaneCategory::None), "Bottom_Level_Deepblue"},
         {UIDataUtils::GetEquipmentNatureIcon(Zarn::EquipmentNature::Commom), ""},
+        {UIDataUtils::GetPlaneNatureIcon(static_cast<Zarn::PlaneNature>(4)), "Empty"},
+        {UIDataUtils::GetPlaneNatureIcon(Zarn::PlaneNature::Blance), "Icon_PlaneType_Balence"},
+        {UIDataUtils::GetPlaneAttrIcon(Zarn::PlaneAttrType::CSpd), "A16_Cannoon_Speed"},
+        {UIDataUtils::GetPlaneTexturePath("A01"), "A01"},
         {UIDataUtils::GetEquipmentNatureIcon(Zarn::EquipmentNature::Defense), "Icon_PlaneType_Denfence"},
         {UIDataUtils::GetEquipmentNoInstallIcon(Zarn::EquipmentType::crane), "Not_Installed_Crane"},
         {UIDataUtils::GetEquipmentNoInstallIcon(Zarn::EquipmentType::none), ""},
@@ -185,6 +191,12 @@ TEST(PlaneLookupsTest, SpritesOfClassesEquipmentAndCharacters) {
     };
     for (const auto& [got, expected] : cases)
         EXPECT_EQ(got, expected);
+}
+
+TEST(PlaneLookupsTest, AnAttributeWithoutAnIconIsLoggedAndShowsArmour) {
+    engine::LogCapture log;
+    EXPECT_EQ(UIDataUtils::GetPlaneAttrIcon(Zarn::PlaneAttrType::MAcc), "A2_T1_Armor");
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "属性未配置图标:MAcc"));
 }
 
 TEST(ListLookupsTest, RanksSlotsMapAndTerritory) {
