@@ -20,7 +20,7 @@ namespace {
 
 std::set<std::string> ListedSprites() {
     std::set<std::string> names;
-    std::ifstream file(std::string(CW_SOURCE_CONTENT_DIR) + "/art/sprites.txt");
+    std::ifstream file(std::string(CW_SOURCE_DIR) + "/content/art/sprites.txt");
     for (std::string line; std::getline(file, line);)
         if (!line.empty() && line[0] != '#')
             names.insert(line);
