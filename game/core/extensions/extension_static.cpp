@@ -5,6 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_context.h"
 #include "engine/render/texture.h"
+#include "game/core/scene/physics_ext.h"
 
 #include <filesystem>
 #include <optional>
@@ -48,6 +49,10 @@ void Extensionstatic::SavePngWithTexture2D(const std::string& path) {
         throw engine::InvalidOperationError("There is no screen to capture.");
     std::filesystem::remove(path);
     context->ReadScreen().SavePng(path);
+}
+
+bool Extensionstatic::RayFunction(engine::Ray ray, engine::RaycastHit& hitInfo) {
+    return PhysicsExt::Raycast_22(ray, hitInfo);
 }
 
 } // namespace Zarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/value.h"
+#include "engine/math/ray.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,8 +10,9 @@
 #include <string_view>
 
 namespace engine {
+struct RaycastHit;
 class Texture2D;
-}
+} // namespace engine
 
 namespace Zarn {
 
@@ -29,7 +31,9 @@ public:
     /// caller; without a render context it throws `InvalidOperationError`.
     static void SavePngWithTexture2D(const std::string& path);
 
-    // PENDING(physics): RayFunction, the ray cast without length limit against the default layers
+    /// The physics ray cast along `ray` without length limit against the default layers; true
+    /// when it hit, with `hitInfo` filled in. The same cast as `PhysicsExt::Raycast_22`.
+    static bool RayFunction(engine::Ray ray, engine::RaycastHit& hitInfo);
     // PENDING(animation): AnimationPlayCallThreeMeth, which plays a clip on the first routine runner
     // PENDING(animation): AnimationExt.AnimationPlayCallThreeMeth, the same for scripts in Zarn
 };
