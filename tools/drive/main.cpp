@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
         walks::WalkApi::Install(script, driver);
         script.Run(ReadFile(walkPath), "@" + walkPath);
         driver.Step();
+        driver.Close();
     } catch (const engine::GraphicsUnavailableError& error) {
         std::printf("FAILED %s: no OpenGL ES 3 here: %s\n", options.name.c_str(), error.what());
         return 2;

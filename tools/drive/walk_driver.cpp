@@ -63,6 +63,11 @@ void WalkDriver::Start() {
     Step();
 }
 
+void WalkDriver::Close() {
+    _app.reset();
+    ThrowIfFailed();
+}
+
 void WalkDriver::Step() {
     const auto started = std::chrono::steady_clock::now();
     _clock.Advance(kStep);

@@ -52,6 +52,8 @@ public:
     /// Opens the program as the game's entry does; a second call is a restart in the same data
     /// folder, with what the last run built gone.
     void Start();
+    /// Closes the client at the end of the walk; fails the walk when closing logged an error.
+    void Close();
     /// Runs one frame.
     void Step();
     /// Runs frames for this many game seconds (at least one frame).
