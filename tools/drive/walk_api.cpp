@@ -51,14 +51,14 @@ const Value& Arg(Args args, std::size_t index) {
     return index < args.size() ? args[index] : kNone;
 }
 
-std::string Text(Args args, std::size_t index, const char* what) {
+std::string TextArg(Args args, std::size_t index, const char* what) {
     const Value& value = Arg(args, index);
     if (value.Type() != engine::ValueType::String)
         throw WalkFailure(fmt::format("{} must be a text", what));
     return value.ToString();
 }
 
-double Number(Args args, std::size_t index, double fallback) {
+double NumberArg(Args args, std::size_t index, double fallback) {
     const Value& value = Arg(args, index);
     return value.IsNone() ? fallback : value.ToDouble();
 }
@@ -153,17 +153,12 @@ void Needs(engine::ScriptState& state, const char* name) {
                     }))));
 }
 
-} // namespace
+using Setter = std::function<void(const char*, ApiFunction::Body)>;
 
-void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
-    auto set = [&state](const char* name, ApiFunction::Body body) {
-        state.SetGlobal(name,
-                        Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(std::move(body)))));
-    };
-    WalkDriver* d = &driver;
-
+/// Touches and keys, through the device input.
+void AddGestures(const Setter& set, WalkDriver* d) {
     set("tap", [d](Args args) {
-        const std::string name = Text(args, 0, "tap's target");
+        const std::string name = TextArg(args, 0, "tap's target");
         const WalkTarget target = WalkTargets::Get(name);
         const engine::Vector2 point = WalkTargets::ScreenCentre(*target.object);
         WalkTargets::CheckHit(target, point, name);
@@ -172,8 +167,8 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
         return Value();
     });
     set("hold", [d](Args args) {
-        const std::string name = Text(args, 0, "hold's target");
-        const double seconds = Number(args, 1, 1.0);
+        const std::string name = TextArg(args, 0, "hold's target");
+        const double seconds = NumberArg(args, 1, 1.0);
         const WalkTarget target = WalkTargets::Get(name);
         const engine::Vector2 point = WalkTargets::ScreenCentre(*target.object);
         WalkTargets::CheckHit(target, point, name);
@@ -184,25 +179,25 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
     set("swipe", [d](Args args) {
         const engine::Vector2 from = Point(Arg(args, 0));
         const engine::Vector2 to = Point(Arg(args, 1));
-        const double seconds = Number(args, 2, 0.25);
+        const double seconds = NumberArg(args, 2, 0.25);
         Say(fmt::format("swipe from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in {:g} s", from.x, from.y, to.x, to.y,
                         seconds));
         Stroke(*d, from, to, seconds);
         return Value();
     });
     set("drag", [d](Args args) {
-        const std::string name = Text(args, 0, "drag's object");
+        const std::string name = TextArg(args, 0, "drag's object");
         const WalkTarget target = WalkTargets::Get(name);
         const engine::Vector2 from = WalkTargets::ScreenCentre(*target.object);
         WalkTargets::CheckHit(target, from, name);
         const engine::Vector2 to = Point(Arg(args, 1));
-        const double seconds = Number(args, 2, 0.5);
+        const double seconds = NumberArg(args, 2, 0.5);
         Say(fmt::format("drag \"{}\" to {} in {:g} s", name, Named(Arg(args, 1)), seconds));
         Stroke(*d, from, to, seconds);
         return Value();
     });
     set("type", [d](Args args) {
-        const std::string text = Text(args, 0, "the typed text");
+        const std::string text = TextArg(args, 0, "the typed text");
         Say(fmt::format("type \"{}\"", text));
         engine::Input::Main().InjectText(text);
         d->Step();
@@ -217,7 +212,7 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
         d->Step();
     };
     set("key", [key](Args args) {
-        const std::string name = Text(args, 0, "the key's name");
+        const std::string name = TextArg(args, 0, "the key's name");
         Say(fmt::format("key {}", name));
         key(name);
         return Value();
@@ -227,15 +222,19 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
         key("Escape");
         return Value();
     });
+}
+
+/// Game time, conditions and pictures.
+void AddWaits(const Setter& set, WalkDriver* d) {
     set("wait", [d](Args args) {
-        const double seconds = Number(args, 0, 0.0);
+        const double seconds = NumberArg(args, 0, 0.0);
         Say(fmt::format("wait {:g} s", seconds));
         d->Wait(seconds);
         return Value();
     });
     set("wait_until", [d](Args args) {
         const auto condition = Function(args, 0, "wait_until's condition");
-        const double timeout = Number(args, 1, 10.0);
+        const double timeout = NumberArg(args, 1, 10.0);
         const std::string what = Arg(args, 2).IsNone() ? "the condition" : Arg(args, 2).ToString();
         const double started = d->GameTime();
         d->WaitUntil([&] { return Truthy(condition->Call({})); }, timeout, what);
@@ -243,28 +242,32 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
         return Value();
     });
     set("shot", [d](Args args) {
-        const std::string path = d->Shot(Text(args, 0, "the shot's name"));
+        const std::string path = d->Shot(TextArg(args, 0, "the shot's name"));
         Say("shot " + path);
         return Value(path);
     });
     set("window_size", [d](Args args) {
-        const int width = static_cast<int>(Number(args, 0, 1280));
-        const int height = static_cast<int>(Number(args, 1, 720));
+        const int width = static_cast<int>(NumberArg(args, 0, 1280));
+        const int height = static_cast<int>(NumberArg(args, 1, 720));
         Say(fmt::format("window {} x {}", width, height));
         d->SetWindowSize(width, height);
         return Value();
     });
+}
+
+/// What is on screen, restarts, and the walk's own expectations.
+void AddQueries(const Setter& set, WalkDriver* d) {
     set("find", [](Args args) {
-        const WalkTarget target = WalkTargets::Find(Text(args, 0, "the path"));
+        const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
         return target.object ? Value(engine::BorrowObject(target.object)) : Value();
     });
-    set("exists", [](Args args) { return Value(WalkTargets::Find(Text(args, 0, "the path")).object != nullptr); });
+    set("exists", [](Args args) { return Value(WalkTargets::Find(TextArg(args, 0, "the path")).object != nullptr); });
     set("visible", [](Args args) {
-        const WalkTarget target = WalkTargets::Find(Text(args, 0, "the path"));
+        const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
         return Value(target.object != nullptr && target.object->IsActiveInHierarchy());
     });
     set("text_of", [](Args args) {
-        const std::string name = Text(args, 0, "the path");
+        const std::string name = TextArg(args, 0, "the path");
         const WalkTarget target = WalkTargets::Get(name);
         auto* label = target.object->GetComponent<engine::Text>();
         if (label == nullptr)
@@ -280,7 +283,7 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
         return Value();
     });
     set("expect_error", [d](Args args) {
-        const std::string pattern = Text(args, 0, "the error's pattern");
+        const std::string pattern = TextArg(args, 0, "the error's pattern");
         Say(fmt::format("errors matching \"{}\" are expected", pattern));
         d->ExpectError(pattern);
         return Value();
@@ -298,42 +301,57 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
         }
         throw WalkFailure("the steps were expected to fail, and passed");
     });
+}
 
-    // A walk builds small panels of its own on an overlay canvas.
+/// Small panels a walk builds for itself on an overlay canvas.
+void AddPanels(const Setter& set) {
     set("_ui_canvas", [](Args args) {
         const std::string name = Arg(args, 0).IsNone() ? "WalkCanvas" : Arg(args, 0).ToString();
         if (engine::EventSystem::Current() == nullptr)
             engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
         engine::RectTransform& rect = engine::RectTransform::Create(name);
         auto& canvas = rect.GetGameObject().AddComponent<engine::Canvas>();
-        canvas.sortingOrder = static_cast<int>(Number(args, 1, 0));
+        canvas.sortingOrder = static_cast<int>(NumberArg(args, 1, 0));
         rect.GetGameObject().AddComponent<engine::CanvasScaler>();
         rect.GetGameObject().AddComponent<engine::GraphicRaycaster>();
         engine::Canvas::ForceUpdateCanvases();
         return Value(engine::BorrowObject(&rect));
     });
     set("_ui_panel", [](Args args) {
-        engine::RectTransform& rect = Rectangle(Arg(args, 0), Text(args, 1, "the panel's name"), Arg(args, 2));
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the panel's name"), Arg(args, 2));
         rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 2), {0.9f, 0.9f, 0.92f, 1}));
         return Value(engine::BorrowObject(&rect));
     });
     set("_ui_label", [](Args args) {
-        engine::RectTransform& rect = Rectangle(Arg(args, 0), Text(args, 1, "the label's name"), Arg(args, 3));
-        engine::Text& label = Label(rect, Text(args, 2, "the label's text"));
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the label's name"), Arg(args, 3));
+        engine::Text& label = Label(rect, TextArg(args, 2, "the label's text"));
         label.SetColor(ColourOf(Arg(args, 3), label.GetColor()));
         return Value(engine::BorrowObject(&label));
     });
     set("_ui_button", [](Args args) {
-        engine::RectTransform& rect = Rectangle(Arg(args, 0), Text(args, 1, "the button's name"), Arg(args, 3));
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the button's name"), Arg(args, 3));
         rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 3), {0.98f, 0.75f, 0.2f, 1}));
         rect.GetGameObject().AddComponent<WalkButton>().onClick = Arg(args, 4);
         engine::RectTransform& caption = engine::RectTransform::Create("Label", &rect);
         caption.SetAnchorMin({0, 0});
         caption.SetAnchorMax({1, 1});
         caption.SetSizeDelta({0, 0});
-        Label(caption, Text(args, 2, "the button's text")).SetRaycastTarget(false);
+        Label(caption, TextArg(args, 2, "the button's text")).SetRaycastTarget(false);
         return Value(engine::BorrowObject(&rect));
     });
+}
+
+} // namespace
+
+void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
+    const Setter set = [&state](const char* name, ApiFunction::Body body) {
+        state.SetGlobal(name,
+                        Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(std::move(body)))));
+    };
+    AddGestures(set, &driver);
+    AddWaits(set, &driver);
+    AddQueries(set, &driver);
+    AddPanels(set);
     state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button }", "walk api");
 
     // What needs the local server; each fails the walk until the server is there to drive.
