@@ -40,8 +40,15 @@ expect_fail(function() tap("No such thing") end, "nothing on screen")
 -- What needs the server fails loudly until there is one.
 expect_fail(function() second_client() end, "needs the local server")
 
--- Game state through the binding.
-assert(host.type("engine::Screen") ~= nil)
+-- Game state through the binding: the objects and the game's own clock, which runs on the
+-- driver's fixed steps.
+assert(find("Panel/GoButton"):GetName() == "GoButton")
+assert(label:GetText() == text_of("Status"))
+local Time = host.type("engine::Time")
+assert(math.abs(Time.UnscaledDeltaTime() - 1 / 60) < 1e-4, "one fixed step a frame")
+local before = Time.GameTime()
+wait(1)
+assert(math.abs(Time.GameTime() - before - 1) < 0.02, "a second of game time passed")
 
 shot("wide_16x9")
 window_size(1024, 768)
