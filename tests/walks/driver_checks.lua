@@ -10,6 +10,10 @@ ui.button(canvas, "Press", "Press", { x = 0, y = 0, w = 300, h = 120 }, function
     status:SetText(tostring(count))
 end)
 
+-- A template with a fault fails the walk at its line.
+expect_fail(function() ui.template(canvas, [[<Object name="Bad"><NoSuchComponent/></Object>]]) end,
+            "template has a fault at line 1")
+
 -- Game time: ten seconds pass in a blink.
 local started = game_time()
 wait(10)

@@ -12,7 +12,10 @@ end)
 ui.button(panel, "Hidden", "Hidden", { x = 200, y = 0, w = 280, h = 110 }, function()
     label:SetText("Should not happen")
 end)
-ui.panel(panel, "Cover", { x = 200, y = -10, w = 340, h = 170, color = { 0.6, 0.2, 0.2, 0.9 } })
+-- The cover comes from a small template in the content format, placed through the binding.
+local cover = ui.template(panel, [[
+  <Object name="Cover"><RectTransform _sizeDelta="340,170"/><UIImage _color="#993333E6"/></Object>]])
+host.type("engine::RectTransform").Of(cover):SetAnchoredPosition({ x = 200, y = -10 })
 
 wait(0.1)
 assert(text_of("WalkCanvas/Panel/Status") == "Not tapped yet")

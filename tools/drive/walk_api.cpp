@@ -1,5 +1,9 @@
 #include "tools/drive/walk_api.h"
 
+#include "engine/assets/content_error.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/assets/xml_element.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/reflect/convert.h"
@@ -305,6 +309,18 @@ void AddQueries(const Setter& set, WalkDriver* d) {
 
 /// Small panels a walk builds for itself on an overlay canvas.
 void AddPanels(const Setter& set) {
+    set("_ui_template", [](Args args) {
+        engine::RectTransform& parent = Parent(Arg(args, 0));
+        const engine::SceneTemplate source = engine::SceneTemplate::FromXml(
+            engine::XmlElement::Parse(TextArg(args, 1, "the template's XML"), "walk template"), "walk template");
+        std::vector<engine::ContentError> problems;
+        engine::GameObject& root = engine::TemplateInstantiator::Instantiate(source, &parent.GetTransform(), &problems);
+        if (!problems.empty())
+            throw WalkFailure(fmt::format("the walk's template has a fault at line {}: {}", problems.front().Line(),
+                                          problems.front().Reason()));
+        engine::Canvas::ForceUpdateCanvases();
+        return Value(engine::BorrowObject(&root));
+    });
     set("_ui_canvas", [](Args args) {
         const std::string name = Arg(args, 0).IsNone() ? "WalkCanvas" : Arg(args, 0).ToString();
         if (engine::EventSystem::Current() == nullptr)
@@ -352,7 +368,9 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
     AddWaits(set, &driver);
     AddQueries(set, &driver);
     AddPanels(set);
-    state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button }", "walk api");
+    state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button, template = "
+              "_ui_template }",
+              "walk api");
 
     // What needs the local server; each fails the walk until the server is there to drive.
     for (const char* name : {"second_client", "seed_account", "set_server_clock", "stop_server", "drop_replies"})
