@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/animation.h"
+#include "engine/base/delegate.h"
 #include "engine/base/value.h"
 
 #include <cstdint>
@@ -30,8 +32,12 @@ public:
     static void SavePngWithTexture2D(const std::string& path);
 
     // PENDING(physics): RayFunction, the ray cast without length limit against the default layers
-    // PENDING(animation): AnimationPlayCallThreeMeth, which plays a clip on the first routine runner
-    // PENDING(animation): AnimationExt.AnimationPlayCallThreeMeth, the same for scripts in Zarn
+    /// Plays the clip `name` on `ani` as a routine of the first `Routine_Runner` in the loaded
+    /// scenes (see `Extensions::Play`), then calls `callback` once when one is given. Without a
+    /// runner it throws `InvalidOperationError`, without an animation `NullReferenceError`, and
+    /// nothing plays.
+    static void AnimationPlayCallThreeMeth(engine::Animation* ani, std::string name, bool useTimeScale,
+                                           engine::Delegate<void()> callback);
 };
 
 } // namespace Zarn

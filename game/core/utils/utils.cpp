@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "game/core/data/regex_pools.h"
 #include "game/core/extensions/conversion_extensions.h"
 #include "game/core/time/invoker.h"
@@ -128,7 +129,7 @@ void Utils::Logout() {
     // PENDING(platform): ShareMgr.Logout, if present
     // PENDING(battle): disconnect the relay client when it is connected
     // PENDING(net): OnlineTimeCheckerMgr.SelfDestroy, if present
-    // PENDING(tween): kill every tween and clear the tween pools
+    engine::Tweens::Clear();
     // PENDING(startup): LevelManager.LoadToLevel1
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/tween/tweens.h"
 #include "game/core/time/time_ex.h"
 #include "game/core/utils/engine_utils.h"
 
@@ -158,6 +159,29 @@ TEST_F(SceneTest, LoadToLevel1ResumesGameTime) {
     EXPECT_FALSE(Zarn::TimeEx::IsPaused());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Level1");
     EXPECT_TRUE(engine::GameObject::Find("Login"));
+}
+
+TEST_F(SceneTest, LogoutStopsEveryTweenAndNewOnesStillRun) {
+    engine::Transform& panel = engine::GameObject::Create("Panel").GetTransform();
+    float faded = 0.0f;
+    engine::Tweens::Between(0.0f, 1.0f, 1.0f, [&](float v) { faded = v; });
+    engine::Tweens::LocalMove(panel, {10.0f, 0.0f, 0.0f}, 1.0f)->SetUnscaled();
+    Frames(3, 0.1);
+    const float fadedAtLogout = faded;
+    const engine::Vector3 placeAtLogout = panel.GetLocalPosition();
+    ASSERT_GT(fadedAtLogout, 0.0f);
+
+    Zarn::Utils::Logout();
+    Frames(5, 0.1);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+    EXPECT_EQ(faded, fadedAtLogout);
+    EXPECT_EQ(panel.GetLocalPosition(), placeAtLogout);
+
+    bool done = false;
+    engine::Tweens::Between(0.0f, 1.0f, 0.2f, [&](float v) { faded = v; })->OnComplete([&] { done = true; });
+    Frames(5, 0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(faded, 1.0f);
 }
 
 } // namespace
