@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field_caret.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
@@ -99,6 +100,28 @@ void InputField::UpdateLabel() {
         label->SetText(DisplayText());
     if (Graphic* hint = placeholder.Get())
         hint->GetGameObject().SetActive(_text.empty() && _composition.empty());
+    if (InputFieldCaret* caret = _caretGraphic.Get())
+        caret->RestartBlink();
+}
+
+InputFieldCaret* InputField::GetCaretGraphic() const {
+    return _caretGraphic.Get();
+}
+
+void InputField::EnsureCaretGraphic() {
+    Text* label = textComponent.Get();
+    if (_caretGraphic || label == nullptr)
+        return;
+    RectTransform& rect = RectTransform::Create("Caret", &label->GetRectTransform());
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetPivot(label->GetRectTransform().GetPivot());
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    InputFieldCaret& caret = rect.GetGameObject().AddComponent<InputFieldCaret>();
+    caret.SetRaycastTarget(false);
+    caret.SetColor(label->GetColor());
+    caret.field = this;
+    _caretGraphic = &caret;
 }
 
 void InputField::SendOnValueChanged() {
@@ -301,6 +324,7 @@ void InputField::ActivateInputField() {
     if (_focused || !IsActive() || !IsInteractableInHierarchy())
         return;
     _focused = true;
+    EnsureCaretGraphic();
     _textBeforeEdit = _text;
     _composition.clear();
     if (!_clickedWhileFocused)
@@ -315,6 +339,8 @@ void InputField::DeactivateInputField() {
     _composition.clear();
     _anchor = _caret;
     UpdateLabel();
+    if (InputFieldCaret* caret = _caretGraphic.Get())
+        caret->SetVerticesDirty();
     Input::Main().StopTextInput();
     _onEndEdit.Invoke(GetText());
 }

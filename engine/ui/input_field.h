@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class InputFieldCaret;
 class Text;
 
 /// A one-line text field. Selected (by a press or through navigation) it takes the keyboard:
@@ -78,6 +79,10 @@ public:
     Event<const std::string&>& OnValueChanged() { return _onValueChanged; }
     Event<const std::string&>& OnEndEdit() { return _onEndEdit; }
 
+    /// What draws the caret and the selection over the label; made when the field is first
+    /// focused, null before or without a label.
+    InputFieldCaret* GetCaretGraphic() const;
+
     /// Takes the keyboard and asks the device for text input.
     void ActivateInputField();
     /// Gives the keyboard back and raises the end-edit event.
@@ -117,6 +122,9 @@ private:
     int Step(int position, int direction) const;
     int CaretFromScreen(Vector2 screen, const Camera* camera) const;
 
+    void EnsureCaretGraphic();
+
+    Ref<InputFieldCaret> _caretGraphic;
     Event<const std::string&> _onValueChanged;
     Event<const std::string&> _onEndEdit;
     std::string _composition;

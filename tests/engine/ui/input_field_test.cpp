@@ -1,6 +1,8 @@
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/input_field_caret.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/controls_fixture.h"
 
@@ -125,6 +127,43 @@ TEST_F(InputFieldTest, CompositionShowsUntilCommittedAndValidatorsRefuse) {
     EXPECT_EQ(field->GetText(), "-123");
     field->SetContentType(InputField::ContentType::Password);
     EXPECT_EQ(label->GetText(), "****");
+}
+
+TEST_F(InputFieldTest, TheCaretFollowsTheTextAndTheSelectionCoversIt) {
+    Tap({0, 0});
+    Type("MMMM");
+    InputFieldCaret* caret = field->GetCaretGraphic();
+    ASSERT_NE(caret, nullptr);
+    Frame();
+    const auto xAt = [&] {
+        const auto& v = caret->GetCanvasRenderer().Vertices();
+        return v.empty() ? -1e9f : v.front().position.x;
+    };
+    ASSERT_EQ(caret->GetCanvasRenderer().Vertices().size(), 4U);
+    const float atEnd = xAt();
+    Keys({"Left"});
+    Frame();
+    const float oneBack = xAt();
+    EXPECT_LT(oneBack, atEnd);
+    Keys({"Home"});
+    Frame();
+    EXPECT_LT(xAt(), oneBack);
+
+    // A selection is drawn as one band from its start to its end.
+    Keys({"Left Shift", "End"});
+    Frame();
+    const auto& band = caret->GetCanvasRenderer().Vertices();
+    ASSERT_EQ(band.size(), 4U);
+    EXPECT_NEAR(band[2].position.x, atEnd, 0.01);
+
+    // Pressing inside a focused field puts the caret where the press is.
+    input->InjectPointerDown(0, Screen({-190, 0}));
+    input->InjectPointerUp(0, Screen({-190, 0}));
+    Frame();
+    EXPECT_EQ(field->GetCaretPosition(), 0);
+    Keys({"Return"});
+    Frame();
+    EXPECT_FALSE(caret->GetCanvasRenderer().HasMesh());
 }
 
 TEST_F(InputFieldTest, SelectAllCopyPasteAndEscape) {
