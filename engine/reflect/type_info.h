@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
 struct PatchSite;
 struct TypeInfo;
 
@@ -86,6 +88,10 @@ struct TypeInfo {
     bool isFlags = false;
     /// How an object value of this class knows its type; null for enumerations.
     const ObjectOps* ops = nullptr;
+    /// Adds a new component of this class to an object, as `AddComponent<T>()` would; null unless
+    /// the class is a component that can be made without arguments. Content files add components
+    /// by class name through it.
+    Component& (*addComponent)(GameObject& object) = nullptr;
     std::vector<BaseInfo> bases;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;

@@ -16,6 +16,9 @@ class Runtime;
 enum class FrameStage : std::uint8_t {
     /// Once the frame's time is read, before scene loads and every hook: where input is read.
     BeforeFrame,
+    /// After the frame hooks, timed calls, routines and posted work, before the late-frame hooks:
+    /// where tweens move what the frame's logic asked for, so that late hooks (cameras) see it.
+    BeforeLateFrame,
     /// After the late-frame hooks, before the end-of-frame hooks: where the frame is drawn.
     AfterLateFrame,
 };

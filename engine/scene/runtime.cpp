@@ -867,6 +867,7 @@ void Runtime::RunFrame() {
     RunTimedCalls();
     StepRoutines(RoutineWait::Kind::Frame);
     MainThread::RunPending();
+    RunStages(FrameStage::BeforeLateFrame);
     RunHookList(FrameHook::LateFrame);
     RunStages(FrameStage::AfterLateFrame);
     RunHookList(FrameHook::EndOfFrame);

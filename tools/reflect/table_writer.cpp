@@ -93,6 +93,7 @@ public:
         out << "    t.isAbstract = " << (type.isAbstract ? "true" : "false") << ";\n";
         out << "    t.patchable = " << (type.patchable ? "true" : "false") << ";\n";
         out << "    t.ops = &engine::ReflectOps<C>::kOps;\n";
+        out << "    t.addComponent = engine::ComponentAdder<C>();\n";
         for (const BaseModel& base : type.bases) {
             out << "    t.bases.push_back({" << Quote(base.code) << ", typeid(::" << base.code
                 << "), [](void* o) -> void* { return static_cast<::" << base.code << "*>(static_cast<C*>(o)); }});\n";
@@ -336,6 +337,7 @@ std::string TableWriter::Write(const std::vector<ClassModel>& classes, const std
     if (!prelude.empty())
         file << "#include \"" << prelude << "\"\n";
     file << "#include \"engine/reflect/generated.h\"\n";
+    file << "#include \"engine/scene/component_adder.h\"\n";
     // The tables list deprecated members too, so that dumps can skip them by their mark.
     file << "#pragma clang diagnostic ignored \"-Wdeprecated-declarations\"\n";
     for (const std::string& include : includes)

@@ -3,6 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/core/time/time_watcher.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
 
 namespace Zarn {
 
@@ -41,7 +43,7 @@ void GameEnv::OnFrame() {
 void GameEnv::OnPause(bool paused) {
     if (!paused)
         return;
-    // PENDING(data): ProfileMgr::LocalUserProfile().Save(), the player's local settings.
+    ProfileMgr::LocalUserProfile()->Save();
 }
 
 } // namespace Zarn

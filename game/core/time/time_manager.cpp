@@ -5,6 +5,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
+#include "game/data/profiles/user_profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,13 +140,11 @@ float TimeManager::ServerTimezoneOffsetSeconds() {
 }
 
 double TimeManager::Zoom() {
-    // PENDING(data): UserProfile::Inst().Zoom, whose setter calls RefreshAfterTimeZoneUpdated.
-    return 0.0;
+    return UserProfile::Exist() ? UserProfile::Inst().Zoom() : 0.0;
 }
 
 double TimeManager::PlayerTimezone() {
-    // PENDING(data): UserProfile::Inst().Zoom once a user profile exists (UserProfile::Exist()).
-    return ServerTimezoneOffsetSeconds();
+    return UserProfile::Exist() ? UserProfile::Inst().Zoom() : ServerTimezoneOffsetSeconds();
 }
 
 engine::DateTime TimeManager::GetWeekFirstDay(engine::DateTime datetime) {

@@ -8,6 +8,15 @@
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/attributes/plane_attr_ref_cfg_data.h"
+#include "game/planes/attributes/plane_basic_attr_cfg_data.h"
+#include "game/planes/attributes/plane_score_cfg_data.h"
+#include "game/planes/attributes/plane_spec_attr_cfg_data.h"
+#include "game/planes/attributes/tech_cfg_data.h"
+#include "game/planes/attributes/tech_property_cfg_data.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/catalogue/plane_size_mgr.h"
 
 #include <unordered_map>
 #include <utility>
@@ -104,6 +113,42 @@ std::shared_ptr<DBIconCfgData> CfgDataCollection::GetDBIconCfgData() {
 
 std::shared_ptr<MiscCfgData> CfgDataCollection::GetMiscCfgData() {
     return GetTextCfg<MiscCfgData>();
+}
+
+std::shared_ptr<PlaneEtcInfoCfgData> CfgDataCollection::GetPlaneEtcInfoCfgData() {
+    return GetTextCfg<PlaneEtcInfoCfgData>();
+}
+
+std::shared_ptr<PlaneCodeMgr> CfgDataCollection::GetPlaneCodeMgr() {
+    return GetTextCfg<PlaneCodeMgr>();
+}
+
+std::shared_ptr<PlaneSizeMgr> CfgDataCollection::GetPlaneSizeMgr() {
+    return GetTextCfg<PlaneSizeMgr>();
+}
+
+std::shared_ptr<PlaneBasicAttrCfgData> CfgDataCollection::GetPlaneBasicAttrCfgData() {
+    return GetTextCfg<PlaneBasicAttrCfgData>();
+}
+
+std::shared_ptr<PlaneSpecAttrCfgData> CfgDataCollection::GetPlaneSpecAttrCfgData() {
+    return GetTextCfg<PlaneSpecAttrCfgData>();
+}
+
+std::shared_ptr<PlaneAttrRefCfgData> CfgDataCollection::GetPlaneAttrRefCfgData() {
+    return GetTextCfg<PlaneAttrRefCfgData>();
+}
+
+std::shared_ptr<PlaneScoreCfgData> CfgDataCollection::GetPlaneScoreCfgData() {
+    return GetTextCfg<PlaneScoreCfgData>();
+}
+
+std::shared_ptr<TechCfgData> CfgDataCollection::GetTechCfgData() {
+    return GetTextCfg<TechCfgData>();
+}
+
+std::shared_ptr<TechPropertyCfgData> CfgDataCollection::GetTechPropertyCfgData() {
+    return GetTextCfg<TechPropertyCfgData>();
 }
 
 } // namespace Zarn

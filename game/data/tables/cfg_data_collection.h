@@ -12,6 +12,15 @@ class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
 class AnimationCfgData;
+class PlaneEtcInfoCfgData;
+class PlaneCodeMgr;
+class PlaneSizeMgr;
+class PlaneBasicAttrCfgData;
+class PlaneSpecAttrCfgData;
+class PlaneAttrRefCfgData;
+class PlaneScoreCfgData;
+class TechCfgData;
+class TechPropertyCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use. Tables are shared, so a caller may keep a table (and its rows) after the
@@ -51,6 +60,15 @@ public:
     static std::shared_ptr<ExpCfgData> GetExpCfgData();
     static std::shared_ptr<DBIconCfgData> GetDBIconCfgData();
     static std::shared_ptr<MiscCfgData> GetMiscCfgData();
+    static std::shared_ptr<PlaneEtcInfoCfgData> GetPlaneEtcInfoCfgData();
+    static std::shared_ptr<PlaneCodeMgr> GetPlaneCodeMgr();
+    static std::shared_ptr<PlaneSizeMgr> GetPlaneSizeMgr();
+    static std::shared_ptr<PlaneBasicAttrCfgData> GetPlaneBasicAttrCfgData();
+    static std::shared_ptr<PlaneSpecAttrCfgData> GetPlaneSpecAttrCfgData();
+    static std::shared_ptr<PlaneAttrRefCfgData> GetPlaneAttrRefCfgData();
+    static std::shared_ptr<PlaneScoreCfgData> GetPlaneScoreCfgData();
+    static std::shared_ptr<TechCfgData> GetTechCfgData();
+    static std::shared_ptr<TechPropertyCfgData> GetTechPropertyCfgData();
 
 private:
     template <typename T, typename Base>

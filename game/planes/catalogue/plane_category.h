@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Zarn {
 
@@ -21,5 +23,16 @@ enum class PlaneCategory : std::int32_t {
     Navy = 11,
     End = 12,
 };
+
+/// Keys of category maps compare and hash by their number.
+struct PlaneCategoryComparer {
+    std::size_t operator()(PlaneCategory category) const { return static_cast<std::size_t>(category); }
+    bool operator()(PlaneCategory a, PlaneCategory b) const { return a == b; }
+};
+
+/// The member name; empty for a value outside the enumeration.
+std::string_view PlaneCategoryName(PlaneCategory category);
+/// A member name (exact case) or a decimal value of a member.
+std::optional<PlaneCategory> ParsePlaneCategory(std::string_view text);
 
 } // namespace Zarn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/scene_template.h"
+#include "engine/assets/text_asset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Bundle;
+
+/// Turns bundle entries into assets by kind. An asset is named without its extension, as the
+/// loaders ask for it: the template "Button" is the entry "Button.tpl", the table "appCfg" the
+/// entry "appCfg.json". A damaged entry is logged and reads as nothing.
+class AssetReader {
+public:
+    static constexpr std::string_view kTemplateExtension = ".tpl";
+
+    /// The entry that holds the asset: the name itself, or the name with any extension.
+    static std::optional<std::string> EntryOf(const Bundle& bundle, std::string_view asset,
+                                              std::string_view extension = {});
+    /// The asset name of an entry: its file name without the extension.
+    static std::string AssetName(std::string_view entry);
+
+    static std::shared_ptr<TextAsset> LoadText(const Bundle& bundle, std::string_view asset);
+    static std::shared_ptr<SceneTemplate> LoadTemplate(const Bundle& bundle, std::string_view asset);
+
+    /// Every entry's asset name, in entry order.
+    static std::vector<std::string> AssetNames(const Bundle& bundle);
+};
+
+} // namespace engine

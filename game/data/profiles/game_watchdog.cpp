@@ -1,0 +1,51 @@
+#include "game/data/profiles/game_watchdog.h"
+
+#include "game/core/base/messenger.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_utils.h"
+#include "game/data/profiles/user_profile.h"
+
+#include <algorithm>
+
+namespace Zarn {
+
+using Scope = SGData::DataScope;
+
+std::int32_t GameWatchdog::UserLevelBeforeUpgrade() {
+    return std::max(_userLevelBeforeUpgrade, 1);
+}
+
+void GameWatchdog::SetUserLevelBeforeUpgrade(std::int32_t value) {
+    _userLevelBeforeUpgrade = value;
+}
+
+void GameWatchdog::PutEvent_PlayerUpgrade(std::int32_t level) {
+    SGData::Put(EventKey_PlayerUpgrade, level, Scope::Game);
+    Messenger<>::Broadcast(EventKey_PlayerUpgrade);
+}
+
+void GameWatchdog::SeekEvent_PlayerUpgrade() {
+    if (!SGData::HasKey(EventKey_PlayerUpgrade, Scope::Game))
+        return;
+    const std::int32_t level = SGData::PopInt(EventKey_PlayerUpgrade, UserProfile::Inst().Level(), Scope::Game);
+    Messenger<std::int32_t>::Broadcast(kUserLevelUp, level);
+    // PENDING(ui): show the tip page "PopPage_LevelUpPage" with the page parameter "level" = level.
+    // PENDING(platform): RoleDataManager::SubmitUserData(), the channel's role report.
+}
+
+void GameWatchdog::PutEvent_RequestUpdateUserProfile() {
+    SGData::Put(EventKey_RequestUpdateUserProfile, true, Scope::Game);
+    // The hangar start must not send a second refresh for the battle that just ended.
+    SGData::Pop(kWaitServerResponse, Scope::Game);
+    // PENDING(hangar): when Han exists (the hangar scene is loaded), SeekEvent_RequestUpdateUserProfile() at once.
+}
+
+bool GameWatchdog::SeekEvent_RequestUpdateUserProfile() {
+    if (!SGData::HasKey(EventKey_RequestUpdateUserProfile, Scope::Game))
+        return false;
+    SGData::Pop(EventKey_RequestUpdateUserProfile, Scope::Game);
+    ProfileUtils::RequestUpdateUserProfile();
+    return true;
+}
+
+} // namespace Zarn

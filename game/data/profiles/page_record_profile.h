@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/ordered_dict.h"
+#include "game/data/profiles/iprofile.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace Zarn {
+
+/// Which season each once-a-season announcement page was last acknowledged for, as the server
+/// keeps it per player ("PageRecord", an object in the reply): the territory season's opening,
+/// review and world dominator, the last view of the opening tip, and the season manual's opening
+/// and treasure. Acknowledging sets the field first, so the page is not due again before a reply.
+class PageRecordProfile : public IProfile {
+public:
+    /// The record keys; the index is the record's number for `SyncToServer`.
+    static constexpr std::array<std::string_view, 6> pageKeyList{"EO", "ER", "WD", "EOTM", "SMO", "SMTO"};
+
+    /// Absent keys read as 0; an "EOTM" of "<season>_<time>" gives the view's season and time.
+    void Load(const engine::ValueDict* dict);
+    /// Sends the record key at that index; an index outside the list sends nothing.
+    void SyncToServer(std::int32_t index);
+
+    std::int32_t EmpireStartId() const { return _empireStartId; }
+    std::int32_t EmpireEndId() const { return _empireEndId; }
+    std::int32_t WorldDominatorId() const { return _worldDominatorId; }
+    std::int32_t EmpireStartViewId() const { return _empireStartViewId; }
+    double EmpireStartViewTime() const { return _empireStartViewTime; }
+    std::int32_t SeasonManualId() const { return _seasonManualId; }
+    std::int32_t SeasonManualTreasureOpenId() const { return _seasonManualTreasureOpenId; }
+
+    // PENDING(world): NeedShowEmpireOpen, NeedShowEmpireReview, NeedShowLastWorldDominator and their Sync*Record
+    // acknowledgements ask SeasonProfile for the current territory season.
+    // PENDING(season): NeedShowSeasonManualOpen, NeedShowTreasureOpen and their acknowledgements ask
+    // SeasonManualProfile for the season manual's season.
+
+private:
+    void ReadViewRecord(const std::string& text);
+
+    std::int32_t _empireStartId = 0;
+    std::int32_t _empireEndId = 0;
+    std::int32_t _worldDominatorId = 0;
+    std::int32_t _empireStartViewId = 0;
+    double _empireStartViewTime = 0.0;
+    std::int32_t _seasonManualId = 0;
+    std::int32_t _seasonManualTreasureOpenId = 0;
+};
+
+} // namespace Zarn

@@ -1,0 +1,185 @@
+#include "game/data/profiles/user_profile.h"
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/base/ordered_dict.h"
+#include "engine/reflect/type_info.h"
+#include "game/core/data/tag_utils.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/profiles/game_watchdog.h"
+#include "game/data/profiles/property_import.h"
+#include "game/data/profiles/user_profile_routes.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/exp_cfg_data.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace Zarn {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::int32_t>, 4> kImportPriorities{{
+    {"id", std::numeric_limits<std::int32_t>::max()},
+    {"Zoom", 1000},
+    {"MiscRes", -1},
+    {"LuaDebug", -1000},
+}};
+
+} // namespace
+
+std::int32_t UserProfile::ImportPriority(std::string_view key) {
+    for (const auto& [name, priority] : kImportPriorities) {
+        if (name == key)
+            return priority;
+    }
+    return 0;
+}
+
+bool UserProfile::IsImportKey(std::string_view key) {
+    return UserProfileRoutes::Find(key) != nullptr ||
+           PropertyImport::FindSetter(engine::Reflection::Of<UserProfile>(), key) != nullptr;
+}
+
+std::vector<std::string> UserProfile::ImportKeys(const engine::ValueDict& reply) {
+    // Priority first, then the reply's own order among equals.
+    std::vector<std::pair<std::int32_t, std::size_t>> order;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : reply) {
+        if (!IsImportKey(key))
+            continue;
+        order.emplace_back(-ImportPriority(key), keys.size());
+        keys.push_back(key);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> sorted;
+    for (const auto& [priority, index] : order)
+        sorted.push_back(std::move(keys[index]));
+    return sorted;
+}
+
+void UserProfile::ImportKey(std::string_view key, const engine::Value& value) {
+    if (const UserProfileRoutes::Route route = UserProfileRoutes::Find(key)) {
+        route(value);
+        return;
+    }
+    PropertyImport::Write(this, engine::Reflection::Of<UserProfile>(), key, value);
+}
+
+void UserProfile::SetId(std::int32_t value) {
+    _id = value;
+}
+bool UserProfile::IsMe(std::int32_t playerId) const {
+    return playerId == _id;
+}
+std::string UserProfile::PlayerTag() const {
+    return TagUtils::Encode(_id, kPlayerTagLength);
+}
+
+void UserProfile::SetGameCenterId(std::string value) {
+    _gameCenterId = std::move(value);
+}
+void UserProfile::SetGooglePlayId(std::string value) {
+    _googlePlayId = std::move(value);
+}
+void UserProfile::SetAmazonId(std::string value) {
+    _amazonId = std::move(value);
+}
+void UserProfile::SetUserAlias(std::string value) {
+    _userAlias = std::move(value);
+}
+void UserProfile::SetUserAvatar(std::string value) {
+    _userAvatar = std::move(value);
+}
+
+void UserProfile::SetLevel(std::int32_t value) {
+    // -1 is "no level yet": the first level of a login is no rise.
+    if (_level > 0 && _level < value)
+        GameWatchdog::PutEvent_PlayerUpgrade(value);
+    _level = value;
+}
+
+void UserProfile::SetExp(std::int32_t value) {
+    // PENDING(battle): FightStatusDataMgr::RecordUnlockPlane(_exp, value), the planes a level rise unlocks.
+    _exp = value;
+    const auto table = CfgDataCollection::GetExpCfgData();
+    SetLevel(table->GetLevel(value));
+    SetExpProgress(table->CalcLevelProgress(value));
+    if (_level >= table->MaxLevel())
+        SetExpProgress(1.0f);
+}
+
+void UserProfile::SetExpProgress(float value) {
+    _expProgress = value;
+}
+void UserProfile::SetGold(std::int32_t value) {
+    _gold = std::max(value, 0);
+}
+void UserProfile::SetDiamond(std::int32_t value) {
+    _diamond = std::max(value, 0);
+}
+void UserProfile::SetCreditDiamond(std::int32_t value) {
+    _creditDiamond = value;
+}
+void UserProfile::SetTeamId(std::int32_t value) {
+    _teamId = value;
+}
+void UserProfile::SetADShow(std::int32_t value) {
+    _adShow = value;
+}
+void UserProfile::SetLinked(std::int32_t value) {
+    _linked = value;
+}
+void UserProfile::SetSharedPlane(std::int32_t value) {
+    _sharedPlane = value;
+}
+
+void UserProfile::SetZoom(double value) {
+    _timeZone = value;
+    if (TimeManager* clock = TimeManager::Inst())
+        clock->RefreshAfterTimeZoneUpdated();
+}
+
+void UserProfile::SetCreateAt(std::string value) {
+    _createAt = std::move(value);
+}
+
+void UserProfile::SetOwnAvatar(std::string value) {
+    _ownAvatar = std::move(value);
+    // PENDING(social): ProfileMgr::AvatarProfile()->LoadProfile(_ownAvatar), the owned avatars.
+}
+
+void UserProfile::SetHostName(std::string value) {
+    _hostName = std::move(value);
+}
+void UserProfile::SetChampionsLeaguehHonour(std::string value) {
+    _championsLeaguehHonour = std::move(value);
+}
+void UserProfile::SetChampionsLeaguehRwd(std::string value) {
+    _championsLeaguehRwd = std::move(value);
+}
+void UserProfile::SetWV6Url(std::string value) {
+    _wv6Url = std::move(value);
+}
+void UserProfile::Set_sn(std::int64_t value) {
+    _serial = value;
+}
+
+void UserProfile::SetLuaDebug(std::string value) {
+    // PENDING(startup): check the chunk's signature with the build's key and run it as "chunk"; until then no
+    // chunk passes.
+    engine::Log::Warning("LuaDebug chunk dropped: its signature cannot be checked (" + std::to_string(value.size()) +
+                         " bytes)");
+}
+
+void UserProfile::TakeSnapshot() {
+    // PENDING(planes): WeaponProfile::TakeSnapshot() and PremiumsProfile::TakeSnapshoot() for the offline battle.
+}
+
+void UserProfile::Reset() {
+    _level = -1;
+    _exp = 0;
+}
+
+} // namespace Zarn

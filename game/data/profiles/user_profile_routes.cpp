@@ -1,0 +1,63 @@
+#include "game/data/profiles/user_profile_routes.h"
+
+#include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/game_function_profile.h"
+#include "game/data/profiles/misc_res_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/progress_acc_profile.h"
+#include "game/data/profiles/reputation_profile.h"
+#include "game/data/profiles/timing_profile.h"
+#include "game/data/profiles/user_alias_profile.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Zarn {
+namespace {
+
+/// A reply value as the text a profile parses; a JSON null is no text at all.
+std::optional<std::string> TextOf(const engine::Value& value) {
+    if (value.IsNone())
+        return std::nullopt;
+    return value.ToString();
+}
+
+template <typename T>
+void LoadJson(const engine::Value& value) {
+    ProfileMgr::Get<T>()->LoadProfile(TextOf(value));
+}
+
+void LoadGameFunction(const engine::Value& value) {
+    ProfileMgr::GameFunctionProfile()->LoadProfile(TextOf(value));
+}
+
+constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
+    {"UserAliasData", &LoadJson<UserAliasProfile>},
+    {"Timing", &LoadJson<TimingProfile>},
+    {"GameEtc", &LoadJson<GameEtcProfile>},
+    {"MiscRes", &LoadJson<MiscResProfile>},
+    {"Reputation", &LoadJson<ReputationProfile>},
+    {"ProAcc", &LoadJson<ProgressAccProfile>},
+    {"GameFunction", &LoadGameFunction},
+    // PENDING(planes): "OwnerPlanes", "Weapon", "OwnerTechnology", "Premiums", "Parts", "PlaneLevel", "Blueprint".
+    // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
+    // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
+    // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".
+    // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
+    // PENDING(teams): "TeamEtc". PENDING(world): "MapStatus".
+    // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",
+    // "CommonTask". PENDING(season): "MedalRecord", "SznMan". PENDING(tutorial): "TutorialStage".
+};
+
+} // namespace
+
+UserProfileRoutes::Route UserProfileRoutes::Find(std::string_view key) {
+    for (const auto& [name, route] : kRoutes) {
+        if (name == key)
+            return route;
+    }
+    return nullptr;
+}
+
+} // namespace Zarn

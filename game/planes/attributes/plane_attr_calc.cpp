@@ -1,0 +1,286 @@
+#include "game/planes/attributes/plane_attr_calc.h"
+
+#include "engine/base/errors.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/attributes/equipment_attr_wrapper.h"
+#include "game/planes/attributes/plane_basic_attr_cfg_data.h"
+#include "game/planes/attributes/plane_spec_attr_cfg_data.h"
+#include "game/planes/attributes/tech_cfg_data.h"
+#include "game/planes/attributes/tech_property_cfg_data.h"
+#include "game/planes/attributes/tech_property_wrapper.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numeric>
+
+namespace Zarn {
+
+namespace {
+
+using A = PlaneAttrType;
+
+struct TechFeed {
+    PlaneAttrType attr;
+    TechPropertyType tech;
+};
+
+constexpr TechFeed kPlaneAttrToTech[] = {
+    {A::Agility, TechPropertyType::Agility},
+    {A::Armor, TechPropertyType::Armor},
+    {A::MDmg, TechPropertyType::MDmg},
+    {A::MReloadSpd, TechPropertyType::MReloadSpd},
+    {A::MLockSpd, TechPropertyType::MLockSpd},
+    {A::CritProb, TechPropertyType::CritProb},
+    {A::MTraceAbility, TechPropertyType::MTraceAbility},
+    {A::CDmg, TechPropertyType::CDmg},
+    {A::CHotThreshold, TechPropertyType::CHotThreshold},
+    {A::CColdSpd, TechPropertyType::CColdSpd},
+    {A::Speed, TechPropertyType::Speed},
+    {A::Acc, TechPropertyType::Acc},
+    {A::Energy, TechPropertyType::Energy},
+    {A::EnergyRec, TechPropertyType::EnergyRec},
+    {A::eMTraceAbilityRdc, TechPropertyType::eMTraceAbilityRdc},
+    {A::DodgeMotionSpd, TechPropertyType::DodgeMotionSpd},
+    {A::CDmgRdc, TechPropertyType::CDmgRdc},
+    {A::MDmgRdc, TechPropertyType::MDmgRdc},
+    {A::eMLockRngRdc, TechPropertyType::eMLockRng},
+    {A::eMLockSpdRdc, TechPropertyType::eMLockSpd},
+    {A::LowEnergy_EnergyRec, TechPropertyType::LowEnergy_EnergyRec},
+    {A::HighEnergy_DmgRdc, TechPropertyType::HighEnergy_DmgRdc},
+    {A::Aero_DmgRdc, TechPropertyType::Aero_DmgRdc},
+    {A::LowArmor_DmgRdc, TechPropertyType::LowArmor_DmgRdc},
+    {A::HightEnergy_Atk, TechPropertyType::HightEnergy_Atk},
+    {A::HighArmor_EnergyRec, TechPropertyType::HighArmor_EnergyRec},
+};
+
+constexpr PlaneAttrType kFedByWeapon[] = {
+    A::MDmg,     A::MReloadSpd, A::MLockRng,      A::MTraceAbility, A::MSpd,     A::MAcc,       A::MTraceAngMax,
+    A::MElecDmg, A::CDmg,       A::CHotThreshold, A::CColdSpd,      A::CFireRng, A::CPrecision, A::CPierceDmg};
+// One premium kind each: attack (both damages), missile reload, energy recovery, damage
+// reduction and armour recovery.
+constexpr PlaneAttrType kBoostedByPremium[] = {A::MDmg, A::CDmg, A::MReloadSpd, A::EnergyRec, A::MDmgRdc, A::ArmorRec};
+constexpr PlaneAttrType kRaisedByLevel[] = {A::Armor, A::MDmg, A::CDmg};
+
+bool Holds(std::span<const PlaneAttrType> types, PlaneAttrType type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+float ValueOr0(const PlaneAttrCalc::Values& values, PlaneAttrType type) {
+    if (!values)
+        return 0.0f;
+    const auto it = values->find(type);
+    return it == values->end() ? 0.0f : it->second;
+}
+
+bool InRange(PlaneAttrType type, PlaneAttrType first, PlaneAttrType last) {
+    return type >= first && type <= last;
+}
+
+} // namespace
+
+TechPropertyType PlaneAttrCalc::TechPropertyOf(PlaneAttrType type) {
+    for (const TechFeed& feed : kPlaneAttrToTech) {
+        if (feed.attr == type)
+            return feed.tech;
+    }
+    return TechPropertyType::NULL_;
+}
+
+bool PlaneAttrCalc::IsFedByWeapon(PlaneAttrType type) {
+    return Holds(kFedByWeapon, type);
+}
+
+void PlaneAttrCalc::SetPlane(const std::string& code) {
+    SetPlane(code, *CfgDataCollection::GetPlaneEtcInfoCfgData(), *CfgDataCollection::GetPlaneSpecAttrCfgData());
+}
+
+void PlaneAttrCalc::SetPlane(const std::string& code, const PlaneEtcInfoCfgData& catalogue,
+                             PlaneSpecAttrCfgData& special) {
+    _planeCode = code;
+    _planeCategory = catalogue.GetPlaneCategory(code);
+    _attrVal = special.GetSpecAttr(code);
+}
+
+void PlaneAttrCalc::SetTech(const TechLevels* levels) {
+    _techUpgradeCnt = 0;
+    if (!levels) {
+        _techPropertyWrapper.reset();
+        return;
+    }
+    for (const auto& [pos, level] : *levels)
+        _techUpgradeCnt += level;
+    const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(_planeCode);
+    _techPropertyWrapper =
+        std::make_shared<TechPropertyWrapper>(nature, levels, *CfgDataCollection::GetTechPropertyCfgData());
+}
+
+void PlaneAttrCalc::SetTech2(std::shared_ptr<const TechPropertyWrapper> wrapper) {
+    _techPropertyWrapper = std::move(wrapper);
+}
+
+void PlaneAttrCalc::SetEquipment2(std::shared_ptr<const EquipmentAttrWrapper> wrapper) {
+    _equipmentAttrWrapper = std::move(wrapper);
+}
+
+void PlaneAttrCalc::SetWeapon(Values weaponValues) {
+    _weaponProp = std::move(weaponValues);
+}
+
+void PlaneAttrCalc::SetPremium(Values activeBoosts) {
+    _premiumSnapshot = std::move(activeBoosts);
+}
+
+void PlaneAttrCalc::SetPlaneChar(Values charAffecteds) {
+    _charAffecteds = std::move(charAffecteds);
+}
+
+void PlaneAttrCalc::SetPlaneLevel(std::int32_t level, Values levelAdditions) {
+    _planeLevel = level;
+    _levelAddAttrs = std::move(levelAdditions);
+}
+
+void PlaneAttrCalc::SetMax(std::int32_t maxLevel, Values maxLevelAdditions, std::int32_t maxQualitySLevel) {
+    const auto tech = CfgDataCollection::GetTechCfgData();
+    SetTech(&tech->GetMaxDataDic());
+    // PENDING(planes/equipment): SetMaxEquipment, every effect at the equipment table's largest value
+    SetPlaneLevel(maxLevel, std::move(maxLevelAdditions));
+    PlaneCharScoreInput characters;
+    characters.MaxQualitySLevel = maxQualitySLevel;
+    SetCharacterScoreRatio(true, characters);
+}
+
+void PlaneAttrCalc::SetCharacterScoreRatio(std::optional<bool> isMax, const PlaneCharScoreInput& characters) {
+    constexpr std::int32_t kCharacterSlots = 4;
+    _characterScoreRatio = 0.0f;
+    _characterTotalLevel = 0;
+    if (!isMax)
+        return;
+    const auto score = CfgDataCollection::GetPlaneScoreCfgData();
+    if (*isMax) {
+        _characterScoreRatio = score->GetMaxCharacterScoreRatio(_planeCode);
+        _characterTotalLevel = kCharacterSlots * characters.MaxQualitySLevel;
+        return;
+    }
+    for (const PlaneCharScoreInput::Slot& slot : characters.Slots) {
+        if (!slot.Developed)
+            continue;
+        _characterScoreRatio += score->GetCharacterFactor(slot.CharLevel);
+        _characterTotalLevel += slot.CharLevel;
+    }
+}
+
+void PlaneAttrCalc::Reset() {
+    _premiumSnapshot.reset();
+    _techPropertyWrapper.reset();
+    _equipmentAttrWrapper.reset();
+    _planeLevel = 1;
+    _levelAddAttrs.reset();
+}
+
+float PlaneAttrCalc::GetTechVal(PlaneAttrType type) const {
+    return _techPropertyWrapper ? _techPropertyWrapper->GetAttrOrDefault(TechPropertyOf(type)) : 0.0f;
+}
+
+float PlaneAttrCalc::GetEquipVal(PlaneAttrType type) const {
+    return _equipmentAttrWrapper ? _equipmentAttrWrapper->GetEquipmentAttrValue(type) : 0.0f;
+}
+
+float PlaneAttrCalc::GetWeaponVal(PlaneAttrType type) const {
+    return IsFedByWeapon(type) ? ValueOr0(_weaponProp, type) : 0.0f;
+}
+
+float PlaneAttrCalc::GetPremiumVal(PlaneAttrType type) const {
+    if (!_premiumSnapshot || !Holds(kBoostedByPremium, type))
+        return 0.0f;
+    return ValueOr0(_premiumSnapshot, type) * _premiumGameModeModulus;
+}
+
+float PlaneAttrCalc::GetLevelAddAttr(PlaneAttrType type) const {
+    return Holds(kRaisedByLevel, type) ? ValueOr0(_levelAddAttrs, type) : 0.0f;
+}
+
+float PlaneAttrCalc::GetCharAffected(PlaneAttrType type) const {
+    return ValueOr0(_charAffecteds, type);
+}
+
+float PlaneAttrCalc::GetAttr(PlaneAttrType type) const {
+    return GetAttr(type, *CfgDataCollection::GetPlaneBasicAttrCfgData());
+}
+
+// Each line is bracketed as the rule is written: float addition is not associative, and the
+// hangar, the battle and the server must agree.
+float PlaneAttrCalc::GetAttr(PlaneAttrType type, const PlaneBasicAttrCfgData& basic) const {
+    const float B = basic.GetBasicAttr(type);
+    const float S = ValueOr0(_attrVal, type);
+    const float T = GetTechVal(type);
+    const float E = GetEquipVal(type);
+    const float W = GetWeaponVal(type);
+    const float P = GetPremiumVal(type);
+    const float L = GetLevelAddAttr(type);
+    const float C = GetCharAffected(type);
+
+    switch (type) {
+    case A::Agility:
+    case A::Speed:
+    case A::Energy:
+    case A::DodgeMotionSpd:
+        return (B + S) + B * ((T + E) + C);
+    case A::Armor:
+        return L + ((B + S) + B * ((T + E) + C));
+    case A::MDmg:
+    case A::CDmg:
+        return L + (B * P + (W + ((B + S) + B * ((T + E) + C))));
+    case A::MReloadSpd:
+        return W + ((B + S) + B * ((T + P) + C));
+    case A::EnergyRec:
+        return (B + S) + B * ((T + P) + C);
+    case A::MLockSpd:
+    case A::Acc:
+        return (B + S) + B * (T + C);
+    case A::CHotThreshold:
+    case A::CColdSpd:
+        return W + ((B + S) + B * (T + C));
+    case A::MTraceAbility:
+        return W + ((B + S) + B * (T + (C + GetCharAffected(A::MTraceAbilityAddScaleByTeammate))));
+    case A::MLockRng:
+    case A::MSpd:
+    case A::CFireRng:
+        return (W + (B + S)) + B * C;
+    case A::CPrecision:
+        return (W + (B + S)) + B * (C + GetCharAffected(A::CPrecisionAddScaleByTeammate));
+    case A::CSpd:
+        return (B + S) + B * C;
+    case A::CFreq:
+        return B + B * C;
+    case A::MAcc:
+    case A::MTraceAngMax:
+    case A::MElecDmg:
+    case A::CPierceDmg:
+        return B + W;
+    case A::CritProb:
+    case A::eMTraceAbilityRdc:
+    case A::CDmgRdc:
+    case A::eMLockRngRdc:
+        return C + (E + (T + (B + S)));
+    case A::MDmgRdc:
+        return C + (P + (E + (T + (B + S))));
+    case A::eMLockSpdRdc:
+        return C + (T + (B + S));
+    case A::ArmorRec:
+        return P;
+    case A::MTraceAbilityAddScaleByTeammate:
+    case A::CPrecisionAddScaleByTeammate:
+        return C;
+    default:
+        break;
+    }
+    if (InRange(type, A::LowEnergy_EnergyRec, A::HighArmor_EnergyRec))
+        return B + T;
+    if (InRange(type, A::SpeedScaleOnClimb, A::TeammateCPrecisionAddArea))
+        return B + C;
+    return B;
+}
+
+} // namespace Zarn

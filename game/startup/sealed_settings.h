@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace Zarn {
+
+/// Three build secrets shipped enciphered among the built-in resources under the name "PlumVest":
+/// the key of the enciphered bundles, a server address and an update setting. They are
+/// deciphered on first use under the build's sealing key, a build setting
+/// (`CW_SEALED_SETTINGS_KEY`) rather than a constant in the code.
+class SealedSettings {
+public:
+    static constexpr const char* kAssetName = "PlumVest";
+
+    static const std::string& AssetBundle();
+    static const std::string& Http();
+    static const std::string& UpdateConfig();
+
+    /// The key the build seals its settings with.
+    static std::string Key();
+    /// Forgets what was loaded, so that the next read loads the asset again.
+    static void Reset();
+
+private:
+    static void Load();
+
+    static inline bool _loaded = false;
+    static inline std::string _assetBundle;
+    static inline std::string _http;
+    static inline std::string _updateConfig;
+};
+
+} // namespace Zarn

@@ -1,0 +1,178 @@
+#include "engine/assets/content_error.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/assets/theme.h"
+#include "engine/assets/xml_element.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_fixture.h"
+#include "engine/scene/transform.h"
+#include "tests/engine/assets/template_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using assets_test::Radar;
+using assets_test::RadarBeacon;
+
+class TemplateTest : public SceneTest {
+protected:
+    static engine::SceneTemplate Read(const std::string& xml, const engine::Theme* theme = nullptr) {
+        engine::XmlElement root = engine::XmlElement::Parse(xml, "hud.xml");
+        if (theme != nullptr)
+            theme->Expand(root);
+        return engine::SceneTemplate::FromXml(root, "Hud");
+    }
+};
+
+constexpr const char* kHud = R"(<Object name="Hud" layer="5">
+  <Radar range="1200.5" charges="3" armed="true" label="Long range" offset="1,2,-3" tint="#3CC8FF"
+         shape="Delta" _secret="42" target="Panel/Arrow" beacon="Beacon"/>
+  <Object name="Panel" active="false">
+    <Object name="Arrow" tag="Pointer"/>
+  </Object>
+  <Object name="Beacon"><RadarBeacon code="7"/></Object>
+</Object>)";
+
+TEST_F(TemplateTest, BuildsObjectsWithComponentsAndFieldsThroughReflection) {
+    // Through the packed form, as the game reads it.
+    const engine::SceneTemplate source = engine::SceneTemplate::Decode(Read(kHud).Encode());
+    engine::LogCapture log;
+    engine::GameObject& hud = engine::TemplateInstantiator::Instantiate(source);
+    EXPECT_EQ(log.Errors(), 0);
+
+    ASSERT_EQ(hud.GetName(), "Hud");
+    EXPECT_EQ(hud.GetLayer(), 5);
+    ASSERT_EQ(hud.GetTransform().ChildCount(), 2u);
+    EXPECT_EQ(hud.GetTransform().GetChild(0).GetGameObject().GetName(), "Panel");
+    EXPECT_EQ(hud.GetTransform().GetChild(1).GetGameObject().GetName(), "Beacon");
+    engine::Transform* arrow = hud.GetTransform().Find("Panel/Arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->GetGameObject().GetTag(), "Pointer");
+    EXPECT_FALSE(arrow->GetGameObject().IsActiveInHierarchy());
+
+    Radar* radar = hud.GetComponent<Radar>();
+    ASSERT_NE(radar, nullptr);
+    EXPECT_FLOAT_EQ(radar->range, 1200.5f);
+    EXPECT_FLOAT_EQ(radar->rangeWhenCreated, 1200.5f) << "fields are set before the first hook";
+    EXPECT_EQ(radar->charges, 3);
+    EXPECT_TRUE(radar->armed);
+    EXPECT_EQ(radar->label, "Long range");
+    EXPECT_EQ(radar->offset, (engine::Vector3{1, 2, -3}));
+    EXPECT_EQ(radar->tint, (engine::Color32{0x3C, 0xC8, 0xFF, 0xFF}));
+    EXPECT_EQ(radar->shape, assets_test::WingShape::Delta);
+    EXPECT_EQ(radar->Secret(), 42);
+    EXPECT_EQ(radar->target.Get(), &arrow->GetGameObject());
+    ASSERT_NE(radar->beacon.Get(), nullptr);
+    EXPECT_EQ(radar->beacon->code, 7);
+}
+
+TEST_F(TemplateTest, FaultsAreReportedWithLineAndTheRestIsBuilt) {
+    struct Case {
+        const char* xml;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<Object name=\"A\">\n<Radr/>\n</Object>", "hud.xml:2: there is no component class 'Radr'"},
+        {"<Object name=\"A\">\n<Radar rang=\"1\"/>\n</Object>", "hud.xml:2: Radar has no field 'rang'"},
+        {"<Object name=\"A\">\n\n<Radar charges=\"many\"/>\n</Object>",
+         "hud.xml:3: Radar.charges: \"many\" is not an integer."},
+        {"<Object name=\"A\">\n<Radar shape=\"Round\"/>\n</Object>",
+         "hud.xml:2: Radar.shape: \"Round\" names no member of WingShape."},
+        {"<Object name=\"A\">\n<Radar tint=\"blue\"/>\n</Object>",
+         "hud.xml:2: Radar.tint: \"blue\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"."},
+        {"<Object name=\"A\">\n<Radar target=\"Nowhere\"/>\n</Object>",
+         "hud.xml:2: Radar.target: no object at 'Nowhere' in this template"},
+        {"<Object name=\"A\">\n<Radar beacon=\".\"/>\n</Object>",
+         "hud.xml:2: Radar.beacon: object 'A' has no RadarBeacon"},
+        {"<Object name=\"A\" layer=\"Nope\"/>", "hud.xml:1: there is no layer 'Nope'"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<engine::ContentError> problems = engine::TemplateInstantiator::Check(Read(c.xml));
+        ASSERT_EQ(problems.size(), 1u) << c.xml;
+        EXPECT_STREQ(problems.front().what(), c.expected);
+    }
+    engine::LogCapture log;
+    engine::GameObject& built = engine::TemplateInstantiator::Instantiate(Read(cases[1].xml));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Radar has no field 'rang'"));
+    EXPECT_NE(built.GetComponent<Radar>(), nullptr);
+}
+
+TEST_F(TemplateTest, MalformedDocumentsStopWithFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Object name=\"A\">\n<Radar>\n</Object>", "hud.xml:3: malformed XML"},
+        {"<Object>\n</Object>", "hud.xml:1: an object needs a name"},
+        {"<Object name=\"A\" colour=\"red\"/>", "hud.xml:1: an object has no attribute 'colour'"},
+        {"<Panel name=\"A\"/>", "hud.xml:1: a template's root is an <Object>, not <Panel>"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        try {
+            Read(xml);
+            ADD_FAILURE() << xml;
+        } catch (const engine::ContentError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(expected)) << error.what();
+        }
+    }
+}
+
+TEST_F(TemplateTest, PiecesExpandWithParametersSlotsAndDefaults) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(R"(<Theme>
+  <Piece name="Frame" label="">
+    <Object name="Frame"><Radar label="{label}"/><Object name="Body"><Slot/></Object></Object>
+  </Piece>
+  <Piece name="Gauge" range="100" charges="">
+    <Frame label="Gauge {range}"><Object name="Needle"><Radar range="{range}" charges="{charges}"/></Object></Frame>
+  </Piece>
+</Theme>)",
+                                        "theme.xml"));
+    const engine::SceneTemplate source = Read(R"(<Object name="Hud">
+  <Gauge name="Fuel" range="250"><Object name="Mark"/></Gauge>
+  <Gauge name="Ammo"/>
+</Object>)",
+                                              &theme);
+    engine::GameObject& hud = engine::TemplateInstantiator::Instantiate(source);
+
+    engine::Transform* fuel = hud.GetTransform().Find("Fuel");
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_EQ(fuel->GetGameObject().GetComponent<Radar>()->label, "Gauge 250");
+    engine::Transform* needle = hud.GetTransform().Find("Fuel/Body/Needle");
+    ASSERT_NE(needle, nullptr);
+    EXPECT_FLOAT_EQ(needle->GetGameObject().GetComponent<Radar>()->range, 250.0f);
+    EXPECT_EQ(needle->GetGameObject().GetComponent<Radar>()->charges, 0) << "an empty parameter drops its field";
+    // The use's children go into the slot after what the piece put there.
+    ASSERT_NE(hud.GetTransform().Find("Fuel/Body/Mark"), nullptr);
+    EXPECT_EQ(fuel->Find("Body")->GetChild(1).GetGameObject().GetName(), "Mark");
+    EXPECT_FLOAT_EQ(hud.GetTransform().Find("Ammo/Body/Needle")->GetGameObject().GetComponent<Radar>()->range, 100.0f);
+}
+
+TEST_F(TemplateTest, PieceFaultsPointAtTheUse) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(
+        "<Theme><Piece name=\"Loop\"><Loop/></Piece><Piece name=\"Tag\" text=\"\"><Object name=\"T\"/></Piece></Theme>",
+        "theme.xml"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Object name=\"A\">\n<Tag txt=\"x\"/>\n</Object>", "hud.xml:2: piece Tag has no parameter 'txt'"},
+        {"<Object name=\"A\">\n<Loop/>\n</Object>", "hud.xml:2: piece Loop expands into itself"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        try {
+            Read(xml, &theme);
+            ADD_FAILURE() << xml;
+        } catch (const engine::ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
+}
+
+TEST(SceneTemplateCodec, DamagedBytesThrowAndNeverCrash) {
+    engine::XmlElement root = engine::XmlElement::Parse(kHud, "hud.xml");
+    const std::vector<std::uint8_t> bytes = engine::SceneTemplate::FromXml(root, "Hud").Encode();
+    for (std::size_t size = 0; size < bytes.size(); size += 7)
+        EXPECT_THROW(engine::SceneTemplate::Decode({bytes.data(), size}), engine::FormatError);
+    std::vector<std::uint8_t> huge = bytes;
+    huge[11] = 0x7F; // a name length far past the end
+    EXPECT_THROW(engine::SceneTemplate::Decode(huge), engine::FormatError);
+}
+
+} // namespace

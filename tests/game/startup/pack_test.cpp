@@ -1,0 +1,106 @@
+#include "support/temp_folder.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real packer over a small content folder and answers its exit code and what it said.
+struct PackRun {
+    int code = 0;
+    std::string output;
+};
+
+PackRun Pack(const fs::path& content, const fs::path& out) {
+    const std::string command =
+        std::string(CW_PACK_EXE) + " --content '" + content.string() + "' --out '" + out.string() + "' 2>&1";
+    PackRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A content folder that packs cleanly: a theme piece, a template using it and another template.
+void WriteGoodContent(const fs::path& content) {
+    Write(content / "ui/theme/theme.xml", R"(<Theme>
+  <Piece name="Speaker" loop="false"><Object name="Speaker"><AudioSource playOnAwake="{loop}"/></Object></Piece>
+</Theme>)");
+    Write(content / "ui/hangar/Hangar.xml", R"(<Object name="Hangar">
+  <Speaker name="Music" loop="true"/>
+  <Object name="Row" template="Button"/>
+</Object>)");
+    Write(content / "ui/common/Button.xml", "<Object name=\"Button\"><AudioSource playOnAwake=\"false\"/></Object>\n");
+    Write(content / "art/sprites/gold.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    Write(content / "config/data/appCfg.json", "{\"a\": 1}");
+}
+
+TEST(Packer, FailsOnMisspeltNamesWithFileLineAndReason) {
+    struct Case {
+        const char* xml;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<Object name=\"Bad\">\n  <AudioSorce/>\n</Object>", "ui/Bad.xml:2: there is no component class 'AudioSorce'"},
+        {"<Object name=\"Bad\">\n\n  <AudioSource playOnAwak=\"true\"/>\n</Object>",
+         "ui/Bad.xml:3: AudioSource has no field 'playOnAwak'"},
+        {"<Object name=\"Bad\">\n  <Object name=\"X\" template=\"Buton\"/>\n</Object>",
+         "ui/Bad.xml:2: there is no template 'Buton'"},
+        {"<Object name=\"Bad\">\n  <AudioSource iconSprite=\"gld\"/>\n</Object>",
+         "ui/Bad.xml:2: there is no sprite 'gld'"},
+        {"<Object name=\"Bad\">\n  <Speaker lop=\"true\"/>\n</Object>",
+         "ui/Bad.xml:2: piece Speaker has no parameter 'lop'"},
+        {"<Object name=\"Bad\">\n  <AudioSource>\n</Object>", "ui/Bad.xml:3: malformed XML"},
+        {"<Object name=\"Bad\">\n  <AudioSource playOnAwake=\"yes\"/>\n</Object>",
+         "ui/Bad.xml:2: AudioSource.playOnAwake: \"yes\" is not \"true\" or \"false\"."},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        Write(folder.Path() / "content/ui/Bad.xml", c.xml);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, 1) << c.xml;
+        const std::string expected = (folder.Path() / "content" / c.expected).string();
+        EXPECT_NE(run.output.find(expected), std::string::npos) << "expected " << expected << "\ngot " << run.output;
+    }
+}
+
+TEST(Packer, SameSourcesGiveTheSameBytesAndUnchangedOutputsAreNotRewritten) {
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    const PackRun first = Pack(folder.Path() / "content", folder.Path() / "one");
+    ASSERT_EQ(first.code, 0) << first.output;
+    ASSERT_EQ(Pack(folder.Path() / "content", folder.Path() / "two").code, 0);
+
+    const fs::path bundle = fs::path("Linux") / "ui" / "prefabs.ab";
+    for (const fs::path& file : {bundle, fs::path("Linux/Linux.json"), fs::path("Linux/encrypted/configfile.ab"),
+                                 fs::path("resources/StreamingAssetManifest.json"), fs::path("config/appCfg.json")}) {
+        ASSERT_TRUE(fs::exists(folder.Path() / "one" / file)) << file;
+        EXPECT_EQ(ReadAll(folder.Path() / "one" / file), ReadAll(folder.Path() / "two" / file)) << file;
+    }
+    const auto written = fs::last_write_time(folder.Path() / "one" / bundle);
+    fs::last_write_time(folder.Path() / "one" / bundle, written - std::chrono::hours(1));
+    ASSERT_EQ(Pack(folder.Path() / "content", folder.Path() / "one").code, 0);
+    EXPECT_EQ(fs::last_write_time(folder.Path() / "one" / bundle), written - std::chrono::hours(1));
+}
+
+} // namespace

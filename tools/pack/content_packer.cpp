@@ -1,0 +1,369 @@
+#include "content_packer.h"
+
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/content_error.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/assets/xml_element.h"
+#include "engine/base/digest.h"
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
+#include "engine/storage/database.h"
+#include "game/core/io/des_encryption.h"
+#include "game/startup/asset_bundle_manifest.h"
+#include "game/startup/streaming_asset_manifest.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTemplateBundleUi = "ui/prefabs.ab";
+constexpr const char* kTemplateBundleScenes = "scenes.ab";
+constexpr const char* kSpriteBundle = "ui/sprites.ab";
+constexpr const char* kConfigBundle = "encrypted/configfile.ab";
+constexpr const char* kLuaBundle = "encrypted/luascripts.ab";
+constexpr const char* kEncrypted = "encrypted";
+constexpr const char* kBuilder = "tools/pack";
+
+// Fields named like these hold the name of an asset that must exist when packed.
+struct AssetField {
+    std::string_view suffix;
+    bool sprite;
+};
+constexpr AssetField kAssetFields[] = {
+    {"sprite", true}, {"Sprite", true}, {"template", false}, {"Template", false}, {"TemplatePath", false}};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error(path.string() + " cannot be read");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Files under a folder, in a fixed order, so that the same tree always packs the same way.
+std::vector<fs::path> FilesUnder(const fs::path& folder, std::initializer_list<std::string_view> extensions) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string extension = entry.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+    return engine::Digest::ToHex(bytes, false);
+}
+
+} // namespace
+
+ContentPacker::ContentPacker(PackOptions options) : _options(std::move(options)) {}
+
+void ContentPacker::Run() {
+    RegisterGenerators();
+    _generators.Run();
+    PackTables();
+    PackDatabase();
+    PackResources();
+    ReadTheme();
+    ReadTemplates();
+    LinkTemplates();
+    CheckTemplates();
+    WriteBundles();
+    WriteDepfile();
+}
+
+void ContentPacker::RegisterGenerators() {
+    if (_options.recipesDir.empty())
+        return;
+    const fs::path generated = fs::path(_options.outDir).parent_path() / "generated" / "config";
+    const std::vector<fs::path> recipes = FilesUnder(_options.recipesDir, {".py"});
+    for (const fs::path& recipe : recipes) {
+        const std::string output = (generated / (recipe.stem().string() + ".json")).string();
+        // A recipe may take shared rules from its neighbours, so they are its inputs too.
+        std::vector<std::string> inputs;
+        for (const fs::path& other : recipes) {
+            if (other.parent_path() == recipe.parent_path())
+                inputs.push_back(other.string());
+        }
+        _generators.Add({"table " + recipe.stem().string(),
+                         {"env", "PYTHONDONTWRITEBYTECODE=1", _options.python, recipe.string(), output},
+                         std::move(inputs),
+                         {output}});
+        _inputs.insert(recipe.string());
+    }
+}
+
+void ContentPacker::PackTables() {
+    // Tables are found by file name alone, so the flat folder must not hold two of one name.
+    std::map<std::string, fs::path> tables;
+    std::vector<fs::path> sources = FilesUnder(fs::path(_options.contentDir) / "config", {".json", ".txt"});
+    for (const GeneratorStep& step : _generators.Steps()) {
+        for (const std::string& output : step.outputs)
+            sources.push_back(output);
+    }
+    for (const fs::path& source : sources) {
+        const std::string stem = source.stem().string();
+        for (const auto& [name, other] : tables) {
+            if (fs::path(name).stem() == stem)
+                throw engine::ContentError(source.string(), 0,
+                                           "a second table named " + stem + " (also " + other.string() + ")");
+        }
+        tables.emplace(source.filename().string(), source);
+        _inputs.insert(source.string());
+    }
+    for (const auto& [name, source] : tables) {
+        std::vector<std::uint8_t> bytes = ReadBytes(source);
+        WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);
+        Bundle(kConfigBundle, name, std::move(bytes));
+    }
+    for (const fs::path& script : FilesUnder(fs::path(_options.contentDir) / "lua", {".lua"})) {
+        _inputs.insert(script.string());
+        Bundle(kLuaBundle, fs::relative(script, fs::path(_options.contentDir) / "lua").generic_string(),
+               ReadBytes(script));
+    }
+}
+
+void ContentPacker::PackDatabase() {
+    const fs::path script = fs::path(_options.contentDir) / "database" / "database.sql";
+    if (!fs::exists(script))
+        return;
+    _inputs.insert(script.string());
+    const std::vector<std::uint8_t> text = ReadBytes(script);
+    const fs::path output = fs::path(_options.outDir) / "database.db";
+    const fs::path partial = output.string() + ".partial";
+    fs::create_directories(output.parent_path());
+    fs::remove(partial);
+    {
+        engine::Database database(partial.string());
+        database.ExecuteScript(std::string(text.begin(), text.end()));
+    }
+    WriteIfChanged(output.string(), ReadBytes(partial));
+    fs::remove(partial);
+}
+
+void ContentPacker::PackResources() {
+    const fs::path content(_options.contentDir);
+    for (const fs::path& file : FilesUnder(content / "resources", {".json"})) {
+        _inputs.insert(file.string());
+        WriteIfChanged((fs::path(_options.outDir) / "resources" / file.filename()).string(), ReadBytes(file));
+    }
+    for (const fs::path& file : FilesUnder(content / "input", {".json"})) {
+        _inputs.insert(file.string());
+        WriteIfChanged((fs::path(_options.outDir) / "input" / file.filename()).string(), ReadBytes(file));
+    }
+    for (const fs::path& sprite : FilesUnder(content / "art" / "sprites", {".png", ".svg"})) {
+        _inputs.insert(sprite.string());
+        _sprites.insert(sprite.stem().string());
+        Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
+    }
+}
+
+void ContentPacker::ReadTheme() {
+    for (const fs::path& file : FilesUnder(fs::path(_options.contentDir) / "ui" / "theme", {".xml"})) {
+        _inputs.insert(file.string());
+        _theme.Add(engine::XmlElement::Load(file.string(), file.string()));
+    }
+}
+
+std::string ContentPacker::BundleOf(const std::string& relative) const {
+    return relative.starts_with("ui/") ? kTemplateBundleUi : kTemplateBundleScenes;
+}
+
+void ContentPacker::ReadTemplates() {
+    const fs::path content(_options.contentDir);
+    std::vector<fs::path> files = FilesUnder(content / "ui", {".xml"});
+    std::erase_if(files, [&](const fs::path& file) {
+        return fs::relative(file, content / "ui").generic_string().starts_with("theme/");
+    });
+    for (const fs::path& file : FilesUnder(content / "scenes", {".xml"}))
+        files.push_back(file);
+    for (const fs::path& file : files) {
+        _inputs.insert(file.string());
+        engine::XmlElement root = engine::XmlElement::Load(file.string(), file.string());
+        _theme.Expand(root);
+        const std::string name = file.stem().string();
+        if (_templates.contains(name))
+            throw engine::ContentError(file.string(), root.line,
+                                       "a second template named " + name + " (also " + _templates.at(name).file + ")");
+        _templates.emplace(name, engine::SceneTemplate::FromXml(root, name));
+        _templateBundle.emplace(name, BundleOf(fs::relative(file, content).generic_string()));
+    }
+}
+
+void ContentPacker::LinkTemplates() {
+    for (auto& [name, source] : _templates) {
+        std::vector<std::string> chain{name};
+        Inline(source.root, source.file, chain);
+    }
+}
+
+void ContentPacker::Inline(engine::ObjectSpec& object, const std::string& file, std::vector<std::string>& chain) {
+    if (!object.templateName.empty()) {
+        const auto found = _templates.find(object.templateName);
+        if (found == _templates.end())
+            throw engine::ContentError(file, object.line, "there is no template '" + object.templateName + "'");
+        if (std::find(chain.begin(), chain.end(), object.templateName) != chain.end())
+            throw engine::ContentError(file, object.line, "template " + object.templateName + " contains itself");
+        chain.push_back(object.templateName);
+        engine::ObjectSpec copy = found->second.root;
+        Inline(copy, found->second.file, chain);
+        chain.pop_back();
+        // What the use writes adds to the copy: its name, layer, tag, state, components and children.
+        if (!object.name.empty())
+            copy.name = object.name;
+        if (!object.layer.empty())
+            copy.layer = object.layer;
+        if (!object.tag.empty())
+            copy.tag = object.tag;
+        copy.active = copy.active && object.active;
+        copy.line = object.line;
+        copy.components.insert(copy.components.end(), object.components.begin(), object.components.end());
+        copy.children.insert(copy.children.end(), object.children.begin(), object.children.end());
+        object = std::move(copy);
+    }
+    for (engine::ObjectSpec& child : object.children)
+        Inline(child, file, chain);
+}
+
+void ContentPacker::CheckAssetNames(const engine::SceneTemplate& source, const engine::ObjectSpec& object) const {
+    for (const engine::ComponentSpec& component : object.components) {
+        for (const engine::FieldSpec& field : component.fields) {
+            if (field.text.empty())
+                continue;
+            for (const AssetField& kind : kAssetFields) {
+                if (!field.name.ends_with(kind.suffix))
+                    continue;
+                const bool known = kind.sprite ? _sprites.contains(field.text) : _templates.contains(field.text);
+                if (!known)
+                    throw engine::ContentError(source.file, field.line,
+                                               std::string("there is no ") + (kind.sprite ? "sprite" : "template") +
+                                                   " '" + field.text + "'");
+                break;
+            }
+        }
+    }
+    for (const engine::ObjectSpec& child : object.children)
+        CheckAssetNames(source, child);
+}
+
+void ContentPacker::CheckTemplates() {
+    for (const auto& [name, source] : _templates) {
+        CheckAssetNames(source, source.root);
+        const std::vector<engine::ContentError> problems = engine::TemplateInstantiator::Check(source);
+        if (!problems.empty())
+            throw problems.front();
+        Bundle(_templateBundle.at(name), name + std::string(engine::AssetReader::kTemplateExtension), source.Encode());
+    }
+}
+
+void ContentPacker::Bundle(const std::string& bundle, const std::string& entry, std::vector<std::uint8_t> bytes) {
+    _bundles[bundle][entry] = std::move(bytes);
+}
+
+void ContentPacker::WriteBundles() {
+    const fs::path platformDir = fs::path(_options.outDir) / _options.platform;
+    Zarn::AssetBundleManifest manifest;
+    manifest.Builder = kBuilder;
+    manifest.Platform = _options.platform;
+    manifest.Version = _options.version;
+    manifest.VersionCode = _options.versionCode;
+    Zarn::StreamingAssetManifest builtIn;
+    const std::string bundleKey = [&] {
+        const auto text = fs::exists(fs::path(_options.outDir) / "resources" / "PlumVest.json")
+                              ? ReadBytes(fs::path(_options.outDir) / "resources" / "PlumVest.json")
+                              : std::vector<std::uint8_t>{};
+        const auto parsed = engine::Json::TryParse(std::string(text.begin(), text.end()));
+        const auto dict = parsed ? parsed->AsDict() : nullptr;
+        const engine::Value* sealed = dict ? dict->Find("AssetBundle") : nullptr;
+        return sealed != nullptr && sealed->Is<std::string>()
+                   ? Zarn::DESEncryption::Decrypt(sealed->Get<std::string>(), _options.sealingKey)
+                   : std::string();
+    }();
+
+    for (const auto& [name, entries] : _bundles) {
+        engine::BundleWriter writer;
+        for (const auto& [entry, bytes] : entries)
+            writer.Add(entry, bytes);
+        const std::vector<std::uint8_t> bytes = writer.Write();
+        WriteIfChanged((platformDir / name).string(), bytes);
+        manifest.Builds.push_back({.AssetBundleName = name,
+                                   .Dependency = {},
+                                   .FileSize = static_cast<std::int64_t>(bytes.size()),
+                                   .Sha1 = Hex(engine::Digest::Of(engine::Digest::Kind::Sha1, bytes)),
+                                   .Crc = engine::Bundle::PeekCrc(bytes).value_or(0)});
+        Zarn::AssetManifest file;
+        file.Paths.push_back(_options.platform);
+        for (const auto& part : fs::path(name))
+            file.Paths.push_back(part.string());
+        builtIn.Manifests.push_back(std::move(file));
+        // The update service serves downloaded copies of the enciphered bundles enciphered.
+        if (!_options.downloadDir.empty()) {
+            const bool encipher = name.find(kEncrypted) != std::string::npos && !bundleKey.empty();
+            WriteIfChanged((fs::path(_options.downloadDir) / _options.platform / name).string(),
+                           encipher ? Zarn::DESEncryption::Encrypt(bytes, bundleKey) : bytes);
+        }
+    }
+    const std::string manifestName = _options.platform + ".json";
+    const std::string json = manifest.ToJson();
+    WriteIfChanged((platformDir / manifestName).string(), {json.begin(), json.end()});
+    if (!_options.downloadDir.empty())
+        WriteIfChanged((fs::path(_options.downloadDir) / _options.platform / manifestName).string(),
+                       {json.begin(), json.end()});
+    builtIn.Manifests.push_back({});
+    builtIn.Manifests.back().Paths = {_options.platform, manifestName};
+    builtIn.Manifests.back().NeedSync = true;
+    const std::string list = builtIn.ToJson();
+    WriteIfChanged(
+        (fs::path(_options.outDir) / "resources" / (std::string(Zarn::StreamingAssetManifest::kResourceName) + ".json"))
+            .string(),
+        {list.begin(), list.end()});
+}
+
+void ContentPacker::WriteDepfile() const {
+    if (_options.stamp.empty())
+        return;
+    std::ofstream(_options.stamp, std::ios::binary) << "packed\n";
+    if (_options.depfile.empty())
+        return;
+    std::string text = _options.stamp + ":";
+    for (const std::string& input : _inputs) {
+        std::string escaped;
+        for (char c : input)
+            escaped += c == ' ' ? std::string("\\ ") : std::string(1, c);
+        text += " \\\n  " + escaped;
+    }
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back('\n');
+    WriteIfChanged(_options.depfile, bytes);
+}
+
+bool ContentPacker::WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (fs::exists(path) && fs::file_size(path) == bytes.size() && ReadBytes(path) == bytes)
+        return false;
+    fs::create_directories(fs::path(path).parent_path());
+    const std::string partial = path + ".partial";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!file)
+            throw std::runtime_error(path + " cannot be written");
+    }
+    fs::rename(partial, path);
+    return true;
+}
+
+} // namespace pack

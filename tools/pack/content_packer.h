@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/assets/scene_template.h"
+#include "engine/assets/theme.h"
+#include "generator_registry.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pack {
+
+struct PackOptions {
+    std::string contentDir;
+    std::string outDir;
+    std::string platform = "Linux";
+    std::string version = "1.0.0";
+    std::int32_t versionCode = 1;
+    std::string python = "python3";
+    std::string recipesDir;
+    /// Where enciphered copies of the "encrypted/" bundles go, for the update service to serve.
+    std::string downloadDir;
+    std::string sealingKey = "PlumVest";
+    std::string depfile;
+    std::string stamp;
+};
+
+/// Turns content/ into the game's packed content folder, in stages: generators, tables and the
+/// shipped database, templates (read, pieces expanded, nested templates copied in, checked
+/// against reflection and the asset names), bundles, then the manifests. The first fault stops
+/// it with file, line and reason. Files are written only when their bytes change, and the same
+/// sources always give the same bytes.
+class ContentPacker {
+public:
+    explicit ContentPacker(PackOptions options);
+
+    /// Throws `engine::ContentError` or `std::runtime_error` for the first fault.
+    void Run();
+
+    /// Every source file read, for the build's depfile.
+    const std::set<std::string>& Inputs() const { return _inputs; }
+
+private:
+    void RegisterGenerators();
+    void PackTables();
+    void PackDatabase();
+    void PackResources();
+    void ReadTheme();
+    void ReadTemplates();
+    void LinkTemplates();
+    void CheckTemplates();
+    void CheckAssetNames(const engine::SceneTemplate& source, const engine::ObjectSpec& object) const;
+    void Inline(engine::ObjectSpec& object, const std::string& file, std::vector<std::string>& chain);
+    void WriteBundles();
+    void WriteDepfile() const;
+
+    std::string BundleOf(const std::string& relative) const;
+    void Bundle(const std::string& bundle, const std::string& entry, std::vector<std::uint8_t> bytes);
+    /// Writes only when the bytes differ, so later build steps see no change for no change.
+    static bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+    PackOptions _options;
+    GeneratorRegistry _generators;
+    engine::Theme _theme;
+    std::set<std::string> _inputs;
+    std::set<std::string> _sprites;
+    std::map<std::string, engine::SceneTemplate> _templates;
+    std::map<std::string, std::string> _templateBundle;
+    std::map<std::string, std::map<std::string, std::vector<std::uint8_t>>> _bundles;
+};
+
+} // namespace pack
