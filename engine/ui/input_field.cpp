@@ -81,7 +81,7 @@ void InputField::SetSelection(int anchor, int caret) {
 }
 
 std::string InputField::SelectedText() const {
-    const auto [from, to] = std::minmax(_anchor, _caret);
+    const auto [from, to] = std::minmax({_anchor, _caret});
     return Utf16::ToUtf8(
         std::u16string_view(_text).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
 }
@@ -162,7 +162,7 @@ char16_t InputField::Validate(const std::u16string& text, int position, char16_t
 }
 
 void InputField::DeleteSelection() {
-    const auto [from, to] = std::minmax(_anchor, _caret);
+    const auto [from, to] = std::minmax({_anchor, _caret});
     _text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
     _caret = _anchor = from;
 }
@@ -264,11 +264,11 @@ bool InputField::ProcessKeys() {
     if (input.GetKeyDown("Delete"))
         ForwardDelete();
     if (input.GetKeyDown("Left")) {
-        const auto [from, to] = std::minmax(_anchor, _caret);
+        const auto [from, to] = std::minmax({_anchor, _caret});
         MoveCaret(!shift && from != to ? from : Step(_caret, -1), shift);
     }
     if (input.GetKeyDown("Right")) {
-        const auto [from, to] = std::minmax(_anchor, _caret);
+        const auto [from, to] = std::minmax({_anchor, _caret});
         MoveCaret(!shift && from != to ? to : Step(_caret, 1), shift);
     }
     if (input.GetKeyDown("Home"))

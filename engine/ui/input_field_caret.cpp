@@ -76,7 +76,7 @@ void InputFieldCaret::OnPopulateMesh(VertexHelper& vh) {
         height = lines.front().height / scale;
     }
     const int compositionUnits = static_cast<int>(Utf16::Length(owner->CompositionString()));
-    const auto [from, to] = std::minmax(owner->GetSelectionAnchor(), owner->GetCaretPosition());
+    const auto [from, to] = std::minmax({owner->GetSelectionAnchor(), owner->GetCaretPosition()});
     if (from != to) {
         const float x0 = PenX(characters, from, scale, area.x);
         const float x1 = PenX(characters, to, scale, area.x);
