@@ -98,7 +98,7 @@ Value Members::InvokeStatic(const TypeInfo& type, std::string_view method, std::
     if (found == nullptr || !found->isStatic)
         throw ArgumentError(type.fullName + " has no static method " + std::string(method) + " taking " +
                             ArgCountText(args.size()) + ".");
-    return found->invoke(nullptr, args, false);
+    return CallMethod(*found, type, nullptr, args, false);
 }
 
 } // namespace engine

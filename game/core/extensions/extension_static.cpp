@@ -5,9 +5,13 @@
 #include "engine/render/image.h"
 #include "engine/render/render_context.h"
 #include "engine/render/texture.h"
+#include "game/core/extensions/transform_extensions.h"
+#include "game/core/scene/physics_ext.h"
+#include "game/core/time/routine_runner.h"
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace Zarn {
 
@@ -48,6 +52,27 @@ void Extensionstatic::SavePngWithTexture2D(const std::string& path) {
         throw engine::InvalidOperationError("There is no screen to capture.");
     std::filesystem::remove(path);
     context->ReadScreen().SavePng(path);
+}
+
+void Extensionstatic::AnimationPlayCallThreeMeth(engine::Animation* ani, std::string name, bool useTimeScale,
+                                                 engine::Delegate<void()> callback) {
+    Routine_Runner* runner = engine::Object::FindObjectOfType<Routine_Runner>();
+    if (runner == nullptr)
+        throw engine::InvalidOperationError("There is no Routine_Runner to play the clip " + name + " on.");
+    if (ani == nullptr)
+        throw engine::NullReferenceError("There is no animation to play the clip " + name + " on.");
+    // Called once: the callback and what it holds are let go as soon as it has run.
+    auto pending = std::make_shared<engine::Delegate<void()>>(std::move(callback));
+    engine::Delegate<void()> done([pending] {
+        const engine::Delegate<void()> call = std::exchange(*pending, nullptr);
+        if (call)
+            call();
+    });
+    runner->StartRoutine(Extensions::Play(*ani, std::move(name), useTimeScale, std::move(done)));
+}
+
+bool Extensionstatic::RayFunction(engine::Ray ray, engine::RaycastHit& hitInfo) {
+    return PhysicsExt::Raycast_22(ray, hitInfo);
 }
 
 } // namespace Zarn

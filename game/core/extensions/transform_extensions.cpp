@@ -1,7 +1,10 @@
 #include "game/core/extensions/transform_extensions.h"
 
+#include "engine/animation/animation.h"
 #include "engine/base/errors.h"
 #include "engine/base/regex.h"
+#include "engine/scene/time.h"
+#include "game/core/time/yielders.h"
 
 #include <algorithm>
 
@@ -21,7 +24,58 @@ Transform& Replace(Transform& transform, float Vector3::* component, float value
     return transform;
 }
 
+engine::Routine PlayInGameTime(engine::Ref<engine::Animation> animation, std::string clipName,
+                               engine::Delegate<void()> onComplete) {
+    if (animation)
+        animation->Play(clipName);
+    while (animation && animation->IsPlaying())
+        co_await Yielders::EndOfFrame();
+    co_await engine::NextFrame{};
+    if (onComplete)
+        onComplete();
+}
+
+// The animation's own step moves clips in game time, which hardly moves while the game is paused;
+// this one sets the clip's place from real time on every frame and shows it.
+engine::Routine PlayInRealTime(engine::Ref<engine::Animation> animation, std::string clipName,
+                               engine::Delegate<void()> onComplete) {
+    bool playing = animation && animation->GetState(clipName) != nullptr;
+    if (playing)
+        animation->Play(clipName);
+    float progress = 0.0f;
+    double lastFrame = engine::Time::RealTimeSinceStartup();
+    while (playing) {
+        // Looked up on every pass: adding clips may move the states.
+        engine::AnimationState* state = animation ? animation->GetState(clipName) : nullptr;
+        if (state == nullptr)
+            break;
+        const double now = engine::Time::RealTimeSinceStartup();
+        progress += static_cast<float>(now - lastFrame);
+        lastFrame = now;
+        state->time = progress;
+        animation->Sample(clipName, progress);
+        if (progress >= state->clip->Length()) {
+            if (state->wrapMode == engine::WrapMode::Loop)
+                progress = 0.0f;
+            else
+                playing = false;
+        }
+        co_await Yielders::EndOfFrame();
+    }
+    co_await engine::NextFrame{};
+    if (onComplete)
+        onComplete();
+}
+
 } // namespace
+
+engine::Routine Play(engine::Animation& animation, std::string clipName, bool useTimeScale,
+                     engine::Delegate<void()> onComplete) {
+    // The routine keeps a checked reference, never the animation itself: it may outlive it.
+    if (useTimeScale)
+        return PlayInGameTime(engine::Ref<engine::Animation>(animation), std::move(clipName), std::move(onComplete));
+    return PlayInRealTime(engine::Ref<engine::Animation>(animation), std::move(clipName), std::move(onComplete));
+}
 
 Transform& LocalIdentity(Transform& transform) {
     transform.SetLocalPosition(Vector3::Zero());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/delegate.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
 
 #include <array>
 #include <span>
@@ -12,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class Animation;
 class Regex;
 class Transform;
 } // namespace engine
@@ -69,7 +72,14 @@ T& GetOrAddComponent(engine::GameObject& obj) {
     return obj.AddComponent<T>();
 }
 
-// PENDING(animation): Play(animation, clipName, useTimeScale, onComplete), the routine that plays a
-// clip in game or real time and reports its end
+/// A routine, not yet started, that plays the clip `clipName` and then calls `onComplete` (when
+/// set) one frame after the clip ends. With `useTimeScale` the clip runs in game time and ends when
+/// the animation plays nothing more. Without it the routine drives the clip itself in real time,
+/// so it plays on while the game is paused; a looping clip then never ends, any other wrap mode
+/// ends at the clip's length. An unknown clip, or an animation destroyed on the way, ends the
+/// routine as though the clip had ended. Stopping the routine (with the component that runs it)
+/// skips `onComplete`.
+engine::Routine Play(engine::Animation& animation, std::string clipName, bool useTimeScale,
+                     engine::Delegate<void()> onComplete);
 
 } // namespace Zarn::Extensions

@@ -7,10 +7,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "game/core/data/regex_pools.h"
 #include "game/core/extensions/conversion_extensions.h"
 #include "game/core/time/invoker.h"
 #include "game/core/time/time_ex.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/local/temp_data.h"
+#include "game/data/profiles/kv_rep_lite.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 #include <chrono>
 #include <functional>
@@ -116,19 +122,20 @@ void Utils::Logout() {
     // PENDING(realtime): ChatRoomMsgMgr.Clear, if present
     // PENDING(realtime): SignatureFactoryMgr.Logout
     Invoker::Clear();
-    // PENDING(data): SGData.ClearAll
-    // PENDING(data): TempData.Clear
-    // PENDING(data): KVRepLite.Clear, if present
+    SGData::ClearAll();
+    TempData::Clear();
+    if (KVRepLite::Exist())
+        KVRepLite::Inst()->Clear();
     // PENDING(missions): AchievementProfile.UnloadAchievementCache
     // PENDING(ui): LanguageManager.LoadLanguage
-    // PENDING(data): UserProfile.Reset
-    // PENDING(data): CfgDataCollection.UnloadAll
+    UserProfile::Inst().Reset();
+    CfgDataCollection::UnloadAll();
     // PENDING(battle): GameRoomMgr.Reset, if present
     // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
     // PENDING(platform): ShareMgr.Logout, if present
     // PENDING(battle): disconnect the relay client when it is connected
     // PENDING(net): OnlineTimeCheckerMgr.SelfDestroy, if present
-    // PENDING(tween): kill every tween and clear the tween pools
+    engine::Tweens::Clear();
     // PENDING(startup): LevelManager.LoadToLevel1
 }
 

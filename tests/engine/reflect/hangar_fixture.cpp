@@ -46,4 +46,8 @@ int Plane::Count() {
     return planeCount;
 }
 
+int Plane::ParkIn(Hangar&) {
+    return 1;
+}
+
 } // namespace engine::test

@@ -5,6 +5,8 @@
 // Small classes the reflection tests look into. None of them carries any registration code.
 namespace engine::test {
 
+class Hangar;
+
 enum class Livery : int { Plain = 0, Desert = 3, Arctic = 7 };
 
 /// A plane's engine part: a class-typed field to reach through a dotted path.
@@ -41,6 +43,8 @@ public:
     void Repaint(Livery livery);
     Livery CurrentLivery() const { return _livery; }
     static int Count();
+    /// Takes a type the tables only see declared, so it has no way to be called by name.
+    static int ParkIn(Hangar& hangar);
 
     Engine engine;
     int constructedWith = 0;

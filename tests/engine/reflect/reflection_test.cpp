@@ -64,6 +64,8 @@ TEST(ReflectionTest, InvokesMethodsAndCreatesByName) {
     EXPECT_EQ(Members::InvokeStatic(type, "Count"), Value(before + 1));
     EXPECT_THROW(Members::Invoke(plane, "QuotePrice", std::vector<Value>{Value(1)}), ArgumentError);
     EXPECT_THROW(Members::Invoke(plane, "PriceWithTax", std::vector<Value>{Value("x")}), InvalidCastError);
+    // A static method the tables list without an invoker is refused, never called through null.
+    EXPECT_THROW(Members::InvokeStatic(type, "ParkIn", std::vector<Value>{Value()}), InvalidOperationError);
     EXPECT_FALSE(Reflection::Get("Aircraft").isAbstract);
 }
 

@@ -10,8 +10,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/tween/tweens.h"
 #include "game/core/time/time_ex.h"
 #include "game/core/utils/engine_utils.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/user_profile.h"
 
 #include <unordered_map>
 
@@ -158,6 +161,40 @@ TEST_F(SceneTest, LoadToLevel1ResumesGameTime) {
     EXPECT_FALSE(Zarn::TimeEx::IsPaused());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Level1");
     EXPECT_TRUE(engine::GameObject::Find("Login"));
+}
+
+TEST_F(SceneTest, LogoutStopsEveryTweenAndNewOnesStillRun) {
+    engine::Transform& panel = engine::GameObject::Create("Panel").GetTransform();
+    float faded = 0.0f;
+    engine::Tweens::Between(0.0f, 1.0f, 1.0f, [&](float v) { faded = v; });
+    engine::Tweens::LocalMove(panel, {10.0f, 0.0f, 0.0f}, 1.0f)->SetUnscaled();
+    Frames(3, 0.1);
+    const float fadedAtLogout = faded;
+    const engine::Vector3 placeAtLogout = panel.GetLocalPosition();
+    ASSERT_GT(fadedAtLogout, 0.0f);
+
+    Zarn::Utils::Logout();
+    Frames(5, 0.1);
+    EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+    EXPECT_EQ(faded, fadedAtLogout);
+    EXPECT_EQ(panel.GetLocalPosition(), placeAtLogout);
+
+    bool done = false;
+    engine::Tweens::Between(0.0f, 1.0f, 0.2f, [&](float v) { faded = v; })->OnComplete([&] { done = true; });
+    Frames(5, 0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(faded, 1.0f);
+}
+
+TEST_F(SceneTest, LogoutForgetsThePlayersStoresAndProfile) {
+    Zarn::SGData::Put("MapReturn", engine::Value(3), Zarn::SGData::DataScope::Game);
+    Zarn::SGData::Put("Tab", engine::Value(1));
+    Zarn::UserProfile::Inst().SetLevel(12);
+
+    Zarn::Utils::Logout();
+    EXPECT_FALSE(Zarn::SGData::HasKey("MapReturn", Zarn::SGData::DataScope::Game));
+    EXPECT_FALSE(Zarn::SGData::HasKey("Tab"));
+    EXPECT_EQ(Zarn::UserProfile::Inst().Level(), -1);
 }
 
 } // namespace
