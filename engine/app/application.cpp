@@ -49,7 +49,7 @@ std::optional<int> Application::ParseCommandLine(int argc, char** argv, Applicat
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {
     _context = std::make_unique<RenderContext>(RenderContextOptions{
         .title = _options.title, .width = _options.width, .height = _options.height, .headless = _options.headless});
-    _engine = std::make_unique<Engine>();
+    _engine = std::make_unique<Engine>(_options.clock);
     AttachDevices();
     _drawing = std::make_unique<FrameRenderer>(*_engine);
 }

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Clock;
 class Engine;
 class FrameRenderer;
 class RenderContext;
@@ -20,6 +21,9 @@ struct ApplicationOptions {
     int frames = 0;
     /// Where to save a picture of the last frame (of the first, when `frames` is 0).
     std::string shotPath;
+    /// The clock the engine reads; null is the real clock. The walk driver passes a manual one
+    /// and runs the frames itself, and must keep it alive as long as the application.
+    Clock* clock = nullptr;
 };
 
 /// The desktop program around the engine: it opens the window and its graphics context,

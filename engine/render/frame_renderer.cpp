@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include "engine/base/log.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_context.h"
 #include "engine/render/render_settings.h"
@@ -32,11 +33,14 @@ void FrameRenderer::Step() {
     _drawNext = false;
     if (!draw || context == nullptr) {
         Graphics::Cull();
+        DebugLines::Clear();
         return;
     }
     RenderSettings::Apply();
     Graphics::RenderFrame();
     AfterCameras().Invoke();
+    // Debug shapes go over the interface too: the screen ruler measures what the pages drew.
+    DebugLines::Render();
     ++_framesDrawn;
     // Read before presenting: once the buffers swap, what was drawn is gone.
     if (!_captures.empty()) {

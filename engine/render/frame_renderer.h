@@ -32,7 +32,8 @@ public:
     /// Draws the next frame and hands what is on the screen to `capture` before it is shown.
     void CaptureNextFrame(Capture capture);
     /// Raised on every drawn frame once the cameras have drawn, before the picture is read or
-    /// shown: where layers drawn over the world (the interface) draw.
+    /// shown: where layers drawn over the world (the interface) draw. The debug lines of the
+    /// frame draw after it, over everything.
     static Event<>& AfterCameras();
     /// Frames drawn since it was attached.
     int FramesDrawn() const { return _framesDrawn; }

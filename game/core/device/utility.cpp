@@ -3,9 +3,15 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_context.h"
+#include "engine/render/screen.h"
+#include "engine/scene/ref.h"
+#include "game/core/time/yielders.h"
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <vector>
 
 namespace Common {
 
@@ -51,6 +57,30 @@ void Utility::ResetAllData() {
     engine::Preferences::Save();
     std::error_code ignored;
     std::filesystem::remove_all(engine::Paths::PersistentDataFolder(), ignored);
+}
+
+engine::Routine Utility::SetResolution(int width, int height, bool fullscreen) {
+    co_await Zarn::Yielders::EndOfFrame();
+    std::vector<engine::Ref<engine::Camera>> cameras;
+    // A copy: switching a camera off takes it out of the list of enabled ones.
+    const std::vector<engine::Camera*> enabled = engine::Camera::AllCameras();
+    for (engine::Camera* camera : enabled) {
+        cameras.emplace_back(camera);
+        camera->SetEnabled(false);
+    }
+    // PENDING(render): switch the window to full screen and back when `fullscreen` asks for it.
+    (void)fullscreen;
+    if (engine::RenderContext* context = engine::RenderContext::Current()) {
+        context->SetSize(width, height);
+    } else {
+        engine::Screen::width = width;
+        engine::Screen::height = height;
+    }
+    co_await Zarn::Yielders::EndOfFrame();
+    for (const engine::Ref<engine::Camera>& camera : cameras) {
+        if (engine::Camera* live = camera.Get())
+            live->SetEnabled(true);
+    }
 }
 
 } // namespace Common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/device_info.h"
+#include "engine/scene/routine.h"
 
 #include <optional>
 #include <string>
@@ -21,11 +22,12 @@ public:
     static std::string GetSystemInfo();
     /// Deletes the persistent data folder with everything in it; a failure ends the step quietly.
     static void ResetAllData();
-    // PENDING(render): SetResolution, the routine that swaps the screen size with the enabled cameras off for a frame.
+    /// A routine for a component's frame loop: at the end of this frame it switches the enabled
+    /// cameras off and sets the screen to `width` x `height`, and at the end of the next frame it
+    /// switches those cameras on again, so that no camera draws at the size in between. Cameras
+    /// destroyed meanwhile are skipped.
+    static engine::Routine SetResolution(int width, int height, bool fullscreen);
     // PENDING(net): PostJson, the prepared JSON POST request with its headers.
 };
-
-// PENDING(render): GLHelper, the screen-pixel line, rectangle, cross and disc drawing over the renderer's immediate
-// lines.
 
 } // namespace Common

@@ -6,6 +6,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/texture.h"
 #include "game/core/extensions/transform_extensions.h"
+#include "game/core/scene/physics_ext.h"
 #include "game/core/time/routine_runner.h"
 
 #include <filesystem>
@@ -68,6 +69,10 @@ void Extensionstatic::AnimationPlayCallThreeMeth(engine::Animation* ani, std::st
             call();
     });
     runner->StartRoutine(Extensions::Play(*ani, std::move(name), useTimeScale, std::move(done)));
+}
+
+bool Extensionstatic::RayFunction(engine::Ray ray, engine::RaycastHit& hitInfo) {
+    return PhysicsExt::Raycast_22(ray, hitInfo);
 }
 
 } // namespace Zarn

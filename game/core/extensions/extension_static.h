@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/base/delegate.h"
 #include "engine/base/value.h"
+#include "engine/math/ray.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +12,9 @@
 #include <string_view>
 
 namespace engine {
+struct RaycastHit;
 class Texture2D;
-}
+} // namespace engine
 
 namespace Zarn {
 
@@ -31,13 +33,16 @@ public:
     /// caller; without a render context it throws `InvalidOperationError`.
     static void SavePngWithTexture2D(const std::string& path);
 
-    // PENDING(physics): RayFunction, the ray cast without length limit against the default layers
     /// Plays the clip `name` on `ani` as a routine of the first `Routine_Runner` in the loaded
     /// scenes (see `Extensions::Play`), then calls `callback` once when one is given. Without a
     /// runner it throws `InvalidOperationError`, without an animation `NullReferenceError`, and
     /// nothing plays.
     static void AnimationPlayCallThreeMeth(engine::Animation* ani, std::string name, bool useTimeScale,
                                            engine::Delegate<void()> callback);
+
+    /// The physics ray cast along `ray` without length limit against the default layers; true
+    /// when it hit, with `hitInfo` filled in. The same cast as `PhysicsExt::Raycast_22`.
+    static bool RayFunction(engine::Ray ray, engine::RaycastHit& hitInfo);
 };
 
 } // namespace Zarn

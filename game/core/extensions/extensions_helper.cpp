@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/extensions/readable_text.h"
 #include "game/core/extensions/type_name.h"
 
@@ -73,6 +74,8 @@ std::optional<std::string> EngineObjectText(const engine::ObjectRef& object) {
         return Extensions::ToStringExt(static_cast<const engine::Camera*>(pointer));
     if (type == typeid(engine::Transform))
         return Extensions::ToStringExt(static_cast<const engine::Transform*>(pointer));
+    if (type == typeid(engine::RectTransform))
+        return Extensions::ToStringExt(static_cast<const engine::RectTransform*>(pointer));
     if (type == typeid(engine::GameObject))
         return Extensions::ToStringExt(static_cast<const engine::GameObject*>(pointer));
     return std::nullopt;
@@ -81,7 +84,8 @@ std::optional<std::string> EngineObjectText(const engine::ObjectRef& object) {
 /// Whether a declared type names one of those engine objects (or a pointer or reference to one),
 /// for which a missing value is written "null" rather than nothing.
 bool NamesEngineObject(std::string_view declared) {
-    for (std::string_view name : {"engine::Camera", "engine::Transform", "engine::GameObject"}) {
+    for (std::string_view name :
+         {"engine::Camera", "engine::Transform", "engine::RectTransform", "engine::GameObject"}) {
         if (declared.find(name) != std::string_view::npos)
             return true;
     }

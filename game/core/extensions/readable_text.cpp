@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/extensions/extensions_helper.h"
 #include "game/core/extensions/type_name.h"
 
@@ -15,6 +16,7 @@ namespace {
 // clang-format off
 constexpr std::string_view kCameraFormat = "name:{0}({1}), fieldOfView:{2}, nearClipPlane:{3}, farClipPlane:{4}, aspect:{5}, orthographic:{6}, orthographicSize:{7}, rect:{8}, pixelRect:{9}, pixelHeight:{10}, pixelWidth:{11}, cullingMask:{12}, depth:{13}, clearFlags:{14}";
 constexpr std::string_view kTransformFormat = "name:{0}({1}), position:{2}, eulerAngles:{3}, localPosition:{4}, localEulerAngles:{5}, localScale:{6}";
+constexpr std::string_view kRectTransformFormat = "name:{0}({1}), position:{2}, eulerAngles:{3}, localPosition:{4}, localEulerAngles:{5}, localScale:{6}, anchorMax:{7}, anchorMin:{8}, offsetMax:{9}, offsetMin:{10}, sizeDelta:{11}";
 constexpr std::string_view kGameObjectFormat = "name:{0}({1}), activeInHierarchy:{2}, activeSelf:{3}, tag:{4}, layer:{5}, isStatic:{6}, hideFlags:{7}";
 // clang-format on
 
@@ -79,6 +81,20 @@ std::string ToStringExt(const engine::Transform* origin) {
                                   t.GetLocalPosition(), t.GetLocalEulerAngles(),
                                   t.GetLocalScale()};
     return engine::Formatter::Format(kTransformFormat, args);
+}
+
+std::string ToStringExt(const engine::RectTransform* origin) {
+    if (!engine::Object::IsLive(origin))
+        return "null";
+    const engine::RectTransform& r = *origin;
+    const engine::Transform& t = r.GetTransform();
+    const engine::Value args[] = {t.GetName(),          FullTypeName(typeid(engine::RectTransform)),
+                                  t.GetPosition(),      t.GetEulerAngles(),
+                                  t.GetLocalPosition(), t.GetLocalEulerAngles(),
+                                  t.GetLocalScale(),    r.GetAnchorMax(),
+                                  r.GetAnchorMin(),     r.GetOffsetMax(),
+                                  r.GetOffsetMin(),     r.GetSizeDelta()};
+    return engine::Formatter::Format(kRectTransformFormat, args);
 }
 
 std::string ToStringExt(const engine::GameObject* origin) {

@@ -11,6 +11,7 @@ namespace engine {
 class AnimationCurve;
 class Camera;
 class GameObject;
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -41,7 +42,8 @@ std::string ToStringExt(const Range& origin) {
 std::string ToStringExt(const engine::Camera* origin);
 /// "null" for a missing or destroyed transform, else its name, type, world and local placement.
 std::string ToStringExt(const engine::Transform* origin);
-// PENDING(ui): ToStringExt of a rectangle transform, with its anchors, offsets and size.
+/// The same for a UI rectangle, followed by its anchors, offsets and size delta.
+std::string ToStringExt(const engine::RectTransform* origin);
 /// "null" for a missing or destroyed scene object, else its name, type, activity, tag and layer.
 std::string ToStringExt(const engine::GameObject* origin);
 // PENDING(engine/physics): ToStringExt of a rigid body.

@@ -1,8 +1,12 @@
 #include "game/core/math/bounds_ex.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 
 #include <array>
+#include <memory>
 
 namespace Zarn {
 
@@ -97,6 +101,34 @@ bool BoundsEx::IsBoundsContainsAnotherBounds(const Bounds& bounds, const Bounds&
             return false;
     }
     return true;
+}
+
+void BoundsEx::DrawBounds(const Bounds& bounds, engine::Color color) {
+    if (!engine::DebugLines::showWorldLines)
+        return;
+    // Corners numbered by bits: 1 is +x, 2 is +y, 4 is +z. An edge joins corners one bit apart.
+    std::array<Vector3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 sign{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
+        corners[i] =
+            bounds.center + Vector3{sign.x * bounds.extents.x, sign.y * bounds.extents.y, sign.z * bounds.extents.z};
+    }
+    std::array<Vector3, 24> edges;
+    std::size_t n = 0;
+    for (int i = 0; i < 8; ++i) {
+        for (int bit = 1; bit < 8; bit <<= 1) {
+            if ((i & bit) == 0) {
+                edges[n++] = corners[i];
+                edges[n++] = corners[i | bit];
+            }
+        }
+    }
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto m = std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
+        m->SetMainColor(engine::Color{1, 1, 1, 1});
+        return m;
+    }();
+    engine::DebugLines::AddWorld(edges, color, material);
 }
 
 } // namespace Zarn

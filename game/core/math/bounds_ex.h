@@ -25,7 +25,9 @@ public:
     static bool IsBoundsInCamera(const engine::Bounds& bounds, const engine::Camera& camera);
     static bool IsBoundsInCameraEx(const engine::Bounds& bounds, const engine::Camera& camera, float leftex,
                                    float rightex, float downex, float upex);
-    // PENDING(render): DrawBounds(bounds, color) draws the box as a wire cube with the scene view's debug drawing
+    /// Draws the box's twelve edges in `color` through every screen camera on the next drawn
+    /// frame, while the renderer's world debug lines are on (`DebugLines::showWorldLines`).
+    static void DrawBounds(const engine::Bounds& bounds, engine::Color color);
 
     /// Bits 1, 2, 4, 8, 16, 32 for a point left, right, below, above, before and beyond the view.
     static int ComputeOutCode(engine::Vector4 pos, const engine::Matrix4x4& projection);

@@ -1,11 +1,13 @@
 #include "game/core/scene/set_init.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
 
 namespace Zarn {
 
 void SetInitAlpha::SetInit() {
-    // PENDING(ui): set the alpha of the object's canvas group, when it has one
+    if (auto* group = GetComponent<engine::CanvasGroup>())
+        group->SetAlpha(alpha);
 }
 
 void SetInitLocalPosition::SetInit() {

@@ -23,7 +23,3 @@ public:
     /// "Root/Child", without a leading "/"; empty for no transform.
     static std::string GetHierarchy(const engine::Transform* trans);
 };
-
-// PENDING(ui): RectTransformExtend (GetWidgetWorldPoint, GetWorldPointInWidget, Width, Height)
-// PENDING(ui): GraphicExtend (SetColor, GetColor of a UI graphic)
-// PENDING(ui): ScreenHelper, the root canvas's screen and UI space conversions

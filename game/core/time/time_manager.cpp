@@ -6,6 +6,8 @@
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,8 +137,7 @@ bool TimeManager::CalcOpenTimeOffset(int openOffsetSeconds, int closeOffsetSecon
 }
 
 float TimeManager::ServerTimezoneOffsetSeconds() {
-    // PENDING(data): CfgDataCollection::GetAppCfgData().ServerTimezoneOffsetSeconds, the table's key.
-    return 0.0f;
+    return static_cast<float>(CfgDataCollection::GetAppCfgData()->ServerTimezoneOffsetSeconds());
 }
 
 double TimeManager::Zoom() {

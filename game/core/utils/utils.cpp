@@ -12,6 +12,11 @@
 #include "game/core/extensions/conversion_extensions.h"
 #include "game/core/time/invoker.h"
 #include "game/core/time/time_ex.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/local/temp_data.h"
+#include "game/data/profiles/kv_rep_lite.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 #include <chrono>
 #include <functional>
@@ -117,13 +122,14 @@ void Utils::Logout() {
     // PENDING(realtime): ChatRoomMsgMgr.Clear, if present
     // PENDING(realtime): SignatureFactoryMgr.Logout
     Invoker::Clear();
-    // PENDING(data): SGData.ClearAll
-    // PENDING(data): TempData.Clear
-    // PENDING(data): KVRepLite.Clear, if present
+    SGData::ClearAll();
+    TempData::Clear();
+    if (KVRepLite::Exist())
+        KVRepLite::Inst()->Clear();
     // PENDING(missions): AchievementProfile.UnloadAchievementCache
     // PENDING(ui): LanguageManager.LoadLanguage
-    // PENDING(data): UserProfile.Reset
-    // PENDING(data): CfgDataCollection.UnloadAll
+    UserProfile::Inst().Reset();
+    CfgDataCollection::UnloadAll();
     // PENDING(battle): GameRoomMgr.Reset, if present
     // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
     // PENDING(platform): ShareMgr.Logout, if present

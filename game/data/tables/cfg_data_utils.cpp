@@ -108,6 +108,18 @@ ResCost CfgDataUtils::ParseResCost(const std::optional<std::string>& str, char s
     return {ResHelper::UnifyResId(pieces[0]), *amount};
 }
 
+std::vector<RewardContentItem> CfgDataUtils::ParseRewardList(const std::optional<std::string>& rwdStr) {
+    std::vector<RewardContentItem> items;
+    if (!rwdStr || rwdStr->empty())
+        return items;
+    for (const std::string& piece : DataUtil::ParseStringList(*rwdStr, ',')) {
+        RewardContentItem item(piece);
+        if (!item.k1.empty() && item.amount > 0)
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
 std::int32_t CfgDataUtils::ExtractChestId(const std::optional<std::string>& cfgStr) {
     if (!cfgStr)
         return 0;

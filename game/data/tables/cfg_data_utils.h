@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "game/chests/reward_content_item.h"
 #include "game/store/res_cost.h"
 
 #include <cstdint>
@@ -39,7 +40,9 @@ public:
     static ResCost ParseResCost(const std::optional<std::string>& str, char split);
     /// The number after the first "BX" of the text; 0 when there is none.
     static std::int32_t ExtractChestId(const std::optional<std::string>& cfgStr);
-    // PENDING(chests): ParseRewardList reads the reward vocabulary's strings
+    /// The rewards of a ','-separated list of reward strings, without empty pieces and those of
+    /// amount 0; a reward amount that is no integer throws `FormatError` to the table's load.
+    static std::vector<RewardContentItem> ParseRewardList(const std::optional<std::string>& rwdStr);
     // PENDING(reflect): TrySetVector3, SetPrivateFieldByReflection and ToSimpleString reach fields by name
 
     /// The element at `index` converted to T; the default for an index outside the array or an

@@ -5,6 +5,7 @@
 #include "engine/physics/scene_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
+#include "game/core/extensions/extension_static.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ TEST_F(SceneTest, RaycastFormsHonourLengthAndMask) {
     EXPECT_NEAR(hit.distance, 15.0f, 0.1f) << "the ignore layer is passed through";
     ASSERT_TRUE(PhysicsExt::Raycast_24(engine::Ray(origin, forward), hit, 100.0f, -1));
     EXPECT_NEAR(hit.distance, 5.0f, 0.1f);
+
+    // The scripts' own name for the unlimited cast.
+    ASSERT_TRUE(Zarn::Extensionstatic::RayFunction(engine::Ray(origin, forward), hit));
+    EXPECT_NEAR(hit.distance, 15.0f, 0.1f);
+    EXPECT_FALSE(Zarn::Extensionstatic::RayFunction(engine::Ray(origin, -forward), hit));
 }
 
 } // namespace

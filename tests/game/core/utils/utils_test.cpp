@@ -13,6 +13,8 @@
 #include "engine/tween/tweens.h"
 #include "game/core/time/time_ex.h"
 #include "game/core/utils/engine_utils.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/user_profile.h"
 
 #include <unordered_map>
 
@@ -182,6 +184,17 @@ TEST_F(SceneTest, LogoutStopsEveryTweenAndNewOnesStillRun) {
     Frames(5, 0.1);
     EXPECT_TRUE(done);
     EXPECT_EQ(faded, 1.0f);
+}
+
+TEST_F(SceneTest, LogoutForgetsThePlayersStoresAndProfile) {
+    Zarn::SGData::Put("MapReturn", engine::Value(3), Zarn::SGData::DataScope::Game);
+    Zarn::SGData::Put("Tab", engine::Value(1));
+    Zarn::UserProfile::Inst().SetLevel(12);
+
+    Zarn::Utils::Logout();
+    EXPECT_FALSE(Zarn::SGData::HasKey("MapReturn", Zarn::SGData::DataScope::Game));
+    EXPECT_FALSE(Zarn::SGData::HasKey("Tab"));
+    EXPECT_EQ(Zarn::UserProfile::Inst().Level(), -1);
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "engine/ui/toggle_group.h"
+
+#include "engine/ui/toggle.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ToggleGroup::RegisterToggle(Toggle& toggle) {
+    if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end())
+        _toggles.push_back(&toggle);
+}
+
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    std::erase(_toggles, &toggle);
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
+    for (Toggle* other : std::vector<Toggle*>(_toggles)) {
+        if (other == &toggle || !other->_isOn)
+            continue;
+        other->_isOn = false;
+        other->PlayEffect();
+        if (sendCallback)
+            other->_onValueChanged.Invoke(false);
+    }
+}
+
+bool ToggleGroup::AnyTogglesOn() const {
+    return std::any_of(_toggles.begin(), _toggles.end(), [](const Toggle* t) { return t->IsOn(); });
+}
+
+bool ToggleGroup::AnyTogglesOnBesides(const Toggle& toggle) const {
+    return std::any_of(_toggles.begin(), _toggles.end(),
+                       [&toggle](const Toggle* t) { return t != &toggle && t->IsOn(); });
+}
+
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+    std::vector<Toggle*> on;
+    std::copy_if(_toggles.begin(), _toggles.end(), std::back_inserter(on), [](const Toggle* t) { return t->IsOn(); });
+    return on;
+}
+
+Toggle* ToggleGroup::GetFirstActiveToggle() const {
+    const auto found = std::find_if(_toggles.begin(), _toggles.end(), [](const Toggle* t) { return t->IsOn(); });
+    return found == _toggles.end() ? nullptr : *found;
+}
+
+void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
+    const bool allowed = allowSwitchOff;
+    allowSwitchOff = true;
+    for (Toggle* toggle : std::vector<Toggle*>(_toggles))
+        toggle->Set(false, sendCallback);
+    allowSwitchOff = allowed;
+}
+
+void ToggleGroup::EnsureValidState() {
+    if (!allowSwitchOff && !AnyTogglesOn() && !_toggles.empty())
+        _toggles.front()->SetIsOn(true);
+}
+
+void ToggleGroup::OnObjectDestroyed() {
+    for (Toggle* toggle : _toggles)
+        toggle->_group = nullptr;
+    _toggles.clear();
+}
+
+} // namespace engine

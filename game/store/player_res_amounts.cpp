@@ -1,0 +1,43 @@
+#include "game/store/player_res_amounts.h"
+
+#include "game/data/profiles/misc_res_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+
+namespace Zarn {
+
+std::int32_t PlayerResAmounts::GetResAmount(std::string_view resId) const {
+    if (resId == "gold")
+        return UserProfile::Inst().Gold();
+    if (resId == "diamond")
+        return UserProfile::Inst().Diamond();
+    const CostCategory category = ResHelper::GetCostCategory(resId);
+    if (category == CostCategory::Parts || category == CostCategory::Chip || category == CostCategory::MysteriousMat) {
+        // PENDING(planes): chips, gears and the mysterious material from the raw-material profile
+        return 0;
+    }
+    if (category == CostCategory::PrototypeModules) {
+        // PENDING(planes): prototype modules from the parts profile
+        return 0;
+    }
+    if (resId == "CKey") {
+        // PENDING(chests): chest keys from the battle-chest profile
+        return 0;
+    }
+    if (resId == "F_Medal") {
+        // PENDING(missions): medals are the completed pilot-academy tasks
+        return 0;
+    }
+    if (resId == "moneyT") {
+        // PENDING(teams): team money from the team profile
+        return 0;
+    }
+    return ProfileMgr::MiscResProfile()->GetResAmount(resId);
+}
+
+const IResAmountSource& ResHelper::PlayerAmounts() {
+    static const PlayerResAmounts amounts;
+    return amounts;
+}
+
+} // namespace Zarn

@@ -1,0 +1,3 @@
+-- Must fail: an error in the log that the walk did not expect.
+host.type("engine::Log").Error("something broke")
+wait(0.1)

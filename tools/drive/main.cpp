@@ -1,0 +1,87 @@
+// The walk driver's entry: runs one walk (a Lua file) against the real program, headless unless
+// --window is given, in a data folder of its own that is removed afterwards.
+
+#include "engine/device/paths.h"
+#include "engine/render/graphics_error.h"
+#include "engine/script/script_state.h"
+#include "tools/drive/walk_api.h"
+#include "tools/drive/walk_driver.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw walks::WalkFailure("cannot read the walk " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// A fresh folder for the game's data, removed when the walk ends.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cloudwing-walk-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw walks::WalkFailure("cannot make a data folder for the walk");
+        _path = pattern;
+    }
+    ~DataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays a walk (a Lua file) through the game"};
+    std::string walkPath;
+    walks::WalkOptions options;
+    options.shotsFolder = CW_SHOTS_DIR;
+    cli.add_option("walk", walkPath, "The walk to play")->required()->check(CLI::ExistingFile);
+    cli.add_flag("--window", options.window, "Show the game in a window, in real time");
+    cli.add_option("--shots", options.shotsFolder, "Folder for the walks' pictures");
+    cli.add_option("--width", options.width, "Window width at the start")->check(CLI::Range(64, 16384));
+    cli.add_option("--height", options.height, "Window height at the start")->check(CLI::Range(64, 16384));
+    CLI11_PARSE(cli, argc, argv);
+    options.name = std::filesystem::path(walkPath).stem().string();
+
+    DataFolder data;
+    setenv(engine::Paths::kDataDirVariable, data.Path().c_str(), 1);
+    setenv(engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR, 1);
+    if (!options.window)
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    std::printf("walk %s\n", options.name.c_str());
+    try {
+        walks::WalkDriver driver(options);
+        driver.Start();
+        engine::ScriptState script;
+        walks::WalkApi::Install(script, driver);
+        script.Run(ReadFile(walkPath), "@" + walkPath);
+        driver.Step();
+        driver.Close();
+    } catch (const engine::GraphicsUnavailableError& error) {
+        std::printf("FAILED %s: no OpenGL ES 3 here: %s\n", options.name.c_str(), error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        std::printf("FAILED %s: %s\n", options.name.c_str(), error.what());
+        return 1;
+    }
+    std::printf("passed %s\n", options.name.c_str());
+    return 0;
+}

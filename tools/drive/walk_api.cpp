@@ -1,0 +1,380 @@
+#include "tools/drive/walk_api.h"
+
+#include "engine/assets/content_error.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/assets/xml_element.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
+#include "engine/reflect/convert.h"
+#include "engine/reflect/function_value.h"
+#include "engine/scene/game_object.h"
+#include "engine/script/script_state.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "tools/drive/walk_button.h"
+#include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_targets.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <functional>
+#include <regex>
+
+namespace walks {
+
+namespace {
+
+using engine::Value;
+using Args = std::span<const Value>;
+
+/// A C++ function of the walk API as a Lua function.
+class ApiFunction final : public engine::FunctionValue {
+public:
+    using Body = std::function<Value(Args)>;
+    explicit ApiFunction(Body body) : _body(std::move(body)) {}
+    Value Call(Args args) const override { return _body(args); }
+
+private:
+    Body _body;
+};
+
+void Say(const std::string& line) {
+    std::printf("  %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+const Value& Arg(Args args, std::size_t index) {
+    static const Value kNone;
+    return index < args.size() ? args[index] : kNone;
+}
+
+std::string TextArg(Args args, std::size_t index, const char* what) {
+    const Value& value = Arg(args, index);
+    if (value.Type() != engine::ValueType::String)
+        throw WalkFailure(fmt::format("{} must be a text", what));
+    return value.ToString();
+}
+
+double NumberArg(Args args, std::size_t index, double fallback) {
+    const Value& value = Arg(args, index);
+    return value.IsNone() ? fallback : value.ToDouble();
+}
+
+std::shared_ptr<const engine::FunctionValue> Function(Args args, std::size_t index, const char* what) {
+    auto function = Arg(args, index).AsObject<engine::FunctionValue>();
+    if (!function)
+        throw WalkFailure(fmt::format("{} must be a function", what));
+    return function;
+}
+
+bool Truthy(const Value& value) {
+    return !value.IsNone() && !(value.Type() == engine::ValueType::Bool && !value.ToBool());
+}
+
+/// A point on screen: a path or text (the centre of its rectangle) or a table {x =, y =}.
+engine::Vector2 Point(const Value& value) {
+    if (value.Type() == engine::ValueType::String)
+        return WalkTargets::ScreenCentre(*WalkTargets::Get(value.ToString()).object);
+    return engine::FromValue<engine::Vector2>(value);
+}
+
+std::string Named(const Value& value) {
+    if (value.Type() == engine::ValueType::String)
+        return "\"" + value.ToString() + "\"";
+    const engine::Vector2 point = Point(value);
+    return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
+}
+
+/// Presses a finger at `from`, moves it to `to` over `seconds` of game time and lifts it.
+void Stroke(WalkDriver& driver, engine::Vector2 from, engine::Vector2 to, double seconds) {
+    engine::Input& input = engine::Input::Main();
+    input.InjectPointerMove(from);
+    input.InjectPointerDown(from);
+    driver.Step();
+    const int frames = std::max(1, static_cast<int>(seconds / WalkDriver::kStep));
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / frames;
+        input.InjectPointerMove(from + (to - from) * t);
+        driver.Step();
+    }
+    input.InjectPointerUp(to);
+    driver.Step();
+}
+
+engine::RectTransform& Parent(const Value& value) {
+    if (value.Type() == engine::ValueType::String)
+        return engine::RectTransform::Of(*WalkTargets::Get(value.ToString()).object);
+    auto* rect = engine::FromValue<engine::RectTransform*>(value);
+    if (rect == nullptr)
+        throw WalkFailure("the parent must be a path or a rectangle");
+    return *rect;
+}
+
+/// Lays a new rectangle out from {x =, y =, w =, h =} (pixels of the parent, from its centre).
+engine::RectTransform& Rectangle(const Value& parent, const std::string& name, const Value& layout) {
+    engine::RectTransform& rect = engine::RectTransform::Create(name, &Parent(parent));
+    const auto dict = layout.AsDict();
+    auto read = [&](const char* key, float fallback) {
+        const Value* found = dict ? dict->Find(key) : nullptr;
+        return found ? found->ToSingle() : fallback;
+    };
+    rect.SetSizeDelta({read("w", 100.0f), read("h", 100.0f)});
+    rect.SetAnchoredPosition({read("x", 0.0f), read("y", 0.0f)});
+    return rect;
+}
+
+engine::Color ColourOf(const Value& layout, engine::Color fallback) {
+    const auto dict = layout.AsDict();
+    const Value* found = dict ? dict->Find("color") : nullptr;
+    if (found == nullptr)
+        return fallback;
+    const auto parts = found->AsList();
+    auto part = [&](std::size_t i, float value) {
+        return parts && i < parts->Count() ? (*parts)[i].ToSingle() : value;
+    };
+    return {part(0, 1.0f), part(1, 1.0f), part(2, 1.0f), part(3, 1.0f)};
+}
+
+engine::Text& Label(engine::RectTransform& rect, const std::string& text) {
+    engine::Text& label = rect.GetGameObject().AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetColor({0.1f, 0.1f, 0.12f, 1.0f});
+    return label;
+}
+
+void Needs(engine::ScriptState& state, const char* name) {
+    state.SetGlobal(name,
+                    Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>([name](Args) -> Value {
+                        throw WalkFailure(fmt::format("{} needs the local server", name));
+                    }))));
+}
+
+using Setter = std::function<void(const char*, ApiFunction::Body)>;
+
+/// Touches and keys, through the device input.
+void AddGestures(const Setter& set, WalkDriver* d) {
+    set("tap", [d](Args args) {
+        const std::string name = TextArg(args, 0, "tap's target");
+        const WalkTarget target = WalkTargets::Get(name);
+        const engine::Vector2 point = WalkTargets::ScreenCentre(*target.object);
+        WalkTargets::CheckHit(target, point, name);
+        Say(fmt::format("tap \"{}\" at ({:.0f}, {:.0f})", name, point.x, point.y));
+        Stroke(*d, point, point, 0.0);
+        return Value();
+    });
+    set("hold", [d](Args args) {
+        const std::string name = TextArg(args, 0, "hold's target");
+        const double seconds = NumberArg(args, 1, 1.0);
+        const WalkTarget target = WalkTargets::Get(name);
+        const engine::Vector2 point = WalkTargets::ScreenCentre(*target.object);
+        WalkTargets::CheckHit(target, point, name);
+        Say(fmt::format("hold \"{}\" for {:g} s", name, seconds));
+        Stroke(*d, point, point, seconds);
+        return Value();
+    });
+    set("swipe", [d](Args args) {
+        const engine::Vector2 from = Point(Arg(args, 0));
+        const engine::Vector2 to = Point(Arg(args, 1));
+        const double seconds = NumberArg(args, 2, 0.25);
+        Say(fmt::format("swipe from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in {:g} s", from.x, from.y, to.x, to.y,
+                        seconds));
+        Stroke(*d, from, to, seconds);
+        return Value();
+    });
+    set("drag", [d](Args args) {
+        const std::string name = TextArg(args, 0, "drag's object");
+        const WalkTarget target = WalkTargets::Get(name);
+        const engine::Vector2 from = WalkTargets::ScreenCentre(*target.object);
+        WalkTargets::CheckHit(target, from, name);
+        const engine::Vector2 to = Point(Arg(args, 1));
+        const double seconds = NumberArg(args, 2, 0.5);
+        Say(fmt::format("drag \"{}\" to {} in {:g} s", name, Named(Arg(args, 1)), seconds));
+        Stroke(*d, from, to, seconds);
+        return Value();
+    });
+    set("type", [d](Args args) {
+        const std::string text = TextArg(args, 0, "the typed text");
+        Say(fmt::format("type \"{}\"", text));
+        engine::Input::Main().InjectText(text);
+        d->Step();
+        return Value();
+    });
+    auto key = [d](const std::string& name) {
+        if (engine::KeyFromName(name) == 0)
+            throw WalkFailure(fmt::format("there is no key named \"{}\"", name));
+        engine::Input::Main().InjectKeyDown(name);
+        d->Step();
+        engine::Input::Main().InjectKeyUp(name);
+        d->Step();
+    };
+    set("key", [key](Args args) {
+        const std::string name = TextArg(args, 0, "the key's name");
+        Say(fmt::format("key {}", name));
+        key(name);
+        return Value();
+    });
+    set("back", [key](Args) {
+        Say("back");
+        key("Escape");
+        return Value();
+    });
+}
+
+/// Game time, conditions and pictures.
+void AddWaits(const Setter& set, WalkDriver* d) {
+    set("wait", [d](Args args) {
+        const double seconds = NumberArg(args, 0, 0.0);
+        Say(fmt::format("wait {:g} s", seconds));
+        d->Wait(seconds);
+        return Value();
+    });
+    set("wait_until", [d](Args args) {
+        const auto condition = Function(args, 0, "wait_until's condition");
+        const double timeout = NumberArg(args, 1, 10.0);
+        const std::string what = Arg(args, 2).IsNone() ? "the condition" : Arg(args, 2).ToString();
+        const double started = d->GameTime();
+        d->WaitUntil([&] { return Truthy(condition->Call({})); }, timeout, what);
+        Say(fmt::format("waited {:.2f} s until {}", d->GameTime() - started, what));
+        return Value();
+    });
+    set("shot", [d](Args args) {
+        const std::string path = d->Shot(TextArg(args, 0, "the shot's name"));
+        Say("shot " + path);
+        return Value(path);
+    });
+    set("window_size", [d](Args args) {
+        const int width = static_cast<int>(NumberArg(args, 0, 1280));
+        const int height = static_cast<int>(NumberArg(args, 1, 720));
+        Say(fmt::format("window {} x {}", width, height));
+        d->SetWindowSize(width, height);
+        return Value();
+    });
+}
+
+/// What is on screen, restarts, and the walk's own expectations.
+void AddQueries(const Setter& set, WalkDriver* d) {
+    set("find", [](Args args) {
+        const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
+        return target.object ? Value(engine::BorrowObject(target.object)) : Value();
+    });
+    set("exists", [](Args args) { return Value(WalkTargets::Find(TextArg(args, 0, "the path")).object != nullptr); });
+    set("visible", [](Args args) {
+        const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
+        return Value(target.object != nullptr && target.object->IsActiveInHierarchy());
+    });
+    set("text_of", [](Args args) {
+        const std::string name = TextArg(args, 0, "the path");
+        const WalkTarget target = WalkTargets::Get(name);
+        auto* label = target.object->GetComponent<engine::Text>();
+        if (label == nullptr)
+            label = target.object->GetComponentInChildren<engine::Text>();
+        if (label == nullptr)
+            throw WalkFailure(fmt::format("\"{}\" shows no text", name));
+        return Value(label->GetText());
+    });
+    set("game_time", [d](Args) { return Value(d->GameTime()); });
+    set("restart", [d](Args) {
+        Say("restart the client");
+        d->Start();
+        return Value();
+    });
+    set("expect_error", [d](Args args) {
+        const std::string pattern = TextArg(args, 0, "the error's pattern");
+        Say(fmt::format("errors matching \"{}\" are expected", pattern));
+        d->ExpectError(pattern);
+        return Value();
+    });
+    set("expect_fail", [](Args args) {
+        const auto body = Function(args, 0, "expect_fail's steps");
+        const std::string pattern = Arg(args, 1).IsNone() ? "" : Arg(args, 1).ToString();
+        try {
+            body->Call({});
+        } catch (const std::exception& error) {
+            if (!pattern.empty() && !std::regex_search(error.what(), std::regex(pattern)))
+                throw WalkFailure(fmt::format("failed, but not as expected (\"{}\"): {}", pattern, error.what()));
+            Say(fmt::format("failed as expected: {}", error.what()));
+            return Value(std::string(error.what()));
+        }
+        throw WalkFailure("the steps were expected to fail, and passed");
+    });
+}
+
+/// Small panels a walk builds for itself on an overlay canvas.
+void AddPanels(const Setter& set) {
+    set("_ui_template", [](Args args) {
+        engine::RectTransform& parent = Parent(Arg(args, 0));
+        const engine::SceneTemplate source = engine::SceneTemplate::FromXml(
+            engine::XmlElement::Parse(TextArg(args, 1, "the template's XML"), "walk template"), "walk template");
+        std::vector<engine::ContentError> problems;
+        engine::GameObject& root = engine::TemplateInstantiator::Instantiate(source, &parent.GetTransform(), &problems);
+        if (!problems.empty())
+            throw WalkFailure(fmt::format("the walk's template has a fault at line {}: {}", problems.front().Line(),
+                                          problems.front().Reason()));
+        engine::Canvas::ForceUpdateCanvases();
+        return Value(engine::BorrowObject(&root));
+    });
+    set("_ui_canvas", [](Args args) {
+        const std::string name = Arg(args, 0).IsNone() ? "WalkCanvas" : Arg(args, 0).ToString();
+        if (engine::EventSystem::Current() == nullptr)
+            engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::RectTransform& rect = engine::RectTransform::Create(name);
+        auto& canvas = rect.GetGameObject().AddComponent<engine::Canvas>();
+        canvas.sortingOrder = static_cast<int>(NumberArg(args, 1, 0));
+        rect.GetGameObject().AddComponent<engine::CanvasScaler>();
+        rect.GetGameObject().AddComponent<engine::GraphicRaycaster>();
+        engine::Canvas::ForceUpdateCanvases();
+        return Value(engine::BorrowObject(&rect));
+    });
+    set("_ui_panel", [](Args args) {
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the panel's name"), Arg(args, 2));
+        rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 2), {0.9f, 0.9f, 0.92f, 1}));
+        return Value(engine::BorrowObject(&rect));
+    });
+    set("_ui_label", [](Args args) {
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the label's name"), Arg(args, 3));
+        engine::Text& label = Label(rect, TextArg(args, 2, "the label's text"));
+        label.SetColor(ColourOf(Arg(args, 3), label.GetColor()));
+        return Value(engine::BorrowObject(&label));
+    });
+    set("_ui_button", [](Args args) {
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the button's name"), Arg(args, 3));
+        rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 3), {0.98f, 0.75f, 0.2f, 1}));
+        rect.GetGameObject().AddComponent<WalkButton>().onClick = Arg(args, 4);
+        engine::RectTransform& caption = engine::RectTransform::Create("Label", &rect);
+        caption.SetAnchorMin({0, 0});
+        caption.SetAnchorMax({1, 1});
+        caption.SetSizeDelta({0, 0});
+        Label(caption, TextArg(args, 2, "the button's text")).SetRaycastTarget(false);
+        return Value(engine::BorrowObject(&rect));
+    });
+}
+
+} // namespace
+
+void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
+    const Setter set = [&state](const char* name, ApiFunction::Body body) {
+        state.SetGlobal(name,
+                        Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(std::move(body)))));
+    };
+    AddGestures(set, &driver);
+    AddWaits(set, &driver);
+    AddQueries(set, &driver);
+    AddPanels(set);
+    state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button, template = "
+              "_ui_template }",
+              "walk api");
+
+    // What needs the local server; each fails the walk until the server is there to drive.
+    for (const char* name : {"second_client", "seed_account", "set_server_clock", "stop_server", "drop_replies"})
+        Needs(state, name);
+}
+
+} // namespace walks

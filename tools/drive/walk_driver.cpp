@@ -1,0 +1,168 @@
+#include "tools/drive/walk_driver.h"
+
+#include "engine/app/application.h"
+#include "engine/app/demo_scene.h"
+#include "engine/base/log.h"
+#include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/image.h"
+#include "engine/render/render_context.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "game/core/scene/project_layers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace walks {
+
+namespace {
+
+bool Contains(std::string text, std::string_view part) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
+    _logListener = engine::Log::AddListener(
+        [this](const engine::LogEntry& entry) { OnLog(static_cast<int>(entry.level), entry.message); });
+    // PENDING(net): the request layer registers its pending requests and connection attempts
+    // through KeepRealTimeWhile, and the server's clock follows this one when it runs ahead
+}
+
+WalkDriver::~WalkDriver() {
+    _app.reset();
+    engine::Log::RemoveListener(_logListener);
+}
+
+void WalkDriver::Start() {
+    _app.reset();
+    engine::ApplicationOptions options;
+    options.headless = !_options.window;
+    options.width = _options.window ? _options.width : kSurfaceWidth;
+    options.height = _options.window ? _options.height : kSurfaceHeight;
+    options.clock = &_clock;
+    // What the game's entry does before its loop.
+    Zarn::ProjectLayers::Apply();
+    _app = std::make_unique<engine::Application>(options);
+    // A restart keeps only what the last run saved, as a new process would.
+    engine::Preferences::Reload();
+    _app->Drawing().drawEveryFrame = _options.window;
+    ResizeTo(_options.width, _options.height);
+    // PENDING(startup): open the launch scene as the game's entry will
+    engine::DemoScene::Build();
+    Step();
+}
+
+void WalkDriver::Close() {
+    _app.reset();
+    ThrowIfFailed();
+}
+
+void WalkDriver::Step() {
+    const auto started = std::chrono::steady_clock::now();
+    _clock.Advance(kStep);
+    _app->GetEngine().RunFrame();
+    ThrowIfFailed();
+    if (_options.window || KeepsToRealTime())
+        std::this_thread::sleep_until(started + std::chrono::duration<double>(kStep));
+}
+
+void WalkDriver::Wait(double seconds) {
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kStep - 1e-9)));
+    for (int i = 0; i < frames; ++i)
+        Step();
+}
+
+void WalkDriver::WaitUntil(const std::function<bool()>& condition, double timeout, const std::string& what) {
+    const double until = _clock.Now() + timeout;
+    while (!condition()) {
+        if (_clock.Now() >= until)
+            throw WalkFailure(fmt::format("{} did not happen within {:g} s", what, timeout));
+        Step();
+    }
+}
+
+std::string WalkDriver::Shot(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(_options.shotsFolder) / _options.name;
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    std::string error;
+    bool saved = false;
+    _app->Drawing().CaptureNextFrame([&](const engine::Image& image) {
+        try {
+            image.SavePng(path);
+            saved = true;
+        } catch (const std::exception& exception) {
+            error = exception.what();
+        }
+    });
+    Step();
+    if (!saved)
+        throw WalkFailure(
+            fmt::format("could not save the picture {}: {}", path, error.empty() ? "no frame was drawn" : error));
+    return path;
+}
+
+void WalkDriver::SetWindowSize(int width, int height) {
+    if (!_options.window && (width > kSurfaceWidth || height > kSurfaceHeight))
+        throw WalkFailure(fmt::format("a headless walk's window fits in {} x {}", kSurfaceWidth, kSurfaceHeight));
+    if (width < 64 || height < 64)
+        throw WalkFailure("a window is at least 64 x 64");
+    _options.width = width;
+    _options.height = height;
+    ResizeTo(width, height);
+    Step();
+}
+
+void WalkDriver::ResizeTo(int width, int height) {
+    _app->Context().SetSize(width, height);
+    engine::Input::Main().SetScreenSize(width, height);
+    engine::Canvas::ForceUpdateCanvases();
+}
+
+void WalkDriver::ExpectError(const std::string& pattern) {
+    _expectedErrors.emplace_back(pattern, std::regex::ECMAScript | std::regex::icase);
+}
+
+void WalkDriver::KeepRealTimeWhile(std::function<bool()> pending) {
+    _realTimeConditions.push_back(std::move(pending));
+}
+
+bool WalkDriver::KeepsToRealTime() const {
+    return std::ranges::any_of(_realTimeConditions, [](const auto& pending) { return pending(); });
+}
+
+void WalkDriver::OnLog(int level, const std::string& message) {
+    const auto logLevel = static_cast<engine::LogLevel>(level);
+    const bool error = logLevel == engine::LogLevel::Error || logLevel == engine::LogLevel::Exception;
+    // The text and sprite lookups warn about what they miss; a walk treats that as an error.
+    const bool missing = Contains(message, "missing text key") || Contains(message, "missing sprite");
+    if (!error && !missing)
+        return;
+    for (const std::regex& pattern : _expectedErrors)
+        if (std::regex_search(message, pattern))
+            return;
+    _failures.push_back(message);
+}
+
+void WalkDriver::ThrowIfFailed() {
+    if (_failures.empty())
+        return;
+    std::string text = "the log has an unexpected error: " + _failures.front();
+    if (_failures.size() > 1)
+        text += fmt::format(" (and {} more)", _failures.size() - 1);
+    _failures.clear();
+    throw WalkFailure(text);
+}
+
+} // namespace walks

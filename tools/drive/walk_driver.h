@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/errors.h"
+#include "engine/scene/clock.h"
+
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+}
+
+namespace walks {
+
+/// A step of a walk that did not do what the walk expected. A walk's `expect_fail` catches it.
+class WalkFailure : public engine::Error {
+public:
+    using Error::Error;
+};
+
+struct WalkOptions {
+    /// The walk's name: its shots go to `<shotsFolder>/<name>/`.
+    std::string name;
+    std::string shotsFolder;
+    /// Shows the game in a window and keeps to real time, to watch a walk.
+    bool window = false;
+    int width = 1280;
+    int height = 720;
+};
+
+/// Runs the real program for a walk: the game's start on a manual clock that moves one fixed
+/// step a frame as fast as the machine allows, with frames drawn only for pictures. It watches
+/// the log: an error no walk allowed, a missing text key or a missing sprite fails the walk at
+/// the end of the frame that logged it.
+class WalkDriver {
+public:
+    /// Game seconds of one frame.
+    static constexpr double kStep = 1.0 / 60.0;
+    /// The offscreen surface keeps the size it was made with, so a headless walk makes it this
+    /// large and draws into the part its window size covers; a walk's window fits within it.
+    static constexpr int kSurfaceWidth = 2560;
+    static constexpr int kSurfaceHeight = 1600;
+
+    explicit WalkDriver(WalkOptions options);
+    ~WalkDriver();
+    WalkDriver(const WalkDriver&) = delete;
+    WalkDriver& operator=(const WalkDriver&) = delete;
+
+    /// Opens the program as the game's entry does; a second call is a restart in the same data
+    /// folder, with what the last run built gone.
+    void Start();
+    /// Closes the client at the end of the walk; fails the walk when closing logged an error.
+    void Close();
+    /// Runs one frame.
+    void Step();
+    /// Runs frames for this many game seconds (at least one frame).
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; fails the walk after `timeout` game seconds.
+    void WaitUntil(const std::function<bool()>& condition, double timeout, const std::string& what);
+    /// Draws the next frame and saves it as `<shots>/<walk>/<name>.png`; returns the path.
+    std::string Shot(const std::string& name);
+    /// Resizes the window (or the drawn part of the offscreen surface) and lets the interface lay
+    /// itself out again.
+    void SetWindowSize(int width, int height);
+    /// Log errors whose text matches this pattern no longer fail the walk.
+    void ExpectError(const std::string& pattern);
+    /// While any of these holds, frames keep to real time instead of running ahead: what a walk
+    /// waits on then is outside the program (a request, a connection attempt, a room).
+    void KeepRealTimeWhile(std::function<bool()> pending);
+
+    double GameTime() const { return _clock.Now(); }
+    engine::Application& App() const { return *_app; }
+
+private:
+    void OnLog(int level, const std::string& message);
+    void ThrowIfFailed();
+    void ResizeTo(int width, int height);
+    bool KeepsToRealTime() const;
+
+    WalkOptions _options;
+    engine::ManualClock _clock;
+    std::unique_ptr<engine::Application> _app;
+    int _logListener = 0;
+    std::vector<std::regex> _expectedErrors;
+    std::vector<std::string> _failures;
+    std::vector<std::function<bool()>> _realTimeConditions;
+};
+
+} // namespace walks
