@@ -23,7 +23,7 @@ enum class PlaneNature : std::int32_t;
 enum class PlaneCharQuality : std::int32_t;
 enum class PremiumType : std::int32_t;
 enum class ServerState : std::int32_t;
-enum class WeaponType : std::int32_t;
+enum class WeaponType : std::uint8_t;
 struct EquipmentRecordIndexDetail;
 struct RewardContentItem;
 

@@ -4,8 +4,8 @@
 
 namespace Zarn {
 
-/// A plane carries one cannon and one missile.
-enum class WeaponType : std::int32_t {
+/// A plane carries one cannon and one missile; `Null` marks no weapon.
+enum class WeaponType : std::uint8_t {
     Cannon = 0,
     Missile = 1,
     Null = 2,

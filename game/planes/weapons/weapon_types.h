@@ -1,17 +1,12 @@
 #pragma once
 
+#include "game/planes/weapons/weapon_type.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace Zarn {
-
-/// The two weapon slots of a plane; `Null` marks no weapon.
-enum class WeaponType : std::uint8_t {
-    Cannon = 0,
-    Missile = 1,
-    Null = 2,
-};
 
 /// The values a weapon row carries: C for cannons, M for missiles. `CPierceDmg` and `MElecDmg`
 /// are pairs of a value and the probability that it applies.
