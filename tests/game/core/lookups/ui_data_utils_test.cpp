@@ -6,7 +6,7 @@
 #include "game/planes/catalogue/plane_nature.h"
 #include "game/planes/characters/plane_char_quality.h"
 #include "game/planes/equipment/equipment_type.h"
-#include "game/planes/premiums/premium_type.h"
+#include "game/planes/progression/premium_type.h"
 #include "game/planes/weapons/weapon_type.h"
 #include "game/startup/server_state.h"
 #include "game/world/figure_texture_enum.h"
