@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/enum_comparer.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -74,10 +76,7 @@ enum class PlaneAttrType : std::int32_t {
 inline constexpr std::int32_t kPlaneAttrTypeCount = 57;
 
 /// Keys of attribute maps compare and hash by their number.
-struct PlaneAttrTypeComparer {
-    std::size_t operator()(PlaneAttrType type) const { return static_cast<std::size_t>(type); }
-    bool operator()(PlaneAttrType a, PlaneAttrType b) const { return a == b; }
-};
+using PlaneAttrTypeComparer = EnumComparer<PlaneAttrType>;
 
 /// Values by attribute: a plane's special values, the effects of its characters, or the share
 /// that a weapon, the equipment, the level or a premium gives.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/enum_comparer.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -38,10 +40,7 @@ enum class TechPropertyType : std::int32_t {
 };
 
 /// Keys of technology maps compare and hash by their number.
-struct TechPropertyTypeComparer {
-    std::size_t operator()(TechPropertyType type) const { return static_cast<std::size_t>(type); }
-    bool operator()(TechPropertyType a, TechPropertyType b) const { return a == b; }
-};
+using TechPropertyTypeComparer = EnumComparer<TechPropertyType>;
 
 /// The name as the files write it ("NULL" for `NULL_`, which C++ keeps as a macro).
 std::string_view TechPropertyTypeName(TechPropertyType type);

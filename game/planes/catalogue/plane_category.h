@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/enum_comparer.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -25,10 +27,7 @@ enum class PlaneCategory : std::int32_t {
 };
 
 /// Keys of category maps compare and hash by their number.
-struct PlaneCategoryComparer {
-    std::size_t operator()(PlaneCategory category) const { return static_cast<std::size_t>(category); }
-    bool operator()(PlaneCategory a, PlaneCategory b) const { return a == b; }
-};
+using PlaneCategoryComparer = EnumComparer<PlaneCategory>;
 
 /// The member name; empty for a value outside the enumeration.
 std::string_view PlaneCategoryName(PlaneCategory category);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/data/enum_comparer.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,10 +21,7 @@ inline constexpr PlaneNature kPlaneNatures[] = {PlaneNature::Agility, PlaneNatur
                                                 PlaneNature::Blance};
 
 /// Keys of nature maps compare and hash by their number.
-struct PlaneNatureComparer {
-    std::size_t operator()(PlaneNature nature) const { return static_cast<std::size_t>(nature); }
-    bool operator()(PlaneNature a, PlaneNature b) const { return a == b; }
-};
+using PlaneNatureComparer = EnumComparer<PlaneNature>;
 
 /// The member name; empty for a value outside the enumeration.
 std::string_view PlaneNatureName(PlaneNature nature);
