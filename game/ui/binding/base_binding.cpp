@@ -142,10 +142,10 @@ void BaseBinding::Subscribe(PropertyBase* property) {
         property->OnChange.Add(ChangeListener());
 }
 
-void BaseBinding::Unsubscribe(PropertyBase*& property) {
-    if (property != nullptr)
-        property->OnChange.Remove(ChangeListener());
-    property = nullptr;
+void BaseBinding::Unsubscribe(BoundMember<PropertyBase>& property) {
+    if (PropertyBase* held = property.Get())
+        held->OnChange.Remove(ChangeListener());
+    property = {};
 }
 
 void BaseBinding::ApplyOnMainThread(std::function<void()> apply) {

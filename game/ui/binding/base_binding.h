@@ -79,7 +79,7 @@ protected:
     NotifyPropertyChanged ChangeListener() { return NotifyPropertyChanged(this, &BaseBinding::OnChange); }
     void Subscribe(PropertyBase* property);
     /// Unsubscribes and forgets the property.
-    void Unsubscribe(PropertyBase*& property);
+    void Unsubscribe(BoundMember<PropertyBase>& property);
     /// Runs the control update at once, or through the main-thread dispatcher when
     /// `NeedDispatchToMainThread` is set; a queued update is dropped if the binding is gone by then.
     void ApplyOnMainThread(std::function<void()> apply);

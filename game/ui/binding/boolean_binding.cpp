@@ -28,8 +28,8 @@ void BooleanBinding::Bind() {
         return;
     PropertyBase* found = modelView->FindProperty(path, ProcessedPath);
     _property = Accepted(found) ? found : nullptr;
-    IsPropertyFound = _property != nullptr;
-    Subscribe(_property);
+    IsPropertyFound = _property.Get() != nullptr;
+    Subscribe(_property.Get());
 }
 
 void BooleanBinding::Unbind() {
@@ -38,11 +38,11 @@ void BooleanBinding::Unbind() {
 
 bool BooleanBinding::Evaluate() const {
     bool result = DefaultValue;
-    if (_property != nullptr) {
-        const auto* flag = dynamic_cast<const Property<bool>*>(_property);
-        const auto* text = dynamic_cast<const Property<std::string>*>(_property);
-        const auto* whole = dynamic_cast<const Property<std::int32_t>*>(_property);
-        const double number = GetNumericValue(_property);
+    if (_property.Get() != nullptr) {
+        const auto* flag = dynamic_cast<const Property<bool>*>(_property.Get());
+        const auto* text = dynamic_cast<const Property<std::string>*>(_property.Get());
+        const auto* whole = dynamic_cast<const Property<std::int32_t>*>(_property.Get());
+        const double number = GetNumericValue(_property.Get());
         switch (CheckType) {
         case CHECK_TYPE::Boolean:
             if (flag != nullptr)
@@ -93,7 +93,7 @@ void BooleanBinding::OnChange(bool forceChange) {
 void BooleanBinding::ApplyInputValue(bool input) {
     if (CheckType != CHECK_TYPE::Boolean)
         return;
-    if (auto* flag = dynamic_cast<Property<bool>*>(_property))
+    if (auto* flag = dynamic_cast<Property<bool>*>(_property.Get()))
         flag->SetValue(input != Invert, false);
 }
 

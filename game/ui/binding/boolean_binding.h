@@ -46,7 +46,7 @@ protected:
     virtual void ApplyNewValue(bool value) = 0;
 
 private:
-    PropertyBase* _property = nullptr;
+    BoundMember<PropertyBase> _property;
 };
 
 } // namespace Zarn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/binding/bound_member.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/listener_list.h"
 
@@ -16,11 +17,9 @@ using ItemSelectDelegate = engine::Delegate<void(std::shared_ptr<ItemContext>)>;
 /// An observable list seen without its item type: what a list binding subscribes to. Each
 /// change is announced before it is made, so a listener still sees the list as it was.
 /// Clicking an item selects it in every collection it stands in.
-class CollectionBase {
+class CollectionBase : public BindableMember {
 public:
     CollectionBase();
-    CollectionBase(const CollectionBase&) = delete;
-    CollectionBase& operator=(const CollectionBase&) = delete;
     virtual ~CollectionBase();
 
     /// Plain fields, not properties: they notify nobody.

@@ -33,21 +33,21 @@ class GenericBinding<T, void> : public SingleBinding {
 public:
     void Bind() override {
         _property = FillProperty<Property<T>>(Path, ProcessedPath);
-        IsPropertyFound = _property != nullptr;
-        if (_property != nullptr)
+        IsPropertyFound = _property.Get() != nullptr;
+        if (_property.Get() != nullptr)
             _property->OnChange.Add(this->ChangeListener());
     }
     void Unbind() override {
-        if (_property == nullptr)
+        if (_property.Get() == nullptr)
             return;
         _property->OnChange.Remove(this->ChangeListener());
-        _property = nullptr;
+        _property = {};
     }
 
-    T GetValue() const { return _property != nullptr ? _property->Value : property_detail::Zero<T>(); }
+    T GetValue() const { return _property.Get() != nullptr ? _property->Value : property_detail::Zero<T>(); }
 
     void SetValue(T val) {
-        if (_property == nullptr)
+        if (_property.Get() == nullptr)
             return;
         this->WriteBack([&] { _property->SetValue(std::move(val), false); });
     }
@@ -63,7 +63,7 @@ protected:
     virtual void ApplyNewValue(T val) = 0;
 
 private:
-    Property<T>* _property = nullptr;
+    BoundMember<Property<T>> _property;
 };
 
 /// A binding to two properties, T at `Path1` and V at `Path2`. Changes of either always reach
@@ -80,30 +80,30 @@ public:
     void Bind() override {
         IsPropertyFound = true;
         _property1 = FillProperty<Property<T>>(Path1, ProcessedPath1);
-        if (_property1 != nullptr)
+        if (_property1.Get() != nullptr)
             _property1->OnChange.Add(this->ChangeListener());
         else
             IsPropertyFound = false;
         _property2 = FillProperty<Property<V>>(Path2, ProcessedPath2);
-        if (_property2 != nullptr)
+        if (_property2.Get() != nullptr)
             _property2->OnChange.Add(this->ChangeListener());
         else
             IsPropertyFound = false;
     }
     void Unbind() override {
-        if (_property1 != nullptr)
+        if (_property1.Get() != nullptr)
             _property1->OnChange.Remove(this->ChangeListener());
-        if (_property2 != nullptr)
+        if (_property2.Get() != nullptr)
             _property2->OnChange.Remove(this->ChangeListener());
-        _property1 = nullptr;
-        _property2 = nullptr;
+        _property1 = {};
+        _property2 = {};
     }
 
     void OnChange(bool forceChange) override {
         if (IgnoreChanges && !forceChange)
             return;
-        T first = _property1 != nullptr ? _property1->Value : property_detail::Zero<T>();
-        V second = _property2 != nullptr ? _property2->Value : property_detail::Zero<V>();
+        T first = _property1.Get() != nullptr ? _property1->Value : property_detail::Zero<T>();
+        V second = _property2.Get() != nullptr ? _property2->Value : property_detail::Zero<V>();
         const engine::Ref<BaseBinding> self(this);
         MainThreadDispatcher::DispatchToMainThread(ThreadDispatchDelegate([this, self, first, second] {
                                                        if (self)
@@ -130,8 +130,8 @@ protected:
     virtual void ApplyNewValue(T val1, V val2) = 0;
 
 private:
-    Property<T>* _property1 = nullptr;
-    Property<V>* _property2 = nullptr;
+    BoundMember<Property<T>> _property1;
+    BoundMember<Property<V>> _property2;
 };
 
 } // namespace Zarn

@@ -15,25 +15,25 @@ Property<int>* IndexActiveBinding::FillIntProperty(const std::string& path, cons
 
 void IndexActiveBinding::Bind() {
     _property = FillIntProperty(Path, ProcessedPath);
-    IsPropertyFound = _property != nullptr;
-    if (_property != nullptr)
+    IsPropertyFound = _property.Get() != nullptr;
+    if (_property.Get() != nullptr)
         _property->OnChange.Add(ChangeListener());
 }
 
 void IndexActiveBinding::Unbind() {
-    if (_property != nullptr)
+    if (_property.Get() != nullptr)
         _property->OnChange.Remove(ChangeListener());
-    _property = nullptr;
+    _property = {};
 }
 
 int IndexActiveBinding::GetValue() const {
-    return _property != nullptr ? _property->Value : -1;
+    return _property.Get() != nullptr ? _property->Value : -1;
 }
 
 void IndexActiveBinding::OnChange(bool forceChange) {
     if (IgnoreChanges && !forceChange)
         return;
-    const int index = _property != nullptr ? std::max(_property->Value, 0) : 0;
+    const int index = _property.Get() != nullptr ? std::max(_property->Value, 0) : 0;
     ApplyOnMainThread([this, index] { ApplyNewValue(index); });
 }
 

@@ -33,7 +33,7 @@ protected:
     }
 
 private:
-    Property<int>* _property = nullptr;
+    BoundMember<Property<int>> _property;
 };
 
 /// Moves its own object to the position at the index.

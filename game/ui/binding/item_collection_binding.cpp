@@ -13,7 +13,7 @@ void ItemCollectionBinding::Bind() {
     if (modelView == nullptr)
         return;
     _collection = modelView->FindCollection(path);
-    if (_collection == nullptr) {
+    if (_collection.Get() == nullptr) {
         IsPropertyFound = false;
         return;
     }
@@ -22,18 +22,23 @@ void ItemCollectionBinding::Bind() {
     _collection->OnItemsClear.Add(ItemsClearDelegate(this, &ItemCollectionBinding::OnItemsClear));
     _collection->OnItemSelect.Add(ItemSelectDelegate(this, &ItemCollectionBinding::OnItemSelect));
     IsPropertyFound = true;
+    _subscribed = true;
     for (int position = 0; position < _collection->ItemsCount; ++position)
         OnItemInsert(position, _collection->GetBaseItem(position));
 }
 
 void ItemCollectionBinding::Unbind() {
-    if (_collection == nullptr)
+    if (!_subscribed)
         return;
-    _collection->OnItemInsert.Remove(ItemInsertDelegate(this, &ItemCollectionBinding::OnItemInsert));
-    _collection->OnItemRemove.Remove(ItemRemoveDelegate(this, &ItemCollectionBinding::OnItemRemove));
-    _collection->OnItemsClear.Remove(ItemsClearDelegate(this, &ItemCollectionBinding::OnItemsClear));
-    _collection->OnItemSelect.Remove(ItemSelectDelegate(this, &ItemCollectionBinding::OnItemSelect));
-    _collection = nullptr;
+    _subscribed = false;
+    // A collection that died with its model has no listeners left to remove; its views go all the same.
+    if (CollectionBase* collection = _collection.Get()) {
+        collection->OnItemInsert.Remove(ItemInsertDelegate(this, &ItemCollectionBinding::OnItemInsert));
+        collection->OnItemRemove.Remove(ItemRemoveDelegate(this, &ItemCollectionBinding::OnItemRemove));
+        collection->OnItemsClear.Remove(ItemsClearDelegate(this, &ItemCollectionBinding::OnItemsClear));
+        collection->OnItemSelect.Remove(ItemSelectDelegate(this, &ItemCollectionBinding::OnItemSelect));
+    }
+    _collection = {};
     OnItemsClear();
 }
 
@@ -43,7 +48,7 @@ void ItemCollectionBinding::OnEdited() {
 }
 
 int ItemCollectionBinding::ItemsCount() const {
-    return _collection != nullptr ? _collection->ItemsCount : 0;
+    return _collection.Get() != nullptr ? _collection->ItemsCount : 0;
 }
 
 void ItemCollectionBinding::OnItemSelect(std::shared_ptr<ItemContext>) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/binding/bound_member.h"
 #include "game/ui/binding/single_binding.h"
 
 #include <memory>
@@ -26,7 +27,10 @@ public:
     virtual void OnItemSelect(std::shared_ptr<ItemContext> itemContext);
 
 protected:
-    CollectionBase* _collection = nullptr;
+    BoundMember<CollectionBase> _collection;
+
+private:
+    bool _subscribed = false;
 };
 
 } // namespace Zarn

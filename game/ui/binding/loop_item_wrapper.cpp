@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/binding/item_model_view.h"
+#include "game/ui/binding/view_item_collection_binding.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ void LoopItemWrapper::Init() {
         return;
     _childrenRealIndexs.clear();
     ItemContextMaps.clear();
+    if (!Template && !TemplatePath.empty() && ViewItemCollectionBinding::TemplateLoader)
+        Template = ViewItemCollectionBinding::TemplateLoader(TemplatePath);
     int made = 0;
     while (static_cast<int>(Children.size()) < InitialCount && Template) {
         engine::GameObject& view = engine::Object::Instantiate(*Template, &GetTransform());

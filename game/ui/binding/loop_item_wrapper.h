@@ -6,6 +6,7 @@
 #include "game/ui/binding/listener_list.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,8 @@ public:
     ListenerList<ItemModelView*, int, int> onInitializeItem;
     float Spacing = 0.0f;
     engine::Ref<engine::GameObject> Template;
+    /// The item template by name, when `Template` is not set; found by the item template loader.
+    std::string TemplatePath;
 
     virtual bool IsHorizontal() const = 0;
     /// The viewport's position in the content's space.

@@ -1,6 +1,8 @@
 #include "game/ui/binding/model_view.h"
 
 #include "engine/base/log.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/property.h"
 
 #include <exception>
 
@@ -25,7 +27,8 @@ T ModelView::Find(Cache<T>& cache, const std::string& path, const char* failure,
 
 PropertyBase* ModelView::FindProperty(const std::string& path, const std::string& processedPath) {
     return Find(_cacheProperties, path, "Failed to find property ",
-                [&] { return BindingCore::FindProperty(Context, path, processedPath); });
+                [&] { return BoundMember<PropertyBase>(BindingCore::FindProperty(Context, path, processedPath)); })
+        .Get();
 }
 
 BindingAction ModelView::FindAction(const std::string& path) {
@@ -43,7 +46,8 @@ BindingParamsAction ModelView::FindParamsAction(const std::string& path) {
 
 CollectionBase* ModelView::FindCollection(const std::string& path) {
     return Find(_cacheCollections, path, "Failed to find collection ",
-                [&] { return BindingCore::FindCollection(Context, path); });
+                [&] { return BoundMember<CollectionBase>(BindingCore::FindCollection(Context, path)); })
+        .Get();
 }
 
 void ModelView::ClearCache() {

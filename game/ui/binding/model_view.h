@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/ui/binding/binding_core.h"
+#include "game/ui/binding/bound_member.h"
 
 #include <map>
 #include <string>
@@ -9,8 +10,6 @@
 namespace Zarn {
 
 class IContext;
-class PropertyBase;
-class CollectionBase;
 
 /// Marks the root of a region of a view and holds the context that region binds to. Bindings
 /// below it resolve their paths here, and each result is cached, a failure too, under the
@@ -19,6 +18,9 @@ class ModelView : public engine::Component {
 public:
     IContext* Context = nullptr;
     int CachePathPrefix = -1;
+    /// The class of the context this region binds to, as a template names it; the packer checks
+    /// the region's paths against it. Empty: the context component on the same object, if any.
+    std::string ContextClass;
 
     PropertyBase* FindProperty(const std::string& path, const std::string& processedPath);
     BindingAction FindAction(const std::string& path);
@@ -40,10 +42,10 @@ private:
     T Find(Cache<T>& cache, const std::string& path, const char* failure, Resolve resolve);
 
     Cache<BindingAction> _cacheActions;
-    Cache<CollectionBase*> _cacheCollections;
+    Cache<BoundMember<CollectionBase>> _cacheCollections;
     Cache<BindingFunc> _cacheFuncs;
     Cache<BindingParamsAction> _cacheParamsActions;
-    Cache<PropertyBase*> _cacheProperties;
+    Cache<BoundMember<PropertyBase>> _cacheProperties;
 };
 
 } // namespace Zarn

@@ -19,7 +19,7 @@ void MultiTextBinding::Bind() {
 }
 
 void MultiTextBinding::Unbind() {
-    for (PropertyBase*& property : _properties)
+    for (BoundMember<PropertyBase>& property : _properties)
         Unsubscribe(property);
     _properties.clear();
 }
@@ -27,8 +27,8 @@ void MultiTextBinding::Unbind() {
 std::vector<engine::Value> MultiTextBinding::GetRawValue() const {
     std::vector<engine::Value> values;
     values.reserve(_properties.size());
-    for (const PropertyBase* property : _properties)
-        values.push_back(GetTextValue(property));
+    for (const BoundMember<PropertyBase>& property : _properties)
+        values.push_back(GetTextValue(property.Get()));
     return values;
 }
 

@@ -29,7 +29,7 @@ protected:
 
 private:
     std::optional<std::string> _localizedFormat;
-    std::vector<PropertyBase*> _properties;
+    std::vector<BoundMember<PropertyBase>> _properties;
 };
 
 } // namespace Zarn

@@ -7,8 +7,8 @@ namespace Zarn {
 
 void NumericBinding::Bind() {
     _property = FillNumericProperties(Path, ProcessedPath);
-    IsPropertyFound = _property != nullptr;
-    Subscribe(_property);
+    IsPropertyFound = _property.Get() != nullptr;
+    Subscribe(_property.Get());
 }
 
 void NumericBinding::Unbind() {
@@ -22,18 +22,18 @@ void NumericBinding::OnChange(bool forceChange) {
 }
 
 void NumericBinding::SetValue(double value) {
-    WriteBack([&] { SetNumericValue(_property, value); });
+    WriteBack([&] { SetNumericValue(_property.Get(), value); });
 }
 
 void CustomBoundsNumericBinding::Bind() {
     NumericBinding::Bind();
     if (!MinPath.empty()) {
         _minProperty = FillNumericProperties(MinPath, {});
-        Subscribe(_minProperty);
+        Subscribe(_minProperty.Get());
     }
     if (!MaxPath.empty()) {
         _maxProperty = FillNumericProperties(MaxPath, {});
-        Subscribe(_maxProperty);
+        Subscribe(_maxProperty.Get());
     }
 }
 
@@ -59,9 +59,9 @@ void CustomBoundsNumericBinding::SetCustomBoundsNumericValue(double fraction) {
 
 void CustomBoundsNumericBinding::ApplyNewValue(double value) {
     if (!MaxPath.empty())
-        Max = GetNumericValue(_maxProperty);
+        Max = GetNumericValue(_maxProperty.Get());
     if (!MinPath.empty())
-        Min = GetNumericValue(_minProperty);
+        Min = GetNumericValue(_minProperty.Get());
     ApplyNewCustomBoundsValue(DataToSlider(value));
 }
 

@@ -14,13 +14,13 @@ public:
     void OnChange(bool forceChange) override;
 
     /// 0 when unbound.
-    double GetValue() const { return GetNumericValue(_property); }
+    double GetValue() const { return GetNumericValue(_property.Get()); }
     void SetValue(double value);
 
 protected:
     virtual void ApplyNewValue(double value) = 0;
 
-    PropertyBase* _property = nullptr;
+    BoundMember<PropertyBase> _property;
 };
 
 /// A number shown as a fraction of [`Min`, `Max`]; either bound may follow a property of its own,
@@ -46,8 +46,8 @@ protected:
     virtual void ApplyNewCustomBoundsValue(double fraction) = 0;
 
 private:
-    PropertyBase* _maxProperty = nullptr;
-    PropertyBase* _minProperty = nullptr;
+    BoundMember<PropertyBase> _maxProperty;
+    BoundMember<PropertyBase> _minProperty;
 };
 
 } // namespace Zarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "game/ui/binding/bound_member.h"
 #include "game/ui/binding/listener_list.h"
 
 #include <cmath>
@@ -17,11 +18,8 @@ using NotifyPropertyChanged = engine::Delegate<void(bool)>;
 /// One observable value of a model, seen without its value type: what a lookup by path returns
 /// and what a binding subscribes to. Listeners run synchronously inside the write that changed
 /// the value, after the new value is stored.
-class PropertyBase {
+class PropertyBase : public BindableMember {
 public:
-    PropertyBase() = default;
-    PropertyBase(const PropertyBase&) = delete;
-    PropertyBase& operator=(const PropertyBase&) = delete;
     virtual ~PropertyBase();
 
     /// Exactly the value type, with no conversion and no base types.

@@ -6,8 +6,8 @@ namespace Zarn {
 
 void StringBinding::Bind() {
     _property = FillTextProperties(Path, ProcessedPath);
-    IsPropertyFound = _property != nullptr;
-    Subscribe(_property);
+    IsPropertyFound = _property.Get() != nullptr;
+    Subscribe(_property.Get());
 }
 
 void StringBinding::Unbind() {
@@ -15,7 +15,7 @@ void StringBinding::Unbind() {
 }
 
 engine::Value StringBinding::GetRawValue() const {
-    const engine::Value value = GetTextValue(_property);
+    const engine::Value value = GetTextValue(_property.Get());
     return value.IsNone() ? value : engine::Value(engine::Formatter::FormatValue(value, ""));
 }
 
@@ -28,7 +28,7 @@ void StringBinding::OnChange(bool forceChange) {
 }
 
 void StringBinding::SetValue(const std::string& text) {
-    WriteBack([&] { SetTextValue(_property, text); });
+    WriteBack([&] { SetTextValue(_property.Get(), text); });
 }
 
 } // namespace Zarn

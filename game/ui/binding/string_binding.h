@@ -22,7 +22,7 @@ protected:
     virtual void ApplyNewValue(std::string text) = 0;
 
 private:
-    PropertyBase* _property = nullptr;
+    BoundMember<PropertyBase> _property;
 };
 
 } // namespace Zarn

@@ -52,8 +52,8 @@ std::string TextBinding::ModifierText(TextModifier modifier, std::string value, 
 
 void TextBinding::Bind() {
     _property = FillTextProperties(Path, ProcessedPath);
-    IsPropertyFound = _property != nullptr;
-    Subscribe(_property);
+    IsPropertyFound = _property.Get() != nullptr;
+    Subscribe(_property.Get());
 }
 
 void TextBinding::Unbind() {
@@ -61,7 +61,7 @@ void TextBinding::Unbind() {
 }
 
 engine::Value TextBinding::GetRawValue() const {
-    return GetTextValue(_property);
+    return GetTextValue(_property.Get());
 }
 
 void TextBinding::OnChange(bool forceChange) {
@@ -84,7 +84,7 @@ void TextBinding::OnEdited() {
 }
 
 void TextBinding::SetValue(const std::string& text) {
-    WriteBack([&] { SetTextValue(_property, text); });
+    WriteBack([&] { SetTextValue(_property.Get(), text); });
 }
 
 } // namespace Zarn

@@ -47,7 +47,7 @@ protected:
 
 private:
     std::optional<std::string> _localizedFormat;
-    PropertyBase* _property = nullptr;
+    BoundMember<PropertyBase> _property;
 };
 
 } // namespace Zarn

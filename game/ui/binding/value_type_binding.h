@@ -16,14 +16,14 @@ public:
         if (modelView == nullptr)
             return;
         _property = dynamic_cast<Property<T>*>(modelView->FindProperty(path, ProcessedPath));
-        IsPropertyFound = _property != nullptr;
-        if (_property != nullptr)
+        IsPropertyFound = _property.Get() != nullptr;
+        if (_property.Get() != nullptr)
             _property->OnChange.Add(ChangeListener());
     }
     void Unbind() override {
-        if (_property != nullptr)
+        if (_property.Get() != nullptr)
             _property->OnChange.Remove(ChangeListener());
-        _property = nullptr;
+        _property = {};
     }
     void OnChange(bool forceChange) override {
         if (IgnoreChanges && !forceChange)
@@ -31,10 +31,10 @@ public:
         ApplyOnMainThread([this, value = GetValue()] { ApplyNewValue(value); });
     }
 
-    T GetValue() const { return _property != nullptr ? _property->Value : UnboundValue(); }
+    T GetValue() const { return _property.Get() != nullptr ? _property->Value : UnboundValue(); }
     /// Writes a value from the control into the model; the change does not come back.
     void SetValue(T value) {
-        if (_property == nullptr)
+        if (_property.Get() == nullptr)
             return;
         this->WriteBack([&] { _property->SetValue(value, false); });
     }
@@ -44,7 +44,7 @@ protected:
     virtual void ApplyNewValue(T value) = 0;
 
 private:
-    Property<T>* _property = nullptr;
+    BoundMember<Property<T>> _property;
 };
 
 } // namespace Zarn
