@@ -14,6 +14,7 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/season/medal_profile.h"
 #include "game/season/season_manual_profile.h"
 
 #include <optional>
@@ -54,6 +55,7 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"PlaneLevel", &LoadJson<PlaneLevelProfile>},
     {"OwnerPlanes", &LoadJson<PlaneProfile>},
     {"SznMan", &LoadJson<SeasonManualProfile>},
+    {"MedalRecord", &LoadJson<MedalProfile>},
     // PENDING(planes): "OwnerTechnology".
     // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
@@ -61,7 +63,7 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc". PENDING(world): "MapStatus".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",
-    // "CommonTask". PENDING(season): "MedalRecord". PENDING(tutorial): "TutorialStage".
+    // "CommonTask". PENDING(tutorial): "TutorialStage".
 };
 
 } // namespace
