@@ -16,6 +16,7 @@
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/season/medal_profile.h"
 #include "game/season/season_manual_profile.h"
+#include "game/tutorial/tutorial_profile.h"
 
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"OwnerPlanes", &LoadJson<PlaneProfile>},
     {"SznMan", &LoadJson<SeasonManualProfile>},
     {"MedalRecord", &LoadJson<MedalProfile>},
+    {"TutorialStage", &LoadJson<TutorialProfile>},
     // PENDING(planes): "OwnerTechnology".
     // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
@@ -63,7 +65,7 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc". PENDING(world): "MapStatus".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",
-    // "CommonTask". PENDING(tutorial): "TutorialStage".
+    // "CommonTask".
 };
 
 } // namespace
