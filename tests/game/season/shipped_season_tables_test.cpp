@@ -2,6 +2,7 @@
 #include "engine/device/paths.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
+#include "game/platform/analytics/game_analysis_cfg_data.h"
 #include "game/season/league_medal_stage_reward_cfg_data.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/season/season_manual_cfg_data.h"
@@ -32,6 +33,7 @@ TEST_F(ShippedSeasonTablesTest, LoadCleanlyWithTwentyTwoRanksAndAPayingLadder) {
     CfgDataCollection::GetTextCfg<SeasonManualOverviewCfgData>();
     const auto ranks = CfgDataCollection::GetTextCfg<RankEtcCfgData>();
     const auto ladder = CfgDataCollection::GetTextCfg<LeagueMedalStageRewardCfgData>();
+    CfgDataCollection::GetTextCfg<GameAnalysisCfgData>();
     EXPECT_EQ(log.Errors(), 0);
     EXPECT_EQ(ranks->MaxRank(), 22);
     for (std::int32_t rank = 2; rank <= ranks->MaxRank(); ++rank) {
