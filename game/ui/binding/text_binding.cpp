@@ -8,6 +8,7 @@
 
 namespace Zarn {
 
+// PENDING(ui/pages/i18n): install the language manager's lookup by key at launch
 TextFunction TextBinding::I18NModifier;
 
 std::string TextBinding::LocalizeFormat(std::string_view text, const TextFunction& function) {
