@@ -147,5 +147,21 @@ TEST_F(LoopListTest, ShownRowsFollowInsertsRemovesAndClears) {
     EXPECT_EQ(Rows()[0], "0:z");
 }
 
+TEST_F(LoopListTest, AViewThatLeavesTheTopComesBackBelowShowingTheItemThere) {
+    for (const char* text : {"d", "e"})
+        model.Goods().Add(Row(text));
+    Frame();
+    // Scrolled down by 70: the top view stands 60 above the viewport, past half the pool and an item.
+    wrapper->GetTransform().SetLocalPosition({0, 70, 0});
+    wrapper->WrapContent();
+    EXPECT_EQ(Rows()[0], "4:e");
+    EXPECT_FLOAT_EQ(wrapper->Children[0]->GetLocalPosition().y, -90.0f);
+    // Past the last item the view stays where it is.
+    wrapper->SetMaxIndex(5);
+    wrapper->GetTransform().SetLocalPosition({0, 200, 0});
+    wrapper->WrapContent();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"4:e", "1:b", "2:c", "3:d"}));
+}
+
 } // namespace
 } // namespace Zarn::testing
