@@ -2,25 +2,12 @@
 
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
+#include "game/ui/binding/binding_direction.h"
 #include "game/ui/binding/binding_utils.h"
 #include "game/ui/binding/main_thread_dispatcher.h"
 #include "game/ui/binding/single_binding.h"
 
 namespace Zarn {
-
-/// Which way a binding carries values.
-enum class BindingDirection { TwoWay = 0, ModelToViewOnly = 1, ViewToModelOnly = 2 };
-
-/// Which side wins when a polling binding starts.
-enum class BindingInitialValue { TakeFromModel = 0, TakeFromView = 1 };
-
-class BindingDirectionExtensions {
-public:
-    /// The binding must watch its control.
-    static bool NeedsViewTracking(BindingDirection direction) { return direction != BindingDirection::ModelToViewOnly; }
-    /// The binding must write its control.
-    static bool NeedsViewUpdate(BindingDirection direction) { return direction != BindingDirection::ViewToModelOnly; }
-};
 
 template <typename T, typename V = void>
 class GenericBinding;
