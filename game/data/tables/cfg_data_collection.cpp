@@ -8,6 +8,7 @@
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "game/planes/attributes/plane_attr_ref_cfg_data.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
 #include "game/planes/attributes/plane_score_cfg_data.h"
@@ -109,6 +110,10 @@ std::shared_ptr<ExpCfgData> CfgDataCollection::GetExpCfgData() {
 
 std::shared_ptr<DBIconCfgData> CfgDataCollection::GetDBIconCfgData() {
     return GetTextCfg<DBIconCfgData>();
+}
+
+std::shared_ptr<MarkMiscCfg> CfgDataCollection::GetMarkMiscCfg() {
+    return GetTextCfg<MarkMiscCfg>();
 }
 
 std::shared_ptr<MiscCfgData> CfgDataCollection::GetMiscCfgData() {
