@@ -152,12 +152,16 @@ void LanguageManager::SetLanguage(SystemLanguage language) {
 }
 
 std::string LanguageManager::GetValue(std::string_view key) {
-    return GetValue(key, std::span<const engine::Value>());
+    return Answer(key, [&] { return I18N::GetValue(key); });
 }
 
 std::string LanguageManager::GetValue(std::string_view key, std::span<const engine::Value> args) {
+    return Answer(key, [&] { return I18N::GetValue(key, args); });
+}
+
+std::string LanguageManager::Answer(std::string_view key, const std::function<std::string()>& lookup) {
     try {
-        std::string text = args.empty() ? I18N::GetValue(key) : I18N::GetValue(key, args);
+        std::string text = lookup();
         if (IsBlank(key))
             return text;
         return IsBlank(text) ? std::string(key) : text;

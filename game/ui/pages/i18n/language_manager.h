@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 #include "game/core/base/component_singleton.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,7 +72,10 @@ public:
     /// the caller reloads the hangar.
     void SetLanguage(engine::SystemLanguage language);
 
+    /// The text as it is written.
     static std::string GetValue(std::string_view key);
+    /// The text formatted by the arguments (when there are any), with its written line breaks
+    /// (backslash and n) turned into real ones.
     static std::string GetValue(std::string_view key, std::span<const engine::Value> args);
     template <typename... Args>
         requires(sizeof...(Args) > 0)
@@ -110,6 +114,8 @@ protected:
     void Release() override;
 
 private:
+    /// The lookup's text; the key itself for a blank text or a failed lookup (which is logged).
+    static std::string Answer(std::string_view key, const std::function<std::string()>& lookup);
     static std::string Decorate(const std::string& text, const std::string& decoration, AppendPos pos);
 };
 

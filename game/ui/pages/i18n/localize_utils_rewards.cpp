@@ -309,7 +309,7 @@ void LocalizeUtils::GetChampionsRewardNameAndDesc(std::string_view code, std::in
     }
     std::string both;
     if (const auto avatar = AvatarNumber(code))
-        both = Text("ActRwd_Avatar" + std::string(*avatar));
+        both = LanguageManager::GetValue("ActRwd_Avatar" + std::string(*avatar), LocalizeUtils::Args());
     else if (const auto trophy = TrophyIndex(code))
         both = LanguageManager::GetValue(std::string(kTrophyKeys[*trophy]) + "_Des", seasonId);
     // One text holds both: the name on its first line, the description on its second.
