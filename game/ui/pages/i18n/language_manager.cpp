@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <set>
 #include <typeindex>
 
 namespace Zarn {
@@ -27,6 +29,19 @@ using engine::SystemLanguage;
 
 constexpr std::string_view kLoadingTipPrefix = "LoadingTip";
 constexpr std::string_view kColonKey = ":";
+
+/// A key without a text shows as itself on screen. The lookup notes it once, as a debug line, so
+/// that a walk through the game catches keys built at run time that no language file has.
+void NoteMissing(std::string_view key) {
+    static std::mutex lock;
+    static std::set<std::string, std::less<>> noted;
+    {
+        std::lock_guard guard(lock);
+        if (!noted.emplace(key).second)
+            return;
+    }
+    engine::Log::Debug("missing text key '" + std::string(key) + "'");
+}
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -164,6 +179,8 @@ std::string LanguageManager::Answer(std::string_view key, const std::function<st
         std::string text = lookup();
         if (IsBlank(key))
             return text;
+        if (!I18N::ContainsKey(key))
+            NoteMissing(key);
         return IsBlank(text) ? std::string(key) : text;
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "LanguageManager.GetValue " + std::string(key));

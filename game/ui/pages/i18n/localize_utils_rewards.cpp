@@ -29,7 +29,7 @@ constexpr std::string_view kSuperGold = "CJJB";
 constexpr std::string_view kCardPrefix = "LTZHK_";
 constexpr std::string_view kScrollPrefix = "LTJZ_";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kResourceKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> resourceKeyDic{{
     {"gold", "CostName_gold"}, {"diamond", "CostName_diamond"}, {"moneyT", "LegionCash"},
     {"A1", "CostName_A1"},     {"A2", "CostName_A2"},           {"A3", "CostName_A3"},
     {"B1", "CostName_B1"},     {"B2", "CostName_B2"},           {"B3", "CostName_B3"},
@@ -86,7 +86,7 @@ std::string EquipmentRewardName(std::string_view id) {
 } // namespace
 
 std::optional<std::string_view> LocalizeUtils::ResourceKey(std::string_view resId) {
-    for (const auto& [id, key] : kResourceKeys) {
+    for (const auto& [id, key] : resourceKeyDic) {
         if (id == resId)
             return key;
     }

@@ -22,7 +22,7 @@ MarkStorage& Storage() {
 
 } // namespace
 
-std::vector<MarkTag> MarkMgr::Tags() {
+std::vector<MarkTagAttribute> MarkMgr::Tags() {
     // Each feature adds the handlers of its own marks here as it comes.
     return {
         {ConstMark::Setting, false, "RedPoint_Setting", &MarkMgr::RedPoint_Setting},
@@ -45,10 +45,10 @@ void MarkMgr::Init() {
 void MarkMgr::InitTagMethod() {
     RecordMethod.clear();
     VisibleMethod.clear();
-    for (const MarkTag& tag : Tags()) {
+    for (const MarkTagAttribute& tag : Tags()) {
         auto& methods = tag.Record ? RecordMethod : VisibleMethod;
         if (!methods.emplace(tag.MarkId, tag.Handler).second) {
-            engine::Log::Error("MarkTag[ConstMark." + std::string(tag.Method) + "]：重复了,查看一下");
+            engine::Log::Error("MarkTagAttribute[ConstMark." + std::string(tag.Method) + "]：重复了,查看一下");
             throw engine::ArgumentError("An item with the same key has already been added. Key: " +
                                         MarkStorage::KeyOf(tag.MarkId));
         }
@@ -61,7 +61,7 @@ void MarkMgr::InitObject() {
         object.AddComponent<MarkMgr>();
     if (!MarkStorage::Exist())
         object.AddComponent<MarkStorage>();
-    // PENDING(ui/pages/marks): load the dot templates "Prompt", "PromptNum", "PromptNum_Bold" and the sprites "Icon_Remind_Red", "Icon_Remind_Green" that the mark widgets show
+    // PENDING(ui/pages/marks): defaultMark and defaultSprite, the MarkTemplate dots and MarkSprite pictures that the mark widgets show
 }
 
 void MarkMgr::Construct() {}

@@ -3,6 +3,7 @@
 #include "game/core/base/component_singleton_ac.h"
 #include "game/ui/pages/marks/const_mark.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,8 +20,8 @@ class MarkMgr;
 /// looked at what the mark points to (record).
 using MarkHandler = std::function<void(IMark&)>;
 
-/// The tag of a handler method: the id it serves and whether it records.
-struct MarkTag {
+/// The tag ("MarkTag") of a handler method: the id it serves and whether it records.
+struct MarkTagAttribute {
     ConstMark MarkId = ConstMark::None;
     bool Record = false;
     const char* Method = "";
@@ -36,6 +37,10 @@ struct MarkTag {
 class MarkMgr : public ComponentSingletonAC<MarkMgr> {
 public:
     static constexpr std::string_view kObjectName = "MarkMgr";
+    /// The dot's pictures: red, then green.
+    static constexpr std::array<std::string_view, 2> MarkSprite{"Icon_Remind_Red", "Icon_Remind_Green"};
+    /// The dot templates: plain, numbered small (the `Tiny` status), numbered bold.
+    static constexpr std::array<std::string_view, 3> MarkTemplate{"Prompt", "PromptNum", "PromptNum_Bold"};
 
     /// Registers the handlers and creates the manager and its storage, unless a manager exists.
     static void Init();
@@ -44,7 +49,7 @@ public:
     static void InitTagMethod();
     static void InitObject();
     /// The tags registered by `InitTagMethod`.
-    static std::vector<MarkTag> Tags();
+    static std::vector<MarkTagAttribute> Tags();
 
     /// Handlers leave a mark as it is while this answers true.
     static bool MarkSkipFlag(const IMark& mark);

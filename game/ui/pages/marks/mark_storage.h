@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Zarn {
@@ -52,6 +53,14 @@ public:
     /// 0 when nothing, or no whole number, is stored.
     std::int32_t PeriodGetInt(std::string_view mainKey) const;
     bool PeriodHasKey(std::string_view mainKey) const;
+    /// The stored value as a whole number or a text; its default when nothing is stored.
+    template <typename T>
+    T PeriodGet(std::string_view mainKey) const {
+        if constexpr (std::is_same_v<T, std::string>)
+            return PeriodGetText(mainKey);
+        else
+            return static_cast<T>(PeriodGetInt(mainKey));
+    }
 
     // The named checks.
     bool NeedCheckGroupPage() const;
