@@ -42,7 +42,8 @@ engine::AnimationCurve AnimationParams::Linear() {
 
 engine::AnimationCurve AnimationParams::Bounce(float peak) {
     constexpr float kMidSlope = 0.02159632f;
-    return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {0.5f, peak, kMidSlope, kMidSlope}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    return engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 1.0f}, {0.5f, peak, kMidSlope, kMidSlope}, {1.0f, 1.0f, 0.0f, 0.0f}});
 }
 
 engine::AnimationCurve AnimationParams::Roll() {

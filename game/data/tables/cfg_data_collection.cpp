@@ -8,7 +8,6 @@
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
-#include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "game/planes/attributes/plane_attr_ref_cfg_data.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
 #include "game/planes/attributes/plane_score_cfg_data.h"
@@ -18,6 +17,7 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_size_mgr.h"
+#include "game/ui/pages/marks/mark_misc_cfg.h"
 
 #include <unordered_map>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
-#include "engine/base/ordered_dict.h"
 #include "engine/base/log.h"
+#include "engine/base/ordered_dict.h"
 #include "engine/base/utf16.h"
 #include "engine/base/value_list.h"
 #include "game/startup/ab_manager.h"

@@ -14,8 +14,7 @@ constexpr char16_t kFullWidthOffset = 0xFEE0;
 constexpr char16_t kHanFirst = 0x4E01;
 constexpr char16_t kHanLast = 0x9FFE;
 
-const std::unordered_map<char16_t, char16_t>& TranslationChinese(std::u16string_view keys,
-                                                                  std::u16string_view values) {
+const std::unordered_map<char16_t, char16_t>& TranslationChinese(std::u16string_view keys, std::u16string_view values) {
     static const std::unordered_map<char16_t, char16_t> table = [&] {
         std::unordered_map<char16_t, char16_t> made;
         made.reserve(keys.size());

@@ -1,8 +1,8 @@
 #include "game/ui/pages/i18n/language.h"
 
 #include "engine/base/json.h"
-#include "engine/base/ordered_dict.h"
 #include "engine/base/log.h"
+#include "engine/base/ordered_dict.h"
 
 namespace Zarn {
 

@@ -83,7 +83,8 @@ std::optional<SystemLanguage> LanguageManager::Parse(std::string_view name) {
 }
 
 void LanguageManager::Construct() {
-    DefaultLanguage = GameConfigExtensions::IsChinaVersion() ? SystemLanguage::ChineseSimplified : SystemLanguage::English;
+    DefaultLanguage =
+        GameConfigExtensions::IsChinaVersion() ? SystemLanguage::ChineseSimplified : SystemLanguage::English;
     DetectCurrentLanguage();
     LoadBuildInLanguage();
 }
@@ -138,7 +139,7 @@ void LanguageManager::LoadBuildInLanguage() {
 
 void LanguageManager::LoadLanguage() {
     const auto asset = ABManager::LoadAsset<engine::TextAsset>(Language::kBundleName, NameOf(CurrentLanguage), true,
-                                                              CacheOption::None);
+                                                               CacheOption::None);
     if (!asset)
         return;
     const auto language = Language::FromText(asset->Text());
@@ -247,7 +248,8 @@ bool LanguageManager::IsChineseSimplified() {
     return CurrentLanguage == SystemLanguage::ChineseSimplified;
 }
 
-std::string LanguageManager::GetRT(std::string_view text, std::string_view tag, const std::optional<std::string>& value) {
+std::string LanguageManager::GetRT(std::string_view text, std::string_view tag,
+                                   const std::optional<std::string>& value) {
     if (!value)
         return engine::Format("<{0}>{1}</{0}>", std::string(tag), std::string(text));
     return engine::Format("<{0}={2}>{1}</{0}>", std::string(tag), std::string(text), *value);

@@ -56,7 +56,8 @@ std::string ActivityText(std::string_view prefix, std::string_view tag) {
 /// 0.53 gives 53 and 0.155 gives 15, as the designer wrote them, whatever the binary rounding.
 std::string TruncatedPercent(float value) {
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     std::string digits(buffer.data(), error == std::errc() ? end : buffer.data());
     const bool negative = digits.starts_with('-');
     if (negative)

@@ -1,7 +1,7 @@
 #include "engine/base/formatter.h"
 #include "engine/base/json.h"
-#include "engine/base/ordered_dict.h"
 #include "engine/base/number_parse.h"
+#include "engine/base/ordered_dict.h"
 #include "game/battle/modes/game_result.h"
 #include "game/chests/reward_content_item.h"
 #include "game/core/time/time_formatter.h"
@@ -30,14 +30,12 @@ constexpr std::string_view kCardPrefix = "LTZHK_";
 constexpr std::string_view kScrollPrefix = "LTJZ_";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 27> resourceKeyDic{{
-    {"gold", "CostName_gold"}, {"diamond", "CostName_diamond"}, {"moneyT", "LegionCash"},
-    {"A1", "CostName_A1"},     {"A2", "CostName_A2"},           {"A3", "CostName_A3"},
-    {"B1", "CostName_B1"},     {"B2", "CostName_B2"},           {"B3", "CostName_B3"},
-    {"C1", "CostName_C1"},     {"C2", "CostName_C2"},           {"C3", "CostName_C3"},
-    {"D1", "CostName_D1"},     {"D2", "CostName_D2"},           {"D3", "CostName_D3"},
-    {"AX", "CostName_AX"},     {"T1", "CostName_XP"},           {"P1", "CostName_P1"},
-    {"P2", "CostName_P2"},     {"P3", "CostName_P3"},           {"P4", "CostName_P4"},
-    {"P5", "CostName_P5"},     {"P6", "CostName_P6"},           {"CJJB", "SuperGold"},
+    {"gold", "CostName_gold"}, {"diamond", "CostName_diamond"}, {"moneyT", "LegionCash"}, {"A1", "CostName_A1"},
+    {"A2", "CostName_A2"},     {"A3", "CostName_A3"},           {"B1", "CostName_B1"},    {"B2", "CostName_B2"},
+    {"B3", "CostName_B3"},     {"C1", "CostName_C1"},           {"C2", "CostName_C2"},    {"C3", "CostName_C3"},
+    {"D1", "CostName_D1"},     {"D2", "CostName_D2"},           {"D3", "CostName_D3"},    {"AX", "CostName_AX"},
+    {"T1", "CostName_XP"},     {"P1", "CostName_P1"},           {"P2", "CostName_P2"},    {"P3", "CostName_P3"},
+    {"P4", "CostName_P4"},     {"P5", "CostName_P5"},           {"P6", "CostName_P6"},    {"CJJB", "SuperGold"},
     {"CKey", "key"},           {"F_Medal", "F_Medal"},          {"exp", "Exp"},
 }};
 
@@ -333,9 +331,8 @@ std::string LocalizeUtils::GetAccountResult(std::int32_t code, std::string_view 
     const auto members = parsed ? parsed->AsDict() : nullptr;
     if (!members)
         return key;
-    const std::string defaultName = LanguageManager::Exist()
-                                        ? LanguageManager::NameOf(LanguageManager::Inst()->DefaultLanguage)
-                                        : std::string();
+    const std::string defaultName =
+        LanguageManager::Exist() ? LanguageManager::NameOf(LanguageManager::Inst()->DefaultLanguage) : std::string();
     for (const std::string& name : {LanguageManager::NameOf(LanguageManager::CurrentLanguage), defaultName}) {
         if (const engine::Value* text = name.empty() ? nullptr : members->Find(name))
             return text->Get<std::string>();

@@ -61,7 +61,8 @@ void MarkMgr::InitObject() {
         object.AddComponent<MarkMgr>();
     if (!MarkStorage::Exist())
         object.AddComponent<MarkStorage>();
-    // PENDING(ui/pages/marks): defaultMark and defaultSprite, the MarkTemplate dots and MarkSprite pictures that the mark widgets show
+    // PENDING(ui/pages/marks): defaultMark and defaultSprite, the MarkTemplate dots and MarkSprite pictures that the
+    // mark widgets show
 }
 
 void MarkMgr::Construct() {}

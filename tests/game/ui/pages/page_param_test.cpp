@@ -1,7 +1,7 @@
 #include "game/ui/pages/page_param.h"
 
 #include "engine/base/errors.h"
-#include "support/log_capture.h"
+#include "engine/base/log.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(PageParam, HashPairsKeysWithValuesAndRefusesAnOddCount) {
     EXPECT_EQ(param->Count(), 2u);
     EXPECT_EQ(param->TryGet<std::int32_t>("level"), 2);
 
-    testing_support::LogCapture log;
+    engine::LogCapture log;
     EXPECT_EQ(PageParam::Hash("a", 1, "b"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Hash requires an even number of arguments!"), 1);
 

@@ -1,5 +1,6 @@
 #include "game/ui/pages/i18n/language_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "engine/device/preferences.h"
 #include "engine/math/random.h"
@@ -10,7 +11,6 @@
 #include "game/startup/game_config.h"
 #include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/localize_utils.h"
-#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -62,18 +62,27 @@ TEST(LanguageDetection, StoredChoiceThenDeviceThenDefault) {
         {{}, true, SystemLanguage::English, {SystemLanguage::Chinese, "CN", true}, SystemLanguage::ChineseSimplified},
         {{}, true, SystemLanguage::English, {SystemLanguage::Chinese, "TW", false}, SystemLanguage::ChineseSimplified},
         {{}, true, SystemLanguage::English, {SystemLanguage::Dutch, "NL", false}, SystemLanguage::English},
-        {{}, true, SystemLanguage::ChineseSimplified, {SystemLanguage::Dutch, "", false},
+        {{},
+         true,
+         SystemLanguage::ChineseSimplified,
+         {SystemLanguage::Dutch, "", false},
          SystemLanguage::ChineseSimplified},
         {{}, false, SystemLanguage::English, {SystemLanguage::German, "DE", false}, SystemLanguage::English},
         {{}, true, SystemLanguage::English, {SystemLanguage::German, "DE", false}, SystemLanguage::German},
         {"Korean", true, SystemLanguage::English, {SystemLanguage::German, "DE", false}, SystemLanguage::Korean},
         // A stored choice wins unchecked, even one the language page does not offer.
         {"Dutch", true, SystemLanguage::English, {SystemLanguage::German, "DE", false}, SystemLanguage::Dutch},
-        {"Klingon", true, SystemLanguage::English, {SystemLanguage::German, "DE", false}, SystemLanguage::English, true},
+        {"Klingon",
+         true,
+         SystemLanguage::English,
+         {SystemLanguage::German, "DE", false},
+         SystemLanguage::English,
+         true},
     };
     for (const Case& c : cases) {
         const auto detection = LanguageManager::Detect(c.stored, c.autoDetect, c.fallback, c.device);
-        EXPECT_EQ(detection.language, c.expected) << c.stored.value_or("-") << " " << static_cast<int>(c.device.language);
+        EXPECT_EQ(detection.language, c.expected)
+            << c.stored.value_or("-") << " " << static_cast<int>(c.device.language);
         EXPECT_EQ(detection.dropStored, c.dropStored);
     }
 }
@@ -81,7 +90,7 @@ TEST(LanguageDetection, StoredChoiceThenDeviceThenDefault) {
 TEST_F(LanguageTest, LookupsFormatDecorateAndFallBackToTheKey) {
     I18N::LoadLanguage(R"({"Two": "first\\nsecond", "Pair": "{0} and {1}", "Blank": "  ", "Title": "Hangar",
                            "LoadingTip1": "a", "LoadingTip_China1": "b", "LoadingTipX_Amazon": "c"})");
-    testing_support::LogCapture log;
+    engine::LogCapture log;
     struct Case {
         std::string key;
         std::vector<engine::Value> args;

@@ -98,9 +98,9 @@ TEST_F(LocalizeTest, EquipmentAndPremiumTexts) {
     // The percentage is cut from the effect as the designer wrote it: 0.53 is 53%, not the 52%
     // its binary product with 100 would cut to.
     const Case cases[] = {
-        {PremiumType::Attack, 0.15f, "Damage +15%"}, {PremiumType::Attack, 0.53f, "Damage +53%"},
-        {PremiumType::Attack, 0.155f, "Damage +15%"}, {PremiumType::Attack, 1.2f, "Damage +120%"},
-        {PremiumType::Exp, 1.5f, "Experience x1"},    {PremiumType::Armor, 12.5f, "Armour +12.5"},
+        {PremiumType::Attack, 0.15f, "Damage +15%"},    {PremiumType::Attack, 0.53f, "Damage +53%"},
+        {PremiumType::Attack, 0.155f, "Damage +15%"},   {PremiumType::Attack, 1.2f, "Damage +120%"},
+        {PremiumType::Exp, 1.5f, "Experience x1"},      {PremiumType::Armor, 12.5f, "Armour +12.5"},
         {PremiumType::None, 3.0f, "PremiumDesc_None "},
     };
     for (const Case& c : cases) {
@@ -118,14 +118,22 @@ TEST_F(LocalizeTest, RewardNamesByKindAndId) {
         const char* name;
     };
     const Case cases[] = {
-        {"LJ", "2", "RandomCompositeGear"}, {"LJ", "4", ""},
-        {"LJ", "LJ01", "CostName_LJ01"},     {"LT", "S", "Class S"},
-        {"LT", "C01", "Sparrow blueprint"},  {"R", "T1", "CostName_XP"},
-        {"R", "LTZHK_A01", "BlueprintCard"}, {"R", "LTJZ_B02", "BlueprintScroll"},
-        {"R", "nothing", ""},                {"E", "R_4", "Radar 4"},
-        {"E", "X_4", ""},                    {"chest", "3012", "ChestName_301"},
-        {"FJ", "C01", "Sparrow"},            {"MK", "", "MK"},
-        {"VIP", "", "Vip"},                  {"??", "x", ""},
+        {"LJ", "2", "RandomCompositeGear"},
+        {"LJ", "4", ""},
+        {"LJ", "LJ01", "CostName_LJ01"},
+        {"LT", "S", "Class S"},
+        {"LT", "C01", "Sparrow blueprint"},
+        {"R", "T1", "CostName_XP"},
+        {"R", "LTZHK_A01", "BlueprintCard"},
+        {"R", "LTJZ_B02", "BlueprintScroll"},
+        {"R", "nothing", ""},
+        {"E", "R_4", "Radar 4"},
+        {"E", "X_4", ""},
+        {"chest", "3012", "ChestName_301"},
+        {"FJ", "C01", "Sparrow"},
+        {"MK", "", "MK"},
+        {"VIP", "", "Vip"},
+        {"??", "x", ""},
     };
     for (const Case& c : cases) {
         RewardContentItem reward;

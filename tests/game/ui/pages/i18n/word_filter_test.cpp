@@ -1,9 +1,9 @@
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 #include "engine/base/utf16.h"
 #include "game/ui/pages/i18n/filter_word_manager.h"
 #include "game/ui/pages/i18n/input_filter.h"
 #include "game/ui/pages/i18n/key_word_filter.h"
-#include "support/log_capture.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST(WordFilter, InputFieldsMaskEmojiCutAndSplitLines) {
 // process, since the manager is built once per run.)
 TEST(WordFilter, AMissingListIsLoggedAndCountsAsBuilt) {
     ASSERT_FALSE(FilterWordManager::Inited());
-    testing_support::LogCapture log;
+    engine::LogCapture log;
     FilterWordManager::Init();
     EXPECT_TRUE(FilterWordManager::Inited());
     EXPECT_GE(log.Count(engine::LogLevel::Error, "forbidden-word list is missing"), 1);

@@ -1,10 +1,10 @@
-#include "game/data/profile_fixture.h"
+#include "engine/base/log.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/profile_fixture.h"
 #include "game/ui/pages/marks/i_mark.h"
 #include "game/ui/pages/marks/mark_mgr.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "game/ui/pages/marks/mark_storage.h"
-#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -168,7 +168,7 @@ TEST_F(MarkLinksTest, AncestorsNearestFirst) {
     EXPECT_FALSE(links->ContainsChild(127, 103));
     EXPECT_FALSE(links->ContainsChild(136, 1));
 
-    testing_support::LogCapture log;
+    engine::LogCapture log;
     const auto loop = Links(R"(["101/102", "102/101"])");
     EXPECT_EQ(loop->GetAllMarkParent(101), std::nullopt);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "出现死循环数据填充错误"), 1);
@@ -185,8 +185,9 @@ TEST(ShippedMarkLinks, EveryMarkHasARowAndNoLoop) {
     testing_support::ScopedEnv content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
     CfgDataCollection::UnloadAll();
     const auto links = CfgDataCollection::GetMarkMiscCfg();
-    testing_support::LogCapture log;
-    for (int id = static_cast<int>(ConstMark::Rank); id <= static_cast<int>(ConstMark::GameRecommend_HavKQ3Reward); ++id) {
+    engine::LogCapture log;
+    for (int id = static_cast<int>(ConstMark::Rank); id <= static_cast<int>(ConstMark::GameRecommend_HavKQ3Reward);
+         ++id) {
         EXPECT_NE(links->GetMarkMisc(id), nullptr) << id;
         links->GetAllMarkParent(id);
     }
