@@ -3,6 +3,7 @@
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/game_result.h"
 #include "game/chests/reward_content_item.h"
+#include "game/core/lookups/ui_data_utils.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/equipment/equipment_type.h"
@@ -177,6 +178,21 @@ TEST_F(LocalizeTest, ResultsAndTimes) {
               "2024-01-05 ~ 2024-01-12");
     EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(1000.0, 1250.0), "4m 10s ago");
     EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(2000.0, 1000.0), "0 s ago");
+}
+
+TEST_F(LocalizeTest, PlaneCharacterAndSeasonTextsFallBackToTheirFamily) {
+    I18N::LoadLanguage(R"({"PC_Spd1": "Swift", "PC_Spd1_S": "Swift S", "PC_Spd1_Des": "Faster", "PC_Spd1_Des_Other":
+        "Their speed", "EquipNature_Special": "Special", "TeamLeaderboardSeasonTitle_2": "{0}/{1} second half"})");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharName("PC_Spd1_S"), "Swift S");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharName("PC_Spd1_A"), "Swift");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharAttrDes("PC_Spd1_A"), "Faster");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharAddrDesInGame("PC_Spd1_A"), "Faster");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharAddrDesInGame("PC_Spd1_A", false), "Their speed");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharRequirePlaneNatureName(6), "Special");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharRequirePlaneNatureName(7), "");
+    EXPECT_EQ(UIDataUtils::GetSeasonTime("2024-03-16 00:00:00"), "2024/03 second half");
+    EXPECT_EQ(UIDataUtils::GetSeasonTime("2024-03-01 00:00:00"), "TeamLeaderboardSeasonTitle_1");
+    EXPECT_EQ(UIDataUtils::GetSeasonTime(""), "NoData");
 }
 
 } // namespace
