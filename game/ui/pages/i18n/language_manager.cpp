@@ -30,7 +30,7 @@ using engine::SystemLanguage;
 constexpr std::string_view kLoadingTipPrefix = "LoadingTip";
 constexpr std::string_view kColonKey = ":";
 
-/// A key without a text shows as itself on screen. The lookup notes it once, as a debug line, so
+/// A key without a text shows as itself on screen. The lookup warns of it once, so
 /// that a walk through the game catches keys built at run time that no language file has.
 void NoteMissing(std::string_view key) {
     static std::mutex lock;
@@ -40,7 +40,7 @@ void NoteMissing(std::string_view key) {
         if (!noted.emplace(key).second)
             return;
     }
-    engine::Log::Debug("missing text key '" + std::string(key) + "'");
+    engine::Log::Warning("missing text key '" + std::string(key) + "'");
 }
 
 bool IsBlank(std::string_view text) {
