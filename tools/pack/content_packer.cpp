@@ -80,6 +80,7 @@ void ContentPacker::Run() {
     PackTables();
     PackDatabase();
     PackResources();
+    PackLanguages();
     ReadTheme();
     ReadTemplates();
     LinkTemplates();
@@ -174,6 +175,17 @@ void ContentPacker::PackResources() {
     }
 }
 
+void ContentPacker::PackLanguages() {
+    _languages.Read((fs::path(_options.contentDir) / "lang").string());
+    _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
+    for (auto& [entry, bytes] : _languages.LanguageAssets())
+        Bundle(LanguagePacker::kLanguageBundle, entry, std::move(bytes));
+    for (const auto& [file, bytes] : _languages.BuiltInFiles())
+        WriteIfChanged((fs::path(_options.outDir) / "resources" / file).string(), bytes);
+    if (std::vector<std::uint8_t> words = _languages.FilterWordsAsset(); !words.empty())
+        Bundle(LanguagePacker::kFilterBundle, "FilterWords.json", std::move(words));
+}
+
 void ContentPacker::ReadTheme() {
     for (const fs::path& file : FilesUnder(fs::path(_options.contentDir) / "ui" / "theme", {".xml"})) {
         _inputs.insert(file.string());
@@ -265,6 +277,7 @@ void ContentPacker::CheckAssetNames(const engine::SceneTemplate& source, const e
 void ContentPacker::CheckTemplates() {
     for (const auto& [name, source] : _templates) {
         CheckAssetNames(source, source.root);
+        _languages.CheckTemplate(source);
         const std::vector<engine::ContentError> problems = engine::TemplateInstantiator::Check(source);
         if (!problems.empty())
             throw problems.front();

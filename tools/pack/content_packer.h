@@ -3,6 +3,7 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/theme.h"
 #include "generator_registry.h"
+#include "language_packer.h"
 
 #include <cstdint>
 #include <map>
@@ -47,6 +48,7 @@ private:
     void PackTables();
     void PackDatabase();
     void PackResources();
+    void PackLanguages();
     void ReadTheme();
     void ReadTemplates();
     void LinkTemplates();
@@ -63,6 +65,7 @@ private:
 
     PackOptions _options;
     GeneratorRegistry _generators;
+    LanguagePacker _languages;
     engine::Theme _theme;
     std::set<std::string> _inputs;
     std::set<std::string> _sprites;

@@ -17,6 +17,7 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_size_mgr.h"
+#include "game/ui/pages/marks/mark_misc_cfg.h"
 
 #include <unordered_map>
 #include <utility>
@@ -109,6 +110,10 @@ std::shared_ptr<ExpCfgData> CfgDataCollection::GetExpCfgData() {
 
 std::shared_ptr<DBIconCfgData> CfgDataCollection::GetDBIconCfgData() {
     return GetTextCfg<DBIconCfgData>();
+}
+
+std::shared_ptr<MarkMiscCfg> CfgDataCollection::GetMarkMiscCfg() {
+    return GetTextCfg<MarkMiscCfg>();
 }
 
 std::shared_ptr<MiscCfgData> CfgDataCollection::GetMiscCfgData() {

@@ -12,6 +12,7 @@ class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
 class AnimationCfgData;
+class MarkMiscCfg;
 class PlaneEtcInfoCfgData;
 class PlaneCodeMgr;
 class PlaneSizeMgr;
@@ -60,6 +61,7 @@ public:
     static std::shared_ptr<ExpCfgData> GetExpCfgData();
     static std::shared_ptr<DBIconCfgData> GetDBIconCfgData();
     static std::shared_ptr<MiscCfgData> GetMiscCfgData();
+    static std::shared_ptr<MarkMiscCfg> GetMarkMiscCfg();
     static std::shared_ptr<PlaneEtcInfoCfgData> GetPlaneEtcInfoCfgData();
     static std::shared_ptr<PlaneCodeMgr> GetPlaneCodeMgr();
     static std::shared_ptr<PlaneSizeMgr> GetPlaneSizeMgr();

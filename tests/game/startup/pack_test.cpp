@@ -103,4 +103,48 @@ TEST(Packer, SameSourcesGiveTheSameBytesAndUnchangedOutputsAreNotRewritten) {
     EXPECT_EQ(fs::last_write_time(folder.Path() / "one" / bundle), written - std::chrono::hours(1));
 }
 
+// Texts: a key a template names must have an English text, translations may only translate what
+// English has, and every offered language gets every English key.
+TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ui/Bad.xml", "<Object name=\"Bad\">\n  <Text _text=\"$Hanger$ and $$5\"/>\n</Object>",
+         "ui/Bad.xml:2: there is no text key 'Hanger'"},
+        {"lang/core/ChineseSimplified.txt", "Hangar = 机库\nHanger = 机库\n",
+         "lang/core/ChineseSimplified.txt:2: no English text for the key 'Hanger'"},
+        {"lang/more/English.txt", "# twice\nHangar = Hangar\n",
+         "lang/more/English.txt:2: the key 'Hangar' has a text already"},
+        {"lang/more/English.txt", "Hangar\n", "lang/more/English.txt:1: a text line reads 'Key = text'"},
+        {"lang/more/Elvish.txt", "Hangar = Hangar\n", "lang/more/Elvish.txt:0: 'Elvish' names no language"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\nMonday = Monday\n");
+        Write(folder.Path() / "content" / c.file, c.text);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, 1) << c.file;
+        const std::string expected = (folder.Path() / "content" / c.expected).string();
+        EXPECT_NE(run.output.find(expected), std::string::npos) << "expected " << expected << "\ngot " << run.output;
+    }
+
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\nMonday = Monday\n");
+    Write(folder.Path() / "content/lang/core/ChineseSimplified.txt", "Monday = 星期一\n");
+    Write(folder.Path() / "content/lang/FilterWords.txt", "# words\nABCD\nab\nＡＢ\n");
+    Write(folder.Path() / "content/ui/Good.xml", "<Object name=\"Good\"><Text _text=\"$Hangar$ $$\"/></Object>\n");
+    const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(ReadAll(folder.Path() / "out/resources/ChineseSimplified.json"),
+              "{\n  \"Hangar\": \"Hangar\",\n  \"Monday\": \"星期一\"\n}");
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/resources/Korean.json"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/languages.ab"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));
+}
+
 } // namespace
