@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <deque>
@@ -169,6 +170,7 @@ private:
     void OnRead(beast::error_code error) {
         if (error == http::error::body_limit) {
             Write(JsonError(413, "request too large"), false);
+            Drain();
             return;
         }
         if (error)
@@ -207,6 +209,16 @@ private:
         }
     }
 
+    /// Reads and drops what the peer still sends after a refusal, so that it sees the reply
+    /// instead of a reset connection.
+    void Drain() {
+        _stream.expires_after(kReadTimeout);
+        _stream.async_read_some(asio::buffer(_drain), [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (!error)
+                self->Drain();
+        });
+    }
+
     void Write(HttpReply reply, bool keepAlive) {
         auto response = std::make_shared<http::response<http::string_body>>();
         response->version(11);
@@ -233,6 +245,7 @@ private:
     Shared& _shared;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
+    std::array<char, 16384> _drain{};
 };
 
 } // namespace
