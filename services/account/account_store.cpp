@@ -99,7 +99,8 @@ std::optional<AccountStore::ExternalLogin> AccountStore::FindExternal(const std:
 
 void AccountStore::CreateExternal(const std::string& provider, const std::string& accountId,
                                   const std::string& userId) {
-    _db.Execute("INSERT INTO external_logins (provider, account_hash, user_id, created_at) VALUES (?1, ?2, ?3, ?4)",
+    _db.Execute("INSERT OR REPLACE INTO external_logins (provider, account_hash, user_id, created_at) "
+                "VALUES (?1, ?2, ?3, ?4)",
                 {provider, Crypto::Sha256Hex(accountId), userId, Now()});
 }
 

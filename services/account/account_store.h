@@ -51,6 +51,7 @@ public:
         std::optional<std::int64_t> deleteAt;
     };
     std::optional<ExternalLogin> FindExternal(const std::string& provider, const std::string& accountId);
+    /// Makes or replaces the login of an external account.
     void CreateExternal(const std::string& provider, const std::string& accountId, const std::string& userId);
     void SetExternalDeletion(const std::string& provider, const std::string& accountId,
                              std::optional<std::int64_t> deleteAt);

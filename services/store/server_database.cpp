@@ -43,6 +43,23 @@ CREATE TABLE IF NOT EXISTS players (
     profile TEXT NOT NULL,
     created_at INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS platform_bindings (
+    platform TEXT NOT NULL,
+    account_hash TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    PRIMARY KEY (platform, account_hash)
+);
+CREATE TABLE IF NOT EXISTS switch_grants (
+    user_id TEXT NOT NULL,
+    target_user_id TEXT NOT NULL,
+    expires_at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, target_user_id)
+);
+CREATE TABLE IF NOT EXISTS real_names (
+    user_id TEXT PRIMARY KEY,
+    id_card_hash TEXT NOT NULL,
+    registered_at INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS security_codes (
     code TEXT PRIMARY KEY,
     user_id TEXT NOT NULL,
