@@ -6,6 +6,7 @@
 #include "services/realtime/realtime_service.h"
 #include "services/server_context.h"
 #include "services/state/state_service.h"
+#include "services/update/update_service.h"
 
 #include "engine/base/log.h"
 
@@ -14,13 +15,13 @@ namespace Zarn::Services {
 struct CloudwingServer::Services {
     Services(ServerContext& context, const ServerOptions& options)
         : http(options.address, options.port, ServerOptions::kBodyLimit), state(context),
-          account(context), game(context),
-          realtime(context) {}
+          account(context), game(context), update(context), realtime(context) {}
 
     HttpServer http;
     StateService state;
     AccountService account;
     GameService game;
+    UpdateService update;
     RealtimeService realtime;
 };
 
@@ -36,6 +37,7 @@ void CloudwingServer::Start() {
     HttpServer& http = _services->http;
     http.Route("/", [this](const HttpRequest& request) { return _services->state.Handle(request); });
     http.Route("/user/", [this](const HttpRequest& request) { return _services->account.Handle(request); }, true);
+    http.Route("/Backstage/", [this](const HttpRequest& request) { return _services->update.Handle(request); }, true);
     http.Route(ServerContext::kGamePath, [this](const HttpRequest& request) { return _services->game.Handle(request); });
     http.SetRealtime(ServerContext::kRealtimePath, &_services->realtime);
     // Port 0 takes a free one; the addresses the services hand out are known once it is bound.

@@ -18,6 +18,7 @@ class RealtimeService;
 ///   POST /                      the server state
 ///   POST /user/...              the account service
 ///   POST /KQ3V27/index.php      the game server
+///   /Backstage/...              the update service
 ///   GET  /realtime (upgrade)    the realtime channel
 class CloudwingServer {
 public:

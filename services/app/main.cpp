@@ -2,6 +2,7 @@
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
 #include "services/server_context.h"
+#include "services/update/content_publisher.h"
 
 #include "engine/base/log.h"
 
@@ -38,18 +39,38 @@ int main(int argc, char** argv) {
                  "  POST /                  server state (maintenance windows, addresses, signed script chunk)\n"
                  "  POST /user/...          accounts (codes and mail go to outbox.jsonl in the data folder)\n"
                  "  POST /KQ3V27/index.php  the game server\n"
+                 "  /Backstage/...          updates: version check, asset check, ranged downloads, patches\n"
                  "  GET  /realtime          the realtime channel (WebSocket)\n"
                  "Keys are made in the data folder on first start; keys/script_signing.pub is the public key\n"
                  "that client builds check script chunks with. Stop it with Ctrl-C or SIGTERM."};
     app.add_option("--listen", options.address, "Address to listen on (loopback unless you say otherwise)")
         ->capture_default_str();
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->capture_default_str();
-    app.add_option("--data", options.dataFolder, "Data folder: database, keys, outbox, state.json, chunk.lua")
+    app.add_option("--data", options.dataFolder, "Data folder: database, keys, outbox, state.json, chunk.lua, config/, update/")
         ->capture_default_str();
     app.add_option("--public-host", options.publicHost,
                    "HOST:PORT that clients reach the server by, for the links it hands out (default: the "
                    "listening address and port)");
+    std::string contentFolder;
+    CLI::App* publish = app.add_subcommand(
+        "publish", "Publish a packed content folder (e.g. build/release/game/content) as the current content version "
+                   "of the update service in the data folder, and exit");
+    publish->add_option("content", contentFolder, "The content folder, holding one folder per platform")->required();
     CLI11_PARSE(app, argc, argv);
+
+    if (publish->parsed()) {
+        try {
+            const auto platforms =
+                Zarn::Services::ContentPublisher(std::filesystem::path(options.dataFolder) / "update")
+                    .Publish(contentFolder);
+            for (const auto& platform : platforms)
+                std::cout << "published " << platform << " from " << contentFolder << std::endl;
+            return 0;
+        } catch (const std::exception& error) {
+            std::cerr << "cloudwing-server publish: " << error.what() << std::endl;
+            return 1;
+        }
+    }
 
     // Block the stop signals before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;

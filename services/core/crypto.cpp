@@ -129,6 +129,10 @@ std::string Crypto::Sha256Hex(std::string_view data) {
     return Digest(EVP_sha256(), data);
 }
 
+std::string Crypto::Sha1Hex(std::string_view data) {
+    return Digest(EVP_sha1(), data);
+}
+
 std::string Crypto::Md5Hex(std::string_view data) {
     return Digest(EVP_md5(), data);
 }

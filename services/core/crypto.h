@@ -17,6 +17,8 @@ public:
     /// A decimal code of `digits` digits, uniformly drawn.
     static std::string RandomDigits(int digits);
     static std::string Sha256Hex(std::string_view data);
+    /// The content hash of the update service's files, as the client checks them.
+    static std::string Sha1Hex(std::string_view data);
     static std::string Md5Hex(std::string_view data);
     static std::string HmacSha256Hex(std::string_view key, std::string_view data);
     /// Compares two texts in time that does not depend on where they differ.

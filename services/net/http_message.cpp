@@ -31,8 +31,8 @@ std::string PercentDecode(std::string_view text) {
 
 } // namespace
 
-std::string HttpRequest::QueryValue(const std::string& name) const {
-    std::string_view rest = query;
+std::string HttpRequest::FieldOf(std::string_view encoded, const std::string& name) {
+    std::string_view rest = encoded;
     while (!rest.empty()) {
         const auto end = rest.find('&');
         const std::string_view pair = rest.substr(0, end);

@@ -21,7 +21,12 @@ struct HttpRequest {
         return it == headers.end() ? std::string() : it->second;
     }
     /// A query parameter, percent-decoded; empty when absent.
-    std::string QueryValue(const std::string& name) const;
+    std::string QueryValue(const std::string& name) const { return FieldOf(query, name); }
+    /// A field of a URL-encoded form body, decoded; empty when absent.
+    std::string FormValue(const std::string& name) const { return FieldOf(body, name); }
+
+    /// A field of "a=1&b=2" text, percent-decoded.
+    static std::string FieldOf(std::string_view encoded, const std::string& name);
 };
 
 /// One HTTP reply.

@@ -59,8 +59,12 @@ HttpResult HttpPost(const std::string& address, unsigned short port, const std::
     return Exchange(address, port, std::move(request));
 }
 
-HttpResult HttpGet(const std::string& address, unsigned short port, const std::string& target) {
-    return Exchange(address, port, http::request<http::string_body>{http::verb::get, target, 11});
+HttpResult HttpGet(const std::string& address, unsigned short port, const std::string& target,
+                   const std::map<std::string, std::string>& headers) {
+    http::request<http::string_body> request{http::verb::get, target, 11};
+    for (const auto& [name, value] : headers)
+        request.set(name, value);
+    return Exchange(address, port, std::move(request));
 }
 
 struct TestSocket::Impl {

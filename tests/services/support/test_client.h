@@ -19,7 +19,8 @@ struct HttpResult {
 
 HttpResult HttpPost(const std::string& address, unsigned short port, const std::string& path, const std::string& body,
                     const std::map<std::string, std::string>& headers = {});
-HttpResult HttpGet(const std::string& address, unsigned short port, const std::string& target);
+HttpResult HttpGet(const std::string& address, unsigned short port, const std::string& target,
+                   const std::map<std::string, std::string>& headers = {});
 
 /// A WebSocket client for the realtime channel's tests, with per-message deflate like the game's.
 class TestSocket {
