@@ -28,6 +28,15 @@ std::string DefaultDataFolder() {
     return (base / "cloudwing-arena" / "server").string();
 }
 
+/// The packed content whose tables the server prices things from: the build's own by default.
+std::string DefaultContentFolder() {
+    if (const char* dir = std::getenv("CLOUDWING_CONTENT_DIR"); dir != nullptr && *dir != '\0')
+        return dir;
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (executable.parent_path().parent_path() / "game" / "content").string();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +60,9 @@ int main(int argc, char** argv) {
     app.add_option("--public-host", options.publicHost,
                    "HOST:PORT that clients reach the server by, for the links it hands out (default: the "
                    "listening address and port)");
+    std::string tables = DefaultContentFolder();
+    app.add_option("--content", tables, "Packed content folder whose configuration tables the server uses")
+        ->capture_default_str();
     std::string contentFolder;
     CLI::App* publish = app.add_subcommand(
         "publish", "Publish a packed content folder (e.g. build/release/game/content) as the current content version "
@@ -71,6 +83,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+
+    // The tables are read through the client's own loaders, which find the content there.
+    ::setenv("CLOUDWING_CONTENT_DIR", tables.c_str(), 1);
 
     // Block the stop signals before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;

@@ -10,6 +10,8 @@
 #include "services/core/crypto.h"
 
 #include "engine/base/json.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/exp_cfg_data.h"
 #include "engine/base/ordered_dict.h"
 
 #include <filesystem>
@@ -23,7 +25,6 @@ namespace {
 constexpr const char* kChatRoom = "world";
 constexpr const char* kHostName = "cloudwing-local";
 constexpr const char* kFirstRegistrationVersion = "2.7.0";
-constexpr std::int32_t kStartLevel = 1;
 constexpr std::int32_t kStartGold = 5000;
 constexpr std::int32_t kStartDiamond = 100;
 constexpr double kSecondsPerHour = 3600.0;
@@ -47,7 +48,6 @@ engine::Value GameEtc(const PlayerRecord* player, std::int64_t nowSeconds, const
 engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version) {
     engine::ValueDict profile;
     profile.Set("UserAlias", std::string());
-    profile.Set("Level", kStartLevel);
     profile.Set("Exp", 0);
     profile.Set("Gold", kStartGold);
     profile.Set("Diamond", kStartDiamond);
@@ -107,6 +107,8 @@ void Login(GameCall& call) {
     if (me.profile.At("UserAlias").ToString().empty())
         me.profile.Set("UserAlias", "Pilot" + std::to_string(me.playerId));
     me.profile.Set("GameEtc", GameEtc(&me, now, version));
+    // The level follows from the experience by the client's own table.
+    me.profile.Set("Level", CfgDataCollection::GetExpCfgData()->GetLevel(me.profile.At("Exp").ToInt32()));
     if (const engine::Value* zone = login.Find("zone"); zone != nullptr && zone->IsNumber())
         me.profile.Set("Zoom", zone->ToDouble() / kSecondsPerHour);
     call.SetProfile("id", me.playerId);

@@ -39,6 +39,7 @@ TEST(GameService, NewGuestLoginMakesAPlayerAndTheSameGuestFindsItAgain) {
     const std::int64_t id = first.At("id").ToInt64();
     EXPECT_GT(id, 0);
     EXPECT_DOUBLE_EQ(first.At("Zoom").ToDouble(), 8.0);
+    EXPECT_EQ(first.At("Level").ToInt32(), 1);
     // Profiles that the client reads as JSON inside strings arrive as strings.
     ASSERT_TRUE(first.At("GameEtc").Is<std::string>());
     EXPECT_TRUE(engine::Json::Parse(first.At("GameEtc").Get<std::string>()).AsDict()->Contains("RegVer"));

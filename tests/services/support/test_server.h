@@ -77,6 +77,8 @@ private:
         _server->Start();
     }
 
+    // The tables the server reads are the build's packed ones.
+    ScopedEnv _content{"CLOUDWING_CONTENT_DIR", CW_BUILD_CONTENT_DIR};
     TempFolder _data;
     std::string _address = OwnLoopbackAddress();
     Zarn::Services::ServerClock _clock;
