@@ -14,8 +14,8 @@ namespace Zarn::Services {
 
 struct CloudwingServer::Services {
     Services(ServerContext& context, const ServerOptions& options)
-        : http(options.address, options.port, ServerOptions::kBodyLimit), state(context),
-          account(context), game(context), update(context), realtime(context) {}
+        : http(options.address, options.port, ServerOptions::kBodyLimit), state(context), account(context),
+          game(context), update(context), realtime(context) {}
 
     HttpServer http;
     StateService state;
@@ -38,7 +38,8 @@ void CloudwingServer::Start() {
     http.Route("/", [this](const HttpRequest& request) { return _services->state.Handle(request); });
     http.Route("/user/", [this](const HttpRequest& request) { return _services->account.Handle(request); }, true);
     http.Route("/Backstage/", [this](const HttpRequest& request) { return _services->update.Handle(request); }, true);
-    http.Route(ServerContext::kGamePath, [this](const HttpRequest& request) { return _services->game.Handle(request); });
+    http.Route(ServerContext::kGamePath,
+               [this](const HttpRequest& request) { return _services->game.Handle(request); });
     http.SetRealtime(ServerContext::kRealtimePath, &_services->realtime);
     // Port 0 takes a free one; the addresses the services hand out are known once it is bound.
     http.Bind();

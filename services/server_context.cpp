@@ -3,8 +3,8 @@
 namespace Zarn::Services {
 
 ServerContext::ServerContext(const ServerOptions& options, ServerClock& clock)
-    : _clock(clock), _data(options.dataFolder), _db(_data.DatabasePath().string()),
-      _outbox(_data.OutboxPath(), clock), _accounts(_db, clock), _players(_db), _signer(_data.RealtimeKey()) {}
+    : _clock(clock), _data(options.dataFolder), _db(_data.DatabasePath().string()), _outbox(_data.OutboxPath(), clock),
+      _accounts(_db, clock), _players(_db), _signer(_data.RealtimeKey()) {}
 
 std::string ServerContext::RealtimeUrl() const {
     std::string url = _httpBase;

@@ -165,8 +165,8 @@ std::vector<std::uint8_t> BinaryPatch::Apply(std::span<const std::uint8_t> oldFi
     const auto body = patch.subspan(kHeaderSize);
     const auto size = static_cast<std::size_t>(newSize);
     const auto control = Decompress(body.subspan(0, static_cast<std::size_t>(controlSize)), size * 3 + 1024);
-    const auto diff = Decompress(body.subspan(static_cast<std::size_t>(controlSize), static_cast<std::size_t>(diffSize)),
-                                 size);
+    const auto diff =
+        Decompress(body.subspan(static_cast<std::size_t>(controlSize), static_cast<std::size_t>(diffSize)), size);
     const auto extra = Decompress(body.subspan(static_cast<std::size_t>(controlSize + diffSize)), size);
 
     std::vector<std::uint8_t> out(size);

@@ -57,8 +57,8 @@ bool Flag(const engine::ValueDict& body, const char* name) {
 std::string Phone(const engine::ValueDict& body) {
     std::string phone = Trim(Field(body, "phoneNumber"));
     const bool plus = !phone.empty() && phone.front() == '+';
-    const bool digits = std::all_of(phone.begin() + (plus ? 1 : 0), phone.end(),
-                                    [](unsigned char c) { return std::isdigit(c) != 0; });
+    const bool digits =
+        std::all_of(phone.begin() + (plus ? 1 : 0), phone.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (!digits || phone.size() < 5 || phone.size() > 20)
         Refuse(AccountCode::BadRequest, "bad phone number");
     return phone;
@@ -280,7 +280,7 @@ void AccountService::SignUpToBinding(const Body& body, Reply& reply) {
 void AccountService::SendVerification(const OfficialAccount& account) {
     const std::string token = _store.CreateCode("verify", account.name, 0, AccountStore::kMailLinkSeconds);
     _server.Mail().Send("mail", account.name, "Confirm your Cloudwing Arena address", "",
-                 _server.HttpBase() + "/user/confirmemail?token=" + token);
+                        _server.HttpBase() + "/user/confirmemail?token=" + token);
 }
 
 void AccountService::SignUpEmail(const Body& body, Reply&) {
@@ -335,7 +335,7 @@ void AccountService::ResetPasswordEmail(const Body& body, Reply&) {
         Refuse(AccountCode::WrongAccountOrPassword, "no account has this address");
     const std::string token = _store.CreateCode("mailreset", email, 0, AccountStore::kMailLinkSeconds);
     _server.Mail().Send("mail", email, "Reset your Cloudwing Arena password", "",
-                 _server.HttpBase() + "/user/confirmreset?token=" + token);
+                        _server.HttpBase() + "/user/confirmreset?token=" + token);
 }
 
 void AccountService::Bind(const OfficialAccount& account, const std::string& userId, Reply& reply) {

@@ -56,10 +56,10 @@ std::optional<OfficialAccount> AccountStore::FindAccountByUserId(const std::stri
 
 std::int64_t AccountStore::CreateAccount(const std::string& kind, const std::string& name, const std::string& password,
                                          bool verified, const std::string& userId) {
-    _db.Execute("INSERT INTO accounts (kind, name, password_hash, verified, user_id, created_at) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                {kind, name, Crypto::HashPassword(password), std::int64_t{verified ? 1 : 0}, OptionalText(userId),
-                 Now()});
+    _db.Execute(
+        "INSERT INTO accounts (kind, name, password_hash, verified, user_id, created_at) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        {kind, name, Crypto::HashPassword(password), std::int64_t{verified ? 1 : 0}, OptionalText(userId), Now()});
     return _db.Db().LastInsertRowId();
 }
 
@@ -87,8 +87,9 @@ void AccountStore::DeleteAccount(std::int64_t accountId) {
 
 std::optional<AccountStore::ExternalLogin> AccountStore::FindExternal(const std::string& provider,
                                                                       const std::string& accountId) {
-    auto statement = _db.Query("SELECT user_id, delete_at FROM external_logins WHERE provider = ?1 AND account_hash = ?2",
-                               {provider, Crypto::Sha256Hex(accountId)});
+    auto statement =
+        _db.Query("SELECT user_id, delete_at FROM external_logins WHERE provider = ?1 AND account_hash = ?2",
+                  {provider, Crypto::Sha256Hex(accountId)});
     if (!statement.Step())
         return std::nullopt;
     ExternalLogin login{statement.ColumnText(0), std::nullopt};
@@ -116,9 +117,10 @@ void AccountStore::DeleteExternal(const std::string& provider, const std::string
 }
 
 bool AccountStore::KnowsUserId(const std::string& userId) {
-    return _db.Scalar("SELECT 1 FROM accounts WHERE user_id = ?1 UNION ALL "
-                      "SELECT 1 FROM external_logins WHERE user_id = ?1 LIMIT 1",
-                      {userId})
+    return _db
+        .Scalar("SELECT 1 FROM accounts WHERE user_id = ?1 UNION ALL "
+                "SELECT 1 FROM external_logins WHERE user_id = ?1 LIMIT 1",
+                {userId})
         .has_value();
 }
 
@@ -155,8 +157,9 @@ std::string AccountStore::CreateCode(const std::string& purpose, const std::stri
     // A code that is only looked up by its value must not equal another live one of its purpose.
     do {
         code = digits > 0 ? Crypto::RandomDigits(digits) : Crypto::RandomHex(16);
-    } while (_db.Scalar("SELECT 1 FROM codes WHERE purpose = ?1 AND code_hash = ?2 AND target <> ?3 AND expires_at > ?4",
-                        {purpose, Crypto::Sha256Hex(code), target, Now()}));
+    } while (
+        _db.Scalar("SELECT 1 FROM codes WHERE purpose = ?1 AND code_hash = ?2 AND target <> ?3 AND expires_at > ?4",
+                   {purpose, Crypto::Sha256Hex(code), target, Now()}));
     _db.Execute("INSERT OR REPLACE INTO codes (purpose, target, code_hash, expires_at, attempts) "
                 "VALUES (?1, ?2, ?3, ?4, 0)",
                 {purpose, target, Crypto::Sha256Hex(code), Now() + seconds});

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     app.add_option("--listen", options.address, "Address to listen on (loopback unless you say otherwise)")
         ->capture_default_str();
     app.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->capture_default_str();
-    app.add_option("--data", options.dataFolder, "Data folder: database, keys, outbox, state.json, chunk.lua, config/, update/")
+    app.add_option("--data", options.dataFolder,
+                   "Data folder: database, keys, outbox, state.json, chunk.lua, config/, update/")
         ->capture_default_str();
     app.add_option("--public-host", options.publicHost,
                    "HOST:PORT that clients reach the server by, for the links it hands out (default: the "

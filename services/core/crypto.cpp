@@ -140,8 +140,8 @@ std::string Crypto::Md5Hex(std::string_view data) {
 std::string Crypto::HmacSha256Hex(std::string_view key, std::string_view data) {
     std::vector<std::uint8_t> out(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-             data.size(), out.data(), &length) == nullptr)
+    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &length) == nullptr)
         Fail("hmac");
     out.resize(length);
     return ToHex(out);

@@ -25,7 +25,8 @@ void WritePrivateFile(const std::filesystem::path& path, const std::string& text
     const auto temporary = std::filesystem::path(path).concat(".new");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::permissions(temporary,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace);
         out << text;
         if (!out.flush())

@@ -40,8 +40,8 @@ class GameCall {
 public:
     GameCall(ServerContext& server, const HttpRequest& http, std::string method, std::vector<engine::Value> args,
              std::string userId)
-        : _server(server), _http(http), _method(std::move(method)), _args(std::move(args)),
-          _userId(std::move(userId)) {}
+        : _server(server), _http(http), _method(std::move(method)), _args(std::move(args)), _userId(std::move(userId)) {
+    }
 
     ServerContext& Server() { return _server; }
     const HttpRequest& Http() const { return _http; }

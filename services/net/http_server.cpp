@@ -120,15 +120,16 @@ private:
 
     void WriteNext() {
         _ws.text(true);
-        _ws.async_write(asio::buffer(_queue.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->_queue.pop_front();
-            if (error)
-                return;
-            if (!self->_queue.empty())
-                self->WriteNext();
-            else if (self->_closing)
-                self->CloseNow();
-        });
+        _ws.async_write(asio::buffer(_queue.front()),
+                        [self = shared_from_this()](beast::error_code error, std::size_t) {
+                            self->_queue.pop_front();
+                            if (error)
+                                return;
+                            if (!self->_queue.empty())
+                                self->WriteNext();
+                            else if (self->_closing)
+                                self->CloseNow();
+                        });
     }
 
     void CloseNow() {
@@ -161,9 +162,8 @@ public:
         _parser->header_limit(kHeaderLimit);
         _parser->body_limit(_shared.bodyLimit);
         _stream.expires_after(kReadTimeout);
-        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->OnRead(error);
-        });
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
 
 private:
@@ -213,10 +213,11 @@ private:
     /// instead of a reset connection.
     void Drain() {
         _stream.expires_after(kReadTimeout);
-        _stream.async_read_some(asio::buffer(_drain), [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (!error)
-                self->Drain();
-        });
+        _stream.async_read_some(asio::buffer(_drain),
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!error)
+                                        self->Drain();
+                                });
     }
 
     void Write(HttpReply reply, bool keepAlive) {

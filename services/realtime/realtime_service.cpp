@@ -117,8 +117,8 @@ void RealtimeService::Login(RealtimeLink& link, Session& session, const engine::
         Refuse(link, id, kSignatureFailed, "no signature");
         return;
     }
-    const auto check = _server.Signer().Verify(*clientId, *issuedAt, *expiresAt, *nonce, *signature,
-                                               _server.Clock().NowSeconds());
+    const auto check =
+        _server.Signer().Verify(*clientId, *issuedAt, *expiresAt, *nonce, *signature, _server.Clock().NowSeconds());
     if (check == RealtimeSigner::Check::Bad) {
         engine::Log::Warning("realtime: a login with a bad signature was refused");
         Refuse(link, id, kSignatureFailed, "signature failed");

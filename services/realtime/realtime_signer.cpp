@@ -30,9 +30,9 @@ engine::Value RealtimeSigner::Sign(const std::string& clientId, std::int64_t now
     return engine::Value(sign);
 }
 
-RealtimeSigner::Check RealtimeSigner::Verify(const std::string& clientId, std::int64_t issuedAt,
-                                             std::int64_t expiresAt, const std::string& nonce,
-                                             const std::string& signature, std::int64_t now) const {
+RealtimeSigner::Check RealtimeSigner::Verify(const std::string& clientId, std::int64_t issuedAt, std::int64_t expiresAt,
+                                             const std::string& nonce, const std::string& signature,
+                                             std::int64_t now) const {
     if (!Crypto::SameSecret(Digest(clientId, issuedAt, expiresAt, nonce), signature))
         return Check::Bad;
     return expiresAt < now ? Check::Expired : Check::Ok;

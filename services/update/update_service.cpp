@@ -74,8 +74,8 @@ HttpReply UpdateService::Handle(const HttpRequest& request) {
     if (request.method == "GET" && request.path.starts_with(kPatchesPath)) {
         const std::string name = request.path.substr(kPatchesPath.size());
         const auto dash = name.find('-');
-        const auto patch = dash == std::string::npos ? std::nullopt
-                                                     : _store.Patch(name.substr(0, dash), name.substr(dash + 1));
+        const auto patch =
+            dash == std::string::npos ? std::nullopt : _store.Patch(name.substr(0, dash), name.substr(dash + 1));
         if (!patch)
             return Error(404, "no such patch");
         return Download(request, *patch);

@@ -18,8 +18,8 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 } // namespace
 
 bool UpdateStore::IsSha1(const std::string& text) {
-    return text.size() == 40 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 40 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool UpdateStore::IsSafeName(const std::string& name) {
@@ -42,8 +42,8 @@ std::optional<std::filesystem::path> UpdateStore::Patch(const std::string& oldSh
         return std::nullopt;
     const auto path = _root / "patches" / (oldSha1 + "-" + newSha1);
     if (!std::filesystem::is_regular_file(path)) {
-        const auto patch = engine::BinaryPatch::Make(Bytes(ReadFile(ObjectPath(oldSha1))),
-                                                     Bytes(ReadFile(ObjectPath(newSha1))));
+        const auto patch =
+            engine::BinaryPatch::Make(Bytes(ReadFile(ObjectPath(oldSha1))), Bytes(ReadFile(ObjectPath(newSha1))));
         WriteFile(path, std::string(patch.begin(), patch.end()));
     }
     return path;

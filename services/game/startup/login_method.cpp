@@ -10,9 +10,9 @@
 #include "services/core/crypto.h"
 
 #include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
-#include "engine/base/ordered_dict.h"
 
 #include <filesystem>
 #include <fstream>

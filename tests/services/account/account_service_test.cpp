@@ -52,14 +52,14 @@ TEST(AccountService, RegisterThroughTheOutboxLogInAndResetAForgottenPassword) {
     ASSERT_EQ(Code(server.Json("/user/forgotpassword", std::string(R"({"phoneNumber":")") + kPhone + "\"}")), 0);
     const std::string resetCode = LastCode(server);
     EXPECT_EQ(Code(server.Json("/user/resetpassword", R"({"newPassword":"second-secret","smsCode":"000000x"})")), 203);
-    EXPECT_EQ(Code(server.Json("/user/resetpassword",
-                               R"({"newPassword":"second-secret","smsCode":")" + resetCode + "\"}")),
-              0);
+    EXPECT_EQ(
+        Code(server.Json("/user/resetpassword", R"({"newPassword":"second-secret","smsCode":")" + resetCode + "\"}")),
+        0);
     EXPECT_EQ(Code(Login(server, "first-secret")), 201);
     EXPECT_EQ(Code(Login(server, "second-secret")), 0);
     // A reset ends the sessions made with the old password.
-    EXPECT_EQ(Code(server.Json("/user/loginwithsession", R"({"sessionToken":")" +
-                                                             loggedIn.At("session").ToString() + R"(","game":"HN8"})")),
+    EXPECT_EQ(Code(server.Json("/user/loginwithsession",
+                               R"({"sessionToken":")" + loggedIn.At("session").ToString() + R"(","game":"HN8"})")),
               205);
 
     // The log names operations and codes, never a secret or an identity.
@@ -126,9 +126,9 @@ TEST(AccountService, AGuestIsBoundToANewAccountOnceAndADeletionCanBeRevoked) {
     const std::string userId = server.Json("/user/thirdpartlogin", guest + "}").At("userId").ToString();
     ASSERT_EQ(userId.size(), 32u);
     // The account id is trimmed.
-    EXPECT_EQ(server.Json("/user/thirdpartlogin", R"({"accountId":"device-a","thirdPart":"Guest"})").At("userId")
-                  .ToString(),
-              userId);
+    EXPECT_EQ(
+        server.Json("/user/thirdpartlogin", R"({"accountId":"device-a","thirdPart":"Guest"})").At("userId").ToString(),
+        userId);
 
     server.Json("/user/requestSmsCode", std::string(R"({"phoneNumber":")") + kPhone + "\"}");
     const auto made = server.Json("/user/signuptobinding", std::string(R"({"phoneNumber":")") + kPhone +
@@ -137,9 +137,9 @@ TEST(AccountService, AGuestIsBoundToANewAccountOnceAndADeletionCanBeRevoked) {
                                                                LastCode(server) + "\"}");
     ASSERT_EQ(Code(made), 0);
     EXPECT_FALSE(made.Contains("userId"));
-    const auto bound = server.Json("/user/bindingacountwithsession", R"({"session":")" + made.At("session").ToString() +
-                                                                         R"(","game":"HN8","userId":")" + userId +
-                                                                         "\"}");
+    const auto bound =
+        server.Json("/user/bindingacountwithsession", R"({"session":")" + made.At("session").ToString() +
+                                                          R"(","game":"HN8","userId":")" + userId + "\"}");
     EXPECT_EQ(Code(bound), 0);
     EXPECT_EQ(Login(server, "first-secret").At("userId").ToString(), userId);
     // The same game account cannot be bound to a second official account.
@@ -151,14 +151,15 @@ TEST(AccountService, AGuestIsBoundToANewAccountOnceAndADeletionCanBeRevoked) {
                                                                userId + "\"}")),
               207);
 
-    EXPECT_EQ(Code(server.Json("/user/unregisterthirdpartaccount",
-                               R"({"accountId":"device-a","thirdPart":"Guest","game":"HN8","userId":")" + userId +
-                                   "\"}")),
-              0);
+    EXPECT_EQ(
+        Code(server.Json("/user/unregisterthirdpartaccount",
+                         R"({"accountId":"device-a","thirdPart":"Guest","game":"HN8","userId":")" + userId + "\"}")),
+        0);
     const std::string pending = server.Json("/user/thirdpartlogin", guest + "}").At("userId").ToString();
     EXPECT_GT(pending.size(), 32u);
-    EXPECT_EQ(server.Json("/user/thirdpartlogin", guest + R"(,"revokeUnregisterDirectly":true})").At("userId").ToString(),
-              userId);
+    EXPECT_EQ(
+        server.Json("/user/thirdpartlogin", guest + R"(,"revokeUnregisterDirectly":true})").At("userId").ToString(),
+        userId);
     EXPECT_EQ(server.Json("/user/thirdpartlogin", guest + "}").At("userId").ToString(), userId);
 }
 

@@ -16,8 +16,7 @@ std::string GuestUserId(TestServer& server, const std::string& deviceId) {
 }
 
 std::string LoginArgs(const std::string& deviceId) {
-    return R"({"platform":2,"channel":"Local_","version":"1.0.0","zone":28800,"region":"Global"},")" + deviceId +
-           "\"";
+    return R"({"platform":2,"channel":"Local_","version":"1.0.0","zone":28800,"region":"Global"},")" + deviceId + "\"";
 }
 
 std::int64_t Players(TestServer& server) {
@@ -136,7 +135,8 @@ TEST(GameService, ASignatureIsIssuedOnlyForTheCallersOwnClientId) {
     const auto signature = server.Call("CreatSignature", "\"" + own + "\"", userId);
     EXPECT_EQ(signature.At("code").ToInt32(), 0);
     EXPECT_TRUE(signature.Contains("s") && signature.Contains("et"));
-    const std::string someoneElse = "cw_" + login.At("HostName").ToString() + "_" + std::to_string(login.At("id").ToInt64() + 1);
+    const std::string someoneElse =
+        "cw_" + login.At("HostName").ToString() + "_" + std::to_string(login.At("id").ToInt64() + 1);
     const auto refused = server.Call("CreatSignature", "\"" + someoneElse + "\"", userId);
     EXPECT_EQ(refused.At("code").ToInt32(), -40005);
     EXPECT_FALSE(refused.Contains("s"));

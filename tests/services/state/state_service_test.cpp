@@ -49,8 +49,8 @@ TEST(StateService, AScriptChunkGoesOutWithASignatureUnderTheServersPublicKey) {
 
     // The keys are made once: a restart signs with the same key.
     server.Restart();
-    EXPECT_TRUE(Crypto::Ed25519Verify(publicKey, chunk, server.Json("/", R"({"cmd":"GetServerState"})").At("luaSign")
-                                                            .ToString()));
+    EXPECT_TRUE(Crypto::Ed25519Verify(publicKey, chunk,
+                                      server.Json("/", R"({"cmd":"GetServerState"})").At("luaSign").ToString()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "services/core/crypto.h"
-#include "services/update/content_publisher.h"
 #include "services/support/test_server.h"
+#include "services/update/content_publisher.h"
 
 #include "engine/assets/binary_patch.h"
 
@@ -13,7 +13,8 @@ namespace {
 using testing_support::TestServer;
 using Zarn::Services::Crypto;
 
-std::string Manifest(const std::string& version, int code, const std::vector<std::pair<std::string, std::string>>& files) {
+std::string Manifest(const std::string& version, int code,
+                     const std::vector<std::pair<std::string, std::string>>& files) {
     std::string builds;
     for (const auto& [name, bytes] : files) {
         builds += std::string(builds.empty() ? "" : ",") + R"({"AssetBundleName":")" + name +
@@ -79,14 +80,15 @@ TEST(UpdateService, APublishedVersionIsOfferedAsAPatchThatDownloadsInRangesAndAp
         prefabs[i] = static_cast<char>('a' + i % 26);
     const std::string config = "config v1";
     const std::vector<std::pair<std::string, std::string>> v1 = {{"ui/prefabs.ab", prefabs},
-                                                                  {"encrypted/configfile.ab", config}};
+                                                                 {"encrypted/configfile.ab", config}};
     publisher.Publish(Pack(server.Data(), "1.0.0", 1, v1));
     const std::string installed = Manifest("1.0.0", 1, v1);
     EXPECT_EQ(AssetCheck(server, installed).Count(), 0u);
 
     std::string prefabs2 = prefabs;
     prefabs2.replace(15000, 11, "a new title");
-    publisher.Publish(Pack(server.Data(), "1.0.1", 2, {{"ui/prefabs.ab", prefabs2}, {"encrypted/configfile.ab", config}}));
+    publisher.Publish(
+        Pack(server.Data(), "1.0.1", 2, {{"ui/prefabs.ab", prefabs2}, {"encrypted/configfile.ab", config}}));
     const auto reply = AssetCheck(server, installed);
     ASSERT_TRUE(reply.Contains("manifest"));
     EXPECT_FALSE(reply.Contains("encrypted/configfile.ab"));
@@ -108,8 +110,8 @@ TEST(UpdateService, APublishedVersionIsOfferedAsAPatchThatDownloadsInRangesAndAp
     const std::string head = whole.body.substr(0, whole.body.size() / 2);
     const auto tail = get({{"range", "bytes=" + std::to_string(head.size()) + "-"}});
     EXPECT_EQ(tail.status, 206);
-    EXPECT_EQ(tail.headers.at("content-range"), "bytes " + std::to_string(head.size()) + "-" +
-                                                    std::to_string(size - 1) + "/" + std::to_string(size));
+    EXPECT_EQ(tail.headers.at("content-range"),
+              "bytes " + std::to_string(head.size()) + "-" + std::to_string(size - 1) + "/" + std::to_string(size));
     const std::string patch = head + tail.body;
     EXPECT_EQ(get({{"range", "bytes=" + std::to_string(size) + "-"}}).status, 416);
     EXPECT_EQ(Crypto::Sha1Hex(patch), item->At("sha1").ToString());

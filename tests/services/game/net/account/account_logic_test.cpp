@@ -71,13 +71,16 @@ TEST(AccountLogic, APlatformAccountIsOfferedForBindingThenForSwitching) {
     TestServer server;
     const std::string first = Guest(server, "device-a");
     const std::string second = Guest(server, "device-b");
-    EXPECT_TRUE(server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", first).Contains("RecommendToBinding"));
+    EXPECT_TRUE(
+        server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", first).Contains("RecommendToBinding"));
     EXPECT_EQ(Code(server.Call("AccountLogic:BindingAccount", R"("GooglePlay","play-1")", first)), 0);
-    EXPECT_FALSE(server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", first).Contains("SwitchBindingData"));
+    EXPECT_FALSE(
+        server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", first).Contains("SwitchBindingData"));
     EXPECT_EQ(Code(server.Call("AccountLogic:BindingAccount", R"("GooglePlay","play-1")", second)), -40005);
     const auto offer = server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", second);
     EXPECT_EQ(offer.At("SwitchBindingData").AsDict()->At("UserId").ToString(), first);
-    EXPECT_EQ(server.Call("AccountLogic:ReplaceAccount", "\"GooglePlay\",\"" + first + "\"", second).At("NewUserId")
+    EXPECT_EQ(server.Call("AccountLogic:ReplaceAccount", "\"GooglePlay\",\"" + first + "\"", second)
+                  .At("NewUserId")
                   .ToString(),
               first);
 }
@@ -90,8 +93,8 @@ TEST(AccountLogic, TheProfileRecordsABindingOnlyAfterTheAccountServiceMadeIt) {
     server.Json("/user/signupemail", R"({"email":"a@example.org","password":"mail-secret","game":"HN8"})");
     const std::string link = server.Outbox().back().At("link").ToString();
     testing_support::HttpGet(server.Address(), server.Port(), link.substr(link.find("/user/")));
-    const auto session = server.Json("/user/loginemailtobinding",
-                                      R"({"email":"a@example.org","password":"mail-secret","game":"HN8"})");
+    const auto session =
+        server.Json("/user/loginemailtobinding", R"({"email":"a@example.org","password":"mail-secret","game":"HN8"})");
     // The address already has a game account of its own.
     EXPECT_NE(session.At("userId").ToString(), userId);
     EXPECT_EQ(server.Call("GetBindingSimpleProfile", "\"" + session.At("userId").ToString() + "\"", userId)
@@ -120,7 +123,9 @@ TEST(AccountLogic, RealNamesAreCheckedAndRegisteredOnce) {
         const char* idCard;
         int code;
     };
-    const Case cases[] = {{"12345619991340123X", -50702}, {"1234561999", -50702}, {"123456200001011234", 0},
+    const Case cases[] = {{"12345619991340123X", -50702},
+                          {"1234561999", -50702},
+                          {"123456200001011234", 0},
                           {"123456200001011234", -50701}};
     for (const Case& c : cases) {
         const auto reply =
