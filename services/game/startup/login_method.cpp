@@ -5,6 +5,8 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/realtime/realtime_client_id.h"
+#include "services/game/season/season_calendar.h"
+#include "services/game/tutorial/tutorial_stages.h"
 #include "services/server_context.h"
 
 #include "services/core/crypto.h"
@@ -12,6 +14,7 @@
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/config_file_loader.h"
 #include "game/data/tables/exp_cfg_data.h"
 
 #include <filesystem>
@@ -54,14 +57,18 @@ engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version
     profile.Set("HostName", Crypto::Md5Hex(kHostName));
     profile.Set("CreateAt", std::to_string(nowSeconds));
     profile.Set("GameEtc", GameEtc(nullptr, nowSeconds, version));
-    // PENDING(tutorial): "TutorialStage" with the hangar guides complete and rewarded, only LearnFight open.
+    // Until the hangar guides are in, a new pilot has them behind it and starts at the first battle.
+    profile.Set("TutorialStage", TutorialStages::NewAccount());
     return profile;
 }
 
-/// Every file of the data folder's "config" folder, by name without extension: the server's
-/// replacement of that configuration table.
-engine::Value ConfigData(const std::filesystem::path& folder) {
+/// The server's replacements of configuration tables: the season manual's seasons around now,
+/// then every file of the data folder's "config" folder by name without extension, which wins.
+engine::Value ConfigData(const std::filesystem::path& folder, std::int64_t nowSeconds) {
     auto data = std::make_shared<engine::ValueDict>();
+    const auto shippedMisc = ConfigFileLoader::ConfigLoader("seasonManualMisc", true);
+    for (const ConfigText& file : SeasonCalendar::Files(static_cast<double>(nowSeconds), shippedMisc.value_or("{}")))
+        data->Set(file.fileName, file.text);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return engine::Value(data);
@@ -119,7 +126,7 @@ void Login(GameCall& call) {
     call.Reply().Set("WSCRConvId", kChatRoom);
     call.Reply().Set("WSClientIdPrefix", RealtimeClientId::kPrefix);
     call.Reply().Set("WSSign", server.Signer().Sign(clientId, now));
-    call.Reply().Set("ConfigData", ConfigData(server.Data().Root() / "config"));
+    call.Reply().Set("ConfigData", ConfigData(server.Data().Root() / "config", now));
 }
 
 /// A brief profile of this game account on this server, for the server choice.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using testing_support::TestServer;
@@ -46,14 +48,18 @@ TEST(GameService, NewGuestLoginMakesAPlayerAndTheSameGuestFindsItAgain) {
                                                    Zarn::Services::ServerContext::kRealtimePath);
     for (const char* key : {"s", "t", "n", "et"})
         EXPECT_TRUE(first.At("WSSign").AsDict()->Contains(key)) << key;
-    EXPECT_TRUE(first.At("ConfigData").AsDict() != nullptr);
+    EXPECT_TRUE(first.At("ConfigData").AsDict()->Contains("seasonManualMisc"));
 
     // The same guest after a restart of the server is the same player; another device is another.
+    // The owner's table files reach the client as they stand.
+    std::filesystem::create_directories(server.Data().Path() / "config");
+    std::ofstream(server.Data().Path() / "config" / "appCfg.json") << R"({"owner":1})";
     server.Restart();
     EXPECT_EQ(GuestUserId(server, "device-a"), userId);
     const auto again = server.Call("Login", LoginArgs("device-a"), userId);
     EXPECT_EQ(again.At("id").ToInt64(), id);
     EXPECT_EQ(again.At("UserAlias").ToString(), first.At("UserAlias").ToString());
+    EXPECT_EQ(again.At("ConfigData").AsDict()->At("appCfg").ToString(), R"({"owner":1})");
     const std::string other = GuestUserId(server, "device-b");
     EXPECT_NE(other, userId);
     EXPECT_NE(server.Call("Login", LoginArgs("device-b"), other).At("id").ToInt64(), id);
