@@ -182,6 +182,9 @@ std::vector<std::uint8_t> BinaryPatch::Apply(std::span<const std::uint8_t> oldFi
         if (copy < 0 || add < 0 || static_cast<std::uint64_t>(copy) > size - newPosition ||
             static_cast<std::uint64_t>(copy) > diff.size() - diffAt)
             throw FormatError("binary patch: a step runs past the new file");
+        std::int64_t copyEnd = 0;
+        if (__builtin_add_overflow(oldPosition, copy, &copyEnd))
+            throw FormatError("binary patch: a seek runs out of range");
         for (std::int64_t i = 0; i < copy; ++i) {
             std::uint8_t byte = diff[diffAt++];
             const std::int64_t from = oldPosition + i;
@@ -189,14 +192,16 @@ std::vector<std::uint8_t> BinaryPatch::Apply(std::span<const std::uint8_t> oldFi
                 byte = static_cast<std::uint8_t>(byte + oldFile[static_cast<std::size_t>(from)]);
             out[newPosition++] = byte;
         }
-        oldPosition += copy;
+        oldPosition = copyEnd;
         if (static_cast<std::uint64_t>(add) > size - newPosition ||
             static_cast<std::uint64_t>(add) > extra.size() - extraAt)
             throw FormatError("binary patch: a step runs past the new file");
-        std::memcpy(out.data() + newPosition, extra.data() + extraAt, static_cast<std::size_t>(add));
+        if (add > 0)
+            std::memcpy(out.data() + newPosition, extra.data() + extraAt, static_cast<std::size_t>(add));
         newPosition += static_cast<std::size_t>(add);
         extraAt += static_cast<std::size_t>(add);
-        oldPosition += seek;
+        if (__builtin_add_overflow(oldPosition, seek, &oldPosition))
+            throw FormatError("binary patch: a seek runs out of range");
     }
     return out;
 }

@@ -77,6 +77,7 @@ public:
         deflate.server_enable = true;
         _ws.set_option(deflate);
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        _ws.read_message_max(_shared.bodyLimit);
         _ws.async_accept(request, [self = shared_from_this()](beast::error_code error) {
             if (error)
                 return;
