@@ -89,22 +89,6 @@ constexpr ChampionsIcon kChampionsIcons[] = {
 constexpr const char* kEquipmentQualities[] = {"Normal", "Uncommon", "Epic"};
 constexpr const char* kEquipmentEffectSuffixes[] = {"", "1", "2", "3"};
 
-std::string_view EquipmentTypeName(EquipmentType type) {
-    switch (type) {
-    case EquipmentType::armor:
-        return "armor";
-    case EquipmentType::engine:
-        return "engine";
-    case EquipmentType::crane:
-        return "crane";
-    case EquipmentType::radar:
-        return "radar";
-    case EquipmentType::none:
-        return "none";
-    }
-    return {};
-}
-
 std::string_view BeforeFirst(std::string_view text, char separator) {
     return text.substr(0, text.find(separator));
 }
@@ -371,7 +355,7 @@ std::string UIDataUtils::GetRewardIcon(const RewardContentItem& item, bool pileF
         return GetPlaneTexturePath(id);
     if (kind == "E") {
         const EquipmentRecordIndexDetail detail = EquipmentRecordIndexDetail::DissectToDetail(id);
-        return detail.valid ? GetEquipmentIcon(detail) : std::string();
+        return detail.isValid ? GetEquipmentIcon(detail) : std::string();
     }
     if (kind == "R") {
         if (pileForm && id == "gold")

@@ -6,8 +6,10 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_lookup.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 
 #include <algorithm>
@@ -42,6 +44,24 @@ std::int32_t PlaneLevelProfile::GetDisplayPlaneLevel(std::string_view planeCode)
 
 std::int32_t PlaneLevelProfile::GetPlaneInitLevel(std::string_view planeCode) const {
     return IsSeasonThemePlane(planeCode) ? 1 + CfgDataCollection::GetMiscCfgData()->SznManPlnAddLv() : 1;
+}
+
+std::int32_t PlaneLevelProfile::GetCanUpgradePlaneNum() const {
+    const auto upgrades = Upgrades();
+    const auto planes = ProfileMgr::PlaneProfile();
+    const auto blueprints = ProfileMgr::BlueprintProfile();
+    std::int32_t count = 0;
+    for (const auto& row : CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfoList()) {
+        if (!row || !row->IsOpen || !row->ID || !planes->IsPlaneUsable(*row->ID))
+            continue;
+        const std::string& code = *row->ID;
+        const std::int32_t level = GetPlaneLevel(code);
+        if (level >= upgrades->GetPlaneMaxLevel(code))
+            continue;
+        if (blueprints->GetOwnBlueprint(code) >= upgrades->GetUpgradeBlueprint(code, level))
+            ++count;
+    }
+    return count;
 }
 
 std::int32_t PlaneLevelProfile::GetPlaneUpgradeToLevelWithOwnedBp(std::string_view planeCode) const {

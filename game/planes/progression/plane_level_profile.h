@@ -27,8 +27,9 @@ public:
     bool IsLevelFull(std::string_view planeCode) const;
     // PENDING(net): UpgradePlane (planeCode, resId) sends "PlaneLogic:UpgradePlaneLevel" with the code and "gold" or
     // "CJJB"
-    // PENDING(planes): GetCanUpgradePlaneNum counts the open, usable catalogue planes with blueprints for their next
-    // level
+    /// How many open planes the player can use hold the blueprints for their next level; gold is not
+    /// considered.
+    std::int32_t GetCanUpgradePlaneNum() const;
 
 protected:
     /// A level that is not an integer ends the load with an error line; the levels before it stay.

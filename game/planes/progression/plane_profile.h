@@ -2,10 +2,12 @@
 
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/catalogue/plane_category.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +59,12 @@ public:
     // PENDING(net): PurchasePlane (code, flag), PurchasePushPlane (code, flag, category) and SellPlane (code) send
     // "PlaneLogic:PurchasePlane", "PlaneLogic:PurchasePushPlane" and "PlaneLogic:SellPlane"
     // PENDING(hangar): UpdateCategoryLockedPlaneCount and NoSeePlaneCnt count unseen planes from Han's seen list
-    // PENDING(planes): GetPlaneScore fills the profile's PlaneAttrCalc from technology, equipment and level
+    /// A plane's score in the player's state: technology, equipment, level (the displayed one when
+    /// asked) and developed characters for a plane the player can use; the initial level alone for
+    /// any other. `calc` receives the profile's own calculator, which the next call sets again.
+    float GetPlaneScore(const std::string& planeCode, PlaneAttrCalc** calc, bool useDispLevel, PlaneScoreType type);
+    /// The overall score, truncated toward zero.
+    std::int32_t GetPlaneScore(const std::string& planeCode);
 
 protected:
     /// A text that is not a JSON array changes nothing.
@@ -65,6 +72,7 @@ protected:
 
 private:
     std::vector<std::string> _ownerPlanes;
+    std::unique_ptr<PlaneAttrCalc> _calc = std::make_unique<PlaneAttrCalc>();
 };
 
 } // namespace Zarn
