@@ -169,7 +169,9 @@ std::vector<std::string> EquipProfile::ParseEquipList(const std::string& json, c
 bool EquipProfile::IsEnoughResToCreateEquipment(EquipmentType type) {
     const auto prices = CfgDataCollection::GetTextCfg<EquipmentSynthesizeCfgData>();
     for (std::int32_t level = 1; level <= 3; ++level) {
-        if (ResHelper::IsResEnough(prices->GetPrice(type, level), false))
+        // A rarity the table does not sell cannot be created, though its empty price costs nothing.
+        const auto item = prices->GetEquipmentSynthesizeItem(type, level);
+        if (item && ResHelper::IsResEnough(item->price, false))
             return true;
     }
     return false;

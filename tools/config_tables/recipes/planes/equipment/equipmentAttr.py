@@ -21,7 +21,7 @@ EFFECTS = {
 }
 
 ABSOLUTE = {"CDmgRdc", "MDmgRdc", "eMTraceAbilityRdc", "eMLockRngRdc", "CritProb"}
-STEP = {"scaled": 0.005, "absolute": 0.002}
+STEP = {"scaled": 0.01, "absolute": 0.003}
 
 
 def value(effect, rarity, level):
