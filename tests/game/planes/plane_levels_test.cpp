@@ -106,5 +106,15 @@ TEST_F(PlaneLevelsTest, LevelsAreClampedAndBlueprintsCountTowardLevels) {
     EXPECT_EQ(log.Errors(), 1);
 }
 
+TEST_F(PlaneLevelsTest, UpgradablePlanesAreUsableBelowTheirTopWithTheBlueprintsHeld) {
+    Reply("OwnerPlanes", R"(["C01", "C02", "B01"])");
+    Reply("PlaneLevel", R"({"C01": 1, "C02": 2, "B01": 3})");
+    // C01 has its 10; C02 lacks 20; B01 is at its class's top; C03 is not the player's.
+    Reply("Blueprint", R"({"C01": 10, "C02": 19, "B01": 50, "C03": 99})");
+    EXPECT_EQ(ProfileMgr::PlaneLevelProfile()->GetCanUpgradePlaneNum(), 1);
+    Reply("Blueprint", R"({"C01": 10, "C02": 20, "B01": 50, "C03": 99})");
+    EXPECT_EQ(ProfileMgr::PlaneLevelProfile()->GetCanUpgradePlaneNum(), 2);
+}
+
 } // namespace
 } // namespace Zarn
