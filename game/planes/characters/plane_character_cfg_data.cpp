@@ -80,6 +80,9 @@ private:
 
 } // namespace
 
+const std::map<PlaneNature, std::int32_t> PlaneCharacterCfgData::Nature2Int = {
+    {PlaneNature::Agility, 2}, {PlaneNature::Attack, 3}, {PlaneNature::Defense, 4}, {PlaneNature::Blance, 5}};
+
 void PlaneCharacterCfgData::Load(const std::optional<std::string>& text) {
     _headLineIndex.clear();
     _data.clear();

@@ -43,8 +43,10 @@ public:
                                                                   PlaneCategory category) const;
     /// Whether the sub slot may be activated now; never slot 0, which the server activates.
     static bool PlaneCharSloatCanActivate(const std::string& planeCode, std::int32_t slot);
-    /// The requirement code of a plane nature.
-    static std::int32_t NatureCode(PlaneNature nature) { return static_cast<std::int32_t>(nature) + 2; }
+    /// The requirement code of each plane nature.
+    static const std::map<PlaneNature, std::int32_t> Nature2Int;
+    /// The requirement code of a plane nature (its value plus 2).
+    static std::int32_t NatureCode(PlaneNature nature) { return Nature2Int.at(nature); }
 
     const std::vector<Row>& Rows() const { return _data; }
 

@@ -40,4 +40,12 @@ void BlueprintProfile::Load(const std::optional<std::string>& jsonContent) {
     }
 }
 
+PlaneRequest BlueprintProfile::UseBpRedeemCard(const std::string& resId, const std::string& planeCode) {
+    return {"PlaneLogic:UseBpRedeemCard", {resId, planeCode}};
+}
+
+PlaneRequest BlueprintProfile::UseBpRedeemScroll(const std::string& resId, const std::string& planeCode) {
+    return {"PlaneLogic:UseBpRedeemScroll", {resId, planeCode}};
+}
+
 } // namespace Zarn

@@ -46,6 +46,10 @@ std::int32_t PlaneLevelProfile::GetPlaneInitLevel(std::string_view planeCode) co
     return IsSeasonThemePlane(planeCode) ? 1 + CfgDataCollection::GetMiscCfgData()->SznManPlnAddLv() : 1;
 }
 
+PlaneRequest PlaneLevelProfile::UpgradePlane(const std::string& planeCode, const std::string& resId) {
+    return {"PlaneLogic:UpgradePlaneLevel", {planeCode, resId}};
+}
+
 std::int32_t PlaneLevelProfile::GetCanUpgradePlaneNum() const {
     const auto upgrades = Upgrades();
     const auto planes = ProfileMgr::PlaneProfile();

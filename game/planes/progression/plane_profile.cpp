@@ -121,6 +121,19 @@ void PlaneProfile::Load(const std::optional<std::string>& jsonContent) {
     }
 }
 
+PlaneRequest PlaneProfile::PurchasePlane(const std::string& planeCode, std::int32_t flag) {
+    return {"PlaneLogic:PurchasePlane", {planeCode, flag}};
+}
+
+PlaneRequest PlaneProfile::PurchasePushPlane(const std::string& planeCode, std::int32_t flag) {
+    return {"PlaneLogic:PurchasePushPlane",
+            {planeCode, flag, static_cast<std::int32_t>(PlaneLookup::GetPlaneCategory(planeCode))}};
+}
+
+PlaneRequest PlaneProfile::SellPlane(const std::string& planeCode) {
+    return {"PlaneLogic:SellPlane", {planeCode}};
+}
+
 float PlaneProfile::GetPlaneScore(const std::string& planeCode, PlaneAttrCalc** calc, bool useDispLevel,
                                   PlaneScoreType type) {
     constexpr float kStrengthenModulus = 2.0f;

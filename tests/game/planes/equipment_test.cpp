@@ -23,7 +23,8 @@ class EquipmentTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        WriteConfig("planeEtcInfo", R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|eps|scoreFix",
+        WriteConfig("planeEtcInfo",
+                    R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|eps|scoreFix",
             "B01": "B01|1|B|Blance|1|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|1.25|26",
             "B02": "B02|1|B|Agility|2|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|1.001|26"})");
         WriteConfig("equipmentAttr", R"({"attr": {"A": {"0": "Armor", "1": "CDmgRdc"}, "E": {"0": "Speed", "1": "7"}},
@@ -52,11 +53,11 @@ TEST(EquipmentIds, PartsOfAnIdAndTheirFaults) {
         std::int32_t level, idxInLevel, effectIdx;
         EquipmentNature nature;
     } cases[] = {
-        {"E_3", true, EquipmentType::engine, 3, 0, 0, EquipmentNature::Commom},            // a kind and rarity
+        {"E_3", true, EquipmentType::engine, 3, 0, 0, EquipmentNature::Commom}, // a kind and rarity
         {"R_2_4_1_3", true, EquipmentType::radar, 2, 4, 1, EquipmentNature::Defense},
-        {"C_1_x_2_y", true, EquipmentType::crane, 1, 0, 2, EquipmentNature::Commom},       // lenient parts read 0
-        {"A_1_2_3_4_9_9", true, EquipmentType::armor, 1, 2, 3, EquipmentNature::Blance},   // extra parts ignored
-        {"Q_1_1_1_0", true, EquipmentType::armor, 1, 1, 1, EquipmentNature::Commom},       // unknown letter: armor
+        {"C_1_x_2_y", true, EquipmentType::crane, 1, 0, 2, EquipmentNature::Commom},     // lenient parts read 0
+        {"A_1_2_3_4_9_9", true, EquipmentType::armor, 1, 2, 3, EquipmentNature::Blance}, // extra parts ignored
+        {"Q_1_1_1_0", true, EquipmentType::armor, 1, 1, 1, EquipmentNature::Commom},     // unknown letter: armor
         {"A_1_1", false, EquipmentType::armor, 1, 1, 0, EquipmentNature::Commom},
         {"A_1_1_1", false, EquipmentType::armor, 1, 1, 1, EquipmentNature::Commom},
         {"A_x_1_1_0", false, EquipmentType::armor, 0, 0, 0, EquipmentNature::Commom},

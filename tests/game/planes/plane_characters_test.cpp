@@ -22,12 +22,18 @@ class PlaneCharactersTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        WriteConfig("planeEtcInfo", R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|devCharScale|scoreFix",
+        WriteConfig(
+            "planeEtcInfo",
+            R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|devCharScale|scoreFix",
             "B01": "B01|1|B|Attack|1|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|3|26",
             "C01": "C01|1|C|Blance|2|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|1|24"})");
-        WriteConfig("planeSpecAttr", R"({"B01": {"char": "EXCATTKB1", "exchar": "SPCTESTS1"}, "C01": {"char": "EXCBLANC1"}})");
-        WriteConfig("planeCharMisc", R"({"planeMaxLevel": {"C": 10, "B": 20}, "qualityArea": {"C": 10, "B": 20, "A": 30, "S": 40}})");
-        WriteConfig("planeCharacter", R"({"headLine": "type|planeNature|dispType|attrType|attrType2|quality|useMode|conId|time|attr1|attr2",
+        WriteConfig("planeSpecAttr",
+                    R"({"B01": {"char": "EXCATTKB1", "exchar": "SPCTESTS1"}, "C01": {"char": "EXCBLANC1"}})");
+        WriteConfig("planeCharMisc",
+                    R"({"planeMaxLevel": {"C": 10, "B": 20}, "qualityArea": {"C": 10, "B": 20, "A": 30, "S": 40}})");
+        WriteConfig(
+            "planeCharacter",
+            R"({"headLine": "type|planeNature|dispType|attrType|attrType2|quality|useMode|conId|time|attr1|attr2",
             "SUBANYCC1": "1|1|1|Agility||C|1|T_00||0.01,0.02,0.03|",
             "SUBANYCB1": "1|1|1|Agility||B|1|T_00||0.04,0.05,0.06,0.07,0.08|",
             "SUBANYCA1": "1|1|1|Agility|TeammateCPrecisionAddArea|A|1|T_00|5|0.1,0.2,0.3,0.4,0.5|400,500,600,700,800",
@@ -49,7 +55,9 @@ protected:
     }
     static std::shared_ptr<PlaneCharacterProfile> Chars() { return ProfileMgr::PlaneCharacterProfile(); }
     static std::shared_ptr<PlaneCharacterCfgData> Table() { return CfgDataCollection::GetPlaneCharacterCfgData(); }
-    static std::shared_ptr<PlaneCharacterMiscCfgData> Misc() { return CfgDataCollection::GetPlaneCharacterMiscCfgData(); }
+    static std::shared_ptr<PlaneCharacterMiscCfgData> Misc() {
+        return CfgDataCollection::GetPlaneCharacterMiscCfgData();
+    }
 };
 
 TEST_F(PlaneCharactersTest, RowsReadByColumnAndSortedByNature) {
@@ -162,7 +170,7 @@ TEST_F(PlaneCharactersTest, TheRecordGivesSlotsPendingResultsAndCounts) {
     EXPECT_EQ(locked->SlotState, CharacterSlotState::Developmented);
     EXPECT_TRUE(locked->Locked);
     EXPECT_EQ(locked->CharLevel, 12);
-    EXPECT_EQ(locked->GetValue01Value2UI(), "5"); // quality B at level 12: 0.05
+    EXPECT_EQ(locked->GetValue01Value2UI(), "5");                       // quality B at level 12: 0.05
     EXPECT_EQ(chars->GetPlaneSloatChar("B01", 2)->CharFullTypeId, "0"); // an unknown character is none
     EXPECT_EQ(chars->GetPlaneSloatChar("B01", 3)->CharFullTypeId, "0");
     EXPECT_FALSE(chars->GetPlaneSloatChar("B01", 4));

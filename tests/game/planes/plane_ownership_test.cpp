@@ -3,6 +3,8 @@
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 
 #include "game/data/profile_fixture.h"
@@ -78,6 +80,25 @@ TEST_F(PlaneOwnershipTest, TheFirstPurchaseRewardNeedsARealMoneyPurchaseAndNoRew
     EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::string("A301")));
     EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::nullopt));
     EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::string("B01")));
+}
+
+TEST_F(PlaneOwnershipTest, PlaneRequestsCarryTheirArguments) {
+    const struct {
+        PlaneRequest request;
+        const char* method;
+        std::vector<engine::Value> params;
+    } cases[] = {
+        {PlaneProfile::PurchasePlane("B01", 2), "PlaneLogic:PurchasePlane", {"B01", 2}},
+        {PlaneProfile::PurchasePushPlane("B114", 3), "PlaneLogic:PurchasePushPlane", {"B114", 3, 1}},
+        {PlaneProfile::SellPlane("C02"), "PlaneLogic:SellPlane", {"C02"}},
+        {PlaneLevelProfile::UpgradePlane("C02", "CJJB"), "PlaneLogic:UpgradePlaneLevel", {"C02", "CJJB"}},
+        {BlueprintProfile::UseBpRedeemCard("LTZHK_B", "B01"), "PlaneLogic:UseBpRedeemCard", {"LTZHK_B", "B01"}},
+        {BlueprintProfile::UseBpRedeemScroll("LTJZ_RY", "A01"), "PlaneLogic:UseBpRedeemScroll", {"LTJZ_RY", "A01"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.request.Method, c.method);
+        EXPECT_EQ(c.request.Params, c.params) << c.method;
+    }
 }
 
 } // namespace

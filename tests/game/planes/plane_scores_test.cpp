@@ -16,7 +16,8 @@ class PlaneScoresTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        WriteConfig("planeEtcInfo", R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|scoreFix",
+        WriteConfig("planeEtcInfo",
+                    R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|scoreFix",
             "C01": "C01|1|C|Defense|1|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|1"})");
         WriteConfig("planeBasicAttr", R"({"Armor": 100})");
         WriteConfig("premiumData", "{}");

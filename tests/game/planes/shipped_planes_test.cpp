@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -12,7 +13,6 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_size_mgr.h"
-#include "game/data/profiles/profile_mgr.h"
 #include "game/planes/characters/plane_character_cfg_data.h"
 #include "game/planes/characters/plane_character_misc_cfg_data.h"
 #include "game/planes/characters/plane_character_profile.h"
@@ -247,8 +247,9 @@ TEST_F(ShippedPlanesTest, EveryLevelEveryPieceAndEveryCharacterRaisesTheScore) {
         // slot is developed to the class's top level in turn.
         const auto category = calc.Category();
         const std::string exclusive = characters->GetPlaneExclusiveChar(code)->CharFullTypeId;
-        const std::string sub = std::string("SUBPLAT") + std::string(Zarn::PlaneCharQualityName(
-                                                              static_cast<Zarn::PlaneCharQuality>(category))) + "1";
+        const std::string sub = std::string("SUBPLAT") +
+                                std::string(Zarn::PlaneCharQualityName(static_cast<Zarn::PlaneCharQuality>(category))) +
+                                "1";
         std::int32_t min = 0, max = 0;
         misc->GetPlaneCharQualityMinMaxLevel(static_cast<Zarn::PlaneCharQuality>(category), min, max);
         ASSERT_EQ(max, misc->GetPlaneCanGetCharMaxLevel(category)) << code;
@@ -256,7 +257,8 @@ TEST_F(ShippedPlanesTest, EveryLevelEveryPieceAndEveryCharacterRaisesTheScore) {
         for (int slot = 0; slot < 4; ++slot) {
             slots.push_back("");
             for (int level = min; level <= max; ++level) {
-                slots.back() = R"({"id": ")" + (slot == 0 ? exclusive : sub) + R"(", "lv": )" + std::to_string(level) + "}";
+                slots.back() =
+                    R"({"id": ")" + (slot == 0 ? exclusive : sub) + R"(", "lv": )" + std::to_string(level) + "}";
                 std::string record = "{\"" + code + "\": [";
                 for (std::size_t i = 0; i < slots.size(); ++i)
                     record += (i ? ", " : "") + slots[i];

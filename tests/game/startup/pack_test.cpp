@@ -135,10 +135,12 @@ TEST(Packer, ChecksTheReferencesBetweenTablesWithFileLineAndReason) {
         {"config/planes/planeSpecAttr.json", R"({"C01": {"char": "EXCBlanC1"}})",
          "planeEtcInfo.json:4: the plane C02 has no row in planeSpecAttr"},
         {"models/planes/C01.json", "{}", "planeEtcInfo.json:4: the plane C02 has no model in content/models/planes"},
-        {"config/planes/planeSpecAttr.json", "{\"C01\": {\"char\": \"EXCBlanC1\"},\n \"C02\": {\"exchar\": \"EXCAgilC1\"}}",
+        {"config/planes/planeSpecAttr.json",
+         "{\"C01\": {\"char\": \"EXCBlanC1\"},\n \"C02\": {\"exchar\": \"EXCAgilC1\"}}",
          "planeSpecAttr.json:2: the plane C02 names the character EXCAgilC1, which planeCharacter lacks"},
-        {"config/planes/planeEtcInfo.json", "{\"id\": \"code|cat|cost\",\n \"C01\": \"C01|C|gold:0\",\n"
-                                            " \"C02\": \"C02|C|opal:3\"}",
+        {"config/planes/planeEtcInfo.json",
+         "{\"id\": \"code|cat|cost\",\n \"C01\": \"C01|C|gold:0\",\n"
+         " \"C02\": \"C02|C|opal:3\"}",
          "planeEtcInfo.json:3: the resource opal has no icon"},
         {"art/sprites.txt", "Icon_Diamond\n",
          "planeEtcInfo.json:3: the icon Icon_Gold of the resource gold is not in content/art/sprites.txt"},
