@@ -156,7 +156,9 @@ public:
     static std::string GetPlaneCharPreviewQualityBg(PlaneCharQuality quality, std::int32_t index,
                                                     std::int32_t totalCount);
     // PENDING(ui): the plane characters' names, descriptions and required natures through the language texts
-    // PENDING(planes): GetPlaneCharSubSloatItemTips from the qualities the character misc table gives a class
+    /// The span of qualities a sub slot of the class can get, each in its colour: "C" alone, or
+    /// "C~B"; empty for a class that reaches none.
+    static std::string GetPlaneCharSubSloatItemTips(PlaneCategory category);
 
     // Ranks, chest slots, servers, map and territory, and text formats.
 

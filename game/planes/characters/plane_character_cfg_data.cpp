@@ -91,8 +91,12 @@ void PlaneCharacterCfgData::Load(const std::optional<std::string>& text) {
         if (const auto parsed = engine::Json::TryParse(*text))
             root = parsed->AsDict();
     }
-    if (!root)
-        throw engine::FormatError("planeCharacter: the text is no JSON object");
+    if (!root) {
+        // No text is no characters; a text that is no object is logged and read as none.
+        if (text)
+            engine::Log::Error("planeCharacter: the text is no JSON object");
+        return;
+    }
     const auto columns = DataUtil::ParseStringList(DataUtil::TryGetString(*root, "headLine"), '|');
     for (std::size_t i = 0; i < columns.size(); ++i)
         _headLineIndex.emplace(columns[i], i);

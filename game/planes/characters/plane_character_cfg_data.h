@@ -52,7 +52,8 @@ public:
 
 protected:
     /// An enumeration name that is no member, an integer field that is no number or an "attr1"
-    /// without a number ends the load with an error for the caller.
+    /// without a number ends the load with an error for the caller; a text that is no object
+    /// gives no rows.
     void Load(const std::optional<std::string>& text) override;
 
 private:

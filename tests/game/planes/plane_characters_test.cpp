@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
+#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/characters/plane_character_cfg_data.h"
@@ -115,6 +116,10 @@ TEST_F(PlaneCharactersTest, ValuesStartAtTheirQualitysFirstLevel) {
     EXPECT_EQ(std::make_pair(min, max), std::make_pair(1, 10));
     EXPECT_EQ(misc->GetPlaneCharQualities(PlaneCategory::B),
               (std::vector<PlaneCharQuality>{PlaneCharQuality::C, PlaneCharQuality::B}));
+    EXPECT_EQ(UIDataUtils::GetPlaneCharSubSloatItemTips(PlaneCategory::B),
+              "<color=#6E6E73FF>C</color>~<color=#3755CDFF>B</color>");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharSubSloatItemTips(PlaneCategory::C), "<color=#6E6E73FF>C</color>");
+    EXPECT_EQ(UIDataUtils::GetPlaneCharSubSloatItemTips(PlaneCategory::S), "");
 }
 
 TEST_F(PlaneCharactersTest, SubSlotCandidatesFollowNatureQualityAndWhatThePlaneHolds) {
@@ -217,6 +222,8 @@ TEST_F(PlaneCharactersTest, AMalformedTableFailsItsLoad) {
     WriteConfig("planeCharacter", R"({"headLine": "type|planeNature|dispType|attrType|quality|useMode|attr1",
         "BADROW001": "1|1|1|Agility|C|1|"})");
     EXPECT_THROW(Table(), std::exception);
+    WriteConfig("planeCharacter", "[1, 2]");
+    EXPECT_TRUE(Table()->Rows().empty());
 }
 
 } // namespace
