@@ -87,7 +87,8 @@ public:
     static std::string GetChestIcon(std::int32_t chestId);
     static std::string GetAvatarSprite(std::string_view avatarId);
     static std::string GetWeaponSprite(WeaponType type, std::int32_t weaponId);
-    // PENDING(planes): GetWeaponSprite(weapon code) through the weapon property table's record
+    /// The picture of the weapon's row; none, after a logged line, for a code without a row.
+    static std::optional<std::string> GetWeaponSprite(std::string_view weaponCode);
     static std::string GetPlaneTexturePath(const std::string& planeCode);
     /// "RW_BP_" and the plane code.
     static std::string GetBlueprintPlaneTexturePath(const std::string& planeCode);

@@ -1,4 +1,6 @@
 #include "engine/base/log.h"
+#include "game/chests/reward_content_item.h"
+#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/equipment_attr_wrapper.h"
@@ -141,6 +143,10 @@ TEST_F(PlaneAttrCalcTest, UnsetInputsCountAsNothing) {
     EXPECT_EQ(calc.GetAttr(A::CDmg), 2.0f);
     EXPECT_EQ(PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(Zarn::WeaponPropertyType::CPierceDmg), A::CPierceDmg);
     EXPECT_EQ(PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(Zarn::WeaponPropertyType::MParamY), A::None);
+    // The weapon's picture follows its row.
+    EXPECT_EQ(Zarn::UIDataUtils::GetWeaponSprite("M1"), "RW_Missile_1");
+    EXPECT_EQ(Zarn::UIDataUtils::GetRewardIcon({"DD", "C2", 1}, false), "RW_Cannon_2");
+    EXPECT_EQ(Zarn::UIDataUtils::GetWeaponSprite("M9"), std::nullopt);
 
     PlaneAttrCalc reset = Loaded();
     reset.Reset();
