@@ -7,6 +7,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/season/medal_profile.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,8 +25,7 @@ const PlaneEtcInfo& RowOf(const PlaneEtcInfoCfgData& catalogue, const std::strin
 
 // The medal unlocks compare the medals of the season running now.
 std::int32_t CurrentSeasonMedals() {
-    // PENDING(season): MedalProfile::GetCurrentSeasonMedal, the medals of the current season
-    return 0;
+    return ProfileMgr::Get<MedalProfile>()->GetCurrentSeasonMedal();
 }
 
 bool IsBossBeaten([[maybe_unused]] std::int32_t boss) {

@@ -15,6 +15,7 @@
 #include "game/planes/equipment/equipment_utils.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/tutorial_profile.h"
 
 #include <algorithm>
 
@@ -23,6 +24,12 @@ namespace Zarn {
 namespace {
 
 constexpr float kTutorialBlockSeconds = 3.0f;
+
+// The laboratory's tutorial stage has been reached and waits to be completed.
+bool InLaboratoryTutorial() {
+    const auto tutorial = ProfileMgr::Get<TutorialProfile>();
+    return !tutorial->IsComplete(TutorialStage::Laboratory) && tutorial->IsWaitComplete(TutorialStage::Laboratory);
+}
 
 bool IsValidId(const std::string& id) {
     return EquipmentRecordIndexDetail::DissectToDetail(id).isValid;
@@ -203,13 +210,11 @@ std::int32_t EquipProfile::HasUnusedEquipmentForPlane(const std::string& planeCo
 }
 
 PlaneRequest EquipProfile::CreateEquipment(EquipmentType type, std::int32_t level) {
-    // PENDING(tutorial): inside the laboratory tutorial while TutorialProfile's stage Laboratory (18) waits
-    return CreateEquipmentRequest(type, level, false);
+    return CreateEquipmentRequest(type, level, InLaboratoryTutorial());
 }
 
 PlaneRequest EquipProfile::BatchCreateEquipment(EquipmentType type, std::int32_t level, std::int32_t chunk) {
-    // PENDING(tutorial): inside the laboratory tutorial while TutorialProfile's stage Laboratory (18) waits
-    return BatchCreateEquipmentRequest(type, level, chunk, false);
+    return BatchCreateEquipmentRequest(type, level, chunk, InLaboratoryTutorial());
 }
 
 PlaneRequest EquipProfile::CreateEquipmentRequest(EquipmentType type, std::int32_t level, bool inLaboratoryTutorial) {

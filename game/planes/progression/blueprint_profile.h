@@ -27,8 +27,14 @@ public:
     static PlaneRequest UseBpRedeemCard(const std::string& resId, const std::string& planeCode);
     static PlaneRequest UseBpRedeemScroll(const std::string& resId, const std::string& planeCode);
     // PENDING(net): sent through Client::BlockedRequest; the reply brings "Blueprint" and the props
-    // PENDING(season): CanRequestOnPlane weighs the catalogue row, RankEtcCfgData's request limit of the rank, the
-    // cap and ownership
+    /// Reasons a team member cannot be asked for blueprints of a plane.
+    static constexpr std::int32_t kRankTooLow = 3;
+    static constexpr std::int32_t kNoMoreNeeded = 4;
+    static constexpr std::int32_t kNotOwned = 5;
+    /// Whether the player may ask the team for blueprints of the plane: the military rank allows
+    /// the class, the plane still needs blueprints, and the player owns it (a trial is not enough);
+    /// otherwise false with the reason (0 for a plane the catalogue lacks).
+    bool CanRequestOnPlane(const std::string& planeCode, std::int32_t& reason) const;
 
 protected:
     /// A count that is not an integer ends the load with an error line; the counts before it stay.

@@ -11,6 +11,7 @@
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
 
 #include <algorithm>
 
@@ -21,9 +22,8 @@ std::shared_ptr<PlaneUpgradeCfgData> Upgrades() {
     return CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
 }
 
-bool IsSeasonThemePlane([[maybe_unused]] std::string_view planeCode) {
-    // PENDING(season): SeasonManualCfgData::IsSeasonThemePlane, the theme plane of the season running now
-    return false;
+bool IsSeasonThemePlane(std::string_view planeCode) {
+    return CfgDataCollection::GetTextCfg<SeasonManualCfgData>()->IsSeasonThemePlane(std::string(planeCode));
 }
 
 } // namespace

@@ -10,15 +10,15 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/tech_profile.h"
+#include "game/season/season_manual_profile.h"
 
 #include <algorithm>
 
 namespace Zarn {
 namespace {
 
-bool IsOnSeasonTrial([[maybe_unused]] std::string_view planeCode) {
-    // PENDING(season): SeasonManualProfile::IsPlaneExperiencing, the season manual's running plane trial
-    return false;
+bool IsOnSeasonTrial(std::string_view planeCode) {
+    return ProfileMgr::Get<SeasonManualProfile>()->IsPlaneExperiencing(std::string(planeCode));
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
+#include "game/data/profiles/kv_rep_lite.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/tech_cfg_data.h"
 #include "game/planes/attributes/tech_rows.h"
 #include "game/store/res_helper.h"
+#include "game/tutorial/tutorial_profile.h"
 
 #include <algorithm>
 
@@ -108,9 +111,12 @@ bool TechProfile::HasTechToUpgradeDirect(const std::string& planeCode) const {
 }
 
 PlaneRequest TechProfile::UpgradeTechnology(const std::string& planeCode, std::int32_t pos) {
-    // PENDING(tutorial): "PlaneLogic:UpgradeTechInTutorial", after setting "BlockUpgradeTechRequest" for 3
-    // seconds, while TutorialProfile's stage UpgradeTech is not complete
-    return {"PlaneLogic:UpgradeTech", {planeCode, pos}};
+    constexpr float kTutorialBlockSeconds = 3.0f;
+    if (ProfileMgr::Get<TutorialProfile>()->IsComplete(TutorialStage::UpgradeTech))
+        return {"PlaneLogic:UpgradeTech", {planeCode, pos}};
+    // The tutorial's own completion of the stage waits while the server completes it with this.
+    KVRepLite::SetKeyValue("BlockUpgradeTechRequest", true, kTutorialBlockSeconds);
+    return {"PlaneLogic:UpgradeTechInTutorial", {planeCode, pos}};
 }
 
 } // namespace Zarn

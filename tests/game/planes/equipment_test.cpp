@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "game/data/profiles/kv_rep_lite.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/equipment/equip_profile.h"
@@ -11,6 +12,7 @@
 #include "game/store/res_helper.h"
 
 #include "game/data/profile_fixture.h"
+#include "shipped_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,8 @@ protected:
             "R_1": {"from": "D1:50", "to": "D1:4", "ins": "gold:100", "un": "gold:40", "sth": "AX:3", "tm": "min:60"}})");
         WriteConfig("equipmentData_svr", R"({"limitSlot": {"A": {"1": 2}}, "natureProb": {"1": {"0": 70, "4": 30}}})");
         WriteConfig("miscCfg", R"({"EquipRepInitVolume": 3})");
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
         SignIn(7);
     }
     static void Reply(const std::string& key, const std::string& text) {
@@ -192,11 +196,15 @@ TEST_F(EquipmentTest, CreationNeedsTheMaterialAndRequestsCarryTheirArguments) {
     EXPECT_EQ(ProfileMgr::RawMatProfile()->GetRawMatNum("A1"), 0);
     EXPECT_EQ(EquipProfile::EnoughResToCreateEquipment(), EquipmentType::engine);
 
-    const auto batch = EquipProfile::BatchCreateEquipmentRequest(EquipmentType::engine, 1, 5, true);
-    EXPECT_EQ(batch.Method, "PlaneLogic:BatchCreateEquipmentInTutorial");
-    EXPECT_EQ(batch.Params, (std::vector<engine::Value>{"E", 1, 1}));
     EXPECT_EQ(EquipProfile::BatchCreateEquipment(EquipmentType::engine, 1, 5).Params,
               (std::vector<engine::Value>{"E", 1, 5}));
+    // Inside the laboratory's tutorial one piece is made, and the tutorial holds its own report back.
+    Reply("TutorialStage", R"({"Laboratory": 0})");
+    const auto batch = EquipProfile::BatchCreateEquipment(EquipmentType::engine, 1, 5);
+    EXPECT_EQ(batch.Method, "PlaneLogic:BatchCreateEquipmentInTutorial");
+    EXPECT_EQ(batch.Params, (std::vector<engine::Value>{"E", 1, 1}));
+    EXPECT_TRUE(KVRepLite::IsKeyActive("BlockLaboratoryRequest"));
+    EXPECT_EQ(EquipProfile::CreateEquipment(EquipmentType::armor, 2).Method, "PlaneLogic:CreateEquipmentInTutorial");
     const auto strengthen = EquipProfile::StrengthenEquipment("B01", "A_1_3_0_0", 1699876800.5);
     EXPECT_EQ(strengthen.Params.size(), 3u);
     EXPECT_EQ(strengthen.Params[2].Type(), engine::ValueType::Double);

@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
         WriteConfig("planeUpgradeData", kTable);
     }
     static void Reply(const std::string& key, const std::string& text) {

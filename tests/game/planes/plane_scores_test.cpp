@@ -4,6 +4,7 @@
 #include "game/planes/progression/tech_profile.h"
 
 #include "game/data/profile_fixture.h"
+#include "shipped_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ protected:
             "Mobility": "0,1,0", "Defense": "0,1,1", "Electron": "0,1,0"},
             "attr": {"Missile": {}, "Cannon": {}, "Agility": {}, "Mobility": {}, "Defense": {"Armor": "100,0,0"},
                      "Electron": {}}, "characterLimit": {}, "character": {}})");
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
         SignIn(7);
     }
     static void Reply(const std::string& key, const std::string& text) {
