@@ -1,6 +1,7 @@
 #include "content_packer.h"
 
 #include "binding_check.h"
+#include "table_references.h"
 
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
@@ -128,6 +129,7 @@ void ContentPacker::PackTables() {
         tables.emplace(source.filename().string(), source);
         _inputs.insert(source.string());
     }
+    TableReferences(tables, _options.contentDir).Check();
     for (const auto& [name, source] : tables) {
         std::vector<std::uint8_t> bytes = ReadBytes(source);
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);

@@ -87,7 +87,8 @@ public:
     static std::string GetChestIcon(std::int32_t chestId);
     static std::string GetAvatarSprite(std::string_view avatarId);
     static std::string GetWeaponSprite(WeaponType type, std::int32_t weaponId);
-    // PENDING(planes): GetWeaponSprite(weapon code) through the weapon property table's record
+    /// The picture of the weapon's row; none, after a logged line, for a code without a row.
+    static std::optional<std::string> GetWeaponSprite(std::string_view weaponCode);
     static std::string GetPlaneTexturePath(const std::string& planeCode);
     /// "RW_BP_" and the plane code.
     static std::string GetBlueprintPlaneTexturePath(const std::string& planeCode);
@@ -162,7 +163,9 @@ public:
     static std::string GetPlaneCharAddrDesInGame(std::string_view fullTypeId, bool ownPlane);
     /// The nature a character asks of its plane, 1 to 6; any other number gives nothing.
     static std::string GetPlaneCharRequirePlaneNatureName(std::int32_t nature);
-    // PENDING(planes): GetPlaneCharSubSloatItemTips from the qualities the character misc table gives a class
+    /// The span of qualities a sub slot of the class can get, each in its colour: "C" alone, or
+    /// "C~B"; empty for a class that reaches none.
+    static std::string GetPlaneCharSubSloatItemTips(PlaneCategory category);
 
     // Ranks, chest slots, servers, map and territory, and text formats.
 

@@ -22,6 +22,11 @@ class PlaneAttrRefCfgData;
 class PlaneScoreCfgData;
 class TechCfgData;
 class TechPropertyCfgData;
+class PlaneCharacterCfgData;
+class PlaneCharacterMiscCfgData;
+class EquipmentAttrCfgData;
+class EquipmentCfgData;
+class EquipmentSynthesizeCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use. Tables are shared, so a caller may keep a table (and its rows) after the
@@ -71,6 +76,11 @@ public:
     static std::shared_ptr<PlaneScoreCfgData> GetPlaneScoreCfgData();
     static std::shared_ptr<TechCfgData> GetTechCfgData();
     static std::shared_ptr<TechPropertyCfgData> GetTechPropertyCfgData();
+    static std::shared_ptr<PlaneCharacterCfgData> GetPlaneCharacterCfgData();
+    static std::shared_ptr<PlaneCharacterMiscCfgData> GetPlaneCharacterMiscCfgData();
+    static std::shared_ptr<EquipmentAttrCfgData> GetEquipmentAttrCfgData();
+    static std::shared_ptr<EquipmentCfgData> GetEquipmentCfgData();
+    static std::shared_ptr<EquipmentSynthesizeCfgData> GetEquipmentSynthesizeCfgData();
 
 private:
     template <typename T, typename Base>

@@ -148,3 +148,61 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
 }
 
 } // namespace
+
+namespace {
+
+// Two planes, each with its special values, one character between them and prices in gold.
+void WriteGoodPlaneTables(const fs::path& content) {
+    Write(content / "config/planes/planeEtcInfo.json", R"({
+ "id": "code|cat|cost",
+ "C01": "C01|C|gold:0",
+ "C02": "C02|C|gold:300"
+})");
+    Write(content / "config/planes/planeSpecAttr.json", R"({
+ "C01": {"char": "EXCBlanC1"},
+ "C02": {"char": "EXCBlanC1", "exchar": "EXCBlanC1"}
+})");
+    Write(content / "config/planes/planeCharacter.json", R"({"headLine": "type", "EXCBlanC1": "1"})");
+    Write(content / "art/sprites.txt", "# icons\nIcon_Gold\n");
+    Write(content / "art/sprites/Icon_Gold.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+}
+
+} // namespace
+
+TEST(Packer, ChecksTheReferencesBetweenTablesWithFileLineAndReason) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"config/planes/planeSpecAttr.json", R"({"C01": {"char": "EXCBlanC1"}})",
+         "planeEtcInfo.json:4: the plane C02 has no row in planeSpecAttr"},
+        {"models/planes/C01.json", "{}", "planeEtcInfo.json:4: the plane C02 has no model in content/models/planes"},
+        {"config/planes/planeSpecAttr.json",
+         "{\"C01\": {\"char\": \"EXCBlanC1\"},\n \"C02\": {\"exchar\": \"EXCAgilC1\"}}",
+         "planeSpecAttr.json:2: the plane C02 names the character EXCAgilC1, which planeCharacter lacks"},
+        {"config/planes/planeEtcInfo.json",
+         "{\"id\": \"code|cat|cost\",\n \"C01\": \"C01|C|gold:0\",\n"
+         " \"C02\": \"C02|C|opal:3\"}",
+         "planeEtcInfo.json:3: the resource opal has no icon"},
+        {"art/sprites.txt", "Icon_Diamond\n",
+         "planeEtcInfo.json:3: the icon Icon_Gold of the resource gold is not in content/art/sprites.txt"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        WriteGoodPlaneTables(folder.Path() / "content");
+        Write(folder.Path() / "content" / c.file, c.text);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, 1) << c.expected;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    WriteGoodPlaneTables(folder.Path() / "content");
+    Write(folder.Path() / "content/models/planes/C01.json", "{}");
+    Write(folder.Path() / "content/models/planes/C02.py", "");
+    const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(run.code, 0) << run.output;
+}
