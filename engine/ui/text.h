@@ -75,6 +75,9 @@ protected:
     /// While set, a change of the font's atlas does not mark this text dirty (a fill that
     /// renders glyphs itself sets it).
     bool _disableFontTextureRebuiltCallback = false;
+    /// A subclass that lays out with its own settings or text records the atlas version its
+    /// glyphs came from, so that a change of the atlas lays it out again (and only then).
+    void SetAtlasVersion(std::uint32_t version) { _atlasVersion = version; }
 
 private:
     std::string _text;
