@@ -84,8 +84,8 @@ int CustomText::CalcNeedReplaceWithEllipsisCharacterCount(const engine::TextGene
     ellipsisSpace = dotSpace * 3.0f;
     if (dots.size() > 7) {
         const engine::UIVertex& last = dots[dots.size() - 2];
-        ellipsisSpace = {std::abs(last.position.x - dots[0].position.x),
-                         std::abs(last.position.y - dots[0].position.y), 0.0f};
+        ellipsisSpace = {std::abs(last.position.x - dots[0].position.x), std::abs(last.position.y - dots[0].position.y),
+                         0.0f};
     }
     const float limit = RightEdge() * PixelsPerUnit() - ellipsisSpace.x;
     const int count = static_cast<int>(sourceVerts.size());

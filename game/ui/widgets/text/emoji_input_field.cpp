@@ -357,8 +357,8 @@ void EmojiInputField::Insert(char16_t c) {
 void EmojiInputField::Delete() {
     if (m_ReadOnly || m_CaretPosition == m_CaretSelectPosition)
         return;
-    const auto [from, to] = std::minmax(std::clamp(m_CaretPosition, 0, Length()),
-                                        std::clamp(m_CaretSelectPosition, 0, Length()));
+    const auto [from, to] =
+        std::minmax(std::clamp(m_CaretPosition, 0, Length()), std::clamp(m_CaretSelectPosition, 0, Length()));
     std::u16string rest = m_Text.substr(0, from) + m_Text.substr(to);
     SetText(std::move(rest));
     // The caret stands where the removed text began, so the next deletion or character lands

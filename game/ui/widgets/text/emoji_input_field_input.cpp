@@ -166,8 +166,8 @@ void EmojiInputField::OnUpdateSelected(engine::BaseEventData& eventData) {
     eventData.Use();
 }
 
-EmojiInputField::EditState EmojiInputField::KeyPressed(std::string_view key, char16_t character, bool ctrl,
-                                                       bool shift, bool alt) {
+EmojiInputField::EditState EmojiInputField::KeyPressed(std::string_view key, char16_t character, bool ctrl, bool shift,
+                                                       bool alt) {
     const bool ctrlOnly = ctrl && !shift && !alt;
     if (key == "Backspace") {
         Backspace();
@@ -498,7 +498,7 @@ void EmojiInputField::DragOutsideStep() {
     if (text == nullptr)
         return;
     const auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(text->GetRectTransform(),
-                                                                                         m_DragPointer, m_DragCamera);
+                                                                                        m_DragPointer, m_DragCamera);
     if (!local)
         return;
     const engine::Rect rect = text->GetRectTransform().GetRect();

@@ -57,9 +57,8 @@ void EmojiInputField::UpdateLabel() {
         return;
     m_PreventFontCallback = true;
     std::u16string full = m_Text;
-    const std::u16string composition = engine::Utf16::FromUtf8(CompositionLength() > 0
-                                                                  ? engine::Input::Main().Composition().text
-                                                                  : std::string());
+    const std::u16string composition =
+        engine::Utf16::FromUtf8(CompositionLength() > 0 ? engine::Input::Main().Composition().text : std::string());
     if (!composition.empty()) {
         const int at = std::clamp(m_CaretPosition, 0, Length());
         full = m_Text.substr(0, at) + composition + m_Text.substr(at);
@@ -74,7 +73,8 @@ void EmojiInputField::UpdateLabel() {
     if (!full.empty()) {
         if (!m_InputTextCache)
             m_InputTextCache = std::make_unique<engine::TextGenerator>();
-        engine::TextGenerationSettings settings = text->GetGenerationSettings(text->GetRectTransform().GetRect().Size());
+        engine::TextGenerationSettings settings =
+            text->GetGenerationSettings(text->GetRectTransform().GetRect().Size());
         settings.generateOutOfBounds = true;
         m_InputTextCache->Populate(engine::Utf16::ToUtf8(shown), settings);
         SetDrawRangeToContainCaretPosition(SelectionFocusPosition());

@@ -47,8 +47,7 @@ std::string EmojiSetting::GetEmojiText(int index) {
 engine::Rect EmojiSetting::CellRect(int index) {
     const int column = index % SpriteColCount;
     const int row = index / SpriteColCount;
-    return {Step.x * static_cast<float>(column), Step.y * static_cast<float>(SpriteRowCount - 1 - row), Step.x,
-            Step.y};
+    return {Step.x * static_cast<float>(column), Step.y * static_cast<float>(SpriteRowCount - 1 - row), Step.x, Step.y};
 }
 
 } // namespace Zarn::EmojiUI

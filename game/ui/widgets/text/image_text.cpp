@@ -71,8 +71,8 @@ std::shared_ptr<engine::Sprite> ImageText::GetSprite(const std::string& spName) 
         if (const auto file = ABManager::LoadAsset<engine::TextAsset>(kSpriteBundle, spName + ".png", false)) {
             const engine::Image image = engine::Image::Decode(file->bytes.data(), file->bytes.size());
             const auto texture = engine::Texture2D::FromImage(image, false);
-            sprite = engine::Sprite::Create(
-                texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)});
+            sprite = engine::Sprite::Create(texture,
+                                            {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)});
             sprite->name = spName;
         }
     }
@@ -91,7 +91,8 @@ std::string ImageText::ParseSpriteName(const std::string& tag) {
     const std::size_t from = start + 5;
     const std::size_t slash = tag.rfind('/');
     std::string name = tag.substr(from, slash == std::string::npos || slash < from ? std::string::npos : slash - from);
-    const auto space = std::find_if(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const auto space =
+        std::find_if(name.begin(), name.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     name.erase(space, name.end());
     return name;
 }

@@ -343,8 +343,7 @@ void LinkImageText::OnPopulateMesh(engine::VertexHelper& vh) {
 
 void LinkImageText::AddUnderline(engine::VertexHelper& vh, engine::Rect bounds, const std::string& linkColor) {
     engine::TextGenerator underscore;
-    if (!underscore.Populate("_", GetGenerationSettings(GetPixelAdjustedRect().Size())) ||
-        underscore.VertexCount() < 4)
+    if (!underscore.Populate("_", GetGenerationSettings(GetPixelAdjustedRect().Size())) || underscore.VertexCount() < 4)
         return;
     const auto& quad = underscore.Verts();
     float uMin = quad[0].uv0.x, uMax = quad[0].uv0.x, vMin = quad[0].uv0.y, vMax = quad[0].uv0.y;

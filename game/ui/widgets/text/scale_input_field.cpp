@@ -1,8 +1,8 @@
 #include "game/ui/widgets/text/scale_input_field.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/value_tween.h"
-#include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 

@@ -38,8 +38,8 @@ void TextInterceptionMgr::Init(bool dontDestroy) {
     link.SetFont(normalFont);
     link.SetEmojiSize(50);
     link.SetEmojiOffsetY(-12.5f);
-    for (engine::Text* text : {static_cast<engine::Text*>(&normal), static_cast<engine::Text*>(&medium),
-                               static_cast<engine::Text*>(&link)})
+    for (engine::Text* text :
+         {static_cast<engine::Text*>(&normal), static_cast<engine::Text*>(&medium), static_cast<engine::Text*>(&link)})
         text->SetRaycastTarget(false);
     root.GetGameObject().AddComponent<TextInterceptionMgr>();
     if (dontDestroy)
@@ -67,8 +67,7 @@ float TextInterceptionMgr::MeasuringScale(const engine::Text& text) const {
 }
 
 void TextInterceptionMgr::SetWidth(int kind, float width) {
-    _rectTf[static_cast<std::size_t>(kind)]->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                                                        width);
+    _rectTf[static_cast<std::size_t>(kind)]->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
 }
 
 std::string TextInterceptionMgr::InterceptionText(const std::string& str, int fontSize, int chineseCharNum,
@@ -76,8 +75,7 @@ std::string TextInterceptionMgr::InterceptionText(const std::string& str, int fo
     return InterceptionText(str, static_cast<float>(fontSize * chineseCharNum), fontSize, kind);
 }
 
-std::string TextInterceptionMgr::InterceptionText(const std::string& str, float rectWidth, int fontSize,
-                                                  TextTyp kind) {
+std::string TextInterceptionMgr::InterceptionText(const std::string& str, float rectWidth, int fontSize, TextTyp kind) {
     font = static_cast<int>(kind);
     Measuring(font).SetFontSize(fontSize);
     SetWidth(font, rectWidth);
@@ -97,13 +95,13 @@ engine::Vector2 TextInterceptionMgr::GetTextPreferredRectSize(const std::string&
     text.SetText(str);
     SetWidth(k, rectWidth);
     _rectTf[static_cast<std::size_t>(k)]->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
-                                                                     GetPreferredHeight(str, rectWidth, k));
+                                                                    GetPreferredHeight(str, rectWidth, k));
     const engine::Vector2 size = _rectTf[static_cast<std::size_t>(k)]->GetRect().Size();
     return {size.x + 2, size.y + 2};
 }
 
-engine::Vector2 TextInterceptionMgr::GetTextPreferredRectSize2(const std::string& str, float lmitWidth,
-                                                               int fontSize, TextTyp kind, float lineSpace) {
+engine::Vector2 TextInterceptionMgr::GetTextPreferredRectSize2(const std::string& str, float lmitWidth, int fontSize,
+                                                               TextTyp kind, float lineSpace) {
     engine::Text& text = Measuring(static_cast<int>(kind));
     text.SetLineSpacing(lineSpace);
     text.SetFontSize(fontSize);
@@ -112,8 +110,8 @@ engine::Vector2 TextInterceptionMgr::GetTextPreferredRectSize2(const std::string
     return GetTextPreferredRectSize(str, width, fontSize, kind, lineSpace);
 }
 
-engine::Vector2 TextInterceptionMgr::GetLinkTextPreferredRectSize(const std::string& str, float rectWidth,
-                                                                  int fontSize, float lineSpace) {
+engine::Vector2 TextInterceptionMgr::GetLinkTextPreferredRectSize(const std::string& str, float rectWidth, int fontSize,
+                                                                  float lineSpace) {
     return GetTextPreferredRectSize2(str, rectWidth, fontSize, TextTyp::LinkText, lineSpace);
 }
 

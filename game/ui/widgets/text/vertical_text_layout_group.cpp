@@ -32,8 +32,8 @@ bool VerticalTextLayoutGroup::IsNeedLockTransform(const engine::RectTransform& r
     return true;
 }
 
-void VerticalTextLayoutGroup::GetChildSizes(const engine::RectTransform& child, Axis axis, float& min,
-                                            float& preferred, float& flexible) const {
+void VerticalTextLayoutGroup::GetChildSizes(const engine::RectTransform& child, Axis axis, float& min, float& preferred,
+                                            float& flexible) const {
     if (child.GetGameObject().GetComponent<engine::UIImage>() != nullptr) {
         min = preferred = GetMinSize(child, axis);
     } else {
@@ -61,8 +61,8 @@ void VerticalTextLayoutGroup::SetLayoutVertical() {
 }
 
 void VerticalTextLayoutGroup::CalcAlongAxis(Axis axis, bool isVertical) {
-    const float p = axis == Axis::Horizontal ? static_cast<float>(_padding.Horizontal())
-                                             : static_cast<float>(_padding.Vertical());
+    const float p =
+        axis == Axis::Horizontal ? static_cast<float>(_padding.Horizontal()) : static_cast<float>(_padding.Vertical());
     float minimum = p;
     float preferred = p;
     float flexible = 0.0f;
@@ -94,8 +94,8 @@ void VerticalTextLayoutGroup::CalcAlongAxis(Axis axis, bool isVertical) {
 void VerticalTextLayoutGroup::SetChildrenAlongAxis(Axis axis, bool isVertical) {
     const float size = modifyParentSize ? GetTotalPreferredSize(axis) : Size(axis);
     const float alignment = GetAlignmentOnAxis(axis);
-    const float padding = axis == Axis::Horizontal ? static_cast<float>(_padding.Horizontal())
-                                                   : static_cast<float>(_padding.Vertical());
+    const float padding =
+        axis == Axis::Horizontal ? static_cast<float>(_padding.Horizontal()) : static_cast<float>(_padding.Vertical());
     const int index = Index(axis);
     const auto place = [&](engine::RectTransform& child, float pos, float length) {
         if (IsNeedLockTransform(child)) {

@@ -124,7 +124,8 @@ void ViewRollTextBinding::PlayImageTween() {
             t->SetLocalScale(rest * k);
     });
     ImgTweener->SetUnscaled(true).SetKept(true).SetTarget(*icon);
-    if (const auto table = CfgDataCollection::GetScriptableCfg<AnimationCfgData>(); table && table->RollEase().Length() > 0)
+    if (const auto table = CfgDataCollection::GetScriptableCfg<AnimationCfgData>();
+        table && table->RollEase().Length() > 0)
         ImgTweener->SetEase(table->RollEase());
     ImgTweener->OnComplete([target, rest] {
         if (engine::Transform* t = target.Get())
