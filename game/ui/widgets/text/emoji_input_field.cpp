@@ -239,7 +239,7 @@ std::u16string EmojiInputField::GetSelectedString() const {
     const int focus = SelectionFocusPosition();
     if (anchor == focus)
         return {};
-    const auto [from, to] = std::minmax(std::clamp(anchor, 0, Length()), std::clamp(focus, 0, Length()));
+    const auto [from, to] = std::minmax({std::clamp(anchor, 0, Length()), std::clamp(focus, 0, Length())});
     return m_Text.substr(from, to - from);
 }
 
@@ -358,7 +358,7 @@ void EmojiInputField::Delete() {
     if (m_ReadOnly || m_CaretPosition == m_CaretSelectPosition)
         return;
     const auto [from, to] =
-        std::minmax(std::clamp(m_CaretPosition, 0, Length()), std::clamp(m_CaretSelectPosition, 0, Length()));
+        std::minmax({std::clamp(m_CaretPosition, 0, Length()), std::clamp(m_CaretSelectPosition, 0, Length())});
     std::u16string rest = m_Text.substr(0, from) + m_Text.substr(to);
     SetText(std::move(rest));
     // The caret stands where the removed text began, so the next deletion or character lands
