@@ -79,7 +79,7 @@ protected:
     /// glyphs came from, so that a change of the atlas lays it out again (and only then).
     void SetAtlasVersion(std::uint32_t version) { _atlasVersion = version; }
 
-private:
+    // Protected, so that the templates of the game's text controls set them too.
     std::string _text;
     std::shared_ptr<Font> _font;
     int _fontSize = 28;
@@ -93,6 +93,8 @@ private:
     float _lineSpacing = 1.0f;
     HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+
+private:
     TextGenerator _generator;
     TextGenerator _layoutGenerator;
     std::uint32_t _atlasVersion = 0;
