@@ -11,7 +11,7 @@
 namespace Zarn::EmojiUI {
 namespace {
 
-constexpr const char* kTextureBundle = "ui/textures";
+constexpr const char* kTextureBundle = "ui/textures.ab";
 constexpr const char* kAtlasName = "EmojiAtlas";
 
 } // namespace

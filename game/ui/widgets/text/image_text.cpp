@@ -20,7 +20,7 @@
 namespace Zarn {
 namespace {
 
-constexpr const char* kSpriteBundle = "ui/sprites";
+constexpr const char* kSpriteBundle = "ui/sprites.ab";
 
 // Runs of white space outside any tag are dropped, so that what is left counts glyphs.
 std::wstring RemoveSpacesOutsideTags(const std::wstring& text) {
@@ -77,7 +77,8 @@ std::shared_ptr<engine::Sprite> ImageText::GetSprite(const std::string& spName) 
         }
     }
     if (!sprite) {
-        engine::Log::Warning("missing sprite " + spName);
+        if (_missingSprites.insert(spName).second)
+            engine::Log::Warning("missing sprite " + spName);
         return nullptr;
     }
     spritesPools.emplace(spName, sprite);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ private:
     float m_SpacingX = 0.0f;
     int bestMinSize = 0;
     std::map<std::string, std::shared_ptr<engine::Sprite>> spritesPools;
+    /// Names already reported missing, so that each is logged once.
+    std::set<std::string> _missingSprites;
     std::vector<ImageData> m_ImageDataList;
     bool hasImage2Render = false;
     bool _collecting = false;

@@ -36,7 +36,7 @@ void UserAliasEffectBinding::CreateParticle() {
     if (origin == nullptr || particleName.empty())
         return;
     // PENDING(startup): load the effect through the game's particle template loader once there is one
-    const auto source = ABManager::LoadAsset<engine::SceneTemplate>("ui/prefabs", particleName, false);
+    const auto source = ABManager::LoadAsset<engine::SceneTemplate>("ui/prefabs.ab", particleName, false);
     if (!source)
         return;
     engine::GameObject& copy = engine::TemplateInstantiator::Instantiate(*source, &origin->GetTransform());
