@@ -70,6 +70,11 @@ public:
     char16_t GetAsteriskChar() const { return m_AsteriskChar; }
     void SetAsteriskChar(char16_t value);
     bool MultiLine() const { return m_LineType == 1 || m_LineType == 2; }
+    /// Whether the platform's own text box above an on-screen keyboard is hidden; a platform
+    /// without such a keyboard has no box to show.
+    bool ShouldHideMobileInput() const { return true; }
+    /// Selecting the field (by navigation too) starts editing.
+    bool ShouldActivateOnSelect() const { return true; }
     bool IsFocused() const { return m_AllowInput; }
     bool WasCanceled() const { return m_WasCanceled; }
 

@@ -65,6 +65,16 @@ TEST_F(LinkImageTextTest, EmojiCodesReserveSquaresAndPicturesFromThePool) {
     EXPECT_TRUE(text->EmojiIndexList().empty());
 }
 
+TEST_F(LinkImageTextTest, AnEllipsisParksTheEmojiItCutsOff) {
+    text->GetRectTransform().SetSizeDelta({220, 60});
+    text->UseEllipsis = true;
+    text->SetText("/01E long long long line /02E");
+    engine::Canvas::ForceUpdateCanvases();
+    ASSERT_EQ(text->ImagesPool().size(), 2u);
+    EXPECT_NE(text->ImagesPool()[0]->GetRectTransform().GetAnchoredPosition(), LinkImageText::InvisiblePosition);
+    EXPECT_EQ(text->ImagesPool()[1]->GetRectTransform().GetAnchoredPosition(), LinkImageText::InvisiblePosition);
+}
+
 TEST(LinkImageTextStaticTest, EmojiIndicesAndTranslation) {
     struct Case {
         const wchar_t* code;

@@ -1,5 +1,7 @@
 #include "engine/base/value.h"
 #include "engine/ui/text.h"
+#include "game/ui/widgets/text/custom_text.h"
+#include "game/ui/widgets/text/user_alias_effect_binding.h"
 #include "game/ui/widgets/text/view_overflow_text_binding.h"
 #include "game/ui/widgets/text/view_roll_text_binding.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -59,6 +61,22 @@ TEST_F(TextBindingsTest, RollingNumbersTurnEveryDigitTogether) {
 
     binding.OnChange(engine::Value(std::string("many")));
     EXPECT_EQ(binding.TargetValue(), 2500);
+}
+
+TEST_F(TextBindingsTest, NameStylesTwoAndThreeAreGold) {
+    engine::Canvas& canvas = MakeCanvas();
+    engine::RectTransform& rect = Child(canvas.GetRectTransform(), "Alias", {0, 0}, {300, 50});
+    auto& name = Add<CustomText>(rect);
+    auto& binding = Add<UserAliasEffectBinding>(rect);
+    const engine::Color gold = binding.smColor;
+    for (const double code : {2.0, 3.0, 2.0004}) {
+        binding.ApplyNewValue(code);
+        EXPECT_EQ(name.GetColor().b, gold.b) << code;
+    }
+    for (const double code : {0.0, 1.0, 2.5}) {
+        binding.ApplyNewValue(code);
+        EXPECT_EQ(name.GetColor().b, 1.0f) << code;
+    }
 }
 
 } // namespace
