@@ -81,8 +81,8 @@ TEST_F(TemplateTest, PathsFromTheComponentsOwnObject) {
     EXPECT_EQ(left.GetGameObject().GetComponent<Radar>()->target.Get(), &left.Find("Arrow")->GetGameObject());
     EXPECT_EQ(right.GetGameObject().GetComponent<Radar>()->target.Get(), &right.Find("Arrow")->GetGameObject());
     EXPECT_EQ(left.GetGameObject().GetComponent<Radar>()->beacon->code, 1);
-    const auto problems = engine::TemplateInstantiator::Check(Read(
-        "<Object name=\"A\">\n<Object name=\"B\"><Radar target=\"~/Nowhere\"/></Object>\n</Object>"));
+    const auto problems = engine::TemplateInstantiator::Check(
+        Read("<Object name=\"A\">\n<Object name=\"B\"><Radar target=\"~/Nowhere\"/></Object>\n</Object>"));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_STREQ(problems.front().what(), "hud.xml:2: Radar.target: no object at '~/Nowhere' in this template");
 }

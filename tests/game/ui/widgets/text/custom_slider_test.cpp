@@ -19,8 +19,8 @@ TEST_F(CustomSliderTest, WholeNumberStepsRoundByAFixedRemainderOfFive) {
         float in;
         float out;
     };
-    for (const Case& c : {Case{10, 44.6f, 50}, Case{10, 44.4f, 40}, Case{10, 15, 20}, Case{10, 14, 10},
-                          Case{4, 7, 4}, Case{20, 6, 20}, Case{0, 2.5f, 2}, Case{1, 3.5f, 4}, Case{10, 500, 100}}) {
+    for (const Case& c : {Case{10, 44.6f, 50}, Case{10, 44.4f, 40}, Case{10, 15, 20}, Case{10, 14, 10}, Case{4, 7, 4},
+                          Case{20, 6, 20}, Case{0, 2.5f, 2}, Case{1, 3.5f, 4}, Case{10, 500, 100}}) {
         slider.SetWholeNumberStep(c.step);
         slider.SetValue(c.in);
         EXPECT_EQ(slider.GetValue(), c.out) << "step " << c.step << " value " << c.in;

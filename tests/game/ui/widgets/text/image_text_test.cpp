@@ -33,7 +33,7 @@ TEST_F(ImageTextTest, SpriteTagsBecomeBlanksCountedAsOneGlyph) {
     text.SetText("08:00 Red <sprite name=NoSuchBadge scale=0.88 /> Blue <sprite name=Other /> end");
     EXPECT_EQ(text.GetOutputText(), "08:00 Red <quad width=1.5 /> Blue <quad width=1.5 /> end");
     ASSERT_EQ(text.ImageDataList().size(), 2u);
-    EXPECT_EQ(text.ImageDataList()[0].startIndex, 8); // "08:00Red"
+    EXPECT_EQ(text.ImageDataList()[0].startIndex, 8);  // "08:00Red"
     EXPECT_EQ(text.ImageDataList()[1].startIndex, 13); // and "Blue" after the first blank
     ASSERT_EQ(text.TargetImages().size(), 2u);
     EXPECT_EQ(text.TargetImages()[0]->GetGameObject().GetName(), "Icon_0");

@@ -51,8 +51,8 @@ TEST_F(TextThemeTest, ShorthandsBuildWorkingWidgets) {
     EXPECT_EQ(message->EmojiIndexList().size(), 1u);
 
     std::vector<CustomText*> texts = root.GetComponentsInChildren<CustomText>();
-    const auto pilot = std::find_if(texts.begin(), texts.end(),
-                                    [](CustomText* t) { return t->GetGameObject().GetName() == "Pilot"; });
+    const auto pilot =
+        std::find_if(texts.begin(), texts.end(), [](CustomText* t) { return t->GetGameObject().GetName() == "Pilot"; });
     ASSERT_NE(pilot, texts.end());
     EXPECT_TRUE((*pilot)->EllipsisActive());
 }
