@@ -98,8 +98,8 @@ std::int32_t SeasonManualProfile::GetDailyWinCount() const {
     return TimeUtil::IsSameDay(lastWinTimestamp, SeasonServerNow(), TimeManager::Zoom()) ? dailyWinCount : 0;
 }
 
-bool SeasonManualProfile::IsSpecialSeason(std::int32_t seasonId) const {
-    return (seasonId < 1 ? seasonId : seasonId) > kLastOrdinarySeason;
+bool SeasonManualProfile::IsSpecialSeason(std::int32_t id) const {
+    return (id < 1 ? seasonId : id) > kLastOrdinarySeason;
 }
 
 bool SeasonManualProfile::HasPrivilege() const {

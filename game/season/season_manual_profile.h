@@ -38,7 +38,7 @@ public:
     /// Wins of today in the player's day zone; 0 when the last win was on another day.
     std::int32_t GetDailyWinCount() const;
     /// For an id below 1 the record's own season is meant.
-    bool IsSpecialSeason(std::int32_t seasonId) const;
+    bool IsSpecialSeason(std::int32_t id) const;
     bool HasPrivilege() const;
     /// The highest level open to the player today: the schedule's, plus the privilege's head start.
     std::int32_t GetUnlockMaxLev() const;
