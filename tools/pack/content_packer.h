@@ -3,6 +3,7 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/theme.h"
 #include "generator_registry.h"
+#include "model_generators.h"
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,8 @@ struct PackOptions {
     /// Where enciphered copies of the "encrypted/" bundles go, for the update service to serve.
     std::string downloadDir;
     std::string sealingKey = "PlumVest";
+    /// The model generator's script; empty to make no models.
+    std::string modelTool;
     std::string depfile;
     std::string stamp;
 };
@@ -63,6 +66,7 @@ private:
 
     PackOptions _options;
     GeneratorRegistry _generators;
+    std::vector<ModelSource> _models;
     engine::Theme _theme;
     std::set<std::string> _inputs;
     std::set<std::string> _sprites;
