@@ -341,15 +341,13 @@ std::shared_ptr<ModelAsset> ModelAsset::Parse(std::span<const std::uint8_t> byte
         asset->_label = label;
         asset->_root = ReadNode(model, roots.front(), 0);
         for (const tinygltf::Material& source : model.materials) {
-            auto material = std::make_shared<Material>(Shader::Find("Lit"));
             const std::vector<double>& base = source.pbrMetallicRoughness.baseColorFactor;
-            if (base.size() == 4)
-                material->SetMainColor({static_cast<float>(base[0]), static_cast<float>(base[1]),
-                                        static_cast<float>(base[2]), static_cast<float>(base[3])});
-            asset->_materials.push_back(std::move(material));
+            asset->_colours.push_back(base.size() == 4 ? Color{static_cast<float>(base[0]), static_cast<float>(base[1]),
+                                                               static_cast<float>(base[2]), static_cast<float>(base[3])}
+                                                       : Color{1.0f, 1.0f, 1.0f, 1.0f});
         }
         // A mesh without a material of its own takes a plain white one.
-        asset->_materials.push_back(std::make_shared<Material>(Shader::Find("Lit")));
+        asset->_colours.push_back({1.0f, 1.0f, 1.0f, 1.0f});
         return asset;
     } catch (const std::exception& fault) {
         Log::Error("model " + label + " cannot be read: " + fault.what());
@@ -394,6 +392,14 @@ GameObject& ModelAsset::Instantiate(Transform* parent) const {
     GameObject& holder = GameObject::Create("ModelHolder");
     holder.SetActive(false);
     GameObject& root = TemplateInstantiator::Instantiate(source, &holder.GetTransform());
+    // Materials are made when the model is first placed, since they need the graphics device.
+    if (_materials.empty()) {
+        for (const Color& colour : _colours) {
+            auto material = std::make_shared<Material>(Shader::Find("Lit"));
+            material->SetMainColor(colour);
+            _materials.push_back(std::move(material));
+        }
+    }
     Dress(_root, root, _materials);
     root.GetTransform().SetParent(parent, false);
     Object::DestroyImmediate(&holder);

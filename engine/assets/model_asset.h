@@ -55,7 +55,8 @@ public:
     const Node* FindNode(const std::string& name) const;
 
     /// A new scene object tree for the model under `parent`: every node an object, each mesh
-    /// drawn by a mesh renderer with the model's shared materials.
+    /// drawn by a mesh renderer with the model's shared materials (made on the first call, which
+    /// needs the graphics device).
     GameObject& Instantiate(Transform* parent) const;
     /// The same at the top of the scene.
     GameObject& Instantiate() const { return Instantiate(nullptr); }
@@ -63,7 +64,8 @@ public:
 private:
     std::string _label;
     Node _root;
-    std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<Color> _colours;
+    mutable std::vector<std::shared_ptr<Material>> _materials;
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@ def _jitter(p):
 
 
 def build_missile(recipe):
+    recipe.check_statements(MISSILE_KNOWN)
     bodies = recipe.each("body")
     if len(bodies) != 1:
         (bodies[1] if bodies else recipe.statements[0]).fail("a missile has exactly one 'body' line")
@@ -65,7 +66,7 @@ def build_missile(recipe):
             outline = [root_front, tip, tip_back, root_back]
             mesh.prism([add(p, n) for p in outline], [add(p, (-n[0], -n[1], 0.0)) for p in outline],
                        shade(colour, 0.95), True, True)
-    recipe.check(MISSILE_KNOWN)
+    recipe.check_fields()
     root = Node(recipe.name)
     root.add(Node("Body", mesh=mesh))
     root.add(Node("Flame", (0.0, 0.0, -front)))
@@ -90,6 +91,7 @@ class UnitBuilder:
 
     def build(self):
         r = self.recipe
+        r.check_statements(UNIT_KNOWN)
         for st in r.statements:
             if st.keyword == "part":
                 (name,) = st.bare(1, "the part's name")
@@ -114,7 +116,7 @@ class UnitBuilder:
                 self.dome(st)
             elif st.keyword == "spikes":
                 self.spikes(st)
-        r.check(UNIT_KNOWN)
+        r.check_fields()
         for part, mesh in self.meshes.items():
             self.parts[part].add(Node(part + "Mesh", mesh=mesh))
         return self.root

@@ -73,6 +73,7 @@ class PlaneBuilder:
 
     def build(self):
         r = self.recipe
+        r.check_statements(KNOWN)
         fuselages = r.each("fuselage")
         if len(fuselages) != 1:
             (fuselages[1] if fuselages else r.statements[0]).fail("a plane has exactly one 'fuselage' line")
@@ -109,7 +110,7 @@ class PlaneBuilder:
             self.build_spoiler(st)
         for st in r.each("propeller"):
             self.build_propeller(st)
-        r.check(KNOWN)
+        r.check_fields()
         for required in ("TL", "TR", "ML0", "MR0", "ML1", "MR1", "CannonGun", "Lz", "DC"):
             if self.root.find(required) is None:
                 r.statements[0].fail(f"the plane has no {required}; add the line that makes it")
@@ -249,9 +250,11 @@ class PlaneBuilder:
             surface.panel(aileron, a0 + 0.005, a1 - 0.005, paint, 1.0 - depth, 1.0)
             self.node(holder, f"{self.name}_Wing{suffix}", hinge, aileron,
                       components=[_component("RudderAnimation")])
+            # The trail mounts and tip lights are found directly under the model, so even a
+            # swing wing's stay there, at the tip as the wing is built.
             tip = surface.point(1.0, 0.45, 0.0)
-            self.node(holder, "T" + suffix, tip)
-            self.node(holder, "D" + suffix, surface.point(1.0, 0.1, 0.0))
+            self.node(self.root, "T" + suffix, tip)
+            self.node(self.root, "D" + suffix, surface.point(1.0, 0.1, 0.0))
             # A small fairing where the tip light sits.
             light = self.colour(st, "red" if side < 0 else "green")
             lp = surface.point(1.0, 0.1, 0.0)

@@ -155,10 +155,15 @@ class Recipe:
     def each(self, keyword):
         return [st for st in self.statements if st.keyword == keyword]
 
-    def check(self, known):
+    def check_statements(self, known):
+        """Fails at the first statement that the model's kind does not know."""
         for st in self.statements:
             if st.keyword not in known and st.keyword not in ("colour", "name", "kind"):
                 st.fail(f"unknown statement '{st.keyword}'")
+
+    def check_fields(self):
+        """Fails at the first field that the builder never read: one it does not know."""
+        for st in self.statements:
             if st.keyword not in ("colour", "name", "kind"):
                 st.check_all_read()
 
