@@ -25,7 +25,7 @@ class RecipeError(Exception):
 
 
 _COLOUR = re.compile(r"^#[0-9A-Fa-f]{6}$")
-_NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+_NAME = re.compile(r"^[^\W\d]\w*$")
 # A comment is a '#' that starts the line or stands apart; a colour's '#' is followed by its digits.
 _COMMENT = re.compile(r"(^|\s)#(\s.*|)$")
 

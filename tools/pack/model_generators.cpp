@@ -16,11 +16,13 @@ struct Group {
     const char* prefix;
 };
 
-// Plane models are the templates that the plane-code table names "F_" and the code.
+// Plane models are the templates that the plane-code table names "F_" and the code; the
+// navigation lights that dress them sit beside them.
 constexpr Group kGroups[] = {
     {"planes", "plane/playerprefab.ab", "F_"},
     {"missiles", "plane/missiles.ab", ""},
     {"units", "plane/etcunits.ab", ""},
+    {"lights", "plane/playerprefab.ab", ""},
 };
 
 } // namespace

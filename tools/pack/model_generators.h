@@ -17,9 +17,9 @@ struct ModelSource {
 
 /// The model generator's part of the generator stage. Every recipe under content/models/ is
 /// lofted into a glTF file by tools/models/loft.py: planes (content/models/planes/<code>.loft)
-/// become the model templates "F_<code>" of the plane bundle, missiles and ground units keep
-/// their recipe's name. A recipe that the generator refuses stops the pack; the generator
-/// names its file, line and reason.
+/// become the model templates "F_<code>" of the plane bundle; missiles, ground units and the
+/// navigation lights (content/models/lights/) keep their recipe's name. A recipe that the generator refuses stops the
+/// pack; the generator names its file, line and reason.
 class ModelGenerators {
 public:
     /// The recipes in a fixed order, with their outputs under `generatedDir`.
