@@ -160,7 +160,13 @@ class PlaneBuilder:
                 s.fail("z0 is the front of the band and z1 its back, so z0 must not be behind z1")
         paint = self.painter(st, "body", "belly", bands, top_bands)
         for i in range(len(rings) - 1):
-            self.airframe.prism(rings[i], rings[i + 1], paint, cap_b=(i == len(rings) - 2),
+            # A band is painted by whole segments, so that its edges run straight round the body.
+            middle = (rings[i][0][2] + rings[i + 1][0][2]) / 2
+
+            def segment(centroid, normal, middle=middle):
+                return paint((centroid[0], centroid[1], middle), normal)
+
+            self.airframe.prism(rings[i], rings[i + 1], segment, cap_b=(i == len(rings) - 2),
                                 cap_colour=self.colour(st, "dark"))
         self.nose = stations[0].num("z")
         self.tail = stations[-1].num("z")
