@@ -1,5 +1,8 @@
 #include "content_packer.h"
 
+#include "binding_check.h"
+#include "table_references.h"
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_error.h"
@@ -78,6 +81,7 @@ void ContentPacker::Run() {
     PackTables();
     PackDatabase();
     PackResources();
+    PackLanguages();
     ReadTheme();
     ReadTemplates();
     LinkTemplates();
@@ -134,6 +138,7 @@ void ContentPacker::PackTables() {
         tables.emplace(source.filename().string(), source);
         _inputs.insert(source.string());
     }
+    TableReferences(tables, _options.contentDir).Check();
     for (const auto& [name, source] : tables) {
         std::vector<std::uint8_t> bytes = ReadBytes(source);
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);
@@ -183,6 +188,17 @@ void ContentPacker::PackResources() {
         _sprites.insert(sprite.stem().string());
         Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
     }
+}
+
+void ContentPacker::PackLanguages() {
+    _languages.Read((fs::path(_options.contentDir) / "lang").string());
+    _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
+    for (auto& [entry, bytes] : _languages.LanguageAssets())
+        Bundle(LanguagePacker::kLanguageBundle, entry, std::move(bytes));
+    for (const auto& [file, bytes] : _languages.BuiltInFiles())
+        WriteIfChanged((fs::path(_options.outDir) / "resources" / file).string(), bytes);
+    if (std::vector<std::uint8_t> words = _languages.FilterWordsAsset(); !words.empty())
+        Bundle(LanguagePacker::kFilterBundle, "FilterWords.json", std::move(words));
 }
 
 void ContentPacker::ReadTheme() {
@@ -276,9 +292,11 @@ void ContentPacker::CheckAssetNames(const engine::SceneTemplate& source, const e
 void ContentPacker::CheckTemplates() {
     for (const auto& [name, source] : _templates) {
         CheckAssetNames(source, source.root);
+        _languages.CheckTemplate(source);
         const std::vector<engine::ContentError> problems = engine::TemplateInstantiator::Check(source);
         if (!problems.empty())
             throw problems.front();
+        BindingCheck::Check(source);
         Bundle(_templateBundle.at(name), name + std::string(engine::AssetReader::kTemplateExtension), source.Encode());
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/theme.h"
 #include "generator_registry.h"
+#include "language_packer.h"
 #include "model_generators.h"
 
 #include <cstdint>
@@ -50,6 +51,7 @@ private:
     void PackTables();
     void PackDatabase();
     void PackResources();
+    void PackLanguages();
     void ReadTheme();
     void ReadTemplates();
     void LinkTemplates();
@@ -67,6 +69,7 @@ private:
     PackOptions _options;
     GeneratorRegistry _generators;
     std::vector<ModelSource> _models;
+    LanguagePacker _languages;
     engine::Theme _theme;
     std::set<std::string> _inputs;
     std::set<std::string> _sprites;

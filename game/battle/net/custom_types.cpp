@@ -4,6 +4,7 @@
 #include "engine/relay/custom_type_registry.h"
 #include "game/battle/net/battle_records.h"
 #include "game/battle/net/cannon_property.h"
+#include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/damage_data.h"
 #include "game/battle/net/fire_data.h"
 #include "game/battle/net/missile_property.h"
@@ -194,6 +195,19 @@ void RegisterStream(std::uint8_t code, Serialize serialize, Deserialize deserial
         [deserialize](Payload payload) { return Boxed(deserialize(payload)); });
 }
 
+// Records whose size varies are written into bytes of their own.
+template <typename R, typename Serialize, typename Deserialize>
+void RegisterAllocated(std::uint8_t code, Serialize serialize, Deserialize deserialize) {
+    engine::CustomTypeRegistry::Register(
+        typeid(R), code,
+        engine::CustomTypeRegistry::StreamWriter([serialize](CustomTypes::Bytes& out, const engine::Value& value) {
+            const CustomTypes::Bytes payload = serialize(*value.AsObject<R>());
+            out.insert(out.end(), payload.begin(), payload.end());
+            return static_cast<std::int16_t>(payload.size());
+        }),
+        [deserialize](Payload payload) { return Boxed(deserialize(payload)); });
+}
+
 Scratch<40> gUnitScratch;
 Scratch<160> gPlaneScratch;
 Scratch<41> gCannonScratch;
@@ -216,18 +230,13 @@ void CustomTypes::Register() {
     RegisterStream<MissileProperty>(kMissileProperty, &SerializeMissileProperty, &DeserializeMissileProperty);
     RegisterStream<CannonProperty>(kCannonProperty, &SerializeCannonProperty, &DeserializeCannonProperty);
     RegisterStream<UnitProperty>(kUnitProperty, &SerializeUnitProperty, &DeserializeUnitProperty);
-    engine::CustomTypeRegistry::Register(
-        typeid(TransformSyncData), kTransformSyncData,
-        engine::CustomTypeRegistry::StreamWriter([](Bytes& out, const engine::Value& value) {
-            const Bytes payload = SerializeTransformSyncData(*value.AsObject<TransformSyncData>());
-            out.insert(out.end(), payload.begin(), payload.end());
-            return static_cast<std::int16_t>(payload.size());
-        }),
-        [](Payload payload) { return Boxed(DeserializeTransformSyncData(payload)); });
+    RegisterAllocated<TransformSyncData>(kTransformSyncData, &SerializeTransformSyncData,
+                                         &DeserializeTransformSyncData);
     RegisterArray<CannonFireData>(kCannonFireData, &SerializeCannonFireData, &DeserializeCannonFireData);
     RegisterArray<MissileFireData>(kMissileFireData, &SerializeMissileFireData, &DeserializeMissileFireData);
     RegisterArray<UnTrackData>(kUnTrackData, &SerializeUnTrackData, &DeserializeUnTrackData);
-    // PENDING(battle/net): ChangedUnitData under kChangedUnitData, with the delta block of the unit data.
+    RegisterAllocated<ChangedUnitData>(kChangedUnitData, &ChangedUnitData::SerializeUnitData,
+                                       &ChangedUnitData::DeserializeUnitData);
     RegisterArray<BroadcastDamageData>(kBroadcastDamageData, &SerializeBroadcastDamageData,
                                        &DeserializeBroadcastDamageData);
     RegisterArray<TimeData>(kTimeData, &SerializeTimeData, &DeserializeTimeData);
