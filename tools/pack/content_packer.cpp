@@ -16,6 +16,7 @@
 #include "game/core/io/des_encryption.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
+#include "text_art_step.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 constexpr const char* kTemplateBundleUi = "ui/prefabs.ab";
 constexpr const char* kTemplateBundleScenes = "scenes.ab";
 constexpr const char* kSpriteBundle = "ui/sprites.ab";
+constexpr const char* kTextureBundle = "ui/textures.ab";
 constexpr const char* kConfigBundle = "encrypted/configfile.ab";
 constexpr const char* kLuaBundle = "encrypted/luascripts.ab";
 constexpr const char* kEncrypted = "encrypted";
@@ -98,6 +100,9 @@ void ContentPacker::RegisterGenerators() {
         for (const std::string& file : ModelGenerators::ToolFiles(_options.modelTool))
             _inputs.insert(file);
     }
+    for (const std::string& input :
+         TextArtStep::Register(_generators, _options.contentDir, GeneratedArt(), _options.python))
+        _inputs.insert(input);
     if (_options.recipesDir.empty())
         return;
     const fs::path generated = fs::path(_options.outDir).parent_path() / "generated" / "config";
@@ -188,6 +193,17 @@ void ContentPacker::PackResources() {
         _sprites.insert(sprite.stem().string());
         Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
     }
+    if (const fs::path atlas = TextArtStep::Atlas(GeneratedArt()); fs::exists(atlas)) {
+        Bundle(kTextureBundle, atlas.filename().string(), ReadBytes(atlas));
+        for (const fs::path& sprite : TextArtStep::Sprites(GeneratedArt(), content)) {
+            _sprites.insert(sprite.stem().string());
+            Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
+        }
+    }
+}
+
+std::filesystem::path ContentPacker::GeneratedArt() const {
+    return fs::path(_options.outDir).parent_path() / "generated" / "art";
 }
 
 void ContentPacker::PackLanguages() {

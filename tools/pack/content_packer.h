@@ -7,6 +7,7 @@
 #include "model_generators.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -62,6 +63,8 @@ private:
     void WriteDepfile() const;
 
     std::string BundleOf(const std::string& relative) const;
+    /// Where the generated pictures are drawn.
+    std::filesystem::path GeneratedArt() const;
     void Bundle(const std::string& bundle, const std::string& entry, std::vector<std::uint8_t> bytes);
     /// Writes only when the bytes differ, so later build steps see no change for no change.
     static bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);

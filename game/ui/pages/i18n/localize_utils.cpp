@@ -296,9 +296,8 @@ std::string LocalizeUtils::GetBpTypeName(std::string_view category) {
 
 std::string LocalizeUtils::GetEquipmentName(const EquipmentRecordIndexDetail& record, bool needNature) {
     std::string name = GetEquipmentName(record.equipType, record.level);
-    const bool common = record.nature.empty() || record.nature == Name(EquipmentNature::Commom);
-    if (needNature && !common)
-        name += "(" + Text("EquipNature_" + record.nature) + ")";
+    if (needNature && record.nature != EquipmentNature::Commom)
+        name += "(" + Text("EquipNature_" + Name(record.nature)) + ")";
     return name;
 }
 

@@ -85,9 +85,9 @@ TEST_F(LocalizeTest, EquipmentAndPremiumTexts) {
     EquipmentRecordIndexDetail engine3;
     engine3.equipType = EquipmentType::engine;
     engine3.level = 3;
-    engine3.nature = "Commom";
+    engine3.nature = EquipmentNature::Commom;
     EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3), "Engine 3");
-    engine3.nature = "Attack";
+    engine3.nature = EquipmentNature::Attack;
     EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3, false), "Engine 3");
     EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3, true), "Engine 3(Attack)");
 
