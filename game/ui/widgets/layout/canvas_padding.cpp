@@ -127,6 +127,7 @@ void CanvasPadding::OnObjectCreated() {
     originalMode = mode;
     CanvasPaddingHelper::SafeArea(top, bottom, left, right, id);
     originalPadding = {static_cast<float>(left), static_cast<float>(right)};
+    _recorded = true;
 }
 
 void CanvasPadding::OnEnabled() {
@@ -139,6 +140,9 @@ void CanvasPadding::OnLateFrame() {
 }
 
 void CanvasPadding::Handle() {
+    // Until the layout is recorded there is nothing to start from.
+    if (!_recorded)
+        return;
     engine::RectTransform& rect = GetRectTransform();
     rect.SetAnchors(originalAnchorMin, originalAnchorMax);
     rect.SetAnchoredPosition(position);

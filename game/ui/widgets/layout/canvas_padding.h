@@ -71,6 +71,7 @@ private:
     int bottom = 0;
     int left = 0;
     int right = 0;
+    bool _recorded = false;
 };
 
 /// Exchanges the left and right flags of a side set that has exactly one of them.

@@ -1,7 +1,6 @@
 #include "game/ui/widgets/layout/padding_data.h"
 
 #include "engine/render/screen.h"
-#include "game/ui/widgets/layout/canvas_padding.h"
 
 #include <cmath>
 
@@ -43,10 +42,10 @@ void PaddingData::PaddingSet(engine::RectOffset p) {
     const bool landscapeLeft = orientation == engine::ScreenOrientation::LandscapeLeft;
     if (!landscapeLeft && orientation != engine::ScreenOrientation::LandscapeRight)
         return;
-    // The paddings describe the notch on the left; turned round, left and right change places.
-    std::uint8_t m = static_cast<std::uint8_t>(orgMode);
-    if (!landscapeLeft)
-        m = SwapLeftRight(m);
+    // The paddings describe the notch on the left; turned round, a side's padding goes to the
+    // other side. The sides are read from the element's own flags: exchanging those as well
+    // would exchange twice and leave a one-sided element where the notch now is.
+    const auto m = static_cast<std::uint8_t>(orgMode);
     const float sign = invert ? -1.0f : 1.0f;
     auto side = [&](PaddingMode flag, int value) { return sign * (Has(m, flag) ? static_cast<float>(value) : 0.0f); };
 
