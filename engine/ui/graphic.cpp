@@ -68,10 +68,7 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 Graphic::Graphic(const Graphic& other)
-    : UIBehaviour(other),
-      ICanvasElement(other),
-      _color(other._color),
-      _material(other._material),
+    : UIBehaviour(other), ICanvasElement(other), _color(other._color), _material(other._material),
       _raycastTarget(other._raycastTarget) {}
 
 Graphic::~Graphic() = default;

@@ -19,8 +19,8 @@
 #include "engine/ui/ui_image.h"
 #include "game/ui/widgets/layout/grid_layout_container.h"
 #include "tools/drive/walk_button.h"
-#include "tools/drive/walk_list_source.h"
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_list_source.h"
 #include "tools/drive/walk_targets.h"
 
 #include <fmt/format.h>

@@ -197,8 +197,8 @@ void AdvancedImage::CreatExpandHitArea() {
 
 bool AdvancedImage::IsRaycastLocationValid(Vector2 screenPoint, const engine::Camera* eventCamera) const {
     if (useSpriteHitArea) {
-        const auto local =
-            engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera);
+        const auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(),
+                                                                                            screenPoint, eventCamera);
         return local && IsRaycastSprite(*local);
     }
     if (useCollider2D) {
@@ -403,9 +403,8 @@ void AdvancedImage::GenerateSlicedSprite(VertexHelper& vh) const {
     const SpriteFrame frame = FlippedFrame();
     const Rect r = GetPixelAdjustedRect();
     const float ppu = PixelsPerUnit();
-    const Box a = GetAdjustedBorders({frame.border.l / ppu, frame.border.b / ppu, frame.border.r / ppu,
-                                      frame.border.t / ppu},
-                                     r);
+    const Box a =
+        GetAdjustedBorders({frame.border.l / ppu, frame.border.b / ppu, frame.border.r / ppu, frame.border.t / ppu}, r);
     const Box p{frame.padding.l / ppu, frame.padding.b / ppu, frame.padding.r / ppu, frame.padding.t / ppu};
 
     // A mirrored axis repeats its first border at the far end, reversed.

@@ -93,8 +93,7 @@ private:
     void GenerateSlicedSprite(engine::VertexHelper& vh) const;
     static void AddQuad(engine::VertexHelper& vh, Box q, engine::Color32 color, Box uv);
     static void AddBorders(engine::VertexHelper& vh, Box q, engine::Color32 color, engine::Vector4 f, Box uv);
-    static void AddMirror(engine::VertexHelper& vh, Box q, engine::Color32 color, Box uv, bool mirrorH,
-                          bool mirrorV);
+    static void AddMirror(engine::VertexHelper& vh, Box q, engine::Color32 color, Box uv, bool mirrorH, bool mirrorV);
 
     engine::Ref<EmptyGraphic> _expandGraphic;
     bool m_EnabledPopulateMesh = true;

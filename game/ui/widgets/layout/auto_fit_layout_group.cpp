@@ -71,8 +71,8 @@ bool AutoFitLayoutGroup::IsDriven(const engine::RectTransform& child, Axis axis)
 }
 
 AutoFitLayoutGroup::Sizes AutoFitLayoutGroup::GetChildSizes(const engine::RectTransform& child, Axis axis) const {
-    const float size = IsDriven(child, axis) ? engine::LayoutUtility::GetPreferredSize(child, axis)
-                                             : ScaledSizeOnAxis(child, axis);
+    const float size =
+        IsDriven(child, axis) ? engine::LayoutUtility::GetPreferredSize(child, axis) : ScaledSizeOnAxis(child, axis);
     return {size, size};
 }
 

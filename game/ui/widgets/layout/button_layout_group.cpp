@@ -110,8 +110,7 @@ void ButtonLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     if (across) {
         for (engine::RectTransform* child : _rectChildren) {
             const Sizes sizes = GetChildSizes(*child, axis);
-            const float length =
-                engine::Mathf::Clamp(size - p, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
+            const float length = engine::Mathf::Clamp(size - p, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
             place(*child, GetStartOffset(axis, length), length);
         }
         return;
@@ -129,9 +128,8 @@ void ButtonLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     for (engine::RectTransform* child : _rectChildren) {
         const Sizes sizes = GetChildSizes(*child, axis);
         // A child that no longer fits gets its minimum rather than less.
-        const float length = sizes.min >= size - pos
-                                 ? sizes.min
-                                 : sizes.min + (sizes.preferred - sizes.min) * t + m * sizes.flexible;
+        const float length =
+            sizes.min >= size - pos ? sizes.min : sizes.min + (sizes.preferred - sizes.min) * t + m * sizes.flexible;
         place(*child, pos, length);
         pos += length + m_Spacing;
     }

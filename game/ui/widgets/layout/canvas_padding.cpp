@@ -114,8 +114,8 @@ int CanvasPadding::height() const {
 }
 
 engine::Rect CanvasPadding::SafeArea() const {
-    return {static_cast<float>(GetLeft()), static_cast<float>(GetBottom()), static_cast<float>(width() - LeftAndRight()),
-            static_cast<float>(height() - TopAndBottom())};
+    return {static_cast<float>(GetLeft()), static_cast<float>(GetBottom()),
+            static_cast<float>(width() - LeftAndRight()), static_cast<float>(height() - TopAndBottom())};
 }
 
 void CanvasPadding::OnObjectCreated() {

@@ -9,9 +9,9 @@ namespace Zarn {
 
 const std::map<std::string, AreaPadding>& CanvasPaddingHelper::areaData() {
     static const std::map<std::string, AreaPadding> areas = {
-        {"Default", {0, 0, 0, 0}},  {"Main", {85, 85, 0, 38}},   {"Avatar", {85, 0, 0, 0}},
-        {"Currency", {0, 85, 0, 0}}, {"Score", {85, 0, 0, 0}},    {"Network", {85, 0, 0, 0}},
-        {"MiniMap", {0, 85, 0, 0}},  {"Status", {0, 0, 0, 28}},   {"BackBtn", {0, 0, 0, 28}},
+        {"Default", {0, 0, 0, 0}},   {"Main", {85, 85, 0, 38}}, {"Avatar", {85, 0, 0, 0}},
+        {"Currency", {0, 85, 0, 0}}, {"Score", {85, 0, 0, 0}},  {"Network", {85, 0, 0, 0}},
+        {"MiniMap", {0, 85, 0, 0}},  {"Status", {0, 0, 0, 28}}, {"BackBtn", {0, 0, 0, 28}},
     };
     return areas;
 }

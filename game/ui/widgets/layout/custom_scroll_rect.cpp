@@ -26,8 +26,8 @@ void CustomScrollRect::TintHandle(engine::Color to, float seconds, float delay) 
     engine::Tweens::Pause(*image);
     const engine::Color from = image->GetColor();
     engine::Ref<engine::UIImage> ref = *image;
-    auto tween = engine::Tweens::Between(0.0f, 1.0f, seconds,
-                                         [ref, from, to](float t) { ref->SetColor(engine::Color::LerpUnclamped(from, to, t)); });
+    auto tween = engine::Tweens::Between(
+        0.0f, 1.0f, seconds, [ref, from, to](float t) { ref->SetColor(engine::Color::LerpUnclamped(from, to, t)); });
     tween->SetTarget(*image).SetDelay(delay);
     if (!m_Color.ease.Keys().empty())
         tween->SetEase(m_Color.ease);

@@ -337,8 +337,7 @@ void GridLayoutContainer::DealStartAndEndIndex(int& startIndex, int& endIndex) c
 
 // ---- sizes ----
 
-GridLayoutContainer::ChildSizes GridLayoutContainer::GetChildSizes(const engine::RectTransform& child,
-                                                                   int axis) const {
+GridLayoutContainer::ChildSizes GridLayoutContainer::GetChildSizes(const engine::RectTransform& child, int axis) const {
     const bool control = axis == 0 ? m_ChildControlWidth : m_ChildControlHeight;
     const bool forceExpand = axis == 0 ? m_ChildForceExpandWidth : m_ChildForceExpandHeight;
     ChildSizes sizes;

@@ -145,8 +145,8 @@ bool LoopItemContainer::ItemVisible(int idx) {
     const engine::Vector2 cell = CellSize();
     const bool horizontal = IsHorizontal();
     int start = 0, end = 0;
-    GetStartEndIndex(horizontal ? cell.x : cell.y, static_cast<float>(horizontal ? _padding.left : _padding.top),
-                     start, end);
+    GetStartEndIndex(horizontal ? cell.x : cell.y, static_cast<float>(horizontal ? _padding.left : _padding.top), start,
+                     end);
     return start <= idx && idx <= end;
 }
 
@@ -163,9 +163,9 @@ void LoopItemContainer::ScrollToItem(int idx, int maxCnt, bool moveIfInView, std
     const bool horizontal = IsHorizontal();
     const int axis = horizontal ? 0 : 1;
     const engine::Vector2 cell = CellSize();
-    const float dist = ((horizontal ? cell.x : cell.y) + (horizontal ? m_Spacing.x : m_Spacing.y)) *
-                           static_cast<float>(idx) +
-                       static_cast<float>(horizontal ? _padding.left : _padding.top);
+    const float dist =
+        ((horizontal ? cell.x : cell.y) + (horizontal ? m_Spacing.x : m_Spacing.y)) * static_cast<float>(idx) +
+        static_cast<float>(horizontal ? _padding.left : _padding.top);
     if (!moveIfInView && InViewPortArea(dist)) {
         if (completeHandle)
             completeHandle();

@@ -21,8 +21,9 @@ void ScreenAspectAdapterCondition::Adapt(float screenAspectRatio, engine::Transf
 
 void ScreenAspectAdapterCondition::Do(engine::Transform& transform) const {
     const engine::Vector3 p = transform.GetLocalPosition();
-    transform.SetLocalPosition(isRelativePosition ? engine::Vector3{p.x * position.x, p.y * position.y, p.z * position.z}
-                                                  : engine::Vector3{p.x + position.x, p.y + position.y, p.z + position.z});
+    transform.SetLocalPosition(isRelativePosition
+                                   ? engine::Vector3{p.x * position.x, p.y * position.y, p.z * position.z}
+                                   : engine::Vector3{p.x + position.x, p.y + position.y, p.z + position.z});
     const engine::Vector3 s = transform.GetLocalScale();
     transform.SetLocalScale(isRelativeScale ? engine::Vector3{s.x * scale.x, s.y * scale.y, s.z * scale.z} : scale);
 }

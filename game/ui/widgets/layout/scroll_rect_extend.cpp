@@ -39,8 +39,7 @@ void ScrollRectExtend::TweenTo(engine::ScrollRect& scroll, engine::Vector2 targe
 }
 
 engine::ScrollRect& ScrollRectExtend::Move2TargetPosition(engine::ScrollRect& scroll, engine::RectTransform& target,
-                                                          float SmoothTime, engine::Vector2 offset,
-                                                          engine::Ease ease) {
+                                                          float SmoothTime, engine::Vector2 offset, engine::Ease ease) {
     scroll.StopMovement();
     engine::RectTransform& self = scroll.GetRectTransform();
     engine::RectTransform& view = scroll.ViewRect();
@@ -62,9 +61,8 @@ engine::ScrollRect& ScrollRectExtend::Move2TargetPosition(engine::ScrollRect& sc
 }
 
 engine::ScrollRect& ScrollRectExtend::MoveTargetToStartPosition(engine::ScrollRect& scroll, int targetIndex,
-                                                                int totalCount, int colCount,
-                                                                engine::Vector2 itemSize, engine::Vector2 spacing,
-                                                                engine::Vector2 paddingToStart,
+                                                                int totalCount, int colCount, engine::Vector2 itemSize,
+                                                                engine::Vector2 spacing, engine::Vector2 paddingToStart,
                                                                 engine::Vector2 contentSize, float smoothTime,
                                                                 std::function<void()> complete) {
     scroll.StopMovement();
@@ -82,9 +80,9 @@ engine::ScrollRect& ScrollRectExtend::MoveTargetToStartPosition(engine::ScrollRe
         position.x = engine::Mathf::Clamp01((paddingToStart.x + (itemSize.x + spacing.x) * static_cast<float>(column)) /
                                             (contentSize.x - view.width));
     if (contentSize.y - view.height > kFitsEpsilon && scroll.vertical)
-        position.y = 1.0f - engine::Mathf::Clamp01((paddingToStart.y + (itemSize.y + spacing.y) *
-                                                                           static_cast<float>(row)) /
-                                                   (contentSize.y - view.height));
+        position.y =
+            1.0f - engine::Mathf::Clamp01((paddingToStart.y + (itemSize.y + spacing.y) * static_cast<float>(row)) /
+                                          (contentSize.y - view.height));
     TweenTo(scroll, position, smoothTime, engine::Ease::Linear, std::move(complete), false);
     return scroll;
 }
@@ -118,8 +116,8 @@ void ScrollRectExtend::MoveTo(engine::ScrollRect& scroll, int childIndex, int of
     const bool vertical = scroll.vertical;
     float t = 1.0f;
     if (childIndex < static_cast<int>(content->GetTransform().ChildCount())) {
-        engine::GameObject& childObject = content->GetTransform().GetChild(static_cast<std::size_t>(childIndex))
-                                              .GetGameObject();
+        engine::GameObject& childObject =
+            content->GetTransform().GetChild(static_cast<std::size_t>(childIndex)).GetGameObject();
         const auto* child = childObject.GetComponent<engine::RectTransform>();
         if (child == nullptr)
             return;

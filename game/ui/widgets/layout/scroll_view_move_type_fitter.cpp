@@ -26,8 +26,8 @@ void ScrollViewMoveTypeFitter::CheckMovementType() {
     // Corners: bottom left, top left, top right, bottom right.
     const bool overflows = scroll->horizontal ? content[0].x < view[0].x || content[2].x > view[2].x
                                               : content[0].y < view[0].y || content[2].y > view[2].y;
-    scroll->movementType = overflows ? engine::ScrollRect::MovementType::Elastic
-                                     : engine::ScrollRect::MovementType::Clamped;
+    scroll->movementType =
+        overflows ? engine::ScrollRect::MovementType::Elastic : engine::ScrollRect::MovementType::Clamped;
 }
 
 } // namespace Zarn

@@ -12,10 +12,10 @@ float ViewBackgroundSizeAdapter::CalcAdaptScale(engine::Vector2 screenActiveSize
 }
 
 void ViewBackgroundSizeAdapter::AdapteSize() {
-    const engine::Vector2 cover =
-        useFixedSize ? fixedSize
-                     : engine::Vector2{static_cast<float>(CanvasScalerController::ActiveWidth()),
-                                       static_cast<float>(CanvasScalerController::ActiveHeight())};
+    const engine::Vector2 cover = useFixedSize
+                                      ? fixedSize
+                                      : engine::Vector2{static_cast<float>(CanvasScalerController::ActiveWidth()),
+                                                        static_cast<float>(CanvasScalerController::ActiveHeight())};
     const float scale = CalcAdaptScale(cover, originalSize);
     if (rect)
         rect->SetSizeDelta({std::ceil(originalSize.x * scale), std::ceil(originalSize.y * scale)});

@@ -32,9 +32,9 @@ TEST_F(ContentFittingTest, ChildModesMeasureTheActiveChildren) {
         CalcSizeType type;
         float width;
     };
-    for (const Case& c : {Case{CalcSizeType::SumChildren, 150}, Case{CalcSizeType::MaxChild, 100},
-                          Case{CalcSizeType::MinChild, 50}, Case{CalcSizeType::SelfRect, 10},
-                          Case{CalcSizeType::AssignedChild, 0}}) {
+    for (const Case& c :
+         {Case{CalcSizeType::SumChildren, 150}, Case{CalcSizeType::MaxChild, 100}, Case{CalcSizeType::MinChild, 50},
+          Case{CalcSizeType::SelfRect, 10}, Case{CalcSizeType::AssignedChild, 0}}) {
         fit.SetHorizontalCalcType(c.type);
         fit.CalculateLayoutInputHorizontal();
         EXPECT_FLOAT_EQ(fit.PreferredWidth(), c.width) << static_cast<int>(c.type);

@@ -61,9 +61,7 @@ protected:
         grid->m_Constraint = setup.constraint;
         grid->SetPadding(setup.padding);
         grid->SetVerticalFit(setup.fit);
-        grid->onInitializeItem.Add([this](RectTransform* item, int, int realIndex) {
-            shownBy[realIndex] = item;
-        });
+        grid->onInitializeItem.Add([this](RectTransform* item, int, int realIndex) { shownBy[realIndex] = item; });
         content->GetGameObject().SetActive(true);
         Frame();
         grid->GetModeView(0);
@@ -159,8 +157,12 @@ TEST_F(GridLayoutContainerTest, AGridFillsItsLinesAndMapsPositionsOntoARing) {
 
 TEST_F(GridLayoutContainerTest, AFlexibleGridCountsTheCellsThatFitAcross) {
     // (330 - 10) / (100 + 10) = 2.9: two a line.
-    Build({.viewport = {330, 300}, .cell = {100, 50}, .spacing = {10, 10}, .perLine = 5,
-           .constraint = LoopConstraint::Flexible, .padding = {5, 5, 0, 0}});
+    Build({.viewport = {330, 300},
+           .cell = {100, 50},
+           .spacing = {10, 10},
+           .perLine = 5,
+           .constraint = LoopConstraint::Flexible,
+           .padding = {5, 5, 0, 0}});
     EXPECT_EQ(grid->GetConstraintCount(), 2);
     grid->SetConstraintCount(0);
     grid->SetConstraintCount(-3);

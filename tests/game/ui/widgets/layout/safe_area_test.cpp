@@ -77,8 +77,8 @@ TEST_F(SafeAreaTest, AreasGiveTheirPaddingsOnlyOnAFringeScreen) {
 }
 
 TEST_F(SafeAreaTest, PositionModeMovesAwayFromThePaddedSides) {
-    CanvasPadding& padding = Padded("Main", CanvasPadding::Mode::Left | CanvasPadding::Mode::Bottom,
-                                    CanvasPadding::PosMoveMode::Position);
+    CanvasPadding& padding =
+        Padded("Main", CanvasPadding::Mode::Left | CanvasPadding::Mode::Bottom, CanvasPadding::PosMoveMode::Position);
     EXPECT_EQ(padding.GetRectTransform().GetAnchoredPosition(), (Vector2{10 + 85, 20 + 38}));
     // Applied again, it starts from the recorded place.
     padding.Handle();
@@ -106,8 +106,8 @@ TEST_F(SafeAreaTest, TurningRoundMovesASingleSideToTheOtherEdge) {
     EXPECT_EQ(std::pair(padding.GetLeft(), padding.GetRight()), std::pair(0, 85));
     EXPECT_EQ(padding.GetRectTransform().GetAnchoredPosition(), (Vector2{10 - 85, 20}));
 
-    CanvasPadding& both = Padded("Main", CanvasPadding::Mode::Left | CanvasPadding::Mode::Right,
-                                 CanvasPadding::PosMoveMode::Position);
+    CanvasPadding& both =
+        Padded("Main", CanvasPadding::Mode::Left | CanvasPadding::Mode::Right, CanvasPadding::PosMoveMode::Position);
     both.SetUseDeviceOrientation(true);
     both.Flipping();
     EXPECT_EQ(both.GetMode(), CanvasPadding::Mode::Left | CanvasPadding::Mode::Right);
@@ -184,17 +184,15 @@ TEST_F(SafeAreaTest, AspectConditionsApplyInOrder) {
         bool applies;
     };
     using Check = ScreenAspectAdapterCondition::CheckType;
-    for (const Case& c : {Case{1024, 768, Check::LESS_THAN_REFERENCE, true},
-                          Case{1920, 1080, Check::LESS_THAN_REFERENCE, false},
-                          Case{1500, 1000, Check::EQUAL_TO_REFERENCE, true},
-                          Case{1501, 1000, Check::EQUAL_TO_REFERENCE, false},
-                          Case{1920, 1080, Check::GREATER_THAN_REFERENCE, true}}) {
+    for (const Case& c :
+         {Case{1024, 768, Check::LESS_THAN_REFERENCE, true}, Case{1920, 1080, Check::LESS_THAN_REFERENCE, false},
+          Case{1500, 1000, Check::EQUAL_TO_REFERENCE, true}, Case{1501, 1000, Check::EQUAL_TO_REFERENCE, false},
+          Case{1920, 1080, Check::GREATER_THAN_REFERENCE, true}}) {
         SetScreen(c.width, c.height);
         engine::GameObject& object = engine::GameObject::Create("Adapted");
         auto& adapter = object.AddComponent<ScreenAspectAdapter>();
         ScreenAspectAdapterCondition moved{.reference = 1.5f, .checkType = c.type};
-        ScreenAspectAdapterCondition scaled{.reference = 1.5f, .checkType = c.type, .position = {},
-                                            .scale = {2, 2, 2}};
+        ScreenAspectAdapterCondition scaled{.reference = 1.5f, .checkType = c.type, .position = {}, .scale = {2, 2, 2}};
         adapter.conditions = {moved, scaled};
         Frame();
         const engine::Vector3 expected = c.applies ? engine::Vector3{1, 1, 1} : engine::Vector3{};
