@@ -14,6 +14,9 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/season/medal_profile.h"
+#include "game/season/season_manual_profile.h"
+#include "game/tutorial/tutorial_profile.h"
 
 #include <optional>
 #include <string>
@@ -52,6 +55,9 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"Blueprint", &LoadJson<BlueprintProfile>},
     {"PlaneLevel", &LoadJson<PlaneLevelProfile>},
     {"OwnerPlanes", &LoadJson<PlaneProfile>},
+    {"SznMan", &LoadJson<SeasonManualProfile>},
+    {"MedalRecord", &LoadJson<MedalProfile>},
+    {"TutorialStage", &LoadJson<TutorialProfile>},
     // PENDING(planes): "OwnerTechnology".
     // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
@@ -59,7 +65,7 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc". PENDING(world): "MapStatus".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",
-    // "CommonTask". PENDING(season): "MedalRecord", "SznMan". PENDING(tutorial): "TutorialStage".
+    // "CommonTask".
 };
 
 } // namespace
