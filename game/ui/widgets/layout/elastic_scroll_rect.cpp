@@ -17,7 +17,7 @@ void ElasticScrollRect::SetElasticTime(float value) {
     m_elasticTime = value;
 }
 
-engine::Event<int>& ElasticScrollRect::OnEndDragIndex() {
+ElasticScrollRectEvent& ElasticScrollRect::OnEndDragIndex() {
     return m_OnEndDragIndex;
 }
 

@@ -5,6 +5,9 @@
 
 namespace Zarn {
 
+/// Raised with the index of the child a strip snapped to.
+using ElasticScrollRectEvent = engine::Event<int>;
+
 /// A scroll view that, when a drag ends, glides to the child of its content nearest the
 /// viewport and tells which child that is (−1 when none lies close enough). Children are
 /// visited in order and the first local minimum of the distance wins, so a list of equal
@@ -16,7 +19,7 @@ public:
     float GetElasticTime() const;
     void SetElasticTime(float value);
     /// Raised with the index of the child snapped to, or −1.
-    engine::Event<int>& OnEndDragIndex();
+    ElasticScrollRectEvent& OnEndDragIndex();
 
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
@@ -25,7 +28,7 @@ public:
 
 private:
     float m_elasticTime = 0.2f;
-    engine::Event<int> m_OnEndDragIndex;
+    ElasticScrollRectEvent m_OnEndDragIndex;
 };
 
 } // namespace Zarn
