@@ -2,6 +2,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
+#include "game/ui/widgets/layout/custom_scroll_rect.h"
 #include "game/ui/widgets/layout/elastic_scroll_rect.h"
 #include "game/ui/widgets/layout/scroll_rect_extend.h"
 #include "game/ui/widgets/layout/scroll_rect_ref.h"
@@ -11,6 +13,7 @@
 namespace Zarn {
 namespace {
 
+using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 
@@ -137,6 +140,53 @@ TEST_F(ScrollViewsTest, NoChildNearEnoughMeansNoSnap) {
     engine::PointerEventData drag;
     scroll.OnEndDrag(drag);
     EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+}
+
+TEST_F(ScrollViewsTest, AHandleLightsWhileDraggedAndFadesOnceTheListSlows) {
+    RectTransform& bar = Box("Bar", {200, 0}, {20, 400});
+    RectTransform& handle = Child(bar, "Handle", {0, 0}, {20, 80});
+    auto& handleImage = Add<engine::UIImage>(handle);
+    auto& scrollbar = Add<engine::Scrollbar>(bar);
+    scrollbar.handleRect = handle;
+    scrollbar.direction = engine::Scrollbar::Direction::BottomToTop;
+
+    view = &Box("View", {0, 0}, {300, 400});
+    content = &RectTransform::Create("Content", view);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 3000});
+    view->GetGameObject().SetActive(false);
+    auto& scroll = Add<CustomScrollRect>(*view);
+    scroll.content = content;
+    scroll.horizontal = false;
+    scroll.verticalScrollbar = scrollbar;
+    const Color idle{0.2f, 0.3f, 0.4f, 1}, lit{0.2f, 0.8f, 1, 1};
+    scroll.m_Color = {.startColor = idle, .endColor = lit, .duration = 0.1f, .durations = {0.2f, 0.1f}};
+    view->GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(handleImage.GetColor(), idle);
+
+    DragTo({0, -100}, {0, 150}, 10);
+    EXPECT_EQ(handleImage.GetColor(), lit);
+    Release({0, 150});
+    // Still gliding: it stays lit.
+    Frames(3);
+    EXPECT_EQ(handleImage.GetColor(), lit);
+    // A second drag cuts the first fade short.
+    DragTo({0, -100}, {0, 150}, 10);
+    Release({0, 150});
+    Frames(300);
+    EXPECT_NEAR(handleImage.GetColor().b, idle.b, 1e-5);
+    EXPECT_NEAR(handleImage.GetColor().g, idle.g, 1e-5);
+}
+
+TEST_F(ScrollViewsTest, WithoutAScrollbarNothingIsTinted) {
+    CustomScrollRect& scroll = MakeView<CustomScrollRect>(3000);
+    DragTo({0, -100}, {0, 150}, 10);
+    Release({0, 150});
+    Frames(60);
+    EXPECT_GT(scroll.GetVerticalNormalizedPosition(), -1);
+    EXPECT_LT(scroll.GetVerticalNormalizedPosition(), 1);
 }
 
 } // namespace
