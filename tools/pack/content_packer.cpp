@@ -1,5 +1,7 @@
 #include "content_packer.h"
 
+#include "binding_check.h"
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_error.h"
@@ -266,6 +268,7 @@ void ContentPacker::CheckTemplates() {
         const std::vector<engine::ContentError> problems = engine::TemplateInstantiator::Check(source);
         if (!problems.empty())
             throw problems.front();
+        BindingCheck::Check(source);
         Bundle(_templateBundle.at(name), name + std::string(engine::AssetReader::kTemplateExtension), source.Encode());
     }
 }

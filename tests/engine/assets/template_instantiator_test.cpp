@@ -27,7 +27,8 @@ protected:
 
 constexpr const char* kHud = R"(<Object name="Hud" layer="5">
   <Radar range="1200.5" charges="3" armed="true" label="Long range" offset="1,2,-3" tint="#3CC8FF"
-         shape="Delta" _secret="42" target="Panel/Arrow" beacon="Beacon"/>
+         shape="Delta" _secret="42" target="Panel/Arrow" beacon="Beacon"
+         callSigns="Ace; Bee" waypoints="0,0,0;1,2,3"/>
   <Object name="Panel" active="false">
     <Object name="Arrow" tag="Pointer"/>
   </Object>
@@ -62,6 +63,8 @@ TEST_F(TemplateTest, BuildsObjectsWithComponentsAndFieldsThroughReflection) {
     EXPECT_EQ(radar->tint, (engine::Color32{0x3C, 0xC8, 0xFF, 0xFF}));
     EXPECT_EQ(radar->shape, assets_test::WingShape::Delta);
     EXPECT_EQ(radar->Secret(), 42);
+    EXPECT_EQ(radar->callSigns, (std::vector<std::string>{"Ace", "Bee"}));
+    EXPECT_EQ(radar->waypoints, (std::vector<engine::Vector3>{{0, 0, 0}, {1, 2, 3}}));
     EXPECT_EQ(radar->target.Get(), &arrow->GetGameObject());
     ASSERT_NE(radar->beacon.Get(), nullptr);
     EXPECT_EQ(radar->beacon->code, 7);
