@@ -24,9 +24,7 @@ enum class CustomButtonClickSound : std::uint8_t { Default = 0, VersusBtn = 1, N
 /// The press and release tweens are made once and restarted, so pressing allocates nothing
 /// after the first time; the rest scale is read at the first press (or again after
 /// `RefreshOriginalScaleAgain`).
-///
-/// PENDING(ui/binding): ActiveCustomButtonTweenBinding (namespace UIBindingExtend), the boolean
-/// binding whose apply step sets `hasTween` of the CustomButton on its object.
+/// A page model switches the animation through `ActiveCustomButtonTweenBinding`.
 class CustomButton : public engine::Button {
 public:
     static constexpr const char* kClickClip = "BtnClip01";

@@ -21,10 +21,7 @@ struct DirectionGradientColorData {
 /// Tints its graphic with a gradient along one axis, across the whole graphic or, for a text,
 /// across each glyph on its own. The offset shifts where the gradient lies, so part of the
 /// graphic can take the flat end colour.
-///
-/// PENDING(ui/binding): IndexDirectionGradientColorBinding, the numeric binding that picks one
-/// of its `ColorDatas` by the integer part of the value (clamped to the list) as `ColorData`
-/// (the same object) and calls `SetDirty`.
+/// A model picks the gradient through `IndexDirectionGradientColorBinding`.
 class DirectionGradientColor : public engine::BaseMeshEffect {
 public:
     /// Vertices of one glyph in a triangle list.
