@@ -1,8 +1,8 @@
 #include "tools/drive/walk_list_source.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/binding/item_model_view.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@ int WalkListSource::ItemsCount() const {
     return count;
 }
 
-void WalkListSource::Fill(engine::RectTransform* item, int, int realIndex) {
+void WalkListSource::Fill(Zarn::ItemModelView* item, int, int realIndex) {
     if (item == nullptr)
         return;
     ++filled;

@@ -3,8 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/ui/widgets/layout/loop_item_source.h"
 
-namespace engine {
-class RectTransform;
+namespace Zarn {
+class ItemModelView;
 }
 
 namespace walks {
@@ -19,7 +19,7 @@ public:
     int filled = 0;
 
     int ItemsCount() const override;
-    void Fill(engine::RectTransform* item, int index, int realIndex);
+    void Fill(Zarn::ItemModelView* item, int index, int realIndex);
 };
 
 } // namespace walks

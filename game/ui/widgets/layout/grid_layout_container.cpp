@@ -267,6 +267,7 @@ void GridLayoutContainer::Init(int idx) {
 void GridLayoutContainer::ReInit(int idx) {
     Inited = false;
     itemRealIndex.clear();
+    ItemContextMaps.clear();
     Init(idx);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/binding/item_model_view.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,7 @@ void LoopItemContainer::OnObjectCreated() {
             return;
     }
     itemRealIndex.clear();
-    // PENDING(ui/binding): empty the map from pool items to their item model views here.
+    ItemContextMaps.clear();
     engine::ScrollRect& scroll = *ScrollRect;
     SetContent(scroll.content.Get());
     SetViewport(&scroll.ViewRect());
@@ -90,7 +91,7 @@ float LoopItemContainer::ViewLength() {
     return std::max(length, 0.0f);
 }
 
-engine::RectTransform* LoopItemContainer::GetModeView(int position) {
+ItemModelView* LoopItemContainer::GetModeView(int position) {
     const int c = m_constraintCount;
     const int line = position / c;
     const int needed = std::min(InitialCount(), c * (line + 1));
@@ -104,15 +105,20 @@ engine::RectTransform* LoopItemContainer::GetModeView(int position) {
     const int ringLine = InitLine == 0 ? line : line % InitLine;
     const auto slot = static_cast<std::size_t>(position % c + c * ringLine);
     std::vector<engine::RectTransform*>& pool = Pool();
-    // PENDING(ui/binding): hand back the slot's item model view instead of its rectangle.
-    return slot < pool.size() ? pool[slot] : nullptr;
+    if (slot >= pool.size())
+        return nullptr;
+    const auto found = ItemContextMaps.find(pool[slot]);
+    return found == ItemContextMaps.end() ? nullptr : found->second.Get();
 }
 
 void LoopItemContainer::LayoutReset(bool) {}
 
 void LoopItemContainer::UpdateItem(engine::RectTransform& item, int index, int realIndex) {
+    if (onInitializeItem.IsEmpty())
+        return;
     try {
-        onInitializeItem.Invoke(&item, index, realIndex);
+        const auto found = ItemContextMaps.find(&item);
+        onInitializeItem.Invoke(found == ItemContextMaps.end() ? nullptr : found->second.Get(), index, realIndex);
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
     }
@@ -132,8 +138,11 @@ engine::RectTransform& LoopItemContainer::InitGo(int index) {
     object.SetActive(true);
     object.SetName(fmt::format("{}{}", PrefixName(), index));
     item->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    // PENDING(ui/binding): give the item an ItemModelView when it has none and map the two.
+    ItemModelView* view = object.GetComponent<ItemModelView>();
+    if (view == nullptr)
+        view = &object.AddComponent<ItemModelView>();
     itemRealIndex.push_back(0);
+    ItemContextMaps[item] = *view;
     return *item;
 }
 

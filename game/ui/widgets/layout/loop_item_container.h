@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Zarn {
+
+class ItemModelView;
 
 enum class LoopConstraint : std::uint8_t { Flexible = 0, FixedCount = 1 };
 
@@ -44,8 +47,12 @@ public:
     int startItemIdx = 0;
     int endItemIdx = 0;
 
-    /// A pool item was given another item: (item, pool index, item index).
-    engine::Event<engine::RectTransform*, int, int> onInitializeItem;
+    /// The model view of each pool item.
+    std::unordered_map<const engine::RectTransform*, engine::Ref<ItemModelView>> ItemContextMaps;
+
+    /// A pool item was given another item: (its model view, pool index, item index). The
+    /// collection binding on the container binds the model view to that item here.
+    engine::Event<ItemModelView*, int, int> onInitializeItem;
 
     virtual void Init(int idx) = 0;
     virtual void ReInit(int idx) = 0;
@@ -65,8 +72,9 @@ public:
     virtual void SetViewport(engine::RectTransform* value) = 0;
     virtual engine::Vector2 CellSize() const = 0;
 
-    /// The pool item that shows item `position`, growing the pool first when it is short.
-    virtual engine::RectTransform* GetModeView(int position);
+    /// The model view of the pool item that shows item `position`, growing the pool first when
+    /// it is short; null when the pool cannot hold it.
+    virtual ItemModelView* GetModeView(int position);
     virtual void LayoutReset(bool resetPos);
     virtual void UpdateItem(engine::RectTransform& item, int index, int realIndex);
     /// Pool item `index`: the existing one, or a new clone of the template.

@@ -2,6 +2,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/ui/binding/item_model_view.h"
 #include "game/ui/widgets/layout/grid_layout_container.h"
 #include "game/ui/widgets/layout/loop_item_source.h"
 #include "tests/engine/ui/controls_fixture.h"
@@ -61,7 +62,9 @@ protected:
         grid->m_Constraint = setup.constraint;
         grid->SetPadding(setup.padding);
         grid->SetVerticalFit(setup.fit);
-        grid->onInitializeItem.Add([this](RectTransform* item, int, int realIndex) { shownBy[realIndex] = item; });
+        grid->onInitializeItem.Add([this](ItemModelView* view, int, int realIndex) {
+            shownBy[realIndex] = view ? &RectTransform::Of(view->GetGameObject()) : nullptr;
+        });
         content->GetGameObject().SetActive(true);
         Frame();
         grid->GetModeView(0);
@@ -129,6 +132,7 @@ TEST_F(GridLayoutContainerTest, APoolOfAViewportAndALineShowsTheLinesInView) {
     // Item 9 sits on ring slot 9 mod 7 = 2.
     EXPECT_EQ(grid->GetModeView(9), grid->GetModeView(2));
     EXPECT_EQ(grid->GetModeView(9)->GetGameObject().GetName(), "Row_2");
+    EXPECT_NE(grid->GetModeView(9), grid->GetModeView(3));
 }
 
 TEST_F(GridLayoutContainerTest, AThousandItemsScrollToTheEndAndBackOnTheSamePool) {
