@@ -8,6 +8,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_reward_cfg_data.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 namespace Zarn {
 
@@ -22,11 +23,6 @@ std::string RequiredText(const engine::ValueDict& dic, const char* key) {
     if (value == nullptr || value->IsNone())
         throw engine::ArgumentError(std::string("seasonManualOverview item has no \"") + key + "\"");
     return value->ToString();
-}
-
-bool IsChineseSimplified() {
-    // PENDING(ui/pages/i18n): LanguageManager::IsChineseSimplified, the chosen language
-    return false;
 }
 
 } // namespace
@@ -95,7 +91,7 @@ std::string SeasonManualOverviewCfgData::GetBgEffectName(std::int32_t seasonId, 
     if (it == _bgEffectDict.end() || index >= it->second.size())
         return {};
     std::string name = it->second[index];
-    if (index == kWordedEffectIndex && !IsChineseSimplified())
+    if (index == kWordedEffectIndex && !LanguageManager::IsChineseSimplified())
         name += "EN";
     return name;
 }

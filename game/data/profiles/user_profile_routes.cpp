@@ -8,11 +8,15 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_alias_profile.h"
+#include "game/planes/characters/plane_character_profile.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/equipment/raw_mat_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
+#include "game/planes/progression/tech_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/season/medal_profile.h"
 #include "game/season/season_manual_profile.h"
@@ -37,6 +41,15 @@ void LoadJson(const engine::Value& value) {
     ProfileMgr::Get<T>()->LoadProfile(TextOf(value));
 }
 
+// The equipment records replace their lists whole; a null value is an empty record.
+void LoadEquipment(const engine::Value& value) {
+    ProfileMgr::EquipProfile()->LoadActiveEquipmentsRecord(TextOf(value).value_or(""));
+}
+
+void LoadSpareEquipment(const engine::Value& value) {
+    ProfileMgr::EquipProfile()->LoadSpareSlotRecord(TextOf(value).value_or(""));
+}
+
 void LoadGameFunction(const engine::Value& value) {
     ProfileMgr::GameFunctionProfile()->LoadProfile(TextOf(value));
 }
@@ -58,8 +71,11 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"SznMan", &LoadJson<SeasonManualProfile>},
     {"MedalRecord", &LoadJson<MedalProfile>},
     {"TutorialStage", &LoadJson<TutorialProfile>},
-    // PENDING(planes): "OwnerTechnology".
-    // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
+    {"OwnerTechnology", &LoadJson<TechProfile>},
+    {"OwnerPlaneCharacter", &LoadJson<PlaneCharacterProfile>},
+    {"RawMat", &LoadJson<RawMatProfile>},
+    {"Equipment", &LoadEquipment},
+    {"SpareEquipment", &LoadSpareEquipment},
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".

@@ -3,6 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/value.h"
+#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
@@ -68,6 +69,14 @@ void SeasonProfile::ApplyTerritory(const engine::Value& value) {
     _recordSeasonFlag = true;
     _isNewSeasonFlag = _isTerritoryNewSeason;
     // PENDING(hangar): when the hangar scene's script exists, set NeedRefreshMap and call Level2.ResetWorldMap(true).
+}
+
+std::string SeasonProfile::SeasonTitle() const {
+    return UIDataUtils::GetSeasonTime(_startAt);
+}
+
+std::string SeasonProfile::LastSeasonTitle() const {
+    return UIDataUtils::GetSeasonTime(GetLastStartAt(_startAt));
 }
 
 std::string SeasonProfile::GetLastStartAt(const std::string& startAt) {

@@ -44,8 +44,10 @@ public:
     void SetIsTerritoryNewSeason(bool value) { _isTerritoryNewSeason = value; }
     void SetNeedRefreshMap(bool value) { _needRefreshMap = value; }
 
-    // PENDING(ui/pages/i18n): SeasonTitle and LastSeasonTitle, "NoData" or "TeamLeaderboardSeasonTitle_" 1 or 2
-    // with the year and month of StartAt (and of GetLastStartAt of it), through UIDataUtils.GetSeasonTime.
+    /// The current season's title, with the year and month it started; "NoData" before a reply.
+    std::string SeasonTitle() const;
+    /// The title of the season before it.
+    std::string LastSeasonTitle() const;
 
     /// The start of the half-month period before the one starting at `startAt` ("yyyy-MM-dd...").
     static std::string GetLastStartAt(const std::string& startAt);

@@ -70,6 +70,26 @@ TEST_F(TemplateTest, BuildsObjectsWithComponentsAndFieldsThroughReflection) {
     EXPECT_EQ(radar->beacon->code, 7);
 }
 
+// "~" paths start at the object that holds the component, so a piece finds its own parts
+// wherever it is used.
+TEST_F(TemplateTest, PathsFromTheComponentsOwnObject) {
+    const engine::SceneTemplate source = Read(R"(<Object name="Page">
+  <Object name="Left"><Radar target="~/Arrow" beacon="~"/><RadarBeacon code="1"/><Object name="Arrow"/></Object>
+  <Object name="Right"><Radar target="~/Arrow"/><Object name="Arrow"/></Object>
+</Object>)");
+    EXPECT_TRUE(engine::TemplateInstantiator::Check(source).empty());
+    engine::GameObject& page = engine::TemplateInstantiator::Instantiate(source);
+    engine::Transform& left = *page.GetTransform().Find("Left");
+    engine::Transform& right = *page.GetTransform().Find("Right");
+    EXPECT_EQ(left.GetGameObject().GetComponent<Radar>()->target.Get(), &left.Find("Arrow")->GetGameObject());
+    EXPECT_EQ(right.GetGameObject().GetComponent<Radar>()->target.Get(), &right.Find("Arrow")->GetGameObject());
+    EXPECT_EQ(left.GetGameObject().GetComponent<Radar>()->beacon->code, 1);
+    const auto problems = engine::TemplateInstantiator::Check(
+        Read("<Object name=\"A\">\n<Object name=\"B\"><Radar target=\"~/Nowhere\"/></Object>\n</Object>"));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_STREQ(problems.front().what(), "hud.xml:2: Radar.target: no object at '~/Nowhere' in this template");
+}
+
 TEST_F(TemplateTest, FaultsAreReportedWithLineAndTheRestIsBuilt) {
     struct Case {
         const char* xml;

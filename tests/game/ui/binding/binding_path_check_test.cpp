@@ -61,6 +61,8 @@ std::pair<int, std::string> PackItem(const std::string& body) {
     const fs::path content = folder.Path() / "content";
     fs::create_directories(content / "ui/theme");
     fs::create_directories(content / "ui/shop");
+    fs::create_directories(content / "lang/ui");
+    std::ofstream(content / "lang/ui/English.txt") << "Title = Title\n";
     fs::copy_file(fs::path(CW_SOURCE_DIR) / "content/ui/theme/bindings.xml", content / "ui/theme/bindings.xml");
     std::ofstream(content / "ui/shop/RowItem.xml") << "<Object name=\"RowItem\">\n"
                                                    << "  <ItemModel context=\"Zarn::ItemContext\"/>\n"
