@@ -5,14 +5,14 @@
 
 namespace UIBindingExtend {
 
-CustomUI::CustomButton* ActiveCustomButtonTweenBinding::Button() {
+Zarn::CustomUI::CustomButton* ActiveCustomButtonTweenBinding::Button() {
     if (!_button)
-        _button = GetGameObject().GetComponent<CustomUI::CustomButton>();
+        _button = GetGameObject().GetComponent<Zarn::CustomUI::CustomButton>();
     return _button.Get();
 }
 
 void ActiveCustomButtonTweenBinding::ApplyNewValue(bool value) {
-    if (CustomUI::CustomButton* button = Button())
+    if (Zarn::CustomUI::CustomButton* button = Button())
         button->hasTween = value;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/ref.h"
 #include "game/ui/binding/boolean_binding.h"
 
-namespace CustomUI {
+namespace Zarn::CustomUI {
 class CustomButton;
 }
 
@@ -15,9 +15,9 @@ protected:
     void ApplyNewValue(bool value) override;
 
 private:
-    CustomUI::CustomButton* Button();
+    Zarn::CustomUI::CustomButton* Button();
 
-    engine::Ref<CustomUI::CustomButton> _button;
+    engine::Ref<Zarn::CustomUI::CustomButton> _button;
 };
 
 } // namespace UIBindingExtend

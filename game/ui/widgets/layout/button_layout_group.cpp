@@ -6,15 +6,15 @@
 #include "engine/ui/ui_image.h"
 #include "game/ui/widgets/layout/advanced_image.h"
 #include "game/ui/widgets/layout/layout_child_size.h"
+#include "game/ui/widgets/text/custom_image.h"
 
 #include <algorithm>
 #include <typeinfo>
 
 namespace Zarn {
 
-ButtonLayoutGroup::ButtonLayoutGroup() : types{typeid(engine::UIImage), typeid(AdvancedImage)} {
-    // PENDING(ui/widgets/text): list CustomImage, the image control variant, beside these two.
-}
+ButtonLayoutGroup::ButtonLayoutGroup()
+    : types{typeid(engine::UIImage), typeid(AdvancedImage), typeid(CustomUI::CustomImage)} {}
 
 float ButtonLayoutGroup::GetSpacing() const {
     return m_Spacing;

@@ -6,7 +6,7 @@
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 
-namespace CustomUI {
+namespace Zarn::CustomUI {
 
 namespace {
 
@@ -24,7 +24,7 @@ void CustomButton::OnObjectCreated() {
 }
 
 void CustomButton::GetTweenParams() {
-    const auto table = Zarn::CfgDataCollection::GetAnimationCfgData();
+    const auto table = CfgDataCollection::GetAnimationCfgData();
     downEase = table->ButtonDownCurve();
     upEase = GetScaleEase();
     targetScale = GetTargetScale();
@@ -33,12 +33,12 @@ void CustomButton::GetTweenParams() {
 }
 
 engine::AnimationCurve CustomButton::GetScaleEase() const {
-    const auto table = Zarn::CfgDataCollection::GetAnimationCfgData();
+    const auto table = CfgDataCollection::GetAnimationCfgData();
     return m_ButtonType == ButtonType::Normal ? table->ButtonUpCurve() : table->ButtonUpCurve_Big();
 }
 
 engine::Vector3 CustomButton::GetTargetScale() const {
-    const auto table = Zarn::CfgDataCollection::GetAnimationCfgData();
+    const auto table = CfgDataCollection::GetAnimationCfgData();
     switch (m_ButtonType) {
     case ButtonType::Big:
         return table->ButtonDownScale_Big();
@@ -138,4 +138,4 @@ void CustomButton::OnPointerClick(engine::PointerEventData& eventData) {
     Button::OnPointerClick(eventData);
 }
 
-} // namespace CustomUI
+} // namespace Zarn::CustomUI

@@ -14,7 +14,7 @@ namespace engine {
 class Transform;
 }
 
-namespace CustomUI {
+namespace Zarn::CustomUI {
 
 enum class ButtonType : std::uint8_t { Normal = 0, Big = 1, Huge = 2 };
 enum class CustomButtonClickSound : std::uint8_t { Default = 0, VersusBtn = 1, None = 100 };
@@ -72,4 +72,4 @@ private:
     std::shared_ptr<engine::ValueTween<engine::Vector3>> upTweener;
 };
 
-} // namespace CustomUI
+} // namespace Zarn::CustomUI

@@ -20,9 +20,9 @@ protected:
 };
 
 TEST_F(LayoutBindingsTest, AModelSwitchesAButtonsPressAnimation) {
-    CustomUI::CustomButton* button = nullptr;
+    Zarn::CustomUI::CustomButton* button = nullptr;
     Bound<UIBindingExtend::ActiveCustomButtonTweenBinding>("Open", [&button](auto& binding) {
-        button = &binding.GetGameObject().template AddComponent<CustomUI::CustomButton>();
+        button = &binding.GetGameObject().template AddComponent<Zarn::CustomUI::CustomButton>();
     });
     Frame();
     EXPECT_FALSE(button->hasTween);

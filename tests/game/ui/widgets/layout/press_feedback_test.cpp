@@ -15,11 +15,11 @@
 namespace Zarn {
 namespace {
 
-using CustomUI::ButtonType;
-using CustomUI::CustomButton;
 using engine::Color;
 using engine::RectTransform;
 using engine::Vector3;
+using Zarn::CustomUI::ButtonType;
+using Zarn::CustomUI::CustomButton;
 
 /// Buttons read their animation from the shipped table.
 class PressFeedbackTest : public engine::testing::ControlsTest {
