@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class AudioClip;
 class Bundle;
 
 /// Turns bundle entries into assets by kind. An asset is named without its extension, as the
@@ -19,6 +20,7 @@ class Bundle;
 class AssetReader {
 public:
     static constexpr std::string_view kTemplateExtension = ".tpl";
+    static constexpr std::string_view kAudioExtension = ".wav";
 
     /// The entry that holds the asset: the name itself, or the name with any extension.
     static std::optional<std::string> EntryOf(const Bundle& bundle, std::string_view asset,
@@ -28,6 +30,8 @@ public:
 
     static std::shared_ptr<TextAsset> LoadText(const Bundle& bundle, std::string_view asset);
     static std::shared_ptr<SceneTemplate> LoadTemplate(const Bundle& bundle, std::string_view asset);
+    /// A sound packed as a WAV file, named by its clip path.
+    static std::shared_ptr<AudioClip> LoadAudioClip(const Bundle& bundle, std::string_view asset);
 
     /// Every entry's asset name, in entry order.
     static std::vector<std::string> AssetNames(const Bundle& bundle);
