@@ -13,6 +13,7 @@
 #include "game/core/io/des_encryption.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
+#include "world_content.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -74,7 +75,11 @@ ContentPacker::ContentPacker(PackOptions options) : _options(std::move(options))
 
 void ContentPacker::Run() {
     RegisterGenerators();
+    WorldContent world(_options.contentDir, (fs::path(_options.outDir).parent_path() / "generated").string());
+    world.Register(_generators, _inputs);
     _generators.Run();
+    for (const BundledFile& file : world.Files(_inputs))
+        Bundle(file.bundle, file.entry, ReadBytes(file.path));
     PackTables();
     PackDatabase();
     PackResources();
@@ -111,9 +116,13 @@ void ContentPacker::PackTables() {
     // Tables are found by file name alone, so the flat folder must not hold two of one name.
     std::map<std::string, fs::path> tables;
     std::vector<fs::path> sources = FilesUnder(fs::path(_options.contentDir) / "config", {".json", ".txt"});
+    // Generated tables are the outputs in the tables' folder; other steps make art, terrains and sounds.
+    const fs::path generatedTables = fs::path(_options.outDir).parent_path() / "generated" / "config";
     for (const GeneratorStep& step : _generators.Steps()) {
-        for (const std::string& output : step.outputs)
-            sources.push_back(output);
+        for (const std::string& output : step.outputs) {
+            if (fs::path(output).parent_path() == generatedTables)
+                sources.push_back(output);
+        }
     }
     for (const fs::path& source : sources) {
         const std::string stem = source.stem().string();
