@@ -4,6 +4,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/value.h"
+#include "engine/base/value_list.h"
 #include "engine/math/color32.h"
 #include "engine/math/vector.h"
 #include "engine/reflect/type_info.h"
@@ -126,6 +127,52 @@ Value Parse(const Value& current, std::string_view text) {
     }
 }
 
+constexpr std::string_view kListPrefix = "std::vector<";
+constexpr char kListSeparator = ';';
+
+// A value of a list's element type, for `Parse` to read each item by.
+std::optional<Value> ElementPrototype(std::string_view element) {
+    if (element.starts_with("engine::"))
+        element.remove_prefix(8);
+    if (element == "std::string")
+        return Value(std::string());
+    if (element == "int")
+        return Value(0);
+    if (element == "float")
+        return Value(0.0f);
+    if (element == "double")
+        return Value(0.0);
+    if (element == "bool")
+        return Value(false);
+    if (element == "Vector2")
+        return Value(Vector2{});
+    if (element == "Vector3")
+        return Value(Vector3{});
+    return std::nullopt;
+}
+
+// A list field written as its items joined by ";" ("Title;Price", "0,0,0;0,40,0"); an empty text
+// is the empty list.
+bool SetList(const FieldInfo& field, void* owner, std::string_view text) {
+    if (!field.typeName.starts_with(kListPrefix) || !field.typeName.ends_with(">") || field.set == nullptr)
+        return false;
+    const std::string_view element =
+        std::string_view(field.typeName).substr(kListPrefix.size(), field.typeName.size() - kListPrefix.size() - 1);
+    const std::optional<Value> prototype = ElementPrototype(element);
+    if (!prototype)
+        return false;
+    auto items = std::make_shared<ValueList>();
+    for (std::size_t at = 0; !text.empty();) {
+        const std::size_t end = text.find(kListSeparator, at);
+        items->Add(Parse(*prototype, NumberParse::Trim(text.substr(at, end == text.npos ? text.npos : end - at))));
+        if (end == std::string_view::npos)
+            break;
+        at = end + 1;
+    }
+    field.set(owner, Value(items));
+    return true;
+}
+
 } // namespace
 
 bool FieldText::IsReference(const FieldInfo& field) {
@@ -143,6 +190,8 @@ void FieldText::Set(const FieldInfo& field, void* owner, std::string_view text) 
             *static_cast<Color*>(field.address(owner)) = colour.ToColor();
         return;
     }
+    if (SetList(field, owner, text))
+        return;
     if (field.get == nullptr || field.set == nullptr)
         throw ArgumentError("a field of type " + field.typeName + " cannot be written as text");
     field.set(owner, Parse(field.get(owner), text));

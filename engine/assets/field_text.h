@@ -10,7 +10,8 @@ struct FieldInfo;
 /// Sets a reflected field from the text a content file writes for it. The field's current value
 /// decides how the text is read, so every type with a value form is covered without a table of
 /// its own: numbers of each width, booleans ("true", "false"), enumerations by member name, texts,
-/// characters, vectors and quaternions as numbers joined by ",", and colours as "#RRGGBB[AA]".
+/// characters, vectors and quaternions as numbers joined by ",", colours as "#RRGGBB[AA]", and lists
+/// of texts, numbers, flags or vectors as their items joined by ";".
 class FieldText {
 public:
     /// True for a `Ref<T>` field, which names another object rather than holding a value.

@@ -122,7 +122,18 @@ private:
         if (!pending.component)
             return;
         const std::string where = pending.field->owner->name + "." + pending.field->name;
-        Transform* target = pending.path == "." ? &_root->GetTransform() : _root->GetTransform().Find(pending.path);
+        // "~" names the object that holds the component and "~/A/B" a path below it, so that a
+        // theme piece reaches its own children wherever it is used; other paths start at the root.
+        Transform* target = nullptr;
+        Transform& own = pending.component->GetTransform();
+        if (pending.path == ".")
+            target = &_root->GetTransform();
+        else if (pending.path == "~")
+            target = &own;
+        else if (pending.path.starts_with("~/"))
+            target = own.Find(pending.path.substr(2));
+        else
+            target = _root->GetTransform().Find(pending.path);
         if (target == nullptr) {
             Fault(pending.line, where + ": no object at '" + pending.path + "' in this template");
             return;

@@ -1,8 +1,12 @@
 #include "engine/device/device_info.h"
 
+#include <array>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <string_view>
 #include <sys/utsname.h>
 #include <thread>
 #include <unistd.h>
@@ -23,10 +27,61 @@ std::string ProcessorType() {
     return "";
 }
 
+/// The user's locale name, such as "de_AT.UTF-8"; LANGUAGE may list several, the first counts.
+std::string LocaleName() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0')
+            continue;
+        std::string locale(value);
+        return locale.substr(0, locale.find(':'));
+    }
+    return "";
+}
+
 } // namespace
 
 DeviceInfo::RuntimePlatform DeviceInfo::Platform() {
     return RuntimePlatform::LinuxPlayer;
+}
+
+SystemLanguage DeviceInfo::Language() {
+    static constexpr std::array<std::pair<std::string_view, SystemLanguage>, 40> kCodes{{
+        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},        {"eu", SystemLanguage::Basque},
+        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+        {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+        {"fo", SystemLanguage::Faroese},    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+        {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},    {"nb", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+        {"ru", SystemLanguage::Russian},    {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+        {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
+    }};
+    const std::string locale = LocaleName();
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        return SystemLanguage::English;
+    const std::string_view code = std::string_view(locale).substr(0, locale.find_first_of("_.@"));
+    for (const auto& [name, language] : kCodes) {
+        if (name == code)
+            return language;
+    }
+    return SystemLanguage::Unknown;
+}
+
+std::string DeviceInfo::Country() {
+    const std::string locale = LocaleName();
+    const std::size_t underscore = locale.find('_');
+    if (underscore == std::string::npos)
+        return "";
+    std::string country = locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
+    for (char& c : country)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return country;
 }
 
 bool DeviceInfo::InternetReachable() {

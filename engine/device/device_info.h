@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/system_language.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,6 +22,12 @@ public:
     };
 
     static RuntimePlatform Platform();
+    /// The language of the user's locale (the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+    /// that is set); every Chinese locale reads as `Chinese`, an unset or "C" locale as English.
+    static SystemLanguage Language();
+    /// The country of the user's locale in upper case ("zh_TW.UTF-8" gives "TW"); empty when
+    /// the locale names none.
+    static std::string Country();
     /// Whether some network other than loopback is up; it says nothing of a given server.
     static bool InternetReachable();
     /// Named properties of the system, in a fixed order: operating system, device name and

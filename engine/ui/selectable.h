@@ -115,11 +115,13 @@ protected:
     void OnDisabled() override;
     void OnCanvasGroupChanged() override;
 
+    // Protected, so that the templates of derived controls set them too.
+    Ref<Graphic> _targetGraphic;
+    bool _interactable = true;
+
 private:
     void Navigate(AxisEventData& eventData, Selectable* target);
 
-    Ref<Graphic> _targetGraphic;
-    bool _interactable = true;
     bool _pointerInside = false;
     bool _pointerDown = false;
     bool _hasSelection = false;

@@ -75,8 +75,11 @@ protected:
     /// While set, a change of the font's atlas does not mark this text dirty (a fill that
     /// renders glyphs itself sets it).
     bool _disableFontTextureRebuiltCallback = false;
+    /// A subclass that lays out with its own settings or text records the atlas version its
+    /// glyphs came from, so that a change of the atlas lays it out again (and only then).
+    void SetAtlasVersion(std::uint32_t version) { _atlasVersion = version; }
 
-private:
+    // Protected, so that the templates of the game's text controls set them too.
     std::string _text;
     std::shared_ptr<Font> _font;
     int _fontSize = 28;
@@ -90,6 +93,8 @@ private:
     float _lineSpacing = 1.0f;
     HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+
+private:
     TextGenerator _generator;
     TextGenerator _layoutGenerator;
     std::uint32_t _atlasVersion = 0;

@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/value.h"
+#include "game/platform/analytics/game_analysis.h"
 
 #include <algorithm>
 #include <optional>
@@ -137,7 +138,8 @@ void RewardResponseHandler::ParseChestContentWithDic(const engine::ValueDict* di
         return;
     RewardList items = ExtractGeneralRewardItems(dict);
     chestContent.insert(chestContent.end(), items.begin(), items.end());
-    // PENDING(platform): the "sznman" tag sends the season-manual mail analytics event
+    if (const engine::Value* tag = dict->Find("tag"); tag != nullptr && tag->ToString() == "sznman")
+        GameAnalysis::GA_SeasonManualReceiveMail();
 }
 
 void RewardResponseHandler::ParseChestContent(std::string_view content, RewardList& chestContent) {

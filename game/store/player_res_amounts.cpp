@@ -3,6 +3,8 @@
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/planes/equipment/raw_mat_profile.h"
+#include "game/planes/progression/parts_profile.h"
 
 namespace Zarn {
 
@@ -13,12 +15,10 @@ std::int32_t PlayerResAmounts::GetResAmount(std::string_view resId) const {
         return UserProfile::Inst().Diamond();
     const CostCategory category = ResHelper::GetCostCategory(resId);
     if (category == CostCategory::Parts || category == CostCategory::Chip || category == CostCategory::MysteriousMat) {
-        // PENDING(planes): chips, gears and the mysterious material from the raw-material profile
-        return 0;
+        return ProfileMgr::RawMatProfile()->GetRawMatNum(resId);
     }
     if (category == CostCategory::PrototypeModules) {
-        // PENDING(planes): prototype modules from the parts profile
-        return 0;
+        return ProfileMgr::PartsProfile()->GetPartNum(resId);
     }
     if (resId == "CKey") {
         // PENDING(chests): chest keys from the battle-chest profile

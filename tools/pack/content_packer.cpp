@@ -1,5 +1,8 @@
 #include "content_packer.h"
 
+#include "binding_check.h"
+#include "table_references.h"
+
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/content_error.h"
@@ -13,6 +16,7 @@
 #include "game/core/io/des_encryption.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
+#include "text_art_step.h"
 #include "world_content.h"
 
 #include <algorithm>
@@ -29,6 +33,7 @@ namespace fs = std::filesystem;
 constexpr const char* kTemplateBundleUi = "ui/prefabs.ab";
 constexpr const char* kTemplateBundleScenes = "scenes.ab";
 constexpr const char* kSpriteBundle = "ui/sprites.ab";
+constexpr const char* kTextureBundle = "ui/textures.ab";
 constexpr const char* kConfigBundle = "encrypted/configfile.ab";
 constexpr const char* kLuaBundle = "encrypted/luascripts.ab";
 constexpr const char* kEncrypted = "encrypted";
@@ -83,6 +88,7 @@ void ContentPacker::Run() {
     PackTables();
     PackDatabase();
     PackResources();
+    PackLanguages();
     ReadTheme();
     ReadTemplates();
     LinkTemplates();
@@ -92,6 +98,9 @@ void ContentPacker::Run() {
 }
 
 void ContentPacker::RegisterGenerators() {
+    for (const std::string& input :
+         TextArtStep::Register(_generators, _options.contentDir, GeneratedArt(), _options.python))
+        _inputs.insert(input);
     if (_options.recipesDir.empty())
         return;
     const fs::path generated = fs::path(_options.outDir).parent_path() / "generated" / "config";
@@ -134,6 +143,7 @@ void ContentPacker::PackTables() {
         tables.emplace(source.filename().string(), source);
         _inputs.insert(source.string());
     }
+    TableReferences(tables, _options.contentDir).Check();
     for (const auto& [name, source] : tables) {
         std::vector<std::uint8_t> bytes = ReadBytes(source);
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);
@@ -179,6 +189,28 @@ void ContentPacker::PackResources() {
         _sprites.insert(sprite.stem().string());
         Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
     }
+    if (const fs::path atlas = TextArtStep::Atlas(GeneratedArt()); fs::exists(atlas)) {
+        Bundle(kTextureBundle, atlas.filename().string(), ReadBytes(atlas));
+        for (const fs::path& sprite : TextArtStep::Sprites(GeneratedArt(), content)) {
+            _sprites.insert(sprite.stem().string());
+            Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
+        }
+    }
+}
+
+std::filesystem::path ContentPacker::GeneratedArt() const {
+    return fs::path(_options.outDir).parent_path() / "generated" / "art";
+}
+
+void ContentPacker::PackLanguages() {
+    _languages.Read((fs::path(_options.contentDir) / "lang").string());
+    _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
+    for (auto& [entry, bytes] : _languages.LanguageAssets())
+        Bundle(LanguagePacker::kLanguageBundle, entry, std::move(bytes));
+    for (const auto& [file, bytes] : _languages.BuiltInFiles())
+        WriteIfChanged((fs::path(_options.outDir) / "resources" / file).string(), bytes);
+    if (std::vector<std::uint8_t> words = _languages.FilterWordsAsset(); !words.empty())
+        Bundle(LanguagePacker::kFilterBundle, "FilterWords.json", std::move(words));
 }
 
 void ContentPacker::ReadTheme() {
@@ -272,9 +304,11 @@ void ContentPacker::CheckAssetNames(const engine::SceneTemplate& source, const e
 void ContentPacker::CheckTemplates() {
     for (const auto& [name, source] : _templates) {
         CheckAssetNames(source, source.root);
+        _languages.CheckTemplate(source);
         const std::vector<engine::ContentError> problems = engine::TemplateInstantiator::Check(source);
         if (!problems.empty())
             throw problems.front();
+        BindingCheck::Check(source);
         Bundle(_templateBundle.at(name), name + std::string(engine::AssetReader::kTemplateExtension), source.Encode());
     }
 }

@@ -3,8 +3,10 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/theme.h"
 #include "generator_registry.h"
+#include "language_packer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +49,7 @@ private:
     void PackTables();
     void PackDatabase();
     void PackResources();
+    void PackLanguages();
     void ReadTheme();
     void ReadTemplates();
     void LinkTemplates();
@@ -57,12 +60,15 @@ private:
     void WriteDepfile() const;
 
     std::string BundleOf(const std::string& relative) const;
+    /// Where the generated pictures are drawn.
+    std::filesystem::path GeneratedArt() const;
     void Bundle(const std::string& bundle, const std::string& entry, std::vector<std::uint8_t> bytes);
     /// Writes only when the bytes differ, so later build steps see no change for no change.
     static bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
     PackOptions _options;
     GeneratorRegistry _generators;
+    LanguagePacker _languages;
     engine::Theme _theme;
     std::set<std::string> _inputs;
     std::set<std::string> _sprites;

@@ -1,5 +1,6 @@
 #include "game/core/lookups/ui_data_utils.h"
 
+#include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "game/chests/reward_content_item.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -7,6 +8,8 @@
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
+#include "game/planes/weapons/weapon_property.h"
+#include "game/planes/weapons/weapon_property_cfg_data.h"
 #include "game/planes/weapons/weapon_type.h"
 
 #include <map>
@@ -89,22 +92,6 @@ constexpr ChampionsIcon kChampionsIcons[] = {
 constexpr const char* kEquipmentQualities[] = {"Normal", "Uncommon", "Epic"};
 constexpr const char* kEquipmentEffectSuffixes[] = {"", "1", "2", "3"};
 
-std::string_view EquipmentTypeName(EquipmentType type) {
-    switch (type) {
-    case EquipmentType::armor:
-        return "armor";
-    case EquipmentType::engine:
-        return "engine";
-    case EquipmentType::crane:
-        return "crane";
-    case EquipmentType::radar:
-        return "radar";
-    case EquipmentType::none:
-        return "none";
-    }
-    return {};
-}
-
 std::string_view BeforeFirst(std::string_view text, char separator) {
     return text.substr(0, text.find(separator));
 }
@@ -183,6 +170,15 @@ std::string UIDataUtils::GetWeaponSprite(WeaponType type, std::int32_t weaponId)
     if (type == WeaponType::Missile)
         return "RW_Missile_" + std::to_string(weaponId);
     return {};
+}
+
+std::optional<std::string> UIDataUtils::GetWeaponSprite(std::string_view weaponCode) {
+    const auto row = CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponProperty(weaponCode);
+    if (!row) {
+        engine::Log::Error(std::string(weaponCode) + "   not exist");
+        return std::nullopt;
+    }
+    return GetWeaponSprite(row->WeaponType, row->Id);
 }
 
 std::string UIDataUtils::GetPlaneTexturePath(const std::string& planeCode) {
@@ -299,8 +295,7 @@ std::string UIDataUtils::GetIAPResIcon(const RewardContentItem* item, engine::Ve
     }
     if (kind == "DD" || kind == "JP") {
         eulerAngles = {0.0f, 0.0f, 45.0f};
-        // PENDING(planes): the weapon's picture through GetWeaponSprite of its code
-        return scaled({}, 0.27f);
+        return scaled(GetWeaponSprite(id).value_or(""), 0.27f);
     }
     if (kind != "R")
         return {};
@@ -351,8 +346,7 @@ std::string UIDataUtils::GetRewardIcon(const RewardContentItem& item, bool pileF
     if (kind == "AV")
         return RewardIconNamePrefix + GetAvatarSprite(BeforeFirst(id, '_'));
     if (kind == "DD" || kind == "JP") {
-        // PENDING(planes): GetWeaponSprite of the weapon code, through the weapon property table
-        return {};
+        return GetWeaponSprite(id).value_or("");
     }
     if (kind == "MK")
         return id.empty() ? "RW_PM_Random" : GetCostSprite(id, true);
@@ -371,7 +365,7 @@ std::string UIDataUtils::GetRewardIcon(const RewardContentItem& item, bool pileF
         return GetPlaneTexturePath(id);
     if (kind == "E") {
         const EquipmentRecordIndexDetail detail = EquipmentRecordIndexDetail::DissectToDetail(id);
-        return detail.valid ? GetEquipmentIcon(detail) : std::string();
+        return detail.isValid ? GetEquipmentIcon(detail) : std::string();
     }
     if (kind == "R") {
         if (pileForm && id == "gold")

@@ -87,7 +87,8 @@ public:
     static std::string GetChestIcon(std::int32_t chestId);
     static std::string GetAvatarSprite(std::string_view avatarId);
     static std::string GetWeaponSprite(WeaponType type, std::int32_t weaponId);
-    // PENDING(planes): GetWeaponSprite(weapon code) through the weapon property table's record
+    /// The picture of the weapon's row; none, after a logged line, for a code without a row.
+    static std::optional<std::string> GetWeaponSprite(std::string_view weaponCode);
     static std::string GetPlaneTexturePath(const std::string& planeCode);
     /// "RW_BP_" and the plane code.
     static std::string GetBlueprintPlaneTexturePath(const std::string& planeCode);
@@ -155,8 +156,16 @@ public:
     static std::string GetPlaneCharQualityLockedBg();
     static std::string GetPlaneCharPreviewQualityBg(PlaneCharQuality quality, std::int32_t index,
                                                     std::int32_t totalCount);
-    // PENDING(ui): the plane characters' names, descriptions and required natures through the language texts
-    // PENDING(planes): GetPlaneCharSubSloatItemTips from the qualities the character misc table gives a class
+    /// The full type id's text when the language has one, else the type id's.
+    static std::string GetPlaneCharName(std::string_view fullTypeId);
+    static std::string GetPlaneCharAttrDes(std::string_view fullTypeId);
+    static std::string GetPlaneCharAddrDesInGame(std::string_view fullTypeId);
+    static std::string GetPlaneCharAddrDesInGame(std::string_view fullTypeId, bool ownPlane);
+    /// The nature a character asks of its plane, 1 to 6; any other number gives nothing.
+    static std::string GetPlaneCharRequirePlaneNatureName(std::int32_t nature);
+    /// The span of qualities a sub slot of the class can get, each in its colour: "C" alone, or
+    /// "C~B"; empty for a class that reaches none.
+    static std::string GetPlaneCharSubSloatItemTips(PlaneCategory category);
 
     // Ranks, chest slots, servers, map and territory, and text formats.
 
@@ -165,7 +174,9 @@ public:
     static std::string GetRankIcon(std::int32_t place);
     static std::string GetRankSprite(std::int32_t rankLevel);
     static std::string GetRankItemBKGIcon(std::int32_t rowIndex, bool ownRow);
-    // PENDING(ui): GetSeasonTime and GetChestLeagueTitle through the language texts
+    /// "NoData" for no start; else the season's half-month title with the start's year and month.
+    static std::string GetSeasonTime(std::string_view seasonStart);
+    // PENDING(chests): GetChestLeagueTitle, "MissionLevel" or "RankLevel" of a battle chest's slot and league
     static std::string GetBattleChestBgIcon(std::int32_t slotState, bool countingDown);
     static std::string GetFluencyIcon(ServerState state);
     static std::string GetFluencyIcon(std::int32_t fluency);

@@ -2,10 +2,12 @@
 
 #include "engine/base/formatter.h"
 #include "engine/base/log.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/plane_attr_type.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_nature.h"
 #include "game/planes/characters/plane_char_quality.h"
+#include "game/planes/characters/plane_character_misc_cfg_data.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/progression/premium_type.h"
 
@@ -24,20 +26,6 @@ std::string_view CategoryName(PlaneCategory category) {
                                                   "X2",   "X3", "X4", "Air", "Army", "Navy", "End"};
     const auto index = static_cast<std::int32_t>(category) + 1;
     return index >= 0 && index < static_cast<std::int32_t>(std::size(kNames)) ? kNames[index] : std::string_view();
-}
-
-std::string_view QualityName(PlaneCharQuality quality) {
-    switch (quality) {
-    case PlaneCharQuality::C:
-        return "C";
-    case PlaneCharQuality::B:
-        return "B";
-    case PlaneCharQuality::A:
-        return "A";
-    case PlaneCharQuality::S:
-        return "S";
-    }
-    return {};
 }
 
 std::string Upper(std::string_view text) {
@@ -281,6 +269,20 @@ std::string UIDataUtils::GetEquipmentBuffIconInBattle(std::string_view equipment
     return {};
 }
 
+std::string UIDataUtils::GetPlaneCharSubSloatItemTips(PlaneCategory category) {
+    static constexpr const char* kQualityColors[] = {"#6E6E73FF", "#3755CDFF", "#D27D00FF", "#A000D7FF"};
+    const auto piece = [](PlaneCharQuality quality) {
+        return "<color=" + std::string(kQualityColors[static_cast<std::int32_t>(quality)]) + ">" +
+               std::string(PlaneCharQualityName(quality)) + "</color>";
+    };
+    const auto qualities = CfgDataCollection::GetPlaneCharacterMiscCfgData()->GetPlaneCharQualities(category);
+    if (qualities.empty())
+        return {};
+    if (qualities.size() == 1)
+        return piece(qualities.front());
+    return piece(qualities.front()) + "~" + piece(qualities.back());
+}
+
 std::string UIDataUtils::GetPlaneCharValue(PlaneCharQuality quality, std::string_view value) {
     const auto colored = [&](std::string_view color) {
         return "<color=" + std::string(color) + ">" + std::string(value) + "%</color>";
@@ -310,7 +312,7 @@ std::string UIDataUtils::GetPlaneCharIconInGame(std::string_view typeId) {
 }
 
 std::string UIDataUtils::GetPlaneCharQualityIcon(PlaneCharQuality quality) {
-    return "Icon_" + std::string(QualityName(quality));
+    return "Icon_" + std::string(PlaneCharQualityName(quality));
 }
 
 std::string UIDataUtils::GetPlaneCharQualityUnlockIcon(PlaneCharQuality quality) {
@@ -318,7 +320,7 @@ std::string UIDataUtils::GetPlaneCharQualityUnlockIcon(PlaneCharQuality quality)
 }
 
 std::string UIDataUtils::GetPlaneCharQualityBg(PlaneCharQuality quality) {
-    return "Feature_Frame_" + std::string(QualityName(quality));
+    return "Feature_Frame_" + std::string(PlaneCharQualityName(quality));
 }
 
 std::string UIDataUtils::GetPlaneCharQualityUnlockBg(PlaneCharQuality quality) {
@@ -331,7 +333,7 @@ std::string UIDataUtils::GetPlaneCharQualityLockedBg() {
 
 std::string UIDataUtils::GetPlaneCharPreviewQualityBg(PlaneCharQuality quality, std::int32_t index,
                                                       std::int32_t totalCount) {
-    const std::string name = "Sp_TitleBg_" + std::string(QualityName(quality));
+    const std::string name = "Sp_TitleBg_" + std::string(PlaneCharQualityName(quality));
     if (quality == PlaneCharQuality::S)
         return name;
     return name + (index < totalCount - 1 ? "_01" : "_02");

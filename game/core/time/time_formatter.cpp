@@ -2,6 +2,7 @@
 
 #include "engine/base/formatter.h"
 #include "game/core/time/time_manager.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
 #include <cmath>
@@ -15,17 +16,6 @@ constexpr int kHidden = -1;
 
 constexpr std::array<std::string_view, 7> kWeekdayKeys{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
-
-/// The language's English words for the keys of this class.
-std::string_view EnglishText(std::string_view key) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kLongNames{
-        {{"DAY", "days"}, {"H", "hours"}, {"MIN", "minutes"}, {"SEC", "seconds"}}};
-    for (const auto& [name, text] : kLongNames) {
-        if (name == key)
-            return text;
-    }
-    return key; // the short names and weekdays read as they are written
-}
 
 int WholeSeconds(double totalSeconds) {
     return totalSeconds > 0.0 ? static_cast<int>(totalSeconds) : 0;
@@ -49,13 +39,11 @@ void HideTrailingZeros(std::array<int, N>& slots) {
 } // namespace
 
 std::string TimeFormatter::Text(std::string_view key) {
-    // PENDING(ui): LanguageManager::GetValue(key), the current language's text.
-    return std::string(EnglishText(key));
+    return LanguageManager::GetValue(key);
 }
 
 std::string TimeFormatter::LanguageSpace() {
-    // PENDING(ui): LanguageManager::GetLanguageSpace(), empty for Chinese, Japanese and Korean.
-    return " ";
+    return LanguageManager::GetLanguageSpace();
 }
 
 void TimeFormatter::LocalizeUnit() {

@@ -1,6 +1,7 @@
 #include "game/core/time/time_util.h"
 
 #include "game/core/time/time_manager.h"
+#include "game/startup/game_config.h"
 
 #include <cmath>
 
@@ -100,8 +101,8 @@ float TimeUtil::Hour2Seconds(float hour) {
 }
 
 double TimeUtil::GetServerLogicZoneOffset() {
-    // PENDING(startup): 0 when GameConfigExtensions::IsChinaVersion() says this is a China build.
-    return TimeManager::ServerTimezoneOffsetSeconds();
+    // The China servers keep their logic days on the player's own clock.
+    return GameConfigExtensions::IsChinaVersion() ? 0.0 : TimeManager::ServerTimezoneOffsetSeconds();
 }
 
 } // namespace Zarn

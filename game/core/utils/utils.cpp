@@ -17,6 +17,7 @@
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <chrono>
 #include <functional>
@@ -127,7 +128,8 @@ void Utils::Logout() {
     if (KVRepLite::Exist())
         KVRepLite::Inst()->Clear();
     // PENDING(missions): AchievementProfile.UnloadAchievementCache
-    // PENDING(ui): LanguageManager.LoadLanguage
+    if (LanguageManager* languages = LanguageManager::Inst())
+        languages->LoadLanguage();
     UserProfile::Inst().Reset();
     CfgDataCollection::UnloadAll();
     // PENDING(battle): GameRoomMgr.Reset, if present

@@ -8,6 +8,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/startup/game_config.h"
 
 #include <algorithm>
 
@@ -130,8 +131,8 @@ void GameEtcProfile::Load(const std::optional<std::string>& jsonContent) {
     _lastCountDay = lg != nullptr ? lg->TryToDouble().value_or(0.0) : 0.0;
     _rwdTeamMoney = IntMember(etc, "#RTM", 0);
     const auto bind = DataUtil::TryGetDictionary(&etc, "bindAccount");
-    // PENDING(startup): China builds (GameConfigExtensions::IsChinaVersion()) check "phone" instead of "mail".
-    _hasBindAccount = bind != nullptr && HasText(*bind, "mail");
+    // China builds bind accounts to a phone number, the others to a mail address.
+    _hasBindAccount = bind != nullptr && HasText(*bind, GameConfigExtensions::IsChinaVersion() ? "phone" : "mail");
     _equipRep = IntMember(etc, "EquipRep", CfgDataCollection::GetMiscCfgData()->EquipRepInitVolume());
 
     if (const auto rewards = DataUtil::TryGetDictionary(&etc, "rtr")) {

@@ -4,8 +4,12 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/core/data/tag_utils.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
+#include "game/season/medal_profile.h"
+#include "game/season/rank_etc_cfg_data.h"
+#include "game/world/territory/season_profile.h"
 
 #include <array>
 #include <utility>
@@ -113,8 +117,16 @@ void PlayerProfile::SetMedalRecord(const std::string& json) {
     const auto record = ParseObject(json);
     if (record == nullptr)
         return;
-    // PENDING(season): "cur" through MedalProfile::ParseSeason, compared with SeasonProfile::StartAt, sets
-    // CurrentSeasonMedal, CurrentSeasonMaxMedal and RankLevel (RankEtcCfgData::GetRank).
+    if (const engine::Value* cur = record->Find("cur")) {
+        const std::shared_ptr<SeasonRecord> season = MedalProfile::ParseSeason(cur->AsDict().get());
+        if (season && season->startAt.value_or(std::string{}) == ProfileMgr::Get<SeasonProfile>()->StartAt()) {
+            CurrentSeasonMedal = season->T;
+            CurrentSeasonMaxMedal = season->max;
+            RankLevel = CfgDataCollection::GetTextCfg<RankEtcCfgData>()->GetRank(season->T);
+        } else {
+            RankLevel = 0;
+        }
+    }
     ReadSeason(*record, "best", BestSeasonMedal, BestSeasonRank, BestSeasonTime);
     ReadSeason(*record, "last", LastSeasonMedal, LastSeasonRank, LastSeasonTime);
     IsGeneralMedalOpen = record->Contains("open") && IntOf(*record, "open") == 1;

@@ -10,11 +10,15 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_alias_profile.h"
+#include "game/planes/characters/plane_character_profile.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/equipment/raw_mat_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
+#include "game/planes/progression/tech_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 
 namespace Zarn {
@@ -80,6 +84,22 @@ std::shared_ptr<PremiumsProfile> ProfileMgr::PremiumsProfile() {
 }
 std::shared_ptr<WeaponProfile> ProfileMgr::WeaponProfile() {
     return Get<Zarn::WeaponProfile>();
+}
+
+std::shared_ptr<EquipProfile> ProfileMgr::EquipProfile() {
+    return Get<Zarn::EquipProfile>();
+}
+
+std::shared_ptr<PlaneCharacterProfile> ProfileMgr::PlaneCharacterProfile() {
+    return Get<Zarn::PlaneCharacterProfile>();
+}
+
+std::shared_ptr<RawMatProfile> ProfileMgr::RawMatProfile() {
+    return Get<Zarn::RawMatProfile>();
+}
+
+std::shared_ptr<TechProfile> ProfileMgr::TechProfile() {
+    return Get<Zarn::TechProfile>();
 }
 
 } // namespace Zarn

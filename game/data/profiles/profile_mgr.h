@@ -10,6 +10,10 @@
 namespace Zarn {
 
 class BlueprintProfile;
+class EquipProfile;
+class PlaneCharacterProfile;
+class RawMatProfile;
+class TechProfile;
 class GameEtcProfile;
 class GameFunctionProfile;
 class LocalSettings;
@@ -59,6 +63,10 @@ public:
 
     // The accessors of the profiles that exist so far; each is `Get` of its class.
     static std::shared_ptr<Zarn::BlueprintProfile> BlueprintProfile();
+    static std::shared_ptr<Zarn::EquipProfile> EquipProfile();
+    static std::shared_ptr<Zarn::PlaneCharacterProfile> PlaneCharacterProfile();
+    static std::shared_ptr<Zarn::RawMatProfile> RawMatProfile();
+    static std::shared_ptr<Zarn::TechProfile> TechProfile();
     static std::shared_ptr<Zarn::GameEtcProfile> GameEtcProfile();
     static std::shared_ptr<Zarn::GameFunctionProfile> GameFunctionProfile();
     static std::shared_ptr<Zarn::LocalSettings> LocalSettings();

@@ -8,12 +8,19 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_alias_profile.h"
+#include "game/planes/characters/plane_character_profile.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/equipment/raw_mat_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/parts_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/premiums_profile.h"
+#include "game/planes/progression/tech_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/season/medal_profile.h"
+#include "game/season/season_manual_profile.h"
+#include "game/tutorial/tutorial_profile.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +41,15 @@ void LoadJson(const engine::Value& value) {
     ProfileMgr::Get<T>()->LoadProfile(TextOf(value));
 }
 
+// The equipment records replace their lists whole; a null value is an empty record.
+void LoadEquipment(const engine::Value& value) {
+    ProfileMgr::EquipProfile()->LoadActiveEquipmentsRecord(TextOf(value).value_or(""));
+}
+
+void LoadSpareEquipment(const engine::Value& value) {
+    ProfileMgr::EquipProfile()->LoadSpareSlotRecord(TextOf(value).value_or(""));
+}
+
 void LoadGameFunction(const engine::Value& value) {
     ProfileMgr::GameFunctionProfile()->LoadProfile(TextOf(value));
 }
@@ -52,14 +68,20 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"Blueprint", &LoadJson<BlueprintProfile>},
     {"PlaneLevel", &LoadJson<PlaneLevelProfile>},
     {"OwnerPlanes", &LoadJson<PlaneProfile>},
-    // PENDING(planes): "OwnerTechnology".
-    // PENDING(equipment): "OwnerPlaneCharacter", "RawMat", "Equipment", "SpareEquipment".
+    {"SznMan", &LoadJson<SeasonManualProfile>},
+    {"MedalRecord", &LoadJson<MedalProfile>},
+    {"TutorialStage", &LoadJson<TutorialProfile>},
+    {"OwnerTechnology", &LoadJson<TechProfile>},
+    {"OwnerPlaneCharacter", &LoadJson<PlaneCharacterProfile>},
+    {"RawMat", &LoadJson<RawMatProfile>},
+    {"Equipment", &LoadEquipment},
+    {"SpareEquipment", &LoadSpareEquipment},
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc". PENDING(world): "MapStatus".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",
-    // "CommonTask". PENDING(season): "MedalRecord", "SznMan". PENDING(tutorial): "TutorialStage".
+    // "CommonTask".
 };
 
 } // namespace

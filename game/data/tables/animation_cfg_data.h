@@ -6,8 +6,7 @@
 namespace Zarn {
 
 /// The easing curves, durations and scales of the UI's button presses, rolling numbers and page
-/// slides, from the data asset "AnimationParams". Without the asset every value is zero and every
-/// curve empty, so buttons simply do not animate.
+/// slides, from the data asset "AnimationParams". Without the asset the record's defaults hold.
 class AnimationCfgData : public IScriptableCfgData {
 public:
     std::string ConfigFileName() const override { return "AnimationParams"; }

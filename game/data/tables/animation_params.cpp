@@ -36,6 +36,24 @@ void Read(const engine::ValueDict& asset, const char* name, engine::AnimationCur
 
 } // namespace
 
+engine::AnimationCurve AnimationParams::Linear() {
+    return engine::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
+}
+
+engine::AnimationCurve AnimationParams::Bounce(float peak) {
+    constexpr float kMidSlope = 0.02159632f;
+    return engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 1.0f}, {0.5f, peak, kMidSlope, kMidSlope}, {1.0f, 1.0f, 0.0f, 0.0f}});
+}
+
+engine::AnimationCurve AnimationParams::Roll() {
+    const auto key = [](float time, float value, float slope) { return engine::Keyframe{time, value, slope, slope}; };
+    return engine::AnimationCurve({key(0.0f, 0.0f, 0.2390434f), key(0.2f, -0.4f, 1.000017f),
+                                   key(0.27f, 0.25f, 2.048463f), key(0.38f, -0.2f, 1.409352f),
+                                   key(0.5f, 0.2f, 2.300143f), key(0.65f, -0.1f, 0.5501582f),
+                                   key(0.85f, 0.1f, 0.1097313f), key(1.0f, 0.0f, 1.0f)});
+}
+
 AnimationParams AnimationParams::FromAsset(const engine::ValueDict& asset) {
     AnimationParams p;
     Read(asset, "ComponentChangeTo", p.ComponentChangeTo);

@@ -17,6 +17,12 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_size_mgr.h"
+#include "game/planes/characters/plane_character_cfg_data.h"
+#include "game/planes/characters/plane_character_misc_cfg_data.h"
+#include "game/planes/equipment/equipment_attr_cfg_data.h"
+#include "game/planes/equipment/equipment_cfg_data.h"
+#include "game/planes/equipment/equipment_synthesize_cfg_data.h"
+#include "game/ui/pages/marks/mark_misc_cfg.h"
 
 #include <unordered_map>
 #include <utility>
@@ -111,6 +117,10 @@ std::shared_ptr<DBIconCfgData> CfgDataCollection::GetDBIconCfgData() {
     return GetTextCfg<DBIconCfgData>();
 }
 
+std::shared_ptr<MarkMiscCfg> CfgDataCollection::GetMarkMiscCfg() {
+    return GetTextCfg<MarkMiscCfg>();
+}
+
 std::shared_ptr<MiscCfgData> CfgDataCollection::GetMiscCfgData() {
     return GetTextCfg<MiscCfgData>();
 }
@@ -149,6 +159,26 @@ std::shared_ptr<TechCfgData> CfgDataCollection::GetTechCfgData() {
 
 std::shared_ptr<TechPropertyCfgData> CfgDataCollection::GetTechPropertyCfgData() {
     return GetTextCfg<TechPropertyCfgData>();
+}
+
+std::shared_ptr<PlaneCharacterCfgData> CfgDataCollection::GetPlaneCharacterCfgData() {
+    return GetTextCfg<PlaneCharacterCfgData>();
+}
+
+std::shared_ptr<PlaneCharacterMiscCfgData> CfgDataCollection::GetPlaneCharacterMiscCfgData() {
+    return GetTextCfg<PlaneCharacterMiscCfgData>();
+}
+
+std::shared_ptr<EquipmentAttrCfgData> CfgDataCollection::GetEquipmentAttrCfgData() {
+    return GetTextCfg<EquipmentAttrCfgData>();
+}
+
+std::shared_ptr<EquipmentCfgData> CfgDataCollection::GetEquipmentCfgData() {
+    return GetTextCfg<EquipmentCfgData>();
+}
+
+std::shared_ptr<EquipmentSynthesizeCfgData> CfgDataCollection::GetEquipmentSynthesizeCfgData() {
+    return GetTextCfg<EquipmentSynthesizeCfgData>();
 }
 
 } // namespace Zarn

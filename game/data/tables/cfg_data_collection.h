@@ -12,6 +12,7 @@ class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
 class AnimationCfgData;
+class MarkMiscCfg;
 class PlaneEtcInfoCfgData;
 class PlaneCodeMgr;
 class PlaneSizeMgr;
@@ -21,6 +22,11 @@ class PlaneAttrRefCfgData;
 class PlaneScoreCfgData;
 class TechCfgData;
 class TechPropertyCfgData;
+class PlaneCharacterCfgData;
+class PlaneCharacterMiscCfgData;
+class EquipmentAttrCfgData;
+class EquipmentCfgData;
+class EquipmentSynthesizeCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use. Tables are shared, so a caller may keep a table (and its rows) after the
@@ -60,6 +66,7 @@ public:
     static std::shared_ptr<ExpCfgData> GetExpCfgData();
     static std::shared_ptr<DBIconCfgData> GetDBIconCfgData();
     static std::shared_ptr<MiscCfgData> GetMiscCfgData();
+    static std::shared_ptr<MarkMiscCfg> GetMarkMiscCfg();
     static std::shared_ptr<PlaneEtcInfoCfgData> GetPlaneEtcInfoCfgData();
     static std::shared_ptr<PlaneCodeMgr> GetPlaneCodeMgr();
     static std::shared_ptr<PlaneSizeMgr> GetPlaneSizeMgr();
@@ -69,6 +76,11 @@ public:
     static std::shared_ptr<PlaneScoreCfgData> GetPlaneScoreCfgData();
     static std::shared_ptr<TechCfgData> GetTechCfgData();
     static std::shared_ptr<TechPropertyCfgData> GetTechPropertyCfgData();
+    static std::shared_ptr<PlaneCharacterCfgData> GetPlaneCharacterCfgData();
+    static std::shared_ptr<PlaneCharacterMiscCfgData> GetPlaneCharacterMiscCfgData();
+    static std::shared_ptr<EquipmentAttrCfgData> GetEquipmentAttrCfgData();
+    static std::shared_ptr<EquipmentCfgData> GetEquipmentCfgData();
+    static std::shared_ptr<EquipmentSynthesizeCfgData> GetEquipmentSynthesizeCfgData();
 
 private:
     template <typename T, typename Base>

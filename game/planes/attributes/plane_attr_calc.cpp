@@ -1,6 +1,7 @@
 #include "game/planes/attributes/plane_attr_calc.h"
 
 #include "engine/base/errors.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/equipment_attr_wrapper.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
@@ -9,6 +10,14 @@
 #include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/characters/plane_character_misc_cfg_data.h"
+#include "game/planes/characters/plane_character_profile.h"
+#include "game/planes/progression/plane_upgrade_attr_cfg_data.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/planes/progression/premium_cfg_data.h"
+#include "game/planes/progression/premium_snapshot.h"
+#include "game/planes/weapons/weapon_property.h"
+#include "game/planes/weapons/weapon_property_cfg_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,13 +64,48 @@ constexpr TechFeed kPlaneAttrToTech[] = {
     {A::HighArmor_EnergyRec, TechPropertyType::HighArmor_EnergyRec},
 };
 
-constexpr PlaneAttrType kFedByWeapon[] = {
-    A::MDmg,     A::MReloadSpd, A::MLockRng,      A::MTraceAbility, A::MSpd,     A::MAcc,       A::MTraceAngMax,
-    A::MElecDmg, A::CDmg,       A::CHotThreshold, A::CColdSpd,      A::CFireRng, A::CPrecision, A::CPierceDmg};
+using W = WeaponPropertyType;
+
+struct WeaponFeed {
+    PlaneAttrType attr;
+    WeaponPropertyType weapon;
+};
+
+// In this order: the first attribute a property feeds is the one pages show it with.
+constexpr WeaponFeed kPlaneAttrToWeapon[] = {
+    {A::MDmg, W::MDmg},
+    {A::MReloadSpd, W::MReloadSpd},
+    {A::MLockRng, W::MLockRng},
+    {A::MTraceAbility, W::MTraceAbility},
+    {A::MSpd, W::MSpd},
+    {A::MAcc, W::MAcc},
+    {A::MTraceAngMax, W::MTraceAngMax},
+    {A::MElecDmg, W::MElecDmg},
+    {A::CDmg, W::CDmg},
+    {A::CHotThreshold, W::CHotThreshold},
+    {A::CColdSpd, W::CColdSpd},
+    {A::CFireRng, W::CFireRng},
+    {A::CPrecision, W::CPrecision},
+    {A::CPierceDmg, W::CPierceDmg},
+};
+
+struct PremiumFeed {
+    PlaneAttrType attr;
+    PremiumType premium;
+};
+
 // One premium kind each: attack (both damages), missile reload, energy recovery, damage
 // reduction and armour recovery.
-constexpr PlaneAttrType kBoostedByPremium[] = {A::MDmg, A::CDmg, A::MReloadSpd, A::EnergyRec, A::MDmgRdc, A::ArmorRec};
+constexpr PremiumFeed kBoostedByPremium[] = {
+    {A::MDmg, PremiumType::Attack},
+    {A::CDmg, PremiumType::Attack},
+    {A::MReloadSpd, PremiumType::MissileReload},
+    {A::EnergyRec, PremiumType::EnergyRecover},
+    {A::MDmgRdc, PremiumType::DamageReduce},
+    {A::ArmorRec, PremiumType::Armor},
+};
 constexpr PlaneAttrType kRaisedByLevel[] = {A::Armor, A::MDmg, A::CDmg};
+constexpr std::int32_t kCharacterSlots = 4;
 
 bool Holds(std::span<const PlaneAttrType> types, PlaneAttrType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -88,8 +132,25 @@ TechPropertyType PlaneAttrCalc::TechPropertyOf(PlaneAttrType type) {
     return TechPropertyType::NULL_;
 }
 
-bool PlaneAttrCalc::IsFedByWeapon(PlaneAttrType type) {
-    return Holds(kFedByWeapon, type);
+WeaponPropertyType PlaneAttrCalc::WeaponPropertyOf(PlaneAttrType type) {
+    for (const WeaponFeed& feed : kPlaneAttrToWeapon) {
+        if (feed.attr == type)
+            return feed.weapon;
+    }
+    return WeaponPropertyType::NULL_;
+}
+
+PlaneAttrType PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(WeaponPropertyType type) {
+    for (const WeaponFeed& feed : kPlaneAttrToWeapon) {
+        if (feed.weapon == type)
+            return feed.attr;
+    }
+    return PlaneAttrType::None;
+}
+
+PlaneAttrCalc::AttrTables PlaneAttrCalc::AttrTables::Take() {
+    return {CfgDataCollection::GetPlaneBasicAttrCfgData(), CfgDataCollection::GetTextCfg<PremiumCfgData>(),
+            CfgDataCollection::GetTextCfg<PlaneUpgradeAttrCfgData>()};
 }
 
 void PlaneAttrCalc::SetPlane(const std::string& code) {
@@ -120,54 +181,71 @@ void PlaneAttrCalc::SetTech2(std::shared_ptr<const TechPropertyWrapper> wrapper)
     _techPropertyWrapper = std::move(wrapper);
 }
 
+void PlaneAttrCalc::SetEquipment(const std::vector<std::string>* installed,
+                                 const std::vector<std::string>* strengthened, float strengthenModulus) {
+    if (!installed) {
+        _equipmentAttrWrapper.reset();
+        return;
+    }
+    _equipmentAttrWrapper = std::make_shared<EquipmentAttrWrapper>(*installed, strengthened, strengthenModulus,
+                                                                   *CfgDataCollection::GetEquipmentAttrCfgData());
+}
+
 void PlaneAttrCalc::SetEquipment2(std::shared_ptr<const EquipmentAttrWrapper> wrapper) {
     _equipmentAttrWrapper = std::move(wrapper);
 }
 
-void PlaneAttrCalc::SetWeapon(Values weaponValues) {
-    _weaponProp = std::move(weaponValues);
+void PlaneAttrCalc::SetMaxEquipment() {
+    _equipmentAttrWrapper = EquipmentAttrWrapper::Maximum(CfgDataCollection::GetEquipmentAttrCfgData());
 }
 
-void PlaneAttrCalc::SetPremium(Values activeBoosts) {
-    _premiumSnapshot = std::move(activeBoosts);
+void PlaneAttrCalc::SetWeapon(const std::string& weaponCode, const WeaponPropertyCfgData& weapons) {
+    _weaponProp = weaponCode.empty() ? nullptr : weapons.GetWeaponProperty(weaponCode);
+}
+
+void PlaneAttrCalc::SetWeapon(const std::string& weaponCode) {
+    SetWeapon(weaponCode, *CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>());
+}
+
+void PlaneAttrCalc::SetPremium(std::shared_ptr<const PremiumSnapshot> snapshot) {
+    _premiumSnapshot = std::move(snapshot);
 }
 
 void PlaneAttrCalc::SetPlaneChar(Values charAffecteds) {
     _charAffecteds = std::move(charAffecteds);
 }
 
-void PlaneAttrCalc::SetPlaneLevel(std::int32_t level, Values levelAdditions) {
-    _planeLevel = level;
-    _levelAddAttrs = std::move(levelAdditions);
-}
-
-void PlaneAttrCalc::SetMax(std::int32_t maxLevel, Values maxLevelAdditions, std::int32_t maxQualitySLevel) {
+void PlaneAttrCalc::SetMax() {
     const auto tech = CfgDataCollection::GetTechCfgData();
     SetTech(&tech->GetMaxDataDic());
-    // PENDING(planes/equipment): SetMaxEquipment, every effect at the equipment table's largest value
-    SetPlaneLevel(maxLevel, std::move(maxLevelAdditions));
-    PlaneCharScoreInput characters;
-    characters.MaxQualitySLevel = maxQualitySLevel;
-    SetCharacterScoreRatio(true, characters);
+    SetMaxEquipment();
+    SetPlaneLevel(CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>()->GetPlaneMaxLevel(_planeCode));
+    SetCharacterScoreRatio(true);
 }
 
-void PlaneAttrCalc::SetCharacterScoreRatio(std::optional<bool> isMax, const PlaneCharScoreInput& characters) {
-    constexpr std::int32_t kCharacterSlots = 4;
+void PlaneAttrCalc::SetCharacterScoreRatio(std::optional<bool> isMax) {
     _characterScoreRatio = 0.0f;
     _characterTotalLevel = 0;
     if (!isMax)
         return;
     const auto score = CfgDataCollection::GetPlaneScoreCfgData();
     if (*isMax) {
+        std::int32_t min = 0;
+        std::int32_t max = 0;
+        CfgDataCollection::GetPlaneCharacterMiscCfgData()->GetPlaneCharQualityMinMaxLevel(PlaneCharQuality::S, min,
+                                                                                          max);
         _characterScoreRatio = score->GetMaxCharacterScoreRatio(_planeCode);
-        _characterTotalLevel = kCharacterSlots * characters.MaxQualitySLevel;
+        _characterTotalLevel = kCharacterSlots * max;
         return;
     }
-    for (const PlaneCharScoreInput::Slot& slot : characters.Slots) {
-        if (!slot.Developed)
+    const auto* slots = ProfileMgr::PlaneCharacterProfile()->GetPlaneChar(_planeCode);
+    if (!slots)
+        return;
+    for (const auto& slot : *slots) {
+        if (slot->SlotState != CharacterSlotState::Developmented)
             continue;
-        _characterScoreRatio += score->GetCharacterFactor(slot.CharLevel);
-        _characterTotalLevel += slot.CharLevel;
+        _characterScoreRatio += score->GetCharacterFactor(slot->CharLevel);
+        _characterTotalLevel += slot->CharLevel;
     }
 }
 
@@ -176,7 +254,6 @@ void PlaneAttrCalc::Reset() {
     _techPropertyWrapper.reset();
     _equipmentAttrWrapper.reset();
     _planeLevel = 1;
-    _levelAddAttrs.reset();
 }
 
 float PlaneAttrCalc::GetTechVal(PlaneAttrType type) const {
@@ -184,21 +261,35 @@ float PlaneAttrCalc::GetTechVal(PlaneAttrType type) const {
 }
 
 float PlaneAttrCalc::GetEquipVal(PlaneAttrType type) const {
-    return _equipmentAttrWrapper ? _equipmentAttrWrapper->GetEquipmentAttrValue(type) : 0.0f;
+    return _equipmentAttrWrapper ? _equipmentAttrWrapper->GetEquipmentAttrValue(EquipmentAttrWrapper::EffectOf(type))
+                                 : 0.0f;
 }
 
 float PlaneAttrCalc::GetWeaponVal(PlaneAttrType type) const {
-    return IsFedByWeapon(type) ? ValueOr0(_weaponProp, type) : 0.0f;
-}
-
-float PlaneAttrCalc::GetPremiumVal(PlaneAttrType type) const {
-    if (!_premiumSnapshot || !Holds(kBoostedByPremium, type))
+    if (!_weaponProp)
         return 0.0f;
-    return ValueOr0(_premiumSnapshot, type) * _premiumGameModeModulus;
+    const WeaponPropertyType weapon = WeaponPropertyOf(type);
+    if (weapon == WeaponPropertyType::CPierceDmg || weapon == WeaponPropertyType::MElecDmg)
+        return _weaponProp->GetExtraAttrValue(weapon).Value;
+    return _weaponProp->GetAttrValue(weapon);
 }
 
-float PlaneAttrCalc::GetLevelAddAttr(PlaneAttrType type) const {
-    return Holds(kRaisedByLevel, type) ? ValueOr0(_levelAddAttrs, type) : 0.0f;
+float PlaneAttrCalc::GetPremiumVal(PlaneAttrType type, const PremiumCfgData& premiums) const {
+    if (!_premiumSnapshot)
+        return 0.0f;
+    for (const PremiumFeed& feed : kBoostedByPremium) {
+        if (feed.attr != type)
+            continue;
+        if (!_premiumSnapshot->Has(feed.premium))
+            return 0.0f;
+        const auto row = premiums.GetPremium(feed.premium);
+        return (row ? row->Affect : 0.0f) * _premiumGameModeModulus;
+    }
+    return 0.0f;
+}
+
+float PlaneAttrCalc::GetLevelAddAttr(PlaneAttrType type, const PlaneUpgradeAttrCfgData& levels) const {
+    return Holds(kRaisedByLevel, type) ? levels.GetTotalAddAttr(_planeCategory, type, _planeLevel) : 0.0f;
 }
 
 float PlaneAttrCalc::GetCharAffected(PlaneAttrType type) const {
@@ -206,19 +297,21 @@ float PlaneAttrCalc::GetCharAffected(PlaneAttrType type) const {
 }
 
 float PlaneAttrCalc::GetAttr(PlaneAttrType type) const {
-    return GetAttr(type, *CfgDataCollection::GetPlaneBasicAttrCfgData());
+    const AttrTables tables = AttrTables::Take();
+    return GetAttr(type, *tables.basic, *tables.premiums, *tables.levels);
 }
 
 // Each line is bracketed as the rule is written: float addition is not associative, and the
 // hangar, the battle and the server must agree.
-float PlaneAttrCalc::GetAttr(PlaneAttrType type, const PlaneBasicAttrCfgData& basic) const {
+float PlaneAttrCalc::GetAttr(PlaneAttrType type, const PlaneBasicAttrCfgData& basic, const PremiumCfgData& premiums,
+                             const PlaneUpgradeAttrCfgData& levels) const {
     const float B = basic.GetBasicAttr(type);
     const float S = ValueOr0(_attrVal, type);
     const float T = GetTechVal(type);
     const float E = GetEquipVal(type);
     const float W = GetWeaponVal(type);
-    const float P = GetPremiumVal(type);
-    const float L = GetLevelAddAttr(type);
+    const float P = GetPremiumVal(type, premiums);
+    const float L = GetLevelAddAttr(type, levels);
     const float C = GetCharAffected(type);
 
     switch (type) {

@@ -26,12 +26,11 @@ float RoundHalfToEven(float x) {
 
 } // namespace
 
-float PlaneAttrCalc::PartialScore(PlaneScoreType type, const PlaneScoreCfgData& score,
-                                  const PlaneBasicAttrCfgData& basic) const {
+float PlaneAttrCalc::PartialScore(PlaneScoreType type, const PlaneScoreCfgData& score, const AttrTables& tables) const {
     float core = 1.0f;
     float sum = 0.0f;
     for (const PlaneScoreAttrItem& item : score.GetAttrDataArr(type)) {
-        const float v = GetAttr(item.AttrType, basic);
+        const float v = GetAttr(item.AttrType, *tables.basic, *tables.premiums, *tables.levels);
         if (item.IsCore)
             core = v - item.LowerLimit;
         else
@@ -42,13 +41,13 @@ float PlaneAttrCalc::PartialScore(PlaneScoreType type, const PlaneScoreCfgData& 
 
 float PlaneAttrCalc::GetPlaneScore(PlaneScoreType type) const {
     const auto score = CfgDataCollection::GetPlaneScoreCfgData();
-    const auto basic = CfgDataCollection::GetPlaneBasicAttrCfgData();
+    const AttrTables tables = AttrTables::Take();
     if (type != PlaneScoreType::All)
-        return PartialScore(type, *score, *basic);
+        return PartialScore(type, *score, tables);
 
     float base = -1.0f;
     for (PlaneScoreType axis : kAxes) {
-        const float p = std::pow(PartialScore(axis, *score, *basic), score->GetScoreItem(axis).ScoreFix);
+        const float p = std::pow(PartialScore(axis, *score, tables), score->GetScoreItem(axis).ScoreFix);
         // A product that has reached zero, gone negative or lost its number starts again.
         base = base > 0.0f ? base * p : p;
     }

@@ -2,6 +2,7 @@
 
 #include "game/data/tables/text_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info.h"
+#include "game/store/res_cost.h"
 
 #include <map>
 #include <memory>
@@ -50,9 +51,25 @@ public:
     /// that type ordered by their argument), or the code itself for the first and for planes
     /// outside the sequence. The code must have a row.
     std::string FindPreSameUnlockTypePlane(const std::string& code) const;
-    // PENDING(data/profiles): IsPlaneUnlocked, IsPlaneUnlockedByInfo, CanAdvanceBuy, GetPurchaseInfo,
-    // GetCurrentUnlockedAndOwnedPlane, GetCurrentUnlockedPushPlane, GetCurrentUnlockedAndDontOwnedPlane and
-    // GetOwnedPlaneCount read the player's level, medals, campaign bosses, owned and sold planes
+
+    // What the player may fly and buy now: these read the player's level, owned and sold planes.
+    /// The code must have a row.
+    bool IsPlaneUnlocked(const std::string& code) const;
+    static bool IsPlaneUnlockedByInfo(const PlaneEtcInfo& info);
+    /// Whether a plane unlocked by level may be bought early: the first of its sequence always, any
+    /// other once the player owns the one before it. The code must have a row.
+    bool CanAdvanceBuy(const std::string& code) const;
+    /// The purchase kind (0 none, 1 the price, 2 in advance, 3 a sold pushed plane again), with its
+    /// price written into `cost`; `cost` stays as it was for kind 0.
+    void GetPurchaseInfo(const std::string& code, std::int32_t& flag, ResCost& cost) const;
+    /// The planes open for unlocking that the given level reaches, or that are unlocked or owned.
+    std::vector<std::string> GetCurrentUnlockedAndOwnedPlane(std::int32_t level) const;
+    /// Empties the given lists and fills each with the pushed planes of its class on offer now.
+    void GetCurrentUnlockedPushPlane(std::vector<std::string>* c, std::vector<std::string>* b,
+                                     std::vector<std::string>* a, std::vector<std::string>* s) const;
+    /// Open, unlocked, ordinary planes the player does not own yet (gifts left out).
+    std::vector<RowPtr> GetCurrentUnlockedAndDontOwnedPlane() const;
+    std::int32_t GetOwnedPlaneCount(PlaneCategory category) const;
 
     std::vector<std::string> GetPlaneList() const;
     std::vector<std::string> GetPlaneList(PlaneCategory category) const;

@@ -8,22 +8,23 @@
 
 namespace Zarn {
 
-/// The parts of an equipment id "E_3_1_2_4": the type letter, the level, the index within the
-/// level, the effect index and the nature. An id with only the letter and the level names a kind
-/// of equipment rather than one piece.
+/// The parts of an equipment id "E_3_1_2_4": the code letter, the level (rarity), the effect
+/// level, the effect index and the nature. An id of only the letter and the level names a kind
+/// and rarity rather than one piece. Ids are not unique: equal ids are separate pieces.
 struct EquipmentRecordIndexDetail {
     std::string code;
-    EquipmentType equipType = EquipmentType::armor;
-    std::int32_t level = 0;
-    std::int32_t indexInLevel = 0;
     std::int32_t effectIdx = 0;
-    std::string nature;
-    bool valid = false;
+    EquipmentType equipType = EquipmentType::armor;
+    std::string fullIdx;
+    std::int32_t idxInLevel = 0;
+    bool isValid = false;
+    std::int32_t level = 0;
+    EquipmentNature nature = EquipmentNature::Commom;
 
-    /// A malformed id is logged and gives the record as far as it was read, not valid.
+    /// Never fails: a malformed id is logged and gives the record as far as it was read, not
+    /// valid. The level and the effect index must be numbers; an effect level or a nature that is
+    /// none reads as 0. Parts after the fifth are ignored.
     static EquipmentRecordIndexDetail DissectToDetail(std::string_view equipmentId);
-    /// The type of a code letter; any other code is logged and gives armor.
-    static EquipmentType TypeOfCode(std::string_view code);
 };
 
 } // namespace Zarn

@@ -2,6 +2,7 @@
 
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/planes/progression/plane_request.h"
 
 #include <cstdint>
 #include <string>
@@ -22,9 +23,18 @@ public:
     /// Takes the amount off when that many are held; false, changing nothing, otherwise.
     bool SubBlueprint(std::string_view planeCode, std::int32_t subAmount);
 
-    // PENDING(net): UseBpRedeemCard sends "PlaneLogic:UseBpRedeemCard" with the card's id and the plane code
-    // PENDING(net): UseBpRedeemScroll sends "PlaneLogic:UseBpRedeemScroll" with the scroll's id and the plane code
-    // PENDING(teams): CanRequestOnPlane weighs the catalogue row, the rank's request limit, the cap and ownership
+    /// Turns a conversion card of the plane's class, or a scroll, into blueprints of the plane.
+    static PlaneRequest UseBpRedeemCard(const std::string& resId, const std::string& planeCode);
+    static PlaneRequest UseBpRedeemScroll(const std::string& resId, const std::string& planeCode);
+    // PENDING(net): sent through Client::BlockedRequest; the reply brings "Blueprint" and the props
+    /// Reasons a team member cannot be asked for blueprints of a plane.
+    static constexpr std::int32_t kRankTooLow = 3;
+    static constexpr std::int32_t kNoMoreNeeded = 4;
+    static constexpr std::int32_t kNotOwned = 5;
+    /// Whether the player may ask the team for blueprints of the plane: the military rank allows
+    /// the class, the plane still needs blueprints, and the player owns it (a trial is not enough);
+    /// otherwise false with the reason (0 for a plane the catalogue lacks).
+    bool CanRequestOnPlane(const std::string& planeCode, std::int32_t& reason) const;
 
 protected:
     /// A count that is not an integer ends the load with an error line; the counts before it stay.

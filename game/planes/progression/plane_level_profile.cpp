@@ -6,9 +6,12 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_lookup.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
 
 #include <algorithm>
 
@@ -19,9 +22,8 @@ std::shared_ptr<PlaneUpgradeCfgData> Upgrades() {
     return CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
 }
 
-bool IsSeasonThemePlane([[maybe_unused]] std::string_view planeCode) {
-    // PENDING(season): SeasonManualCfgData::IsSeasonThemePlane, the theme plane of the season running now
-    return false;
+bool IsSeasonThemePlane(std::string_view planeCode) {
+    return CfgDataCollection::GetTextCfg<SeasonManualCfgData>()->IsSeasonThemePlane(std::string(planeCode));
 }
 
 } // namespace
@@ -42,6 +44,28 @@ std::int32_t PlaneLevelProfile::GetDisplayPlaneLevel(std::string_view planeCode)
 
 std::int32_t PlaneLevelProfile::GetPlaneInitLevel(std::string_view planeCode) const {
     return IsSeasonThemePlane(planeCode) ? 1 + CfgDataCollection::GetMiscCfgData()->SznManPlnAddLv() : 1;
+}
+
+PlaneRequest PlaneLevelProfile::UpgradePlane(const std::string& planeCode, const std::string& resId) {
+    return {"PlaneLogic:UpgradePlaneLevel", {planeCode, resId}};
+}
+
+std::int32_t PlaneLevelProfile::GetCanUpgradePlaneNum() const {
+    const auto upgrades = Upgrades();
+    const auto planes = ProfileMgr::PlaneProfile();
+    const auto blueprints = ProfileMgr::BlueprintProfile();
+    std::int32_t count = 0;
+    for (const auto& row : CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfoList()) {
+        if (!row || !row->IsOpen || !row->ID || !planes->IsPlaneUsable(*row->ID))
+            continue;
+        const std::string& code = *row->ID;
+        const std::int32_t level = GetPlaneLevel(code);
+        if (level >= upgrades->GetPlaneMaxLevel(code))
+            continue;
+        if (blueprints->GetOwnBlueprint(code) >= upgrades->GetUpgradeBlueprint(code, level))
+            ++count;
+    }
+    return count;
 }
 
 std::int32_t PlaneLevelProfile::GetPlaneUpgradeToLevelWithOwnedBp(std::string_view planeCode) const {

@@ -2,6 +2,7 @@
 
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/planes/progression/plane_request.h"
 
 #include <cstdint>
 #include <string>
@@ -25,10 +26,12 @@ public:
     /// The blueprints held over those the next level needs, from 0 to 1.
     float GetUpgradeBlueprintProgress(std::string_view planeCode) const;
     bool IsLevelFull(std::string_view planeCode) const;
-    // PENDING(net): UpgradePlane (planeCode, resId) sends "PlaneLogic:UpgradePlaneLevel" with the code and "gold" or
-    // "CJJB"
-    // PENDING(planes): GetCanUpgradePlaneNum counts the open, usable catalogue planes with blueprints for their next
-    // level
+    /// The level-up request, paid in "gold" or one super gold "CJJB".
+    static PlaneRequest UpgradePlane(const std::string& planeCode, const std::string& resId);
+    // PENDING(net): sent through Client::BlockedRequest; the reply brings the new levels and blueprints
+    /// How many open planes the player can use hold the blueprints for their next level; gold is not
+    /// considered.
+    std::int32_t GetCanUpgradePlaneNum() const;
 
 protected:
     /// A level that is not an integer ends the load with an error line; the levels before it stay.

@@ -6,16 +6,19 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
+#include "game/planes/progression/tech_profile.h"
+#include "game/season/season_manual_profile.h"
 
 #include <algorithm>
 
 namespace Zarn {
 namespace {
 
-bool IsOnSeasonTrial([[maybe_unused]] std::string_view planeCode) {
-    // PENDING(season): SeasonManualProfile::IsPlaneExperiencing, the season manual's running plane trial
-    return false;
+bool IsOnSeasonTrial(std::string_view planeCode) {
+    return ProfileMgr::Get<SeasonManualProfile>()->IsPlaneExperiencing(std::string(planeCode));
 }
 
 } // namespace
@@ -116,6 +119,45 @@ void PlaneProfile::Load(const std::optional<std::string>& jsonContent) {
             throw engine::NullReferenceError("OwnerPlanes: a member is null");
         AddPlaneToOwnerPlanes(member.ToString());
     }
+}
+
+PlaneRequest PlaneProfile::PurchasePlane(const std::string& planeCode, std::int32_t flag) {
+    return {"PlaneLogic:PurchasePlane", {planeCode, flag}};
+}
+
+PlaneRequest PlaneProfile::PurchasePushPlane(const std::string& planeCode, std::int32_t flag) {
+    return {"PlaneLogic:PurchasePushPlane",
+            {planeCode, flag, static_cast<std::int32_t>(PlaneLookup::GetPlaneCategory(planeCode))}};
+}
+
+PlaneRequest PlaneProfile::SellPlane(const std::string& planeCode) {
+    return {"PlaneLogic:SellPlane", {planeCode}};
+}
+
+float PlaneProfile::GetPlaneScore(const std::string& planeCode, PlaneAttrCalc** calc, bool useDispLevel,
+                                  PlaneScoreType type) {
+    constexpr float kStrengthenModulus = 2.0f;
+    _calc->SetPlane(planeCode);
+    const auto levels = ProfileMgr::PlaneLevelProfile();
+    if (IsPlaneUsable(planeCode)) {
+        _calc->SetTech(&ProfileMgr::TechProfile()->GetTechRecordDic(planeCode));
+        _calc->SetEquipment(&ProfileMgr::EquipProfile()->GetAllActiveEquipments(planeCode), nullptr,
+                            kStrengthenModulus);
+        _calc->SetPlaneLevel(useDispLevel ? levels->GetDisplayPlaneLevel(planeCode) : levels->GetPlaneLevel(planeCode));
+        _calc->SetCharacterScoreRatio(false);
+    } else {
+        _calc->SetTech(nullptr);
+        _calc->SetEquipment(nullptr, nullptr, kStrengthenModulus);
+        _calc->SetPlaneLevel(levels->GetPlaneInitLevel(planeCode));
+        _calc->SetCharacterScoreRatio(std::nullopt);
+    }
+    if (calc)
+        *calc = _calc.get();
+    return _calc->GetPlaneScore(type);
+}
+
+std::int32_t PlaneProfile::GetPlaneScore(const std::string& planeCode) {
+    return static_cast<std::int32_t>(GetPlaneScore(planeCode, nullptr, true, PlaneScoreType::All));
 }
 
 } // namespace Zarn

@@ -2,10 +2,13 @@
 
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/planes/progression/plane_request.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +57,20 @@ public:
     /// Whether a pushed plane may be offered now.
     bool IsAddSpecialPlaneToPushList(const std::optional<std::string>& planeCode) const;
 
-    // PENDING(net): PurchasePlane (code, flag), PurchasePushPlane (code, flag, category) and SellPlane (code) send
-    // "PlaneLogic:PurchasePlane", "PlaneLogic:PurchasePushPlane" and "PlaneLogic:SellPlane"
+    /// The purchase and sale requests; the flag is the kind of purchase the catalogue priced (1 the
+    /// price, 2 in advance, 3 a sold pushed plane again), passed on unchecked.
+    static PlaneRequest PurchasePlane(const std::string& planeCode, std::int32_t flag);
+    /// Also sends the plane's class, `C` as 0.
+    static PlaneRequest PurchasePushPlane(const std::string& planeCode, std::int32_t flag);
+    static PlaneRequest SellPlane(const std::string& planeCode);
+    // PENDING(net): each is sent through Client::BlockedRequest, whose awaitable result the pages take
     // PENDING(hangar): UpdateCategoryLockedPlaneCount and NoSeePlaneCnt count unseen planes from Han's seen list
-    // PENDING(planes): GetPlaneScore fills the profile's PlaneAttrCalc from technology, equipment and level
+    /// A plane's score in the player's state: technology, equipment, level (the displayed one when
+    /// asked) and developed characters for a plane the player can use; the initial level alone for
+    /// any other. `calc` receives the profile's own calculator, which the next call sets again.
+    float GetPlaneScore(const std::string& planeCode, PlaneAttrCalc** calc, bool useDispLevel, PlaneScoreType type);
+    /// The overall score, truncated toward zero.
+    std::int32_t GetPlaneScore(const std::string& planeCode);
 
 protected:
     /// A text that is not a JSON array changes nothing.
@@ -65,6 +78,7 @@ protected:
 
 private:
     std::vector<std::string> _ownerPlanes;
+    std::unique_ptr<PlaneAttrCalc> _calc = std::make_unique<PlaneAttrCalc>();
 };
 
 } // namespace Zarn

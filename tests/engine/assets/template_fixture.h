@@ -7,6 +7,7 @@
 #include "engine/scene/ref.h"
 
 #include <string>
+#include <vector>
 
 namespace assets_test {
 
@@ -30,6 +31,8 @@ public:
     WingShape shape = WingShape::Swept;
     engine::Ref<engine::GameObject> target;
     engine::Ref<RadarBeacon> beacon;
+    std::vector<std::string> callSigns;
+    std::vector<engine::Vector3> waypoints;
 
     int Secret() const { return _secret; }
     /// What the radar saw of its fields when it came to life.

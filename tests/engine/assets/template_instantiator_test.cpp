@@ -27,7 +27,8 @@ protected:
 
 constexpr const char* kHud = R"(<Object name="Hud" layer="5">
   <Radar range="1200.5" charges="3" armed="true" label="Long range" offset="1,2,-3" tint="#3CC8FF"
-         shape="Delta" _secret="42" target="Panel/Arrow" beacon="Beacon"/>
+         shape="Delta" _secret="42" target="Panel/Arrow" beacon="Beacon"
+         callSigns="Ace; Bee" waypoints="0,0,0;1,2,3"/>
   <Object name="Panel" active="false">
     <Object name="Arrow" tag="Pointer"/>
   </Object>
@@ -62,9 +63,31 @@ TEST_F(TemplateTest, BuildsObjectsWithComponentsAndFieldsThroughReflection) {
     EXPECT_EQ(radar->tint, (engine::Color32{0x3C, 0xC8, 0xFF, 0xFF}));
     EXPECT_EQ(radar->shape, assets_test::WingShape::Delta);
     EXPECT_EQ(radar->Secret(), 42);
+    EXPECT_EQ(radar->callSigns, (std::vector<std::string>{"Ace", "Bee"}));
+    EXPECT_EQ(radar->waypoints, (std::vector<engine::Vector3>{{0, 0, 0}, {1, 2, 3}}));
     EXPECT_EQ(radar->target.Get(), &arrow->GetGameObject());
     ASSERT_NE(radar->beacon.Get(), nullptr);
     EXPECT_EQ(radar->beacon->code, 7);
+}
+
+// "~" paths start at the object that holds the component, so a piece finds its own parts
+// wherever it is used.
+TEST_F(TemplateTest, PathsFromTheComponentsOwnObject) {
+    const engine::SceneTemplate source = Read(R"(<Object name="Page">
+  <Object name="Left"><Radar target="~/Arrow" beacon="~"/><RadarBeacon code="1"/><Object name="Arrow"/></Object>
+  <Object name="Right"><Radar target="~/Arrow"/><Object name="Arrow"/></Object>
+</Object>)");
+    EXPECT_TRUE(engine::TemplateInstantiator::Check(source).empty());
+    engine::GameObject& page = engine::TemplateInstantiator::Instantiate(source);
+    engine::Transform& left = *page.GetTransform().Find("Left");
+    engine::Transform& right = *page.GetTransform().Find("Right");
+    EXPECT_EQ(left.GetGameObject().GetComponent<Radar>()->target.Get(), &left.Find("Arrow")->GetGameObject());
+    EXPECT_EQ(right.GetGameObject().GetComponent<Radar>()->target.Get(), &right.Find("Arrow")->GetGameObject());
+    EXPECT_EQ(left.GetGameObject().GetComponent<Radar>()->beacon->code, 1);
+    const auto problems = engine::TemplateInstantiator::Check(
+        Read("<Object name=\"A\">\n<Object name=\"B\"><Radar target=\"~/Nowhere\"/></Object>\n</Object>"));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_STREQ(problems.front().what(), "hud.xml:2: Radar.target: no object at '~/Nowhere' in this template");
 }
 
 TEST_F(TemplateTest, FaultsAreReportedWithLineAndTheRestIsBuilt) {

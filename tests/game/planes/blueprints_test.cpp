@@ -7,6 +7,7 @@
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 
 #include "game/data/profile_fixture.h"
+#include "shipped_catalogue.h"
 
 #include <string>
 
@@ -96,6 +97,34 @@ TEST_F(BlueprintsTest, PropLimitsFollowTheGreatestThresholdReached) {
                                    R"({"exc": {}, "limit": {"head": "A", "x": "1"}})"}) {
         WriteConfig("bpPropMisc", text);
         EXPECT_THROW(CfgDataCollection::GetTextCfg<BpPropMiscCfgData>(), engine::Error) << text;
+    }
+}
+
+// Without medals the player has the first rank, which may ask for blueprints of class C only.
+TEST_F(BlueprintsTest, AskingTheTeamNeedsTheRankANeedAndThePlane) {
+    WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
+    WriteConfig("rankEtcData", R"({"1": {"minMedal": 50, "bpReq": {"C": 2, "B": 0}}})");
+    WriteConfig("planeUpgradeData", R"({"blueprint": {"C_1": 10, "C_2": 20}, "maxBlueprint": {"C_1": 30, "C_2": 60},
+        "gold": {}, "exp": {}, "exchangeGold": {}, "donationGold": {}, "donationEqualNum": {}, "maxLevel": {"C": 3}})");
+    UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(R"(["C01", "B01", "C03"])"));
+    UserProfile::Inst().ImportKey("PlaneLevel", engine::Value(R"({"C03": 3})"));
+    Reply(R"({"C01": 29, "C02": 3, "C04": 30})");
+    const struct {
+        const char* code;
+        bool can;
+        std::int32_t reason;
+    } cases[] = {
+        {"C01", true, 0},                                // 29 held, 30 the cap at level 1
+        {"C04", false, BlueprintProfile::kNoMoreNeeded}, // the cap is held
+        {"C03", false, BlueprintProfile::kNoMoreNeeded}, // at the top level
+        {"C02", false, BlueprintProfile::kNotOwned},
+        {"B01", false, BlueprintProfile::kRankTooLow}, // before any blueprint check
+        {"Z99", false, 0},
+    };
+    for (const auto& c : cases) {
+        std::int32_t reason = -1;
+        EXPECT_EQ(ProfileMgr::BlueprintProfile()->CanRequestOnPlane(c.code, reason), c.can) << c.code;
+        EXPECT_EQ(reason, c.reason) << c.code;
     }
 }
 

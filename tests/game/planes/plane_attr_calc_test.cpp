@@ -1,11 +1,17 @@
 #include "engine/base/log.h"
+#include "game/chests/reward_content_item.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/equipment_attr_wrapper.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
 #include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
-#include "tests/game/data/tables/config_fixture.h"
+#include "game/planes/progression/premium_cfg_data.h"
+#include "game/planes/progression/premium_snapshot.h"
+#include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "tests/game/data/profile_fixture.h"
 
 #include <cmath>
 #include <memory>
@@ -20,10 +26,10 @@ using A = Zarn::PlaneAttrType;
 
 // Every share is a power of two, so the values below are exact and worked out by hand from the
 // rules; a changed bracketing or a missing share shows as a plain difference.
-class PlaneAttrCalcTest : public testing_support::ConfigFixture {
+class PlaneAttrCalcTest : public testing_support::ProfileFixture {
 protected:
     void SetUp() override {
-        ConfigFixture::SetUp();
+        ProfileFixture::SetUp();
         WriteConfig("planeEtcInfo",
                     R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|reCost|secBuyCost|scoreFix",
             "a": "C01|1|B|Attack|1|0|unlock|level|1|gold:0|gold:0|gold:0|gold:0|24"})");
@@ -42,10 +48,29 @@ protected:
                      "Cannon": {"CFreq": "2,4,1"}, "Agility": {"Agility": "2,0,0"}, "Mobility": {"Speed": "0,1,1"},
                      "Defense": {"Armor": "50,0,0"}, "Electron": {"CritProb": "0.15625,0.25,1"}},
             "characterLimit": {"B": 0.25}, "character": {"3": 0.5}})");
+        WriteConfig("equipmentAttr", R"({"attr": {"E": {"0": "Agility"}, "C": {"0": "MDmg", "1": "CritProb"}},
+            "attrValue": {"E_1": {"1_0": 0.125}, "C_1": {"1_0": 0.125, "1_1": 0.015625}}})");
+        WriteConfig("weaponProperty", R"({"M1": {"Type": "Missile", "id": 1, "MDmg": 10, "MAcc": 3},
+            "C2": {"Type": "Cannon", "id": 2, "CDmg": 2, "CPierceDmg": "20|0.15"}})");
+        WriteConfig("premiumData", R"({"3": {"type": "Attack", "time": 60, "affect": "25%", "cost": "diamond:1"},
+            "4": {"type": "Armor", "time": 60, "affect": "50%", "cost": "diamond:1"},
+            "5": {"type": "MissileReload", "time": 60, "affect": "50%", "cost": "diamond:1"},
+            "7": {"type": "DamageReduce", "time": 60, "affect": "50%", "cost": "diamond:1"}})");
+        WriteConfig("planeUpgradeAttr", R"({"B": {"attrOrd": "Armor,MDmg,Agility", "attrDic": {"7": "30,6,100"}}})");
+        WriteConfig("planeCharacter", R"({"headLine": "type|planeNature|dispType|attrType|quality|useMode|attr1",
+            "SUBTESTC1": "1|1|1|Agility|C|1|0.1,0.2,0.3", "SUBTESTS1": "1|1|1|Agility|S|1|0.1"})");
+        WriteConfig("planeCharMisc",
+                    R"({"planeMaxLevel": {"B": 10}, "qualityArea": {"C": 3, "B": 6, "A": 8, "S": 10}})");
     }
 
     static std::shared_ptr<const PlaneAttrValues> Values(PlaneAttrValues values) {
         return std::make_shared<const PlaneAttrValues>(std::move(values));
+    }
+
+    static std::shared_ptr<Zarn::PremiumSnapshot> Active(std::vector<std::int32_t> premiums) {
+        auto snapshot = std::make_shared<Zarn::PremiumSnapshot>();
+        snapshot->ActivePremiums = std::move(premiums);
+        return snapshot;
     }
 
     // A plane with every input set.
@@ -53,22 +78,25 @@ protected:
         PlaneAttrCalc calc;
         calc.SetPlane("C01");
         calc.SetTech(&_tech);
-        calc.SetEquipment2(std::make_shared<Zarn::EquipmentAttrWrapper>(
-            PlaneAttrValues{{A::Agility, 0.25f}, {A::MDmg, 0.125f}, {A::CritProb, 0.03125f}, {A::MLockSpd, 5.0f}}));
+        // Two equal engines count twice; the crane's second effect is being strengthened, twice over.
+        calc.SetEquipment(&_installed, &_strengthened, 2.0f);
         calc.SetPlaneChar(Values({{A::Agility, 0.5f},
                                   {A::MDmg, 0.25f},
                                   {A::CFreq, 0.5f},
                                   {A::CritProb, 0.0625f},
                                   {A::SpeedScaleOnClimb, 0.25f},
                                   {A::MTraceAbilityAddScaleByTeammate, 0.375f}}));
-        calc.SetWeapon(Values({{A::MDmg, 10.0f}, {A::MAcc, 3.0f}, {A::Agility, 99.0f}, {A::MPrecision, 1.0f}}));
+        calc.SetWeapon("M1");
         calc.SetPremiumGameModeModulus(0.5f);
-        calc.SetPremium(Values({{A::MDmg, 0.25f}, {A::MReloadSpd, 0.5f}, {A::ArmorRec, 0.5f}, {A::Agility, 1.0f}}));
-        calc.SetPlaneLevel(7, Values({{A::Armor, 30.0f}, {A::MDmg, 6.0f}, {A::Agility, 100.0f}}));
+        // Damage reduction is bought but not active.
+        calc.SetPremium(Active({3, 4, 5}));
+        calc.SetPlaneLevel(7);
         return calc;
     }
 
     PlaneAttrCalc::TechLevels _tech{{1, 2}, {2, 1}, {3, 2}, {4, 1}};
+    std::vector<std::string> _installed{"E_1_1_0_0", "E_1_1_0_0", "C_1_1_0_0", "C_1_1_1_0"};
+    std::vector<std::string> _strengthened{"C_1_1_1_0"};
 };
 
 TEST_F(PlaneAttrCalcTest, EachRuleCombinesItsSharesInItsOrder) {
@@ -89,7 +117,7 @@ TEST_F(PlaneAttrCalcTest, EachRuleCombinesItsSharesInItsOrder) {
         {A::SpeedScaleOnClimb, 0.75f}, // 0.5 + 0.25
         {A::MTraceAbilityAddScaleByTeammate, 0.375f}, // the characters alone
         {A::ArmorRec, 0.25f},                         // the premium alone, at the mode's half
-        {A::MLockSpd, 0.0f},                          // equipment does not feed it
+        {A::MDmgRdc, 0.0f},                           // its premium is not active
         {A::Speed, 0.0f},
     };
     for (const auto& c : cases)
@@ -106,8 +134,19 @@ TEST_F(PlaneAttrCalcTest, UnsetInputsCountAsNothing) {
 
     // Without a snapshot the premium is nothing, whatever the modulus.
     calc.SetPremiumGameModeModulus(4.0f);
-    calc.SetWeapon(Values({{A::MDmg, 0.0f}}));
-    EXPECT_EQ(calc.GetPremiumVal(A::MDmg), 0.0f);
+    calc.SetWeapon("M9");
+    EXPECT_EQ(calc.WeaponProp(), nullptr);
+    EXPECT_EQ(calc.GetPremiumVal(A::MDmg, *CfgDataCollection::GetTextCfg<Zarn::PremiumCfgData>()), 0.0f);
+    // A cannon's piercing damage is the value of its extra pair.
+    calc.SetWeapon("C2");
+    EXPECT_EQ(calc.GetAttr(A::CPierceDmg), 20.0f);
+    EXPECT_EQ(calc.GetAttr(A::CDmg), 2.0f);
+    EXPECT_EQ(PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(Zarn::WeaponPropertyType::CPierceDmg), A::CPierceDmg);
+    EXPECT_EQ(PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(Zarn::WeaponPropertyType::MParamY), A::None);
+    // The weapon's picture follows its row.
+    EXPECT_EQ(Zarn::UIDataUtils::GetWeaponSprite("M1"), "RW_Missile_1");
+    EXPECT_EQ(Zarn::UIDataUtils::GetRewardIcon({"DD", "C2", 1}, false), "RW_Cannon_2");
+    EXPECT_EQ(Zarn::UIDataUtils::GetWeaponSprite("M9"), std::nullopt);
 
     PlaneAttrCalc reset = Loaded();
     reset.Reset();
@@ -162,12 +201,18 @@ TEST_F(PlaneAttrCalcTest, PartialAndOverallScores) {
     EXPECT_EQ(calc.GetPlaneScore(PlaneScoreType::All), 782.0f);
 
     // Three developed level-3 characters: ratio 1.5 and 9 levels; 24 × 800^(0.52 × 2.5) + 6 + 9.
-    calc.SetCharacterScoreRatio(false, {{{3, true}, {3, true}, {3, true}, {5, false}}, 0});
+    // The activated slot counts for nothing.
+    Zarn::UserProfile::Inst().ImportKey("OwnerPlaneCharacter",
+                                        engine::Value(R"({"C01": [{"id": "SUBTESTC1", "lv": 3}, {"id": "SUBTESTC1",
+                                            "lv": 3}, {"id": "SUBTESTC1", "lv": 3}, {"id": "0", "lv": 5}]})"));
+    calc.SetCharacterScoreRatio(false);
     const double withCharacters = 24.0 * std::pow(800.0, 0.52 * 2.5) + 15.0;
     EXPECT_NEAR(calc.GetPlaneScore(PlaneScoreType::All), std::nearbyint(withCharacters), 1.0);
 
-    // The maximum: the class's limit times four slots, and four slots at the top level.
-    calc.SetCharacterScoreRatio(true, {{}, 10});
+    // The maximum: the class's limit 0.25 × 4, and four slots at S's top level 10:
+    // 24 × 800^(0.52 × 2) + 6 + 40.
+    calc.SetCharacterScoreRatio(true);
+    EXPECT_NEAR(calc.GetPlaneScore(PlaneScoreType::All), std::nearbyint(24.0 * std::pow(800.0, 1.04) + 46.0), 1.0);
     calc.SetCharacterScoreRatio(std::nullopt);
     EXPECT_EQ(calc.GetPlaneScore(PlaneScoreType::All), 782.0f);
 

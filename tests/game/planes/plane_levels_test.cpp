@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
         WriteConfig("planeUpgradeData", kTable);
     }
     static void Reply(const std::string& key, const std::string& text) {
@@ -104,6 +106,16 @@ TEST_F(PlaneLevelsTest, LevelsAreClampedAndBlueprintsCountTowardLevels) {
     EXPECT_EQ(levels->GetPlaneLevel("C01"), 3);
     EXPECT_EQ(levels->GetPlaneLevel("C03"), 1) << "the load ends at the level that does not parse";
     EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(PlaneLevelsTest, UpgradablePlanesAreUsableBelowTheirTopWithTheBlueprintsHeld) {
+    Reply("OwnerPlanes", R"(["C01", "C02", "B01"])");
+    Reply("PlaneLevel", R"({"C01": 1, "C02": 2, "B01": 3})");
+    // C01 has its 10; C02 lacks 20; B01 is at its class's top; C03 is not the player's.
+    Reply("Blueprint", R"({"C01": 10, "C02": 19, "B01": 50, "C03": 99})");
+    EXPECT_EQ(ProfileMgr::PlaneLevelProfile()->GetCanUpgradePlaneNum(), 1);
+    Reply("Blueprint", R"({"C01": 10, "C02": 20, "B01": 50, "C03": 99})");
+    EXPECT_EQ(ProfileMgr::PlaneLevelProfile()->GetCanUpgradePlaneNum(), 2);
 }
 
 } // namespace

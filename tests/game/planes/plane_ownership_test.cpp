@@ -3,6 +3,10 @@
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 
 #include "game/data/profile_fixture.h"
@@ -21,6 +25,8 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
         SignIn(7);
     }
     static void Reply(const std::string& key, const std::string& text) {
@@ -78,6 +84,64 @@ TEST_F(PlaneOwnershipTest, TheFirstPurchaseRewardNeedsARealMoneyPurchaseAndNoRew
     EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::string("A301")));
     EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::nullopt));
     EXPECT_TRUE(Planes()->IsAddSpecialPlaneToPushList(std::string("B01")));
+}
+
+TEST_F(PlaneOwnershipTest, PlaneRequestsCarryTheirArguments) {
+    const struct {
+        PlaneRequest request;
+        const char* method;
+        std::vector<engine::Value> params;
+    } cases[] = {
+        {PlaneProfile::PurchasePlane("B01", 2), "PlaneLogic:PurchasePlane", {"B01", 2}},
+        {PlaneProfile::PurchasePushPlane("B114", 3), "PlaneLogic:PurchasePushPlane", {"B114", 3, 1}},
+        {PlaneProfile::SellPlane("C02"), "PlaneLogic:SellPlane", {"C02"}},
+        {PlaneLevelProfile::UpgradePlane("C02", "CJJB"), "PlaneLogic:UpgradePlaneLevel", {"C02", "CJJB"}},
+        {BlueprintProfile::UseBpRedeemCard("LTZHK_B", "B01"), "PlaneLogic:UseBpRedeemCard", {"LTZHK_B", "B01"}},
+        {BlueprintProfile::UseBpRedeemScroll("LTJZ_RY", "A01"), "PlaneLogic:UseBpRedeemScroll", {"LTJZ_RY", "A01"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.request.Method, c.method);
+        EXPECT_EQ(c.request.Params, c.params) << c.method;
+    }
+}
+
+// At level 2, owning C01 and C02, of the shipped catalogue (C02 to C04 unlock at levels 2 to 4).
+TEST_F(PlaneOwnershipTest, PricesAndOffersFollowThePlayersLevelAndPlanes) {
+    UserProfile::Inst().SetLevel(2);
+    Reply("OwnerPlanes", R"(["C01", "C02"])");
+    const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
+    const struct {
+        const char* code;
+        std::int32_t flag;
+        ResCost cost;
+    } cases[] = {
+        {"C02", 1, {"gold", 3000}},    // unlocked: its price
+        {"C03", 2, {"diamond", 80}},   // the plane before it is owned: bought early
+        {"C04", 0, {"untouched", 1}},  // C03 is not owned
+        {"A103", 0, {"untouched", 1}}, // a boss plane is never bought early
+        {"B114", 1, {"diamond", 480}}, // a pushed plane, never sold
+        {"Z99", 0, {"untouched", 1}},
+    };
+    for (const auto& c : cases) {
+        std::int32_t flag = -1;
+        ResCost cost{"untouched", 1};
+        catalogue->GetPurchaseInfo(c.code, flag, cost);
+        EXPECT_EQ(flag, c.flag) << c.code;
+        EXPECT_EQ(cost, c.cost) << c.code;
+    }
+    EXPECT_EQ(catalogue->GetOwnedPlaneCount(PlaneCategory::C), 2);
+    EXPECT_TRUE(catalogue->GetCurrentUnlockedAndDontOwnedPlane().empty());
+    EXPECT_EQ(catalogue->GetCurrentUnlockedAndOwnedPlane(4), (Codes{"C01", "C02", "C03", "C04"}));
+    UserProfile::Inst().SetLevel(6);
+    Codes unlocked;
+    for (const auto& row : catalogue->GetCurrentUnlockedAndDontOwnedPlane())
+        unlocked.push_back(*row->ID);
+    EXPECT_EQ(unlocked, (Codes{"C03", "C04", "B01"}));
+    Codes c{"stale"};
+    Codes s{"stale"};
+    catalogue->GetCurrentUnlockedPushPlane(&c, nullptr, nullptr, &s);
+    EXPECT_TRUE(c.empty());
+    EXPECT_TRUE(s.empty()); // S03 is offered only after its date
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -12,6 +13,14 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_size_mgr.h"
+#include "game/planes/characters/plane_character_cfg_data.h"
+#include "game/planes/characters/plane_character_misc_cfg_data.h"
+#include "game/planes/characters/plane_character_profile.h"
+#include "game/planes/equipment/equipment_attr_cfg_data.h"
+#include "game/planes/equipment/equipment_cfg_data.h"
+#include "game/planes/equipment/equipment_synthesize_cfg_data.h"
+#include "game/planes/equipment/equipment_utils.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +41,23 @@ protected:
     void SetUp() override {
         CfgDataCollection::UnloadAll();
         Zarn::ConfigDataHelper::ClearServerConfigData();
+        Zarn::ProfileMgr::UnloadAll();
     }
-    void TearDown() override { CfgDataCollection::UnloadAll(); }
+    void TearDown() override {
+        CfgDataCollection::UnloadAll();
+        Zarn::ProfileMgr::UnloadAll();
+    }
+
+    // Every attribute finite, and positive where it has a basic value.
+    static void ExpectSound(const PlaneAttrCalc& calc, const std::string& step) {
+        const auto basic = CfgDataCollection::GetPlaneBasicAttrCfgData();
+        for (int type = 0; type < Zarn::kPlaneAttrTypeCount; ++type) {
+            const float value = calc.GetAttr(static_cast<A>(type));
+            ASSERT_TRUE(std::isfinite(value)) << step << " " << type;
+            if (basic->GetBasicAttr(static_cast<A>(type)) > 0.0f)
+                ASSERT_GT(value, 0.0f) << step << " " << type;
+        }
+    }
 
     testing_support::ScopedEnv _content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
 };
@@ -48,10 +72,29 @@ TEST_F(ShippedPlanesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetPlaneScoreCfgData();
     CfgDataCollection::GetTechCfgData();
     CfgDataCollection::GetTechPropertyCfgData();
+    CfgDataCollection::GetPlaneCharacterMiscCfgData();
+    CfgDataCollection::GetEquipmentCfgData();
+    const auto equipment = CfgDataCollection::GetEquipmentAttrCfgData();
+    const auto prices = CfgDataCollection::GetEquipmentSynthesizeCfgData();
+    const auto characters = CfgDataCollection::GetPlaneCharacterCfgData();
+    for (const char* code : {"A", "E", "C", "R"}) {
+        for (int level = 1; level <= 3; ++level) {
+            EXPECT_TRUE(prices->GetEquipmentSynthesizeItem(Zarn::EquipmentUtils::GetEquipmentType(code), level));
+            for (int effect = 0; effect < 4; ++effect) {
+                EXPECT_NE(equipment->GetEquipmentEffect(code, effect), Zarn::EquipmentEffect::NULL_);
+                EXPECT_GT(equipment->GetEquipmentAttrValue(code, level, 1, effect), 0.0f) << code << level;
+            }
+        }
+    }
     const auto special = CfgDataCollection::GetPlaneSpecAttrCfgData();
     for (const std::string& code : catalogue->GetPlaneList()) {
         special->GetSpecAttr(code);
         EXPECT_TRUE(special->GetPlaneExclusiveChar(code)) << code;
+        const auto exclusive = characters->GetPlaneExclusiveChar(code);
+        ASSERT_TRUE(exclusive) << code;
+        // A plane's own character is of its class, so slot 0 grows with the class's levels.
+        EXPECT_EQ(static_cast<int>(exclusive->CharQuality), static_cast<int>(catalogue->GetPlaneCategory(code)));
+        EXPECT_FALSE(characters->GetPlaneSubCharacters(code, catalogue->GetPlaneCategory(code)).empty()) << code;
         EXPECT_NE(sizes->GetSize(code), Zarn::PlaneSizeMgr::DefaultSize) << code;
     }
     for (const auto& entry : log.Entries())
@@ -126,7 +169,6 @@ TEST_F(ShippedPlanesTest, InvertedValuesAndCoreValuesHaveRoom) {
 // Walks every plane through every technology step, in the order the tree opens: every value stays
 // finite, what has a basic value stays positive, and the score rises with each step.
 TEST_F(ShippedPlanesTest, EveryTechnologyStepRaisesTheScore) {
-    // PENDING(planes/progression): walk each plane level too, with the level table's additions
     const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
     const auto tech = CfgDataCollection::GetTechCfgData();
     const auto basic = CfgDataCollection::GetPlaneBasicAttrCfgData();
@@ -162,6 +204,77 @@ TEST_F(ShippedPlanesTest, EveryTechnologyStepRaisesTheScore) {
     for (const auto& [category, range] : curve) {
         EXPECT_GT(range.first, previousStart) << static_cast<int>(category);
         previousStart = range.first;
+    }
+}
+
+// Walks every plane through every level, then, at the top level with full technology, through
+// installing one piece of each kind at each rarity and developing its four character slots up to
+// the class's top level: each step keeps every value sound and raises the score.
+TEST_F(ShippedPlanesTest, EveryLevelEveryPieceAndEveryCharacterRaisesTheScore) {
+    const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
+    const auto upgrades = CfgDataCollection::GetTextCfg<Zarn::PlaneUpgradeCfgData>();
+    const auto misc = CfgDataCollection::GetPlaneCharacterMiscCfgData();
+    const auto characters = CfgDataCollection::GetPlaneCharacterCfgData();
+    const auto full = CfgDataCollection::GetTechCfgData()->GetMaxDataDic();
+    for (const std::string& code : catalogue->GetPlaneList()) {
+        PlaneAttrCalc calc;
+        calc.SetPlane(code);
+        float last = calc.GetPlaneScore(Zarn::PlaneScoreType::All);
+        const int maxLevel = upgrades->GetPlaneMaxLevel(code);
+        ASSERT_GT(maxLevel, 1) << code;
+        for (int level = 2; level <= maxLevel; ++level) {
+            calc.SetPlaneLevel(level);
+            ExpectSound(calc, code + " level " + std::to_string(level));
+            const float score = calc.GetPlaneScore(Zarn::PlaneScoreType::All);
+            ASSERT_GT(score, last) << code << " at level " << level;
+            last = score;
+        }
+        calc.SetTech(&full);
+        last = calc.GetPlaneScore(Zarn::PlaneScoreType::All);
+        std::vector<std::string> installed;
+        for (int rarity = 1; rarity <= 3; ++rarity) {
+            for (const char* kind : {"A", "E", "C", "R"}) {
+                std::erase_if(installed, [&](const std::string& id) { return id.starts_with(kind); });
+                installed.push_back(std::string(kind) + "_" + std::to_string(rarity) + "_1_0_0");
+                calc.SetEquipment(&installed, nullptr, 2.0f);
+                ExpectSound(calc, code + " " + installed.back());
+                const float score = calc.GetPlaneScore(Zarn::PlaneScoreType::All);
+                ASSERT_GT(score, last) << code << " with " << installed.back();
+                last = score;
+            }
+        }
+        // Slot 0 holds the plane's own character, the sub slots a character for any plane; each
+        // slot is developed to the class's top level in turn.
+        const auto category = calc.Category();
+        const std::string exclusive = characters->GetPlaneExclusiveChar(code)->CharFullTypeId;
+        const std::string sub = std::string("SUBPLAT") +
+                                std::string(Zarn::PlaneCharQualityName(static_cast<Zarn::PlaneCharQuality>(category))) +
+                                "1";
+        std::int32_t min = 0, max = 0;
+        misc->GetPlaneCharQualityMinMaxLevel(static_cast<Zarn::PlaneCharQuality>(category), min, max);
+        ASSERT_EQ(max, misc->GetPlaneCanGetCharMaxLevel(category)) << code;
+        std::vector<std::string> slots;
+        for (int slot = 0; slot < 4; ++slot) {
+            slots.push_back("");
+            for (int level = min; level <= max; ++level) {
+                slots.back() =
+                    R"({"id": ")" + (slot == 0 ? exclusive : sub) + R"(", "lv": )" + std::to_string(level) + "}";
+                std::string record = "{\"" + code + "\": [";
+                for (std::size_t i = 0; i < slots.size(); ++i)
+                    record += (i ? ", " : "") + slots[i];
+                Zarn::ProfileMgr::PlaneCharacterProfile()->LoadProfile(record + "]}");
+                calc.SetCharacterScoreRatio(false);
+                const float score = calc.GetPlaneScore(Zarn::PlaneScoreType::All);
+                ASSERT_GT(score, last) << code << " slot " << slot << " at " << level;
+                last = score;
+            }
+        }
+        // The maximum a page shows is at least the fullest state walked.
+        PlaneAttrCalc most;
+        most.SetPlane(code);
+        most.SetMax();
+        ExpectSound(most, code + " at most");
+        EXPECT_GE(most.GetPlaneScore(Zarn::PlaneScoreType::All), last) << code;
     }
 }
 

@@ -152,7 +152,7 @@ TEST(SealedSettings, DecipherUnderTheBuildKey) {
     Zarn::SealedSettings::Reset();
     EXPECT_EQ(Zarn::SealedSettings::Key(), "PlumVest");
     EXPECT_EQ(Zarn::SealedSettings::AssetBundle(), kBundleKey);
-    EXPECT_EQ(Zarn::SealedSettings::Http(), "http://127.0.0.1:8080");
+    EXPECT_EQ(Zarn::SealedSettings::Http(), "http://127.0.0.1:8588");
     EXPECT_EQ(Zarn::SealedSettings::UpdateConfig(), "update");
     Zarn::SealedSettings::Reset();
 }

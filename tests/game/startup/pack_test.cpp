@@ -103,4 +103,106 @@ TEST(Packer, SameSourcesGiveTheSameBytesAndUnchangedOutputsAreNotRewritten) {
     EXPECT_EQ(fs::last_write_time(folder.Path() / "one" / bundle), written - std::chrono::hours(1));
 }
 
+// Texts: a key a template names must have an English text, translations may only translate what
+// English has, and every offered language gets every English key.
+TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ui/Bad.xml", "<Object name=\"Bad\">\n  <Text _text=\"$Hanger$ and $$5\"/>\n</Object>",
+         "ui/Bad.xml:2: there is no text key 'Hanger'"},
+        {"lang/core/ChineseSimplified.txt", "Hangar = 机库\nHanger = 机库\n",
+         "lang/core/ChineseSimplified.txt:2: no English text for the key 'Hanger'"},
+        {"lang/more/English.txt", "# twice\nHangar = Hangar\n",
+         "lang/more/English.txt:2: the key 'Hangar' has a text already"},
+        {"lang/more/English.txt", "Hangar\n", "lang/more/English.txt:1: a text line reads 'Key = text'"},
+        {"lang/more/Elvish.txt", "Hangar = Hangar\n", "lang/more/Elvish.txt:0: 'Elvish' names no language"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\nMonday = Monday\n");
+        Write(folder.Path() / "content" / c.file, c.text);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, 1) << c.file;
+        const std::string expected = (folder.Path() / "content" / c.expected).string();
+        EXPECT_NE(run.output.find(expected), std::string::npos) << "expected " << expected << "\ngot " << run.output;
+    }
+
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\nMonday = Monday\n");
+    Write(folder.Path() / "content/lang/core/ChineseSimplified.txt", "Monday = 星期一\n");
+    Write(folder.Path() / "content/lang/FilterWords.txt", "# words\nABCD\nab\nＡＢ\n");
+    Write(folder.Path() / "content/ui/Good.xml", "<Object name=\"Good\"><Text _text=\"$Hangar$ $$\"/></Object>\n");
+    const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(ReadAll(folder.Path() / "out/resources/ChineseSimplified.json"),
+              "{\n  \"Hangar\": \"Hangar\",\n  \"Monday\": \"星期一\"\n}");
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/resources/Korean.json"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/languages.ab"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));
+}
+
 } // namespace
+
+namespace {
+
+// Two planes, each with its special values, one character between them and prices in gold.
+void WriteGoodPlaneTables(const fs::path& content) {
+    Write(content / "config/planes/planeEtcInfo.json", R"({
+ "id": "code|cat|cost",
+ "C01": "C01|C|gold:0",
+ "C02": "C02|C|gold:300"
+})");
+    Write(content / "config/planes/planeSpecAttr.json", R"({
+ "C01": {"char": "EXCBlanC1"},
+ "C02": {"char": "EXCBlanC1", "exchar": "EXCBlanC1"}
+})");
+    Write(content / "config/planes/planeCharacter.json", R"({"headLine": "type", "EXCBlanC1": "1"})");
+    Write(content / "art/sprites.txt", "# icons\nIcon_Gold\n");
+    Write(content / "art/sprites/Icon_Gold.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+}
+
+} // namespace
+
+TEST(Packer, ChecksTheReferencesBetweenTablesWithFileLineAndReason) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"config/planes/planeSpecAttr.json", R"({"C01": {"char": "EXCBlanC1"}})",
+         "planeEtcInfo.json:4: the plane C02 has no row in planeSpecAttr"},
+        {"models/planes/C01.json", "{}", "planeEtcInfo.json:4: the plane C02 has no model in content/models/planes"},
+        {"config/planes/planeSpecAttr.json",
+         "{\"C01\": {\"char\": \"EXCBlanC1\"},\n \"C02\": {\"exchar\": \"EXCAgilC1\"}}",
+         "planeSpecAttr.json:2: the plane C02 names the character EXCAgilC1, which planeCharacter lacks"},
+        {"config/planes/planeEtcInfo.json",
+         "{\"id\": \"code|cat|cost\",\n \"C01\": \"C01|C|gold:0\",\n"
+         " \"C02\": \"C02|C|opal:3\"}",
+         "planeEtcInfo.json:3: the resource opal has no icon"},
+        {"art/sprites.txt", "Icon_Diamond\n",
+         "planeEtcInfo.json:3: the icon Icon_Gold of the resource gold is not in content/art/sprites.txt"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        WriteGoodPlaneTables(folder.Path() / "content");
+        Write(folder.Path() / "content" / c.file, c.text);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, 1) << c.expected;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    WriteGoodPlaneTables(folder.Path() / "content");
+    Write(folder.Path() / "content/models/planes/C01.json", "{}");
+    Write(folder.Path() / "content/models/planes/C02.py", "");
+    const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(run.code, 0) << run.output;
+}

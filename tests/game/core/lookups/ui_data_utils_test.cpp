@@ -116,7 +116,8 @@ TEST(ItemLookupsTest, NamesAndDefaults) {
         EXPECT_EQ(got, expected);
 }
 
-TEST(ItemLookupsTest, StoreIconsResetScaleAndRotation) {
+TEST_F(RewardIconTest, StoreIconsResetScaleAndRotation) {
+    WriteConfig("weaponProperty", R"({"M3": {"Type": "Missile", "id": 3, "MDmg": 1}})");
     engine::Vector3 scale{5, 5, 5};
     engine::Vector3 angles{9, 9, 9};
     EXPECT_EQ(UIDataUtils::GetIAPResIcon(nullptr, scale, angles), "");
@@ -126,7 +127,7 @@ TEST(ItemLookupsTest, StoreIconsResetScaleAndRotation) {
     EXPECT_EQ(UIDataUtils::GetIAPResIcon(&diamonds, scale, angles), "IAP_1");
     EXPECT_FLOAT_EQ(scale.y, 0.66f);
     const RewardContentItem missile{"DD", "M3", 1};
-    UIDataUtils::GetIAPResIcon(&missile, scale, angles);
+    EXPECT_EQ(UIDataUtils::GetIAPResIcon(&missile, scale, angles), "RW_Missile_3");
     EXPECT_FLOAT_EQ(scale.x, 0.27f);
     EXPECT_EQ(angles, (engine::Vector3{0, 0, 45}));
     const RewardContentItem gear{"LJ", "2", 1};

@@ -1,5 +1,8 @@
 #include "game/core/time/time_formatter.h"
 
+#include "game/ui/pages/i18n/i18n.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
 #include <gtest/gtest.h>
 
 using engine::DateTime;
@@ -8,7 +11,19 @@ using Type = Zarn::TimeFormatter::TimeUnitType;
 namespace Zarn {
 namespace {
 
-TEST(TimeFormatter, CountdownsShowTheirTwoLargestUnits) {
+// The unit names and weekdays come from the language texts; these are the English ones.
+class TimeFormatterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        I18N::LoadLanguage(R"({"d": "d", "h": "h", "m": "m", "s": "s", "DAY": "days", "H": "hours",
+                              "MIN": "minutes", "SEC": "seconds", "Monday": "Monday"})");
+        LanguageManager::CurrentLanguage = engine::SystemLanguage::English;
+        TimeFormatter::Reset();
+    }
+    void TearDown() override { TimeFormatter::Reset(); }
+};
+
+TEST_F(TimeFormatterTest, CountdownsShowTheirTwoLargestUnits) {
     struct Case {
         double seconds;
         Type type;
@@ -32,14 +47,22 @@ TEST(TimeFormatter, CountdownsShowTheirTwoLargestUnits) {
         EXPECT_EQ(TimeFormatter::FormatTime(c.seconds, c.type), c.text) << c.seconds;
 }
 
-TEST(TimeFormatter, ColouredNumbers) {
+TEST_F(TimeFormatterTest, ChineseSetsNoBlanksAndTakesItsOwnUnits) {
+    I18N::LoadLanguage(R"({"d": "天", "h": "小时", "DAY": "天", "H": "小时"})");
+    LanguageManager::CurrentLanguage = engine::SystemLanguage::ChineseSimplified;
+    TimeFormatter::Reset();
+    EXPECT_EQ(TimeFormatter::FormatTime(86400 * 2 + 3600 * 5, Type::t2), "2天5小时");
+    EXPECT_EQ(TimeFormatter::FormatTime(86400 + 3600, Type::t1), "1天1小时");
+}
+
+TEST_F(TimeFormatterTest, ColouredNumbers) {
     EXPECT_EQ(TimeFormatter::FormatTimeByColor(250, Type::t1, "#ff0000"),
               "<color=#ff0000>4</color>m <color=#ff0000>10</color>s");
     EXPECT_EQ(TimeFormatter::FormatTimeByColor(0, Type::t1, "#00ff00"), "<color=#00ff00>0</color> s");
     EXPECT_EQ(TimeFormatter::GetColoredNum("", 7), "7");
 }
 
-TEST(TimeFormatter, FlightTimes) {
+TEST_F(TimeFormatterTest, FlightTimes) {
     EXPECT_EQ(TimeFormatter::FormatFlyTime(100 * 3600, Type::t1), "100h");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(3630, Type::t1), "1h");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(3720, Type::t2), "1 hours 2 minutes");
@@ -47,7 +70,7 @@ TEST(TimeFormatter, FlightTimes) {
     EXPECT_EQ(TimeFormatter::FormatFlyTime(0, Type::t2), "0 seconds");
 }
 
-TEST(TimeFormatter, ClockTexts) {
+TEST_F(TimeFormatterTest, ClockTexts) {
     EXPECT_EQ(TimeFormatter::ConvertToTime(3599.2f), "01:00:00");
     EXPECT_EQ(TimeFormatter::ConvertToTime(100 * 3600 + 61), "100:01:01");
     EXPECT_EQ(TimeFormatter::ConvertToTimeIgnoreHours(3725), "02:05");
@@ -58,7 +81,7 @@ TEST(TimeFormatter, ClockTexts) {
     EXPECT_EQ(TimeFormatter::SecToMin(119.9f), 1);
 }
 
-TEST(TimeFormatter, DatesAndWeeklyTimes) {
+TEST_F(TimeFormatterTest, DatesAndWeeklyTimes) {
     EXPECT_EQ(TimeFormatter::DateTimeStrToSeconds("2023-11-13 00:00:00"), 1699833600.0);
     EXPECT_EQ(TimeFormatter::ConvertDateToWeeklyTime(DateTime(2023, 11, 13, 9, 5)), "Monday:9:05");
     EXPECT_EQ(TimeFormatter::RoundSecondToMinute(DateTime(2023, 11, 13, 10, 15, 30)), DateTime(2023, 11, 13, 10, 16));

@@ -8,6 +8,7 @@
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetDBIconCfgData();
     CfgDataCollection::GetMiscCfgData();
     CfgDataCollection::GetAnimationCfgData();
+    CfgDataCollection::GetMarkMiscCfg();
     auto exp = CfgDataCollection::GetExpCfgData();
     for (const auto& entry : log.Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;

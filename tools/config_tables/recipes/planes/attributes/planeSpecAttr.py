@@ -5,8 +5,9 @@ A plane's values come from its class and its role. The class lifts every core va
 the basic value (C flies as the basic plane, S well above it); the role tilts the handling: an
 agile plane trades armour for turn and speed, a defender trades speed for armour and resistance,
 an attacker trades agility for firepower. Values are absolute additions, so they are the basic
-value times (class lift + role tilt). The exclusive characters ("char") are the plane character
-tables' ids, one per plane; random extra characters come from the shared pool.
+value times (class lift + role tilt). The exclusive character ("char") of slot 0 is the character
+table's one for the plane's nature and class; the planes of class A and S may also draw the two
+special characters ("exchar") in their sub slots.
 """
 import json
 import sys
@@ -47,8 +48,12 @@ PLANES = [  # code, class, nature (role)
     ("S01", "S", "Blance"), ("S02", "S", "Defense"), ("S03", "S", "Attack"),
 ]
 
-FIRST_CHARACTER = 1001
-EXTRA_CHARACTERS = "2001,2002,2003,2004,2005,2006"
+SPECIAL_CHARACTERS = {"A": "SPCACE1A1,SPCSHLDA1", "S": "SPCACE1S1,SPCSHLDS1"}
+
+
+def exclusive_character(category, nature):
+    """The id "planeCharacter" gives the nature's and class's own character."""
+    return f"EXC{nature[:4]}{category}1"
 
 
 def special(category, nature):
@@ -69,8 +74,10 @@ def special(category, nature):
 
 def table():
     rows = {}
-    for index, (code, category, nature) in enumerate(PLANES):
-        row = {"char": str(FIRST_CHARACTER + index), "exchar": EXTRA_CHARACTERS}
+    for code, category, nature in PLANES:
+        row = {"char": exclusive_character(category, nature)}
+        if category in SPECIAL_CHARACTERS:
+            row["exchar"] = SPECIAL_CHARACTERS[category]
         row.update(special(category, nature))
         rows[code] = row
     return rows

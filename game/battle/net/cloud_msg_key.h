@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Zarn {
+
+/// The one-byte keys of the tables that battle events, actor properties and room properties carry.
+/// Wire values too. Two pairs share a number on purpose: the attacker and defender of a territory
+/// battle are reported under the red and blue score keys.
+struct CloudMsgKey {
+    static constexpr std::uint8_t ActorProperties = 0;
+    static constexpr std::uint8_t GroupProperties = 1;
+    static constexpr std::uint8_t GroupId = 2;
+    static constexpr std::uint8_t MaxPlayerCount = 3;
+    static constexpr std::uint8_t GroupLobbyName = 4;
+    static constexpr std::uint8_t MatchFactor1 = 5;
+    static constexpr std::uint8_t NickName = 7;
+    static constexpr std::uint8_t GroupCount = 8;
+    static constexpr std::uint8_t PeerCount = 9;
+    static constexpr std::uint8_t Removed = 10;
+    static constexpr std::uint8_t ChatContent = 11;
+    static constexpr std::uint8_t Subscribe = 12;
+    static constexpr std::uint8_t MaxMatchCount = 13;
+    static constexpr std::uint8_t GroupPlayerCount = 14;
+    static constexpr std::uint8_t GroupIsOpen = 15;
+    static constexpr std::uint8_t GroupIsVisible = 16;
+    static constexpr std::uint8_t GroupExpectedUsers = 17;
+    static constexpr std::uint8_t GroupExcludedUsers = 18;
+    static constexpr std::uint8_t GroupQueryLimit = 19;
+    static constexpr std::uint8_t GroupQueryData = 20;
+    static constexpr std::uint8_t C0 = 21;
+    static constexpr std::uint8_t C1 = 22;
+    static constexpr std::uint8_t C2 = 23;
+    static constexpr std::uint8_t C3 = 24;
+    static constexpr std::uint8_t C4 = 25;
+    static constexpr std::uint8_t C5 = 26;
+    static constexpr std::uint8_t C6 = 27;
+    static constexpr std::uint8_t C7 = 28;
+    static constexpr std::uint8_t C8 = 29;
+    static constexpr std::uint8_t C9 = 30;
+    static constexpr std::uint8_t MatchAreaRangeForTeammate = 31;
+    static constexpr std::uint8_t MatchAreaRangeForOpponent = 32;
+    static constexpr std::uint8_t LobbyGroupTables = 33;
+    static constexpr std::uint8_t GroupName = 34;
+    static constexpr std::uint8_t GroupDesc = 35;
+    static constexpr std::uint8_t StartDirectlyRequiredPlayerNum = 36;
+    static constexpr std::uint8_t Camp = 37;
+    static constexpr std::uint8_t GroupPreferredPosition = 38;
+    static constexpr std::uint8_t GroupAlternativePositions = 39;
+    static constexpr std::uint8_t RoomName = 40;
+    static constexpr std::uint8_t DisplayPosition = 41;
+    static constexpr std::uint8_t Opinion = 42;
+    static constexpr std::uint8_t MasterUserId = 43;
+    static constexpr std::uint8_t MaxMatchOpponentCount = 44;
+    static constexpr std::uint8_t ResultCode = 45;
+    static constexpr std::uint8_t GroupState = 46;
+    static constexpr std::uint8_t GameMode = 47;
+    static constexpr std::uint8_t GameVersion = 48;
+    static constexpr std::uint8_t QuickMatch = 49;
+    static constexpr std::uint8_t MatchAreaRangeTable = 50;
+    static constexpr std::uint8_t MatchFactor2 = 51;
+    static constexpr std::uint8_t PlayerId = 52;
+    static constexpr std::uint8_t QuikMatchMaxTime = 53;
+    static constexpr std::uint8_t SendToChannelTime = 54;
+    static constexpr std::uint8_t AIOnly = 55;
+    static constexpr std::uint8_t TankType = 56;
+    static constexpr std::uint8_t MatchVersion = 57;
+    static constexpr std::uint8_t LadderPoint = 58;
+    static constexpr std::uint8_t MaxWaitCount = 59;
+    static constexpr std::uint8_t RedCampFactor = 60;
+    static constexpr std::uint8_t BlueCampFactor = 61;
+    static constexpr std::uint8_t MasterLevel = 62;
+    static constexpr std::uint8_t PlayerCountInGroup = 63;
+    static constexpr std::uint8_t GroupIdHashCode = 64;
+    static constexpr std::uint8_t CreateTitle = 65;
+    static constexpr std::uint8_t ActMode = 66;
+    static constexpr std::uint8_t Stage = 67;
+    static constexpr std::uint8_t IsFriendlyBattle = 68;
+    static constexpr std::uint8_t TeamId = 69;
+    static constexpr std::uint8_t DataServerUrl = 70;
+    static constexpr std::uint8_t IsGroupMaster = 71;
+    static constexpr std::uint8_t MatchArea = 72;
+    static constexpr std::uint8_t CreateGroupOnly = 73;
+    static constexpr std::uint8_t IgnoreMatchCondition = 74;
+    static constexpr std::uint8_t Kick = 75;
+    static constexpr std::uint8_t Invited = 76;
+    static constexpr std::uint8_t ChampionsLeagueBattleId = 118;
+    static constexpr std::uint8_t ActorNr = 101;
+    static constexpr std::uint8_t Hp = 103;
+    static constexpr std::uint8_t UnitCode = 107;
+    static constexpr std::uint8_t LifeCount = 121;
+    static constexpr std::uint8_t UnitProperty = 122;
+    static constexpr std::uint8_t CannonProperty = 123;
+    static constexpr std::uint8_t MissileProperty = 124;
+    static constexpr std::uint8_t FreeMissileProperty = 125;
+    static constexpr std::uint8_t FreeCannonProperty = 126;
+    static constexpr std::uint8_t Coord = 127;
+    static constexpr std::uint8_t KillCount = 128;
+    static constexpr std::uint8_t DieCount = 129;
+    static constexpr std::uint8_t Score = 130;
+    static constexpr std::uint8_t TotalLifeCount = 132;
+    static constexpr std::uint8_t IsInOvertime = 134;
+    static constexpr std::uint8_t RedScore = 136;
+    static constexpr std::uint8_t BlueScore = 137;
+    static constexpr std::uint8_t CurWave = 143;
+    static constexpr std::uint8_t MaxWave = 144;
+    static constexpr std::uint8_t MaxGameTime = 145;
+    static constexpr std::uint8_t OverTime = 146;
+    static constexpr std::uint8_t Plane = 149;
+    static constexpr std::uint8_t CannonFireId = 150;
+    static constexpr std::uint8_t MissileFireId = 151;
+    static constexpr std::uint8_t Equip = 152;
+    static constexpr std::uint8_t StrengthEquip = 153;
+    static constexpr std::uint8_t Premiums = 154;
+    static constexpr std::uint8_t Tech = 155;
+    static constexpr std::uint8_t WeaponAmt = 156;
+    static constexpr std::uint8_t Sequence = 157;
+    static constexpr std::uint8_t EventCode = 160;
+    static constexpr std::uint8_t PlaneLevel = 161;
+    static constexpr std::uint8_t Position = 163;
+    static constexpr std::uint8_t Rotation = 164;
+    static constexpr std::uint8_t SpecificType = 165;
+    static constexpr std::uint8_t UnitFlag = 166;
+    static constexpr std::uint8_t UnitType = 168;
+    static constexpr std::uint8_t GameTime = 174;
+    static constexpr std::uint8_t Terrain = 175;
+    static constexpr std::uint8_t GameMsg = 176;
+    static constexpr std::uint8_t UserAvatar = 177;
+    static constexpr std::uint8_t CreatUserId = 178;
+    static constexpr std::uint8_t IsVip = 179;
+    static constexpr std::uint8_t TeamAvatar = 180;
+    static constexpr std::uint8_t TeamName = 181;
+    static constexpr std::uint8_t Medal = 182;
+    static constexpr std::uint8_t TerritoryId = 183;
+    static constexpr std::uint8_t CfgVersion = 184;
+    static constexpr std::uint8_t HasSeasonManualPrivilege = 185;
+    static constexpr std::uint8_t HashCode = 186;
+    static constexpr std::uint8_t Region = 188;
+    static constexpr std::uint8_t Cannon = 189;
+    static constexpr std::uint8_t Missile = 190;
+    static constexpr std::uint8_t Level = 191;
+    static constexpr std::uint8_t AIId = 192;
+    static constexpr std::uint8_t RoomUnitType = 193;
+    static constexpr std::uint8_t IsMirror = 195;
+    static constexpr std::uint8_t IsMyself = 196;
+    static constexpr std::uint8_t IsVirtual = 197;
+    static constexpr std::uint8_t ReviveTime = 201;
+    static constexpr std::uint8_t MapPosId = 202;
+    static constexpr std::uint8_t Channel = 203;
+    static constexpr std::uint8_t VersionCode = 204;
+    static constexpr std::uint8_t ABVersionCode = 205;
+    static constexpr std::uint8_t Avatars = 206;
+    static constexpr std::uint8_t JoinGroupTime = 207;
+    static constexpr std::uint8_t JoinRoomTime = 208;
+    static constexpr std::uint8_t MatchAreaId = 209;
+    static constexpr std::uint8_t Platform = 210;
+    static constexpr std::uint8_t QuickFinish = 212;
+    static constexpr std::uint8_t AutoStart = 213;
+    static constexpr std::uint8_t Rematch = 214;
+    static constexpr std::uint8_t RematchLeftTime = 215;
+    static constexpr std::uint8_t Url = 216;
+    static constexpr std::uint8_t ClientId = 217;
+    static constexpr std::uint8_t Agility = 218;
+    static constexpr std::uint8_t RoomServer = 219;
+    static constexpr std::uint8_t AttackerId = 136;
+    static constexpr std::uint8_t DefenderId = 137;
+    static constexpr std::uint8_t DebugKey = 253;
+    static constexpr std::uint8_t DebugVal = 254;
+    static constexpr std::uint8_t PlayerPlaneChar = 255;
+
+    /// "[HashCode](186)" for a named key; " :" and the number for one without a name.
+    static std::string CodeToString(std::uint8_t code);
+};
+
+} // namespace Zarn

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/base/value.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Zarn {
+
+struct ResCost;
+enum class TutorialStage : std::int32_t;
+
+/// What the features report of the player's doings, as analytics events: a readable event name
+/// and readable parameters, composed from fixed texts and the labels of `GAHelper`. Every report
+/// ends in `OnEvent`. No analytics service is linked into this build, so the sink writes the event
+/// to the debug log and nothing leaves the process.
+class GameAnalysis {
+public:
+    using Params = std::map<std::string, engine::Value>;
+
+    static void OnEvent(const std::string& eventName, const Params& parameters, bool needAppendExtraParams);
+    static void OnCustomEventWithKey(const std::string& eventName, const std::string& key, const engine::Value& arg,
+                                     bool needAppendExtraParams);
+    static void OnCustomEventWithParam(const std::string& eventName, const Params& parameters,
+                                       bool needAppendExtraParams);
+    static void OnCustomEvent(const std::string& eventName, const engine::Value& arg);
+    /// The player's level, diamond, gold and medal buckets.
+    static void AppendExtraParams(Params& parameters);
+
+    /// "lower-upper" of the step-wide bucket that holds the value: 0-5, 6-10, 11-15 for step 5.
+    static std::string CalcInterval(std::int32_t value, std::int32_t step);
+    /// The medal bucket of a medal count: 0-500, 500-1000, ... 8000-2147483647.
+    static std::string PointInterval(std::int32_t userPoint);
+    static std::string LocalGameResult(std::int32_t gameResult);
+    /// The stage's readable name; empty for a value that is not a stage.
+    static std::string StageName(TutorialStage stage);
+
+    static void Consume(const std::string& resId, std::int32_t amount, const std::string& detail);
+    static void Consume(const ResCost& cost, const std::string& detail);
+    static void Reward(const std::string& resId, std::int32_t amount, const std::string& detail);
+    static void Reward(const ResCost& cost, const std::string& detail);
+
+    static void GA_SellPlane(const std::string& planeCode);
+    static void GA_TutorialStep(TutorialStage stage, const std::string& stateName);
+    static void GA_CustomOperation(bool isControlPad);
+    static void GA_PilotAcademy_ReceiveBox(std::int32_t id);
+    static void GA_SeasonManualReceive(std::int32_t level, std::int32_t flag);
+    static void GA_SeasonManualReceiveMail();
+    static void GA_SeasonManualPlane(const std::string& planeCode, bool isBuy);
+    static void GA_SeasonManualBuyLevel(std::int32_t level);
+    static void GA_PilotLeague_Bind();
+
+    // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
+    // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
+    // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
+    // PENDING(world/territory): GA_Bid. PENDING(planes/characters): GA_PlaneCharacter.
+    // PENDING(league): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver, GA_ChampionsLeague_Stake.
+};
+
+} // namespace Zarn

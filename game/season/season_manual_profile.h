@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/data/profiles/iprofile.h"
+#include "game/data/profiles/json_profile.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Zarn {
+
+struct SeasonManualCfgSeason;
+
+/// The trial state of a season theme plane.
+enum class ExperiencePlaneStatus : std::int32_t {
+    NotThemePlane = 0,
+    NotStarted = 1,
+    Running = 2,
+    Over = 3,
+};
+
+/// The player's season-manual record as the server keeps it ("SznMan"): the season score, the
+/// privilege ticket, which level rewards were taken on which track, today's wins, the theme-plane
+/// trials and the treasure. It answers what pages ask of it: the level reached, what may be
+/// claimed today, whether a trial runs. The privilege counts only inside the record's own season,
+/// so it lapses the moment a season closes, before the server has sent the next record.
+class SeasonManualProfile : public JsonProfile, public IProfile {
+public:
+    static constexpr std::int32_t kCommonFlag = 0;
+    static constexpr std::int32_t kRareFlag = 1;
+    // Seasons after the third run under the newer rules of the manual.
+    static constexpr std::int32_t kLastOrdinarySeason = 3;
+
+    std::int32_t GetCurrentScore() const { return _currentScore; }
+    std::int32_t GetSeasonId() const { return _seasonId; }
+    std::int32_t GetTicket() const { return _ticket; }
+    /// Wins of today in the player's day zone; 0 when the last win was on another day.
+    std::int32_t GetDailyWinCount() const;
+    /// For an id below 1 the record's own season is meant.
+    bool IsSpecialSeason(std::int32_t seasonId) const;
+    bool HasPrivilege() const;
+    /// The highest level open to the player today: the schedule's, plus the privilege's head start.
+    std::int32_t GetUnlockMaxLev() const;
+    bool IsTreasureOpen() const;
+    /// Whether the level's reward of the track (0 free, 1 privileged) counts as taken; a level or
+    /// reward that does not exist counts as taken, so it is never offered.
+    bool IsReceivedLevelReward(std::int32_t level, std::int32_t flag) const;
+    bool IsReceivedCommonReward(std::int32_t level) const { return IsReceivedLevelReward(level, kCommonFlag); }
+    bool IsReceivedRareReward(std::int32_t level) const { return IsReceivedLevelReward(level, kRareFlag); }
+    /// Any untaken reward up to the level the score reaches, open today or not.
+    bool HasAnyReward() const;
+    /// Untaken rewards on the levels open today.
+    std::int32_t GetCanReceiveRewardCount() const;
+    double GetPlaneExperienceTimestamp(const std::string& planeCode) const;
+    ExperiencePlaneStatus CheckExperiencePlaneStatus(const std::string& planeCode, double& secondsLeft) const;
+    bool IsPlaneExperiencing(const std::string& planeCode) const;
+    std::vector<std::string> GetExperiencingPlaneList() const;
+    bool IsExperiencePlane(const std::string& planeCode) const;
+    std::int32_t GetTreasureBatchAmount(const std::string& treasureType) const;
+    const std::string& LastGotTreasure() const { return _lastGotTreasure; }
+    std::int32_t LastGotTreasureAmount() const { return _lastGotTreasureAmount; }
+
+    // PENDING(net): ReceiveSznManLevReward (level, flag, onSuccess) sets the track's bit at once, sends
+    // "SznManLogic:ReceiveSznManLevReward" with [level, flag] as a blocking request, and on failure puts the
+    // remembered bits back; on success it runs onSuccess and reports GA_SeasonManualReceive. ReceiveCommonReward and
+    // ReceiveRareReward call it with flag 0 and 1. ReceiveAllLevelReward ("SznManLogic:ReceiveAllSznManLevReward"),
+    // PurchaseLevel ("SznManLogic:PurchaseLevel") and StartExperiencePlane (planeCode,
+    // "SznManLogic:StartExperiencePlane") return the awaitable reply.
+
+protected:
+    void Load(const std::optional<std::string>& jsonContent) override;
+
+private:
+    const SeasonManualCfgSeason* RecordSeason() const;
+    /// The level that the score reaches in the record's season.
+    std::int32_t ScoreLevel() const;
+    std::int32_t CountUnreceived(std::int32_t upToLevel) const;
+
+    std::int32_t _currentScore = 0;
+    std::int32_t _ticket = 0;
+    std::int32_t _seasonId = 0;
+    std::map<std::int32_t, std::int32_t> _taskRecordDic;
+    std::map<std::int32_t, std::int32_t> _receivedMaskDic;
+    std::map<std::string, std::int32_t> _tresureAmountDic;
+    std::map<std::string, double> _experiencePlaneDic;
+    std::int32_t _dailyWinCount = 0;
+    double _lastWinTimestamp = 0.0;
+    std::string _lastGotTreasure;
+    std::int32_t _lastGotTreasureAmount = 0;
+};
+
+} // namespace Zarn

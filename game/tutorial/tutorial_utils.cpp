@@ -1,0 +1,153 @@
+#include "game/tutorial/tutorial_utils.h"
+
+#include "engine/base/enum_types.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/game_func_mgr.h"
+#include "game/planes/weapons/weapon_profile.h"
+#include "game/tutorial/tutorial_profile.h"
+
+#include <typeindex>
+
+namespace Zarn {
+
+namespace {
+
+std::int32_t PlayerLevel() {
+    return UserProfile::Exist() ? UserProfile::Inst().Level() : 0;
+}
+
+// The stages that wait for a page to be up before they may start.
+bool HasPageCondition(TutorialStage stage) {
+    switch (stage) {
+    case TutorialStage::SwitchPlane:
+    case TutorialStage::PilotAcademy:
+    case TutorialStage::SwitchWeapon:
+    case TutorialStage::PilotAcademyTip:
+    case TutorialStage::ShowPlaneChar:
+    case TutorialStage::MapRefresh:
+    case TutorialStage::OpenChestByKey:
+    case TutorialStage::LevelChallenge:
+    case TutorialStage::PrototypeEquip:
+    case TutorialStage::TeamUnlock:
+    case TutorialStage::FriendUnlock:
+    case TutorialStage::Laboratory:
+    case TutorialStage::VS_4:
+    case TutorialStage::GroupUnlock:
+    case TutorialStage::TerritoryUnlock:
+    case TutorialStage::BpProp:
+    case TutorialStage::SznManUnlock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+const std::vector<TutorialStage>& TutorialUtils::AllTutorialStages() {
+    static const std::vector<TutorialStage> stages = [] {
+        std::vector<TutorialStage> all;
+        for (std::int32_t value = 0; value < static_cast<std::int32_t>(TutorialStage::NULL_); ++value)
+            all.push_back(static_cast<TutorialStage>(value));
+        return all;
+    }();
+    return stages;
+}
+
+const std::map<TutorialStage, TutorialStep>& TutorialUtils::SpecialCompleteStageDic() {
+    static const std::map<TutorialStage, TutorialStep> steps{
+        {TutorialStage::ChangeName, TutorialStep::KQ3_Han_SetName},
+        {TutorialStage::RefitPlane, TutorialStep::RefitPlane_05},
+        {TutorialStage::VS_4, TutorialStep::VS_4_01},
+        {TutorialStage::Laboratory, TutorialStep::Laboratory_06},
+        {TutorialStage::BpProp, TutorialStep::BpProp_01},
+        {TutorialStage::SwitchPlane, TutorialStep::SwitchPlane_01},
+        {TutorialStage::PilotAcademyTip, TutorialStep::PilotAcademyTip_01},
+    };
+    return steps;
+}
+
+bool TutorialUtils::CheckUI(TutorialStage stage) {
+    // PENDING(ui/pages): the page conditions ("MainPage" up and free, "MapUIPage", "PopPage_TechPage", the
+    // feature pages, no "Bubble_InviteTips") through PageManager and PageHepler; until pages exist none is up.
+    return !HasPageCondition(stage);
+}
+
+bool TutorialUtils::CheckLogic(TutorialStage stage) {
+    const std::int32_t level = PlayerLevel();
+    switch (stage) {
+    case TutorialStage::SwitchWeapon:
+        return ProfileMgr::WeaponProfile()->NeedShowTutorial();
+    case TutorialStage::TeamUnlock:
+        return GameFuncMgr::IsTeamOpened(level);
+    case TutorialStage::FriendUnlock:
+        return GameFuncMgr::IsFriendOpen(level);
+    case TutorialStage::VS_4:
+        return GameFuncMgr::IsPvp4Opened(level);
+    case TutorialStage::GroupUnlock:
+        return GameFuncMgr::IsGroupOpened(level);
+    case TutorialStage::TerritoryUnlock:
+        return GameFuncMgr::IsTerritoryModeOpen(level);
+    case TutorialStage::BpProp:
+        return GameFuncMgr::IsBlueprintPropUnlock(level);
+    case TutorialStage::SznManUnlock:
+        return GameFuncMgr::IsSeasonManualUnlock(level);
+    case TutorialStage::PilotAcademy:
+    case TutorialStage::PilotAcademyTip:
+    case TutorialStage::ShowPlaneChar:
+    case TutorialStage::MapRefresh:
+    case TutorialStage::OpenChestByKey:
+    case TutorialStage::PrototypeEquip:
+    case TutorialStage::Laboratory:
+        // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy; PENDING(planes): TechProfile.CaclTechProgress of
+        // the current plane; PENDING(social): BattleRecordProfile.NormalLevWinCnt; PENDING(chests): OpenChestSlot;
+        // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase; PENDING(planes/equipment): IsStorageFull.
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool TutorialUtils::CanStart(TutorialStage stage, bool checkUI) {
+    if (checkUI && !CheckUI(stage))
+        return false;
+    if (ProfileMgr::Get<TutorialProfile>()->IsComplete(stage))
+        return false;
+    return CheckLogic(stage);
+}
+
+bool TutorialUtils::IsDefinedStep(std::int32_t step) {
+    const engine::EnumTypeInfo* info = engine::EnumTypes::Find(typeid(TutorialStep));
+    if (info == nullptr)
+        return false;
+    for (const auto& member : info->members) {
+        if (member.second == step)
+            return true;
+    }
+    return false;
+}
+
+TutorialStep TutorialUtils::GetFirstStep(TutorialStage stage) {
+    const std::int32_t first = static_cast<std::int32_t>(stage) * MaxStepPerStage;
+    return first != 0 && IsDefinedStep(first) ? static_cast<TutorialStep>(first) : TutorialStep::None;
+}
+
+TutorialStage TutorialUtils::GetStage(std::int32_t step) {
+    const std::int32_t stage = step / MaxStepPerStage;
+    if (stage < 0 || stage >= static_cast<std::int32_t>(TutorialStage::NULL_))
+        return TutorialStage::NULL_;
+    return static_cast<TutorialStage>(stage);
+}
+
+TutorialStage TutorialUtils::GetStage(TutorialStep step) {
+    return GetStage(static_cast<std::int32_t>(step));
+}
+
+TutorialStep TutorialUtils::GetCompleteStep(TutorialStage stage) {
+    const auto& steps = SpecialCompleteStageDic();
+    const auto it = steps.find(stage);
+    return it != steps.end() ? it->second : TutorialStep::None;
+}
+
+} // namespace Zarn

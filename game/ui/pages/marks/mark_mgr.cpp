@@ -1,0 +1,151 @@
+#include "game/ui/pages/marks/mark_mgr.h"
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "game/ui/pages/marks/i_mark.h"
+#include "game/ui/pages/marks/mark_storage.h"
+
+#include <string>
+
+namespace Zarn {
+
+namespace {
+
+std::int32_t Count(bool condition) {
+    return condition ? 1 : 0;
+}
+
+MarkStorage& Storage() {
+    return *MarkStorage::Inst();
+}
+
+} // namespace
+
+std::vector<MarkTagAttribute> MarkMgr::Tags() {
+    // Each feature adds the handlers of its own marks here as it comes.
+    return {
+        {ConstMark::Setting, false, "RedPoint_Setting", &MarkMgr::RedPoint_Setting},
+        {ConstMark::Setting_Custom, false, "RedPoint_Custom", &MarkMgr::RedPoint_Custom},
+        {ConstMark::CommonUserGuide, false, "RedPoint_CommonUserGuide", &MarkMgr::RedPoint_CommonUserGuide},
+        {ConstMark::Privacy, false, "RedPoint_Privacy", &MarkMgr::RedPoint_Privacy},
+        {ConstMark::Setting_Custom, true, "RedPoint_CustomRecord", &MarkMgr::RedPoint_CustomRecord},
+        {ConstMark::CommonUserGuide, true, "RedPoint_CommonUserGuideRecord", &MarkMgr::RedPoint_CommonUserGuideRecord},
+        {ConstMark::Privacy, true, "RedPoint_PrivacyRecord", &MarkMgr::RedPoint_PrivacyRecord},
+    };
+}
+
+void MarkMgr::Init() {
+    if (Exist())
+        return;
+    InitTagMethod();
+    InitObject();
+}
+
+void MarkMgr::InitTagMethod() {
+    RecordMethod.clear();
+    VisibleMethod.clear();
+    for (const MarkTagAttribute& tag : Tags()) {
+        auto& methods = tag.Record ? RecordMethod : VisibleMethod;
+        if (!methods.emplace(tag.MarkId, tag.Handler).second) {
+            engine::Log::Error("MarkTagAttribute[ConstMark." + std::string(tag.Method) + "]：重复了,查看一下");
+            throw engine::ArgumentError("An item with the same key has already been added. Key: " +
+                                        MarkStorage::KeyOf(tag.MarkId));
+        }
+    }
+}
+
+void MarkMgr::InitObject() {
+    engine::GameObject& object = engine::GameObject::Create(std::string(kObjectName));
+    if (!Exist())
+        object.AddComponent<MarkMgr>();
+    if (!MarkStorage::Exist())
+        object.AddComponent<MarkStorage>();
+    // PENDING(ui/pages/marks): defaultMark and defaultSprite, the MarkTemplate dots and MarkSprite pictures that the
+    // mark widgets show
+}
+
+void MarkMgr::Construct() {}
+
+void MarkMgr::Release() {}
+
+bool MarkMgr::MarkSkipFlag(const IMark& mark) {
+    return false;
+}
+
+bool MarkMgr::HasVisibleHandler(ConstMark id) {
+    return VisibleMethod.contains(id);
+}
+
+bool MarkMgr::HasRecordHandler(ConstMark id) {
+    return RecordMethod.contains(id);
+}
+
+MarkHandler* MarkMgr::Handler(ConstMark id, bool record) {
+    auto& methods = record ? RecordMethod : VisibleMethod;
+    const auto method = methods.find(id);
+    if (method == methods.end())
+        return nullptr;
+    auto& bound = record ? _recordDic : _visibleDic;
+    auto found = bound.find(id);
+    if (found == bound.end()) {
+        const auto handler = method->second;
+        found = bound.emplace(id, [this, handler](IMark& mark) { (this->*handler)(mark); }).first;
+    }
+    return &found->second;
+}
+
+void MarkMgr::MarkVisible(IMark& mark) {
+    if (MarkHandler* handler = Handler(mark.Id(), false))
+        (*handler)(mark);
+}
+
+bool MarkMgr::RecordMark(IMark& mark) {
+    MarkHandler* handler = Handler(mark.Id(), true);
+    if (handler == nullptr)
+        return false;
+    (*handler)(mark);
+    return true;
+}
+
+void MarkMgr::RedPoint_Setting(IMark& mark) {
+    if (MarkSkipFlag(mark))
+        return;
+    MarkStorage& storage = Storage();
+    // PENDING(net): Utils::NeedBindAccount, the account still to be bound, counts one more
+    const std::int32_t count = Count(storage.NeedCheckSettingCustom()) + Count(storage.NeedCheckCommonUserGuide()) +
+                               Count(storage.NeedCheckPrivacy());
+    mark.ActiveTip(count, MarkStatus::Default);
+}
+
+void MarkMgr::RedPoint_Custom(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        mark.ActiveTip(Count(Storage().NeedCheckSettingCustom()), MarkStatus::Default);
+}
+
+void MarkMgr::RedPoint_CommonUserGuide(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        mark.ActiveTip(Count(Storage().NeedCheckCommonUserGuide()), MarkStatus::Default);
+}
+
+void MarkMgr::RedPoint_Privacy(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        mark.ActiveTip(Count(Storage().NeedCheckPrivacy()), MarkStatus::Default);
+}
+
+void MarkMgr::RedPoint_CustomRecord(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        Storage().SetNeedCheckSettingCustom(false);
+}
+
+void MarkMgr::RedPoint_CommonUserGuideRecord(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        Storage().SetNeedCheckCommonUserGuide(false);
+}
+
+void MarkMgr::RedPoint_PrivacyRecord(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        Storage().SetNeedCheckPrivacy(false);
+}
+
+} // namespace Zarn

@@ -1,0 +1,177 @@
+// The game server's side of account binding and device links: which game account a platform
+// account belongs to, binding one, link codes that move a device onto another device's account,
+// and the switch itself. A switch is allowed only to an account that a check or a link code has
+// just named for the caller; it then lets the device's guest login, which presents the target's
+// user id as its device id, enter that account.
+#include "services/core/crypto.h"
+#include "services/game/game_call.h"
+#include "services/game/game_methods.h"
+#include "services/server_context.h"
+
+#include "engine/base/json.h"
+
+#include <memory>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr std::int64_t kSecurityCodeSeconds = 10 * 60;
+constexpr std::int64_t kSwitchGrantSeconds = 10 * 60;
+constexpr int kSecurityCodeLength = 12;
+constexpr std::int32_t kCannotBindSelf = -50410;
+// Letters and digits that cannot be mistaken for one another when typed from another screen.
+constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+
+engine::Value Brief(const PlayerRecord& player) {
+    auto brief = std::make_shared<engine::ValueDict>();
+    brief->Set("UserId", player.userId);
+    brief->Set("UserAlias", player.profile.At("UserAlias"));
+    brief->Set("Exp", player.profile.At("Exp").ToString());
+    return engine::Value(brief);
+}
+
+void GrantSwitch(GameCall& call, const std::string& target) {
+    call.Server().Database().Execute(
+        "INSERT OR REPLACE INTO switch_grants (user_id, target_user_id, expires_at) VALUES (?1, ?2, ?3)",
+        {call.UserId(), target, call.Server().Clock().NowSeconds() + kSwitchGrantSeconds});
+}
+
+std::optional<std::string> PlatformBinding(GameCall& call, const std::string& platform, const std::string& account) {
+    return call.Server().Database().Text(
+        "SELECT user_id FROM platform_bindings WHERE platform = ?1 AND account_hash = ?2",
+        {platform, Crypto::Sha256Hex(account)});
+}
+
+void CheckAccount(GameCall& call) {
+    const std::string& platform = call.TextArg(0);
+    const std::string& account = call.TextArg(1);
+    call.Player();
+    const auto bound = PlatformBinding(call, platform, account);
+    if (!bound) {
+        call.Reply().Set("RecommendToBinding", true);
+        return;
+    }
+    if (*bound == call.UserId())
+        return;
+    const auto other = call.Server().Players().Find(*bound);
+    if (!other)
+        return;
+    GrantSwitch(call, *bound);
+    call.Reply().Set("SwitchBindingData", Brief(*other));
+}
+
+void BindingAccount(GameCall& call) {
+    const std::string& platform = call.TextArg(0);
+    const std::string& account = call.TextArg(1);
+    call.Player();
+    const auto bound = PlatformBinding(call, platform, account);
+    if (bound && *bound != call.UserId())
+        Fail(GameCode::kForbidden, "the platform account belongs to another game account");
+    call.Server().Database().Execute(
+        "INSERT OR REPLACE INTO platform_bindings (platform, account_hash, user_id) VALUES (?1, ?2, ?3)",
+        {platform, Crypto::Sha256Hex(account), call.UserId()});
+}
+
+void CreateSecurityCode(GameCall& call) {
+    const std::string& platform = call.TextArg(0);
+    call.Player();
+    ServerDatabase& db = call.Server().Database();
+    const std::int64_t expiresAt = call.Server().Clock().NowSeconds() + kSecurityCodeSeconds;
+    db.Execute("DELETE FROM security_codes WHERE user_id = ?1 OR expires_at <= ?2",
+               {call.UserId(), call.Server().Clock().NowSeconds()});
+    std::string code;
+    do {
+        // The alphabet has 32 letters, so every random byte picks one as likely as any other.
+        code.clear();
+        for (std::uint8_t byte : Crypto::FromHex(Crypto::RandomHex(kSecurityCodeLength)))
+            code.push_back(kCodeAlphabet[byte % kCodeAlphabet.size()]);
+    } while (db.Scalar("SELECT 1 FROM security_codes WHERE code = ?1", {code}));
+    db.Execute("INSERT INTO security_codes (code, user_id, platform, expires_at) VALUES (?1, ?2, ?3, ?4)",
+               {code, call.UserId(), platform, expiresAt});
+    call.Reply().Set("SecurityCode", code);
+    call.Reply().Set("EffectiveTime", expiresAt);
+}
+
+void LinkToOtherDevice(GameCall& call) {
+    const std::string& platform = call.TextArg(0);
+    const std::string& code = call.TextArg(1);
+    call.Player();
+    ServerDatabase& db = call.Server().Database();
+    auto statement = db.Query("SELECT user_id, platform, expires_at FROM security_codes WHERE code = ?1", {code});
+    if (!statement.Step())
+        Fail(GameCode::kSecurityCodeNotExist, "no such link code");
+    const std::string owner = statement.ColumnText(0);
+    const std::string ownerPlatform = statement.ColumnText(1);
+    const std::int64_t expiresAt = statement.ColumnInt64(2);
+    statement = engine::Statement();
+    if (expiresAt <= call.Server().Clock().NowSeconds())
+        Fail(GameCode::kSecurityCodeExpired, "the link code has expired");
+    if (owner == call.UserId())
+        Fail(kCannotBindSelf, "the link code is this account's own");
+    // Devices of one store platform move by the platform account's binding instead.
+    if (ownerPlatform == platform)
+        Fail(GameCode::kSecurityCodeSamePlatform, "the link code comes from the same platform");
+    const auto other = call.Server().Players().Find(owner);
+    if (!other)
+        Fail(GameCode::kSecurityCodeNotExist, "the link code's account is gone");
+    db.Execute("DELETE FROM security_codes WHERE code = ?1", {code});
+    GrantSwitch(call, owner);
+    call.Reply().Set("OtherDeviceData", Brief(*other));
+}
+
+void ReplaceAccount(GameCall& call) {
+    const std::string& target = call.TextArg(1);
+    call.Player();
+    ServerDatabase& db = call.Server().Database();
+    const int granted = db.Execute("DELETE FROM switch_grants WHERE user_id = ?1 AND target_user_id = ?2 AND "
+                                   "expires_at > ?3",
+                                   {call.UserId(), target, call.Server().Clock().NowSeconds()});
+    if (granted == 0)
+        Fail(GameCode::kForbidden, "no switch to this account was offered");
+    // The device's next guest login presents the target's user id as its device id.
+    call.Server().Accounts().CreateExternal("Guest", target, target);
+    call.Reply().Set("NewUserId", target);
+}
+
+/// Records in the player's profile which official account the game account is bound to, once
+/// the account service has really bound them.
+void BindAccount(GameCall& call) {
+    const bool phone = call.IntArg(0) == 1;
+    const std::string& name = call.TextArg(1);
+    const auto account = call.Server().Accounts().FindAccountByUserId(call.UserId());
+    if (!account || account->name != name || (account->kind == "phone") != phone)
+        Fail(GameCode::kForbidden, "the game account is not bound to this account");
+    engine::ValueDict etc;
+    if (const engine::Value* text = call.Player().profile.Find("GameEtc")) {
+        if (const auto parsed = engine::Json::TryParse(text->ToString()); parsed && parsed->AsDict())
+            etc = *parsed->AsDict();
+    }
+    auto bind = std::make_shared<engine::ValueDict>();
+    if (const engine::Value* old = etc.Find("bindAccount"); old != nullptr && old->AsDict())
+        *bind = *old->AsDict();
+    bind->Set(phone ? "phone" : "mail", name);
+    etc.Set("bindAccount", engine::Value(bind));
+    call.SetProfile("GameEtc", engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(etc))));
+}
+
+/// The name and experience of another game account, for the question whether to bind to it.
+void GetBindingSimpleProfile(GameCall& call) {
+    const auto other = call.Server().Players().Find(call.TextArg(0));
+    if (!other)
+        return;
+    auto brief = std::make_shared<engine::ValueDict>();
+    brief->Set("UserAlias", other->profile.At("UserAlias"));
+    brief->Set("Exp", other->profile.At("Exp"));
+    call.Reply().Set("bindingProfile", engine::Value(brief));
+}
+
+const GameMethod kCheckAccount("AccountLogic:CheckAccount", &CheckAccount);
+const GameMethod kBindingAccount("AccountLogic:BindingAccount", &BindingAccount);
+const GameMethod kCreateSecurityCode("AccountLogic:CreateSecurityCode", &CreateSecurityCode);
+const GameMethod kLinkToOtherDevice("AccountLogic:LinkToOtherDevice", &LinkToOtherDevice);
+const GameMethod kReplaceAccount("AccountLogic:ReplaceAccount", &ReplaceAccount);
+const GameMethod kBindAccount("BindAccount", &BindAccount);
+const GameMethod kGetBindingSimpleProfile("GetBindingSimpleProfile", &GetBindingSimpleProfile);
+
+} // namespace
+} // namespace Zarn::Services

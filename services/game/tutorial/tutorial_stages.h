@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/game/game_call.h"
+
+#include <string>
+
+namespace Zarn::Services {
+
+/// The player's tutorial progress as the server keeps it: the profile key "TutorialStage", a JSON
+/// text mapping stage names to 1 (complete) or 0 (reached, waiting for completion).
+class TutorialStages {
+public:
+    /// The progress of a new account: every hangar guide complete (their rewards are in the
+    /// starting purse), only the first battle, LearnFight, still open.
+    static std::string NewAccount();
+    /// Whether a name is one of the stages.
+    static bool IsStage(const std::string& name);
+};
+
+} // namespace Zarn::Services

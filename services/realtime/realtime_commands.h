@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/value.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Zarn::Services {
+
+class ServerContext;
+
+/// One command of a logged-in realtime client, and the reply being made for it ("i" and
+/// "code" are added by the service).
+struct RealtimeCommand {
+    ServerContext& server;
+    const std::string& clientId;
+    const engine::ValueDict& message;
+    engine::ValueDict& reply;
+};
+
+/// The realtime channel's commands by name. Each feature registers its own from its own file,
+/// as the game server's methods do; "login" belongs to the service itself.
+class RealtimeCommands {
+public:
+    using Handler = std::function<void(RealtimeCommand&)>;
+
+    static void Register(std::string name, Handler handler);
+    static const Handler* Find(std::string_view name);
+};
+
+struct RealtimeCommandEntry {
+    RealtimeCommandEntry(std::string name, RealtimeCommands::Handler handler) {
+        RealtimeCommands::Register(std::move(name), std::move(handler));
+    }
+};
+
+} // namespace Zarn::Services

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "services/net/realtime_link.h"
+
+#include "engine/base/value.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Zarn::Services {
+
+class ServerContext;
+
+/// The realtime channel's server side, over the links of the WebSocket transport. A client
+/// must send "login" first, with the client id and the game server's signature for it ("cid",
+/// "t", "et", "n", "s"); a bad signature closes the link with 4102, an expired one with 4106, a
+/// malformed login with 4103, any other command before the login with 4105, and silence until
+/// the login with 4108. A logged-in client gets "{}" for "{}", a reply with its "i" for every
+/// command (an unknown command is a failure, never an empty success), and is closed with 4104
+/// after a long silence; a second login of the same client id closes the first with 4111.
+/// Text that is no JSON object closes the link with 4101. Time is the server's clock.
+class RealtimeService : public RealtimeHandler {
+public:
+    static constexpr std::int64_t kLoginTimeoutSeconds = 30;
+    static constexpr std::int64_t kIdleTimeoutSeconds = 120;
+
+    enum CloseCode : std::uint16_t {
+        kMessageFormatError = 4101,
+        kSignatureFailed = 4102,
+        kInvalidLogin = 4103,
+        kServerTimeoutDisconnect = 4104,
+        kSessionRequired = 4105,
+        kSignatureExpired = 4106,
+        kLoginTimeout = 4108,
+        kSessionConflict = 4111,
+    };
+
+    explicit RealtimeService(ServerContext& server) : _server(server) {}
+
+    void OnOpen(RealtimeLink& link) override;
+    void OnText(RealtimeLink& link, const std::string& text) override;
+    void OnClosed(RealtimeLink& link) override;
+    void OnTick() override;
+
+    /// How many links are logged in (for tests and the owner).
+    std::size_t OnlineCount() const;
+
+private:
+    struct Session {
+        std::int64_t openedAt = 0;
+        std::int64_t lastMessageAt = 0;
+        std::string clientId;
+        std::int32_t fd = 0;
+        bool closing = false;
+    };
+
+    void Login(RealtimeLink& link, Session& session, const engine::ValueDict& message);
+    void Refuse(RealtimeLink& link, const engine::Value& id, std::uint16_t code, const std::string& reason);
+    void Reply(RealtimeLink& link, engine::ValueDict reply);
+    void Close(RealtimeLink& link, std::uint16_t code, const std::string& reason);
+
+    ServerContext& _server;
+    std::map<RealtimeLink*, Session> _sessions;
+    std::int32_t _nextFd = 1;
+};
+
+} // namespace Zarn::Services

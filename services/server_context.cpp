@@ -1,0 +1,16 @@
+#include "services/server_context.h"
+
+namespace Zarn::Services {
+
+ServerContext::ServerContext(const ServerOptions& options, ServerClock& clock)
+    : _clock(clock), _data(options.dataFolder), _db(_data.DatabasePath().string()), _outbox(_data.OutboxPath(), clock),
+      _accounts(_db, clock), _players(_db), _signer(_data.RealtimeKey()) {}
+
+std::string ServerContext::RealtimeUrl() const {
+    std::string url = _httpBase;
+    if (url.starts_with("http"))
+        url.replace(0, 4, "ws");
+    return url + kRealtimePath;
+}
+
+} // namespace Zarn::Services

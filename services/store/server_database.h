@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/storage/database.h"
+#include "engine/storage/sql_value.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zarn::Services {
+
+/// The server's one SQLite file: accounts, logins, sessions, codes and players. The schema is
+/// made on first open. Every service runs one transaction per request around its work, and every
+/// value reaches SQL as a bound parameter.
+class ServerDatabase {
+public:
+    explicit ServerDatabase(const std::string& path);
+
+    engine::Database& Db() { return _db; }
+
+    /// Prepares `sql` and binds `values` to its parameters 1, 2, ... in order.
+    engine::Statement Query(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
+    /// Runs a statement to its end; returns the rows it changed.
+    int Execute(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
+    /// The first column of the first row, or nothing.
+    std::optional<engine::SqlValue> Scalar(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
+    std::optional<std::string> Text(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
+
+private:
+    engine::Database _db;
+};
+
+} // namespace Zarn::Services

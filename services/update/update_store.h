@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Zarn::Services {
+
+/// The update service's files in the data folder: every published content file once, under its
+/// SHA-1 ("update/objects/SHA1"), the current manifest of each platform ("update/PLATFORM.json"),
+/// binary patches between two files, made when first asked for ("update/patches/OLD-NEW"), and the
+/// owner's optional application version notice ("update/version.json").
+class UpdateStore {
+public:
+    explicit UpdateStore(std::filesystem::path root) : _root(std::move(root)) {}
+
+    std::filesystem::path Root() const { return _root; }
+    std::filesystem::path ObjectPath(const std::string& sha1) const { return _root / "objects" / sha1; }
+    std::filesystem::path ManifestPath(const std::string& platform) const { return _root / (platform + ".json"); }
+    std::filesystem::path VersionNoticePath() const { return _root / "version.json"; }
+
+    bool HasObject(const std::string& sha1) const;
+    /// The patch from one stored file to another, made and kept on first use; nothing when either
+    /// file is not stored.
+    std::optional<std::filesystem::path> Patch(const std::string& oldSha1, const std::string& newSha1) const;
+
+    /// Whether a text is a SHA-1 in lower-case hex, the only names the store serves.
+    static bool IsSha1(const std::string& text);
+    /// Whether a bundle name is a relative path that stays inside its folder.
+    static bool IsSafeName(const std::string& name);
+
+    static std::string ReadFile(const std::filesystem::path& path);
+    /// Writes beside the target and moves the result over it, so that a reader never sees half.
+    static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+private:
+    std::filesystem::path _root;
+};
+
+} // namespace Zarn::Services

@@ -1,0 +1,49 @@
+#include "engine/base/log.h"
+#include "engine/device/paths.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/config_data_helper.h"
+#include "game/platform/analytics/game_analysis_cfg_data.h"
+#include "game/season/league_medal_stage_reward_cfg_data.h"
+#include "game/season/rank_etc_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
+#include "game/season/season_manual_overview_cfg_data.h"
+#include "game/season/season_manual_reward_cfg_data.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace Zarn {
+namespace {
+
+class ShippedSeasonTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CfgDataCollection::UnloadAll();
+        ConfigDataHelper::ClearServerConfigData();
+    }
+    void TearDown() override { CfgDataCollection::UnloadAll(); }
+
+    testing_support::ScopedEnv _content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
+};
+
+TEST_F(ShippedSeasonTablesTest, LoadCleanlyWithTwentyTwoRanksAndAPayingLadder) {
+    engine::LogCapture log;
+    CfgDataCollection::GetTextCfg<SeasonManualCfgData>();
+    CfgDataCollection::GetTextCfg<SeasonManualRewardCfgData>();
+    CfgDataCollection::GetTextCfg<SeasonManualOverviewCfgData>();
+    const auto ranks = CfgDataCollection::GetTextCfg<RankEtcCfgData>();
+    const auto ladder = CfgDataCollection::GetTextCfg<LeagueMedalStageRewardCfgData>();
+    CfgDataCollection::GetTextCfg<GameAnalysisCfgData>();
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(ranks->MaxRank(), 22);
+    for (std::int32_t rank = 2; rank <= ranks->MaxRank(); ++rank) {
+        EXPECT_GT(ranks->GetMinVSPoint(rank), ranks->GetMinVSPoint(rank - 1)) << rank;
+        EXPECT_EQ(ranks->GetRank(ranks->GetMinVSPoint(rank)), rank);
+        EXPECT_FALSE(ladder->GetRewardItemInStage(rank).empty()) << "every rank from the second pays nodes";
+    }
+    EXPECT_EQ(ranks->GetRequestBpNeedRankLevel(PlaneCategory::C), 1) << "a newcomer may ask for C blueprints";
+    EXPECT_EQ(ladder->MaxStage(), 22);
+}
+
+} // namespace
+} // namespace Zarn

@@ -1,0 +1,37 @@
+#include "services/support/test_server.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TestServer;
+
+engine::ValueDict Stages(const engine::ValueDict& reply) {
+    return *engine::Json::Parse(reply.At("TutorialStage").ToString()).AsDict();
+}
+
+TEST(TutorialStages, ANewPilotStartsAtTheFirstBattleAndCompletesIt) {
+    TestServer server;
+    const std::string userId =
+        server.Json("/user/thirdpartlogin", R"({"accountId":"device-a","thirdPart":"Guest"})").At("userId").ToString();
+    const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-a")", userId);
+    const auto stages = Stages(login);
+    EXPECT_FALSE(stages.Contains("LearnFight"));
+    for (const char* guide : {"ChangeName", "GetFirstReward", "OpenChest", "RefitPlane", "SznManUnlock"})
+        EXPECT_EQ(stages.At(guide).ToInt32(), 1) << guide;
+
+    const auto reached = server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","0")", userId);
+    EXPECT_EQ(Stages(reached).At("LearnFight").ToInt32(), 0);
+    const auto done = server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","1")", userId);
+    EXPECT_EQ(Stages(done).At("LearnFight").ToInt32(), 1);
+    // A complete stage is not reopened, and the progress outlives the login.
+    server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","0")", userId);
+    EXPECT_EQ(Stages(server.Call("Login", R"({"version":"1.0.0"},"device-a")", userId)).At("LearnFight").ToInt32(), 1);
+
+    EXPECT_EQ(server.Call("TutorialLogic:CompleteTutorialStage", R"("NoSuchStage","1")", userId).At("code").ToInt32(),
+              -99992);
+    EXPECT_EQ(server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","2")", userId).At("code").ToInt32(),
+              -99992);
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+"""Draws the pictures the text widgets show inside texts: the 4 x 4 emoji atlas and the sprites a
+recipe lists. Usage: text_art.py RECIPE OUT_DIR. Writes OUT_DIR/EmojiAtlas.png and
+OUT_DIR/sprites/NAME.png; the same recipe always gives the same bytes."""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+CELL = 64
+SAMPLES = 3  # supersampling per axis, for smooth edges
+
+
+def colour(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4)) + (255,)
+
+
+def write_png(path, width, height, pixels):
+    rows = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path) and open(path, "rb").read() == data:
+        return
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def seg(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def arc(px, py, cx, cy, r, a0, a1):
+    """Distance to an arc of a circle, angles in degrees, y down."""
+    ang = math.degrees(math.atan2(py - cy, px - cx)) % 360
+    lo, hi = a0 % 360, a1 % 360
+    inside = lo <= ang <= hi if lo <= hi else (ang >= lo or ang <= hi)
+    if inside:
+        return abs(math.hypot(px - cx, py - cy) - r)
+    ends = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in (a0, a1)]
+    return min(math.hypot(px - ex, py - ey) for ex, ey in ends)
+
+
+def heart(px, py, cx, cy, s):
+    x, y = (px - cx) / s, (cy - py) / s + 0.25
+    return (x * x + y * y - 1) ** 3 - x * x * y * y * y <= 0
+
+
+def star(px, py, cx, cy, r):
+    ang = math.atan2(py - cy, px - cx) + math.pi / 2
+    d = math.hypot(px - cx, py - cy)
+    k = (math.cos(5 * ang) + 1) / 2
+    return d <= r * (0.45 + 0.55 * k)
+
+
+def emoji_layers(face, eyes, mouth, extra):
+    """A function from a point of the cell (0..1, y down) to an RGBA colour or None."""
+    dark = (70, 40, 20, 255)
+    red = (220, 40, 60, 255)
+    white = (255, 255, 255, 255)
+    blue = (80, 160, 255, 255)
+    shade = tuple(int(c * 0.8) for c in face[:3]) + (255,)
+
+    def at(x, y):
+        d = math.hypot(x - 0.5, y - 0.5)
+        if d > 0.46:
+            return None
+        if d > 0.43:
+            return shade
+        lw = 0.035
+        for sx in (0.34, 0.66):
+            if eyes == "dot" and math.hypot(x - sx, y - 0.4) < 0.055:
+                return dark
+            if eyes == "wide" and math.hypot(x - sx, y - 0.4) < 0.085:
+                return white if math.hypot(x - sx, y - 0.42) > 0.04 else dark
+            if eyes == "happy" and arc(x, y, sx, 0.44, 0.07, 200, 340) < lw:
+                return dark
+            if eyes == "closed" and arc(x, y, sx, 0.38, 0.07, 20, 160) < lw:
+                return dark
+            if eyes == "heart" and heart(x, y, sx, 0.41, 0.075):
+                return red
+            if eyes == "star" and star(x, y, sx, 0.41, 0.09):
+                return (255, 120, 20, 255)
+            if eyes == "cross" and min(seg(x, y, sx - 0.05, 0.35, sx + 0.05, 0.45),
+                                       seg(x, y, sx - 0.05, 0.45, sx + 0.05, 0.35)) < lw:
+                return dark
+            if eyes == "wink":
+                if sx < 0.5 and math.hypot(x - sx, y - 0.4) < 0.055:
+                    return dark
+                if sx > 0.5 and arc(x, y, sx, 0.44, 0.07, 200, 340) < lw:
+                    return dark
+        if extra == "angry" and min(seg(x, y, 0.24, 0.27, 0.42, 0.33), seg(x, y, 0.58, 0.33, 0.76, 0.27)) < lw:
+            return dark
+        if extra == "blush" and (math.hypot((x - 0.25) / 1.6, y - 0.56) < 0.045 or
+                                 math.hypot((x - 0.75) / 1.6, y - 0.56) < 0.045):
+            return (255, 120, 140, 255)
+        if extra == "tear" and math.hypot(x - 0.2, y - 0.52) < 0.05:
+            return blue
+        if extra == "sweat" and math.hypot((x - 0.77) * 1.3, y - 0.3) < 0.05:
+            return blue
+        if mouth == "smile" and arc(x, y, 0.5, 0.55, 0.17, 25, 155) < lw:
+            return dark
+        if mouth == "grin" and y > 0.6 and math.hypot(x - 0.5, y - 0.6) < 0.2:
+            return white if y < 0.68 else dark
+        if mouth == "open" and y > 0.58 and math.hypot(x - 0.5, y - 0.58) < 0.2:
+            return red if y > 0.7 else dark
+        if mouth == "flat" and seg(x, y, 0.36, 0.7, 0.64, 0.7) < lw:
+            return dark
+        if mouth == "frown" and arc(x, y, 0.5, 0.84, 0.17, 215, 325) < lw:
+            return dark
+        if mouth == "tongue":
+            if math.hypot(x - 0.56, y - 0.76) < 0.08 and y > 0.7:
+                return red
+            if arc(x, y, 0.5, 0.55, 0.17, 25, 155) < lw:
+                return dark
+        if mouth == "o" and abs(math.hypot((x - 0.5) * 1.3, y - 0.7) - 0.08) < lw:
+            return dark
+        if mouth == "wave":
+            wy = 0.7 + 0.03 * math.sin((x - 0.34) * math.pi / 0.08)
+            if 0.32 < x < 0.68 and abs(y - wy) < lw:
+                return dark
+        return face
+
+    return at
+
+
+def versus_layers(left, right):
+    white = (255, 255, 255, 255)
+    v = [(0.1, 0.2, 0.27, 0.8), (0.27, 0.8, 0.44, 0.2)]
+    s_pts = [(0.88, 0.26), (0.8, 0.2), (0.64, 0.2), (0.57, 0.3), (0.62, 0.45), (0.8, 0.55), (0.86, 0.68),
+             (0.8, 0.8), (0.62, 0.8), (0.55, 0.74)]
+    s = list(zip(s_pts, s_pts[1:]))
+
+    def at(x, y):
+        rx = abs(x - 0.5) / 0.5
+        ry = abs(y - 0.5) / 0.5
+        if rx ** 4 + ry ** 4 > 1:
+            return None
+        d = min(seg(x, y, *a) for a in v)
+        d = min(d, min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in s))
+        if d < 0.06:
+            return white
+        return left if x < 0.5 + (0.5 - y) * 0.3 else right
+
+    return at
+
+
+def render(width, height, draw):
+    pixels = bytearray(width * height * 4)
+    n = SAMPLES * SAMPLES
+    for py in range(height):
+        for px in range(width):
+            acc = [0, 0, 0, 0]
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    c = draw((px + (sx + 0.5) / SAMPLES) / width, (py + (sy + 0.5) / SAMPLES) / height)
+                    if c is not None:
+                        for k in range(3):
+                            acc[k] += c[k] * c[3]
+                        acc[3] += c[3]
+            i = (py * width + px) * 4
+            if acc[3]:
+                for k in range(3):
+                    pixels[i + k] = round(acc[k] / acc[3])
+                pixels[i + 3] = round(acc[3] / n)
+    return pixels
+
+
+def main(recipe, out_dir):
+    cells = {}
+    sprites = []
+    for line in open(recipe, encoding="utf-8"):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        if words[0] == "emoji":
+            cells[int(words[1])] = emoji_layers(colour(words[3]), words[4], words[5], words[6])
+        elif words[0] == "sprite":
+            sprites.append((words[1], int(words[2]), int(words[3]), versus_layers(colour(words[5]), colour(words[6]))))
+        else:
+            raise SystemExit(f"{recipe}: unknown line {line.strip()}")
+    if sorted(cells) != list(range(16)):
+        raise SystemExit(f"{recipe}: the atlas needs emoji 0 to 15")
+    size = CELL * 4
+    atlas = bytearray(size * size * 4)
+    for index, draw in cells.items():
+        cell = render(CELL, CELL, draw)
+        ox, oy = (index % 4) * CELL, (index // 4) * CELL
+        for y in range(CELL):
+            start = ((oy + y) * size + ox) * 4
+            atlas[start:start + CELL * 4] = cell[y * CELL * 4:(y + 1) * CELL * 4]
+    write_png(os.path.join(out_dir, "EmojiAtlas.png"), size, size, atlas)
+    for name, width, height, draw in sprites:
+        write_png(os.path.join(out_dir, "sprites", name + ".png"), width, height, render(width, height, draw))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,190 @@
+#include "table_references.h"
+
+#include "engine/assets/content_error.h"
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
+#include "game/core/data/data_util.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/store/res_helper.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The line of the first place the key is written as a JSON name; 0 when it is not found.
+int LineOf(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find("\"" + key + "\"");
+    if (at == std::string::npos)
+        return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+struct Table {
+    fs::path path;
+    std::string text;
+    std::shared_ptr<engine::ValueDict> root;
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& reason) const {
+        throw engine::ContentError(path.string(), LineOf(text, key), reason);
+    }
+};
+
+Table Read(const fs::path& path) {
+    Table table{path, ReadText(path), nullptr};
+    if (const auto parsed = engine::Json::TryParse(table.text))
+        table.root = parsed->AsDict();
+    if (!table.root)
+        throw engine::ContentError(path.string(), 1, "the table is no JSON object");
+    return table;
+}
+
+// The catalogue's rows by code, with their fields by column name.
+std::map<std::string, std::map<std::string, std::string>> CatalogueRows(const Table& catalogue) {
+    const auto columns = Zarn::DataUtil::ParseStringList(Zarn::DataUtil::TryGetString(*catalogue.root, "id"), '|');
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    for (const auto& [code, value] : *catalogue.root) {
+        if (code == "id")
+            continue;
+        const auto fields = Zarn::DataUtil::ParseStringList(value.ToString(), '|');
+        auto& row = rows[code];
+        for (std::size_t i = 0; i < columns.size() && i < fields.size(); ++i)
+            row[columns[i]] = fields[i];
+    }
+    return rows;
+}
+
+std::set<std::string> ListedSprites(const fs::path& list) {
+    std::set<std::string> names;
+    std::istringstream lines(ReadText(list));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() != '#')
+            names.insert(line);
+    }
+    return names;
+}
+
+// The resource of a cost text ("gold:500") must have an icon, and the art must list that icon.
+void CheckIcon(const Table& table, const std::string& key, const std::string& cost, const fs::path& contentDir) {
+    static const std::set<std::string> sprites = ListedSprites(contentDir / "art" / "sprites.txt");
+    std::string id;
+    std::int32_t amount = 0;
+    Zarn::ResHelper::ParseRewardString(cost, id, amount);
+    const std::string icon = Zarn::UIDataUtils::GetCostSprite(Zarn::ResHelper::UnifyResId(id), false);
+    if (icon.empty())
+        table.Fail(key, "the resource " + id + " has no icon");
+    if (!sprites.contains(icon))
+        table.Fail(key, "the icon " + icon + " of the resource " + id + " is not in content/art/sprites.txt");
+}
+
+} // namespace
+
+TableReferences::TableReferences(const std::map<std::string, fs::path>& tables, fs::path contentDir)
+    : _tables(tables), _contentDir(std::move(contentDir)) {}
+
+const fs::path* TableReferences::Source(const std::string& table) const {
+    const auto found = _tables.find(table + ".json");
+    return found != _tables.end() ? &found->second : nullptr;
+}
+
+void TableReferences::Check() const {
+    CheckPlanes();
+    CheckCharacters();
+    CheckIcons();
+}
+
+void TableReferences::CheckPlanes() const {
+    const fs::path* catalogue = Source("planeEtcInfo");
+    if (!catalogue)
+        return;
+    const Table planes = Read(*catalogue);
+    const fs::path* special = Source("planeSpecAttr");
+    const std::shared_ptr<engine::ValueDict> specialRows = special ? Read(*special).root : nullptr;
+    const fs::path models = _contentDir / "models" / "planes";
+    for (const auto& [code, row] : CatalogueRows(planes)) {
+        if (specialRows && !specialRows->Contains(code))
+            planes.Fail(code, "the plane " + code + " has no row in planeSpecAttr");
+        if (!fs::is_directory(models))
+            continue;
+        bool found = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(models))
+            found = found || (entry.is_regular_file() && entry.path().stem() == code);
+        if (!found)
+            planes.Fail(code, "the plane " + code + " has no model in content/models/planes");
+    }
+}
+
+void TableReferences::CheckCharacters() const {
+    const fs::path* special = Source("planeSpecAttr");
+    const fs::path* characters = Source("planeCharacter");
+    if (!special || !characters)
+        return;
+    const Table planes = Read(*special);
+    const Table rows = Read(*characters);
+    for (const auto& [code, value] : *planes.root) {
+        const auto fields = value.AsDict();
+        if (!fields)
+            continue;
+        std::vector<std::string> named;
+        if (const engine::Value* own = fields->Find("char"))
+            named.push_back(own->ToString());
+        if (const engine::Value* extra = fields->Find("exchar"); extra && !extra->ToString().empty()) {
+            for (const std::string& id : Zarn::DataUtil::ParseStringList(extra->ToString(), ','))
+                named.push_back(id);
+        }
+        for (const std::string& id : named) {
+            if (!rows.root->Contains(id) || id == "headLine")
+                planes.Fail(code, "the plane " + code + " names the character " + id + ", which planeCharacter lacks");
+        }
+    }
+}
+
+void TableReferences::CheckIcons() const {
+    if (const fs::path* catalogue = Source("planeEtcInfo")) {
+        const Table table = Read(*catalogue);
+        for (const auto& [code, row] : CatalogueRows(table)) {
+            for (const char* column : {"cost", "advCost", "reCost", "secBuyCost"}) {
+                const auto found = row.find(column);
+                if (found != row.end() && !found->second.empty())
+                    CheckIcon(table, code, found->second, _contentDir);
+            }
+        }
+    }
+    if (const fs::path* prices = Source("equipmentSynthesize")) {
+        const Table table = Read(*prices);
+        for (const auto& [key, value] : *table.root) {
+            const auto row = value.AsDict();
+            if (!row)
+                continue;
+            for (const char* member : {"from", "to", "ins", "un", "sth"}) {
+                if (const engine::Value* cost = row->Find(member))
+                    CheckIcon(table, key, cost->ToString(), _contentDir);
+            }
+        }
+    }
+    if (const fs::path* misc = Source("miscCfg")) {
+        const Table table = Read(*misc);
+        for (const char* key : {"UnlockCharRequireSloat1", "UnlockCharRequireSloat2", "UnlockCharRequireSloat3",
+                                "UpdateCharRequire", "LockCharRequire"}) {
+            const std::string costs = Zarn::DataUtil::TryGetString(*table.root, key);
+            for (const std::string& cost : Zarn::DataUtil::ParseStringList(costs, ',')) {
+                if (!cost.empty())
+                    CheckIcon(table, key, cost, _contentDir);
+            }
+        }
+    }
+}
+
+} // namespace pack

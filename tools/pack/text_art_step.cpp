@@ -1,0 +1,59 @@
+#include "text_art_step.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace pack {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Recipe(const fs::path& content) {
+    return content / "art" / "text_art.txt";
+}
+
+// The sprite names the recipe lists, in its order.
+std::vector<std::string> SpriteNames(const fs::path& recipe) {
+    std::vector<std::string> names;
+    std::ifstream file(recipe);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string name;
+        if (words >> kind >> name && kind == "sprite")
+            names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> TextArtStep::Register(GeneratorRegistry& registry, const fs::path& content,
+                                               const fs::path& generated, const std::string& python) {
+    const fs::path recipe = Recipe(content);
+    const fs::path script = content.parent_path() / "tools" / "art" / "text_art.py";
+    if (!fs::exists(recipe) || !fs::exists(script))
+        return {};
+    std::vector<std::string> outputs{Atlas(generated).string()};
+    for (const fs::path& sprite : Sprites(generated, content))
+        outputs.push_back(sprite.string());
+    registry.Add({"text art",
+                  {"env", "PYTHONDONTWRITEBYTECODE=1", python, script.string(), recipe.string(), generated.string()},
+                  {recipe.string(), script.string()},
+                  std::move(outputs)});
+    return {recipe.string(), script.string()};
+}
+
+fs::path TextArtStep::Atlas(const fs::path& generated) {
+    return generated / "EmojiAtlas.png";
+}
+
+std::vector<fs::path> TextArtStep::Sprites(const fs::path& generated, const fs::path& content) {
+    std::vector<fs::path> sprites;
+    for (const std::string& name : SpriteNames(Recipe(content)))
+        sprites.push_back(generated / "sprites" / (name + ".png"));
+    return sprites;
+}
+
+} // namespace pack
