@@ -121,7 +121,7 @@ TEST_P(TerrainSceneTest, EachTerrainKeepsItsOwnCharacter) {
     };
     constexpr Character kCharacters[] = {
         {TerrainName::HL, 0.25f, 0.6f, 500}, {TerrainName::HG, 0.75f, 1.0f, 600}, {TerrainName::HM, 0.6f, 1.0f, 1100},
-        {TerrainName::XS, 0.75f, 1.0f, 350}, {TerrainName::HY, 0.0f, 0.08f, 200}, {TerrainName::DXG, 0.3f, 0.7f, 450},
+        {TerrainName::XS, 0.75f, 1.0f, 250}, {TerrainName::HY, 0.0f, 0.08f, 200}, {TerrainName::DXG, 0.3f, 0.7f, 450},
         {TerrainName::PY, 0.75f, 1.0f, 200},
     };
     const auto data = PackedTerrain(GetParam());
