@@ -5,6 +5,7 @@
 #include "game/battle/input/ext_gestures.h"
 #include "game/battle/input/present_swipe_recognizer.h"
 #include "game/battle/input/update_swip_gesture_param.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -164,50 +165,72 @@ TEST_F(PresentSwipeTest, ASecondFingerFailsTheSwipe) {
     EXPECT_TRUE(seen.empty());
 }
 
-class ExtGesturesTest : public SceneTest {
+class ExtGesturesTest : public engine::testing::UITest {
 protected:
+    void SetUp() override {
+        UITest::SetUp();
+        object = &engine::GameObject::Create("Gestures");
+        gestures = &object->AddComponent<Zarn::ExtGestures>();
+        Zarn::ExtGestures::OnPresentSwipeEvt.Add(
+            [this](PresentSwipeGesture& swipe) { directions.push_back(swipe.Direction()); });
+    }
     void TearDown() override {
         Zarn::ExtGestures::OnPresentSwipeEvt.Clear();
-        SceneTest::TearDown();
+        engine::Object::DestroyImmediate(object);
+        UITest::TearDown();
         engine::GestureHub::Main().Clear();
     }
+    void DeviceFrame() {
+        time += kFrame;
+        engine::Input::Main().Update(time);
+        engine::GestureHub::Main().Update(engine::Input::Main());
+    }
+    // A stroke of 120 pixels to the left from `start`, injected as real touches.
+    void SwipeLeft(std::int64_t finger, Vector2 start) {
+        engine::Input& input = engine::Input::Main();
+        input.InjectTouchDown(finger, start);
+        DeviceFrame();
+        for (int step = 1; step <= 12; ++step) {
+            input.InjectTouchMove(finger, start - Vector2{10.0f * static_cast<float>(step), 0});
+            DeviceFrame();
+        }
+        input.InjectTouchUp(finger, start - Vector2{120, 0});
+        DeviceFrame();
+        DeviceFrame();
+    }
+
+    engine::GameObject* object = nullptr;
+    Zarn::ExtGestures* gestures = nullptr;
+    std::vector<SwipeDirection> directions;
+    float time = 100.0f;
 };
 
 TEST_F(ExtGesturesTest, TheHubPublishesInjectedSwipesToItsSubscribers) {
-    engine::GameObject& object = engine::GameObject::Create("Gestures");
-    auto& hubComponent = object.AddComponent<Zarn::ExtGestures>();
-    ASSERT_NE(hubComponent.PresentSwipe(), nullptr);
+    ASSERT_NE(gestures->PresentSwipe(), nullptr);
     // The shared settings reach the recogniser.
-    EXPECT_FLOAT_EQ(hubComponent.PresentSwipe()->MaxDistance, Zarn::UpdateSwipGestureParam::MaxDistance);
-    EXPECT_EQ(hubComponent.PresentSwipe()->maxSimultaneousGestures, 3);
+    EXPECT_FLOAT_EQ(gestures->PresentSwipe()->MaxDistance, Zarn::UpdateSwipGestureParam::MaxDistance);
+    EXPECT_EQ(gestures->PresentSwipe()->maxSimultaneousGestures, 3);
 
-    std::vector<SwipeDirection> directions;
-    Zarn::ExtGestures::OnPresentSwipeEvt.Add(
-        [&directions](PresentSwipeGesture& swipe) { directions.push_back(swipe.Direction()); });
-
-    engine::Input& input = engine::Input::Main();
-    float time = 100.0f;
-    const auto frame = [&] {
-        time += kFrame;
-        input.Update(time);
-        engine::GestureHub::Main().Update(input);
-    };
-    const Vector2 start{300, 500};
-    input.InjectTouchDown(7, start);
-    frame();
-    for (int step = 1; step <= 12; ++step) {
-        input.InjectTouchMove(7, start - Vector2{10.0f * static_cast<float>(step), 0});
-        frame();
-    }
-    input.InjectTouchUp(7, start - Vector2{120, 0});
-    frame();
+    SwipeLeft(7, {300, 500});
     ASSERT_FALSE(directions.empty());
     for (SwipeDirection direction : directions)
         EXPECT_EQ(direction, SwipeDirection::Left);
-
     // Only a finger that has just touched down may join the recognisers.
-    EXPECT_FALSE(Zarn::ExtGestures::IsTouchedGUI(42, start));
-    engine::Object::DestroyImmediate(&object);
+    EXPECT_FALSE(Zarn::ExtGestures::IsTouchedGUI(42, {300, 500}));
+}
+
+TEST_F(ExtGesturesTest, ATouchThatStartsOnAControlNeverReachesTheRecognisers) {
+    engine::GameObject& system = engine::GameObject::Create("EventSystem");
+    system.AddComponent<engine::EventSystem>();
+    engine::Canvas& canvas = MakeCanvas();
+    // A HUD button in the middle of the screen.
+    Add<engine::UIImage>(Child(canvas.GetRectTransform(), "Button", {0, 0}, {300, 200}));
+    Frame();
+
+    SwipeLeft(3, {1000, 540});
+    EXPECT_TRUE(directions.empty());
+    SwipeLeft(4, {1600, 900});
+    EXPECT_FALSE(directions.empty());
 }
 
 } // namespace
