@@ -121,7 +121,7 @@ public:
     static void SetMessageQueueRunning(bool running);
     static void SendOutgoingCommands();
 
-    /// Runs the link and hands over held events; the engine calls it once per frame.
+    /// Runs the link and hands over held events; the room's owner calls it once per frame.
     static void Service();
 
     /// The round-trip time in milliseconds (0 offline).

@@ -8,6 +8,7 @@
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/hash_code_mgr.h"
+#include "game/battle/net/unit_actor_nr_mgr.h"
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_client.h"
 #include "game/battle/net/room_plugin.h"
