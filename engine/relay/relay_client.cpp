@@ -404,8 +404,7 @@ bool RelayClient::RejoinRoom(const std::string& name, RelayRejoinMode mode) {
     return Online("rejoining a room") && core.transport->RejoinRoom(name, mode);
 }
 
-bool RelayClient::JoinOrCreateRoom(const std::string& name, const RelayRoomOptions& options,
-                                   const RelayLobby& lobby) {
+bool RelayClient::JoinOrCreateRoom(const std::string& name, const RelayRoomOptions& options, const RelayLobby& lobby) {
     ClientCore& core = Core();
     if (core.offline) {
         if (core.room)

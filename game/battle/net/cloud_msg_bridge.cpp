@@ -3,10 +3,10 @@
 #include "engine/base/value.h"
 #include "engine/relay/relay_client.h"
 #include "game/battle/modes/battle_context.h"
+#include "game/battle/net/battle_records.h"
 #include "game/battle/net/damage_data.h"
 #include "game/battle/net/damage_source.h"
 #include "game/battle/net/fire_data.h"
-#include "game/battle/net/battle_records.h"
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_client.h"
 #include "game/battle/units/battlefield_units_mgr.h"
@@ -92,8 +92,8 @@ bool CloudMsgBridge_Offline::CountOnce(const DamageData& data) {
 void CloudMsgBridge_Offline::ApplyDamage(const DamageData& data) {
     if (!CountOnce(data))
         return;
-    UnitManager* unit = BattlefieldUnitsMgr::Exist() ? BattlefieldUnitsMgr::Inst()->GetUnitManager(data.HashCode)
-                                                     : nullptr;
+    UnitManager* unit =
+        BattlefieldUnitsMgr::Exist() ? BattlefieldUnitsMgr::Inst()->GetUnitManager(data.HashCode) : nullptr;
     BroadcastDamageData broadcast;
     broadcast.HashCode = data.HashCode;
     broadcast.AttackHashCode = data.AttackerHashCode;

@@ -8,11 +8,11 @@
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/hash_code_mgr.h"
-#include "game/battle/net/unit_actor_nr_mgr.h"
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_client.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/net/room_table.h"
+#include "game/battle/net/unit_actor_nr_mgr.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
@@ -120,8 +120,8 @@ engine::Routine GameRoomMgr::StartLoadBattlefield(engine::ByteDict data) {
     } catch (const engine::Error& error) {
         // The battle cannot start: let the room's events flow again and go back.
         RelayClient::SetMessageQueueRunning(true);
-        engine::Log::Error(fmt::format("StartLoadBattlefield : the scene {} failed to load: {}", kLoadingScene,
-                                       error.what()));
+        engine::Log::Error(
+            fmt::format("StartLoadBattlefield : the scene {} failed to load: {}", kLoadingScene, error.what()));
         // PENDING(startup): LevelManager.BackToLevel2 returns to the hangar.
     }
 }
@@ -248,10 +248,10 @@ engine::Routine GameRoomMgr::UnloadLoadingScene() {
 void GameRoomMgr::OnSceneUnloaded(engine::Scene scene) {
     // PENDING(battle): also require the battlefield manager; until then, a battle in progress.
     if (IsInBattle() && scene.GetName() == kLoadingScene)
-        StartRoutine(OnSceneUnloadedRoutine());
+        StartRoutine(OnSceneUnloaded_Routine());
 }
 
-engine::Routine GameRoomMgr::OnSceneUnloadedRoutine() {
+engine::Routine GameRoomMgr::OnSceneUnloaded_Routine() {
     LoadingSceneUnloaded = true;
     Raise(PlaneEventCode::LoadingSceneUnloaded);
     // PENDING(battle): set the battlefield manager's game time to 0 unless it came from the server.

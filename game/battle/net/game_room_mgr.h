@@ -82,7 +82,7 @@ protected:
 private:
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void OnSceneUnloaded(engine::Scene scene);
-    engine::Routine OnSceneUnloadedRoutine();
+    engine::Routine OnSceneUnloaded_Routine();
     engine::Routine Co_PrepareToRejoinGroup(engine::ByteDict data);
     void ReadRoom(const engine::ByteDict& data);
     std::string TerrainSceneName() const;

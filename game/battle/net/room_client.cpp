@@ -78,17 +78,17 @@ engine::Task<bool> RoomOperation(Request request) {
     return task;
 }
 
+} // namespace
+
 /// Moves the client onto the requested master server: leaves a room first (as an inactive
 /// member), disconnects from another master first, and connects when there is no link.
-class Connection {
+class RoomClient::Connection {
 public:
     Connection(std::string address, std::uint16_t port)
         : _address(std::move(address)), _port(port), _target(fmt::format("{}:{}", _address, port)) {}
 
-    static inline bool changingMasterServer = false;
-
     engine::Task<bool> Start(std::shared_ptr<Connection> self) {
-        changingMasterServer = false;
+        _changingMasterServer = false;
         std::weak_ptr<Connection> weak = self;
         _pending = std::make_shared<Pending>();
         _pending->watcher = RoomClient::StateWatcher([weak](RelayClientState state) {
@@ -127,7 +127,7 @@ private:
 
     void SwitchMaster() {
         RelayClient::Disconnect();
-        changingMasterServer = true;
+        _changingMasterServer = true;
     }
 
     void OnState(RelayClientState state) {
@@ -137,11 +137,11 @@ private:
                 _pending->Finish(false);
             return;
         case RelayClientState::Disconnected:
-            if (!changingMasterServer) {
+            if (!_changingMasterServer) {
                 _pending->Finish(false);
                 return;
             }
-            changingMasterServer = false;
+            _changingMasterServer = false;
             if (!Connect())
                 _pending->Finish(false);
             return;
@@ -162,9 +162,8 @@ private:
     std::uint16_t _port;
     std::string _target;
     std::shared_ptr<Pending> _pending;
-};
 
-} // namespace
+};
 
 RoomClient::StateWatcher RoomClient::MonitorClientStateChange(engine::TaskSource<bool> source) {
     auto pending = Watch();
@@ -220,8 +219,7 @@ bool RoomClient::IsGuidName(const std::string& name) {
 }
 
 engine::Task<bool> RoomClient::ConnectToRoomAndCreateRoomAsync(std::string address, std::uint16_t port,
-                                                               std::string roomName,
-                                                               engine::RelayRoomOptions options,
+                                                               std::string roomName, engine::RelayRoomOptions options,
                                                                engine::RelayLobby lobby) {
     if (const engine::RelayRoom* room = RelayClient::CurrentRoom(); room != nullptr && RelayClient::InRoom()) {
         if (room->Name() == roomName || (roomName.empty() && IsGuidName(room->Name())))

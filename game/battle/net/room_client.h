@@ -35,8 +35,7 @@ public:
     static engine::Task<bool> JoinRandomRoomAsync(engine::RelayLobby lobby, std::string filter);
 
     static engine::Task<bool> ConnectToRoomAndCreateRoomAsync(std::string address, std::uint16_t port,
-                                                              std::string roomName,
-                                                              engine::RelayRoomOptions options,
+                                                              std::string roomName, engine::RelayRoomOptions options,
                                                               engine::RelayLobby lobby = {});
     static engine::Task<bool> ConnectToRoomAndJoinRoomAsync(std::string address, std::uint16_t port,
                                                             std::string roomName);
@@ -62,6 +61,13 @@ public:
 
     static inline const char* kOfflineRoomData = "OfflineRoomData";
     static inline const char* kOfflineUnitData = "OfflineUnitData";
+
+private:
+    class Connection;
+
+    /// Set while the client leaves one master server for another: the disconnection it caused
+    /// is followed by the connection to the requested one.
+    static inline bool _changingMasterServer = false;
 };
 
 } // namespace Zarn

@@ -168,8 +168,8 @@ void RoomPlugin::EventCall(std::uint8_t code, const engine::ByteDict& parameters
     if (IsRoomOnlyEvent(code) && sender != 0) {
         const engine::RelayRoom* room = RelayClient::CurrentRoom();
         if (room != nullptr && room->GetPlayer(sender) != nullptr) {
-            engine::Log::Warning(fmt::format("RoomPlugin: {} from player {} dropped: only the room sends it",
-                                             EventName(code), sender));
+            engine::Log::Warning(
+                fmt::format("RoomPlugin: {} from player {} dropped: only the room sends it", EventName(code), sender));
             return;
         }
     }
@@ -208,7 +208,11 @@ void RoomPlugin::PrepareToRejoinGroup(const engine::Value& content) {
 
 void RoomPlugin::StartLoadBattlefield(const engine::Value& content) {
     const auto table = content.AsByteDict();
-    StartRoutine(GameRoomMgr::Inst()->StartLoadBattlefield(table ? *table : engine::ByteDict{}));
+    if (!table) {
+        engine::Log::Error("RoomPlugin: a start-load event without its room table is dropped");
+        return;
+    }
+    StartRoutine(GameRoomMgr::Inst()->StartLoadBattlefield(*table));
 }
 
 void RoomPlugin::GameOver(const engine::Value& content) {

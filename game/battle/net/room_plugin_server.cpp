@@ -44,7 +44,8 @@ void RoomPluginServer::StartLoadBattlefield() {
     const engine::ByteDict roomData = RoomTable(RoomClient::kOfflineRoomData);
     engine::Log::Info("RoomPluginServer StartLoadBattlefield " +
                       engine::Value(std::make_shared<engine::ByteDict>(roomData)).ToString());
-    BroadcastEventToAll(PlaneEventCode::StartLoadBattlefield, engine::Value(std::make_shared<engine::ByteDict>(roomData)));
+    BroadcastEventToAll(PlaneEventCode::StartLoadBattlefield,
+                        engine::Value(std::make_shared<engine::ByteDict>(roomData)));
 }
 
 bool RoomPluginServer::BroadcastEventToAll(std::uint8_t code, const engine::Value& data) {

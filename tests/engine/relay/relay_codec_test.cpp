@@ -24,8 +24,7 @@ protected:
     void SetUp() override {
         engine::CustomTypeRegistry::Clear();
         engine::CustomTypeRegistry::Register(
-            typeid(Ping), 77,
-            engine::CustomTypeRegistry::StreamWriter([](auto& out, const Value& v) -> std::int16_t {
+            typeid(Ping), 77, engine::CustomTypeRegistry::StreamWriter([](auto& out, const Value& v) -> std::int16_t {
                 out.push_back(v.AsObject<Ping>()->id);
                 return 1;
             }),
@@ -95,7 +94,8 @@ TEST_F(RelayCodecTest, BadBytesAreRefusedWithoutReadingPastTheEnd) {
     const std::vector<std::pair<const char*, RelayCodec::Bytes>> cases{
         {"empty", {}},
         {"cut short", RelayCodec::Bytes(good.begin(), good.end() - 1)},
-        {"trailing bytes", [&] {
+        {"trailing bytes",
+         [&] {
              auto b = good;
              b.push_back(0);
              return b;

@@ -1,3 +1,4 @@
+#include "../units/unit_fixture.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "game/battle/modes/battle_context.h"
@@ -12,7 +13,6 @@
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/core/base/messenger.h"
 #include "room_fixture.h"
-#include "../units/unit_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,11 @@ protected:
         RoomTest::SetUp();
         Zarn::CloudMsgBridge_Offline::ForgetAppliedDamage();
         Zarn::BattleContext::MissileLockedPlayerDict.clear();
-        Zarn::Messenger<Zarn::BroadcastDamageData>::AddListener(Zarn::CloudMsgBridge_Offline::kUnitDecreaseHP,
-                                                               onHit);
+        Zarn::Messenger<Zarn::BroadcastDamageData>::AddListener(Zarn::CloudMsgBridge_Offline::kUnitDecreaseHP, onHit);
     }
     void TearDown() override {
         Zarn::Messenger<Zarn::BroadcastDamageData>::RemoveListener(Zarn::CloudMsgBridge_Offline::kUnitDecreaseHP,
-                                                                  onHit);
+                                                                   onHit);
         RoomTest::TearDown();
     }
 

@@ -33,8 +33,7 @@ public:
         if (_link != Link::Disconnected)
             return false;
         connects.push_back(fmt::format("{}:{}", address, port));
-        Step(State::ConnectingToMasterServer, Link::Connecting, [](Sink&) {});
-        Then([this, target = connects.back()](Sink& sink) {
+        Step(State::ConnectingToMasterServer, Link::Connecting, [this, target = connects.back()](Sink& sink) {
             _address = target;
             Set(sink, State::ConnectedToMasterServer, Link::Connected);
             sink.OnTransportConnected();
@@ -148,7 +147,6 @@ private:
         _steps.push_back([this, state, link](Sink& sink) { Set(sink, state, link); });
         _steps.push_back(std::move(outcome));
     }
-    void Then(std::function<void(Sink&)> outcome) { _steps.back() = std::move(outcome); }
     void Enter(Sink& sink, const std::string& name, bool created) {
         engine::RelayRoom room = rooms.at(name);
         engine::RelayPlayer self;

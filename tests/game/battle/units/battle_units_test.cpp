@@ -1,5 +1,8 @@
 #include "engine/scene/scene_fixture.h"
+#include "engine/relay/relay_client.h"
+#include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/unit_property.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit.h"
@@ -142,6 +145,26 @@ TEST_F(BattleUnitsTest, InvalidPosesAreAppliedOnlyWhereValid) {
     EXPECT_EQ(bridge.Position(), engine::Vector3(1.0f, 2.0f, 3.0f));
     bridge.SetPositionAndRotation({nan, 0.0f, 0.0f}, engine::Quaternion::Identity());
     EXPECT_EQ(bridge.Position(), engine::Vector3(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(BattleUnitsTest, OfflineADuelUnitWithLivesSpentComesBackRevived) {
+    engine::RelayClient::SetOfflineMode(true);
+    Zarn::GameRoomMgr::Inst()->SetGameMode(Zarn::GameMode::Map_Duel);
+    for (const std::uint8_t lives : {2, 3}) {
+        gUnitCalls.clear();
+        MakeUnitObject().InitUnitManager({{CloudMsgKey::UnitType, Value(Zarn::UnitType::AIPlane)},
+                                          {CloudMsgKey::LifeCount, Value(lives)}});
+        EXPECT_EQ(gUnitCalls.front(), lives < 3 ? "revive" : "born") << int(lives);
+    }
+    engine::RelayClient::Shutdown();
+}
+
+TEST_F(BattleUnitsTest, WithoutABattleRoomTheContextAnswersNoBattle) {
+    EXPECT_EQ(Zarn::BattleContext::GameMode(), Zarn::GameMode::Null);
+    EXPECT_EQ(Zarn::BattleContext::TerrainName(), Zarn::TerrainName::MsoTest);
+    EXPECT_FALSE(Zarn::BattleContext::IsPlayerTeamate(Zarn::Camp::Blue));
+    EXPECT_FALSE(Zarn::BattleContext::IsOnlineGame());
+    EXPECT_EQ(Zarn::BattleContext::CurrentPlayer(), nullptr);
 }
 
 } // namespace
