@@ -162,7 +162,6 @@ private:
     std::uint16_t _port;
     std::string _target;
     std::shared_ptr<Pending> _pending;
-
 };
 
 RoomClient::StateWatcher RoomClient::MonitorClientStateChange(engine::TaskSource<bool> source) {

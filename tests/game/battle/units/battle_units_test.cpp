@@ -1,5 +1,5 @@
-#include "engine/scene/scene_fixture.h"
 #include "engine/relay/relay_client.h"
+#include "engine/scene/scene_fixture.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -152,8 +152,8 @@ TEST_F(BattleUnitsTest, OfflineADuelUnitWithLivesSpentComesBackRevived) {
     Zarn::GameRoomMgr::Inst()->SetGameMode(Zarn::GameMode::Map_Duel);
     for (const std::uint8_t lives : {2, 3}) {
         gUnitCalls.clear();
-        MakeUnitObject().InitUnitManager({{CloudMsgKey::UnitType, Value(Zarn::UnitType::AIPlane)},
-                                          {CloudMsgKey::LifeCount, Value(lives)}});
+        MakeUnitObject().InitUnitManager(
+            {{CloudMsgKey::UnitType, Value(Zarn::UnitType::AIPlane)}, {CloudMsgKey::LifeCount, Value(lives)}});
         EXPECT_EQ(gUnitCalls.front(), lives < 3 ? "revive" : "born") << int(lives);
     }
     engine::RelayClient::Shutdown();
