@@ -39,6 +39,16 @@ std::shared_ptr<TextAsset> AssetReader::LoadText(const Bundle& bundle, std::stri
     return std::make_shared<TextAsset>(TextAsset{std::string(asset), std::move(*bytes)});
 }
 
+std::shared_ptr<ModelAsset> AssetReader::LoadModel(const Bundle& bundle, std::string_view asset) {
+    const auto entry = EntryOf(bundle, asset, kModelExtension);
+    if (!entry)
+        return nullptr;
+    const auto bytes = bundle.Read(*entry);
+    if (!bytes)
+        return nullptr;
+    return ModelAsset::Parse(*bytes, bundle.Label() + "/" + *entry);
+}
+
 std::shared_ptr<SceneTemplate> AssetReader::LoadTemplate(const Bundle& bundle, std::string_view asset) {
     const auto entry = EntryOf(bundle, asset, kTemplateExtension);
     if (!entry)

@@ -302,6 +302,8 @@ std::shared_ptr<void> ABManager::ReadAsset(const engine::Bundle& bundle, const s
         return engine::AssetReader::LoadTemplate(bundle, asset);
     if (type == typeid(engine::TextAsset))
         return engine::AssetReader::LoadText(bundle, asset);
+    if (type == typeid(engine::ModelAsset))
+        return engine::AssetReader::LoadModel(bundle, asset);
     engine::Log::Error(std::string("Bundles hold no assets of type ") + type.name());
     return nullptr;
 }

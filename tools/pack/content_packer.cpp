@@ -93,6 +93,13 @@ void ContentPacker::Run() {
 }
 
 void ContentPacker::RegisterGenerators() {
+    if (!_options.modelTool.empty()) {
+        _models = ModelGenerators::Find(_options.contentDir,
+                                        (fs::path(_options.outDir).parent_path() / "generated").string());
+        ModelGenerators::Register(_generators, _models, _options.python, _options.modelTool);
+        for (const std::string& file : ModelGenerators::ToolFiles(_options.modelTool))
+            _inputs.insert(file);
+    }
     for (const std::string& input :
          TextArtStep::Register(_generators, _options.contentDir, GeneratedArt(), _options.python))
         _inputs.insert(input);
@@ -121,6 +128,8 @@ void ContentPacker::PackTables() {
     std::map<std::string, fs::path> tables;
     std::vector<fs::path> sources = FilesUnder(fs::path(_options.contentDir) / "config", {".json", ".txt"});
     for (const GeneratorStep& step : _generators.Steps()) {
+        if (!step.name.starts_with("table "))
+            continue;
         for (const std::string& output : step.outputs)
             sources.push_back(output);
     }
@@ -167,6 +176,10 @@ void ContentPacker::PackDatabase() {
 
 void ContentPacker::PackResources() {
     const fs::path content(_options.contentDir);
+    for (const ModelSource& model : _models) {
+        _inputs.insert(model.recipe);
+        Bundle(model.bundle, model.entry, ReadBytes(model.output));
+    }
     for (const fs::path& file : FilesUnder(content / "resources", {".json"})) {
         _inputs.insert(file.string());
         WriteIfChanged((fs::path(_options.outDir) / "resources" / file.filename()).string(), ReadBytes(file));
