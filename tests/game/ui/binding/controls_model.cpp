@@ -49,6 +49,10 @@ void ControlsModel::SetOptions(std::vector<OptionData> options) {
     _privateOptionsProperty.SetValue(std::move(options));
 }
 
+void ControlsModel::SetNames(engine::ValueList names) {
+    _privateNamesProperty.SetValue(std::move(names));
+}
+
 void ControlsModel::Buy() {
     ++buys;
 }

@@ -30,6 +30,7 @@ public:
     engine::Vector3 Spot() const;
     void SetSize(engine::Vector2 size);
     void SetOptions(std::vector<OptionData> options);
+    void SetNames(engine::ValueList names);
     bool Open() const;
 
     void Buy();
@@ -49,6 +50,7 @@ private:
     Vector3Property _privateSpotProperty;
     Vector2Property _privateSizeProperty;
     Property<std::vector<OptionData>> _privateOptionsProperty;
+    Property<engine::ValueList> _privateNamesProperty;
 };
 
 } // namespace Zarn::testing
