@@ -1,11 +1,17 @@
+#include "engine/device/paths.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
+#include "game/ui/binding/built_in_pictures.h"
 #include "game/ui/binding/view_image_binding.h"
 #include "game/ui/binding/view_raw_image_binding.h"
 #include "game/ui/binding/view_state_image_bindings.h"
+#include "support/temp_folder.h"
 #include "tests/game/ui/binding/controls_fixture.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +143,27 @@ TEST_F(ImageBindingTest, ARawImageSizesFromTheTextureOrTheSizeTable) {
     model.SetName("");
     model.SetName("Hangar");
     EXPECT_EQ(Size(*compressed.RawImage), (engine::Vector2{150, 50}));
+}
+
+TEST_F(ImageBindingTest, BuiltInPicturesComeFromTheResourcesAndStayInsideThem) {
+    testing_support::TempFolder content;
+    testing_support::ScopedEnv folder{engine::Paths::kContentDirVariable, content.Path().string()};
+    std::filesystem::create_directories(content.Path() / "resources");
+    engine::Image picture;
+    picture.width = 6;
+    picture.height = 4;
+    picture.rgba.assign(6 * 4 * 4, 200);
+    picture.SavePng((content.Path() / "resources" / "Badge.png").string());
+    picture.SavePng((content.Path() / "Outside.png").string());
+
+    model.SetName("Badge");
+    auto& image = Control<ViewResourcesImageBinding, engine::UIImage>("Name");
+    Frame();
+    ASSERT_TRUE(image.Image->GetSprite());
+    EXPECT_EQ(Size(*image.Image), (engine::Vector2{6, 4}));
+    EXPECT_EQ(BuiltInPictures::Sprite("Badge"), image.Image->GetSprite()) << "read once and kept";
+    for (const char* name : {"../Outside", "NoSuchPicture", ""})
+        EXPECT_FALSE(BuiltInPictures::Texture(name)) << name;
 }
 
 } // namespace
