@@ -5,6 +5,7 @@
 
 namespace Zarn {
 
+// PENDING(startup): install Loader.SpriteLoader here before the first page (bundle "ui/sprites.ab" for an empty name)
 SpriteLoadFunction ViewImageBinding::SpriteLoader;
 RuntimeSpriteLoadFunction ViewRuntimeImageBinding::RuntimeSpriteLoader;
 
