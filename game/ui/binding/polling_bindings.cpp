@@ -61,65 +61,68 @@ struct Polling {
 
 } // namespace
 
-
-
 void PollingNumericBinding::OnFirstFrame() {
     NumericBinding::OnFirstFrame();
-    Polling<double>{Direction, InitialValue, _initialised, _previous}.FirstFrame([this] { return GetValue(); }, [this](double v) { SetValue(v); });
+    Polling<double>{Direction, InitialValue, _initialised, _previous}.FirstFrame([this] { return GetValue(); },
+                                                                                 [this](double v) { SetValue(v); });
 }
 
 void PollingNumericBinding::OnFrame() {
-    Polling<double>{Direction, InitialValue, _initialised, _previous}.Frame([this] { return GetValue(); }, [this](double v) { SetValue(v); });
+    Polling<double>{Direction, InitialValue, _initialised, _previous}.Frame([this] { return GetValue(); },
+                                                                            [this](double v) { SetValue(v); });
 }
 
 void PollingNumericBinding::ApplyNewValue(double value) {
-    Polling<double>{Direction, InitialValue, _initialised, _previous}.ModelChanged(value, [this] { return GetValue(); },
-                                    [this](double v) { ApplyNewPollingValue(v); });
+    Polling<double>{Direction, InitialValue, _initialised, _previous}.ModelChanged(
+        value, [this] { return GetValue(); }, [this](double v) { ApplyNewPollingValue(v); });
 }
 
 void PollingCustomBoundsNumericBinding::OnFirstFrame() {
     CustomBoundsNumericBinding::OnFirstFrame();
-    Polling<double>{Direction, InitialValue, _initialised, _previous}.FirstFrame([this] { return GetValue(); },
-                                  [this](double v) { SetCustomBoundsNumericValue(v); });
+    Polling<double>{Direction, InitialValue, _initialised, _previous}.FirstFrame(
+        [this] { return GetValue(); }, [this](double v) { SetCustomBoundsNumericValue(v); });
 }
 
 void PollingCustomBoundsNumericBinding::OnFrame() {
-    Polling<double>{Direction, InitialValue, _initialised, _previous}.Frame([this] { return GetValue(); }, [this](double v) { SetCustomBoundsNumericValue(v); });
+    Polling<double>{Direction, InitialValue, _initialised, _previous}.Frame(
+        [this] { return GetValue(); }, [this](double v) { SetCustomBoundsNumericValue(v); });
 }
 
 void PollingCustomBoundsNumericBinding::ApplyNewCustomBoundsValue(double fraction) {
-    Polling<double>{Direction, InitialValue, _initialised, _previous}.ModelChanged(fraction, [this] { return GetValue(); },
-                                    [this](double v) { ApplyNewPollingCustomBoundsValue(v); });
+    Polling<double>{Direction, InitialValue, _initialised, _previous}.ModelChanged(
+        fraction, [this] { return GetValue(); }, [this](double v) { ApplyNewPollingCustomBoundsValue(v); });
 }
 
 void PollingVector2Binding::OnFirstFrame() {
     Vector2Binding::OnFirstFrame();
-    Polling<engine::Vector2>{Direction, InitialValue, _initialised, _previous}.FirstFrame([this] { return GetValue(); }, [this](engine::Vector2 v) { SetValue(v); });
+    Polling<engine::Vector2>{Direction, InitialValue, _initialised, _previous}.FirstFrame(
+        [this] { return GetValue(); }, [this](engine::Vector2 v) { SetValue(v); });
 }
 
 void PollingVector2Binding::OnFrame() {
-    Polling<engine::Vector2>{Direction, InitialValue, _initialised, _previous}.Frame([this] { return GetValue(); }, [this](engine::Vector2 v) { SetValue(v); });
+    Polling<engine::Vector2>{Direction, InitialValue, _initialised, _previous}.Frame(
+        [this] { return GetValue(); }, [this](engine::Vector2 v) { SetValue(v); });
 }
 
 void PollingVector2Binding::ApplyNewValue(engine::Vector2 value) {
-    Polling<engine::Vector2>{Direction, InitialValue, _initialised, _previous}.ModelChanged(value, [this] { return GetValue(); },
-                                             [this](engine::Vector2 v) { ApplyNewPollingValue(v); });
+    Polling<engine::Vector2>{Direction, InitialValue, _initialised, _previous}.ModelChanged(
+        value, [this] { return GetValue(); }, [this](engine::Vector2 v) { ApplyNewPollingValue(v); });
 }
 
 void PollingVector3Binding::OnFirstFrame() {
     Vector3Binding::OnFirstFrame();
-    Polling<engine::Vector3>{Direction, InitialValue, _initialised, _previous}.FirstFrame([this] { return GetValue(); }, [this](engine::Vector3 v) { SetValue(v); });
+    Polling<engine::Vector3>{Direction, InitialValue, _initialised, _previous}.FirstFrame(
+        [this] { return GetValue(); }, [this](engine::Vector3 v) { SetValue(v); });
 }
 
 void PollingVector3Binding::OnFrame() {
-    Polling<engine::Vector3>{Direction, InitialValue, _initialised, _previous}.Frame([this] { return GetValue(); }, [this](engine::Vector3 v) { SetValue(v); });
+    Polling<engine::Vector3>{Direction, InitialValue, _initialised, _previous}.Frame(
+        [this] { return GetValue(); }, [this](engine::Vector3 v) { SetValue(v); });
 }
 
 void PollingVector3Binding::ApplyNewValue(engine::Vector3 value) {
-    Polling<engine::Vector3>{Direction, InitialValue, _initialised, _previous}.ModelChanged(value, [this] { return GetValue(); },
-                                             [this](engine::Vector3 v) { ApplyNewPollingValue(v); });
+    Polling<engine::Vector3>{Direction, InitialValue, _initialised, _previous}.ModelChanged(
+        value, [this] { return GetValue(); }, [this](engine::Vector3 v) { ApplyNewPollingValue(v); });
 }
-
-
 
 } // namespace Zarn

@@ -15,7 +15,8 @@ namespace Zarn {
 
 /// Picture loaders the image bindings ask; start-up installs them. A name that names nothing
 /// gives none.
-using SpriteLoadFunction = std::function<std::shared_ptr<engine::Sprite>(const std::string& name, const std::string& bundle)>;
+using SpriteLoadFunction =
+    std::function<std::shared_ptr<engine::Sprite>(const std::string& name, const std::string& bundle)>;
 using RuntimeSpriteLoadFunction = std::function<std::shared_ptr<engine::Sprite>(const std::string& name)>;
 
 /// Shows the sprite a text property names, then sizes the image: to the sprite's own size times

@@ -17,7 +17,8 @@ void SetCustomSize(engine::RawImage& image, engine::Vector2 size) {
 
 } // namespace
 
-// PENDING(startup): install Loader.TextureLoader ("ui/textures.ab") and Loader.TextureSizeLoader (the "TextureOriginalSizeData" table) here
+// PENDING(startup): install Loader.TextureLoader ("ui/textures.ab") and Loader.TextureSizeLoader (the
+// "TextureOriginalSizeData" table) here
 TextureLoadFunction ViewRawImageBinding::TextureLoader;
 TextureSizeFunction ViewRawImageBinding::TextureSizeLoader;
 

@@ -12,7 +12,8 @@
 
 namespace Zarn {
 
-using TextureLoadFunction = std::function<std::shared_ptr<engine::Texture>(const std::string& name, const std::string& bundle)>;
+using TextureLoadFunction =
+    std::function<std::shared_ptr<engine::Texture>(const std::string& name, const std::string& bundle)>;
 using TextureSizeFunction = std::function<engine::Vector2(const std::string& name)>;
 
 /// Shows the texture a text property names on a raw image, then sizes it: to the texture's

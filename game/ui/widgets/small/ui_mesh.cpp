@@ -16,7 +16,8 @@ void UIMesh::OnPopulateMesh(engine::VertexHelper& vh) {
         vh.AddVert(positions[i], color, i < uvs.size() ? uvs[i] : engine::Vector2{});
     const std::vector<std::uint32_t>& indices = ExternalMesh->Indices(0);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        vh.AddTriangle(static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]), static_cast<int>(indices[i + 2]));
+        vh.AddTriangle(static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]),
+                       static_cast<int>(indices[i + 2]));
 }
 
 } // namespace Zarn

@@ -21,7 +21,8 @@ void WaitingAnim::OnEnabled() {
 }
 
 void WaitingAnim::OnFrame() {
-    const float now = static_cast<float>(IgnoreTimeScale ? engine::Time::RealTimeSinceStartup() : engine::Time::GameTime());
+    const float now =
+        static_cast<float>(IgnoreTimeScale ? engine::Time::RealTimeSinceStartup() : engine::Time::GameTime());
     if (now - lastSetImageTime <= interval)
         return;
     SetImage(currentIndex);

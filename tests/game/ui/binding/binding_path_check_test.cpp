@@ -93,11 +93,13 @@ TEST(BindingPathCheckTest, AMisspeltPathFailsThePackWithFileAndLine) {
 }
 
 TEST(BindingPathCheckTest, AMisspeltCommandFailsThePack) {
-    const auto [bad, said] = PackItem("  <Object name=\"Row\">\n    <Button/>\n    <BindClick path=\"Clik\"/>\n  </Object>");
+    const auto [bad, said] =
+        PackItem("  <Object name=\"Row\">\n    <Button/>\n    <BindClick path=\"Clik\"/>\n  </Object>");
     EXPECT_EQ(bad, 1);
     EXPECT_NE(said.find("RowItem.xml:5:"), std::string::npos) << said;
     EXPECT_NE(said.find("ItemContext has no command Clik"), std::string::npos) << said;
-    const auto [fine, quiet] = PackItem("  <Object name=\"Row\">\n    <Button/>\n    <BindClick path=\"Click\"/>\n  </Object>");
+    const auto [fine, quiet] =
+        PackItem("  <Object name=\"Row\">\n    <Button/>\n    <BindClick path=\"Click\"/>\n  </Object>");
     EXPECT_EQ(fine, 0) << quiet;
 }
 

@@ -44,7 +44,9 @@ TEST_F(ControlsTest, ADoubleClickCallsOnTheSecondOfAPair) {
 
 TEST_F(ControlsTest, ParamsPassTheirTypedValuesAndGivenOnesSurviveARebind) {
     auto& with = Control<ViewOnClickParamsBinding, engine::UIImage, engine::Button>("BuyWith", [](auto& b) {
-        b.Params = {{SupportType::Int, "3"}, {SupportType::String, "a"}, {SupportType::Vector2, "(1,2)"},
+        b.Params = {{SupportType::Int, "3"},
+                    {SupportType::String, "a"},
+                    {SupportType::Vector2, "(1,2)"},
                     {SupportType::Float, ""}};
     });
     Frame();

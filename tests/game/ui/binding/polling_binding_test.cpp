@@ -75,7 +75,8 @@ TEST_F(ControlsTest, ASliderMapsItsFractionIntoTheBounds) {
 }
 
 TEST_F(ControlsTest, ARectanglesSizeIsPolled) {
-    auto& binding = Control<RectTransformSizeBinding>("Spot", [](auto& b) { b.Direction = BindingDirection::ViewToModelOnly; });
+    auto& binding =
+        Control<RectTransformSizeBinding>("Spot", [](auto& b) { b.Direction = BindingDirection::ViewToModelOnly; });
     engine::RectTransform::Of(binding.GetGameObject()).SetSizeDelta({120, 40});
     Frame();
     Frame();
