@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <mutex>
 #include <thread>
@@ -161,6 +162,8 @@ HttpResponse Perform(const HttpRequest& request, HttpCancelFlag cancel) {
     return response;
 }
 
+std::atomic<int> gInFlight{0};
+
 class CurlHttpTransport final : public HttpTransport {
 public:
     Task<HttpResponse> Send(HttpRequest request, HttpCancelFlag cancel) override {
@@ -173,8 +176,11 @@ public:
             return source.GetTask();
         }
         GlobalInit();
+        ++gInFlight;
         std::thread([source, request = std::move(request), cancel = std::move(cancel)]() mutable {
-            source.SetResult(Perform(request, std::move(cancel)));
+            HttpResponse response = Perform(request, std::move(cancel));
+            --gInFlight;
+            source.SetResult(std::move(response));
         }).detach();
         return source.GetTask();
     }
@@ -192,6 +198,10 @@ HttpTransport& HttpTransport::Default() {
     if (!slot)
         slot = std::make_unique<CurlHttpTransport>();
     return *slot;
+}
+
+int HttpTransport::InFlight() {
+    return gInFlight.load();
 }
 
 void HttpTransport::SetDefault(std::unique_ptr<HttpTransport> transport) {

@@ -24,6 +24,8 @@ public:
     /// Whether the address may be reached: "https://" always, "http://" (and "ws://") only for
     /// 127.0.0.0/8, "localhost" or [::1], unless the build is a debug build.
     static bool AllowsAddress(std::string_view url);
+    /// How many requests of the built-in transport are on their way now.
+    static int InFlight();
 };
 
 } // namespace engine

@@ -22,6 +22,10 @@ namespace beast = boost::beast;
 namespace ws = beast::websocket;
 using tcp = asio::ip::tcp;
 
+namespace {
+std::atomic<int> gConnecting{0};
+}
+
 // Everything the link's thread touches; shared with the handlers' completions, so that it lives
 // until the last of them has run.
 struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
@@ -40,6 +44,15 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
     mutable std::mutex handlersMutex;
     Handlers handlers;
     bool closeReported = false;
+    std::atomic<bool> counted{false};
+
+    // Any thread: the count of connecting links follows the state.
+    void SetState(ReadyState next) {
+        const bool connecting = next == ReadyState::Connecting;
+        if (counted.exchange(connecting) != connecting)
+            gConnecting += connecting ? 1 : -1;
+        state = next;
+    }
 
     Handlers Current() const {
         std::lock_guard lock(handlersMutex);
@@ -77,7 +90,7 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
         if (closeReported)
             return;
         closeReported = true;
-        state = ReadyState::Closed;
+        SetState(ReadyState::Closed);
         outbox.clear();
         if (const auto h = Current(); h.onClose)
             h.onClose(code, reason, clean);
@@ -85,7 +98,7 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
 
     void Start() {
         closeReported = false;
-        state = ReadyState::Connecting;
+        SetState(ReadyState::Connecting);
         stream = std::make_unique<ws::stream<beast::tcp_stream>>(asio::make_strand(*io));
         ws::permessage_deflate deflate;
         deflate.client_enable = true;
@@ -104,7 +117,7 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
                     self->stream->async_handshake(self->host, self->target, [self](beast::error_code ec) {
                         if (ec)
                             return self->Fail(ec.message());
-                        self->state = ReadyState::Open;
+                        self->SetState(ReadyState::Open);
                         if (const auto h = self->Current(); h.onOpen)
                             h.onOpen();
                         self->Read();
@@ -166,6 +179,11 @@ WebSocketConnection::~WebSocketConnection() {
     _impl->stream.reset();
     _impl->resolver.reset();
     _impl->io.reset();
+    _impl->SetState(ReadyState::Closed);
+}
+
+int WebSocketConnection::ConnectingCount() {
+    return gConnecting.load();
 }
 
 const std::string& WebSocketConnection::Url() const {
@@ -182,7 +200,7 @@ void WebSocketConnection::ConnectAsync() {
         asio::post(*_impl->io, [impl = _impl] { impl->Fail("the address " + impl->url + " is refused"); });
         return;
     }
-    _impl->state = ReadyState::Connecting;
+    _impl->SetState(ReadyState::Connecting);
     asio::post(*_impl->io, [impl = _impl] { impl->Start(); });
 }
 

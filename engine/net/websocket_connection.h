@@ -40,6 +40,8 @@ public:
     void Close(std::optional<int> code = std::nullopt);
     ReadyState State() const;
     bool IsAlive() const { return State() == ReadyState::Open; }
+    /// How many links of the process are connecting now.
+    static int ConnectingCount();
 
 private:
     struct Impl;

@@ -32,6 +32,15 @@ public:
     static void OnRequestSuccess(engine::Task<JsonRPCResult> call, Action action);
     /// Runs the action for every completed reply.
     static void OnRequestCompleted(engine::Task<JsonRPCResult> call, Action action);
+    /// Runs the action with the result of a realtime command, present or not.
+    template <typename Result>
+    static void ContinueWith(engine::Task<Result> command, std::function<void(const Result&)> action) {
+        command.Then([action = std::move(action)](const engine::Task<Result>& done) {
+            const Result result = done.Result();
+            if (action)
+                action(result);
+        });
+    }
 };
 
 } // namespace Zarn

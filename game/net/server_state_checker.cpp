@@ -2,10 +2,10 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/net/http_transport.h"
 #include "engine/scene/scene.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/core/base/messenger.h"
+#include "game/core/device/utility.h"
 #include "game/core/time/time_manager.h"
 #include "game/net/server_config.h"
 #include "game/startup/ab_manager.h"
@@ -116,14 +116,8 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
         body->Set("abVersion", ABManager::AssetBundleManifest->Version);
         body->Set("abVersionCode", ABManager::AssetBundleManifest->VersionCode);
     }
-    engine::HttpRequest request;
-    request.url = URL();
-    request.method = "POST";
-    request.body = engine::Json::Write(engine::Value(body));
-    request.contentType = "application/json";
-    request.headers = {{"connection", "Close"}};
-    request.timeoutSeconds = 10;
-    const engine::HttpResponse response = co_await engine::HttpTransport::Default().Send(std::move(request));
+    const engine::HttpResponse response = co_await Common::Utility::PostJson(
+        URL(), engine::Json::Write(engine::Value(body)), {{"connection", "Close"}}, 10);
     if (!response.Ok()) {
         engine::Log::Info("CheckAppState\n" + response.error);
         if (retries >= 1) {

@@ -14,7 +14,9 @@
 #include "game/core/time/time_ex.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/local/temp_data.h"
+#include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/kv_rep_lite.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/account/account_login_type_mgr.h"
@@ -23,6 +25,7 @@
 #include "game/net/online_time_checker_mgr.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/realtime/zarn_signature_factory.h"
+#include "game/startup/game_config.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <chrono>
@@ -147,6 +150,24 @@ void Utils::Logout() {
         OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();
     // PENDING(startup): LevelManager.LoadToLevel1
+}
+
+bool Utils::NeedBindAccount() {
+    if (const auto hash = Identifys::UserIdMd5(); hash && AccountLoginTypeMgr::IsAccoutBinded(*hash))
+        return false;
+    if (AccountLoginTypeMgr::GetLoginType() != AccountLoginType::Guest)
+        return false;
+    if (ProfileMgr::GameEtcProfile()->HasBindAccount())
+        return false;
+    switch (GameConfig::GetPlatform()) {
+    case Platform::Official:
+    case Platform::AppStore:
+    case Platform::GooglePlay:
+    case Platform::Amazon:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Utils::SwitchAccount() {
