@@ -2,6 +2,7 @@
 
 #include "engine/base/digest.h"
 #include "engine/base/errors.h"
+#include "engine/base/number_parse.h"
 #include "engine/device/preferences.h"
 
 #include <algorithm>
@@ -10,13 +11,6 @@
 
 namespace Zarn {
 namespace {
-
-std::string Trim(const std::string& text) {
-    const auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    const auto end =
-        std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-    return begin < end ? std::string(begin, end) : std::string();
-}
 
 std::string RandomHex128() {
     std::random_device device;
@@ -48,7 +42,7 @@ void Identifys::SetUserId(const std::optional<std::string>& userId) {
     if (!userId) {
         _userId.reset();
     } else {
-        std::string trimmed = Trim(*userId);
+        std::string trimmed = std::string(engine::NumberParse::Trim(*userId));
         if (trimmed.size() != kUserIdLength)
             throw engine::ArgumentError("UserId长度不对");
         _userId = std::move(trimmed);

@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/number_parse.h"
 #include "engine/net/http_transport.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -22,13 +23,6 @@ namespace Zarn {
 namespace {
 
 constexpr std::size_t kUserIdLength = 32;
-
-std::string Trim(const std::string& text) {
-    const auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    const auto end =
-        std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-    return begin < end ? std::string(begin, end) : std::string();
-}
 
 engine::ValueDict Fields(std::initializer_list<std::pair<const char*, engine::Value>> fields) {
     engine::ValueDict body;
@@ -174,7 +168,7 @@ void UserAccountMgr::ThirdPartLogin(const std::string& accountId, const std::str
                                     bool thirdPartAccountAsUserId, bool revoke, Callback callback) {
     CheckUserAccountSettings();
     Send("/user/thirdpartlogin",
-         Fields({{"accountId", Trim(accountId)},
+         Fields({{"accountId", std::string(engine::NumberParse::Trim(accountId))},
                  {"thirdPart", thirdPart},
                  {"game", Game()},
                  {"thirdPartAccountAsUserId", thirdPartAccountAsUserId},
@@ -270,7 +264,10 @@ void UserAccountMgr::UnregisterThirdPartAccount(const std::string& accountId, co
                                                 const std::string& userId, Callback callback) {
     CheckUserAccountSettings();
     Send("/user/unregisterthirdpartaccount",
-         Fields({{"accountId", Trim(accountId)}, {"thirdPart", thirdPart}, {"userId", userId}, {"game", Game()}}),
+         Fields({{"accountId", std::string(engine::NumberParse::Trim(accountId))},
+                 {"thirdPart", thirdPart},
+                 {"userId", userId},
+                 {"game", Game()}}),
          false, std::move(callback));
 }
 
