@@ -4,6 +4,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/core/base/dont_destroy.h"
+#include "game/core/time/invoker.h"
+#include "game/core/utils/utils.h"
 
 #include <cmath>
 
@@ -25,7 +27,13 @@ void OnlineTimeCheckerMgr::OnFrame() {
     }
     if (_timeLeft <= 0.0f) {
         // PENDING(ui/pages): the notice "Tip" / "UnderageOverGameMsg", "HaveRest" quits, not closable
-        // PENDING(startup): after 5 seconds of game time log "自动退出" and Utils.QuitGame
+        // The game ends whether or not the notice's button is tapped.
+        Invoker::Inst()->InvokeDelay(
+            [] {
+                engine::Log::Info("自动退出");
+                Utils::QuitGame();
+            },
+            5.0f, 0);
         SetEnabled(false);
     }
 }
