@@ -14,6 +14,8 @@ CommandRunner::CommandRunner(WebSocketClient& client) : _client(client) {
 CommandRunner::~CommandRunner() {
     _client.AfterMessage.Remove({this, &CommandRunner::OnMessage});
     _client.AfterClosed.Remove({this, &CommandRunner::OnClosed});
+    // The link goes with the runner: what still waits ends as it would at a drop, never hangs.
+    OnClosed(kUnknownError, "closed", std::nullopt);
 }
 
 void CommandRunner::RunCommand(Command& command) {

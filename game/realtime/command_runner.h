@@ -17,6 +17,9 @@ class WebSocketClient;
 /// served oldest first. Everything but the send runs on the main thread.
 class CommandRunner {
 public:
+    /// The code of the commands still pending when the runner goes.
+    static constexpr int kUnknownError = 1006;
+
     explicit CommandRunner(WebSocketClient& client);
     ~CommandRunner();
 
