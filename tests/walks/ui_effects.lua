@@ -59,7 +59,7 @@ ui.template(canvas, [[
     <RectTransform _sizeDelta="10,10"/>
     <ParticleSystem/>
     <ParticleSystemRenderer/>
-    <UIParticleUnit _raycastTarget="false"/>
+    <UIParticleUnit _color="#FFC24A" m_UseParticleColor="false" m_BlendRatio="0.6" _raycastTarget="false"/>
   </Object>
   <Object name="Hangars">
     <RectTransform _sizeDelta="760,560"/>
@@ -78,7 +78,7 @@ ui.template(canvas, [[
 local Rect = host.type("engine::RectTransform")
 local rows = find("Hangars/Rows")
 for h = 1, 4 do
-    local row = ui.template(rows, string.format([[
+    ui.template(Rect.Of(rows), string.format([[
 <Object name="Hangar_%d">
   <RectTransform _sizeDelta="720,300"/>
   <UIImage _color="#1A2C4A"/>
@@ -99,7 +99,7 @@ for h = 1, 4 do
     </Object>
   </Object>
 </Object>]], h, h))
-    local cards = find("Hangar_" .. h .. "/Strip/Cards")
+    local cards = Rect.Of(find("Hangar_" .. h .. "/Strip/Cards"))
     for p = 1, 8 do
         ui.template(cards, string.format([[
 <Object name="Plane_%d_%d">
@@ -129,22 +129,20 @@ end
 component("ChartPanel/Grid", "Zarn::DimensionImage"):SetPercents({ 1, 1, 1, 1, 1, 1 })
 component("ChartPanel/Inner", "Zarn::DimensionImage"):SetPercents({ 1, 1, 1, 1, 1, 1 })
 local chart = component("ChartPanel/Chart", "Zarn::DimensionImage")
-chart:SetPercents({ 0.9, 0.55, 0.75, 0.4 })   -- four of six attributes known: the rest count as 0
+chart:SetPercents({ 0.9, 0.7, 0.85, 0.55, 0.75 })   -- five of six attributes known: the last counts as 0
 assert(#chart.percents == 6, "the chart keeps one value per spoke")
 wait(0.3)
 assert(chart.percents[1] > 0.1 and chart.percents[1] < 0.85, "the chart grows out of its centre: " .. chart.percents[1])
 wait_until(function() return not chart:IsAnimating() end, 3, "the chart's growth")
-assert(math.abs(chart.percents[1] - 0.9) < 1e-4 and chart.percents[5] == 0 and chart.percents[6] == 0,
+assert(math.abs(chart.percents[1] - 0.9) < 1e-4 and chart.percents[6] == 0,
        "the chart shows its values, missing ones as nothing")
 
--- A burst of sparks, drawn as quads of the interface.
+-- A burst of sparks, drawn as quads of the interface in a blend of the unit's gold and their white.
 local sparks = component("Sparks", "engine::ParticleSystem")
-sparks.main.startSize.constant = 26
+sparks.main.startSize.constant = 20
+sparks.main.startRotation.constant = 45
 sparks.main.startSpeed.constant = 170
 sparks.main.startLifetime.constant = 1.4
-sparks.main.startColor.mode = "TwoColors"
-sparks.main.startColor.colorMin = { r = 1, g = 0.75, b = 0.2, a = 1 }
-sparks.main.startColor.colorMax = { r = 1, g = 1, b = 0.85, a = 1 }
 sparks.shape.shape = "Sphere"
 sparks.shape.radius = 8
 sparks.emission.rateOverTime.constant = 14

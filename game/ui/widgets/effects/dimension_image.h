@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/animation_curve.h"
+#include "engine/render/texture.h"
 #include "engine/ui/maskable_graphic.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace engine {
 class Sequence;
-class Texture;
 } // namespace engine
 
 namespace Zarn {
