@@ -56,8 +56,11 @@ std::optional<FieldRef> Members::Resolve(const Value& object, std::string_view p
 }
 
 Value Members::Get(const Value& object, std::string_view path) {
-    if (auto field = Resolve(object, path))
+    if (auto field = Resolve(object, path)) {
+        if (field->field->get == nullptr)
+            throw InvalidOperationError("The field " + std::string(path) + " cannot be read as a value.");
         return field->Get();
+    }
     throw ArgumentError("No field is found at " + std::string(path) + ".");
 }
 
@@ -65,6 +68,9 @@ void Members::Set(const Value& object, std::string_view path, const Value& value
     auto field = Resolve(object, path);
     if (!field)
         throw ArgumentError("No field is found at " + std::string(path) + ".");
+    // A field of a type the tables cannot convert (one only declared where it is) has no setter.
+    if (field->field->set == nullptr)
+        throw InvalidOperationError("The field " + std::string(path) + " cannot be written from a value.");
     field->Set(value);
 }
 

@@ -109,6 +109,11 @@ std::shared_ptr<Shader> Load(std::string_view name) {
         return Shader::Create("Lit", std::string(kObjectVertex), std::string(kLitFragment), {"INSTANCING", "FOG_ON"});
     if (name == "Unlit")
         return Shader::Create("Unlit", std::string(kObjectVertex), std::string(kUnlitFragment), {"INSTANCING"});
+    // The unlit shader under the name that blended overlays (guides, particles) ask for; their
+    // materials switch blending on.
+    if (name == "Particles/Alpha Blended")
+        return Shader::Create("Particles/Alpha Blended", std::string(kObjectVertex), std::string(kUnlitFragment),
+                              {"INSTANCING"});
     if (name == "Blit")
         return Shader::Create("Blit", std::string(kBlitVertex), std::string(kBlitFragment));
     return WorldShaders::Load(name);

@@ -8,6 +8,7 @@
 #include "engine/input/keys.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/function_value.h"
+#include "engine/reflect/type_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/script/script_state.h"
 #include "engine/ui/canvas.h"
@@ -266,6 +267,20 @@ void AddQueries(const Setter& set, WalkDriver* d) {
     set("find", [](Args args) {
         const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
         return target.object ? Value(engine::BorrowObject(target.object)) : Value();
+    });
+    set("component", [](Args args) {
+        const std::string name = TextArg(args, 0, "the path");
+        const std::string typeName = TextArg(args, 1, "the component's class");
+        const engine::TypeInfo* wanted = engine::Reflection::Find(typeName);
+        if (wanted == nullptr)
+            throw WalkFailure(fmt::format("no class is called \"{}\"", typeName));
+        const WalkTarget target = WalkTargets::Get(name);
+        for (engine::Component* component : target.object->GetComponents<engine::Component>()) {
+            const engine::TypeInfo* type = engine::Reflection::Find(std::type_index(typeid(*component)));
+            if (type != nullptr && type->IsA(*wanted))
+                return Value(engine::BorrowObject(component));
+        }
+        return Value();
     });
     set("exists", [](Args args) { return Value(WalkTargets::Find(TextArg(args, 0, "the path")).object != nullptr); });
     set("visible", [](Args args) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Small classes the reflection tests look into. None of them carries any registration code.
@@ -48,6 +49,8 @@ public:
 
     Engine engine;
     int constructedWith = 0;
+    /// Of a type the tables only see declared, so no value reads or writes it.
+    std::shared_ptr<Hangar> home;
 
 private:
     int PriceWithTax(int percent) const;

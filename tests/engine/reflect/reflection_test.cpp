@@ -66,6 +66,9 @@ TEST(ReflectionTest, InvokesMethodsAndCreatesByName) {
     EXPECT_THROW(Members::Invoke(plane, "PriceWithTax", std::vector<Value>{Value("x")}), InvalidCastError);
     // A static method the tables list without an invoker is refused, never called through null.
     EXPECT_THROW(Members::InvokeStatic(type, "ParkIn", std::vector<Value>{Value()}), InvalidOperationError);
+    // So is a field of such a type.
+    EXPECT_THROW(Members::Set(plane, "home", Value()), InvalidOperationError);
+    EXPECT_THROW(Members::Get(plane, "home"), InvalidOperationError);
     EXPECT_FALSE(Reflection::Get("Aircraft").isAbstract);
 }
 

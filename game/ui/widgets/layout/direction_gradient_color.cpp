@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/vertex_helper.h"
+#include "game/ui/widgets/tools/list_pool.h"
 
 #include <algorithm>
 
@@ -10,12 +11,12 @@ namespace Zarn {
 void DirectionGradientColor::ModifyMesh(engine::VertexHelper& vh) {
     if (!IsActive())
         return;
-    // Main thread only, so one list serves every rebuild.
-    static std::vector<engine::UIVertex> stream;
-    vh.GetUIVertexStream(stream);
-    ModifyVertices(stream);
+    auto stream = UIEffectListPool<engine::UIVertex>::Get();
+    vh.GetUIVertexStream(*stream);
+    ModifyVertices(*stream);
     vh.Clear();
-    vh.AddUIVertexTriangleStream(stream);
+    vh.AddUIVertexTriangleStream(*stream);
+    UIEffectListPool<engine::UIVertex>::Release(std::move(stream));
 }
 
 void DirectionGradientColor::ModifyVertices(std::vector<engine::UIVertex>& vList) const {

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/device/system_language.h"
 #include "engine/math/vector.h"
-
-#include <string>
 
 namespace Zarn {
 
 /// A position offset that applies in one language, where a longer or taller script needs an
-/// element moved. `language` is the language's name as the language manager knows it.
+/// element moved.
 struct LocalizePos {
-    std::string language;
+    engine::SystemLanguage language = engine::SystemLanguage::English;
     engine::Vector3 offset;
 };
 
