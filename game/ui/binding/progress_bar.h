@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/binding/progress_bar_direction.h"
+
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -9,8 +11,6 @@
 #include <cstdint>
 
 namespace Zarn {
-
-enum class ProgressBarDirection : std::int32_t { Horizontal = 0, Vertival = 1 };
 
 /// A bar that shows a fraction from 0 to 1. The base only keeps the value; each bar shows it.
 class AbstractProgressBar : public engine::Component {

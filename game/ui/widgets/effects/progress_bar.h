@@ -3,7 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "game/ui/widgets/effects/progress_bar_direction.h"
+#include "game/ui/binding/progress_bar_direction.h"
 
 namespace engine {
 class UIImage;
