@@ -11,6 +11,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
+#include "game/startup/streaming_asset_sync_mgr.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,8 @@ bool Contains(std::string text, std::string_view part) {
 WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
     _logListener = engine::Log::AddListener(
         [this](const engine::LogEntry& entry) { OnLog(static_cast<int>(entry.level), entry.message); });
+    // The start-up's content copy runs on worker threads, which game time does not speed up.
+    KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
     // PENDING(net): the request layer registers its pending requests and connection attempts
     // through KeepRealTimeWhile, and the server's clock follows this one when it runs ahead
 }
