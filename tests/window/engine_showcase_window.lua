@@ -4,18 +4,20 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/window/"
 local scene = dofile(here .. "../walks/lib/showcase_scene.lua")
-local Screen = host.type("engine::Screen")
 
 scene.fly(0.5)
 
+-- The overlay canvas sits at the centre of the screen, in pixels from the bottom left.
+local centre = find("/Showcase"):GetTransform():GetPosition()
+local width, height = math.floor(centre.x * 2 + 0.5), math.floor(centre.y * 2 + 0.5)
 -- Window pixels from the top left, as the X server counts them.
 local function at(path)
     local p = find(path):GetTransform():GetPosition()
-    return math.floor(p.x + 0.5), math.floor(Screen.height - p.y + 0.5)
+    return math.floor(p.x + 0.5), math.floor(height - p.y + 0.5)
 end
 local targets = assert(os.getenv("CW_WINDOW_TARGETS"), "CW_WINDOW_TARGETS names the targets file")
 local out = assert(io.open(targets .. ".part", "w"))
-out:write(string.format("size %d %d\n", Screen.width, Screen.height))
+out:write(string.format("size %d %d\n", width, height))
 out:write(string.format("row %d %d\n", at("Content/Row2")))
 out:write(string.format("field %d %d\n", at("Popup/Message")))
 out:close()
