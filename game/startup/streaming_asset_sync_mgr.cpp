@@ -7,6 +7,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/main_thread.h"
+#include "game/core/base/singleton_support.h"
 #include "game/core/io/des_encryption.h"
 #include "game/startup/about.h"
 #include "game/startup/game_config.h"
@@ -47,7 +48,7 @@ std::string PersistentPath(const AssetManifest& entry) {
 } // namespace
 
 void StreamingAssetSyncMgr::Construct() {
-    GetGameObject().SetName("Zarn::StreamingAssetSyncMgr");
+    GetGameObject().SetName(SingletonSupport::FullTypeName(typeid(StreamingAssetSyncMgr)));
     engine::Object::DontDestroyOnLoad(&GetGameObject());
 }
 
