@@ -17,6 +17,7 @@
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
 #include "text_art_step.h"
+#include "world_content.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -79,7 +80,11 @@ ContentPacker::ContentPacker(PackOptions options) : _options(std::move(options))
 
 void ContentPacker::Run() {
     RegisterGenerators();
+    WorldContent world(_options.contentDir, (fs::path(_options.outDir).parent_path() / "generated").string());
+    world.Register(_generators, _inputs);
     _generators.Run();
+    for (const BundledFile& file : world.Files(_inputs))
+        Bundle(file.bundle, file.entry, ReadBytes(file.path));
     PackTables();
     PackDatabase();
     PackResources();
@@ -127,6 +132,7 @@ void ContentPacker::PackTables() {
     // Tables are found by file name alone, so the flat folder must not hold two of one name.
     std::map<std::string, fs::path> tables;
     std::vector<fs::path> sources = FilesUnder(fs::path(_options.contentDir) / "config", {".json", ".txt"});
+    // Generated tables are the table steps' outputs; other steps make art, models, terrains and sounds.
     for (const GeneratorStep& step : _generators.Steps()) {
         if (!step.name.starts_with("table "))
             continue;
