@@ -1,5 +1,6 @@
 -- The engine showcase scene, shared by the headless walk and the real-window test: a generated
--- plane flying low over the landscape, under the wing-roster pop-up from the packed content.
+-- plane flying low over the generated islands, under the wing-roster pop-up from the packed
+-- content.
 -- Returns what the walks drive: the pop-up's parts and a function that flies the plane on.
 
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
@@ -9,7 +10,7 @@ local RT = host.type("engine::RectTransform")
 local AssetReader = host.type("engine::AssetReader")
 local Instantiator = host.type("engine::TemplateInstantiator")
 local ModelAsset = host.type("engine::ModelAsset")
-local Ground = host.type("engine::DemoScene")
+local TerrainScene = host.type("Zarn::TerrainScene")
 
 local scene = {}
 
@@ -31,7 +32,13 @@ Sync.StartSync()
 wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 AB.Initialize()
 AB.LoadAssetBundle("ui/prefabs.ab")
-wait_until(function() return AB.IsAssetbundleLoaded("ui/prefabs.ab") end, 5, "the template bundle")
+AB.LoadAssetBundle("terrains.ab")
+wait_until(function() return AB.IsAssetbundleLoaded("ui/prefabs.ab") and AB.IsAssetbundleLoaded("terrains.ab") end, 5,
+           "the template and terrain bundles")
+
+-- The islands, with their sea, sky and fog, in place of the first scene's own ground.
+find("/Ground"):SetActive(false)
+TerrainScene.Open("HL")
 
 -- The plane: lofted from its recipe when packed, gear up, flying north along the valley.
 local model = ModelAsset.FromBundle(Paths.StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab", "F_B01")
@@ -41,12 +48,10 @@ scene.plane:GetTransform():Find("Lz"):GetGameObject():SetActive(false)
 local camera = find("/Main Camera")
 host.type("engine::Camera").AllCameras()[1].fieldOfView = 50
 
-local position = { x = -900, y = 0, z = -1400 }
+local position = { x = -400, y = 520, z = -4200 }
 local speed = 140 -- metres a second
 local t = 0
 local function place()
-    local ground = Ground.Height(position.x, position.z)
-    position.y = math.max(ground + 120, 260)
     local bank = 14 * math.sin(t * 0.7)
     scene.plane:GetTransform():SetPosition(position)
     scene.plane:GetTransform():SetEulerAngles({ x = -3, y = 8, z = -bank })
