@@ -2,6 +2,7 @@
 #include "engine/app/demo_scene.h"
 #include "engine/render/graphics_error.h"
 #include "game/core/scene/project_layers.h"
+#include "game/startup/runtime_game_config_mgr.h"
 
 #include <cstdio>
 
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     Zarn::ProjectLayers::Apply();
     try {
         engine::Application app(options);
+        // Before anything reads the build configuration; the launch scene's device settings
+        // will make this call once that scene exists.
+        Zarn::RuntimeGameConfigMgr::UpdateGameConfig();
         // PENDING(startup): load the launch scene in place of the first look at the world
         engine::DemoScene::Build();
         return app.Run();

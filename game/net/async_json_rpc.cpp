@@ -45,7 +45,7 @@ std::string AsyncJsonRPC::BuildBody(const JsonRPCParam& request) {
 AsyncJsonRPC::Headers AsyncJsonRPC::BuildHeaders() {
     Headers headers = {
         {"Version", GameConfig::Version()},
-        {"Channel", GameConfig::Channel()},
+        {"Channel", GameConfig::ChannelId()},
         {"Platform", GameConfig::PlatformName()},
         {"OperatingSystem", OperatingSystem()},
         {"Cfgversion", std::to_string(CfgUpdateMgr::BasicCfgVersionCode())},

@@ -67,17 +67,17 @@ void ServerConfig::Reset() {
 
 std::string ServerConfig::RateUrl(const std::string& packageIdentifier) {
     return ReplaceAll(Url(), "index", "redirect") + "?type=rate&platform=" + GameConfig::PlatformName() +
-           "&channelId=" + GameConfig::Channel() + "&identifier=" + packageIdentifier;
+           "&channelId=" + GameConfig::ChannelId() + "&identifier=" + packageIdentifier;
 }
 
 std::string ServerConfig::GetPromotionUrl(const std::string& product) {
-    return ReplaceAll(Url(), "index", "Promotion") + "?channelId=" + GameConfig::Channel() + "&p=" + product;
+    return ReplaceAll(Url(), "index", "Promotion") + "?channelId=" + GameConfig::ChannelId() + "&p=" + product;
 }
 
 std::string ServerConfig::GetInvitationUrl(const std::string& code, const std::string& inviter,
                                            const std::string& shareType, const std::string& packageIdentifier) {
     return ReplaceAll(Url(), "index", "invitationpage") + "?code=" + code + "&platform=" + GameConfig::PlatformName() +
-           "&channelId=" + GameConfig::Channel() + "&identifier=" + packageIdentifier + "&fbid=" + FBId +
+           "&channelId=" + GameConfig::ChannelId() + "&identifier=" + packageIdentifier + "&fbid=" + FBId +
            "&inviter=" + inviter + "&sharType=" + shareType;
 }
 

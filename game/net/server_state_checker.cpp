@@ -106,10 +106,10 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
                       " showDialog : " + (showDialog ? "True" : "False"));
     auto body = std::make_shared<engine::ValueDict>();
     body->Set("cmd", std::string("GetServerState"));
-    body->Set("app", std::string(GameConfig::GameSymbol));
+    body->Set("app", GameConfig::GameSymbol());
     body->Set("version", GameConfig::Version());
     body->Set("platform", GameConfig::PlatformName());
-    body->Set("channel", GameConfig::Channel());
+    body->Set("channel", GameConfig::ChannelId());
     body->Set("scene", engine::SceneManager::GetActiveScene().GetName());
     // PENDING(startup): "versionCode" from the build settings, when they are loaded
     if (ABManager::AssetBundleManifest) {

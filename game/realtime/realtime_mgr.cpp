@@ -100,7 +100,7 @@ engine::ValueDict RealtimeMgr::LoginArguments() const {
     arguments.Set("version", GameConfig::Version());
     arguments.Set("platform", static_cast<std::int32_t>(GameConfig::GetPlatform()));
     arguments.Set("region", static_cast<std::int32_t>(GameConfig::Region()));
-    arguments.Set("channel", GameConfig::Channel());
+    arguments.Set("channel", GameConfig::ChannelId());
     // PENDING(startup): "versionCode" from the app's build record, when it is loaded
     if (ABManager::AssetBundleManifest) {
         arguments.Set("abVersion", ABManager::AssetBundleManifest->Version);

@@ -1,56 +1,59 @@
 #pragma once
 
-#include <cstdint>
+#include "game/startup/game_config_extensions.h"
+#include "game/startup/platform_config.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zarn {
 
-/// The distribution a build is made for.
-enum class Platform : std::int32_t { Official = 0, AppStore = 1, GooglePlay = 2, China = 3, Amazon = 4, Overseas = 5 };
-
-/// The server regions a build can play in.
-enum class ServerRegion : std::int32_t { Global = 0, China = 1 };
-
-/// The build's edition: platform, distribution channel and server region, from the built-in
-/// settings resource "GameConfig" ({"Platform": "Overseas", "Channel": "desktop", "Region":
-/// "Global"}), read on first use. A build without the resource is the overseas desktop edition.
+/// The build configuration, the built-in settings resource "GameConfig": one `PlatformConfig`
+/// per platform, which of them is current, and the game's symbol. It is read on first use and
+/// lives for the run; start-up corrects the in-memory copy from the installed package
+/// (`RuntimeGameConfigMgr`), and the server choice sets the region. Nothing is written back.
+///
+/// `GetPlatform` is the current entry's platform, not the index that chose the entry: writing it
+/// changes that field and keeps the selection. An index with no entry is a build fault, and
+/// every accessor then throws `std::out_of_range`.
 class GameConfig {
 public:
     static constexpr std::string_view kResourceName = "GameConfig";
 
-    static Platform GetPlatform();
-    static const std::string& Channel();
-    static ServerRegion Region();
-    /// The platform's member name, which keys such as the loading tips carry.
-    static std::string PlatformName();
-    /// The build's version text, which every server request carries ("Version" of the resource,
-    /// else the program's own version).
-    static const std::string& Version();
-    /// The game's symbol, as the server-state service knows it.
-    static constexpr std::string_view GameSymbol = "Zarn";
-
-    /// Takes the settings from a JSON text in the resource's form; members it lacks keep the
-    /// defaults. False, changing nothing, for a text that is not such an object.
+    /// Reads the resource (a build without one gets six default entries, the overseas one current).
+    static void LoadConfig();
+    /// Takes the configuration from a JSON text: the resource's own form
+    /// ({"_currentPlatform", "_platformConfigs", "_symbol"}), or the short form of one entry
+    /// ({"Platform", "Channel", "Region"}), which becomes the current entry of a default set.
+    /// False, changing nothing, for a text that is neither.
     static bool Load(std::string_view json);
 
+    static GameConfig& Instance();
+    PlatformConfig& CurrentConfig();
+    void SetCurrentConfig(PlatformConfig config);
+
+    static const std::string& GameSymbol();
+    static Zarn::Platform GetPlatform();
+    static void SetPlatform(Zarn::Platform platform);
+    static const std::string& ChannelId();
+    static void SetChannelId(std::string channel);
+    static ServerRegion Region();
+    static void SetRegion(ServerRegion region);
+    static const std::string& Version();
+    static const std::string& DisplayVersion();
+    /// The platform's member name, which keys such as the loading tips carry.
+    static std::string PlatformName();
+
 private:
-    static void EnsureLoaded();
+    static PlatformConfig& Current();
+
+    Zarn::Platform _currentPlatform = Zarn::Platform::Overseas;
+    std::vector<PlatformConfig> _platformConfigs;
+    std::string _symbol;
 
     static inline bool _loaded = false;
-    static inline Platform _platform = Platform::Overseas;
-    static inline std::string _channel = "desktop";
-    static inline std::string _version;
-    static inline ServerRegion _region = ServerRegion::Global;
-};
-
-/// Questions about the edition that several features ask.
-class GameConfigExtensions {
-public:
-    /// The Chinese editions: the official and China builds, and the App Store build for China.
-    static bool IsChinaVersion();
-    /// The channel that hides the language choice.
-    static bool IsOppoChannel();
+    static inline GameConfig* _instance = nullptr;
 };
 
 } // namespace Zarn

@@ -1,12 +1,11 @@
 #pragma once
 
+// The whole bundle type, so that scripts reach the open bundle through this record too.
+#include "engine/assets/bundle.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine {
-class Bundle;
-}
 
 namespace Zarn {
 

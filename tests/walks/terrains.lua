@@ -1,14 +1,11 @@
 -- The seven battle terrains seen from the air, each as its terrain scene builds it from the
 -- packed data: ground, sea, sky and fog. Pictures at 16:9 of every terrain, and one at 4:3.
 
--- A fresh data folder has no bundle manifest until the updater copies the built-in one there.
-local content, data = os.getenv("CLOUDWING_CONTENT_DIR"), os.getenv("CLOUDWING_DATA_DIR")
-os.execute("mkdir -p '" .. data .. "/Linux'")
-local from = assert(io.open(content .. "/Linux/Linux.json", "rb"))
-local to = assert(io.open(data .. "/Linux/Linux.json", "wb"))
-to:write(from:read("a"))
-from:close()
-to:close()
+-- A fresh data folder gets the shipped bundle manifest from the start-up's content sync.
+local Sync = host.type("Zarn::StreamingAssetSyncMgr")
+Sync.CheckVersion()
+Sync.StartSync()
+wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 
 local ABManager = host.type("Zarn::ABManager")
 ABManager.Initialize()

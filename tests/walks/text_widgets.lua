@@ -27,15 +27,12 @@ local function screen_of(object, localPoint)
     return { x = pivot.x + localPoint.x * scale, y = pivot.y + localPoint.y * scale }
 end
 
--- The atlas and the sprites come from the packed bundles, as in the game. Until the launch
--- scene syncs the built-in manifest into the data folder, the walk copies it there itself.
-local Paths = host.type("engine::Paths")
-os.execute("mkdir -p '" .. Paths.PersistentDataFolder() .. "/Linux'")
-local source = io.open(Paths.StreamingAssetsFolder() .. "/Linux/Linux.json", "rb")
-local copy = io.open(Paths.PersistentDataFolder() .. "/Linux/Linux.json", "wb")
-copy:write(source:read("a"))
-source:close()
-copy:close()
+-- The atlas and the sprites come from the packed bundles, as in the game: first the launch's
+-- copy of the shipped content into the data folder, then the bundles.
+local Sync = host.type("Zarn::StreamingAssetSyncMgr")
+Sync.CheckVersion()
+Sync.StartSync()
+wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 AB.Initialize()
 AB.LoadAssetBundle("ui/textures.ab")
 AB.LoadAssetBundle("ui/sprites.ab")

@@ -13,6 +13,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
+#include "game/startup/streaming_asset_sync_mgr.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,8 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
     // Requests and connection attempts happen outside the program: their replies take real time.
     KeepRealTimeWhile(
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
+    // The start-up's content copy runs on worker threads, which game time does not speed up.
+    KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
     // PENDING(startup): the embedded server's clock follows this one when it runs ahead
 }
 

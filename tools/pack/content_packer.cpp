@@ -385,6 +385,15 @@ void ContentPacker::WriteBundles() {
         (fs::path(_options.outDir) / "resources" / (std::string(Zarn::StreamingAssetManifest::kResourceName) + ".json"))
             .string(),
         {list.begin(), list.end()});
+    // The build record: the start-up tells one installed version from the next by its code.
+    auto about = std::make_shared<engine::ValueDict>();
+    about->Set("Builder", engine::Value(std::string(kBuilder)));
+    about->Set("BuildTime", engine::Value(manifest.BuildTime));
+    about->Set("CommitId", engine::Value(std::string()));
+    about->Set("EngineVersion", engine::Value(manifest.EngineVersion));
+    about->Set("VersionCode", engine::Value(_options.versionCode));
+    const std::string record = engine::Json::Write(engine::Value(std::move(about)), true);
+    WriteIfChanged((fs::path(_options.outDir) / "resources" / "About.json").string(), {record.begin(), record.end()});
 }
 
 void ContentPacker::WriteDepfile() const {

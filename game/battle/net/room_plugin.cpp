@@ -116,7 +116,7 @@ void RoomPlugin::SetAuth(const std::string& clientId) {
     // PENDING(startup): "Version" (GameConfig.Version), "VersionCode" (when the build's about
     // record is present) and "GameSymbol" (GameConfig.GameSymbol) follow "UserId", in that order.
     auth.AddAuthParameter("Platform", GameConfig::PlatformName());
-    auth.AddAuthParameter("ChannelId", GameConfig::Channel());
+    auth.AddAuthParameter("ChannelId", GameConfig::ChannelId());
     auth.AddAuthParameter("Region", GameConfig::Region() == ServerRegion::China ? "China" : "Global");
     RelayClient::SetAuthValues(std::move(auth));
 }

@@ -43,7 +43,7 @@ UserAccountMgr& UserAccountMgr::Get() {
     client.SettingsLoader = [](const std::string&) { return std::optional(UserAccountSettings::Defaults()); };
     client.AddExtraParam("version", GameConfig::Version());
     client.AddExtraParam("platform", GameConfig::PlatformName());
-    client.AddExtraParam("channel", GameConfig::Channel());
+    client.AddExtraParam("channel", GameConfig::ChannelId());
     client.AddExtraParam("language", static_cast<std::int32_t>(LanguageManager::CurrentLanguage));
     client.AddExtraParam("zone", ZoneSeconds());
     // PENDING(startup): "versionCode", the application's build number, when the application information is present
