@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/data/tables/config_fixture.h"
+#include "game/data/profile_fixture.h"
 #include "engine/base/value.h"
+#include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -15,6 +16,7 @@
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/speed_control.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/core/scene/project_layers.h"
 
 #include <fstream>
 #include <iterator>
@@ -24,28 +26,26 @@ namespace Zarn::testing_flight {
 
 /// A player plane on a placeholder hierarchy of the anchors the flight needs, with its unit
 /// data, in an engine on a manual clock and a content folder of the test's own.
-class FlightTest : public testing_support::ConfigFixture {
+class FlightTest : public testing_support::ProfileFixture {
 protected:
     static constexpr double kFrame = 0.02;
 
     void SetUp() override {
-        ConfigFixture::SetUp();
+        ProfileFixture::SetUp();
         // The shipped application constants: gravity share 0.2, boost 12 energy a second, the
         // crash altitudes per terrain.
         std::ifstream shipped(CW_SOURCE_DIR "/content/config/data/tables/appCfg.json", std::ios::binary);
         WriteConfig("appCfg", std::string(std::istreambuf_iterator<char>(shipped), {}));
         WriteConfig("flycontrolparam", "{}");
         FlightAcceleration::Reset();
-        engine = std::make_unique<engine::Engine>(&clock);
+        ProjectLayers::Apply();
     }
     void TearDown() override {
-        engine.reset();
+        engine::Input::Main().SetAccelerationReading({0.0f, 0.0f, -1.0f});
         FlightAcceleration::Reset();
-        ConfigFixture::TearDown();
+        ProfileFixture::TearDown();
     }
 
-    void Frame(double seconds = kFrame) { engine->RunFrames(1, seconds); }
-    void Frames(int count, double seconds = kFrame) { engine->RunFrames(count, seconds); }
     void Seconds(double seconds, double frame = kFrame) {
         Frames(static_cast<int>(seconds / frame + 0.5), frame);
     }
@@ -139,9 +139,6 @@ protected:
 
     static SpeedControl& Speed(PlayerPlaneAction& plane) { return *plane.GetComponent<SpeedControl>(); }
     static PlayerControl5& Control(PlayerPlaneAction& plane) { return *plane.GetComponent<PlayerControl5>(); }
-
-    engine::ManualClock clock;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 } // namespace Zarn::testing_flight
