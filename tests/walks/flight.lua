@@ -13,13 +13,13 @@ local plane = ui.template(canvas, [[
     <Zarn.ExecuteOrder/>
     <Object name="CameraOffset"><Object name="CameraAero"/></Object>
     <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
-    <Object name="CannonGun"><Object name="GunFire" active="false"/></Object>
-    <Object name="CannonGun2"><Object name="GunFire" active="false"/></Object>
-    <Object name="ML0"/>
-    <Object name="MR0"/>
   </Object>]])
 local root = plane:GetTransform()
 root:SetParent(nil, false)
+
+-- The plane's model, with its muzzles and missile mounts, inside the model anchor.
+local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
+host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 root:SetPosition({ x = 0, y = 600, z = -1200 })
 
 local property = host.new("Zarn::PlaneProperty")
@@ -75,7 +75,7 @@ local speed = comp(plane, "Zarn::SpeedControl")
 -- The chase camera rides on the plane's camera rig, behind and above it.
 local camera = find("Main Camera"):GetTransform()
 camera:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
-camera:SetLocalPosition({ x = 0, y = 12, z = -60 })
+camera:SetLocalPosition({ x = 0, y = 5, z = -26 })
 camera:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
 
 -- The device held as it is now is level.
@@ -106,9 +106,17 @@ key_up("S")
 key_down("W")
 wait(1.0)
 local pitch = root:GetEulerAngles().x
+shot("climbing")
 key_up("W")
 assert(pitch > 180, "the nose is up (pitch " .. pitch .. ")")
-wait(2.0)
+-- And back down to level flight: push until the nose is on the horizon.
+key_down("S")
+-- Let go a little early: the pitch rate takes a moment to settle.
+wait_until(function() local x = root:GetEulerAngles().x return x < 180 or x > 348 end, 4, "the nose coming down")
+key_up("S")
+wait(1.0)
+local level = root:GetEulerAngles().x
+assert(level < 6 or level > 354, "level again (pitch " .. level .. ")")
 
 -- Boost until the energy is gone: the boost ends by itself, and the energy comes back.
 speed:SpeedUpAction(true)

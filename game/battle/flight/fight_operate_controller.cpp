@@ -6,7 +6,9 @@
 
 namespace Zarn {
 
-void FightOperateController::Construct() { GetGameObject().SetName("FightOperateController"); }
+void FightOperateController::Construct() {
+    GetGameObject().SetName("FightOperateController");
+}
 
 void FightOperateController::Climbout(bool isHorizontalLeft) {
     BrocastStartAerobaticMsg(AerobaticType::Climbout, isHorizontalLeft);

@@ -23,7 +23,9 @@ void FighterOnContact::SetTerrain(TerrainName terrainName) {
     _minY = static_cast<float>(CfgDataCollection::GetAppCfgData()->GetCrashAltitude(terrainName));
 }
 
-bool FighterOnContact::IsGround(int layer) { return layer == LayerMgr::Layer_Terrain() || layer == LayerMgr::Layer_Water(); }
+bool FighterOnContact::IsGround(int layer) {
+    return layer == LayerMgr::Layer_Terrain() || layer == LayerMgr::Layer_Water();
+}
 
 // After the frame's moves, so the line covers the whole way the plane flew this frame.
 void FighterOnContact::OnLateFrame() {
@@ -46,7 +48,9 @@ void FighterOnContact::OnLateFrame() {
     }
 }
 
-void FighterOnContact::OnDisabled() { _lastPosition = engine::Vector3::Zero(); }
+void FighterOnContact::OnDisabled() {
+    _lastPosition = engine::Vector3::Zero();
+}
 
 void FighterOnContact::OnCollisionEnter(engine::SceneCollider& other) {
     if (_unitManager && IsGround(other.GetGameObject().GetLayer()))

@@ -12,7 +12,9 @@ using engine::Vector3;
 namespace {
 
 // Dot products of unit vectors can round just past ±1; the arc cosine must stay defined.
-float SafeAcos(float cosine) { return std::acos(engine::Mathf::Clamp(cosine, -1.0f, 1.0f)); }
+float SafeAcos(float cosine) {
+    return std::acos(engine::Mathf::Clamp(cosine, -1.0f, 1.0f));
+}
 
 Vector3 NormalisedOrZero(Vector3 v) {
     const float length = v.Magnitude();
@@ -21,7 +23,9 @@ Vector3 NormalisedOrZero(Vector3 v) {
 
 } // namespace
 
-void FlightAcceleration::setNeutralVector() { SetNeutralVector(engine::Input::Main().Acceleration()); }
+void FlightAcceleration::setNeutralVector() {
+    SetNeutralVector(engine::Input::Main().Acceleration());
+}
 
 void FlightAcceleration::SetNeutralVector(Vector3 reading) {
     _neutralVector3 = reading;
@@ -36,9 +40,13 @@ void FlightAcceleration::CalcArgsAfterResetNeutral() {
     ay = NormalisedOrZero(ay);
 }
 
-void FlightAcceleration::OnUpdate() { _currentAcceleration = getFighterAcceleration(engine::Input::Main().Acceleration()); }
+void FlightAcceleration::OnUpdate() {
+    _currentAcceleration = getFighterAcceleration(engine::Input::Main().Acceleration());
+}
 
-Vector3 FlightAcceleration::getFighterAcceleration(Vector3 reading) { return ClampAccelerator(getAccelerator2(reading)); }
+Vector3 FlightAcceleration::getFighterAcceleration(Vector3 reading) {
+    return ClampAccelerator(getAccelerator2(reading));
+}
 
 Vector3 FlightAcceleration::getAccelerator2(Vector3 reading) {
     const Vector3 a = NormalisedOrZero(reading);

@@ -23,7 +23,9 @@ constexpr float kFastApproachRate = 60.0f;
 // Frames per second that the acceleration-period thresholds are written for.
 constexpr float kPeriodFrameRate = 30.0f;
 
-float Signed(float magnitude, bool negative) { return negative ? -magnitude : magnitude; }
+float Signed(float magnitude, bool negative) {
+    return negative ? -magnitude : magnitude;
+}
 
 } // namespace
 
@@ -145,18 +147,21 @@ void FlyControl::setFighterLocal(float ax, float ay, float az, float maxAngleZ) 
     const float pitch = getBDMoveValue(CorrectRot(euler.x), pitchTarget, p.maxAngleX, _x);
     const float yawTarget = Signed(p.SX.Evaluate(std::min(pX, 1.0f)) * p.modelMaxRotateY, ax < 0.0f);
     const float yaw = getBDMoveValue(CorrectRot(euler.y), yawTarget, p.modelMaxRotateY, _y);
-    const float rollShape =
-        EasingUtils::Easing(0.0f, 1.0f, std::min(std::min(pX, 1.0f) * p.modelRotZMul, 1.0f), p.modelRotateValueZEaseType);
+    const float rollShape = EasingUtils::Easing(0.0f, 1.0f, std::min(std::min(pX, 1.0f) * p.modelRotZMul, 1.0f),
+                                                p.modelRotateValueZEaseType);
     const float rollTarget = Signed(rollShape * maxAngleZ, ax > 0.0f);
     const float roll = getMoveValue(CorrectRot(euler.z), rollTarget, maxAngleZ, p.ModelRotZ(), _z);
     model.SetLocalEulerAngles({pitch, yaw, roll});
 }
 
-void FlyControl::DoGeneralFollow() { setCameraOffset(); }
+void FlyControl::DoGeneralFollow() {
+    setCameraOffset();
+}
 
 void FlyControl::setCameraOffset() {
     const float pX = CalcInputProgressX(currentAcceleration.x, currentAcceleration.y, currentAcceleration.z);
-    cameraRightTarget = Signed(flyControlParams.SX.Evaluate(pX) * flyControlParams.zoomCameraX, currentAcceleration.x < 0.0f);
+    cameraRightTarget =
+        Signed(flyControlParams.SX.Evaluate(pX) * flyControlParams.zoomCameraX, currentAcceleration.x < 0.0f);
     // PENDING(battle/hud): SetZoomCameraRight of the zoom camera combiner with this target and the model times
 }
 

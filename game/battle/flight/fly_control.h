@@ -41,7 +41,8 @@ public:
     float CalcInputProgressY(float ax, float ay, float az) const;
 
     /// One smoothing step of `cur` toward `should`, with the quick final approach.
-    float getMoveValue(float cur, float should, float maxValue, const AccDecParams& params, SmoothingState& state) const;
+    float getMoveValue(float cur, float should, float maxValue, const AccDecParams& params,
+                       SmoothingState& state) const;
     /// The same without the quick approach, on the model's pitch and yaw times.
     float getBDMoveValue(float cur, float should, float maxValue, SmoothingState& state) const;
 

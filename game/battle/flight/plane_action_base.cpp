@@ -25,7 +25,9 @@ std::shared_ptr<T> Record(const engine::ByteDict& parameters, std::uint8_t key) 
 
 } // namespace
 
-bool PlaneActionBase::IsOnlineBattle() const { return GameModeHelper::IsOnlineMode(GameMode); }
+bool PlaneActionBase::IsOnlineBattle() const {
+    return GameModeHelper::IsOnlineMode(GameMode);
+}
 
 void PlaneActionBase::InitUnitAction(const engine::ByteDict& parameters) {
     if (const engine::Value* hash = parameters.Find(CloudMsgKey::HashCode))
@@ -81,7 +83,9 @@ void PlaneActionBase::Die() {
     // PENDING(battle/units): the unit layer's death messages and the registry
 }
 
-bool PlaneActionBase::IsAlive() const { return GetGameObject().IsActiveInHierarchy() && HP > 0.0f; }
+bool PlaneActionBase::IsAlive() const {
+    return GetGameObject().IsActiveInHierarchy() && HP > 0.0f;
+}
 
 float PlaneActionBase::GetHpProgress() const {
     return PlaneProperty.OriginalHP > 0.0f ? engine::Mathf::Clamp01(HP / PlaneProperty.OriginalHP) : 0.0f;

@@ -70,7 +70,8 @@ void PlayerAerobaticControl::StartOfSpecialMoveGUI(ExecuteOrder& order) {
 }
 
 bool PlayerAerobaticControl::canSpecialMove() const {
-    const bool autopilot = executeOrder && executeOrder->playerAutoPilot && executeOrder->playerAutoPilot->IsAutoPiloting();
+    const bool autopilot =
+        executeOrder && executeOrder->playerAutoPilot && executeOrder->playerAutoPilot->IsAutoPiloting();
     return !autopilot && playerControl && !playerControl->IsAerobatic;
 }
 

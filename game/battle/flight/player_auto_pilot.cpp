@@ -31,7 +31,9 @@ bool PlayerAutoPilot::IsCanDoAutoPoliting() const {
     return !_isAutoPiloting && !(playerControl && playerControl->IsAerobatic);
 }
 
-bool PlayerAutoPilot::IsOutHorizLimit(float x, float, float z) { return std::fabs(x) > HorizLimit || std::fabs(z) > HorizLimit; }
+bool PlayerAutoPilot::IsOutHorizLimit(float x, float, float z) {
+    return std::fabs(x) > HorizLimit || std::fabs(z) > HorizLimit;
+}
 
 bool PlayerAutoPilot::IsInAutoPolitingCondition() {
     const Vector3 position = GetTransform().GetPosition();
@@ -54,8 +56,8 @@ void PlayerAutoPilot::StartAutoPiloting() {
     _playerPositionVelocity = _cameraPositionVelocity = Vector3::Zero();
     _startTime = Time::GameTime();
     const Vector3 position = GetTransform().GetPosition();
-    _destQua = engine::Quaternion::LookRotation({CenterPoint.x - position.x, 0.0f, CenterPoint.z - position.z},
-                                                Vector3::Up());
+    _destQua =
+        engine::Quaternion::LookRotation({CenterPoint.x - position.x, 0.0f, CenterPoint.z - position.z}, Vector3::Up());
 }
 
 void PlayerAutoPilot::EndAutoPiloting() {
@@ -111,7 +113,8 @@ void PlayerAutoPilot::DoRotate() {
         carmeraOffsetTF->SetLocalRotation(engine::Quaternion::RotateTowards(
             carmeraOffsetTF->GetLocalRotation(), engine::Quaternion::Identity(), kCameraTurnRate * dt));
         const Vector3 offset = carmeraOffsetTF->GetLocalPosition();
-        carmeraOffsetTF->SetLocalPosition(Vector3::Lerp(offset, Vector3::Zero(), std::fmin(dt * kCameraReturnRate, 1.0f)));
+        carmeraOffsetTF->SetLocalPosition(
+            Vector3::Lerp(offset, Vector3::Zero(), std::fmin(dt * kCameraReturnRate, 1.0f)));
     }
 }
 

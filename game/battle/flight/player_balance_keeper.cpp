@@ -43,8 +43,8 @@ void PlayerBalanceKeeper::AutoKeepBalance(float ax, float ay, float az) {
         rotateSpeedToKeepBalance = CalcRotateSpeedToKeepBalance(roll);
         engine::Transform& plane = thisTransform->GetTransform();
         const engine::Quaternion level = engine::Quaternion::LookRotation(plane.Forward(), Vector3::Up());
-        plane.SetRotation(engine::Quaternion::RotateTowards(plane.GetRotation(), level,
-                                                            rotateSpeedToKeepBalance * engine::Time::SmoothDeltaTime()));
+        plane.SetRotation(engine::Quaternion::RotateTowards(
+            plane.GetRotation(), level, rotateSpeedToKeepBalance * engine::Time::SmoothDeltaTime()));
         return;
     }
     }

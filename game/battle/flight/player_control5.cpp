@@ -82,6 +82,8 @@ void PlayerControl5::SetSpecialReset() {
     _aerobaticFlag = true;
 }
 
-FlyCtlParams PlayerControl5::GetFlyCtrParams() const { return flyControl ? flyControl->flyControlParams : FlyCtlParams{}; }
+FlyCtlParams PlayerControl5::GetFlyCtrParams() const {
+    return flyControl ? flyControl->flyControlParams : FlyCtlParams{};
+}
 
 } // namespace Zarn

@@ -112,13 +112,23 @@ bool PlayerPlaneAction::CanDoSpecialMove(float needEnergy) {
     return true;
 }
 
-void PlayerPlaneAction::RenewEnergy() { NowEnergy = PlaneProperty.MaxEnergy; }
+void PlayerPlaneAction::RenewEnergy() {
+    NowEnergy = PlaneProperty.MaxEnergy;
+}
 
-ExecuteOrder* PlayerPlaneAction::ExeOrder() const { return executeOrder.Get(); }
+ExecuteOrder* PlayerPlaneAction::ExeOrder() const {
+    return executeOrder.Get();
+}
 
-float PlayerPlaneAction::GetSpeed() const { return speedControl ? speedControl->GetSpeed() : NowSpeed; }
-bool PlayerPlaneAction::IsSpeedUp() const { return speedControl && speedControl->isSpeedUp; }
-bool PlayerPlaneAction::IsAerobatic() const { return playerControl && playerControl->IsAerobatic; }
+float PlayerPlaneAction::GetSpeed() const {
+    return speedControl ? speedControl->GetSpeed() : NowSpeed;
+}
+bool PlayerPlaneAction::IsSpeedUp() const {
+    return speedControl && speedControl->isSpeedUp;
+}
+bool PlayerPlaneAction::IsAerobatic() const {
+    return playerControl && playerControl->IsAerobatic;
+}
 bool PlayerPlaneAction::IsAutoPiloting() const {
     return executeOrder && executeOrder->playerAutoPilot && executeOrder->playerAutoPilot->IsAutoPiloting();
 }

@@ -17,8 +17,12 @@ namespace {
 constexpr const char* kFreeCannon = "C1";
 constexpr const char* kFreeMissile = "M1";
 
-float RealNow() { return static_cast<float>(engine::Time::RealTimeSinceStartup()); }
-float GameNow() { return static_cast<float>(engine::Time::GameTime()); }
+float RealNow() {
+    return static_cast<float>(engine::Time::RealTimeSinceStartup());
+}
+float GameNow() {
+    return static_cast<float>(engine::Time::GameTime());
+}
 
 } // namespace
 
@@ -60,7 +64,9 @@ void PlayerPlaneAction::SendCancelFireCannonMsg() {
     totalCannonConsumeCount += _lastCannonAmount - CannonProperty.Count;
 }
 
-bool PlayerPlaneAction::IsCannonFiring() const { return _isCannonButtonHoldOn && _cannonLeftTime > 0.0f; }
+bool PlayerPlaneAction::IsCannonFiring() const {
+    return _isCannonButtonHoldOn && _cannonLeftTime > 0.0f;
+}
 
 float PlayerPlaneAction::GetCannonProgress() const {
     const float hot = CannonProperty.HotTime;
@@ -154,7 +160,9 @@ bool PlayerPlaneAction::RightMissileReloaded() const {
     return RealNow() - _rightMissileFireTime > MissileProperty.ReloadTime;
 }
 
-bool PlayerPlaneAction::IsMissileReady() const { return LeftMissileReloaded() || RightMissileReloaded(); }
+bool PlayerPlaneAction::IsMissileReady() const {
+    return LeftMissileReloaded() || RightMissileReloaded();
+}
 
 void PlayerPlaneAction::MissileFire() {
     if (!IsAlive() || !IsMissileReady())

@@ -29,25 +29,35 @@ constexpr float kBrakePitch = 0.8f;
 // The field-of-view ratio grows with the cube of the plane's agility.
 constexpr float kFieldViewRatioScale = 5.0f / 129600.0f;
 
-float Now() { return static_cast<float>(Time::GameTime()); }
+float Now() {
+    return static_cast<float>(Time::GameTime());
+}
 
 } // namespace
 
-const PlaneProperty& SpeedControl::Property() const { return playerPlaneAction->PlaneProperty; }
+const PlaneProperty& SpeedControl::Property() const {
+    return playerPlaneAction->PlaneProperty;
+}
 
 FlyCtlParams SpeedControl::FlightParams() const {
     return playerControl ? playerControl->GetFlyCtrParams() : FlyCtlParams{};
 }
 
-bool SpeedControl::IsAerobatic() const { return playerControl && playerControl->IsAerobatic; }
+bool SpeedControl::IsAerobatic() const {
+    return playerControl && playerControl->IsAerobatic;
+}
 
 bool SpeedControl::InClimbOut() const {
     return playerControl && playerControl->IsAerobatic && playerControl->AerobaticType() == AerobaticType::Climbout &&
            !playerControl->AerobaticLastStep();
 }
 
-float SpeedControl::SpeedScaleOnClimb() const { return Property().SpeedScaleOnClimb; }
-float SpeedControl::EnergyConsumeSubScaleOnAcc() const { return Property().EnergyConsumeSubScaleOnAcc; }
+float SpeedControl::SpeedScaleOnClimb() const {
+    return Property().SpeedScaleOnClimb;
+}
+float SpeedControl::EnergyConsumeSubScaleOnAcc() const {
+    return Property().EnergyConsumeSubScaleOnAcc;
+}
 
 void SpeedControl::StartOfSpeedControl(ExecuteOrder& executeOrder) {
     speedVelocity = volumeVelocity = pitchVelocity = currentGravitySpeedVec = 0.0f;
@@ -77,7 +87,9 @@ void SpeedControl::SetLimits() {
     adjustSpeedAcc = originSpeed * 0.5f * property.Acceleration;
 }
 
-void SpeedControl::UpdateOfSpeedControl() { SetLimits(); }
+void SpeedControl::UpdateOfSpeedControl() {
+    SetLimits();
+}
 
 void SpeedControl::InitAgilityData() {
     const PlaneProperty& property = Property();

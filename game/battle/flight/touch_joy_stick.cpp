@@ -17,7 +17,9 @@ using engine::Vector2;
 
 namespace {
 
-float ScreenToUIScale() { return ScreenHelper::Exist() ? ScreenHelper::Inst()->ScreenToUIScale() : 1.0f; }
+float ScreenToUIScale() {
+    return ScreenHelper::Exist() ? ScreenHelper::Inst()->ScreenToUIScale() : 1.0f;
+}
 
 } // namespace
 
@@ -34,7 +36,9 @@ void TouchJoyStick::OnFrame() {
     InputTouch();
 }
 
-void TouchJoyStick::OnDisabled() { ResetStick(); }
+void TouchJoyStick::OnDisabled() {
+    ResetStick();
+}
 
 void TouchJoyStick::UpdateRect() {
     // PENDING(battle/hud): take the HUD camera from the camera manager when none is set

@@ -10,10 +10,12 @@
 
 namespace Zarn {
 
-BulletMove::BulletMove() { _damageData.DamageSource = static_cast<std::uint8_t>(DamageSource::Cannon); }
+BulletMove::BulletMove() {
+    _damageData.DamageSource = static_cast<std::uint8_t>(DamageSource::Cannon);
+}
 
-void BulletMove::InitBullet(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty,
-                            std::int16_t fireId, bool isLocal) {
+void BulletMove::InitBullet(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty, std::int16_t fireId,
+                            bool isLocal) {
     _cannonProperty = cannonProperty;
     _attacker = attacker;
     _fireId = fireId;

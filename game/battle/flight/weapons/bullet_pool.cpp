@@ -22,7 +22,9 @@ void BulletPool::Release() {
     _pool.clear();
 }
 
-void BulletPool::OnFirstFrame() { GetTransform().SetPosition(kParking); }
+void BulletPool::OnFirstFrame() {
+    GetTransform().SetPosition(kParking);
+}
 
 // PENDING(startup): make bullets from the "InstantBullet" template of the content bundles
 BulletMove& BulletPool::Make() {

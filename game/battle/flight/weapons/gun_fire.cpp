@@ -6,7 +6,9 @@
 
 namespace Zarn {
 
-void GunFire::OnObjectCreated() { _euler = GetTransform().GetLocalEulerAngles(); }
+void GunFire::OnObjectCreated() {
+    _euler = GetTransform().GetLocalEulerAngles();
+}
 
 void GunFire::OnFrame() {
     // PENDING(battle/modes): the flash hides itself once the battle is over

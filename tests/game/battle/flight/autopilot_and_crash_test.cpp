@@ -16,10 +16,8 @@ TEST_F(AutoPilotTest, BoundsAreStrictAcrossAndInclusiveInHeight) {
         const char* hint;
     };
     const Case cases[] = {
-        {{7200.0f, 1000.0f, 0.0f}, ""},
-        {{7200.1f, 1000.0f, 0.0f}, "Too Far"},
-        {{0.0f, 1000.0f, -7200.1f}, "Too Far"},
-        {{0.0f, 4500.0f, 0.0f}, "Too High"},
+        {{7200.0f, 1000.0f, 0.0f}, ""},         {{7200.1f, 1000.0f, 0.0f}, "Too Far"},
+        {{0.0f, 1000.0f, -7200.1f}, "Too Far"}, {{0.0f, 4500.0f, 0.0f}, "Too High"},
         {{8000.0f, 5000.0f, 0.0f}, "Too Far"},
     };
     for (const Case& c : cases) {
@@ -71,8 +69,8 @@ protected:
         std::vector<float> heights(columns * rows, 0.0f);
         for (int row = 0; row < rows; ++row)
             heights[row * columns + 20] = 300.0f;
-        auto field = std::make_shared<engine::HeightField>(columns, rows, heights, engine::Vector3{-200.0f, 0.0f, -200.0f},
-                                                           engine::Vector2{10.0f, 10.0f});
+        auto field = std::make_shared<engine::HeightField>(
+            columns, rows, heights, engine::Vector3{-200.0f, 0.0f, -200.0f}, engine::Vector2{10.0f, 10.0f});
         engine::GameObject& ground = engine::GameObject::Create("Terrain");
         ground.SetLayer(LayerMgr::Layer_Terrain());
         ground.AddComponent<engine::TerrainCollider>().SetHeightField(field);

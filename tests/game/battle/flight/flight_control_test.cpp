@@ -4,11 +4,11 @@
 #include "engine/math/mathf.h"
 #include "game/core/time/time_ex.h"
 
-#include <cmath>
 #include "game/battle/flight/base_aerobatics.h"
 #include "game/battle/flight/control_input_mgr.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/fly_controller_param.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -93,8 +93,11 @@ TEST_F(FlightControlTest, AnglesAreBroughtIntoTheHalfOpenCircle) {
     struct Case {
         float in, fly, aerobatics;
     };
-    const Case cases[] = {{0.0004f, 0.0f, 0.0f}, {0.04f, 0.04f, 0.0f}, {190.0f, -170.0f, -170.0f},
-                          {-180.0f, 180.0f, 180.0f}, {180.0f, 180.0f, 180.0f}};
+    const Case cases[] = {{0.0004f, 0.0f, 0.0f},
+                          {0.04f, 0.04f, 0.0f},
+                          {190.0f, -170.0f, -170.0f},
+                          {-180.0f, 180.0f, 180.0f},
+                          {180.0f, 180.0f, 180.0f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(FlyControl::CorrectRot(c.in), c.fly) << c.in;
         EXPECT_FLOAT_EQ(BaseAerobatics::CorrectRot(c.in), c.aerobatics) << c.in;

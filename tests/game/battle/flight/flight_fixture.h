@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/data/profile_fixture.h"
 #include "engine/base/value.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
@@ -17,6 +16,7 @@
 #include "game/battle/flight/speed_control.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/core/scene/project_layers.h"
+#include "game/data/profile_fixture.h"
 
 #include <fstream>
 #include <iterator>
@@ -46,9 +46,7 @@ protected:
         ProfileFixture::TearDown();
     }
 
-    void Seconds(double seconds, double frame = kFrame) {
-        Frames(static_cast<int>(seconds / frame + 0.5), frame);
-    }
+    void Seconds(double seconds, double frame = kFrame) { Frames(static_cast<int>(seconds / frame + 0.5), frame); }
 
     static PlaneProperty DefaultPlane() {
         PlaneProperty plane;
@@ -85,9 +83,9 @@ protected:
     }
 
     /// Builds the plane at `position` heading along +z and initialises its actor.
-    PlayerPlaneAction& MakePlane(engine::Vector3 position = {0.0f, 1000.0f, 0.0f},
-                                 PlaneProperty plane = DefaultPlane(), CannonProperty cannon = DefaultCannon(),
-                                 MissileProperty missile = DefaultMissile(), bool twoGuns = true) {
+    PlayerPlaneAction& MakePlane(engine::Vector3 position = {0.0f, 1000.0f, 0.0f}, PlaneProperty plane = DefaultPlane(),
+                                 CannonProperty cannon = DefaultCannon(), MissileProperty missile = DefaultMissile(),
+                                 bool twoGuns = true) {
         engine::GameObject& root = engine::GameObject::Create("Player");
         root.GetTransform().SetPosition(position);
         const auto child = [](engine::GameObject& parent, const char* name) -> engine::GameObject& {

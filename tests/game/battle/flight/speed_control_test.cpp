@@ -24,7 +24,8 @@ TEST_F(SpeedControlTest, TransitionsTakeTheirTimeFromTheAcceleration) {
     speed.SpeedUpAction(false);
     speed.playerSpeed = 150.0f;
     speed.SpeedUpAction(true);
-    EXPECT_FLOAT_EQ(speed.adjustSpeedNeedTime, 0.25f * 0.5f + 1.0f) << "from below cruise the climb to cruise counts less";
+    EXPECT_FLOAT_EQ(speed.adjustSpeedNeedTime, 0.25f * 0.5f + 1.0f)
+        << "from below cruise the climb to cruise counts less";
 }
 
 TEST_F(SpeedControlTest, MinimumSpeedKeepsTheDecelerationShare) {

@@ -3,8 +3,8 @@
 #include "engine/physics/scene_collider.h"
 #include "game/battle/flight/weapons/bullet_move.h"
 #include "game/battle/flight/weapons/bullet_pool.h"
-#include "game/core/scene/layer_mgr.h"
 #include "game/core/base/messenger.h"
+#include "game/core/scene/layer_mgr.h"
 
 #include <gtest/gtest.h>
 
