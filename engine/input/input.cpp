@@ -236,7 +236,9 @@ void Input::ApplyButton(const PointerButton& event) {
 }
 
 void Input::ApplyKey(const KeyEvent& event) {
-    if (!_keyMap.Takes(event.key)) {
+    // While the player types, keys are keys: a chat line must not steer the plane or swipe.
+    const bool typing = _textInputActive && !_mappedHeld.contains(event.key);
+    if (!_keyMap.Takes(event.key) || typing) {
         if (event.down) {
             if (_keysHeld.insert(event.key).second) {
                 _keysDown.insert(event.key);

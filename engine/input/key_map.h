@@ -23,7 +23,7 @@ namespace engine {
 /// finger of the frame, so the stick sees it before any other. A swipe
 /// key draws a one-finger swipe from `swipeOrigin` (a fraction of the screen) over `swipeFrames`
 /// frames; a finger key holds a finger on the control's screen position while it is down. Keys
-/// the map takes are not reported as keys.
+/// the map takes are not reported as keys, except while a text field takes typing.
 class KeyMap {
 public:
     enum class Axis { X, Y, Z };

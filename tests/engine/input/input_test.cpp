@@ -188,6 +188,14 @@ TEST(InputTest, SteeringKeysHoldTheStickWithTheFirstFingerAndTiltAtOnce) {
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
     frame();
     EXPECT_EQ(input.TouchCount(), 1);
+
+    // Typing into a field: the same key is a letter, not a pull on the stick.
+    input.StartTextInput();
+    input.InjectKeyDown("A");
+    frame();
+    EXPECT_TRUE(input.GetKey("A"));
+    EXPECT_EQ(input.TouchCount(), 1);
+    EXPECT_FLOAT_EQ(input.Acceleration().x, 0.0f);
 }
 
 } // namespace
