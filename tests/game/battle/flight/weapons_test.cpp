@@ -3,8 +3,11 @@
 #include "engine/physics/scene_collider.h"
 #include "game/battle/flight/weapons/bullet_move.h"
 #include "game/battle/flight/weapons/bullet_pool.h"
+#include "game/battle/flight/weapons/fake_bullet.h"
+#include "game/battle/flight/weapons/fake_bullet_pool.h"
 #include "game/core/base/messenger.h"
 #include "game/core/scene/layer_mgr.h"
+#include "game/data/tables/app_cfg_data.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,16 @@ TEST_F(PlayerWeaponsTest, RemoteBulletsNeverHitAndReturnToThePool) {
         FrameWithContacts();
     EXPECT_EQ(ahead.HP, 100.0f);
     EXPECT_EQ(BulletPool::Inst()->IdleCount(), idle) << "back after range / speed = 1 s";
+}
+
+TEST_F(PlayerWeaponsTest, TracersAreCappedAndLandAtTheirTarget) {
+    const int cap = CfgDataCollection::GetAppCfgData()->FakeBulletCnt();
+    ASSERT_GT(cap, 0);
+    for (int i = 0; i < cap + 3; ++i)
+        FakeBullet::Spawn("C1", {0, 0, 0}, {0, 0, 100});
+    EXPECT_EQ(FakeBulletPool::ActiveCount(), cap) << "no more than the cap in flight";
+    Seconds(2.0);
+    EXPECT_EQ(FakeBulletPool::ActiveCount(), 0);
 }
 
 } // namespace Zarn::testing_flight
