@@ -1,8 +1,12 @@
 #include "engine/app/application.h"
 
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "engine/device/paths.h"
 #include "engine/input/device_frame.h"
 #include "engine/input/event_pump.h"
+#include "engine/input/input.h"
+#include "engine/input/key_map.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_context.h"
@@ -13,6 +17,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -55,6 +60,16 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 }
 
 void Application::AttachDevices() {
+    // The desktop's keys stand for the phone's tilt, swipes and fingers where the content says so.
+    const std::filesystem::path keyMap =
+        std::filesystem::path(Paths::StreamingAssetsFolder()) / "input" / "keymap.json";
+    if (std::filesystem::exists(keyMap)) {
+        try {
+            Input::Main().SetKeyMap(KeyMap::Load(keyMap.string()));
+        } catch (const Error& error) {
+            Log::Error(error.what());
+        }
+    }
     _engine->AddFrameStage("reading input", FrameStage::BeforeFrame, [this] {
         if (DeviceFrame::Begin(static_cast<float>(Time::UnscaledTime())).quit)
             _windowClosed = true;

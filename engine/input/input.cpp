@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/input/keys.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace engine {
@@ -114,7 +115,47 @@ void Input::Update(float time) {
 
     StepKeySwipes();
     FollowHeldControls();
+    StepStickKeys();
     StepWheel();
+}
+
+void Input::StepStickKeys() {
+    const std::int64_t source = static_cast<std::int64_t>(Source::StickKeys);
+    std::string control;
+    Vector2 push;
+    for (const KeyMap::TiltKey& tilt : _keyMap.TiltKeys()) {
+        if (tilt.stick.empty() || !_mappedHeld.contains(tilt.key)) {
+            continue;
+        }
+        control = tilt.stick;
+        const float sign = tilt.amount > 0.0f ? 1.0f : (tilt.amount < 0.0f ? -1.0f : 0.0f);
+        if (tilt.axis == KeyMap::Axis::X) {
+            push.x += sign;
+        } else if (tilt.axis == KeyMap::Axis::Y) {
+            push.y -= sign;
+        }
+    }
+    Touch* touch = FindBySource(source);
+    if (control.empty() || !_resolver) {
+        if (touch != nullptr && touch->phase != TouchPhase::Began) {
+            EndTouch(source, touch->position, TouchPhase::Ended);
+        }
+        return;
+    }
+    const std::optional<Vector2> centre = _resolver(control);
+    if (!centre) {
+        return;
+    }
+    const Vector2 at = *centre + push * _keyMap.StickReach();
+    if (touch == nullptr || !touch->IsDown()) {
+        BeginTouch(source, *centre);
+        // The stick's finger comes first, so that the stick takes it before any other finger.
+        std::rotate(_touches.begin(), _touches.end() - 1, _touches.end());
+        return;
+    }
+    if (touch->phase != TouchPhase::Began) {
+        MoveTouch(source, at);
+    }
 }
 
 void Input::Apply(Event& event) {
@@ -195,7 +236,9 @@ void Input::ApplyButton(const PointerButton& event) {
 }
 
 void Input::ApplyKey(const KeyEvent& event) {
-    if (!_keyMap.Takes(event.key)) {
+    // While the player types, keys are keys: a chat line must not steer the plane or swipe.
+    const bool typing = _textInputActive && !_mappedHeld.contains(event.key);
+    if (!_keyMap.Takes(event.key) || typing) {
         if (event.down) {
             if (_keysHeld.insert(event.key).second) {
                 _keysDown.insert(event.key);

@@ -170,7 +170,7 @@ private:
         std::variant<PointerMove, PointerButton, Wheel, KeyEvent, TouchEvent, TextEvent, CompositionEvent, FocusLost>;
 
     // A touch the input makes itself: the mouse, the wheel's two fingers, key map fingers.
-    enum class Source : std::int64_t { Mouse = -1, WheelA = -2, WheelB = -3 };
+    enum class Source : std::int64_t { Mouse = -1, WheelA = -2, WheelB = -3, StickKeys = -4 };
     struct Owned {
         std::int64_t source;
         int fingerId;
@@ -220,6 +220,7 @@ private:
     void StepWheel();
     void StepKeySwipes();
     void FollowHeldControls();
+    void StepStickKeys();
 
     Touch* FindTouch(int fingerId);
     Touch* FindBySource(std::int64_t source);

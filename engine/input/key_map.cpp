@@ -99,6 +99,9 @@ KeyMap KeyMap::Parse(std::string_view json, std::string_view sourceName) {
         map._swipeOrigin = {NumberOf((*pair)[0], sourceName, "swipeOrigin"),
                             NumberOf((*pair)[1], sourceName, "swipeOrigin")};
     }
+    if (const Value* node = Find(*root, "stickReach")) {
+        map._stickReach = NumberOf(*node, sourceName, "stickReach");
+    }
     const Value* keysValue = Find(*root, "keys");
     const std::shared_ptr<ValueDict> keys = keysValue != nullptr ? keysValue->AsDict() : nullptr;
     if (!keys) {
@@ -121,8 +124,10 @@ KeyMap KeyMap::Parse(std::string_view json, std::string_view sourceName) {
             if (amount == nullptr) {
                 Fail(sourceName, fmt::format("tilt key \"{}\" has no amount", name));
             }
-            map._tilt.push_back(
-                {key, AxisOf(TextOf(*tilt, sourceName, "tilt"), sourceName), NumberOf(*amount, sourceName, "amount")});
+            const Value* stick = Find(*entry, "stick");
+            map._tilt.push_back({key, AxisOf(TextOf(*tilt, sourceName, "tilt"), sourceName),
+                                 NumberOf(*amount, sourceName, "amount"),
+                                 stick != nullptr ? TextOf(*stick, sourceName, "stick") : std::string()});
         } else if (const Value* swipe = Find(*entry, "swipe")) {
             map._swipes.push_back({key, SwipeDirection(TextOf(*swipe, sourceName, "swipe"), sourceName)});
         } else if (const Value* finger = Find(*entry, "finger")) {

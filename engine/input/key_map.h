@@ -15,10 +15,15 @@ namespace engine {
 ///       "keys": { "A": {"tilt": "x", "amount": -0.5}, "Up": {"swipe": "up"},
 ///                 "Space": {"finger": "Fire"} } }
 ///
-/// Tilt amounts add to the device's acceleration reading (in g) while the key is held; a swipe
+/// Tilt amounts add to the device's acceleration reading (in g) while the key is held. A tilt key
+/// that also names a `"stick"` control steers that on-screen stick too, so the same keys work
+/// whichever of the two the player chose: while any such key is held one finger rests on the
+/// control, pushed `stickReach` pixels along each held key's axis (x to the right, the
+/// tilt's y turned around, as pulling back on a phone is up on its stick), and it is the first
+/// finger of the frame, so the stick sees it before any other. A swipe
 /// key draws a one-finger swipe from `swipeOrigin` (a fraction of the screen) over `swipeFrames`
 /// frames; a finger key holds a finger on the control's screen position while it is down. Keys
-/// the map takes are not reported as keys.
+/// the map takes are not reported as keys, except while a text field takes typing.
 class KeyMap {
 public:
     enum class Axis { X, Y, Z };
@@ -27,6 +32,8 @@ public:
         int key = 0;
         Axis axis = Axis::X;
         float amount = 0.0f;
+        /// The stick control the key also pushes; empty for tilt alone.
+        std::string stick;
     };
     struct SwipeKey {
         int key = 0;
@@ -49,6 +56,7 @@ public:
     float SwipeDistanceCm() const { return _swipeDistanceCm; }
     int SwipeFrames() const { return _swipeFrames; }
     Vector2 SwipeOrigin() const { return _swipeOrigin; }
+    float StickReach() const { return _stickReach; }
 
     /// True when the map gives the key a meaning of its own.
     bool Takes(int key) const;
@@ -60,6 +68,7 @@ private:
     float _swipeDistanceCm = 1.5f;
     int _swipeFrames = 4;
     Vector2 _swipeOrigin{0.5f, 0.5f};
+    float _stickReach = 200.0f;
 };
 
 } // namespace engine

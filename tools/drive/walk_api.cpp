@@ -224,6 +224,21 @@ void AddGestures(const Setter& set, WalkDriver* d) {
         key(name);
         return Value();
     });
+    // Keys held across waits: steering, boosting and firing together, as a player does.
+    auto held = [d](Args args, bool down) {
+        const std::string name = TextArg(args, 0, "the key's name");
+        if (engine::KeyFromName(name) == 0)
+            throw WalkFailure(fmt::format("there is no key named \"{}\"", name));
+        Say(fmt::format("key {} {}", name, down ? "down" : "up"));
+        if (down)
+            engine::Input::Main().InjectKeyDown(name);
+        else
+            engine::Input::Main().InjectKeyUp(name);
+        d->Step();
+        return Value();
+    };
+    set("key_down", [held](Args args) { return held(args, true); });
+    set("key_up", [held](Args args) { return held(args, false); });
     set("back", [key](Args) {
         Say("back");
         key("Escape");

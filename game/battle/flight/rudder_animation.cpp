@@ -1,5 +1,9 @@
 #include "game/battle/flight/rudder_animation.h"
 
+#include "game/battle/flight/flight_acceleration.h"
+
+#include "game/battle/flight/control_input_mgr.h"
+
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
@@ -126,7 +130,8 @@ void RudderAnimation::OnObjectCreated() {
 }
 
 void RudderAnimation::OnFrame() {
-    // PENDING(battle/flight): Animate with ControlInputMgr.Output and FlightAcceleration.maxAcceleration each frame
+    const engine::Vector3 full = FlightAcceleration::maxAcceleration();
+    Animate(ControlInputMgr::Instance().Output, {full.x, full.y}, engine::Time::DeltaTime());
 }
 
 void RudderAnimation::OnDisabled() {

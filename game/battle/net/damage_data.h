@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Zarn {
 
@@ -25,15 +26,27 @@ struct DamageData {
     float NextSendTime = 0.0f;
 };
 
-/// A crash into the ground or the sea. No amount travels: a crash is always fatal.
-struct TerrainDamageData : DamageData {};
+/// A crash into the ground or the sea. No amount travels: a crash is always fatal, so every
+/// record, made here or read from the wire, carries more damage than any unit has hit points.
+struct TerrainDamageData : DamageData {
+    // Source values of `DamageSource` (battle/flight): terrain 5, cannon 1, missile 2.
+    static constexpr std::uint8_t kSource = 5;
+    TerrainDamageData() {
+        DamageSource = kSource;
+        Damage = std::numeric_limits<float>::max();
+    }
+};
 
 struct CannonDamageData : DamageData {
+    static constexpr std::uint8_t kSource = 1;
+    CannonDamageData() { DamageSource = kSource; }
     std::int16_t FireId = 0;
     float WeaponColliderSize = 0.0f;
 };
 
 struct MissileDamageData : DamageData {
+    static constexpr std::uint8_t kSource = 2;
+    MissileDamageData() { DamageSource = kSource; }
     std::int16_t FireId = 0;
     float WeaponColliderSize = 0.0f;
     /// The target's distance when the missile was launched.

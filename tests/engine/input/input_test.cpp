@@ -4,6 +4,7 @@
 #include "engine/input/gestures/swipe_recognizer.h"
 #include "engine/input/input.h"
 #include "engine/input/key_map.h"
+#include "engine/input/keys.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,49 @@ TEST(KeyMapTest, BrokenMapsNameTheirFault) {
     const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../content/input/keymap.json";
     const KeyMap shipped = KeyMap::Load(path.string());
     EXPECT_FALSE(shipped.FingerKeys().empty());
+    EXPECT_FALSE(shipped.Takes(KeyFromName("Space"))) << "Space stays a key of its own";
+}
+
+TEST(InputTest, SteeringKeysHoldTheStickWithTheFirstFingerAndTiltAtOnce) {
+    Input input;
+    input.SetKeyMap(KeyMap::Parse(R"({"stickReach": 100, "keys": {
+        "A": {"tilt": "x", "amount": -0.5, "stick": "Stick"},
+        "W": {"tilt": "y", "amount": -0.5, "stick": "Stick"}}})",
+                                  "test"));
+    input.SetControlResolver([](std::string_view control) -> std::optional<Vector2> {
+        return control == "Stick" ? std::optional<Vector2>(Vector2{200, 200}) : std::nullopt;
+    });
+    float time = 0.0f;
+    const auto frame = [&] { input.Update(time += 1.0f / 60.0f); };
+
+    input.InjectTouchDown(7, {900, 400}); // a finger elsewhere, landing in the same frame
+    input.InjectKeyDown("A");
+    input.InjectKeyDown("W");
+    frame();
+    ASSERT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.GetTouch(0).position, (Vector2{200, 200})) << "first in order, at the stick's centre";
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(input.Acceleration().x, -0.5f) << "the same keys tilt as well";
+    EXPECT_FALSE(input.GetKey("A"));
+
+    frame();
+    EXPECT_EQ(input.GetTouch(0).position, (Vector2{100, 300})) << "left, and up for a pull back";
+    input.InjectKeyUp("W");
+    frame();
+    EXPECT_EQ(input.GetTouch(0).position, (Vector2{100, 200}));
+    input.InjectKeyUp("A");
+    frame();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    frame();
+    EXPECT_EQ(input.TouchCount(), 1);
+
+    // Typing into a field: the same key is a letter, not a pull on the stick.
+    input.StartTextInput();
+    input.InjectKeyDown("A");
+    frame();
+    EXPECT_TRUE(input.GetKey("A"));
+    EXPECT_EQ(input.TouchCount(), 1);
+    EXPECT_FLOAT_EQ(input.Acceleration().x, 0.0f);
 }
 
 } // namespace

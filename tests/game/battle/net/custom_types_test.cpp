@@ -11,6 +11,7 @@
 #include "game/core/data/coord.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Zarn {
 namespace {
@@ -89,7 +90,9 @@ TEST(CustomTypesTest, LayoutSizesAndTheFieldsThatStayHome) {
     crash.DieCount = 2;
     const Bytes crashBytes = Copy(CustomTypes::SerializeTerrainDamageData(crash));
     EXPECT_EQ(crashBytes.size(), 6u) << "no amount travels";
-    EXPECT_EQ(CustomTypes::DeserializeTerrainDamageData(crashBytes).Damage, 0.0f);
+    const TerrainDamageData crashBack = CustomTypes::DeserializeTerrainDamageData(crashBytes);
+    EXPECT_EQ(crashBack.Damage, std::numeric_limits<float>::max()) << "a crash read back is still fatal";
+    EXPECT_EQ(crashBack.DamageSource, 5);
     EXPECT_EQ(CustomTypes::SerializeCannonDamageData(CannonDamageData{}).size(), 17u);
     MissileDamageData hit;
     hit.FireId = -1;

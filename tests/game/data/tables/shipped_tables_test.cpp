@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "game/battle/flight/fly_controller_param.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -37,6 +38,7 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetMiscCfgData();
     CfgDataCollection::GetAnimationCfgData();
     CfgDataCollection::GetMarkMiscCfg();
+    EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::FlyControllerParam>()->Dict().Count() == 0);
     auto exp = CfgDataCollection::GetExpCfgData();
     for (const auto& entry : log.Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;

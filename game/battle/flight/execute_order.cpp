@@ -1,0 +1,80 @@
+#include "game/battle/flight/execute_order.h"
+
+#include "engine/base/errors.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/battle/flight/player_aerobatic_control.h"
+#include "game/battle/flight/player_auto_pilot.h"
+#include "game/battle/flight/player_control5.h"
+#include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/speed_control.h"
+#include "game/core/scene/transform_helper.h"
+#include "game/core/time/time_ex.h"
+
+namespace Zarn {
+
+namespace {
+
+engine::Transform& Anchor(const engine::Transform& root, std::string_view name) {
+    engine::Transform* found = TransformHelper::FindChild(root, name);
+    if (found == nullptr)
+        throw engine::InvalidOperationError("The player plane has no anchor " + std::string(name) + ".");
+    return *found;
+}
+
+} // namespace
+
+void ExecuteOrder::PrepareExecuteOrder() {
+    initTransform();
+    initScript();
+}
+
+void ExecuteOrder::initTransform() {
+    const engine::Transform& root = GetTransform();
+    cameraOffsetTF = Anchor(root, "CameraOffset");
+    cameraAero = Anchor(root, "CameraAero");
+    fightRotate = Anchor(root, "FighterRotate");
+    aeroRotate = Anchor(root, "AeroRotate");
+    layerX = Anchor(root, "LayerX");
+    modelMaster = TransformHelper::FindChild(*layerX, "Master");
+}
+
+void ExecuteOrder::initScript() {
+    // PENDING(battle/flight): read the components from the plane's hierarchy keeper once it lands
+    engine::GameObject& plane = GetGameObject();
+    playerPlaneAction = plane.GetComponent<PlayerPlaneAction>();
+    playerControl = plane.GetComponent<PlayerControl5>();
+    specialMove = plane.GetComponent<PlayerAerobaticControl>();
+    speedControl = plane.GetComponent<SpeedControl>();
+    playerAutoPilot = plane.GetComponent<PlayerAutoPilot>();
+}
+
+void ExecuteOrder::StartOfExecuteOrder() {
+    if (specialMove)
+        specialMove->StartOfSpecialMoveGUI(*this);
+    playerControl->StartOfPlayerControl();
+    speedControl->StartOfSpeedControl(*this);
+    if (playerAutoPilot)
+        playerAutoPilot->StartOfPlayerAutoPilot(*this);
+    // PENDING(battle/hud): StartOfZoomCameraCombine of the camera combiner with this execute order
+}
+
+void ExecuteOrder::UpdateExecuteOrder() {
+    if (speedControl)
+        speedControl->UpdateOfSpeedControl();
+}
+
+void ExecuteOrder::ResetModelAnchor() {
+    // PENDING(battle/flight): the keeper's ResetFighter; until then the model anchor rests here
+    fightRotate->SetLocalRotation(engine::Quaternion::Identity());
+}
+
+void ExecuteOrder::OnFrame() {
+    if (TimeEx::IsPaused() || !playerControl)
+        return;
+    // PENDING(battle/modes): hold the controls while the entry animation plays
+    // PENDING(tutorial): hold the controls while the tutorial forbids entering the mission
+    playerControl->UpdateOfPlayerControl();
+}
+
+} // namespace Zarn

@@ -1,0 +1,75 @@
+#include "game/battle/flight/fighter_on_contact.h"
+
+#include "engine/base/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "game/battle/flight/plane_action_base.h"
+#include "game/core/scene/layer_mgr.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+
+namespace Zarn {
+
+void FighterOnContact::OnObjectCreated() {
+    _unitManager = GetGameObject().GetComponentInParent<PlaneActionBase>();
+    // PENDING(battle/net): the room manager's terrain
+    SetTerrain(_terrainName);
+}
+
+void FighterOnContact::SetTerrain(TerrainName terrainName) {
+    _terrainName = terrainName;
+    _minY = static_cast<float>(CfgDataCollection::GetAppCfgData()->GetCrashAltitude(terrainName));
+}
+
+bool FighterOnContact::IsGround(int layer) {
+    return layer == LayerMgr::Layer_Terrain() || layer == LayerMgr::Layer_Water();
+}
+
+// After the frame's moves, so the line covers the whole way the plane flew this frame.
+void FighterOnContact::OnLateFrame() {
+    if (!_unitManager)
+        _unitManager = GetGameObject().GetComponentInParent<PlaneActionBase>();
+    const engine::Vector3 position = GetTransform().GetPosition();
+    const engine::Vector3 last = _lastPosition;
+    _lastPosition = position;
+    if (AntiPenetration && _unitManager && last != engine::Vector3::Zero()) {
+        const int mask = LayerMgr::LayerMask_Terrain() | LayerMgr::LayerMask_Water();
+        if (engine::PhysicsWorld::Main().Linecast(last, position, nullptr, mask)) {
+            engine::Log::Info("RaycastCheck ApplyDamage");
+            ApplyDamage();
+            return;
+        }
+    }
+    if (_unitManager && position.y < _minY) {
+        engine::Log::Info("PositionCheck ApplyDamage");
+        ApplyDamage();
+    }
+}
+
+void FighterOnContact::OnDisabled() {
+    _lastPosition = engine::Vector3::Zero();
+}
+
+void FighterOnContact::OnCollisionEnter(engine::SceneCollider& other) {
+    if (_unitManager && IsGround(other.GetGameObject().GetLayer()))
+        ApplyDamage();
+}
+
+void FighterOnContact::OnTriggerEnter(engine::SceneCollider& other) {
+    if (_unitManager && IsGround(other.GetGameObject().GetLayer()))
+        ApplyDamage();
+}
+
+void FighterOnContact::ApplyDamage() {
+    if (!_unitManager)
+        return;
+    _damageData.HashCode = _unitManager->HashCode;
+    _damageData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
+    // PENDING(battle/net): online the record carries the unit's die count, is cached for resending
+    // and the unit dies at once; the message bridge carries it
+    _unitManager->TakeDamage(_damageData);
+}
+
+} // namespace Zarn

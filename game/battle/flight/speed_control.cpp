@@ -1,0 +1,306 @@
+#include "game/battle/flight/speed_control.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "game/battle/flight/execute_order.h"
+#include "game/battle/flight/player_control5.h"
+#include "game/battle/flight/player_plane_action.h"
+#include "game/core/base/messenger.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+
+#include <cmath>
+
+namespace Zarn {
+
+using engine::Mathf;
+using engine::Time;
+
+namespace {
+
+// Engine sound while boosting and while braking, relative to its resting volume.
+constexpr float kBoostVolumeRise = 0.6f;
+constexpr float kBoostPitch = 2.5f;
+constexpr float kBrakeVolumeDrop = 0.1f;
+constexpr float kBrakePitch = 0.8f;
+// The field-of-view ratio grows with the cube of the plane's agility.
+constexpr float kFieldViewRatioScale = 5.0f / 129600.0f;
+
+float Now() {
+    return static_cast<float>(Time::GameTime());
+}
+
+} // namespace
+
+const PlaneProperty& SpeedControl::Property() const {
+    return playerPlaneAction->PlaneProperty;
+}
+
+FlyCtlParams SpeedControl::FlightParams() const {
+    return playerControl ? playerControl->GetFlyCtrParams() : FlyCtlParams{};
+}
+
+bool SpeedControl::IsAerobatic() const {
+    return playerControl && playerControl->IsAerobatic;
+}
+
+bool SpeedControl::InClimbOut() const {
+    return playerControl && playerControl->IsAerobatic && playerControl->AerobaticType() == AerobaticType::Climbout &&
+           !playerControl->AerobaticLastStep();
+}
+
+float SpeedControl::SpeedScaleOnClimb() const {
+    return Property().SpeedScaleOnClimb;
+}
+float SpeedControl::EnergyConsumeSubScaleOnAcc() const {
+    return Property().EnergyConsumeSubScaleOnAcc;
+}
+
+void SpeedControl::StartOfSpeedControl(ExecuteOrder& executeOrder) {
+    speedVelocity = volumeVelocity = pitchVelocity = currentGravitySpeedVec = 0.0f;
+    rotateSpeedVelocity = engine::Vector3::Zero();
+    isUpReleased = isDownReleased = true;
+    isSpeedUp = false;
+    rotateSpeedUpTime = rotateSpeedAdjustTime = 0.6f;
+    speedControlType = SpeedControlType::none;
+
+    playerControl = executeOrder.playerControl;
+    playerPlaneAction = executeOrder.playerPlaneAction;
+    // PENDING(battle/hud): take the zoom camera combiner and the speed lines from the execute order
+    if (FlyAudioSource)
+        orgPlaneVolome = FlyAudioSource->volume;
+
+    SetLimits();
+    fieldViewRatio = kFieldViewRatioScale * std::pow(Property().RotateSpeed, 3.0f);
+    InitAgilityData();
+    gravityArg = CfgDataCollection::GetAppCfgData()->GravityArg();
+}
+
+void SpeedControl::SetLimits() {
+    const PlaneProperty& property = Property();
+    maxSpeed = property.MaxSpeed;
+    minSpeed = property.MinSpeed * (1.0f - property.SpeedDownScaleOnDecelerate);
+    originSpeed = property.NormalSpeed;
+    adjustSpeedAcc = originSpeed * 0.5f * property.Acceleration;
+}
+
+void SpeedControl::UpdateOfSpeedControl() {
+    SetLimits();
+}
+
+void SpeedControl::InitAgilityData() {
+    const PlaneProperty& property = Property();
+    playerSpeed = NormalSpeed = property.NormalSpeed;
+    originRotateSpeed.x = originRotateSpeed.y = property.RotateSpeed;
+    rotateSpeed = originRotateSpeed;
+    gravityRotateSpeed.x = rotateSpeed.x;
+    gravityRotateSpeed.y = rotateSpeed.y;
+}
+
+void SpeedControl::SpeedUpAction(bool isPress) {
+    if (isPress) {
+        speedControlType = SpeedControlType::speedUp;
+        isSpeedUp = true;
+        isUpReleased = false;
+        // PENDING(battle/hud): the speed-up camera shake on the battle camera
+        adjustSpeed = maxSpeed;
+        // PENDING(battle/hud): the forward zoom eases to the combiner's ZoomForwardMin
+        const float exceedTimePro = FlightParams().speedControlExceedTimePro;
+        const float duration = playerSpeed < originSpeed
+                                   ? exceedTimePro * (originSpeed - playerSpeed) / adjustSpeedAcc +
+                                         (adjustSpeed - originSpeed) / adjustSpeedAcc
+                                   : std::fabs(adjustSpeed - playerSpeed) / adjustSpeedAcc;
+        CommonTail(duration);
+        return;
+    }
+    isUpReleased = true;
+    if (!isDownReleased) {
+        retrieveLastNeedTime = 0.0f;
+        speedVelocity = 0.0f;
+        return;
+    }
+    ReturnToCruise();
+}
+
+void SpeedControl::SpeedDownAction(bool isPress) {
+    if (isPress) {
+        isDownReleased = false;
+        isSpeedUp = false;
+        speedControlType = SpeedControlType::speedDown;
+        adjustSpeed = minSpeed;
+        // PENDING(battle/hud): the forward zoom eases to the combiner's ZoomForwardMax
+        const float exceedTimePro = FlightParams().speedControlExceedTimePro;
+        const float duration = playerSpeed > originSpeed
+                                   ? exceedTimePro * (playerSpeed - originSpeed) / adjustSpeedAcc +
+                                         (originSpeed - adjustSpeed) / adjustSpeedAcc
+                                   : std::fabs(adjustSpeed - playerSpeed) / adjustSpeedAcc;
+        CommonTail(duration);
+        return;
+    }
+    isDownReleased = true;
+    if (!isUpReleased) {
+        retrieveLastNeedTime = 0.0f;
+        speedVelocity = 0.0f;
+        return;
+    }
+    // With no button left held a boost is over too, even when its button went up while braking:
+    // otherwise the boost flag would outlive both buttons and keep the energy from refilling.
+    ReturnToCruise();
+}
+
+void SpeedControl::ReturnToCruise() {
+    isSpeedUp = false;
+    adjustSpeed = originSpeed;
+    // PENDING(battle/hud): stop the combiner's forward zoom velocity and ease the zoom back to 0
+    CommonTail(std::fabs(originSpeed - playerSpeed) / adjustSpeedAcc);
+}
+
+void SpeedControl::CommonTail(float duration) {
+    adjustSpeedStartTime = Time::GameTime();
+    adjustSpeedStartSpeed = playerSpeed;
+    adjustSpeedNeedTime = std::fmax(duration, Time::SmoothDeltaTime());
+    retrieveLastNeedTime = 0.0f;
+    speedVelocity = 0.0f;
+}
+
+void SpeedControl::ResetSpeedStatus() {
+    isUpReleased = isDownReleased = true;
+    isSpeedUp = false;
+    if (!FlyAudioSource)
+        return;
+    volumeVelocity = pitchVelocity = 0.0f;
+    FlyAudioSource->volume = orgPlaneVolome;
+    FlyAudioSource->pitch = 1.0f;
+}
+
+void SpeedControl::OnFrame() {
+    if (!playerPlaneAction)
+        return;
+    if (InClimbOut()) {
+        // The climb-out flies its own speed; the transition restarts from wherever it leaves off.
+        StopSpeedUpEffect();
+        adjustSpeedStartTime = Time::GameTime();
+        adjustSpeedStartSpeed = playerSpeed;
+        adjustSpeedNeedTime = std::fmax(std::fabs(adjustSpeed - originSpeed) / adjustSpeedAcc, Time::SmoothDeltaTime());
+        return;
+    }
+    StepGravity();
+
+    const FlyCtlParams params = FlightParams();
+    if (isUpReleased && isDownReleased) {
+        if (speedControlType == SpeedControlType::none) {
+            StopSpeedUpEffect();
+            return;
+        }
+        if (speedControlType == SpeedControlType::speedDown)
+            RetrieveFirstStep(params.speedControlDownEaseType);
+        else if (std::fabs(playerSpeed - adjustSpeed) < kLastStepWindow)
+            RetrieveLastStep();
+        else
+            RetrieveFirstStep(params.speedControlUpRetEaseType);
+        Messenger<>::Broadcast("InAdjustSpeed");
+        StepSound(orgPlaneVolome, 1.0f);
+        RetrieveRotateSpeed();
+        // PENDING(battle/hud): ease the battle camera's field of view back to NormalFieldView by fieldViewRatio
+        StopSpeedUpEffect();
+        return;
+    }
+    if (speedControlType == SpeedControlType::speedDown) {
+        RetrieveFirstStep(params.speedControlDownEaseType);
+        Messenger<>::Broadcast("InDownSpeed");
+        StepSound(orgPlaneVolome - kBrakeVolumeDrop, kBrakePitch);
+        IncreaseRotateSpeed();
+        StopSpeedUpEffect();
+    } else if (speedControlType == SpeedControlType::speedUp) {
+        RetrieveFirstStep(params.speedControlUpEaseType);
+        Messenger<>::Broadcast("InUpSpeed");
+        ReduceEnergy();
+        StepSound(orgPlaneVolome + kBoostVolumeRise, kBoostPitch);
+        if (IsAerobatic())
+            StopSpeedUpEffect();
+        else
+            StartSpeedUpEffect();
+    }
+}
+
+void SpeedControl::StepGravity() {
+    const float angle = engine::Vector3::Angle(GetTransform().Forward(), engine::Vector3::Up()) - 90.0f;
+    const float share = angle < 0.0f ? gravityArg - SpeedScaleOnClimb() : gravityArg;
+    gravitySpeed = playerSpeed * share;
+    currentGravitySpeed = angle * gravitySpeed / 90.0f;
+    __currentGravitySpeed = Mathf::SmoothDamp(__currentGravitySpeed, currentGravitySpeed, currentGravitySpeedVec,
+                                              kGravitySmoothTime, Time::DeltaTime());
+}
+
+void SpeedControl::RetrieveFirstStep(EaseType ease) {
+    const float elapsed = Now() - static_cast<float>(adjustSpeedStartTime);
+    const float t = Mathf::Clamp01(elapsed / adjustSpeedNeedTime);
+    const float before = playerSpeed;
+    playerSpeed = EasingUtils::Easing(adjustSpeedStartSpeed, Mathf::Clamp(adjustSpeed, minSpeed, maxSpeed), t, ease);
+    // PENDING(battle/hud): ease the combiner's CurrentZoomForward alongside and keep its velocity
+    const float dt = Time::DeltaTime();
+    speedVelocity = dt > 0.0f ? (playerSpeed - before) / dt : 0.0f;
+    retrieveLastNeedTime = adjustSpeedNeedTime - elapsed;
+}
+
+void SpeedControl::RetrieveLastStep() {
+    if (retrieveLastNeedTime <= 0.0f)
+        retrieveLastNeedTime = std::fabs(playerSpeed - adjustSpeed) / adjustSpeedAcc;
+    // PENDING(battle/hud): smooth the combiner's CurrentZoomForward toward its end value alongside
+    playerSpeed = Mathf::SmoothDamp(playerSpeed, Mathf::Clamp(adjustSpeed, minSpeed, maxSpeed), speedVelocity,
+                                    retrieveLastNeedTime, Time::DeltaTime());
+}
+
+void SpeedControl::StepSound(float volume, float pitch) {
+    if (!FlyAudioSource)
+        return;
+    engine::AudioSource& source = *FlyAudioSource;
+    source.volume = Mathf::SmoothDamp(source.volume, volume, volumeVelocity, adjustSpeedNeedTime, Time::DeltaTime());
+    source.pitch = Mathf::SmoothDamp(source.pitch, pitch, pitchVelocity, adjustSpeedNeedTime, Time::DeltaTime());
+}
+
+void SpeedControl::ReduceEnergy() {
+    PlayerPlaneAction& action = *playerPlaneAction;
+    action.NowEnergy -= Time::DeltaTime() * CfgDataCollection::GetAppCfgData()->SpeedUpConsumption() *
+                        (1.0f - EnergyConsumeSubScaleOnAcc());
+    if (action.NowEnergy > 0.0f)
+        return;
+    // Out of energy: the boost ends by itself, though the player still holds the button.
+    isUpReleased = isDownReleased = true;
+    isSpeedUp = false;
+    adjustSpeed = originSpeed;
+    CommonTail(std::fabs(adjustSpeed - playerSpeed) / adjustSpeedAcc);
+}
+
+void SpeedControl::IncreaseRotateSpeed() {
+    const float dt = Time::DeltaTime();
+    rotateSpeed.x = Mathf::SmoothDamp(rotateSpeed.x, originRotateSpeed.x + addRotateSpeed, rotateSpeedVelocity.x,
+                                      rotateSpeedUpTime, dt);
+    rotateSpeed.y = Mathf::SmoothDamp(rotateSpeed.y, originRotateSpeed.y + addRotateSpeed, rotateSpeedVelocity.y,
+                                      rotateSpeedUpTime, dt);
+    gravityRotateSpeed.x = rotateSpeed.x;
+    gravityRotateSpeed.y = rotateSpeed.y;
+}
+
+void SpeedControl::RetrieveRotateSpeed() {
+    const float dt = Time::DeltaTime();
+    rotateSpeed.x =
+        Mathf::SmoothDamp(rotateSpeed.x, originRotateSpeed.x, rotateSpeedVelocity.x, rotateSpeedAdjustTime, dt);
+    rotateSpeed.y =
+        Mathf::SmoothDamp(rotateSpeed.y, originRotateSpeed.y, rotateSpeedVelocity.y, rotateSpeedAdjustTime, dt);
+    gravityRotateSpeed.x = rotateSpeed.x;
+    gravityRotateSpeed.y = rotateSpeed.y;
+}
+
+void SpeedControl::StartSpeedUpEffect() {
+    // PENDING(battle/hud): start the speed-line manager when it exists and is not active
+}
+
+void SpeedControl::StopSpeedUpEffect() {
+    // PENDING(battle/hud): stop the speed-line manager when it exists and is active
+}
+
+} // namespace Zarn

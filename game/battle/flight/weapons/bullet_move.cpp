@@ -1,0 +1,89 @@
+#include "game/battle/flight/weapons/bullet_move.h"
+
+#include "engine/math/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "game/battle/flight/plane_action_base.h"
+#include "game/battle/flight/weapons/bullet_pool.h"
+#include "game/core/scene/layer_mgr.h"
+
+namespace Zarn {
+
+BulletMove::BulletMove() {
+    _damageData.DamageSource = static_cast<std::uint8_t>(DamageSource::Cannon);
+}
+
+void BulletMove::InitBullet(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty, std::int16_t fireId,
+                            bool isLocal) {
+    _cannonProperty = cannonProperty;
+    _attacker = attacker;
+    _fireId = fireId;
+    if (MyCollider) {
+        MyCollider->SetEnabled(isLocal);
+        MyCollider->SetSize(engine::Vector3::One() * cannonProperty.ColliderSize);
+    }
+    _flyTime = cannonProperty.Speed > 0.0f ? cannonProperty.Distance / cannonProperty.Speed : 0.0f;
+    SetEnabled(true);
+}
+
+void BulletMove::OnFrame() {
+    if (_flyTime <= 0.0f) {
+        Destroy();
+        return;
+    }
+    const float dt = engine::Time::DeltaTime();
+    GetTransform().Translate(engine::Vector3::Forward() * (_cannonProperty.Speed * dt));
+    _flyTime -= dt;
+}
+
+void BulletMove::Destroy() {
+    SetEnabled(false);
+    BulletPool::DestroyPooled(*this);
+}
+
+float BulletMove::GetDamage() const {
+    float damage = _cannonProperty.Damage;
+    if (_cannonProperty.PierceDamage > 0.0f && engine::Random::Shared().Value() < _cannonProperty.PierceDamageProb)
+        damage += _cannonProperty.PierceDamage;
+    if (PlaneActionBase* attacker = _attacker.Get();
+        attacker != nullptr && attacker->IsSpecialAttrActive(PlaneAttrType::HightEnergy_Atk))
+        damage += _cannonProperty.Damage * attacker->PlaneProperty.HightEnergy_Atk;
+    return damage;
+}
+
+void BulletMove::OnTriggerEnter(engine::SceneCollider& other) {
+    // PENDING(battle/modes): bullets pass through everything once the battle is over
+    if (!IsEnabled())
+        return;
+    engine::GameObject& otherRoot = other.GetTransform().GetRoot().GetGameObject();
+    PlaneActionBase* attacker = _attacker.Get();
+    if (attacker != nullptr && &otherRoot == &attacker->GetTransform().GetRoot().GetGameObject())
+        return;
+    const int layer = other.GetGameObject().GetLayer();
+    if (layer == LayerMgr::Layer_Weapon())
+        return;
+    if (layer == LayerMgr::Layer_Water() || layer == LayerMgr::Layer_Terrain()) {
+        // PENDING(battle/flight/weapons): the cannon-on-water and cannon-on-terrain effects
+        return;
+    }
+    PlaneActionBase* target = otherRoot.GetComponent<PlaneActionBase>();
+    if (target != nullptr && (attacker == nullptr || target->Camp != attacker->Camp)) {
+        ApplyDamage(*target);
+        // PENDING(battle/flight/weapons): the cannon-hit effect near the hit unless it hit the local player
+    }
+    Destroy();
+}
+
+void BulletMove::ApplyDamage(PlaneActionBase& target) {
+    // PENDING(battle/flight/ground): hits from ground units mark the local player as hit from the ground
+    _damageData.Damage = GetDamage();
+    _damageData.HashCode = target.HashCode;
+    _damageData.AttackerHashCode = _attacker ? _attacker->HashCode : 0;
+    _damageData.WeaponColliderSize = MyCollider ? MyCollider->Size().x : _cannonProperty.ColliderSize;
+    _damageData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
+    _damageData.FireId = _fireId;
+    target.TakeDamage(_damageData);
+}
+
+} // namespace Zarn
