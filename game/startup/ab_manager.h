@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/startup/asset_bundle_manifest.h"
@@ -129,6 +130,8 @@ private:
     static std::shared_ptr<void> ReadAsset(const engine::Bundle& bundle, const std::string& asset,
                                            std::type_index type);
     static std::optional<std::vector<std::string>> AllAssetNames(const std::string& bundle);
+    static std::shared_ptr<void> ReadPicture(const engine::Bundle& bundle, const std::string& asset, bool sprite);
+    static engine::Vector4 PictureBorder(const engine::Bundle& bundle, const std::string& asset);
     static bool CacheUsed(CacheOption option);
 
     static inline bool _inited = false;

@@ -21,6 +21,7 @@ struct Rule {
 };
 constexpr std::array kRules{
     Rule{"Zarn::ItemCollectionBinding", "Path", PathKind::Collection},
+    Rule{"ZarnGUI::PageClickBinding", "Path", PathKind::Action},
     Rule{"Zarn::SingleBinding", "Path", PathKind::Property},
     Rule{"Zarn::MultiTextBinding", "Paths", PathKind::Property},
     Rule{"Zarn::CustomBoundsNumericBinding", "MinPath", PathKind::Property},
