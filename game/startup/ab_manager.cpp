@@ -83,11 +83,11 @@ void ABManager::InitializeEncryption(std::string secretKey, DecryptFunction decr
     _decrypt = std::move(decrypt);
 }
 
-void ABManager::LoadAllAssetbundles(std::function<void()> done) {
+void ABManager::LoadAllAssetbundles(engine::Delegate<void()> done) {
     StartRoutine(LoadAllAssetbundles_Routine(std::move(done)));
 }
 
-engine::Routine ABManager::LoadAllAssetbundles_Routine(std::function<void()> done) {
+engine::Routine ABManager::LoadAllAssetbundles_Routine(engine::Delegate<void()> done) {
     engine::Log::Info("LoadAllAssetbundles SimulateAssetBundleInEditor :0");
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> operations;
     if (AssetBundleManifest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/delegate.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -71,8 +72,8 @@ public:
     static void InitializeEncryption(std::string secretKey, DecryptFunction decrypt);
 
     /// Opens every bundle of the manifest's `Builds`, then sets `Loaded` and calls `done`.
-    void LoadAllAssetbundles(std::function<void()> done);
-    engine::Routine LoadAllAssetbundles_Routine(std::function<void()> done);
+    void LoadAllAssetbundles(engine::Delegate<void()> done);
+    engine::Routine LoadAllAssetbundles_Routine(engine::Delegate<void()> done);
     void Unload();
     engine::Routine Unload_Routine();
 

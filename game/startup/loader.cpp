@@ -157,6 +157,15 @@ std::shared_ptr<engine::TextAsset> Loader::LoadFilterWords() {
     return ABManager::LoadAsset<engine::TextAsset>("filterwords.ab", "FilterWords");
 }
 
+engine::GameObject* Loader::InstantiateUITemplate(const std::string& path, engine::Transform* parent) {
+    const std::shared_ptr<engine::SceneTemplate> source = UITemplateLoader(path);
+    if (!source)
+        return nullptr;
+    engine::GameObject& object = engine::TemplateInstantiator::Instantiate(*source, parent);
+    object.SetName(path);
+    return &object;
+}
+
 engine::GameObject* Loader::UITemplatePrototype(const std::string& path) {
     static std::map<std::string, engine::Ref<engine::GameObject>> prototypes;
     if (engine::GameObject* kept = prototypes[path].Get())

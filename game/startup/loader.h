@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class Sprite;
 class Texture;
+class Transform;
 struct SceneTemplate;
 struct TextAsset;
 } // namespace engine
@@ -57,6 +58,9 @@ public:
     static std::shared_ptr<engine::TextAsset> LoadFilterWords();
     static std::string ProcessPath(const std::string& path);
 
+    /// A new copy of a UI template under `parent`, as the scenes build their UI root; null for
+    /// a name the bundle lacks.
+    static engine::GameObject* InstantiateUITemplate(const std::string& path, engine::Transform* parent = nullptr);
     /// A hidden copy of a UI template, kept per name for the item lists to copy from; made
     /// again once its scene is gone.
     static engine::GameObject* UITemplatePrototype(const std::string& path);

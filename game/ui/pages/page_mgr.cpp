@@ -40,6 +40,11 @@ void PageMgr::SetUIParent(engine::Transform* parent) {
     _uiParent = parent != nullptr ? engine::Ref<engine::Transform>(*parent) : engine::Ref<engine::Transform>();
 }
 
+void PageMgr::SetPathRecording(bool recording) {
+    // PENDING(startup): the hangar scene's script turns this on when it starts and off when it goes
+    _pathRecording = recording;
+}
+
 engine::Transform* PageMgr::GetPageRootParent(PageType pageType) {
     engine::Transform* uiParent = UIParent();
     const auto& roots = PageRootParentDic();
@@ -236,7 +241,7 @@ void PageMgr::HideAllSurfacePage() {
 }
 
 void PageMgr::RecordPathPoint(const std::string& pageName, PageType pageType) {
-    if (!PathRecording || (pageType != PageType::BasePage && pageType != PageType::PopPage))
+    if (!_pathRecording || (pageType != PageType::BasePage && pageType != PageType::PopPage))
         return;
     if (pageName == PagePathPoint::StartPageName) {
         if (PageCaches* caches = ExistingCache()) {

@@ -35,8 +35,10 @@ public:
     static inline engine::Ref<engine::GameObject> MapCanvas;
     /// Base pages that back navigation never shows again.
     static inline const std::set<std::string> NonReturnBasePageNames{"CloseUpPage"};
-    /// Only the hangar records the navigation path; its scene script sets this while it lives.
-    static inline bool PathRecording = false;
+
+    /// Only the hangar records the navigation path; its scene script turns this on while it lives.
+    static bool PathRecording() { return _pathRecording; }
+    static void SetPathRecording(bool recording);
 
     static engine::Transform* UIParent();
     static void SetUIParent(engine::Transform* parent);
@@ -90,6 +92,7 @@ private:
     static void RecordPathPoint(const std::string& pageName, PageType pageType);
 
     static inline engine::Ref<engine::Transform> _uiParent;
+    static inline bool _pathRecording = false;
 };
 
 } // namespace ZarnGUI

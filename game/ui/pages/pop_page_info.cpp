@@ -13,14 +13,16 @@ void PopPage_Info::OnBringIn() {
     const std::shared_ptr<engine::ValueList> pairs = Param.TryPopGet<std::shared_ptr<engine::ValueList>>("dataArr");
     if (!tipsKey.empty()) {
         TrimTo(_privateRuleItemList, 0);
-        const std::vector<std::string> lines =
-            RuleTipsFactory::SplitLines(Zarn::LanguageManager::GetValue(tipsKey));
+        const std::vector<std::string> lines = RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(tipsKey));
         RuleTipsFactory::FillRules(_privateRuleList, lines);
         TrimTo(_privateRuleList, static_cast<int>(lines.size()));
         return;
     }
+    // Neither given: the page comes back along the navigation path, showing what it showed.
+    if (!pairs)
+        return;
     TrimTo(_privateRuleList, 0);
-    FillGroups(pairs ? *pairs : engine::ValueList{});
+    FillGroups(*pairs);
 }
 
 std::vector<std::string> PopPage_Info::GroupLines(const engine::Value& lines) {
@@ -35,7 +37,7 @@ std::vector<std::string> PopPage_Info::GroupLines(const engine::Value& lines) {
             return result;
         }
     }
-    return RuleTipsFactory::SplitLines(Zarn::LanguageManager::GetValue(lines.ToString()));
+    return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(lines.ToString()));
 }
 
 void PopPage_Info::FillGroups(const engine::ValueList& pairs) {

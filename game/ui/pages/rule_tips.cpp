@@ -24,7 +24,12 @@ void RuleTipsFactory::FillRules(Zarn::Collection<RuleTips>& rules, const std::ve
 }
 
 void RuleTipsFactory::InitRules(Zarn::Collection<RuleTips>& rules, const std::string& rulesKey) {
-    FillRules(rules, SplitLines(Zarn::LanguageManager::GetValue(rulesKey)));
+    FillRules(rules, SplitLines(LinesOf(rulesKey)));
+}
+
+std::string RuleTipsFactory::LinesOf(const std::string& key) {
+    // The formatted lookup is the one that turns the written line breaks into real ones.
+    return Zarn::LanguageManager::GetValue(key, std::span<const engine::Value>());
 }
 
 } // namespace ZarnGUI

@@ -39,6 +39,8 @@ public:
     static void FillRules(Zarn::Collection<RuleTips>& rules, const std::vector<std::string>& lines);
     /// Each line feed ends a line, so a text ending in one has an empty last line.
     static std::vector<std::string> SplitLines(const std::string& text);
+    /// The key's text with its line breaks.
+    static std::string LinesOf(const std::string& key);
 };
 
 } // namespace ZarnGUI

@@ -33,7 +33,7 @@ protected:
         for (const char* root : {"BaseParent", "PopParent", "SurfaceParent", "BlockParent"})
             engine::GameObject::Create(root, &ui.GetTransform());
         PageMgr::SetUIParent(&ui.GetTransform());
-        PageMgr::PathRecording = true;
+        PageMgr::SetPathRecording(true);
         PageMgr::PageLoader = [this](const std::string& name) -> std::shared_ptr<engine::SceneTemplate> {
             const auto found = sources.find(name);
             if (found == sources.end())
@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         PageMgr::PageLoader = nullptr;
         PageMgr::SetUIParent(nullptr);
-        PageMgr::PathRecording = false;
+        PageMgr::SetPathRecording(false);
         engine::Tweens::Clear();
         SceneTest::TearDown();
     }

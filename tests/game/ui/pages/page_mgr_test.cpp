@@ -144,7 +144,7 @@ TEST_F(PageTest, ShowingTheMainPageResetsThePathAndOutsideTheHangarNothingIsReco
     EXPECT_EQ(PageCaches::Inst()->PathDepth(), 0u);
     EXPECT_TRUE(Current().ReturnablePageNameRecord.empty());
 
-    PageMgr::PathRecording = false;
+    PageMgr::SetPathRecording(false);
     PageMgr::ShowBasePage("Store");
     PageMgr::ShowPopPage("B");
     EXPECT_EQ(Current().BasePageName, "MainPage");
