@@ -1,6 +1,7 @@
 #include "engine/assets/asset_reader.h"
 
 #include "engine/assets/bundle.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ std::shared_ptr<TextAsset> AssetReader::LoadText(const Bundle& bundle, std::stri
     return std::make_shared<TextAsset>(TextAsset{std::string(asset), std::move(*bytes)});
 }
 
+std::shared_ptr<ModelAsset> AssetReader::LoadModel(const Bundle& bundle, std::string_view asset) {
+    const auto entry = EntryOf(bundle, asset, kModelExtension);
+    if (!entry)
+        return nullptr;
+    const auto bytes = bundle.Read(*entry);
+    if (!bytes)
+        return nullptr;
+    return ModelAsset::Parse(*bytes, bundle.Label() + "/" + *entry);
+}
+
 std::shared_ptr<SceneTemplate> AssetReader::LoadTemplate(const Bundle& bundle, std::string_view asset) {
     const auto entry = EntryOf(bundle, asset, kTemplateExtension);
     if (!entry)
@@ -50,6 +61,21 @@ std::shared_ptr<SceneTemplate> AssetReader::LoadTemplate(const Bundle& bundle, s
         return std::make_shared<SceneTemplate>(SceneTemplate::Decode(*bytes));
     } catch (const std::exception& error) {
         Log::Error("Template " + std::string(asset) + " of bundle " + bundle.Label() + " is damaged: " + error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AudioClip> AssetReader::LoadAudioClip(const Bundle& bundle, std::string_view asset) {
+    const auto entry = EntryOf(bundle, asset, kAudioExtension);
+    if (!entry)
+        return nullptr;
+    const auto bytes = bundle.Read(*entry);
+    if (!bytes)
+        return nullptr;
+    try {
+        return AudioClip::FromWav(*bytes, std::string(asset));
+    } catch (const std::exception& error) {
+        Log::Error("Sound " + std::string(asset) + " of bundle " + bundle.Label() + " is damaged: " + error.what());
         return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/model_asset.h"
 #include "engine/assets/scene_template.h"
 #include "engine/assets/text_asset.h"
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class AudioClip;
 class Bundle;
 
 /// Turns bundle entries into assets by kind. An asset is named without its extension, as the
@@ -19,6 +21,8 @@ class Bundle;
 class AssetReader {
 public:
     static constexpr std::string_view kTemplateExtension = ".tpl";
+    static constexpr std::string_view kModelExtension = ".gltf";
+    static constexpr std::string_view kAudioExtension = ".wav";
 
     /// The entry that holds the asset: the name itself, or the name with any extension.
     static std::optional<std::string> EntryOf(const Bundle& bundle, std::string_view asset,
@@ -28,6 +32,10 @@ public:
 
     static std::shared_ptr<TextAsset> LoadText(const Bundle& bundle, std::string_view asset);
     static std::shared_ptr<SceneTemplate> LoadTemplate(const Bundle& bundle, std::string_view asset);
+    /// A model (the entry "F_C01.gltf" for the asset "F_C01"); a damaged one is logged and is nothing.
+    static std::shared_ptr<ModelAsset> LoadModel(const Bundle& bundle, std::string_view asset);
+    /// A sound packed as a WAV file, named by its clip path.
+    static std::shared_ptr<AudioClip> LoadAudioClip(const Bundle& bundle, std::string_view asset);
 
     /// Every entry's asset name, in entry order.
     static std::vector<std::string> AssetNames(const Bundle& bundle);

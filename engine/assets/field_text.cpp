@@ -9,6 +9,7 @@
 #include "engine/math/vector.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/layout_group.h"
 
 #include <string>
 #include <typeinfo>
@@ -188,6 +189,15 @@ void FieldText::Set(const FieldInfo& field, void* owner, std::string_view text) 
             *static_cast<Color32*>(field.address(owner)) = colour;
         else
             *static_cast<Color*>(field.address(owner)) = colour.ToColor();
+        return;
+    }
+    if (field.type == typeid(RectOffset)) {
+        if (field.address == nullptr)
+            throw ArgumentError("the field cannot be written");
+        // A padding, as "left,right,top,bottom".
+        const auto n = Numbers(text, 4);
+        *static_cast<RectOffset*>(field.address(owner)) = {static_cast<int>(n[0]), static_cast<int>(n[1]),
+                                                           static_cast<int>(n[2]), static_cast<int>(n[3])};
         return;
     }
     if (SetList(field, owner, text))

@@ -60,4 +60,14 @@ Image Image::Decode(const std::uint8_t* bytes, std::size_t size) {
     return image;
 }
 
+Image::Grey16 Image::DecodeGrey16(const std::uint8_t* bytes, std::size_t size) {
+    int w = 0, h = 0, channels = 0;
+    stbi_us* data = stbi_load_16_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 1);
+    if (!data)
+        throw FormatError("not a grey image the engine can read");
+    Grey16 image{w, h, std::vector<std::uint16_t>(data, data + static_cast<std::size_t>(w) * h)};
+    stbi_image_free(data);
+    return image;
+}
+
 } // namespace engine

@@ -23,6 +23,15 @@ struct Image {
     static Image LoadPng(const std::string& path);
     /// Decodes an image file held in memory.
     static Image Decode(const std::uint8_t* data, std::size_t size);
+
+    /// One 16-bit channel a pixel, rows from the top: height maps.
+    struct Grey16 {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint16_t> pixels;
+    };
+    /// Decodes a 16-bit (or 8-bit, widened) grey image; throws FormatError when it cannot.
+    static Grey16 DecodeGrey16(const std::uint8_t* data, std::size_t size);
 };
 
 } // namespace engine

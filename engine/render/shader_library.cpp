@@ -1,6 +1,7 @@
 #include "engine/render/shader_library.h"
 
 #include "engine/render/shader.h"
+#include "engine/render/world_shaders.h"
 
 #include <string>
 
@@ -110,7 +111,7 @@ std::shared_ptr<Shader> Load(std::string_view name) {
         return Shader::Create("Unlit", std::string(kObjectVertex), std::string(kUnlitFragment), {"INSTANCING"});
     if (name == "Blit")
         return Shader::Create("Blit", std::string(kBlitVertex), std::string(kBlitFragment));
-    return nullptr;
+    return WorldShaders::Load(name);
 }
 
 } // namespace engine::ShaderLibrary

@@ -13,6 +13,7 @@ class Shader;
 ///   (`_FogColor`, `_FogStart`, `_FogEnd`) under the keyword FOG_ON.
 /// - "Unlit": the same colours unlit; lines, trails, sprites and flat markers use it.
 /// - "Blit": copies `_MainTex` across the target; post effects start from its vertex stage.
+/// - "Sky" and "Water": the world around a battle (world_shaders.h).
 namespace ShaderLibrary {
 
 std::shared_ptr<Shader> Load(std::string_view name);

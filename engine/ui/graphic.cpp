@@ -67,6 +67,12 @@ Canvas* Graphic::GetCanvas() const {
     return nullptr;
 }
 
+Graphic::Graphic(const Graphic& other)
+    : UIBehaviour(other), ICanvasElement(other), _color(other._color), _material(other._material),
+      _raycastTarget(other._raycastTarget) {}
+
+Graphic::~Graphic() = default;
+
 CanvasRenderer& Graphic::GetCanvasRenderer() const {
     GameObject& object = GetGameObject();
     if (auto* renderer = object.GetComponent<CanvasRenderer>())

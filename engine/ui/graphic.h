@@ -27,6 +27,13 @@ public:
     /// The material every graphic without its own draws with: the UI shader, blended.
     static const std::shared_ptr<Material>& DefaultGraphicMaterial();
 
+    Graphic() = default;
+    /// What instantiating an object makes: the same look (colour, material, raycast target), none
+    /// of the running state (no cross-fade, no dirty listeners, not drawn yet).
+    Graphic(const Graphic& other);
+    Graphic& operator=(const Graphic&) = delete;
+    ~Graphic() override;
+
     Color GetColor() const { return _color; }
     virtual void SetColor(Color color);
     virtual bool GetRaycastTarget() const { return _raycastTarget; }

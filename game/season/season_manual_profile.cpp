@@ -34,41 +34,41 @@ std::int32_t IntKey(const std::string& key) {
 } // namespace
 
 void SeasonManualProfile::Load(const std::optional<std::string>& jsonContent) {
-    _currentScore = 0;
-    _ticket = 0;
-    _taskRecordDic.clear();
-    _receivedMaskDic.clear();
-    _experiencePlaneDic.clear();
-    _dailyWinCount = 0;
-    _lastWinTimestamp = 0.0;
+    currentScore = 0;
+    ticket = 0;
+    taskRecordDic.clear();
+    receivedMaskDic.clear();
+    experiencePlaneDic.clear();
+    dailyWinCount = 0;
+    lastWinTimestamp = 0.0;
     const std::shared_ptr<engine::ValueDict> record = ParseOrNone(jsonContent).AsDict();
     if (!record)
         return;
     try {
-        _currentScore = DataUtil::TryGetInt(*record, "sc");
-        _ticket = DataUtil::TryGetInt(*record, "ti");
-        _seasonId = DataUtil::TryGetInt(*record, "id");
-        _dailyWinCount = DataUtil::TryGetInt(*record, "dwc");
-        _lastWinTimestamp = DataUtil::TryGetDouble(*record, "lwt");
+        currentScore = DataUtil::TryGetInt(*record, "sc");
+        ticket = DataUtil::TryGetInt(*record, "ti");
+        seasonId = DataUtil::TryGetInt(*record, "id");
+        dailyWinCount = DataUtil::TryGetInt(*record, "dwc");
+        lastWinTimestamp = DataUtil::TryGetDouble(*record, "lwt");
         if (const auto tasks = DataUtil::TryGetDictionary(record.get(), "task")) {
             for (const auto& [key, value] : *tasks)
-                _taskRecordDic[IntKey(key)] = value.IsInteger() ? value.ToInt32() : 0;
+                taskRecordDic[IntKey(key)] = value.IsInteger() ? value.ToInt32() : 0;
         }
         if (const auto levels = DataUtil::TryGetDictionary(record.get(), "recLev")) {
             for (const auto& [key, value] : *levels)
-                _receivedMaskDic[IntKey(key)] = value.ToInt32();
+                receivedMaskDic[IntKey(key)] = value.ToInt32();
         }
         if (const auto planes = DataUtil::TryGetDictionary(record.get(), "expPln")) {
             for (const auto& [code, value] : *planes) {
                 if (value.IsNumber())
-                    _experiencePlaneDic[code] = value.ToDouble();
+                    experiencePlaneDic[code] = value.ToDouble();
             }
         }
-        _tresureAmountDic.clear();
+        tresureAmountDic.clear();
         if (const auto treasure = DataUtil::TryGetDictionary(record.get(), "tre")) {
             for (const auto& [type, value] : *treasure) {
                 if (value.IsInteger())
-                    _tresureAmountDic[type] = value.ToInt32();
+                    tresureAmountDic[type] = value.ToInt32();
             }
         }
         _lastGotTreasure.clear();
@@ -87,28 +87,28 @@ void SeasonManualProfile::Load(const std::optional<std::string>& jsonContent) {
 }
 
 const SeasonManualCfgSeason* SeasonManualProfile::RecordSeason() const {
-    return Seasons()->GetSeasonById(_seasonId);
+    return Seasons()->GetSeasonById(seasonId);
 }
 
 std::int32_t SeasonManualProfile::ScoreLevel() const {
-    return Levels()->GetLevel(_seasonId, _currentScore);
+    return Levels()->GetLevel(seasonId, currentScore);
 }
 
 std::int32_t SeasonManualProfile::GetDailyWinCount() const {
-    return TimeUtil::IsSameDay(_lastWinTimestamp, SeasonServerNow(), TimeManager::Zoom()) ? _dailyWinCount : 0;
+    return TimeUtil::IsSameDay(lastWinTimestamp, SeasonServerNow(), TimeManager::Zoom()) ? dailyWinCount : 0;
 }
 
-bool SeasonManualProfile::IsSpecialSeason(std::int32_t seasonId) const {
-    return (seasonId < 1 ? _seasonId : seasonId) > kLastOrdinarySeason;
+bool SeasonManualProfile::IsSpecialSeason(std::int32_t id) const {
+    return (id < 1 ? seasonId : id) > kLastOrdinarySeason;
 }
 
 bool SeasonManualProfile::HasPrivilege() const {
-    return _ticket >= 1 && _seasonId == Seasons()->GetActiveSeasonId();
+    return ticket >= 1 && seasonId == Seasons()->GetActiveSeasonId();
 }
 
 std::int32_t SeasonManualProfile::GetUnlockMaxLev() const {
     const std::shared_ptr<SeasonManualCfgData> seasons = Seasons();
-    const SeasonManualCfgSeason* season = seasons->GetSeasonById(_seasonId);
+    const SeasonManualCfgSeason* season = seasons->GetSeasonById(seasonId);
     if (season == nullptr)
         return 0;
     const std::shared_ptr<SeasonManualRewardCfgData> levels = Levels();
@@ -120,18 +120,18 @@ std::int32_t SeasonManualProfile::GetUnlockMaxLev() const {
 }
 
 bool SeasonManualProfile::IsTreasureOpen() const {
-    return _ticket == 1 && std::min(ScoreLevel(), GetUnlockMaxLev()) >= Levels()->GetMaxLevel(_seasonId);
+    return ticket == 1 && std::min(ScoreLevel(), GetUnlockMaxLev()) >= Levels()->GetMaxLevel(seasonId);
 }
 
 bool SeasonManualProfile::IsReceivedLevelReward(std::int32_t level, std::int32_t flag) const {
-    const SeasonManualRewardItem* row = Levels()->GetRewardItem(_seasonId, level);
+    const SeasonManualRewardItem* row = Levels()->GetRewardItem(seasonId, level);
     if (row == nullptr)
         return true;
     const std::string& reward = flag == kCommonFlag ? row->commonReward : row->rareReward;
     if (reward.empty())
         return true;
-    const auto bits = _receivedMaskDic.find(level);
-    return bits != _receivedMaskDic.end() && (bits->second & (1 << flag)) != 0;
+    const auto bits = receivedMaskDic.find(level);
+    return bits != receivedMaskDic.end() && (bits->second & (1 << flag)) != 0;
 }
 
 std::int32_t SeasonManualProfile::CountUnreceived(std::int32_t upToLevel) const {
@@ -139,27 +139,27 @@ std::int32_t SeasonManualProfile::CountUnreceived(std::int32_t upToLevel) const 
     for (std::int32_t level = 1; level <= upToLevel; ++level) {
         if (!IsReceivedCommonReward(level))
             ++count;
-        if (_ticket > 0 && !IsReceivedRareReward(level))
+        if (ticket > 0 && !IsReceivedRareReward(level))
             ++count;
     }
     return count;
 }
 
 bool SeasonManualProfile::HasAnyReward() const {
-    if (_seasonId <= 0)
+    if (seasonId <= 0)
         return false;
     return CountUnreceived(ScoreLevel()) > 0;
 }
 
 std::int32_t SeasonManualProfile::GetCanReceiveRewardCount() const {
-    if (_seasonId <= 0)
+    if (seasonId <= 0)
         return 0;
     return CountUnreceived(std::min(ScoreLevel(), GetUnlockMaxLev()));
 }
 
 double SeasonManualProfile::GetPlaneExperienceTimestamp(const std::string& planeCode) const {
-    const auto it = _experiencePlaneDic.find(planeCode);
-    return it != _experiencePlaneDic.end() ? it->second : 0.0;
+    const auto it = experiencePlaneDic.find(planeCode);
+    return it != experiencePlaneDic.end() ? it->second : 0.0;
 }
 
 ExperiencePlaneStatus SeasonManualProfile::CheckExperiencePlaneStatus(const std::string& planeCode,
@@ -176,7 +176,7 @@ ExperiencePlaneStatus SeasonManualProfile::CheckExperiencePlaneStatus(const std:
     if (startedAt < 0.0)
         return ExperiencePlaneStatus::Over;
     // A trial of an earlier season does not carry over into this one.
-    if (running->id != _seasonId)
+    if (running->id != seasonId)
         return ExperiencePlaneStatus::NotStarted;
     secondsLeft = startedAt - now + seasons->ExpPlaneDuration();
     return secondsLeft > 0.0 ? ExperiencePlaneStatus::Running : ExperiencePlaneStatus::Over;
@@ -201,8 +201,8 @@ bool SeasonManualProfile::IsExperiencePlane(const std::string& planeCode) const 
 }
 
 std::int32_t SeasonManualProfile::GetTreasureBatchAmount(const std::string& treasureType) const {
-    const auto it = _tresureAmountDic.find(treasureType);
-    return it != _tresureAmountDic.end() ? it->second : 0;
+    const auto it = tresureAmountDic.find(treasureType);
+    return it != tresureAmountDic.end() ? it->second : 0;
 }
 
 } // namespace Zarn

@@ -32,13 +32,13 @@ public:
     // Seasons after the third run under the newer rules of the manual.
     static constexpr std::int32_t kLastOrdinarySeason = 3;
 
-    std::int32_t GetCurrentScore() const { return _currentScore; }
-    std::int32_t GetSeasonId() const { return _seasonId; }
-    std::int32_t GetTicket() const { return _ticket; }
+    std::int32_t GetCurrentScore() const { return currentScore; }
+    std::int32_t GetSeasonId() const { return seasonId; }
+    std::int32_t GetTicket() const { return ticket; }
     /// Wins of today in the player's day zone; 0 when the last win was on another day.
     std::int32_t GetDailyWinCount() const;
     /// For an id below 1 the record's own season is meant.
-    bool IsSpecialSeason(std::int32_t seasonId) const;
+    bool IsSpecialSeason(std::int32_t id) const;
     bool HasPrivilege() const;
     /// The highest level open to the player today: the schedule's, plus the privilege's head start.
     std::int32_t GetUnlockMaxLev() const;
@@ -77,15 +77,15 @@ private:
     std::int32_t ScoreLevel() const;
     std::int32_t CountUnreceived(std::int32_t upToLevel) const;
 
-    std::int32_t _currentScore = 0;
-    std::int32_t _ticket = 0;
-    std::int32_t _seasonId = 0;
-    std::map<std::int32_t, std::int32_t> _taskRecordDic;
-    std::map<std::int32_t, std::int32_t> _receivedMaskDic;
-    std::map<std::string, std::int32_t> _tresureAmountDic;
-    std::map<std::string, double> _experiencePlaneDic;
-    std::int32_t _dailyWinCount = 0;
-    double _lastWinTimestamp = 0.0;
+    std::int32_t currentScore = 0;
+    std::int32_t ticket = 0;
+    std::int32_t seasonId = 0;
+    std::map<std::int32_t, std::int32_t> taskRecordDic;
+    std::map<std::int32_t, std::int32_t> receivedMaskDic;
+    std::map<std::string, std::int32_t> tresureAmountDic;
+    std::map<std::string, double> experiencePlaneDic;
+    std::int32_t dailyWinCount = 0;
+    double lastWinTimestamp = 0.0;
     std::string _lastGotTreasure;
     std::int32_t _lastGotTreasureAmount = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
@@ -305,6 +306,10 @@ std::shared_ptr<void> ABManager::ReadAsset(const engine::Bundle& bundle, const s
         return engine::AssetReader::LoadTemplate(bundle, asset);
     if (type == typeid(engine::TextAsset))
         return engine::AssetReader::LoadText(bundle, asset);
+    if (type == typeid(engine::ModelAsset))
+        return engine::AssetReader::LoadModel(bundle, asset);
+    if (type == typeid(engine::AudioClip))
+        return engine::AssetReader::LoadAudioClip(bundle, asset);
     if (type == typeid(engine::Sprite) || type == typeid(engine::Texture))
         return ReadPicture(bundle, asset, type == typeid(engine::Sprite));
     engine::Log::Error(std::string("Bundles hold no assets of type ") + type.name());

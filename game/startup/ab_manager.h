@@ -90,7 +90,7 @@ public:
         return std::static_pointer_cast<T>(
             LoadAssetOfType(std::move(bundle), asset, typeid(T), logErrorIfNotExist, cacheOption, true));
     }
-    /// Untyped: `type` is `engine::TextAsset` or `engine::SceneTemplate`.
+    /// Untyped: `type` is `engine::TextAsset`, `engine::SceneTemplate` or `engine::ModelAsset`.
     static std::shared_ptr<void> LoadAsset(std::string bundle, const std::string& asset, std::type_index type,
                                            bool logErrorIfNotExist, CacheOption cacheOption = CacheOption::None);
     /// Opens the bundle when needed and loads the asset once it is open.

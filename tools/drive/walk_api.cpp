@@ -17,8 +17,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/ui/widgets/layout/grid_layout_container.h"
 #include "tools/drive/walk_button.h"
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_list_source.h"
 #include "tools/drive/walk_targets.h"
 
 #include <fmt/format.h>
@@ -344,6 +346,19 @@ void AddPanels(const Setter& set) {
         label.SetColor(ColourOf(Arg(args, 3), label.GetColor()));
         return Value(engine::BorrowObject(&label));
     });
+    set("_ui_list", [](Args args) {
+        engine::RectTransform& content = Parent(Arg(args, 0));
+        auto* grid = content.GetGameObject().GetComponent<Zarn::GridLayoutContainer>();
+        if (grid == nullptr)
+            throw WalkFailure("the list's content has no GridLayoutContainer");
+        auto& source = content.GetGameObject().AddComponent<WalkListSource>();
+        source.count = static_cast<int>(NumberArg(args, 1, 0));
+        grid->onInitializeItem.Add({&source, &WalkListSource::Fill});
+        // What a collection binding does on its first item: the pool is made and laid out.
+        grid->GetModeView(0);
+        grid->LayoutRefresh();
+        return Value(engine::BorrowObject(grid));
+    });
     set("_ui_button", [](Args args) {
         engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the button's name"), Arg(args, 3));
         rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 3), {0.98f, 0.75f, 0.2f, 1}));
@@ -369,7 +384,7 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
     AddQueries(set, &driver);
     AddPanels(set);
     state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button, template = "
-              "_ui_template }",
+              "_ui_template, list = _ui_list }",
               "walk api");
 
     // What needs the local server; each fails the walk until the server is there to drive.

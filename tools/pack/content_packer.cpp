@@ -17,6 +17,7 @@
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
 #include "text_art_step.h"
+#include "world_content.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -79,7 +80,11 @@ ContentPacker::ContentPacker(PackOptions options) : _options(std::move(options))
 
 void ContentPacker::Run() {
     RegisterGenerators();
+    WorldContent world(_options.contentDir, (fs::path(_options.outDir).parent_path() / "generated").string());
+    world.Register(_generators, _inputs);
     _generators.Run();
+    for (const BundledFile& file : world.Files(_inputs))
+        Bundle(file.bundle, file.entry, ReadBytes(file.path));
     PackTables();
     PackDatabase();
     PackResources();
@@ -93,6 +98,13 @@ void ContentPacker::Run() {
 }
 
 void ContentPacker::RegisterGenerators() {
+    if (!_options.modelTool.empty()) {
+        _models = ModelGenerators::Find(_options.contentDir,
+                                        (fs::path(_options.outDir).parent_path() / "generated").string());
+        ModelGenerators::Register(_generators, _models, _options.python, _options.modelTool);
+        for (const std::string& file : ModelGenerators::ToolFiles(_options.modelTool))
+            _inputs.insert(file);
+    }
     for (const std::string& input :
          TextArtStep::Register(_generators, _options.contentDir, GeneratedArt(), _options.python))
         _inputs.insert(input);
@@ -120,7 +132,10 @@ void ContentPacker::PackTables() {
     // Tables are found by file name alone, so the flat folder must not hold two of one name.
     std::map<std::string, fs::path> tables;
     std::vector<fs::path> sources = FilesUnder(fs::path(_options.contentDir) / "config", {".json", ".txt"});
+    // Generated tables are the table steps' outputs; other steps make art, models, terrains and sounds.
     for (const GeneratorStep& step : _generators.Steps()) {
+        if (!step.name.starts_with("table "))
+            continue;
         for (const std::string& output : step.outputs)
             sources.push_back(output);
     }
@@ -167,6 +182,10 @@ void ContentPacker::PackDatabase() {
 
 void ContentPacker::PackResources() {
     const fs::path content(_options.contentDir);
+    for (const ModelSource& model : _models) {
+        _inputs.insert(model.recipe);
+        Bundle(model.bundle, model.entry, ReadBytes(model.output));
+    }
     for (const fs::path& file : FilesUnder(content / "resources", {".json"})) {
         _inputs.insert(file.string());
         WriteIfChanged((fs::path(_options.outDir) / "resources" / file.filename()).string(), ReadBytes(file));

@@ -4,6 +4,7 @@
 #include "engine/assets/theme.h"
 #include "generator_registry.h"
 #include "language_packer.h"
+#include "model_generators.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,8 @@ struct PackOptions {
     /// Where enciphered copies of the "encrypted/" bundles go, for the update service to serve.
     std::string downloadDir;
     std::string sealingKey = "PlumVest";
+    /// The model generator's script; empty to make no models.
+    std::string modelTool;
     std::string depfile;
     std::string stamp;
 };
@@ -68,6 +71,7 @@ private:
 
     PackOptions _options;
     GeneratorRegistry _generators;
+    std::vector<ModelSource> _models;
     LanguagePacker _languages;
     engine::Theme _theme;
     std::set<std::string> _inputs;

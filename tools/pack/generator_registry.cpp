@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool OutOfDate(const GeneratorStep& step) {
-    fs::file_time_type newestInput{};
+    // The file clock's zero lies in the future (libstdc++ counts from 2174), so start from its minimum.
+    fs::file_time_type newestInput = fs::file_time_type::min();
     for (const std::string& input : step.inputs)
         newestInput = std::max(newestInput, fs::last_write_time(input));
     for (const std::string& output : step.outputs) {

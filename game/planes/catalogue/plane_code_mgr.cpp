@@ -6,6 +6,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/regex.h"
 #include "game/core/data/data_util.h"
+#include "game/core/data/regex_pools.h"
 
 namespace Zarn {
 
@@ -14,13 +15,8 @@ namespace {
 constexpr float kVariantScaleStep = 0.02f;
 constexpr const char* kDefaultPlacement = "Default";
 
-const engine::Regex& VariantPattern() {
-    static const engine::Regex pattern(R"(\w+_[A-Z])");
-    return pattern;
-}
-
 bool IsVariant(const std::string& code) {
-    return VariantPattern().IsMatch(code);
+    return RegexPools::planeCodeRegex.IsMatch(code);
 }
 
 std::string Lookup(const std::unordered_map<std::string, std::string>& map, const std::string& key,

@@ -64,10 +64,10 @@ void SeasonProfile::ApplyTerritory(const engine::Value& value) {
     _isTerritoryNewSeason = CfgDataCollection::GetMiscCfgData()->TerritoryNewSeasonId() < _territorySeasonId;
     // The map is rebuilt for the first season seen after login and when a new season begins; a
     // step back to an old season keeps the map that is up.
-    if (_recordSeasonFlag && !(_isTerritoryNewSeason && !_isNewSeasonFlag))
+    if (recordSeasonFlag && !(_isTerritoryNewSeason && !isNewSeasonFlag))
         return;
-    _recordSeasonFlag = true;
-    _isNewSeasonFlag = _isTerritoryNewSeason;
+    recordSeasonFlag = true;
+    isNewSeasonFlag = _isTerritoryNewSeason;
     // PENDING(hangar): when the hangar scene's script exists, set NeedRefreshMap and call Level2.ResetWorldMap(true).
 }
 

@@ -66,8 +66,8 @@ private:
     std::int32_t _territorySeasonId = 0;
     bool _isTerritoryNewSeason = false;
     bool _needRefreshMap = false;
-    bool _recordSeasonFlag = false;
-    bool _isNewSeasonFlag = false;
+    bool recordSeasonFlag = false;
+    bool isNewSeasonFlag = false;
 };
 
 } // namespace Zarn

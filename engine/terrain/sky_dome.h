@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <memory>
+
+namespace engine {
+
+class Material;
+struct TerrainAtmosphere;
+
+/// The sky over a battle: a dome that stays centred on the viewer, so it is always at the same
+/// distance, drawn before everything else and never in front of it.
+class SkyDome : public Component {
+public:
+    static constexpr float kRadius = 38000.0f;
+
+    /// Adds the dome's renderer to this object, coloured for that atmosphere.
+    void Build(const TerrainAtmosphere& atmosphere);
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    std::shared_ptr<Material> _material;
+};
+
+} // namespace engine

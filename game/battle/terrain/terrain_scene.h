@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/modes/terrain_name.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class TerrainData;
+}
+
+namespace Zarn {
+
+/// The world of one battle terrain, built from its packed data when the terrain scene loads: the
+/// ground in chunks with levels of detail and its height-field collider on the terrain layer, the
+/// sea with its collider at sea level on the water layer, the sky, the sun and the fog. Each
+/// terrain scene ("HL", "HG", ...) is an object carrying this component with its terrain named.
+class TerrainScene : public engine::Component {
+public:
+    /// The bundle that holds every terrain's descriptor, height map and colour map.
+    static constexpr const char* kBundle = "terrains.ab";
+    /// Depth of the sea's collider below the surface: a bullet moving 30 units a frame still
+    /// meets it.
+    static constexpr float kSeaColliderDepth = 200.0f;
+
+    TerrainName terrain = TerrainName::HL;
+
+    /// The terrain as built; none before the scene has loaded or when its data is missing.
+    const std::shared_ptr<engine::TerrainData>& Data() const { return _data; }
+    /// Builds the world from data already read, under this component's object.
+    void Build(std::shared_ptr<engine::TerrainData> data);
+
+    /// Reads a terrain's packed data from the terrain bundle; none (with the reason logged) when
+    /// the bundle is not loaded or the data is missing or damaged.
+    static std::shared_ptr<engine::TerrainData> LoadData(TerrainName terrain);
+    /// Makes a terrain scene's root object for a terrain, as loading its scene does.
+    static engine::GameObject& Open(TerrainName terrain);
+
+protected:
+    void OnObjectCreated() override;
+
+private:
+    std::shared_ptr<engine::TerrainData> _data;
+
+    void BuildGround();
+    void BuildSea();
+    void ApplyAtmosphere() const;
+};
+
+} // namespace Zarn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "generator_registry.h"
+
+#include <string>
+#include <vector>
+
+namespace pack {
+
+/// One model recipe and where its model goes: the generated glTF file and its bundle entry.
+struct ModelSource {
+    std::string recipe;
+    std::string output;
+    std::string bundle;
+    std::string entry;
+};
+
+/// The model generator's part of the generator stage. Every recipe under content/models/ is
+/// lofted into a glTF file by tools/models/loft.py: planes (content/models/planes/<code>.loft)
+/// become the model templates "F_<code>" of the plane bundle; missiles, ground units and the
+/// navigation lights (content/models/lights/) keep their recipe's name. A recipe that the generator refuses stops the
+/// pack; the generator names its file, line and reason.
+class ModelGenerators {
+public:
+    /// The recipes in a fixed order, with their outputs under `generatedDir`.
+    static std::vector<ModelSource> Find(const std::string& contentDir, const std::string& generatedDir);
+    /// Adds one step per recipe; `tool` is the generator's script, whose folder holds its modules.
+    static void Register(GeneratorRegistry& registry, const std::vector<ModelSource>& models, const std::string& python,
+                         const std::string& tool);
+    /// The generator's own files, which every model depends on.
+    static std::vector<std::string> ToolFiles(const std::string& tool);
+};
+
+} // namespace pack
