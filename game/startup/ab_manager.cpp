@@ -9,8 +9,8 @@
 #include "engine/device/paths.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
-#include "engine/ui/sprite.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/sprite.h"
 #include "game/core/device/utility.h"
 #include "game/startup/asset_cache_mgr.h"
 
@@ -327,8 +327,9 @@ std::shared_ptr<void> ABManager::ReadPicture(const engine::Bundle& bundle, const
         std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::FromImage(image, false);
         if (!sprite)
             return std::static_pointer_cast<engine::Texture>(texture);
-        auto made = engine::Sprite::Create(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
-                                           {0.5f, 0.5f}, 100.0f, PictureBorder(bundle, asset));
+        auto made =
+            engine::Sprite::Create(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+                                   {0.5f, 0.5f}, 100.0f, PictureBorder(bundle, asset));
         made->name = asset;
         return made;
     } catch (const std::exception& error) {

@@ -21,8 +21,8 @@ template <typename T>
 class ObjectPool {
 public:
     ObjectPool(T& source, engine::Transform* parent, bool hideInHierarchy)
-        : _template(source), _parent(parent != nullptr ? engine::Ref<engine::Transform>(*parent)
-                                                          : engine::Ref<engine::Transform>()),
+        : _template(source),
+          _parent(parent != nullptr ? engine::Ref<engine::Transform>(*parent) : engine::Ref<engine::Transform>()),
           _hideInHierarchy(hideInHierarchy) {}
 
     T* Instantiate(engine::Vector3 position, engine::Quaternion rotation) {

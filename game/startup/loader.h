@@ -29,7 +29,8 @@ class Loader {
 public:
     /// An empty path gives nothing without asking; a missing sprite is not logged here, since
     /// the image bindings say which sprite they lacked.
-    static std::shared_ptr<engine::Sprite> SpriteLoader(const std::string& path, const std::string& assetBundleName = {});
+    static std::shared_ptr<engine::Sprite> SpriteLoader(const std::string& path,
+                                                        const std::string& assetBundleName = {});
     static std::shared_ptr<engine::Texture> TextureLoader(const std::string& path,
                                                           const std::string& assetBundleName = {});
     static std::shared_ptr<engine::Texture> ShadowTextureLoader(const std::string& path);

@@ -39,7 +39,8 @@ AbstractPage* PageCaches::GetPage(const std::string& pageName) {
 }
 
 void PageCaches::Add(const std::string& pageName, AbstractPage& page) {
-    auto found = std::find_if(_caches.begin(), _caches.end(), [&](const auto& entry) { return entry.first == pageName; });
+    auto found =
+        std::find_if(_caches.begin(), _caches.end(), [&](const auto& entry) { return entry.first == pageName; });
     if (found == _caches.end())
         _caches.emplace_back(pageName, engine::Ref<AbstractPage>(page));
     else if (!found->second)

@@ -184,8 +184,8 @@ AbstractPage* PageMgr::ShowTabs(AbstractPage* parent, const std::string& tabPage
     return parent != nullptr ? parent->ShowTabPage(tabPageName, param) : nullptr;
 }
 
-AbstractPage* PageMgr::ShowTabs(AbstractPage* parent, const std::string& tabPageName1,
-                                const std::string& tabPageName2, const PageParam* param) {
+AbstractPage* PageMgr::ShowTabs(AbstractPage* parent, const std::string& tabPageName1, const std::string& tabPageName2,
+                                const PageParam* param) {
     return ShowTabs(ShowTabs(parent, tabPageName1, param), tabPageName2, param);
 }
 

@@ -8,7 +8,8 @@ namespace ZarnGUI {
 void PopPage_Info::OnCreate() {}
 
 void PopPage_Info::OnBringIn() {
-    _privateTitleProperty.SetValue(Param.TryPopGet<std::string>("title", Zarn::LanguageManager::GetValue("Explanation")));
+    _privateTitleProperty.SetValue(
+        Param.TryPopGet<std::string>("title", Zarn::LanguageManager::GetValue("Explanation")));
     const std::string tipsKey = Param.TryPopGet<std::string>("tipsKey");
     const std::shared_ptr<engine::ValueList> pairs = Param.TryPopGet<std::shared_ptr<engine::ValueList>>("dataArr");
     if (!tipsKey.empty()) {

@@ -18,9 +18,7 @@ protected:
     DialogPage::Handler Count(const char* name) {
         return DialogPage::Handler([this, name] { ran.push_back(name); });
     }
-    void AskTwoWays() {
-        DialogPage::Show("Quit", "ExitInfo", "", "Cancel", Count("left"), "Quit", Count("right"));
-    }
+    void AskTwoWays() { DialogPage::Show("Quit", "ExitInfo", "", "Cancel", Count("left"), "Quit", Count("right")); }
 
     std::vector<std::string> ran;
 };

@@ -62,9 +62,7 @@ protected:
     static RecordingPage& Cached(const std::string& name) { return Page(PageMgr::GetExistedPage(name)); }
     static bool On(const std::string& name) { return PageMgr::IsPageActive(name); }
     static PagePathPoint& Current() { return *PageCaches::Inst()->CurrentPathPoint; }
-    static std::string ParentOf(const std::string& name) {
-        return Cached(name).GetTransform().GetParent()->GetName();
-    }
+    static std::string ParentOf(const std::string& name) { return Cached(name).GetTransform().GetParent()->GetName(); }
 
     std::map<std::string, std::string> sources;
 };

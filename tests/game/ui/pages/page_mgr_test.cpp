@@ -19,7 +19,7 @@ TEST_F(PageTest, EachTypeOfPageGoesUnderItsRootAndStacksInItsOrder) {
     PageMgr::ShowSurfacePage("Surface");
     PageMgr::ShowBlockPage("Block");
     const std::vector<std::pair<std::string, std::string>> roots{
-        {"MainPage", "BaseParent"}, {"A", "PopParent"},         {"Tip", "PopParent"},
+        {"MainPage", "BaseParent"},   {"A", "PopParent"},       {"Tip", "PopParent"},
         {"Surface", "SurfaceParent"}, {"Block", "BlockParent"},
     };
     for (const auto& [page, root] : roots)
@@ -94,8 +94,8 @@ TEST_F(PageTest, GoingBackShowsThePreviousBasePageWithItsPopPagesInFront) {
     EXPECT_TRUE(On("MainPage"));
     EXPECT_TRUE(On("A"));
     EXPECT_EQ(Cached("MainPage").GetTransform().GetSiblingIndex(), 0);
-    EXPECT_EQ(Cached("A").hooks, (Names{"Create", "BringIn", "FinishBringIn", "Dismiss", "FinishDismiss", "BringIn",
-                                         "FinishBringIn"}));
+    EXPECT_EQ(Cached("A").hooks,
+              (Names{"Create", "BringIn", "FinishBringIn", "Dismiss", "FinishDismiss", "BringIn", "FinishBringIn"}));
     EXPECT_EQ(PageCaches::Inst()->PathDepth(), 0u);
 }
 
@@ -184,8 +184,8 @@ TEST_F(PageTest, APageRunsItsHooksInOrderAndRefreshesWhenShownAgain) {
     page.Hide(false);
     page.Hide(false);
     PageMgr::ShowPopPage("A");
-    EXPECT_EQ(page.hooks, (Names{"Create", "BringIn", "FinishBringIn", "Refresh", "Dismiss", "FinishDismiss",
-                                 "BringIn", "FinishBringIn"}));
+    EXPECT_EQ(page.hooks, (Names{"Create", "BringIn", "FinishBringIn", "Refresh", "Dismiss", "FinishDismiss", "BringIn",
+                                 "FinishBringIn"}));
 }
 
 TEST_F(PageTest, TweenedPagesFinishTheirBringInBeforeTheyGoAndEndShownWhenShownDuringTheirDismissal) {
@@ -199,8 +199,8 @@ TEST_F(PageTest, TweenedPagesFinishTheirBringInBeforeTheyGoAndEndShownWhenShownD
     Frames(20, 0.05);
     EXPECT_TRUE(page.Shown);
     EXPECT_TRUE(On("Slow"));
-    EXPECT_EQ(page.hooks, (Names{"Create", "BringIn", "FinishBringIn", "Dismiss", "FinishDismiss", "BringIn",
-                                 "FinishBringIn"}));
+    EXPECT_EQ(page.hooks,
+              (Names{"Create", "BringIn", "FinishBringIn", "Dismiss", "FinishDismiss", "BringIn", "FinishBringIn"}));
     page.Hide(false);
     Frames(20, 0.05);
     EXPECT_FALSE(On("Slow"));
