@@ -167,22 +167,27 @@ engine::GameObject* Loader::InstantiateUITemplate(const std::string& path, engin
 }
 
 engine::GameObject* Loader::UITemplatePrototype(const std::string& path) {
+    return TemplatePrototype(kPrefabs, SharedTeamTemplate(path));
+}
+
+engine::GameObject* Loader::TemplatePrototype(const std::string& assetBundleName, const std::string& path) {
     static std::map<std::string, engine::Ref<engine::GameObject>> prototypes;
-    if (engine::GameObject* kept = prototypes[path].Get())
+    const std::string key = assetBundleName + "/" + path;
+    if (engine::GameObject* kept = prototypes[key].Get())
         return kept;
-    const std::shared_ptr<engine::SceneTemplate> source = UITemplateLoader(path);
+    const std::shared_ptr<engine::SceneTemplate> source = Template(assetBundleName, path);
     if (!source)
         return nullptr;
     // Built under a hidden holder, so that no hook of the prototype runs; the copies wake.
     static engine::Ref<engine::GameObject> holder;
     if (!holder) {
-        engine::GameObject& made = engine::GameObject::Create("UITemplatePrototypes");
+        engine::GameObject& made = engine::GameObject::Create("TemplatePrototypes");
         made.SetActive(false);
         holder = engine::Ref<engine::GameObject>(made);
     }
     engine::GameObject& prototype = engine::TemplateInstantiator::Instantiate(*source, &holder.Get()->GetTransform());
     prototype.SetName(path);
-    prototypes[path] = engine::Ref<engine::GameObject>(prototype);
+    prototypes[key] = engine::Ref<engine::GameObject>(prototype);
     return &prototype;
 }
 

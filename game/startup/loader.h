@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/scene/game_object.h"
 #include "game/startup/cache_option.h"
 
 #include <cstdint>
@@ -58,6 +59,9 @@ public:
     static std::shared_ptr<engine::SceneTemplate> AnimalLoader(const std::string& assetName);
     static std::shared_ptr<engine::TextAsset> LoadFilterWords();
     static std::string ProcessPath(const std::string& path);
+    /// The component T of a template itself, not of a copy: pools copy from it.
+    template <typename T>
+    static T* ComponentLoader(const std::string& assetbundleName, const std::string& assetName);
 
     /// A new copy of a UI template under `parent`, as the scenes build their UI root; null for
     /// a name the bundle lacks.
@@ -65,6 +69,8 @@ public:
     /// A hidden copy of a UI template, kept per name for the item lists to copy from; made
     /// again once its scene is gone.
     static engine::GameObject* UITemplatePrototype(const std::string& path);
+    /// The same for a template of any bundle.
+    static engine::GameObject* TemplatePrototype(const std::string& assetBundleName, const std::string& path);
     /// Installs the loaders that the binding library and the page manager use: templates for
     /// pages and list items, and the language lookup for texts.
     static void InstallGlobalLoaders();
@@ -75,5 +81,11 @@ public:
     // PENDING(startup): AppUpdateSettingsLoader and UserAccountSettingsLoader with the update and account settings
     // PENDING(planes): PlaneMaterialLoader and FontLoader once bundles hold materials and fonts
 };
+
+template <typename T>
+T* Loader::ComponentLoader(const std::string& assetbundleName, const std::string& assetName) {
+    engine::GameObject* prototype = TemplatePrototype(assetbundleName, assetName);
+    return prototype != nullptr ? prototype->GetComponent<T>() : nullptr;
+}
 
 } // namespace Zarn

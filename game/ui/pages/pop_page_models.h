@@ -18,6 +18,7 @@ public:
     virtual void ClickBack();
 
     int Index() const { return _privateIndexProperty.Value; }
+    std::string Button1Text() const { return _privateButton1TextProperty.Value; }
 
 protected:
     Zarn::IntProperty _privateIndexProperty;
@@ -28,6 +29,7 @@ protected:
 class PopPageModel2 : public PopPageModel1 {
 public:
     explicit PopPageModel2(AbstractPage* page);
+    std::string Button2Text() const { return _privateButton2TextProperty.Value; }
 
 protected:
     Zarn::Property<std::string> _privateButton2TextProperty;
@@ -37,6 +39,7 @@ protected:
 class PopPageModel3 : public PopPageModel2 {
 public:
     explicit PopPageModel3(AbstractPage* page);
+    std::string Button3Text() const { return _privateButton3TextProperty.Value; }
 
 protected:
     Zarn::Property<std::string> _privateButton3TextProperty;

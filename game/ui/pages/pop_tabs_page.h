@@ -26,6 +26,9 @@ public:
 
     int ActiveIndex() const { return _privateActiveIndexProperty.Value; }
     bool BackVisible() const { return _privateBackVisibleProperty.Value; }
+    std::string BtnText1() const { return _privateBtnText1Property.Value; }
+    std::string BtnText2() const { return _privateBtnText2Property.Value; }
+    std::string BtnText3() const { return _privateBtnText3Property.Value; }
 
 protected:
     void OnDismiss(bool destroyed) override;
