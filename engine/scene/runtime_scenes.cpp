@@ -26,6 +26,14 @@ bool SceneManager::IsRegistered(std::string_view name) {
     return Builders().contains(name);
 }
 
+bool SceneManager::Unregister(std::string_view name) {
+    const auto it = Builders().find(name);
+    if (it == Builders().end())
+        return false;
+    Builders().erase(it);
+    return true;
+}
+
 SceneData& Runtime::NewScene(std::string name) {
     auto scene = std::make_unique<SceneData>();
     scene->handle = _nextSceneHandle++;

@@ -63,6 +63,8 @@ class SceneManager {
 public:
     static void Register(std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
+    /// Forgets a scene's builder (loaded copies stay); false when none was registered.
+    static bool Unregister(std::string_view name);
 
     /// Loads at once. Single mode first destroys every loaded scene's objects (but not those
     /// kept across loads). Throws `ArgumentError` for an unknown name.

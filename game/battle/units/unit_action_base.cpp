@@ -1,0 +1,108 @@
+#include "game/battle/units/unit_action_base.h"
+
+#include "engine/scene/game_object.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/room_table.h"
+#include "game/battle/net/unit_property.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/core/base/messenger.h"
+#include "game/planes/attributes/plane_attr_type.h"
+
+#include <algorithm>
+
+namespace Zarn {
+
+namespace {
+
+constexpr float kLowShare = 0.3f;
+constexpr float kHighShare = 0.7f;
+
+} // namespace
+
+void UnitActionBase::InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) {
+    Manager = &unitManager;
+    Keeper = unitManager.Keeper;
+    HashCode = RoomTable::Read<std::uint8_t>(parameters, CloudMsgKey::HashCode);
+    UnitAlias = RoomTable::Read<std::string>(parameters, CloudMsgKey::NickName);
+    Camp = RoomTable::Read(parameters, CloudMsgKey::Camp, Camp::Null);
+    _unitType = RoomTable::Read(parameters, CloudMsgKey::UnitType, UnitType::PlayerPlane);
+    SpecificType = RoomTable::Read(parameters, CloudMsgKey::SpecificType, SpecificType::Planes);
+    UnitProperty = RoomTable::Object<Zarn::UnitProperty>(parameters, CloudMsgKey::UnitProperty);
+    LifeCount = RoomTable::Read<std::uint8_t>(parameters, CloudMsgKey::LifeCount);
+    DieCount = RoomTable::Read<std::uint8_t>(parameters, CloudMsgKey::DieCount);
+}
+
+void UnitActionBase::ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource) {
+    if (HP <= 0.0f)
+        return;
+    // PENDING(battle): when the attacker (attackActorNr, looked up in the registry) is the local
+    // player's unit, the battle event log records the smaller of damage and HP, with the source.
+    (void)attackActorNr;
+    HP -= damage;
+}
+
+void UnitActionBase::UpdateUnitData(const engine::ByteDict& data) {
+    HP = RoomTable::Read<float>(data, CloudMsgKey::Hp);
+    LifeCount = RoomTable::Read<std::uint8_t>(data, CloudMsgKey::LifeCount);
+}
+
+void UnitActionBase::InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> unitProperty) {
+    UnitProperty = std::move(unitProperty);
+    // PENDING(flight): copy InterferMLockRng and InterferMLockSpd into the keeper's missile target.
+}
+
+bool UnitActionBase::IsAlive() const {
+    const UnitHierarchyKeeper* keeper = Keeper.Get();
+    const engine::GameObject* root = keeper ? keeper->RootObj() : nullptr;
+    return root != nullptr && root->IsActiveInHierarchy() && HP > 0.0f;
+}
+
+float UnitActionBase::GetHpProgress() const {
+    const float maximum = UnitProperty ? UnitProperty->OriginalHP : 0.0f;
+    if (maximum <= 0.0f)
+        return 0.0f;
+    return std::clamp(HP / maximum, 0.0f, 1.0f);
+}
+
+bool UnitActionBase::IsSpecialAttrActive(PlaneAttrType attrType) const {
+    switch (attrType) {
+    case PlaneAttrType::LowEnergy_EnergyRec:
+        return GetEnergyProgress() < kLowShare;
+    case PlaneAttrType::HighEnergy_DmgRdc:
+    case PlaneAttrType::HightEnergy_Atk:
+        return GetEnergyProgress() > kHighShare;
+    case PlaneAttrType::LowArmor_DmgRdc:
+        return GetHpProgress() < kLowShare;
+    case PlaneAttrType::HighArmor_EnergyRec:
+        return GetHpProgress() > kHighShare;
+    default:
+        return false;
+    }
+}
+
+void UnitActionBase::Announce() const {
+    UnitManager* manager = Manager.Get();
+    Messenger<UnitManager*>::Broadcast(_unitType == UnitType::PlayerPlane ? kPlayerInit : kAIUnitInit, manager);
+}
+
+void UnitActionBase::Born() {
+    Announce();
+}
+
+void UnitActionBase::Revive() {
+    Announce();
+}
+
+void UnitActionBase::Die() {
+    if (_unitType != UnitType::PlayerPlane) {
+        Messenger<UnitManager*>::Broadcast(kAIDestroyByMission, Manager.Get());
+        Messenger<>::Broadcast(kAIDestroy);
+    } else {
+        Messenger<>::Broadcast(kPlayerDestroy);
+        Messenger<bool>::Broadcast(kToggleHUD, false);
+    }
+    target.Reset();
+}
+
+} // namespace Zarn
