@@ -1,6 +1,8 @@
 #include "game/ui/pages/block_page.h"
 
+#include "engine/relay/relay_client.h"
 #include "engine/scene/time.h"
+#include "game/battle/net/game_room_mgr.h"
 
 namespace ZarnGUI {
 
@@ -28,8 +30,10 @@ void BlockPage::OnFrame() {
     if (duration <= MaxDutation)
         return;
     Hide(false);
-    // PENDING(relay): disconnect the battle rooms' relay client
-    // PENDING(battle/net): reset GameRoomMgr when it exists
+    // Whatever the game waited for is given up, and with it any room it was joining.
+    engine::RelayClient::Disconnect();
+    if (Zarn::GameRoomMgr::Exist())
+        Zarn::GameRoomMgr::Inst()->Reset();
 }
 
 } // namespace ZarnGUI
