@@ -45,6 +45,13 @@ void Mesh::SetColors(std::vector<Color> colors) {
     _dirty = true;
 }
 
+const std::vector<std::uint32_t>& Mesh::Indices(int subMesh) const {
+    static const std::vector<std::uint32_t> kNone;
+    if (subMesh < 0 || subMesh >= static_cast<int>(_indices.size()))
+        return kNone;
+    return _indices[static_cast<std::size_t>(subMesh)];
+}
+
 void Mesh::SetIndices(std::vector<std::uint32_t> indices, int subMesh, MeshTopology topology) {
     if (subMesh < 0)
         throw IndexError("sub-mesh index below zero");

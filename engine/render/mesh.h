@@ -35,6 +35,9 @@ public:
 
     const std::vector<Vector3>& Vertices() const { return _positions; }
     const std::vector<Vector3>& Normals() const { return _normals; }
+    const std::vector<Vector2>& Uvs() const { return _uvs; }
+    /// The indices of one sub-mesh; empty for one that was never set.
+    const std::vector<std::uint32_t>& Indices(int subMesh = 0) const;
     int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     /// A sphere around every vertex, in the mesh's own space.
     const BoundingSphere& Bounds() const { return _bounds; }

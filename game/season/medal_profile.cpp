@@ -6,6 +6,7 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/client.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/world/territory/season_profile.h"
 
@@ -202,6 +203,10 @@ void MedalProfile::SearchMinStageAndIndexCanReceive(
             return;
         }
     }
+}
+
+engine::Task<JsonRPCResult> MedalProfile::ReceiveLadderStageReward(std::int32_t stage, std::int32_t node) {
+    return Client::BlockedRequest("ReceiveLeagueMedalStageReward", {engine::Value(stage), engine::Value(node)});
 }
 
 } // namespace Zarn

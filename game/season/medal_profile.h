@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/value.h"
+#include "engine/scene/task.h"
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/net/json_rpc_result.h"
 #include "game/season/league_medal_stage_reward_cfg_data.h"
 
 #include <cstdint>
@@ -68,8 +70,9 @@ public:
     void SearchMinStageAndIndexCanReceive(std::int32_t& stage,
                                           std::optional<std::vector<LeagueMedalStageRewardItem>>& nodes) const;
 
-    // PENDING(net): ReceiveLadderStageReward (stage, node) sends the blocking request "ReceiveLeagueMedalStageReward"
-    // with [stage, node] and returns the awaitable reply; nothing changes here until the next "MedalRecord".
+    /// The blocking request "ReceiveLeagueMedalStageReward"; nothing changes here until the next
+    /// "MedalRecord".
+    static engine::Task<JsonRPCResult> ReceiveLadderStageReward(std::int32_t stage, std::int32_t node);
 
 protected:
     void Load(const std::optional<std::string>& jsonContent) override;

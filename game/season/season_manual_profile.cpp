@@ -6,7 +6,10 @@
 #include "game/core/data/data_util.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/client.h"
+#include "game/platform/analytics/game_analysis.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_reward_cfg_data.h"
 
@@ -203,6 +206,42 @@ bool SeasonManualProfile::IsExperiencePlane(const std::string& planeCode) const 
 std::int32_t SeasonManualProfile::GetTreasureBatchAmount(const std::string& treasureType) const {
     const auto it = tresureAmountDic.find(treasureType);
     return it != tresureAmountDic.end() ? it->second : 0;
+}
+
+void SeasonManualProfile::ReceiveSznManLevReward(std::int32_t level, std::int32_t flag,
+                                                 std::function<void()> onSuccess) {
+    const auto found = receivedMaskDic.find(level);
+    const std::int32_t remembered = found == receivedMaskDic.end() ? 0 : found->second;
+    receivedMaskDic[level] = remembered | (1 << flag);
+    // The profile lives until the next login drops it; the claim holds on to it meanwhile.
+    auto self = ProfileMgr::Get<SeasonManualProfile>();
+    Client::BlockedRequest("SznManLogic:ReceiveSznManLevReward", {engine::Value(level), engine::Value(flag)})
+        .Then(
+            [self, level, flag, remembered, onSuccess = std::move(onSuccess)](const engine::Task<JsonRPCResult>& done) {
+                try {
+                    if (done.Result().Success()) {
+                        if (onSuccess)
+                            onSuccess();
+                        GameAnalysis::GA_SeasonManualReceive(level, flag);
+                    } else {
+                        self->receivedMaskDic[level] = remembered;
+                    }
+                } catch (const std::exception& error) {
+                    engine::Log::Exception(error, "ReceiveSznManLevReward");
+                }
+            });
+}
+
+engine::Task<JsonRPCResult> SeasonManualProfile::ReceiveAllLevelReward() {
+    return Client::BlockedRequest("SznManLogic:ReceiveAllSznManLevReward");
+}
+
+engine::Task<JsonRPCResult> SeasonManualProfile::PurchaseLevel() {
+    return Client::BlockedRequest("SznManLogic:PurchaseLevel");
+}
+
+engine::Task<JsonRPCResult> SeasonManualProfile::StartExperiencePlane(const std::string& planeCode) {
+    return Client::BlockedRequest("SznManLogic:StartExperiencePlane", {engine::Value(planeCode)});
 }
 
 } // namespace Zarn

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/scene/task.h"
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/net/json_rpc_result.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,12 +64,19 @@ public:
     const std::string& LastGotTreasure() const { return _lastGotTreasure; }
     std::int32_t LastGotTreasureAmount() const { return _lastGotTreasureAmount; }
 
-    // PENDING(net): ReceiveSznManLevReward (level, flag, onSuccess) sets the track's bit at once, sends
-    // "SznManLogic:ReceiveSznManLevReward" with [level, flag] as a blocking request, and on failure puts the
-    // remembered bits back; on success it runs onSuccess and reports GA_SeasonManualReceive. ReceiveCommonReward and
-    // ReceiveRareReward call it with flag 0 and 1. ReceiveAllLevelReward ("SznManLogic:ReceiveAllSznManLevReward"),
-    // PurchaseLevel ("SznManLogic:PurchaseLevel") and StartExperiencePlane (planeCode,
-    // "SznManLogic:StartExperiencePlane") return the awaitable reply.
+    /// Claims a level's reward of a track (0 free, 1 privileged) by the blocking request: the bit is
+    /// set at once, so that pages refreshed meanwhile show it received, and put back when the claim
+    /// fails; on success `onSuccess` runs and the claim is reported.
+    void ReceiveSznManLevReward(std::int32_t level, std::int32_t flag, std::function<void()> onSuccess);
+    void ReceiveCommonReward(std::int32_t level, std::function<void()> onSuccess) {
+        ReceiveSznManLevReward(level, kCommonFlag, std::move(onSuccess));
+    }
+    void ReceiveRareReward(std::int32_t level, std::function<void()> onSuccess) {
+        ReceiveSznManLevReward(level, kRareFlag, std::move(onSuccess));
+    }
+    static engine::Task<JsonRPCResult> ReceiveAllLevelReward();
+    static engine::Task<JsonRPCResult> PurchaseLevel();
+    static engine::Task<JsonRPCResult> StartExperiencePlane(const std::string& planeCode);
 
 protected:
     void Load(const std::optional<std::string>& jsonContent) override;

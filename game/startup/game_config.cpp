@@ -48,6 +48,8 @@ bool GameConfig::Load(std::string_view json) {
     _region = region;
     const engine::Value* channel = settings->Find("Channel");
     _channel = channel != nullptr && channel->Is<std::string>() ? channel->Get<std::string>() : "desktop";
+    const engine::Value* version = settings->Find("Version");
+    _version = version != nullptr && version->Is<std::string>() ? version->Get<std::string>() : CW_GAME_VERSION;
     return true;
 }
 
@@ -59,6 +61,13 @@ Platform GameConfig::GetPlatform() {
 const std::string& GameConfig::Channel() {
     EnsureLoaded();
     return _channel;
+}
+
+const std::string& GameConfig::Version() {
+    EnsureLoaded();
+    if (_version.empty())
+        _version = CW_GAME_VERSION;
+    return _version;
 }
 
 ServerRegion GameConfig::Region() {

@@ -24,6 +24,11 @@ public:
     static ServerRegion Region();
     /// The platform's member name, which keys such as the loading tips carry.
     static std::string PlatformName();
+    /// The build's version text, which every server request carries ("Version" of the resource,
+    /// else the program's own version).
+    static const std::string& Version();
+    /// The game's symbol, as the server-state service knows it.
+    static constexpr std::string_view GameSymbol = "Zarn";
 
     /// Takes the settings from a JSON text in the resource's form; members it lacks keep the
     /// defaults. False, changing nothing, for a text that is not such an object.
@@ -35,6 +40,7 @@ private:
     static inline bool _loaded = false;
     static inline Platform _platform = Platform::Overseas;
     static inline std::string _channel = "desktop";
+    static inline std::string _version;
     static inline ServerRegion _region = ServerRegion::Global;
 };
 

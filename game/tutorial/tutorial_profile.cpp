@@ -1,11 +1,14 @@
 #include "game/tutorial/tutorial_profile.h"
 
 #include "engine/base/enum_types.h"
+#include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/net/client.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -97,8 +100,9 @@ void TutorialProfile::CompleteStage(TutorialStage stage, int step) {
         return;
     if (const char* holdBack = HoldBackSwitch(stage); holdBack != nullptr && KVRepLite::IsKeyActive(holdBack))
         return;
-    // PENDING(net): Client::Request("TutorialLogic:CompleteTutorialStage", {StageName(stage), std::to_string(step)}),
-    // not blocking; the reply is not read.
+    // Not blocking; the reply is not read.
+    Client::Request("TutorialLogic:CompleteTutorialStage",
+                    {engine::Value(std::string(StageName(stage))), engine::Value(std::to_string(step))});
 }
 
 void TutorialProfile::TryCompleteStage(TutorialStage stage, bool isImplicit) {
@@ -111,8 +115,18 @@ void TutorialProfile::TryCompleteStage(TutorialStage stage, bool isImplicit) {
 
 void TutorialProfile::SkipTutorialStage(const std::vector<TutorialStage>& stages) {
     _completeStage.insert(_completeStage.end(), stages.begin(), stages.end());
-    // PENDING(net): Client::BlockedRequest("TutorialLogic:SkipTutorialStage", {a JSON array of the stage names});
-    // on success, when the stages include SwitchWeapon, LocalUserProfile::TryRecordNewbieDay.
+    auto names = std::make_shared<engine::ValueList>();
+    for (TutorialStage stage : stages)
+        names->Add(StageName(stage));
+    const bool switchWeapon = std::find(stages.begin(), stages.end(), TutorialStage::SwitchWeapon) != stages.end();
+    AsyncRPCExtensions::OnRequestSuccess(
+        Client::BlockedRequest("TutorialLogic:SkipTutorialStage",
+                               {engine::Value(engine::Json::Write(engine::Value(names)))}),
+        [switchWeapon](const JsonRPCResult&) {
+            if (switchWeapon)
+                ProfileMgr::LocalUserProfile()->TryRecordNewbieDay(
+                    static_cast<std::int32_t>(TutorialStage::SwitchWeapon));
+        });
 }
 
 } // namespace Zarn

@@ -67,7 +67,9 @@ local chat = ui.template(panel, [[
     <RectTransform _sizeDelta="760,150"/>
     <LinkImageText _fontSize="34" _color="#E8EEF8FF" _alignment="UpperLeft" m_EmojiSize="40" m_EmojiOffsetY="-4"
                    m_AnchorOffsetYWhenEmoji="230" m_AnchorOffsetYWhenNoEmoji="230"/>
-    <LinkTextOnClickBinding/>
+    <WalkChatModel/>
+    <RootModelView DefaultContext="."/>
+    <LinkTextOnClickBinding Path="OpenLink"/>
   </Object>]])
 place(chat, -330, 230)
 local chat_text = comp(chat, "Zarn::LinkImageText")
@@ -127,6 +129,9 @@ local box = boxes[2]
 local on_link = screen_of(chat, { x = box.x + box.width / 2, y = box.y + box.height / 2 })
 swipe(on_link, on_link, 0.05)
 wait_until(function() return link_binding._lastClickTime > 0 end, 1, "the link click reaches its binding")
+local chat_model = comp(chat, "walks::WalkChatModel")
+wait_until(function() return chat_model:Opened() == 1 end, 1, "the link click reaches the model's command")
+assert(chat_model:LastLink() == "base7", "the command is given the link's name: " .. chat_model:LastLink())
 
 -- A notice with the versus badge between two names, and one whose sprite the game lacks.
 expect_error("missing sprite NoSuchBadge")

@@ -5,6 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
+#include "engine/net/http_transport.h"
+#include "engine/net/websocket_connection.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_context.h"
@@ -35,8 +37,10 @@ bool Contains(std::string text, std::string_view part) {
 WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
     _logListener = engine::Log::AddListener(
         [this](const engine::LogEntry& entry) { OnLog(static_cast<int>(entry.level), entry.message); });
-    // PENDING(net): the request layer registers its pending requests and connection attempts
-    // through KeepRealTimeWhile, and the server's clock follows this one when it runs ahead
+    // Requests and connection attempts happen outside the program: their replies take real time.
+    KeepRealTimeWhile(
+        [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
+    // PENDING(startup): the embedded server's clock follows this one when it runs ahead
 }
 
 WalkDriver::~WalkDriver() {

@@ -186,7 +186,8 @@ void ContentPacker::PackResources() {
         _inputs.insert(model.recipe);
         Bundle(model.bundle, model.entry, ReadBytes(model.output));
     }
-    for (const fs::path& file : FilesUnder(content / "resources", {".json"})) {
+    // Settings files, and the pictures built into the application that the image bindings show.
+    for (const fs::path& file : FilesUnder(content / "resources", {".json", ".png"})) {
         _inputs.insert(file.string());
         WriteIfChanged((fs::path(_options.outDir) / "resources" / file.filename()).string(), ReadBytes(file));
     }

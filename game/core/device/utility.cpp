@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "engine/device/preferences.h"
+#include "engine/net/http_transport.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_context.h"
 #include "engine/render/screen.h"
@@ -81,6 +82,19 @@ engine::Routine Utility::SetResolution(int width, int height, bool fullscreen) {
         if (engine::Camera* live = camera.Get())
             live->SetEnabled(true);
     }
+}
+
+engine::Task<engine::HttpResponse> Utility::PostJson(const std::string& url, const std::string& json,
+                                                     std::vector<std::pair<std::string, std::string>> headers,
+                                                     int timeoutSeconds) {
+    engine::HttpRequest request;
+    request.url = url;
+    request.method = "POST";
+    request.body = json;
+    request.contentType = "application/json";
+    request.headers = std::move(headers);
+    request.timeoutSeconds = timeoutSeconds;
+    return engine::HttpTransport::Default().Send(std::move(request));
 }
 
 } // namespace Common

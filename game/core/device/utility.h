@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/device/device_info.h"
+#include "engine/net/http_request.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/task.h"
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Common {
 
@@ -27,7 +31,10 @@ public:
     /// switches those cameras on again, so that no camera draws at the size in between. Cameras
     /// destroyed meanwhile are skipped.
     static engine::Routine SetResolution(int width, int height, bool fullscreen);
-    // PENDING(net): PostJson, the prepared JSON POST request with its headers.
+    /// A JSON POST (UTF-8, "application/json") with the given headers and time limit in seconds.
+    static engine::Task<engine::HttpResponse> PostJson(const std::string& url, const std::string& json,
+                                                       std::vector<std::pair<std::string, std::string>> headers,
+                                                       int timeoutSeconds);
 };
 
 } // namespace Common

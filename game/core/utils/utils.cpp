@@ -14,9 +14,18 @@
 #include "game/core/time/time_ex.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/local/temp_data.h"
+#include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/kv_rep_lite.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/account/account_login_type_mgr.h"
+#include "game/net/account/identifys.h"
+#include "game/net/account/official_account_remeber.h"
+#include "game/net/online_time_checker_mgr.h"
+#include "game/realtime/realtime_mgr.h"
+#include "game/realtime/zarn_signature_factory.h"
+#include "game/startup/game_config.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <chrono>
@@ -117,11 +126,12 @@ bool IsTableTarget(std::type_index type) {
 void Utils::Logout() {
     // PENDING(platform): Debug.Log "Logout" in red
     // PENDING(startup): AppSettings.AutoRotateScreen
-    // PENDING(realtime): RealtimeMgr.LogOut, if present
+    if (Realtime::RealtimeMgr::Exist())
+        Realtime::RealtimeMgr::Inst()->LogOut();
     // PENDING(realtime): IMMgr.Logout, if present
     // PENDING(realtime): OnlineStateMgr.Clear, if present
     // PENDING(realtime): ChatRoomMsgMgr.Clear, if present
-    // PENDING(realtime): SignatureFactoryMgr.Logout
+    Realtime::SignatureFactoryMgr::Logout();
     Invoker::Clear();
     SGData::ClearAll();
     TempData::Clear();
@@ -136,16 +146,35 @@ void Utils::Logout() {
     // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
     // PENDING(platform): ShareMgr.Logout, if present
     // PENDING(battle): disconnect the relay client when it is connected
-    // PENDING(net): OnlineTimeCheckerMgr.SelfDestroy, if present
+    if (OnlineTimeCheckerMgr::Exist())
+        OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();
     // PENDING(startup): LevelManager.LoadToLevel1
 }
 
+bool Utils::NeedBindAccount() {
+    if (const auto hash = Identifys::UserIdMd5(); hash && AccountLoginTypeMgr::IsAccoutBinded(*hash))
+        return false;
+    if (AccountLoginTypeMgr::GetLoginType() != AccountLoginType::Guest)
+        return false;
+    if (ProfileMgr::GameEtcProfile()->HasBindAccount())
+        return false;
+    switch (GameConfig::GetPlatform()) {
+    case Platform::Official:
+    case Platform::AppStore:
+    case Platform::GooglePlay:
+    case Platform::Amazon:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Utils::SwitchAccount() {
     // PENDING(platform): Debug.Log "SwitchAccount" in red
-    // PENDING(net): Identifys.SetUserId with none
-    // PENDING(net): OfficialAccountRemeber.Clear
-    // PENDING(net): AccountLoginTypeMgr.Clear
+    Identifys::SetUserId(std::nullopt);
+    OfficialAccountRemeber::Clear();
+    AccountLoginTypeMgr::Clear();
     Logout();
 }
 

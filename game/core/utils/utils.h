@@ -64,8 +64,10 @@ public:
     /// Asks the engine to quit the application.
     static void QuitGame();
 
-    // PENDING(net): NeedBindAccount, from the account's bound mark, the stored login type, the
-    // profile's bound-account flag and the build's platform
+    /// Whether to invite the player to bind an account: not when the account is marked bound, a
+    /// login type other than Guest is stored, or the profile says an account is bound; then only
+    /// on the Official, AppStore, GooglePlay and Amazon builds.
+    static bool NeedBindAccount();
 };
 
 } // namespace Zarn

@@ -4,6 +4,7 @@
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/data/data_util.h"
+#include "game/net/client.h"
 
 namespace Zarn {
 
@@ -33,7 +34,8 @@ void PageRecordProfile::SyncToServer(std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= pageKeyList.size())
         return;
     engine::Log::Debug("Page record acknowledged: " + std::string(pageKeyList[static_cast<std::size_t>(index)]));
-    // PENDING(net): Client::Request("SyncPageRecord", {pageKeyList[index]}), nothing waits on it.
+    // Nothing waits on it.
+    Client::Request("SyncPageRecord", {engine::Value(std::string(pageKeyList[static_cast<std::size_t>(index)]))});
 }
 
 } // namespace Zarn

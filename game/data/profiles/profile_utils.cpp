@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
+#include "game/net/async_json_rpc.h"
 
 #include <limits>
 
@@ -10,12 +11,13 @@ namespace Zarn {
 
 void ProfileUtils::RequestUpdateUserProfile() {
     engine::Log::Debug("Profile refresh: UpdateUserProfile");
-    // PENDING(net): AsyncJsonRPC::Request("UpdateUserProfile", {}), the plain request; its reply is imported.
+    // The plain request: no disconnect page; the reply is imported by the reply processing.
+    AsyncJsonRPC::Request("UpdateUserProfile");
 }
 
 void ProfileUtils::ResponseServerCallbackMsg(const std::string& msg) {
     engine::Log::Debug("Server callback answered: " + msg);
-    // PENDING(net): AsyncJsonRPC::Request("ClientResponseCallbackMsg", {msg}), the plain request.
+    AsyncJsonRPC::Request("ClientResponseCallbackMsg", {engine::Value(msg)});
 }
 
 std::int32_t ProfileUtils::CompareVersion(std::string_view a, std::string_view b) {

@@ -6,6 +6,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/client.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,8 @@ std::int32_t ReputationProfile::RefreshReputationValue() {
     const auto secondsLeft = static_cast<std::int32_t>(restoredAt - std::trunc(now));
     if (_deliverTime + TwoHours <= now || secondsLeft < 1) {
         engine::Log::Debug("Reputation restoration due");
-        // PENDING(net): Client::BlockedRequest("ProfileLogic:UpdateReputation", {0}); the reply brings "Reputation".
+        // The reply brings "Reputation".
+        Client::BlockedRequest("ProfileLogic:UpdateReputation", {engine::Value(0)});
     }
     return secondsLeft;
 }
@@ -39,8 +41,12 @@ void ReputationProfile::AddReputationValue(std::int32_t value) {
     SetDirty();
 }
 
-void ReputationProfile::CheckMyReputationValue2Server([[maybe_unused]] std::function<void()> callBack) {
-    // PENDING(net): Client::Request("ProfileLogic:CheckReputation", {}), then callBack() on success.
+void ReputationProfile::CheckMyReputationValue2Server(std::function<void()> callBack) {
+    AsyncRPCExtensions::OnRequestSuccess(Client::Request("ProfileLogic:CheckReputation"),
+                                         [callBack = std::move(callBack)](const JsonRPCResult&) {
+                                             if (callBack)
+                                                 callBack();
+                                         });
 }
 
 void ReputationProfile::Load(const std::optional<std::string>& jsonContent) {

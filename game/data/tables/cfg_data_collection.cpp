@@ -1,6 +1,14 @@
 #include "game/data/tables/cfg_data_collection.h"
 
 #include "engine/base/value.h"
+#include "game/battle/ai/ai_action_para_table.h"
+#include "game/battle/ai/ai_plane_attr_cfg_data.h"
+#include "game/battle/ai/ai_plane_extra_attr_cfg_data.h"
+#include "game/battle/ai/ai_plane_full_attr_cfg_data.h"
+#include "game/battle/ai/ai_plane_gold_cfg_data.h"
+#include "game/battle/ai/etc_param_cfg_data.h"
+#include "game/battle/ai/robot_name_base_cfg_data.h"
+#include "game/battle/modes/birth_point_cfg_data.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/config_data_helper.h"
@@ -179,6 +187,46 @@ std::shared_ptr<EquipmentCfgData> CfgDataCollection::GetEquipmentCfgData() {
 
 std::shared_ptr<EquipmentSynthesizeCfgData> CfgDataCollection::GetEquipmentSynthesizeCfgData() {
     return GetTextCfg<EquipmentSynthesizeCfgData>();
+}
+
+std::shared_ptr<AIPlaneAttrCfgData> CfgDataCollection::GetAIPlaneAttrCfgData() {
+    return GetTextCfg<AIPlaneAttrCfgData>();
+}
+
+std::shared_ptr<AIPlaneExtraAttrCfgData> CfgDataCollection::GetAIPlaneExtraAttrCfgData() {
+    return GetTextCfg<AIPlaneExtraAttrCfgData>();
+}
+
+std::shared_ptr<AIPlaneFullAttrCfgData> CfgDataCollection::GetAIPlaneFullAttrCfgData() {
+    return GetTextCfg<AIPlaneFullAttrCfgData>();
+}
+
+std::shared_ptr<AIPlaneGoldCfgData> CfgDataCollection::GetAIPlaneGoldCfgData() {
+    return GetTextCfg<AIPlaneGoldCfgData>();
+}
+
+std::shared_ptr<AIActionParaCfgData> CfgDataCollection::GetAIActionParaCfgData() {
+    return GetTextCfg<AIActionParaCfgData>();
+}
+
+std::shared_ptr<AIFullAttrActionParaCfgData> CfgDataCollection::GetAIFullAttrActionParaCfgData() {
+    return GetTextCfg<AIFullAttrActionParaCfgData>();
+}
+
+std::shared_ptr<EtcParamCfgData> CfgDataCollection::GetEtcParamCfgData() {
+    return GetTextCfg<EtcParamCfgData>();
+}
+
+std::shared_ptr<RobotNameCfgData> CfgDataCollection::GetRobotNameCfgData() {
+    return GetTextCfg<RobotNameCfgData>();
+}
+
+std::shared_ptr<RobotNameTBCfgData> CfgDataCollection::GetRobotNameTBCfgData() {
+    return GetTextCfg<RobotNameTBCfgData>();
+}
+
+std::shared_ptr<BirthPointCfgData> CfgDataCollection::GetBirthPointCfgData() {
+    return GetTextCfg<BirthPointCfgData>();
 }
 
 } // namespace Zarn

@@ -27,6 +27,16 @@ class PlaneCharacterMiscCfgData;
 class EquipmentAttrCfgData;
 class EquipmentCfgData;
 class EquipmentSynthesizeCfgData;
+class AIPlaneAttrCfgData;
+class AIPlaneExtraAttrCfgData;
+class AIPlaneFullAttrCfgData;
+class AIPlaneGoldCfgData;
+class AIActionParaCfgData;
+class AIFullAttrActionParaCfgData;
+class EtcParamCfgData;
+class RobotNameCfgData;
+class RobotNameTBCfgData;
+class BirthPointCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use. Tables are shared, so a caller may keep a table (and its rows) after the
@@ -81,6 +91,16 @@ public:
     static std::shared_ptr<EquipmentAttrCfgData> GetEquipmentAttrCfgData();
     static std::shared_ptr<EquipmentCfgData> GetEquipmentCfgData();
     static std::shared_ptr<EquipmentSynthesizeCfgData> GetEquipmentSynthesizeCfgData();
+    static std::shared_ptr<AIPlaneAttrCfgData> GetAIPlaneAttrCfgData();
+    static std::shared_ptr<AIPlaneExtraAttrCfgData> GetAIPlaneExtraAttrCfgData();
+    static std::shared_ptr<AIPlaneFullAttrCfgData> GetAIPlaneFullAttrCfgData();
+    static std::shared_ptr<AIPlaneGoldCfgData> GetAIPlaneGoldCfgData();
+    static std::shared_ptr<AIActionParaCfgData> GetAIActionParaCfgData();
+    static std::shared_ptr<AIFullAttrActionParaCfgData> GetAIFullAttrActionParaCfgData();
+    static std::shared_ptr<EtcParamCfgData> GetEtcParamCfgData();
+    static std::shared_ptr<RobotNameCfgData> GetRobotNameCfgData();
+    static std::shared_ptr<RobotNameTBCfgData> GetRobotNameTBCfgData();
+    static std::shared_ptr<BirthPointCfgData> GetBirthPointCfgData();
 
 private:
     template <typename T, typename Base>

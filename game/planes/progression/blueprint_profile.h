@@ -26,7 +26,8 @@ public:
     /// Turns a conversion card of the plane's class, or a scroll, into blueprints of the plane.
     static PlaneRequest UseBpRedeemCard(const std::string& resId, const std::string& planeCode);
     static PlaneRequest UseBpRedeemScroll(const std::string& resId, const std::string& planeCode);
-    // PENDING(net): sent through Client::BlockedRequest; the reply brings "Blueprint" and the props
+    // PENDING(hangar): the page sends it through Client::BlockedRequest(PlaneRequest); the reply brings "Blueprint"
+    // and the props
     /// Reasons a team member cannot be asked for blueprints of a plane.
     static constexpr std::int32_t kRankTooLow = 3;
     static constexpr std::int32_t kNoMoreNeeded = 4;

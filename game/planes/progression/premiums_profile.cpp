@@ -6,6 +6,7 @@
 #include "game/core/extensions/split_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/client.h"
 #include "game/planes/progression/premium_cfg_data.h"
 
 #include <string>
@@ -76,6 +77,10 @@ void PremiumsProfile::Load(const std::optional<std::string>& jsonContent) {
         _timeLeft[type] = *left;
         _startedTime[type] = *started;
     }
+}
+
+engine::Task<JsonRPCResult> PremiumsProfile::PurchasePremium(std::int32_t premiumId) {
+    return Client::BlockedRequest("StoreLogic:PurchasePremium", {engine::Value(premiumId)});
 }
 
 } // namespace Zarn

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/scene/task.h"
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/net/json_rpc_result.h"
 #include "game/planes/progression/premium_snapshot.h"
 #include "game/planes/progression/premium_type.h"
 
@@ -23,7 +25,8 @@ public:
     bool IsActive(PremiumType pType) const { return GetTimeLeft(pType) > 0.0f; }
     bool IsAnyActive() const;
 
-    // PENDING(net): PurchasePremium sends "StoreLogic:PurchasePremium" with the premium id
+    /// The blocking request "StoreLogic:PurchasePremium"; the reply brings "Premiums".
+    static engine::Task<JsonRPCResult> PurchasePremium(std::int32_t premiumId);
 
     /// Refills the snapshot with the types from `Exp` to `DamageReduce` active now and returns it.
     std::shared_ptr<PremiumSnapshot> TakeSnapshoot();

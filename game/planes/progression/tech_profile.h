@@ -33,7 +33,7 @@ public:
     bool HasTechToUpgradeDirect(const std::string& planeCode) const;
     /// The upgrade request; the tutorial form while the upgrade stage of the tutorial waits.
     static PlaneRequest UpgradeTechnology(const std::string& planeCode, std::int32_t pos);
-    // PENDING(net): sent through Client::BlockedRequest; on success HandleUpgradeTechnology opens
+    // PENDING(hangar): sent through Client::BlockedRequest(PlaneRequest); on success HandleUpgradeTechnology opens
     // "PopPage_PlaneCharUnlocked" when character slot 0 became active, then the caller's action runs
 
 protected:

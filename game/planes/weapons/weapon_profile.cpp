@@ -1,5 +1,6 @@
 #include "game/planes/weapons/weapon_profile.h"
 
+#include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/base/messenger.h"
@@ -8,6 +9,7 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/client.h"
 #include "game/planes/weapons/weapon_discount_cfg_data.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
 
@@ -298,6 +300,24 @@ void WeaponProfile::Load(const std::optional<std::string>& jsonContent) {
         SetWeaponAmountLeft(key, engine::NumberParse::TryParseInt32(value.ToString()).value_or(0));
     }
     Messenger<>::Broadcast("MSG_MainPageWeapon");
+}
+
+void WeaponProfile::PurchaseWeapon(const std::string& code, std::int32_t chunk, std::function<void()> onSuccess) {
+    const auto row = Properties()->GetWeaponProperty(code);
+    if (row == nullptr) {
+        engine::Log::Error("PurchaseWeapon: no weapon " + code);
+        return;
+    }
+    const WeaponType type = row->WeaponType;
+    auto self = ProfileMgr::WeaponProfile();
+    AsyncRPCExtensions::OnRequestSuccess(
+        Client::BlockedRequest("StoreLogic:PurchaseWeaponV2", {engine::Value(code), engine::Value(chunk)}),
+        [self, type, code, onSuccess = std::move(onSuccess)](const JsonRPCResult&) {
+            self->SwitchWeapon(type, code);
+            Messenger<>::Broadcast(type == WeaponType::Missile ? "MissileLeftAmountUpdate" : "CannonLeftAmountUpdate");
+            if (onSuccess)
+                onSuccess();
+        });
 }
 
 } // namespace Zarn

@@ -81,8 +81,10 @@ public:
 
     /// Makes the code the slot's weapon, stores the choice and tells the pages.
     void SwitchWeapon(Zarn::WeaponType type, const std::string& code);
-    // PENDING(net): PurchaseWeapon (code, chunk, onSuccess) sends "StoreLogic:PurchaseWeaponV2" with [code, chunk];
-    // on success it switches to the weapon, broadcasts the slot's amount update and calls onSuccess.
+    /// Buys `chunk` packs by the blocking request "StoreLogic:PurchaseWeaponV2"; on success switches
+    /// to the weapon, tells the pages of the slot's new amount and calls `onSuccess`. Nothing is
+    /// sent for a code without a property row.
+    void PurchaseWeapon(const std::string& code, std::int32_t chunk, std::function<void()> onSuccess);
     /// Counts battle use; nothing for an empty code, a negative count or a fixed-weapon battle.
     void ConsumeWeapon(Zarn::WeaponType type, const std::string& code, std::int32_t count);
     void ReduceWeaponLeftAmount(Zarn::WeaponType type, const std::string& code, std::int32_t amount);

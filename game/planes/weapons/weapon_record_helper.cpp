@@ -35,4 +35,8 @@ void WeaponRecordHelper::LoadLocalActiveWeapon() {
     profile->LoadLocalActiveWeapon(WeaponType::Missile);
 }
 
+void WeaponRecordHelper::PurchaseWeapon(const std::string& code) {
+    ProfileMgr::WeaponProfile()->PurchaseWeapon(code, 1, nullptr);
+}
+
 } // namespace Zarn

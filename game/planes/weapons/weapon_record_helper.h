@@ -16,7 +16,8 @@ public:
     static void LoadWeapon(const std::optional<std::string>& json);
     static void ClearWeapon();
     static void TakeSnapshot();
-    // PENDING(net): PurchaseWeapon (code, discountInfo) buys one pack through WeaponProfile's purchase
+    /// Buys one pack; the discount record is not sent.
+    static void PurchaseWeapon(const std::string& code);
     static std::int32_t GetAmountLeft(const std::string& code);
     static std::int32_t GetWeaponNumber(WeaponType type);
     static bool IsWeaponActive(const std::string& code);

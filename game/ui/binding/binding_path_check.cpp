@@ -21,7 +21,9 @@ struct Rule {
 };
 constexpr std::array kRules{
     Rule{"Zarn::ItemCollectionBinding", "Path", PathKind::Collection},
-    Rule{"ZarnGUI::PageClickBinding", "Path", PathKind::Action},
+    Rule{"Zarn::ActionBinding", "Path", PathKind::Action},
+    Rule{"Zarn::FuncBinding", "Path", PathKind::Func},
+    Rule{"Zarn::ParamsActionBinding", "Path", PathKind::ParamsAction},
     Rule{"Zarn::SingleBinding", "Path", PathKind::Property},
     Rule{"Zarn::MultiTextBinding", "Paths", PathKind::Property},
     Rule{"Zarn::CustomBoundsNumericBinding", "MinPath", PathKind::Property},

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
 #include <string>
@@ -37,6 +39,13 @@ public:
                 return found;
         }
         return nullptr;
+    }
+
+    /// Fills an unset control reference with the T on the component's own object.
+    template <typename T>
+    static void FindOnSelf(const engine::Component& component, engine::Ref<T>& target) {
+        if (!target)
+            target = component.GetGameObject().GetComponent<T>();
     }
 
     /// The object's path for messages, names joined by backslashes; "null" for none.

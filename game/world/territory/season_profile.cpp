@@ -2,11 +2,14 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/number_parse.h"
+#include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/client.h"
 #include <fmt/format.h>
 
 namespace Zarn {
@@ -90,6 +93,12 @@ std::string SeasonProfile::GetLastStartAt(const std::string& startAt) {
     if (month == 1)
         return DateText(year - 1, 12, kSecondHalfDay);
     return DateText(year, month - 1, kSecondHalfDay);
+}
+
+void SeasonProfile::GetTerritoryInfo() {
+    AsyncRPCExtensions::OnRequestSuccess(Client::BlockedRequest("GetTerritoryInfo"), [](const JsonRPCResult& reply) {
+        ProfileMgr::Get<SeasonProfile>()->LoadProfile(engine::Value(std::make_shared<engine::ValueDict>(reply.Map())));
+    });
 }
 
 } // namespace Zarn

@@ -21,8 +21,9 @@ public:
     /// steps before it applied.
     void LoadProfile(const engine::Value& reply);
 
-    // PENDING(net): GetTerritoryInfo sends the blocking request "GetTerritoryInfo" with no arguments and runs
-    // LoadProfile on a successful reply; the realtime push "TerritorySeasonReset" calls it.
+    /// The blocking request "GetTerritoryInfo", whose successful reply this profile loads.
+    // PENDING(world): the realtime push "TerritorySeasonReset" calls it
+    static void GetTerritoryInfo();
 
     const std::string& StartAt() const { return _startAt; }
     const std::string& EndAt() const { return _endAt; }

@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "game/core/utils/utils.h"
 #include "game/ui/pages/marks/i_mark.h"
 #include "game/ui/pages/marks/mark_storage.h"
 
@@ -112,9 +113,9 @@ void MarkMgr::RedPoint_Setting(IMark& mark) {
     if (MarkSkipFlag(mark))
         return;
     MarkStorage& storage = Storage();
-    // PENDING(net): Utils::NeedBindAccount, the account still to be bound, counts one more
-    const std::int32_t count = Count(storage.NeedCheckSettingCustom()) + Count(storage.NeedCheckCommonUserGuide()) +
-                               Count(storage.NeedCheckPrivacy());
+    // The account still to be bound counts one more.
+    const std::int32_t count = Count(Utils::NeedBindAccount()) + Count(storage.NeedCheckSettingCustom()) +
+                               Count(storage.NeedCheckCommonUserGuide()) + Count(storage.NeedCheckPrivacy());
     mark.ActiveTip(count, MarkStatus::Default);
 }
 

@@ -1,7 +1,9 @@
 #include "game/ui/widgets/text/link_text_on_click_binding.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/ui/binding/binding_utils.h"
 #include "game/ui/widgets/text/link_image_text.h"
 
 namespace Zarn {
@@ -11,8 +13,13 @@ void LinkTextOnClickBinding::OnValidate() {
         linkText = GetComponent<LinkImageText>();
 }
 
-void LinkTextOnClickBinding::OnObjectCreated() {
+void LinkTextOnClickBinding::OnEdited() {
+    ParamsActionBinding::OnEdited();
     OnValidate();
+}
+
+void LinkTextOnClickBinding::OnObjectCreated() {
+    ParamsActionBinding::OnObjectCreated();
     if (LinkImageText* text = linkText.Get())
         text->onHrefClick().Add({this, &LinkTextOnClickBinding::OnClick});
 }
@@ -28,9 +35,13 @@ bool LinkTextOnClickBinding::AcceptClick() {
 }
 
 void LinkTextOnClickBinding::OnClick(const std::string& clickArgs) {
-    if (!AcceptClick())
+    if (!AcceptClick() || !Action)
         return;
-    // PENDING(ui/binding): invoke the bound action with [clickArgs], logging what it throws with this object
+    try {
+        Action(engine::ValueList{engine::Value(clickArgs)});
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error, Utils::GetDisplayHierarchy(&GetTransform()));
+    }
 }
 
 } // namespace Zarn

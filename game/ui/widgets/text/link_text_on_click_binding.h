@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/ui/binding/command_binding.h"
 
 #include <string>
 
@@ -11,8 +11,7 @@ class LinkImageText;
 
 /// Forwards the link clicks of a link text to a model action, at most one click per
 /// `ClickInterval` seconds of real time, and none while `Block` is set.
-// PENDING(ui/binding): derive from the parameter-action binding, whose bound action OnClick invokes
-class LinkTextOnClickBinding : public engine::Component {
+class LinkTextOnClickBinding : public ParamsActionBinding {
 public:
     bool Block = false;
     float ClickInterval = 0.5f;
@@ -21,6 +20,7 @@ public:
     bool AcceptClick();
     void OnClick(const std::string& clickArgs);
     void OnValidate();
+    void OnEdited() override;
 
 protected:
     void OnObjectCreated() override;

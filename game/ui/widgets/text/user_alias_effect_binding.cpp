@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/startup/ab_manager.h"
+#include "game/ui/binding/view_text_binding.h"
 #include "game/ui/widgets/text/custom_text.h"
 
 #include <cmath>
@@ -51,7 +52,14 @@ void UserAliasEffectBinding::CreateParticle() {
     rect.SetOffsetMin({0, 0});
     rect.SetOffsetMax({0, 0});
     SyncTextStyle();
-    // PENDING(ui/binding): give the effect's own text binding the path of the origin's text binding
+    // The copy shows the same bound text as the name under it.
+    const ViewTextBinding* originBinding = origin->GetGameObject().GetComponent<ViewTextBinding>();
+    ViewTextBinding* effectBinding = effect->GetGameObject().GetComponent<ViewTextBinding>();
+    if (originBinding != nullptr && effectBinding != nullptr) {
+        effectBinding->Path = originBinding->Path;
+        effectBinding->ProcessedPath = originBinding->ProcessedPath;
+        effectBinding->Rebind();
+    }
 }
 
 void UserAliasEffectBinding::SyncTextStyle() {

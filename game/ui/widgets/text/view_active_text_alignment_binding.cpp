@@ -5,7 +5,8 @@
 
 namespace Zarn {
 
-void ViewActiveTextAlignmentBinding::OnValidate() {
+void ViewActiveTextAlignmentBinding::OnEdited() {
+    BooleanBinding::OnEdited();
     if (text.Get() == nullptr)
         text = GetComponent<engine::Text>();
 }

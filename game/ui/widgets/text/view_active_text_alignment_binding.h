@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/text/text_generation_settings.h"
+#include "game/ui/binding/boolean_binding.h"
 
 namespace engine {
 class Text;
@@ -11,18 +11,14 @@ class Text;
 namespace Zarn {
 
 /// Switches a text's alignment between two settings by a boolean.
-// PENDING(ui/binding): derive from the boolean binding, which calls ApplyNewValue with the converted value
-class ViewActiveTextAlignmentBinding : public engine::Component {
+class ViewActiveTextAlignmentBinding : public BooleanBinding {
 public:
     engine::TextAnchor ActiveAlignment = engine::TextAnchor::MiddleCenter;
     engine::TextAnchor InactiveAlignment = engine::TextAnchor::MiddleLeft;
     engine::Ref<engine::Text> text;
 
-    void ApplyNewValue(bool newValue);
-    void OnValidate();
-
-protected:
-    void OnObjectCreated() override { OnValidate(); }
+    void ApplyNewValue(bool newValue) override;
+    void OnEdited() override;
 };
 
 } // namespace Zarn

@@ -9,13 +9,14 @@
 namespace Zarn {
 
 void ViewOverflowTextBinding::OnObjectCreated() {
+    TextBinding::OnObjectCreated();
     if (label.Get() == nullptr)
         label = GetComponent<engine::Text>();
     _labels.clear();
     _labels.push_back(label);
 }
 
-void ViewOverflowTextBinding::ApplyNewValue(const std::string& newValue) {
+void ViewOverflowTextBinding::ApplyNewValue(std::string newValue) {
     if (newValue == _lastText)
         return;
     _lastText = newValue;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/ui/binding/text_binding.h"
 
 #include <string>
 #include <vector>
@@ -15,14 +15,13 @@ namespace Zarn {
 /// Shows a text longer than one label can draw by spreading it, at its line breaks, over as
 /// many copies of the label as it needs, at most 16000 characters each; copies are made on
 /// demand, shown and hidden, never destroyed.
-// PENDING(ui/binding): derive from the text binding, which calls ApplyNewValue with the formatted value
-class ViewOverflowTextBinding : public engine::Component {
+class ViewOverflowTextBinding : public TextBinding {
 public:
     static constexpr int maxTextLen = 16000;
 
     engine::Ref<engine::Text> label;
 
-    void ApplyNewValue(const std::string& newValue);
+    void ApplyNewValue(std::string newValue) override;
     void SetText(int index, const std::string& text);
     engine::Text* GetNewLabel();
     void HideUnusedText(int maxLen);

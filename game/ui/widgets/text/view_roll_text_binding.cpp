@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/ui/binding/text_binding.h"
 
 #include <cstdlib>
 
@@ -21,8 +22,26 @@ void ViewRollTextBinding::OnValidate() {
         updateInterval = TXT_FRAME_INTERVAL / rollSpeed;
 }
 
-void ViewRollTextBinding::OnObjectCreated() {
+void ViewRollTextBinding::OnEdited() {
+    SingleBinding::OnEdited();
     OnValidate();
+}
+
+void ViewRollTextBinding::Bind() {
+    _property = FillTextProperties(Path, ProcessedPath);
+    IsPropertyFound = _property.Get() != nullptr;
+    Subscribe(_property.Get());
+}
+
+void ViewRollTextBinding::Unbind() {
+    Unsubscribe(_property);
+    IsPropertyFound = false;
+}
+
+void ViewRollTextBinding::OnChange(bool forceChange) {
+    if ((IgnoreChanges && !forceChange) || _property.Get() == nullptr)
+        return;
+    ApplyOnMainThread([this, value = GetTextValue(_property.Get())] { OnChange(value); });
 }
 
 double ViewRollTextBinding::NowTime() const {
@@ -99,8 +118,7 @@ void ViewRollTextBinding::ApplyNewIntValue(int newValue) {
 
 void ViewRollTextBinding::ApplyNewValue(const std::string& newValue) {
     if (!_formatLocalized) {
-        // PENDING(ui/binding): localise the format through the text binding's LocalizeFormat
-        _localizeFormate = Format;
+        _localizeFormate = TextBinding::LocalizeFormat(Format, TextBinding::I18NModifier);
         _formatLocalized = true;
     }
     const engine::Value args[] = {engine::Value(newValue)};

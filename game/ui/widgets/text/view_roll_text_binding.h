@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/base/value.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/ui/binding/bound_member.h"
+#include "game/ui/binding/single_binding.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +21,7 @@ namespace Zarn {
 /// one a step in the first second after a change, then in steps of 1, 11, 111... so that every
 /// digit turns at once. The first value, and the first within a second of being enabled, show
 /// at once; an icon beside the number can shrink while it rolls.
-// PENDING(ui/binding): derive from the single-path binding, whose Bind, Unbind and change notification feed OnChange
-class ViewRollTextBinding : public engine::Component {
+class ViewRollTextBinding : public SingleBinding {
 public:
     static constexpr float TXT_FRAME_INTERVAL = 0.05f;
 
@@ -35,6 +35,10 @@ public:
     engine::Ref<engine::Transform> targetImg;
     float deformDuration = 1.0f;
 
+    void Bind() override;
+    void Unbind() override;
+    /// The bound property changed: its value goes to `OnChange` below.
+    void OnChange(bool forceChange) override;
     /// What a change of the bound property does with its value.
     void OnChange(const engine::Value& value);
     int CalcStep(int from, int to) const;
@@ -45,12 +49,12 @@ public:
     double NowTime() const;
     /// Validation: the label from this object, and the step interval from the speed.
     void OnValidate();
+    void OnEdited() override;
 
     int TargetValue() const { return targetValue; }
     int CurValue() const { return curValue; }
 
 protected:
-    void OnObjectCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;
@@ -67,6 +71,7 @@ private:
     bool defaultValueApplied = false;
     bool firstValidateValueApplied = false;
     std::shared_ptr<engine::ValueTween<float>> ImgTweener;
+    BoundMember<PropertyBase> _property;
 };
 
 } // namespace Zarn

@@ -63,7 +63,8 @@ std::pair<int, std::string> PackItem(const std::string& body) {
     fs::create_directories(content / "ui/shop");
     fs::create_directories(content / "lang/ui");
     std::ofstream(content / "lang/ui/English.txt") << "Title = Title\n";
-    fs::copy_file(fs::path(CW_SOURCE_DIR) / "content/ui/theme/bindings.xml", content / "ui/theme/bindings.xml");
+    for (const char* theme : {"bindings.xml", "control_bindings.xml"})
+        fs::copy_file(fs::path(CW_SOURCE_DIR) / "content/ui/theme" / theme, content / "ui/theme" / theme);
     std::ofstream(content / "ui/shop/RowItem.xml") << "<Object name=\"RowItem\">\n"
                                                    << "  <ItemModel context=\"Zarn::ItemContext\"/>\n"
                                                    << body << "\n</Object>\n";
@@ -88,6 +89,17 @@ TEST(BindingPathCheckTest, AMisspeltPathFailsThePackWithFileAndLine) {
     EXPECT_EQ(wrongClass, 1);
     EXPECT_NE(about.find("there is no class 'Zarn::NoSuchItem'"), std::string::npos) << about;
     const auto [fine, quiet] = PackItem("  <Object name=\"Label\">\n    <BindText format=\"$Title$\"/>\n  </Object>");
+    EXPECT_EQ(fine, 0) << quiet;
+}
+
+TEST(BindingPathCheckTest, AMisspeltCommandFailsThePack) {
+    const auto [bad, said] =
+        PackItem("  <Object name=\"Row\">\n    <Button/>\n    <BindClick path=\"Clik\"/>\n  </Object>");
+    EXPECT_EQ(bad, 1);
+    EXPECT_NE(said.find("RowItem.xml:5:"), std::string::npos) << said;
+    EXPECT_NE(said.find("ItemContext has no command Clik"), std::string::npos) << said;
+    const auto [fine, quiet] =
+        PackItem("  <Object name=\"Row\">\n    <Button/>\n    <BindClick path=\"Click\"/>\n  </Object>");
     EXPECT_EQ(fine, 0) << quiet;
 }
 

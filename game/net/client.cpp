@@ -1,0 +1,46 @@
+#include "game/net/client.h"
+
+#include "engine/base/log.h"
+#include "game/net/async_json_rpc.h"
+#include "game/planes/progression/plane_request.h"
+
+namespace Zarn {
+
+engine::Task<JsonRPCResult> Client::Request(std::string method, std::vector<engine::Value> arguments) {
+    JsonRPCResult reply = co_await AsyncJsonRPC::Request(std::move(method), std::move(arguments));
+    if (IsNetworkError(reply.Code())) {
+        engine::Log::Warning("ConnectFailed " + std::to_string(reply.Code()));
+        // PENDING(ui/pages): PageHepler.ShowDisconnectPage with the code and ErrorMsg ("ConnectFailed", the localised
+        // request error, "OK" logs out); not while a battle runs whose result page is not ready, once while shown
+    }
+    co_return reply;
+}
+
+engine::Task<JsonRPCResult> Client::BlockedRequest(std::string method, std::vector<engine::Value> arguments) {
+    // PENDING(ui/pages): PageHepler.InputEnabled = false (the "BlockPage" in the hangar scene)
+    JsonRPCResult reply = co_await Request(std::move(method), std::move(arguments));
+    // PENDING(ui/pages): PageHepler.InputEnabled = true
+    co_return reply;
+}
+
+engine::Task<JsonRPCResult> Client::BlockedRequest(PlaneRequest request) {
+    return BlockedRequest(std::move(request.Method), std::move(request.Params));
+}
+
+void AsyncRPCExtensions::OnRequestSuccess(engine::Task<JsonRPCResult> call, Action action) {
+    call.Then([action = std::move(action)](const engine::Task<JsonRPCResult>& done) {
+        const JsonRPCResult reply = done.Result();
+        if (reply.Success() && action)
+            action(reply);
+    });
+}
+
+void AsyncRPCExtensions::OnRequestCompleted(engine::Task<JsonRPCResult> call, Action action) {
+    call.Then([action = std::move(action)](const engine::Task<JsonRPCResult>& done) {
+        const JsonRPCResult reply = done.Result();
+        if (action)
+            action(reply);
+    });
+}
+
+} // namespace Zarn

@@ -1,0 +1,45 @@
+#include "game/net/online_time_checker_mgr.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "game/core/base/dont_destroy.h"
+#include "game/core/time/invoker.h"
+#include "game/core/utils/utils.h"
+
+#include <cmath>
+
+namespace Zarn {
+
+void OnlineTimeCheckerMgr::Construct() {
+    GetGameObject().AddComponent<DontDestroy>();
+}
+
+void OnlineTimeCheckerMgr::OnFrame() {
+    _timeLeft -= engine::Time::UnscaledDeltaTime();
+    // PENDING(startup): while the transition scene is loaded, or a battle runs whose result page is not ready, stop
+    // here
+    if (!_reminded && _timeLeft > 0.0f && _timeLeft <= RemindTime) {
+        _reminded = true;
+        const int minutes = static_cast<int>(std::ceil(_timeLeft / 60.0f));
+        engine::Log::Info("UnderageGameTimeTip " + std::to_string(minutes));
+        // PENDING(ui/pages): the notice "Tip" / "UnderageGameTimeTip" with the minutes, "GotIt", closable
+    }
+    if (_timeLeft <= 0.0f) {
+        // PENDING(ui/pages): the notice "Tip" / "UnderageOverGameMsg", "HaveRest" quits, not closable
+        // The game ends whether or not the notice's button is tapped.
+        Invoker::Inst()->InvokeDelay(
+            [] {
+                engine::Log::Info("自动退出");
+                Utils::QuitGame();
+            },
+            5.0f, 0);
+        SetEnabled(false);
+    }
+}
+
+void OnlineTimeCheckerMgr::SelfDestroy() {
+    engine::Object::Destroy(&GetGameObject());
+}
+
+} // namespace Zarn

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zarn {
+
+/// The game server's named reply codes. 0 is success; 400 to 505 and -1 come from the request
+/// client for transport failures. Two names share -50130.
+struct RPCCode {
+    static constexpr std::int32_t Success = 0;
+    static constexpr std::int32_t PlatformInCorrectCode = -44444;
+    static constexpr std::int32_t LoginHighVersionCode = -32009;
+    static constexpr std::int32_t CurrentVersionNotAvailable = -32010;
+    static constexpr std::int32_t RegionInvalidCode = -99994;
+    static constexpr std::int32_t ForbiddenCode = -40005;
+    static constexpr std::int32_t ForbiddenDeviceCode = -40006;
+    static constexpr std::int32_t UserIdZeroCode = -40099;
+    static constexpr std::int32_t IdLengthInCorrect = -40098;
+    static constexpr std::int32_t TimeFormatError = -400400;
+    static constexpr std::int32_t OptimisticLockError = -99990;
+    static constexpr std::int32_t RequestTooFrequently = -99996;
+    static constexpr std::int32_t UpdateFailedWithDirtyData = -99997;
+    static constexpr std::int32_t UserNotExist = -99998;
+    static constexpr std::int32_t AmountValError = -50000;
+    static constexpr std::int32_t UserProfileNotExist = -50004;
+    static constexpr std::int32_t AlreadyReportUser = -50005;
+    static constexpr std::int32_t FuncUnlock = -50100;
+    static constexpr std::int32_t NotInTeam = -50101;
+    static constexpr std::int32_t AlreadyInTeam = -50102;
+    static constexpr std::int32_t TeamAlreadyUpgrade = -50103;
+    static constexpr std::int32_t TeamScaleReachMax = -50104;
+    static constexpr std::int32_t NoEditTeamPermission = -50105;
+    static constexpr std::int32_t NoUpgradeTeamPermission = -50106;
+    static constexpr std::int32_t TeamNameAlreadyExist = -50107;
+    static constexpr std::int32_t CanNotChangeSelfTitle = -50108;
+    static constexpr std::int32_t CanNotChangeTitle = -50109;
+    static constexpr std::int32_t TeamClosed = -50110;
+    static constexpr std::int32_t TeamFull = -50111;
+    static constexpr std::int32_t DoesNotMeetJoinCondition = -50112;
+    static constexpr std::int32_t InTeamBlackList = -50113;
+    static constexpr std::int32_t AlreadyInPendingList = -50114;
+    static constexpr std::int32_t NoHandleJoinRequestPermission = -50115;
+    static constexpr std::int32_t AlreadyProcessed = -50116;
+    static constexpr std::int32_t AlreadyJoinOtherTeam = -50117;
+    static constexpr std::int32_t CanNotKickMySelf = -50118;
+    static constexpr std::int32_t NoKickPermission = -50119;
+    static constexpr std::int32_t TeamGiftNotExist = -50120;
+    static constexpr std::int32_t TeamGiftOver = -50121;
+    static constexpr std::int32_t TeamGiftExpire = -50122;
+    static constexpr std::int32_t TeamGiftReceived = -50123;
+    static constexpr std::int32_t TeamUnlock = -50124;
+    static constexpr std::int32_t TeamTitleNotChange = -50125;
+    static constexpr std::int32_t TeamTitleHasChanged = -50126;
+    static constexpr std::int32_t NoTeamInvitePermission = -50127;
+    static constexpr std::int32_t CanTransferTeam = -50129;
+    static constexpr std::int32_t NotInPendingList = -50130;
+    static constexpr std::int32_t TeamNotExist = -50130;
+    static constexpr std::int32_t TeamDonateReachMax = -50131;
+    static constexpr std::int32_t TeamBuyReachMax = -50132;
+    static constexpr std::int32_t TeamCoinNotEnough = -50133;
+    static constexpr std::int32_t TeamBuyItemNotExist = -50134;
+    static constexpr std::int32_t TeamAvatarNotOwn = -50135;
+    static constexpr std::int32_t JoinTeamNotExist = -50136;
+    static constexpr std::int32_t CanNotJoinTeamInCooling = -50137;
+    static constexpr std::int32_t TeamInternalError = -50199;
+    static constexpr std::int32_t AlreadyDonatFull = -50200;
+    static constexpr std::int32_t SecurityCodeNotExist = -50301;
+    static constexpr std::int32_t SecurityCodeCanNotUseInSamePlatform = -50302;
+    static constexpr std::int32_t SecurityCodeNotAvailable = -50303;
+    static constexpr std::int32_t SecurityCodeExpired = -50304;
+    static constexpr std::int32_t CannotBindSelf = -50410;
+    static constexpr std::int32_t TagError = -50411;
+    static constexpr std::int32_t CannotSameDevice = -50412;
+    static constexpr std::int32_t CannotBindLater = -50413;
+    static constexpr std::int32_t LevelExceedLimit = -50414;
+    static constexpr std::int32_t AlreadyBindInviter = -50415;
+    static constexpr std::int32_t TimeExceedLimit = -50416;
+    static constexpr std::int32_t CfgDataError = -50601;
+    static constexpr std::int32_t GMPermissionError = -50602;
+    static constexpr std::int32_t GMUpdateError = -50603;
+    static constexpr std::int32_t GMDataFormatError = -50604;
+    static constexpr std::int32_t AlreadyRealNameRegister = -50701;
+    static constexpr std::int32_t RealNameQueryFailed = -50702;
+    static constexpr std::int32_t SendTicketError = -50800;
+    static constexpr std::int32_t SendTicketOverLimit = -50801;
+    static constexpr std::int32_t SeasonReset = -50802;
+    static constexpr std::int32_t UnderageLogin = -50901;
+    static constexpr std::int32_t TaskReceiveNotSatisfiedTheCondition = -60103;
+    static constexpr std::int32_t TaskCDNotClearWithReceive = -60104;
+    static constexpr std::int32_t TaskCantRefreshOverOncePerDay = -60105;
+    static constexpr std::int32_t TaskRefreshFailed = -60106;
+    static constexpr std::int32_t FreeChestIdNotFount = -60201;
+    static constexpr std::int32_t FreeChestNotEnoughTime = -60202;
+    static constexpr std::int32_t FreeChestNotInOpenTime = -60203;
+    static constexpr std::int32_t ScoreChestNotEnough = -60301;
+    static constexpr std::int32_t AchievementHaveBeenReceived = -70102;
+    static constexpr std::int32_t AchievementReceiveNotSatisfiedTheCondition = -70103;
+    static constexpr std::int32_t PlaneAlreadyOwn = -80101;
+    static constexpr std::int32_t PlaneNotOwn = -80102;
+    static constexpr std::int32_t PlaneLocked = -80103;
+    static constexpr std::int32_t UnknownTechUpException = -80301;
+    static constexpr std::int32_t EquipmentSlotReachLimit = -88888;
+    static constexpr std::int32_t EquipmentNotExist = -88887;
+    static constexpr std::int32_t GoodsNotExist = -90101;
+    static constexpr std::int32_t PurchaseTimeExceed = -90102;
+    static constexpr std::int32_t NeedMoreMoney = -90103;
+    static constexpr std::int32_t DataError = -99992;
+    static constexpr std::int32_t BattleResultError = -99993;
+};
+
+} // namespace Zarn

@@ -1,0 +1,87 @@
+#include "game/ui/binding/view_active_state_bindings.h"
+
+#include "engine/scene/game_object.h"
+#include "game/ui/binding/binding_utils.h"
+#include "game/ui/binding/text_binding.h"
+
+namespace Zarn {
+void ViewActiveAlphaBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, CanvasGroup);
+}
+
+void ViewActiveAlphaBinding::ApplyNewValue(bool value) {
+    if (CanvasGroup)
+        CanvasGroup->SetAlpha(value ? ActiveAlpha : DeactiveAlpha);
+}
+
+void ViewActiveAnchorPositionBinding::OnObjectCreated() {
+    BooleanBinding::OnObjectCreated();
+    _rectTransform = GetGameObject().GetComponent<engine::RectTransform>();
+}
+
+void ViewActiveAnchorPositionBinding::ApplyNewValue(bool value) {
+    if (_rectTransform)
+        _rectTransform->SetAnchoredPosition(value ? ActivePosition : DeactivePosition);
+}
+
+void ViewActiveColorBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, Graphic);
+}
+
+void ViewActiveColorBinding::ApplyNewValue(bool value) {
+    if (Graphic)
+        Graphic->SetColor(value ? ActiveColor : DeactiveColor);
+}
+
+void ViewActiveTextBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, Label);
+}
+
+void ViewActiveTextBinding::OnObjectCreated() {
+    BooleanBinding::OnObjectCreated();
+    _localizedActiveText = TextBinding::LocalizeFormat(ActiveText, TextBinding::I18NModifier);
+    _localizedDeactiveText = TextBinding::LocalizeFormat(DeactiveText, TextBinding::I18NModifier);
+}
+
+void ViewActiveTextBinding::ApplyNewValue(bool value) {
+    if (Label)
+        Label->SetText(value ? _localizedActiveText : _localizedDeactiveText);
+}
+
+void ViewButtonColorInteractableBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, Graphic);
+    Utils::FindOnSelf(*this, Button);
+}
+
+void ViewButtonColorInteractableBinding::ApplyNewValue(bool value) {
+    if (Graphic)
+        Graphic->SetColor(value ? ActiveColor : DeactiveColor);
+    if (Button)
+        Button->SetInteractable(value);
+}
+
+void ViewInteractableBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, Selectable);
+}
+
+void ViewInteractableBinding::ApplyNewValue(bool value) {
+    if (Selectable)
+        Selectable->SetInteractable(value);
+}
+
+void ViewVisibleBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, Graphic);
+}
+
+void ViewVisibleBinding::ApplyNewValue(bool value) {
+    if (Graphic)
+        Graphic->SetEnabled(value);
+}
+
+} // namespace Zarn

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/ui/binding/boolean_binding.h"
+
+#include <string>
+
+namespace Zarn {
+
+/// The state as a canvas group's alpha, written as saved.
+class ViewActiveAlphaBinding : public BooleanBinding {
+public:
+    float ActiveAlpha = 1.0f;
+    engine::Ref<engine::CanvasGroup> CanvasGroup;
+    float DeactiveAlpha = 0.0f;
+
+    void OnEdited() override;
+
+protected:
+    void ApplyNewValue(bool value) override;
+};
+
+/// The state as its own rectangle's anchored position.
+class ViewActiveAnchorPositionBinding : public BooleanBinding {
+public:
+    engine::Vector2 ActivePosition;
+    engine::Vector2 DeactivePosition;
+
+protected:
+    void OnObjectCreated() override;
+    void ApplyNewValue(bool value) override;
+
+private:
+    engine::Ref<engine::RectTransform> _rectTransform;
+};
+
+/// The state as a graphic's colour.
+class ViewActiveColorBinding : public BooleanBinding {
+public:
+    engine::Color ActiveColor = engine::Color::White();
+    engine::Color DeactiveColor = engine::Color::White();
+    engine::Ref<engine::Graphic> Graphic;
+
+    void OnEdited() override;
+
+protected:
+    void ApplyNewValue(bool value) override;
+};
+
+/// The state as one of two texts, each localised once when the object is created.
+class ViewActiveTextBinding : public BooleanBinding {
+public:
+    std::string ActiveText;
+    std::string DeactiveText;
+    engine::Ref<engine::Text> Label;
+
+    void OnEdited() override;
+
+protected:
+    void OnObjectCreated() override;
+    void ApplyNewValue(bool value) override;
+
+private:
+    std::string _localizedActiveText;
+    std::string _localizedDeactiveText;
+};
+
+/// The state as a graphic's colour and then as the button's interactable flag.
+class ViewButtonColorInteractableBinding : public BooleanBinding {
+public:
+    engine::Color ActiveColor = engine::Color::White();
+    engine::Color DeactiveColor = engine::Color::White();
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Graphic> Graphic;
+
+    void OnEdited() override;
+
+protected:
+    void ApplyNewValue(bool value) override;
+};
+
+/// The state as a control's interactable flag.
+class ViewInteractableBinding : public BooleanBinding {
+public:
+    engine::Ref<engine::Selectable> Selectable;
+
+    void OnEdited() override;
+
+protected:
+    void ApplyNewValue(bool value) override;
+};
+
+/// Turns the graphic itself on and off; its object and children stay as they are.
+class ViewVisibleBinding : public BooleanBinding {
+public:
+    engine::Ref<engine::Graphic> Graphic;
+
+    void OnEdited() override;
+
+protected:
+    void ApplyNewValue(bool value) override;
+};
+
+} // namespace Zarn

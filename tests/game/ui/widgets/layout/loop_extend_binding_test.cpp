@@ -1,0 +1,143 @@
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/ui/binding/item_model_view.h"
+#include "game/ui/binding/root_model_view.h"
+#include "game/ui/binding/view_text_binding.h"
+#include "game/ui/widgets/layout/grid_layout_container.h"
+#include "game/ui/widgets/layout/loop_extend_binding.h"
+#include "tests/engine/ui/controls_fixture.h"
+#include "tests/game/ui/binding/binding_models.h"
+
+#include <gtest/gtest.h>
+
+namespace Zarn::testing {
+namespace {
+
+using engine::RectTransform;
+
+/// A page over a shop model whose goods fill a vertical recycling list of rows 50 high in a
+/// viewport 300 high: a pool of a screenful of rows, each showing its row's name.
+class LoopExtendBindingTest : public engine::testing::ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        for (int i = 0; i < 100; ++i)
+            Add("Row " + std::to_string(i));
+        RectTransform& page = Box("Page", {0, 0}, {400, 300});
+        page.GetGameObject().AddComponent<RootModelView>().SetContext(&model, false);
+        RectTransform& view = Box("Viewport", {0, 0}, {400, 300}, &page);
+        view.GetGameObject().AddComponent<engine::RectMask2D>();
+        content = &RectTransform::Create("Content", &view);
+        content->GetGameObject().SetActive(false);
+        RectTransform& row = RectTransform::Create("Row", content);
+        row.SetSizeDelta({400, 50});
+        row.GetGameObject().AddComponent<engine::Text>();
+        row.GetGameObject().AddComponent<ViewTextBinding>().Path = "Name";
+        row.GetGameObject().SetActive(false);
+        scroll = &view.GetGameObject().AddComponent<engine::ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        scroll->inertia = false;
+        grid = &content->GetGameObject().AddComponent<GridLayoutContainer>();
+        grid->Template = row;
+        binding = &content->GetGameObject().AddComponent<ViewLoopExtendBinding>();
+        binding->Path = "Goods";
+        content->GetGameObject().SetActive(true);
+        Frame();
+        grid->GetModeView(0);
+        Frame();
+    }
+
+    void Add(const std::string& name, int at = -1) {
+        auto row = std::make_shared<ShopRow>();
+        row->SetName(name);
+        if (at < 0)
+            model.Goods().Add(row);
+        else
+            model.Goods().Insert(row, at);
+    }
+
+    /// Every row in view shows the name of the item at its position, and the pool stays small.
+    void ExpectRowsShowTheirItems() {
+        int start = 0, end = 0;
+        grid->GetStartEndIndex(grid->CellSize().y, 0, start, end);
+        ASSERT_LT(start, end);
+        for (int index = start; index < end && index < model.Goods().Count(); ++index) {
+            ItemModelView* view = grid->GetModeView(index);
+            ASSERT_NE(view, nullptr) << index;
+            const auto* label = view->GetGameObject().GetComponent<engine::Text>();
+            EXPECT_EQ(label->GetText(), model.Goods().GetItem(index)->Name()) << index;
+            EXPECT_EQ(view->Item(), model.Goods().GetItem(index)) << index;
+        }
+        EXPECT_LE(static_cast<int>(content->GetTransform().ChildCount()) - 1, 10);
+    }
+
+    std::string Name(int position) const {
+        const auto row = std::dynamic_pointer_cast<ShopRow>(binding->ItemAt(position));
+        return row ? row->Name() : "none";
+    }
+
+    void ScrollTo(float y) {
+        content->SetAnchoredPosition({content->GetAnchoredPosition().x, y});
+        Frame();
+    }
+
+    ShopModel model;
+    RectTransform* content = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    GridLayoutContainer* grid = nullptr;
+    ViewLoopExtendBinding* binding = nullptr;
+};
+
+TEST_F(LoopExtendBindingTest, ABoundListShowsEachItemOnTheRowAtItsPosition) {
+    EXPECT_EQ(grid->ItemsCount(), 100);
+    ExpectRowsShowTheirItems();
+    ScrollTo(2000);
+    ExpectRowsShowTheirItems();
+}
+
+TEST_F(LoopExtendBindingTest, TheRowsFollowInsertsAndRemovesInTheMiddleAndAClear) {
+    ScrollTo(1000);
+    model.Goods().Remove(22);
+    Frame();
+    EXPECT_EQ(Name(22), "Row 23") << "later positions move one back";
+    ExpectRowsShowTheirItems();
+    Add("Fresh", 21);
+    Frame();
+    EXPECT_EQ(Name(21), "Fresh");
+    EXPECT_EQ(Name(23), "Row 23");
+    ExpectRowsShowTheirItems();
+    model.Goods().Clear();
+    Frame();
+    EXPECT_EQ(binding->ItemAt(0), nullptr) << "a clear empties the positions";
+    EXPECT_EQ(grid->ItemsCount(), 0);
+}
+
+TEST_F(LoopExtendBindingTest, ManyChangesInOneFrameCostOneRefreshAtItsEnd) {
+    int refreshes = 0;
+    grid->onInitializeItem.Add([&](ItemModelView*, int, int realIndex) { refreshes += realIndex == 0 ? 1 : 0; });
+    for (int i = 0; i < 5; ++i)
+        Add("Late " + std::to_string(i), 0);
+    EXPECT_TRUE(binding->RefreshPending());
+    EXPECT_EQ(refreshes, 0);
+    Frame();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(binding->RefreshPending());
+    ExpectRowsShowTheirItems();
+}
+
+TEST_F(LoopExtendBindingTest, ARefreshCutOffByADisableRunsOnEnable) {
+    Add("Late", 0);
+    binding->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(binding->RefreshPending());
+    binding->SetEnabled(true);
+    Frame();
+    EXPECT_FALSE(binding->RefreshPending());
+    ExpectRowsShowTheirItems();
+}
+
+} // namespace
+} // namespace Zarn::testing
