@@ -182,7 +182,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
         _fade.reset();
         return;
     }
-    _fade = std::make_unique<Fade>(Fade{from, target, duration, 0.0f, ignoreTimeScale});
+    _fade = Fade{from, target, duration, 0.0f, ignoreTimeScale};
     auto& fading = Fading();
     if (std::find(fading.begin(), fading.end(), Ref<Graphic>(this)) == fading.end())
         fading.emplace_back(this);

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_behaviour.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -112,7 +113,8 @@ private:
     Event<> _onDirtyLayout;
     Event<> _onDirtyVertices;
     Event<> _onDirtyMaterial;
-    std::unique_ptr<Fade> _fade;
+    // Held by value, so that a copied graphic (a list item made from its template) keeps its look.
+    std::optional<Fade> _fade;
     int _depth = -1;
     bool _verticesDirty = true;
     bool _materialDirty = true;

@@ -33,6 +33,11 @@ RectTransform& RectTransform::Create(std::string name, RectTransform* parent) {
     return rect;
 }
 
+void RectTransform::OnObjectCreated() {
+    if (!_applied)
+        Apply();
+}
+
 RectTransform* RectTransform::GetParentRect() const {
     Transform* parent = GetTransform().GetParent();
     return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;

@@ -67,6 +67,11 @@ public:
     /// tree to catch screen resizes and reparenting.
     void Refresh(bool wholeTree = false);
 
+protected:
+    /// A rectangle whose fields a template wrote places its object once it comes to life; the
+    /// later refreshes move it only when its anchors' reference point moves.
+    void OnObjectCreated() override;
+
 private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;

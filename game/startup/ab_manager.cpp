@@ -7,7 +7,10 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/sprite.h"
 #include "game/core/device/utility.h"
 #include "game/startup/asset_cache_mgr.h"
 
@@ -81,11 +84,11 @@ void ABManager::InitializeEncryption(std::string secretKey, DecryptFunction decr
     _decrypt = std::move(decrypt);
 }
 
-void ABManager::LoadAllAssetbundles(std::function<void()> done) {
+void ABManager::LoadAllAssetbundles(engine::Delegate<void()> done) {
     StartRoutine(LoadAllAssetbundles_Routine(std::move(done)));
 }
 
-engine::Routine ABManager::LoadAllAssetbundles_Routine(std::function<void()> done) {
+engine::Routine ABManager::LoadAllAssetbundles_Routine(engine::Delegate<void()> done) {
     engine::Log::Info("LoadAllAssetbundles SimulateAssetBundleInEditor :0");
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> operations;
     if (AssetBundleManifest) {
@@ -307,8 +310,50 @@ std::shared_ptr<void> ABManager::ReadAsset(const engine::Bundle& bundle, const s
         return engine::AssetReader::LoadModel(bundle, asset);
     if (type == typeid(engine::AudioClip))
         return engine::AssetReader::LoadAudioClip(bundle, asset);
+    if (type == typeid(engine::Sprite) || type == typeid(engine::Texture))
+        return ReadPicture(bundle, asset, type == typeid(engine::Sprite));
     engine::Log::Error(std::string("Bundles hold no assets of type ") + type.name());
     return nullptr;
+}
+
+// Pictures are packed as their image files, "<name>.png", and decoded when first loaded; the
+// asset cache then keeps the decoded picture.
+std::shared_ptr<void> ABManager::ReadPicture(const engine::Bundle& bundle, const std::string& asset, bool sprite) {
+    const std::shared_ptr<engine::TextAsset> file = engine::AssetReader::LoadText(bundle, asset + ".png");
+    if (!file)
+        return nullptr;
+    try {
+        const engine::Image image = engine::Image::Decode(file->bytes.data(), file->bytes.size());
+        std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::FromImage(image, false);
+        if (!sprite)
+            return std::static_pointer_cast<engine::Texture>(texture);
+        auto made =
+            engine::Sprite::Create(texture, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+                                   {0.5f, 0.5f}, 100.0f, PictureBorder(bundle, asset));
+        made->name = asset;
+        return made;
+    } catch (const std::exception& error) {
+        engine::Log::Error("The picture " + asset + " cannot be read: " + error.what());
+        return nullptr;
+    }
+}
+
+// A frame's nine-slice border, in pixels "left,bottom,right,top", is packed beside its picture.
+engine::Vector4 ABManager::PictureBorder(const engine::Bundle& bundle, const std::string& asset) {
+    const std::shared_ptr<engine::TextAsset> text = engine::AssetReader::LoadText(bundle, asset + ".border");
+    if (!text)
+        return {};
+    float parts[4] = {0, 0, 0, 0};
+    const std::string value = text->Text();
+    std::size_t start = 0;
+    for (float& part : parts) {
+        const std::size_t comma = value.find(',', start);
+        part = std::stof(value.substr(start, comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return {parts[0], parts[1], parts[2], parts[3]};
 }
 
 std::optional<std::vector<std::string>> ABManager::AllAssetNames(const std::string& bundle) {

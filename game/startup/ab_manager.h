@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/delegate.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/startup/asset_bundle_manifest.h"
@@ -70,8 +72,8 @@ public:
     static void InitializeEncryption(std::string secretKey, DecryptFunction decrypt);
 
     /// Opens every bundle of the manifest's `Builds`, then sets `Loaded` and calls `done`.
-    void LoadAllAssetbundles(std::function<void()> done);
-    engine::Routine LoadAllAssetbundles_Routine(std::function<void()> done);
+    void LoadAllAssetbundles(engine::Delegate<void()> done);
+    engine::Routine LoadAllAssetbundles_Routine(engine::Delegate<void()> done);
     void Unload();
     engine::Routine Unload_Routine();
 
@@ -129,6 +131,8 @@ private:
     static std::shared_ptr<void> ReadAsset(const engine::Bundle& bundle, const std::string& asset,
                                            std::type_index type);
     static std::optional<std::vector<std::string>> AllAssetNames(const std::string& bundle);
+    static std::shared_ptr<void> ReadPicture(const engine::Bundle& bundle, const std::string& asset, bool sprite);
+    static engine::Vector4 PictureBorder(const engine::Bundle& bundle, const std::string& asset);
     static bool CacheUsed(CacheOption option);
 
     static inline bool _inited = false;

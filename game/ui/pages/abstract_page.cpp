@@ -1,0 +1,265 @@
+#include "game/ui/pages/abstract_page.h"
+
+#include "engine/base/formatter.h"
+#include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
+#include "game/core/base/messenger.h"
+#include "game/ui/binding/root_model_view.h"
+#include "game/ui/pages/page_caches.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_tweener.h"
+
+namespace ZarnGUI {
+namespace {
+
+constexpr std::string_view kPageDismissEvt = "PageDismissEvt";
+constexpr std::string_view kSubPageName = "SubPage";
+
+bool IsPlaying(const std::shared_ptr<engine::Sequence>& sequence) {
+    return sequence && sequence->IsPlaying();
+}
+
+} // namespace
+
+void AbstractPage::OnObjectCreated() {
+    if (Zarn::RootModelView* view = View())
+        view->SetContext(this, false);
+}
+
+Zarn::RootModelView* AbstractPage::View() {
+    if (!_view) {
+        if (Zarn::RootModelView* found = GetComponent<Zarn::RootModelView>())
+            _view = engine::Ref<Zarn::RootModelView>(*found);
+    }
+    if (!_view)
+        engine::Log::Error("RootModelView not exit");
+    return _view.Get();
+}
+
+void AbstractPage::OnQuit() {
+    _appQuit = true;
+}
+
+void AbstractPage::Show(const std::string& pageName, ZarnGUI::PageType pageType, const PageParam* param) {
+    if (ShowLog)
+        engine::Log::Info(engine::Format("ShowPage [{0}]: {1} , {2}", pageType, pageName, Shown));
+    Param.MergeStringKeys(param);
+    Param.StripKeysWithNullValues();
+    PageName = pageName;
+    PageType = pageType;
+    // A show during the dismiss tween must not end with the page hidden.
+    FinishRunningDismissal();
+    if (Shown) {
+        OnRefresh();
+        return;
+    }
+    Init();
+    SetActive(GetGameObject(), true);
+    Shown = true;
+    BringIn();
+}
+
+void AbstractPage::ShowByReturn() {
+    if (Shown) {
+        OnRefresh();
+        return;
+    }
+    SetActive(GetGameObject(), true);
+    Shown = true;
+    IsReturning = true;
+    BringIn();
+}
+
+void AbstractPage::FinishRunningDismissal() {
+    if (!Dismissing())
+        return;
+    if (IsPlaying(_dismissSequence))
+        _dismissSequence->Complete();
+    FinishDismiss(false);
+}
+
+void AbstractPage::Init() {
+    if (_inited)
+        return;
+    _tweens.clear();
+    for (PageTweener* tweener : GetGameObject().GetComponentsInChildren<PageTweener>(false))
+        _tweens.emplace_back(*tweener);
+    InitTweenSequence();
+    OnCreate();
+    _inited = true;
+}
+
+void AbstractPage::ForgetSequences() {
+    _bringInSequence.reset();
+    _dismissSequence.reset();
+}
+
+void AbstractPage::InitTweenSequence() {
+    ForgetSequences();
+    if (_tweens.empty())
+        return;
+    engine::Ref<AbstractPage> self(*this);
+    auto makeSequence = [&](auto onComplete) {
+        std::shared_ptr<engine::Sequence> sequence = engine::Tweens::NewSequence();
+        sequence->SetUnscaled(IgnoreTimeScale).SetKept(true);
+        sequence->OnComplete([self, onComplete] {
+            if (AbstractPage* page = self.Get())
+                onComplete(*page);
+        });
+        sequence->Pause();
+        return sequence;
+    };
+    _bringInSequence = makeSequence([](AbstractPage& page) { page.FinishBringIn(); });
+    _dismissSequence = makeSequence([](AbstractPage& page) { page.FinishDismiss(false); });
+    _bringInSequence->OnKill([self] {
+        if (AbstractPage* page = self.Get())
+            page->_bringInSequence.reset();
+    });
+    _dismissSequence->OnKill([self] {
+        if (AbstractPage* page = self.Get())
+            page->_dismissSequence.reset();
+    });
+    for (const engine::Ref<PageTweener>& ref : _tweens) {
+        const PageTweener* tweener = ref.Get();
+        if (tweener == nullptr)
+            continue;
+        if (std::shared_ptr<engine::Tween> forward = tweener->ForwardTweener())
+            _bringInSequence->Join(forward);
+        if (std::shared_ptr<engine::Tween> reverse = tweener->ReverseTweener())
+            _dismissSequence->Join(reverse);
+    }
+}
+
+void AbstractPage::BringIn() {
+    _privateBringIningProperty.SetValue(true);
+    _privateIsFinishedBringInProperty.SetValue(false);
+    OnBringIn();
+    BringInEvent.Invoke(this);
+    if (allowTweenOnBring && _bringInSequence) {
+        if (IsPlaying(_bringInSequence))
+            _bringInSequence->Complete();
+        _bringInSequence->Restart(true);
+        return;
+    }
+    FinishBringIn();
+}
+
+void AbstractPage::FinishBringIn() {
+    if (BringIning()) {
+        _privateBringIningProperty.SetValue(false);
+        _privateIsFinishedBringInProperty.SetValue(true);
+        OnFinishBringIn();
+        FinisBringInEvent.Invoke(this);
+    }
+    IsReturning = false;
+}
+
+void AbstractPage::Hide(bool eraseOnPathPoint) {
+    if (ShowLog)
+        engine::Log::Info("HidePage : " + PageName);
+    if (eraseOnPathPoint)
+        EraseOnPathPoint();
+    if (!IsFinishedBringIn()) {
+        if (IsPlaying(_bringInSequence))
+            _bringInSequence->Complete();
+        _privateIsFinishedBringInProperty.SetValue(true);
+    }
+    if (!_inited || !Shown)
+        return;
+    if (AbstractPage* tab = CurrentShownTabPage.Get()) {
+        tab->Hide(false);
+        CurrentShownTabPage.Reset();
+    }
+    Dismiss(false);
+}
+
+void AbstractPage::HideNow(bool eraseOnPathPoint) {
+    const bool allowTween = allowTweenOnDismiss;
+    allowTweenOnDismiss = false;
+    Hide(eraseOnPathPoint);
+    allowTweenOnDismiss = allowTween;
+}
+
+void AbstractPage::EraseOnPathPoint() {
+    if (PageCaches::Exist())
+        PageCaches::Inst()->CurrentPathPoint->DeRecordPage(PageName, PageType);
+}
+
+void AbstractPage::Dismiss(bool destroyed) {
+    _privateDismissingProperty.SetValue(true);
+    OnDismiss(destroyed);
+    DissmissEvent.Invoke(this);
+    Zarn::Messenger<std::string>::Broadcast(kPageDismissEvt, PageName);
+    if (!destroyed && allowTweenOnDismiss && _dismissSequence) {
+        if (IsPlaying(_dismissSequence))
+            _dismissSequence->Complete();
+        _dismissSequence->Restart(true);
+        return;
+    }
+    FinishDismiss(destroyed);
+}
+
+void AbstractPage::FinishDismiss(bool destroyed) {
+    if (!Dismissing())
+        return;
+    _privateDismissingProperty.SetValue(false);
+    if (!destroyed)
+        SetActive(GetGameObject(), false);
+    Shown = false;
+    OnFinishDismiss(destroyed);
+    FinishDissmissEvent.Invoke(this);
+}
+
+AbstractPage* AbstractPage::ShowTabPage(const std::string& pageName, const PageParam* param) {
+    if (!ChildrenPageParent) {
+        for (engine::Transform* transform : GetGameObject().GetComponentsInChildren<engine::Transform>(false)) {
+            if (transform->GetName() == kSubPageName)
+                ChildrenPageParent = engine::Ref<engine::Transform>(*transform);
+        }
+    }
+    if (AbstractPage* shown = CurrentShownTabPage.Get(); shown != nullptr && shown->PageName != pageName) {
+        shown->Hide(false);
+        CurrentShownTabPage.Reset();
+    }
+    AbstractPage* tab = PageMgr::GetTabPage(pageName, ChildrenPageParent.Get(), true);
+    if (tab == nullptr)
+        return nullptr;
+    tab->ParentPage = engine::Ref<AbstractPage>(*this);
+    CurrentShownTabPage = engine::Ref<AbstractPage>(*tab);
+    // A tab never shown before has no set-up and no name yet, so it cannot come back by return.
+    if (IsReturning && tab->IsInited())
+        tab->ShowByReturn();
+    else
+        tab->Show(pageName, ZarnGUI::PageType::TabPage, param);
+    return tab;
+}
+
+void AbstractPage::OnTapClose() {
+    Hide(true);
+}
+
+void AbstractPage::OnRefresh() {}
+void AbstractPage::OnFinishBringIn() {}
+void AbstractPage::OnDismiss(bool) {}
+void AbstractPage::OnFinishDismiss(bool) {}
+
+void AbstractPage::OnObjectDestroyed() {
+    _privateDestroyingProperty.SetValue(true);
+    for (std::shared_ptr<engine::Sequence>* sequence : {&_bringInSequence, &_dismissSequence}) {
+        if (*sequence)
+            (*sequence)->Kill(false);
+    }
+    ForgetSequences();
+    if (!_appQuit && _inited && Shown)
+        Dismiss(true);
+}
+
+void AbstractPage::SetActive(engine::GameObject& object, bool state) {
+    if (object.IsActiveInHierarchy() != state)
+        object.SetActive(state);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/scene/ref.h"
+#include "game/ui/binding/context.h"
+#include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/page_param.h"
+#include "game/ui/pages/page_type.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sequence;
+class Transform;
+} // namespace engine
+
+namespace Zarn {
+class RootModelView;
+}
+
+namespace ZarnGUI {
+
+class AbstractPage;
+class PageTweener;
+
+/// Raised with the page itself; templates may listen, the game's code does not.
+using PageEvent = engine::Event<AbstractPage*>;
+
+/// The base of every page: a component on the root of a page template that is also the binding
+/// context of the page's root model view. Only the page manager shows and hides pages; a page
+/// itself runs its lifecycle: one set-up on first show, then bring-in and dismissal, each with
+/// the tween sequences built from the page's tweeners, and the hooks that feature pages fill.
+/// A hidden page is only inactive: its object, parameters and model wait for the next show.
+class AbstractPage : public Zarn::ComponentContext {
+public:
+    /// Logs every show and hide, for finding out which page covers which.
+    static inline bool ShowLog = false;
+
+    PageType PageType = PageType::BasePage;
+    std::string PageName;
+    /// The page's own parameters, kept for its whole life; every show merges into them.
+    PageParam Param;
+    /// Where tab pages go: the descendant "SubPage", found on first use unless the template set it.
+    engine::Ref<engine::Transform> ChildrenPageParent;
+    engine::Ref<AbstractPage> ParentPage;
+    bool Shown = false;
+    bool IgnoreTimeScale = true;
+    bool allowTweenOnBring = true;
+    bool allowTweenOnDismiss = true;
+    engine::Ref<AbstractPage> CurrentShownTabPage;
+    PageEvent DissmissEvent;
+    PageEvent FinishDissmissEvent;
+    PageEvent BringInEvent;
+    PageEvent FinisBringInEvent;
+
+    /// Called by the page manager only.
+    void Show(const std::string& pageName, ZarnGUI::PageType pageType, const PageParam* param);
+    /// Back navigation, and a returning parent for its tab: no merge, no set-up.
+    void ShowByReturn();
+    void Hide(bool eraseOnPathPoint);
+    /// Hides without the dismiss tween, so the page is inactive when this returns.
+    void HideNow(bool eraseOnPathPoint);
+    void EraseOnPathPoint();
+
+    /// The root model view on the page object; logs when the template has none.
+    Zarn::RootModelView* View();
+    bool IsFinishedBringIn() const { return _privateIsFinishedBringInProperty.Value; }
+    bool Dismissing() const { return _privateDismissingProperty.Value; }
+    bool BringIning() const { return _privateBringIningProperty.Value; }
+    bool IsInited() const { return _inited; }
+
+    virtual void OnRefresh();
+    /// Shows a tab page under `ChildrenPageParent`, hiding the tab shown before.
+    virtual AbstractPage* ShowTabPage(const std::string& pageName, const PageParam* param);
+    /// The close command: hides the page and takes it off the navigation record.
+    virtual void OnTapClose();
+
+protected:
+    void OnObjectCreated() override;
+    void OnObjectDestroyed() override;
+    void OnQuit() override;
+
+    virtual void OnCreate() = 0;
+    virtual void OnBringIn() = 0;
+    virtual void OnFinishBringIn();
+    virtual void OnDismiss(bool destroyed);
+    virtual void OnFinishDismiss(bool destroyed);
+
+    bool Destroying() const { return _privateDestroyingProperty.Value; }
+    bool IsReturning = false;
+
+private:
+    void Init();
+    void InitTweenSequence();
+    void BringIn();
+    void FinishBringIn();
+    void Dismiss(bool destroyed);
+    void FinishDismiss(bool destroyed);
+    /// Ends a dismissal under way at once, so that a show that comes during it finds the page hidden.
+    void FinishRunningDismissal();
+    void ForgetSequences();
+    static void SetActive(engine::GameObject& object, bool state);
+
+    engine::Ref<Zarn::RootModelView> _view;
+    std::vector<engine::Ref<PageTweener>> _tweens;
+    bool _inited = false;
+    std::shared_ptr<engine::Sequence> _bringInSequence;
+    std::shared_ptr<engine::Sequence> _dismissSequence;
+    Zarn::BoolProperty _privateBringIningProperty;
+    Zarn::BoolProperty _privateIsFinishedBringInProperty;
+    Zarn::BoolProperty _privateDismissingProperty;
+    Zarn::BoolProperty _privateDestroyingProperty;
+    bool _appQuit = false;
+};
+
+} // namespace ZarnGUI

@@ -1,0 +1,56 @@
+#include "game/ui/pages/pop_page_info.h"
+
+#include "engine/base/value_list.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
+namespace ZarnGUI {
+
+void PopPage_Info::OnCreate() {}
+
+void PopPage_Info::OnBringIn() {
+    _privateTitleProperty.SetValue(
+        Param.TryPopGet<std::string>("title", Zarn::LanguageManager::GetValue("Explanation")));
+    const std::string tipsKey = Param.TryPopGet<std::string>("tipsKey");
+    const std::shared_ptr<engine::ValueList> pairs = Param.TryPopGet<std::shared_ptr<engine::ValueList>>("dataArr");
+    if (!tipsKey.empty()) {
+        TrimTo(_privateRuleItemList, 0);
+        const std::vector<std::string> lines = RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(tipsKey));
+        RuleTipsFactory::FillRules(_privateRuleList, lines);
+        TrimTo(_privateRuleList, static_cast<int>(lines.size()));
+        return;
+    }
+    // Neither given: the page comes back along the navigation path, showing what it showed.
+    if (!pairs)
+        return;
+    TrimTo(_privateRuleList, 0);
+    FillGroups(*pairs);
+}
+
+std::vector<std::string> PopPage_Info::GroupLines(const engine::Value& lines) {
+    std::vector<std::string> result;
+    if (const auto list = lines.TryGet<std::shared_ptr<engine::ValueList>>()) {
+        bool allStrings = true;
+        for (const engine::Value& line : **list)
+            allStrings = allStrings && line.Is<std::string>();
+        if (allStrings) {
+            for (const engine::Value& line : **list)
+                result.push_back(Zarn::LanguageManager::GetValue(line.ToString()));
+            return result;
+        }
+    }
+    return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(lines.ToString()));
+}
+
+void PopPage_Info::FillGroups(const engine::ValueList& pairs) {
+    const int groups = static_cast<int>(pairs.Count() / 2);
+    for (int k = 0; k < groups; ++k) {
+        const std::shared_ptr<RuleItem> group = Zarn::UIBindingHelper::GetItem(k, _privateRuleItemList);
+        group->SetTitle(Zarn::LanguageManager::GetValue(pairs[2 * k].ToString()));
+        const std::vector<std::string> lines = GroupLines(pairs[2 * k + 1]);
+        RuleTipsFactory::FillRules(group->RuleList(), lines);
+        TrimTo(group->RuleList(), static_cast<int>(lines.size()));
+    }
+    TrimTo(_privateRuleItemList, groups);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,76 @@
+#include "game/ui/pages/block_page.h"
+#include "game/ui/pages/dialog_page.h"
+#include "tests/game/ui/pages/page_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ZarnGUI::testing {
+namespace {
+
+class DialogPageTest : public PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        sources["ConfirmPage"] = R"(<Object name="ConfirmPage"><RectTransform/><RootModelView/><DialogPage/></Object>)";
+        sources["BlockPage"] = R"(<Object name="BlockPage"><RectTransform/><RootModelView/><BlockPage/></Object>)";
+    }
+    static DialogPage& Dialog() { return *dynamic_cast<DialogPage*>(PageMgr::GetExistedPage("ConfirmPage")); }
+    DialogPage::Handler Count(const char* name) {
+        return DialogPage::Handler([this, name] { ran.push_back(name); });
+    }
+    void AskTwoWays() { DialogPage::Show("Quit", "ExitInfo", "", "Cancel", Count("left"), "Quit", Count("right")); }
+
+    std::vector<std::string> ran;
+};
+
+TEST_F(DialogPageTest, OnlyTheTappedButtonsHandlerRunsOnceAfterTheDialogHasGone) {
+    DialogPage::Show("Title", "Message", "Sub", "Ok", Count("centre"));
+    EXPECT_EQ(Dialog().BtnNum(), 1);
+    Dialog().OnTapCenterBtn();
+    AskTwoWays(); // no stale centre handler from the dialog before
+    EXPECT_EQ(Dialog().BtnNum(), 2);
+    EXPECT_EQ(Dialog().SubMessage(), "");
+    Dialog().OnTapRightBtn();
+    EXPECT_FALSE(On("ConfirmPage"));
+    AskTwoWays();
+    Dialog().OnTapLeftBtn();
+    EXPECT_EQ(ran, (std::vector<std::string>{"centre", "right", "left"}));
+}
+
+TEST_F(DialogPageTest, AQuestionHiddenByOtherMeansAnswersNothing) {
+    AskTwoWays();
+    PageMgr::ShowBasePage("Store"); // a base page change hides every pop and tip page
+    EXPECT_FALSE(On("ConfirmPage"));
+    AskTwoWays();
+    Dialog().ClickClose();
+    EXPECT_TRUE(ran.empty());
+    DialogPage::Show("Title", "Message", "", "Ok", Count("centre"));
+    PageMgr::HideAllPopPage();
+    EXPECT_EQ(ran, std::vector<std::string>{"centre"}); // the one button's handler runs, as before
+}
+
+TEST_F(DialogPageTest, ADialogThatCannotBeCancelledOnlyClosesByItsButtons) {
+    DialogPage::Show("Title", "Message", "", "Ok", Count("centre"), true, false);
+    Dialog().ClickClose();
+    EXPECT_TRUE(On("ConfirmPage"));
+    Dialog().OnTapCenterBtn();
+    EXPECT_EQ(ran, std::vector<std::string>{"centre"});
+}
+
+TEST_F(DialogPageTest, TheBlockPageGivesUpAfterHalfAMinuteAndCountsAgainWhenShownAgain) {
+    auto& block = *dynamic_cast<BlockPage*>(PageMgr::ShowBlockPage("BlockPage"));
+    EXPECT_TRUE(block.CircleActive());
+    Frames(299, 0.1);
+    EXPECT_TRUE(On("BlockPage"));
+    PageMgr::Hide("BlockPage");
+    const auto param = PageParam::Hash("CircleActive", false);
+    PageMgr::ShowBlockPage("BlockPage", param.get());
+    EXPECT_FALSE(block.CircleActive());
+    Frames(299, 0.1);
+    EXPECT_TRUE(On("BlockPage"));
+    Frames(3, 0.1);
+    EXPECT_FALSE(On("BlockPage"));
+}
+
+} // namespace
+} // namespace ZarnGUI::testing

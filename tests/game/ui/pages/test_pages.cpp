@@ -1,0 +1,29 @@
+#include "tests/game/ui/pages/test_pages.h"
+
+namespace ZarnGUI::testing {
+
+void RecordingPage::OnRefresh() {
+    hooks.push_back("Refresh");
+}
+
+void RecordingPage::OnCreate() {
+    hooks.push_back("Create");
+}
+
+void RecordingPage::OnBringIn() {
+    hooks.push_back("BringIn");
+}
+
+void RecordingPage::OnFinishBringIn() {
+    hooks.push_back("FinishBringIn");
+}
+
+void RecordingPage::OnDismiss(bool destroyed) {
+    hooks.push_back(destroyed ? "Dismiss(destroyed)" : "Dismiss");
+}
+
+void RecordingPage::OnFinishDismiss(bool destroyed) {
+    hooks.push_back(destroyed ? "FinishDismiss(destroyed)" : "FinishDismiss");
+}
+
+} // namespace ZarnGUI::testing
