@@ -8,14 +8,13 @@
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/damage_data.h"
+#include "game/battle/units/special_attributes.h"
 
 namespace Zarn {
 
 namespace {
 
 // Energy and armour thresholds of the attributes that switch on and off with them.
-constexpr float kLowShare = 0.3f;
-constexpr float kHighShare = 0.7f;
 
 template <typename T>
 std::shared_ptr<T> Record(const engine::ByteDict& parameters, std::uint8_t key) {
@@ -92,19 +91,7 @@ float PlaneActionBase::GetHpProgress() const {
 }
 
 bool PlaneActionBase::IsSpecialAttrActive(PlaneAttrType attribute) const {
-    switch (attribute) {
-    case PlaneAttrType::LowEnergy_EnergyRec:
-        return GetEnergyProgress() < kLowShare;
-    case PlaneAttrType::HighEnergy_DmgRdc:
-    case PlaneAttrType::HightEnergy_Atk:
-        return GetEnergyProgress() > kHighShare;
-    case PlaneAttrType::LowArmor_DmgRdc:
-        return GetHpProgress() < kLowShare;
-    case PlaneAttrType::HighArmor_EnergyRec:
-        return GetHpProgress() > kHighShare;
-    default:
-        return false;
-    }
+    return Zarn::IsSpecialAttrActive(attribute, GetEnergyProgress(), GetHpProgress());
 }
 
 void PlaneActionBase::CannonFire_Base(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty,

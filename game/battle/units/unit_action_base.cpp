@@ -4,6 +4,7 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/net/unit_property.h"
+#include "game/battle/units/special_attributes.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
@@ -13,12 +14,7 @@
 
 namespace Zarn {
 
-namespace {
-
-constexpr float kLowShare = 0.3f;
-constexpr float kHighShare = 0.7f;
-
-} // namespace
+namespace {} // namespace
 
 void UnitActionBase::InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) {
     Manager = &unitManager;
@@ -66,19 +62,7 @@ float UnitActionBase::GetHpProgress() const {
 }
 
 bool UnitActionBase::IsSpecialAttrActive(PlaneAttrType attrType) const {
-    switch (attrType) {
-    case PlaneAttrType::LowEnergy_EnergyRec:
-        return GetEnergyProgress() < kLowShare;
-    case PlaneAttrType::HighEnergy_DmgRdc:
-    case PlaneAttrType::HightEnergy_Atk:
-        return GetEnergyProgress() > kHighShare;
-    case PlaneAttrType::LowArmor_DmgRdc:
-        return GetHpProgress() < kLowShare;
-    case PlaneAttrType::HighArmor_EnergyRec:
-        return GetHpProgress() > kHighShare;
-    default:
-        return false;
-    }
+    return Zarn::IsSpecialAttrActive(attrType, GetEnergyProgress(), GetHpProgress());
 }
 
 void UnitActionBase::Announce() const {

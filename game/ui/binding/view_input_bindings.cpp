@@ -27,13 +27,13 @@ void ViewInputBinding::OnEdited() {
 void ViewInputBinding::OnObjectCreated() {
     TextBinding::OnObjectCreated();
     if (Input)
-        Input->OnValueChanged().Add({this, &ViewInputBinding::ApplyVal});
+        Source(*Input).Add({this, &ViewInputBinding::ApplyVal});
 }
 
 void ViewInputBinding::OnObjectDestroyed() {
     TextBinding::OnObjectDestroyed();
     if (Input)
-        Input->OnValueChanged().Remove({this, &ViewInputBinding::ApplyVal});
+        Source(*Input).Remove({this, &ViewInputBinding::ApplyVal});
 }
 
 void ViewInputBinding::ApplyNewValue(std::string text) {
@@ -42,33 +42,6 @@ void ViewInputBinding::ApplyNewValue(std::string text) {
 }
 
 void ViewInputBinding::ApplyVal(const std::string& text) {
-    if (!_echo)
-        SetValue(text);
-}
-
-void ViewInputDelayBinding::OnEdited() {
-    TextBinding::OnEdited();
-    Utils::FindOnSelf(*this, Input);
-}
-
-void ViewInputDelayBinding::OnObjectCreated() {
-    TextBinding::OnObjectCreated();
-    if (Input)
-        Input->OnEndEdit().Add({this, &ViewInputDelayBinding::ApplyVal});
-}
-
-void ViewInputDelayBinding::OnObjectDestroyed() {
-    TextBinding::OnObjectDestroyed();
-    if (Input)
-        Input->OnEndEdit().Remove({this, &ViewInputDelayBinding::ApplyVal});
-}
-
-void ViewInputDelayBinding::ApplyNewValue(std::string text) {
-    if (Input)
-        WriteQuietly(_echo, [&] { Input->SetText(text); });
-}
-
-void ViewInputDelayBinding::ApplyVal(const std::string& text) {
     if (!_echo)
         SetValue(text);
 }

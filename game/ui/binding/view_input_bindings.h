@@ -23,26 +23,17 @@ protected:
     void OnObjectCreated() override;
     void OnObjectDestroyed() override;
     void ApplyNewValue(std::string text) override;
+    /// The field's event whose text the model takes.
+    virtual engine::Event<const std::string&>& Source(engine::InputField& input) { return input.OnValueChanged(); }
 
 private:
     bool _echo = false;
 };
 
 /// As `ViewInputBinding`, but the model takes the text only once the player ends the edit.
-class ViewInputDelayBinding : public TextBinding {
-public:
-    engine::Ref<engine::InputField> Input;
-
-    void OnEdited() override;
-    void ApplyVal(const std::string& text);
-
+class ViewInputDelayBinding : public ViewInputBinding {
 protected:
-    void OnObjectCreated() override;
-    void OnObjectDestroyed() override;
-    void ApplyNewValue(std::string text) override;
-
-private:
-    bool _echo = false;
+    engine::Event<const std::string&>& Source(engine::InputField& input) override { return input.OnEndEdit(); }
 };
 
 /// A toggle both ways; the player's switch is stored only by the `Boolean` check, turned round
