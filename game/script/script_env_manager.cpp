@@ -51,6 +51,10 @@ void ScriptEnvManager::Construct() {
     GetGameObject().SetName("ScriptEnvManager");
 }
 
+ScriptEnvManager& ScriptEnvManager::Get() {
+    return *InstAC();
+}
+
 engine::ScriptState& ScriptEnvManager::Env() {
     if (!_env)
         _env = CreateLuaEnv();

@@ -25,6 +25,10 @@ public:
     static constexpr const char* kMainModule = "core.KQ3GameRuntime";
     static constexpr const char* kChunkName = "chunk";
 
+    /// The manager, made on a scene object of its own when the scene has none (scripts reach it
+    /// here).
+    static ScriptEnvManager& Get();
+
     /// The environment, made when absent.
     engine::ScriptState& Env();
     bool HasEnv() const { return _env != nullptr; }

@@ -185,7 +185,9 @@ void UpdateService::BreakIfAsked(HttpReply& reply) {
     const engine::Value* after = dict ? dict->Find("afterBytes") : nullptr;
     const auto count = downloads ? downloads->TryToInt32() : std::nullopt;
     const auto bytes = after ? after->TryToInt64() : std::nullopt;
-    if (!count || !bytes || *count <= 0 || *bytes < 0) {
+    if (count && *count <= 0)
+        return;
+    if (!count || !bytes || *bytes < 0) {
         engine::Log::Error("update: " + path.string() + " is not {\"downloads\": N, \"afterBytes\": B}; ignored");
         return;
     }

@@ -35,10 +35,11 @@ end
 -- The screen: what the content says, and what the main script answers.
 local canvas = ui.canvas("UpdateWalk", 10)
 ui.panel(canvas, "Sheet", { x = 0, y = 0, w = 760, h = 300, color = { 0.93, 0.94, 0.96, 1 } })
-ui.label(canvas, "Heading", "Installed content", { x = 0, y = 100, w = 700, h = 50 })
-local textLabel = ui.label(canvas, "ContentText", "", { x = 0, y = 20, w = 700, h = 50 })
-local scriptLabel = ui.label(canvas, "ScriptAnswer", "", { x = 0, y = -60, w = 700, h = 50 })
-local versionLabel = ui.label(canvas, "Version", "", { x = 0, y = -120, w = 700, h = 40 })
+ui.label(canvas, "Heading", "Installed content", { x = 0, y = 110, w = 700, h = 40 })
+local textLabel = ui.label(canvas, "ContentText", "", { x = 0, y = 55, w = 700, h = 40 })
+local scriptLabel = ui.label(canvas, "ScriptAnswer", "", { x = 0, y = 5, w = 700, h = 40 })
+local versionLabel = ui.label(canvas, "Version", "", { x = 0, y = -45, w = 700, h = 40 })
+local checkLabel = ui.label(canvas, "LastCheck", "Last check: none yet", { x = 0, y = -100, w = 700, h = 40 })
 
 -- The component of a type on an object, found by its class name.
 local function comp(object, typeName)
@@ -59,7 +60,7 @@ local function load_content()
     AB.Inst():LoadAllAssetbundles(function() loaded = true end)
     wait_until(function() return loaded end, 20, "every bundle")
     languages:SetLanguage("English")
-    local scripts = Scripts.InstAC()
+    local scripts = Scripts.Get()
     scripts:LoadMainScript()
     textLabel:SetText("Monday: " .. host.type("Zarn::LanguageManager").GetValue("Monday"))
     scriptLabel:SetText("Script answer: " .. tostring(LuaUtils.GetLength("abc")))
@@ -79,7 +80,8 @@ local function update(answers)
     manager.OnProcessAssetCompleted = function() table.insert(seen, "installed") end
     manager:Check()
     wait_until(function() return manager.CheckCompleted end, 60, "the content check")
-    host.type("engine::Object").Destroy(holder)
+    host.type("engine::Object").Destroy(holder, 0)
+    checkLabel:SetText("Last check: " .. table.concat(seen, ", "))
     return table.concat(seen, ", ")
 end
 
@@ -87,7 +89,7 @@ end
 local function reload()
     AB.Inst():Unload()
     wait(0.1)
-    Scripts.InstAC():Unload()
+    Scripts.Get():Unload()
     load_content()
 end
 

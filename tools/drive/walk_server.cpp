@@ -146,10 +146,10 @@ void Publish(Server& s, const engine::ValueList& changes) {
             build = &manifest->Builds.back();
         }
         build->FileSize = static_cast<std::int64_t>(bytes.size());
-        build->Sha1 = engine::Digest::ToHex(engine::Digest::Of(engine::Digest::Kind::Sha1, bytes), true);
+        build->Sha1 = engine::Digest::ToHex(engine::Digest::Of(engine::Digest::Kind::Sha1, bytes), false);
         build->Crc = engine::Bundle::PeekCrc(bytes).value_or(0);
     }
-    manifest->VersionCode += s.versions;
+    manifest->VersionCode += s.versions - 1;
     const std::string json = manifest->ToJson();
     WriteFile(root / "Linux" / "Linux.json", {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()});
     Zarn::Services::ContentPublisher(s.data / "update").Publish(root);

@@ -2,6 +2,7 @@
 
 #include "engine/base/delegate.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "game/startup/about.h"
 #include "game/startup/update/update_setting.h"
@@ -24,7 +25,7 @@ class UpdateMgr : public engine::Component {
 public:
     /// The launch's way in: it makes the manager on `object` with the region's settings (and the
     /// console's replacement address, when given) and returns it for the launch to subscribe to.
-    static UpdateMgr& AddTo(engine::GameObject& object, const std::string& replaceUrl = {});
+    static UpdateMgr& AddTo(engine::GameObject& object, const std::string& replaceUrl);
 
     bool Hangup = true;
     UpdateSetting Setting;
