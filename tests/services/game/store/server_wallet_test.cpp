@@ -19,17 +19,14 @@ using Zarn::Services::ServerWallet;
 /// One call of a player holding the given profile, on a server context of its own.
 class WalletCall {
 public:
-    explicit WalletCall(engine::ValueDict profile) {
-        _options.dataFolder = _data.Path().string();
-        _call.SetPlayer(PlayerRecord{1, "user", std::move(profile)});
-    }
+    explicit WalletCall(engine::ValueDict profile) { _call.SetPlayer(PlayerRecord{1, "user", std::move(profile)}); }
     GameCall& Call() { return _call; }
     std::int32_t Held(const char* id) { return ServerWallet(_call).GetResAmount(id); }
 
 private:
     testing_support::ScopedEnv _content{"CLOUDWING_CONTENT_DIR", CW_BUILD_CONTENT_DIR};
     testing_support::TempFolder _data;
-    Zarn::Services::ServerOptions _options;
+    Zarn::Services::ServerOptions _options{.dataFolder = _data.Path().string()};
     Zarn::Services::ServerClock _clock;
     Zarn::Services::ServerContext _context{_options, _clock};
     Zarn::Services::HttpRequest _http;
