@@ -1,0 +1,117 @@
+#include "services/game/player_store.h"
+#include "services/server_context.h"
+#include "services/support/test_server.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TestServer;
+
+/// A new guest pilot, signed in to the game server.
+class PlanePilot {
+public:
+    explicit PlanePilot(TestServer& server) : _server(server) {
+        const auto reply = server.Json("/user/thirdpartlogin", R"({"accountId":"plane-pilot","thirdPart":"Guest",)"
+                                                               R"("game":"HN8","thirdPartAccountAsUserId":true})");
+        _userId = reply.At("userId").ToString();
+        const auto login = server.Call(
+            "Login", R"({"platform":2,"channel":"Local_","version":"1.0.0","zone":0,"region":"Global"},"plane-pilot")",
+            _userId);
+        EXPECT_EQ(login.At("code").ToInt32(), 0);
+    }
+
+    engine::ValueDict Call(const std::string& method, const std::string& args) {
+        return _server.Call(method, args, _userId);
+    }
+    /// The stored profile, as the next login would send it.
+    engine::ValueDict Stored() {
+        engine::ValueDict profile;
+        _server.Server().RunOnServerThread([&] {
+            profile = Zarn::Services::PlayerStore(_server.Server().Context().Database()).Find(_userId)->profile;
+        });
+        return profile;
+    }
+    void Seed(const std::string& key, engine::Value value) {
+        _server.Server().RunOnServerThread([&] {
+            Zarn::Services::PlayerStore store(_server.Server().Context().Database());
+            auto player = store.Find(_userId);
+            player->profile.Set(key, std::move(value));
+            store.Save(*player);
+        });
+    }
+
+private:
+    TestServer& _server;
+    std::string _userId;
+};
+
+TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNotAllowed) {
+    TestServer server;
+    PlanePilot pilot(server);
+    EXPECT_EQ(pilot.Stored().At("OwnerPlanes").ToString(), R"(["C01"])");
+
+    // C02 unlocks at level 2: a level-1 pilot is refused at the price, and nothing is paid.
+    EXPECT_EQ(pilot.Call("PlaneLogic:PurchasePlane", R"("C02",1)").At("code").ToInt32(), -50100);
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), 5000);
+
+    // In advance it costs 60 diamonds; the reply carries the changed keys.
+    const auto bought = pilot.Call("PlaneLogic:PurchasePlane", R"("C02",2)");
+    ASSERT_EQ(bought.At("code").ToInt32(), 0) << bought.At("errorMsg").ToString();
+    EXPECT_EQ(bought.At("Diamond").ToInt32(), 40);
+    EXPECT_EQ(bought.At("OwnerPlanes").ToString(), R"(["C01","C02"])");
+
+    struct Refusal {
+        const char* what;
+        const char* method;
+        const char* args;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {"an owned plane again", "PlaneLogic:PurchasePlane", R"("C02",2)", -80101},
+        {"a plane that does not exist", "PlaneLogic:PurchasePlane", R"("Z99",2)", -90101},
+        {"an unknown kind of purchase", "PlaneLogic:PurchasePlane", R"("C03",9)", -99992},
+        {"buying back a plane never sold", "PlaneLogic:PurchasePlane", R"("C03",3)", -99992},
+        {"selling a plane not owned", "PlaneLogic:SellPlane", R"("C03")", -80102},
+        {"selling the trainer, which has no price", "PlaneLogic:SellPlane", R"("C01")", -99992},
+    };
+    for (const Refusal& refusal : refusals) {
+        const engine::ValueDict before = pilot.Stored();
+        EXPECT_EQ(pilot.Call(refusal.method, refusal.args).At("code").ToInt32(), refusal.code) << refusal.what;
+        const engine::ValueDict after = pilot.Stored();
+        for (const char* key : {"Gold", "Diamond", "OwnerPlanes", "GameEtc"})
+            EXPECT_EQ(after.At(key).ToString(), before.At(key).ToString()) << refusal.what << ": " << key;
+    }
+
+    const auto sold = pilot.Call("PlaneLogic:SellPlane", R"("C02")");
+    ASSERT_EQ(sold.At("code").ToInt32(), 0);
+    EXPECT_EQ(sold.At("Gold").ToInt32(), 5900);
+    EXPECT_EQ(sold.At("OwnerPlanes").ToString(), R"(["C01"])");
+    // A sold plane comes back at its second price, and then no longer for free.
+    const auto back = pilot.Call("PlaneLogic:PurchasePlane", R"("C02",3)");
+    ASSERT_EQ(back.At("code").ToInt32(), 0);
+    EXPECT_EQ(back.At("Gold").ToInt32(), 2900);
+}
+
+TEST(PlaneMethods, ALevelUpSpendsBlueprintsAndGoldOnceAndRefusesAShortfallOfBlueprints) {
+    TestServer server;
+    PlanePilot pilot(server);
+    pilot.Seed("Blueprint", std::string(R"({"C01":12})"));
+
+    const auto up = pilot.Call("PlaneLogic:UpgradePlaneLevel", R"("C01","gold")");
+    ASSERT_EQ(up.At("code").ToInt32(), 0) << up.At("errorMsg").ToString();
+    EXPECT_EQ(up.At("PlaneLevel").ToString(), R"({"C01":2})");
+    EXPECT_EQ(up.At("Blueprint").ToString(), R"({"C01":2})");
+    EXPECT_EQ(up.At("Gold").ToInt32(), 4500);
+    EXPECT_EQ(up.At("Exp").ToInt32(), 20);
+
+    // The next level needs 15 blueprints: refused, with nothing taken.
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradePlaneLevel", R"("C01","gold")").At("code").ToInt32(), -50000);
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradePlaneLevel", R"("C01","diamond")").At("code").ToInt32(), -99992);
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradePlaneLevel", R"("C02","gold")").At("code").ToInt32(), -80102);
+    const engine::ValueDict stored = pilot.Stored();
+    EXPECT_EQ(stored.At("Gold").ToInt32(), 4500);
+    EXPECT_EQ(stored.At("PlaneLevel").ToString(), R"({"C01":2})");
+}
+
+} // namespace
