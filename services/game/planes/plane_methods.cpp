@@ -3,11 +3,12 @@
 // shortfall is covered with diamonds at the store's rate, and a refused call changes nothing.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/planes/owned_planes.h"
+#include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/data/tables/exp_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 
@@ -27,33 +28,11 @@ std::shared_ptr<PlaneEtcInfo> OpenPlane(const std::string& planeCode) {
     return info;
 }
 
-bool Owns(const engine::ValueList& planes, const std::string& planeCode) {
-    for (std::size_t i = 0; i < planes.Count(); ++i)
-        if (planes[i].ToString() == planeCode)
-            return true;
-    return false;
-}
-
-std::int32_t PlayerLevel(const PlayerRecord& player) {
-    const engine::Value* exp = player.profile.Find("Exp");
-    return CfgDataCollection::GetExpCfgData()->GetLevel(exp != nullptr ? exp->ToInt32() : 0);
-}
-
 /// The planes the player has sold, from the game record ("GameEtc"'s "sellPlane").
 engine::ValueDict SoldPlanes(const engine::ValueDict& etc) {
     const engine::Value* sold = etc.Find("sellPlane");
     const auto dict = sold != nullptr ? sold->AsDict() : nullptr;
     return dict ? *dict : engine::ValueDict();
-}
-
-/// Adds experience and the player level it gives; a rise is the client's to celebrate.
-void AddExp(GameCall& call, std::int32_t gain) {
-    if (gain <= 0)
-        return;
-    const engine::Value* exp = call.Player().profile.Find("Exp");
-    const std::int32_t total = (exp != nullptr ? exp->ToInt32() : 0) + gain;
-    call.SetProfile("Exp", total);
-    call.SetProfile("Level", CfgDataCollection::GetExpCfgData()->GetLevel(total));
 }
 
 /// The price a purchase of this kind pays, after the checks that the kind asks for.
@@ -64,7 +43,7 @@ ResCost PurchasePrice(const std::string& planeCode, const PlaneEtcInfo& info, st
         if (info.UnlockType != PlaneUnlockType::level)
             // PENDING(world): planes unlocked by a defeated boss, season medals or a date are bought at their price
             Fail(GameCode::kFuncUnlock, "plane " + planeCode + " is not unlocked");
-        if (PlayerLevel(player) < info.UnlockArg)
+        if (PlayerExp::Level(player) < info.UnlockArg)
             Fail(GameCode::kFuncUnlock, "plane " + planeCode + " unlocks at level " + std::to_string(info.UnlockArg));
         return info.Cost;
     case kBuyInAdvance:
@@ -86,11 +65,11 @@ void PurchasePlane(GameCall& call) {
     const std::string& planeCode = call.TextArg(0);
     const auto flag = static_cast<std::int32_t>(call.IntArg(1));
     const auto info = OpenPlane(planeCode);
-    engine::ValueList planes = ProfileJson::ReadList(call.Player().profile, "OwnerPlanes");
-    if (Owns(planes, planeCode))
+    if (OwnedPlanes::Owns(call.Player(), planeCode))
         Fail(GameCode::kPlaneAlreadyOwn, "plane " + planeCode + " is owned already");
     const ResCost price = PurchasePrice(planeCode, *info, flag, call.Player());
     ServerWallet(call).Pay({price}, true);
+    engine::ValueList planes = ProfileJson::ReadList(call.Player().profile, "OwnerPlanes");
     planes.Add(planeCode);
     ProfileJson::Write(call, "OwnerPlanes", std::move(planes));
     call.Reply().Set("PlaneCode", planeCode);
@@ -99,10 +78,9 @@ void PurchasePlane(GameCall& call) {
 void SellPlane(GameCall& call) {
     const std::string& planeCode = call.TextArg(0);
     const auto info = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(planeCode);
+    OwnedPlanes::Require(call.Player(), planeCode);
     engine::ValueList planes = ProfileJson::ReadList(call.Player().profile, "OwnerPlanes");
-    if (info == nullptr || !Owns(planes, planeCode))
-        Fail(GameCode::kPlaneNotOwn, "plane " + planeCode + " is not owned");
-    if (info->SellGold <= 0)
+    if (info == nullptr || info->SellGold <= 0)
         Fail(GameCode::kDataError, "plane " + planeCode + " cannot be sold");
     if (planes.Count() <= 1)
         Fail(GameCode::kDataError, "the last plane cannot be sold");
@@ -127,8 +105,7 @@ void UpgradePlaneLevel(GameCall& call) {
     const std::string& payWith = call.TextArg(1);
     if (payWith != "gold" && payWith != "CJJB")
         Fail(GameCode::kDataError, "a level-up is paid in gold or super gold, not " + payWith);
-    if (!Owns(ProfileJson::ReadList(call.Player().profile, "OwnerPlanes"), planeCode))
-        Fail(GameCode::kPlaneNotOwn, "plane " + planeCode + " is not owned");
+    OwnedPlanes::Require(call.Player(), planeCode);
     const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
     engine::ValueDict levels = ProfileJson::ReadObject(call.Player().profile, "PlaneLevel");
     const engine::Value* stored = levels.Find(planeCode);
@@ -150,7 +127,7 @@ void UpgradePlaneLevel(GameCall& call) {
     ProfileJson::Write(call, "Blueprint", std::move(blueprints));
     levels.Set(planeCode, level + 1);
     ProfileJson::Write(call, "PlaneLevel", std::move(levels));
-    AddExp(call, upgrades->GetUpragdeExp(planeCode, level));
+    PlayerExp::Add(call, upgrades->GetUpragdeExp(planeCode, level));
 }
 
 const GameMethod kPurchasePlane("PlaneLogic:PurchasePlane", &PurchasePlane);

@@ -115,3 +115,30 @@ TEST(PlaneMethods, ALevelUpSpendsBlueprintsAndGoldOnceAndRefusesAShortfallOfBlue
 }
 
 } // namespace
+
+namespace {
+
+TEST(TechMethods, AStepIsPaidAtThePlanesPriceAndOpensTheNextPositionsOnlyWhenTheirPrerequisiteIsFinished) {
+    TestServer server;
+    PlanePilot pilot(server);
+    // Position 6 follows position 1, which is not finished.
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",6)").At("code").ToInt32(), -50100);
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",99)").At("code").ToInt32(), -99992);
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C02",1)").At("code").ToInt32(), -80102);
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), 5000);
+
+    const auto step = pilot.Call("PlaneLogic:UpgradeTech", R"("C01",1)");
+    ASSERT_EQ(step.At("code").ToInt32(), 0) << step.At("errorMsg").ToString();
+    EXPECT_EQ(step.At("OwnerTechnology").ToString(), R"({"C01":{"1":1}})");
+    EXPECT_EQ(step.At("Gold").ToInt32(), 4800);
+    EXPECT_EQ(step.At("Exp").ToInt32(), 10);
+
+    pilot.Seed("OwnerTechnology", std::string(R"({"C01":{"1":5}})"));
+    EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",1)").At("code").ToInt32(), -99992);
+    const auto opened = pilot.Call("PlaneLogic:UpgradeTechInTutorial", R"("C01",6)");
+    ASSERT_EQ(opened.At("code").ToInt32(), 0);
+    EXPECT_EQ(opened.At("Gold").ToInt32(), 4300);
+    EXPECT_EQ(engine::Json::Parse(opened.At("TutorialStage").ToString()).AsDict()->At("UpgradeTech").ToInt32(), 1);
+}
+
+} // namespace
