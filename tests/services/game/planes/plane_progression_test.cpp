@@ -142,3 +142,45 @@ TEST(TechMethods, AStepIsPaidAtThePlanesPriceAndOpensTheNextPositionsOnlyWhenThe
 }
 
 } // namespace
+
+namespace {
+
+TEST(BlueprintMethods, CardsMakeUpWhatTheNextLevelLacksAndScrollsFillItOneAtATime) {
+    TestServer server;
+    PlanePilot pilot(server);
+    pilot.Seed("MiscRes", std::string(R"({"LTZHK_C":12,"LTJZ_C":1,"LTJZ_RY":1,"LTJZ_B":1})"));
+    pilot.Seed("Blueprint", std::string(R"({"C01":3})"));
+
+    // 3 of 10 held: seven cards are used, not twelve.
+    const auto card = pilot.Call("PlaneLogic:UseBpRedeemCard", R"("LTZHK_C","C01")");
+    ASSERT_EQ(card.At("code").ToInt32(), 0) << card.At("errorMsg").ToString();
+    EXPECT_EQ(card.At("Blueprint").ToString(), R"({"C01":10})");
+    EXPECT_EQ(engine::Json::Parse(card.At("MiscRes").ToString()).AsDict()->At("LTZHK_C").ToInt32(), 5);
+
+    struct Refusal {
+        const char* what;
+        const char* method;
+        const char* args;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {"nothing lacking", "PlaneLogic:UseBpRedeemCard", R"("LTZHK_C","C01")", -99992},
+        {"a scroll of another class", "PlaneLogic:UseBpRedeemScroll", R"("LTJZ_B","C02")", -99992},
+        {"a card sent as a scroll", "PlaneLogic:UseBpRedeemScroll", R"("LTZHK_C","C02")", -99992},
+        {"a card not held", "PlaneLogic:UseBpRedeemCard", R"("LTZHK_B","B01")", -50000},
+        {"no such plane", "PlaneLogic:UseBpRedeemCard", R"("LTZHK_C","Z99")", -90101},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::string before = pilot.Stored().At("MiscRes").ToString();
+        EXPECT_EQ(pilot.Call(refusal.method, refusal.args).At("code").ToInt32(), refusal.code) << refusal.what;
+        EXPECT_EQ(pilot.Stored().At("MiscRes").ToString(), before) << refusal.what;
+    }
+
+    // A plane not owned yet may collect blueprints too; the random scroll fits any class.
+    const auto scroll = pilot.Call("PlaneLogic:UseBpRedeemScroll", R"("LTJZ_RY","B01")");
+    ASSERT_EQ(scroll.At("code").ToInt32(), 0);
+    EXPECT_EQ(engine::Json::Parse(scroll.At("Blueprint").ToString()).AsDict()->At("B01").ToInt32(), 20);
+    EXPECT_EQ(pilot.Call("PlaneLogic:UseBpRedeemScroll", R"("LTJZ_RY","B02")").At("code").ToInt32(), -50000);
+}
+
+} // namespace
