@@ -1,54 +1,15 @@
-#include "services/game/player_store.h"
-#include "services/server_context.h"
-#include "services/support/test_server.h"
+#include "services/support/game_pilot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::GamePilot;
 using testing_support::TestServer;
-
-/// A new guest pilot, signed in to the game server.
-class PlanePilot {
-public:
-    explicit PlanePilot(TestServer& server) : _server(server) {
-        const auto reply = server.Json("/user/thirdpartlogin", R"({"accountId":"plane-pilot","thirdPart":"Guest",)"
-                                                               R"("game":"HN8","thirdPartAccountAsUserId":true})");
-        _userId = reply.At("userId").ToString();
-        const auto login = server.Call(
-            "Login", R"({"platform":2,"channel":"Local_","version":"1.0.0","zone":0,"region":"Global"},"plane-pilot")",
-            _userId);
-        EXPECT_EQ(login.At("code").ToInt32(), 0);
-    }
-
-    engine::ValueDict Call(const std::string& method, const std::string& args) {
-        return _server.Call(method, args, _userId);
-    }
-    /// The stored profile, as the next login would send it.
-    engine::ValueDict Stored() {
-        engine::ValueDict profile;
-        _server.Server().RunOnServerThread([&] {
-            profile = Zarn::Services::PlayerStore(_server.Server().Context().Database()).Find(_userId)->profile;
-        });
-        return profile;
-    }
-    void Seed(const std::string& key, engine::Value value) {
-        _server.Server().RunOnServerThread([&] {
-            Zarn::Services::PlayerStore store(_server.Server().Context().Database());
-            auto player = store.Find(_userId);
-            player->profile.Set(key, std::move(value));
-            store.Save(*player);
-        });
-    }
-
-private:
-    TestServer& _server;
-    std::string _userId;
-};
 
 TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNotAllowed) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     EXPECT_EQ(pilot.Stored().At("OwnerPlanes").ToString(), R"(["C01"])");
 
     // C02 unlocks at level 2: a level-1 pilot is refused at the price, and nothing is paid.
@@ -95,7 +56,7 @@ TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNot
 
 TEST(PlaneMethods, ALevelUpSpendsBlueprintsAndGoldOnceAndRefusesAShortfallOfBlueprints) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     pilot.Seed("Blueprint", std::string(R"({"C01":12})"));
 
     const auto up = pilot.Call("PlaneLogic:UpgradePlaneLevel", R"("C01","gold")");
@@ -120,7 +81,7 @@ namespace {
 
 TEST(TechMethods, AStepIsPaidAtThePlanesPriceAndOpensTheNextPositionsOnlyWhenTheirPrerequisiteIsFinished) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     // Position 6 follows position 1, which is not finished.
     EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",6)").At("code").ToInt32(), -50100);
     EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",99)").At("code").ToInt32(), -99992);
@@ -147,7 +108,7 @@ namespace {
 
 TEST(BlueprintMethods, CardsMakeUpWhatTheNextLevelLacksAndScrollsFillItOneAtATime) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     pilot.Seed("MiscRes", std::string(R"({"LTZHK_C":12,"LTJZ_C":1,"LTJZ_RY":1,"LTJZ_B":1})"));
     pilot.Seed("Blueprint", std::string(R"({"C01":3})"));
 
