@@ -1,5 +1,9 @@
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/event_trigger.h"
+#include "game/script/bindings/lua_bool_bindings.h"
+#include "game/script/bindings/lua_click_bindings.h"
+#include "game/script/bindings/lua_value_bindings.h"
 #include "game/script/lua_utils.h"
 #include "game/script/script_env_manager.h"
 #include "game/script/simple_component.h"
@@ -128,6 +132,50 @@ TEST(LuaUtils, CountsInTextUnits) {
     EXPECT_TRUE(LuaUtils::EndsWith("Plane.LUA", ".lua", 1));
     EXPECT_FALSE(LuaUtils::EndsWith("Plane.LUA", ".lua"));
     EXPECT_THROW(LuaUtils::SubString("abc", 2, 5), engine::ArgumentError);
+}
+
+} // namespace
+} // namespace Zarn
+
+namespace Zarn {
+namespace {
+
+TEST(LuaBindings, ClickParametersBecomeLuaLiterals) {
+    using Type = LuaOnClickParamsBinding::SupportType;
+    const struct {
+        Type type;
+        const char* value;
+        const char* literal;
+    } cases[] = {
+        {Type::Int, "12", "12"},          {Type::Float, "0.5", "0.5"},
+        {Type::String, "abc", "\"abc\""}, {Type::Vector3, "(1,2,3)", "Vector3(1,2,3)"},
+        {Type::Vector2, "(1,2)", "Vector2(1,2)"}, {Type::Vector4, "(1,2,3,4)", "Vector4(1,2,3,4)"},
+        {static_cast<Type>(9), "x", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((LuaOnClickParamsBinding::Parameter{c.type, c.value}.ToLuaLiteral()), c.literal) << c.value;
+}
+
+TEST(LuaBindings, RollingTextWobblesThroughItsEightKeys) {
+    const LuaRollTextBinding binding;
+    EXPECT_EQ(binding.Format, "{0}");
+    ASSERT_EQ(binding.deformEase.Length(), 8);
+    EXPECT_FLOAT_EQ(binding.deformEase.Keys()[1].value, -0.4f);
+    EXPECT_FLOAT_EQ(binding.deformEase.Keys()[7].time, 1.0f);
+    const LuaImageBinding image;
+    EXPECT_EQ(image.CustomSize, (engine::Vector2{100.0f, 100.0f}));
+    EXPECT_TRUE(image.MakePixelPerfect);
+    EXPECT_EQ(LuaMultiTextBinding().Format, "");
+}
+
+class LuaLongPressTest : public SceneTest {};
+
+TEST_F(LuaLongPressTest, DestroyingItEmptiesTheTriggerOfItsObject) {
+    engine::GameObject& object = engine::GameObject::Create("Hold");
+    auto& trigger = object.AddComponent<engine::EventTrigger>();
+    trigger.triggers.emplace_back();
+    engine::Object::DestroyImmediate(&object.AddComponent<LuaLongPressBinding>());
+    EXPECT_TRUE(trigger.triggers.empty());
 }
 
 } // namespace
