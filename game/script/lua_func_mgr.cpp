@@ -14,33 +14,33 @@ LuaFuncMgr::LuaFuncMgr(engine::ScriptState& env) {
 }
 
 void LuaFuncMgr::Refresh(engine::ScriptState& env) {
-    _getEnterAnimIdx = env.Function("GetEnterAnimIdx");
-    _refreshFlyParamWithFormula = env.Function("RefreshFlyParamWithFormula");
-    _calcBattleResult = env.Function("CalcBattleResult");
+    luaFunc_GetEnterAnimIdx = env.Function("GetEnterAnimIdx");
+    luaFunc_RefreshFlyParamWithFormula = env.Function("RefreshFlyParamWithFormula");
+    luaFunc_CalcBattleResult = env.Function("CalcBattleResult");
 }
 
 std::int32_t LuaFuncMgr::GetEnterAnimIdx(GameMode gameMode, std::int32_t totalAnimCnt) const {
-    if (!_getEnterAnimIdx)
+    if (!luaFunc_GetEnterAnimIdx)
         return 0;
     const std::vector<engine::Value> args{engine::Value(static_cast<std::int32_t>(gameMode)),
                                           engine::Value(totalAnimCnt)};
-    return _getEnterAnimIdx.Call(args).ToInt32();
+    return luaFunc_GetEnterAnimIdx.Call(args).ToInt32();
 }
 
 void LuaFuncMgr::RefreshFlyParamWithFormula(PlayerControl5& playcontrol, FlyControl& flyControl, float agility) const {
-    if (!_refreshFlyParamWithFormula)
+    if (!luaFunc_RefreshFlyParamWithFormula)
         return;
     const std::vector<engine::Value> args{engine::Value(engine::BorrowObject(&playcontrol)),
                                           engine::Value(engine::BorrowObject(&flyControl)), engine::Value(agility)};
-    _refreshFlyParamWithFormula.Call(args);
+    luaFunc_RefreshFlyParamWithFormula.Call(args);
 }
 
 std::optional<std::string> LuaFuncMgr::CalcBattleResult(const std::string& jsonRawData) const {
-    if (!_calcBattleResult)
+    if (!luaFunc_CalcBattleResult)
         return std::nullopt;
     try {
         const std::vector<engine::Value> args{engine::Value(jsonRawData)};
-        return _calcBattleResult.Call(args).ToString();
+        return luaFunc_CalcBattleResult.Call(args).ToString();
     } catch (...) {
         engine::Log::Error("战斗结算错误,结算参数:" + jsonRawData);
         throw;

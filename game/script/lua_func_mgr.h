@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/delegate.h"
 #include "engine/script/script_state.h"
 #include "game/battle/modes/game_mode.h"
 
@@ -18,6 +19,11 @@ class FlyControl;
 /// module from the environment's globals and is empty when the script does not define it.
 class LuaFuncMgr {
 public:
+    // The shapes of the three functions, as the game calls them.
+    using Delegate_GetEnterAnimIdx = engine::Delegate<std::int32_t(GameMode, std::int32_t)>;
+    using Delegate_RefreshFlyParamWithFormula = engine::Delegate<void(PlayerControl5*, FlyControl*, float)>;
+    using Delegate_CalcBattleResult = engine::Delegate<std::string(std::string)>;
+
     explicit LuaFuncMgr(engine::ScriptState& env);
     /// Reads the functions again, after a new main module.
     void Refresh(engine::ScriptState& env);
@@ -29,12 +35,10 @@ public:
     /// with its input and the failure passed on.
     std::optional<std::string> CalcBattleResult(const std::string& jsonRawData) const;
 
-    bool HasCalcBattleResult() const { return static_cast<bool>(_calcBattleResult); }
-
-private:
-    engine::ScriptFunction _getEnterAnimIdx;
-    engine::ScriptFunction _refreshFlyParamWithFormula;
-    engine::ScriptFunction _calcBattleResult;
+    /// Each is empty when the main module does not define the global of its name.
+    engine::ScriptFunction luaFunc_GetEnterAnimIdx;
+    engine::ScriptFunction luaFunc_RefreshFlyParamWithFormula;
+    engine::ScriptFunction luaFunc_CalcBattleResult;
 };
 
 } // namespace Zarn

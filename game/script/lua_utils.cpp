@@ -10,8 +10,7 @@ namespace {
 
 bool IsWhiteSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 template <typename Test>
@@ -88,7 +87,8 @@ bool LuaUtils::EndsWith(const std::string& utf8, const std::string& suffixUtf8, 
     const std::u16string tail = str.substr(str.size() - suffix.size());
     if (comparison == 0)
         return tail == suffix;
-    return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char16_t a, char16_t b) { return Lower(a) == Lower(b); });
+    return std::equal(tail.begin(), tail.end(), suffix.begin(),
+                      [](char16_t a, char16_t b) { return Lower(a) == Lower(b); });
 }
 
 } // namespace Zarn

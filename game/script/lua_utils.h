@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include "engine/base/value.h"
+#include <cstdint>
 
 #include <optional>
 #include <string>

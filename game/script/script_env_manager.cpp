@@ -19,8 +19,7 @@ namespace {
 /// A C++ function handed to Lua as a function.
 class HostFunction final : public engine::FunctionValue {
 public:
-    explicit HostFunction(std::function<engine::Value(std::span<const engine::Value>)> body)
-        : _body(std::move(body)) {}
+    explicit HostFunction(std::function<engine::Value(std::span<const engine::Value>)> body) : _body(std::move(body)) {}
     engine::Value Call(std::span<const engine::Value> args) const override { return _body(args); }
 
 private:
@@ -80,6 +79,8 @@ std::optional<std::string> ScriptEnvManager::CustomLuaLoader(const std::string& 
 }
 
 void ScriptEnvManager::LoadMainScript() {
+    // PENDING(startup): the launch scene calls this after the bundles load and again after a reload, and the login
+    // scene runs Level1.HotfixCheck, which the main module patches once Level1 exists.
     engine::ScriptState& env = Env();
     try {
         env.Run(fmt::format("require('{}')", kMainModule), kChunkName);
@@ -109,8 +110,8 @@ void ScriptEnvManager::Unload() {
 
 bool ScriptEnvManager::RunSignedChunk(std::string_view chunk, std::string_view signatureHex, std::string_view source) {
     if (!ScriptKey::Verify(chunk, signatureHex)) {
-        engine::Log::Warning(fmt::format("{}: a script chunk without a valid signature was not run ({} bytes)", source,
-                                         chunk.size()));
+        engine::Log::Warning(
+            fmt::format("{}: a script chunk without a valid signature was not run ({} bytes)", source, chunk.size()));
         return false;
     }
     try {
@@ -120,6 +121,29 @@ bool ScriptEnvManager::RunSignedChunk(std::string_view chunk, std::string_view s
         engine::Log::Exception(error, source);
         return false;
     }
+}
+
+void ScriptEnvManager::YieldAndCallback(engine::Value to_yield, engine::Delegate<void()> callback) {
+    StartRoutine(YieldAndCallback_Routine(std::move(to_yield), std::move(callback)));
+}
+
+engine::Routine ScriptEnvManager::YieldAndCallback_Routine(engine::Value to_yield, engine::Delegate<void()> callback) {
+    if (to_yield.IsNumber()) {
+        co_await engine::WaitForSeconds{to_yield.ToSingle()};
+    } else if (to_yield.Is<std::string>() && to_yield.Get<std::string>() == "EndOfFrame") {
+        co_await engine::WaitForEndOfFrame{};
+    } else if (const auto step = to_yield.AsObject<engine::FunctionValue>()) {
+        while (step->IsAlive()) {
+            const engine::Value more = step->Call({});
+            if (more.IsNone() || (more.Is<bool>() && !more.Get<bool>()))
+                break;
+            co_await engine::NextFrame{};
+        }
+    } else {
+        co_await engine::NextFrame{};
+    }
+    if (callback)
+        callback();
 }
 
 void ScriptEnvManager::OnFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/delegate.h"
+#include "engine/scene/routine.h"
 #include "engine/script/script_state.h"
 #include "game/core/base/component_singleton.h"
 #include "game/script/lua_func_mgr.h"
@@ -47,6 +49,11 @@ public:
     /// it fails. `source` names where it came from, for the log.
     bool RunSignedChunk(std::string_view chunk, std::string_view signatureHex, std::string_view source);
 
+    /// For scripts: waits for `to_yield`, then calls `callback`. A number waits that many seconds
+    /// of game time, "EndOfFrame" the end of the frame, a function is a resumable sequence stepped
+    /// once a frame until it returns false or nothing, and anything else waits one frame.
+    void YieldAndCallback(engine::Value to_yield, engine::Delegate<void()> callback);
+
     void ImportUserProfile(const std::string&) {}
 
 protected:
@@ -57,6 +64,8 @@ protected:
     void OnFixedStep() override;
 
 private:
+    engine::Routine YieldAndCallback_Routine(engine::Value to_yield, engine::Delegate<void()> callback);
+
     std::unique_ptr<engine::ScriptState> _env;
     std::unique_ptr<LuaFuncMgr> _funcMgr;
     double _lastUpdateTime = 0.0;

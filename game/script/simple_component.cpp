@@ -51,16 +51,16 @@ void SimpleComponent::Init(const std::string& script, const std::string& classNa
     env.Run(luaScript, ScriptEnvManager::kChunkName);
     if (_classBound || ClassName.empty())
         return;
-    const engine::Value id = env.Call(
-        "__cw_simple_new", std::vector<engine::Value>{engine::Value(ClassName),
-                                                      engine::Value(engine::BorrowObject(&GetGameObject()))});
+    const engine::Value id =
+        env.Call("__cw_simple_new", std::vector<engine::Value>{engine::Value(ClassName),
+                                                               engine::Value(engine::BorrowObject(&GetGameObject()))});
     _luaObject = id.ToInt64();
     _classBound = true;
     auto list = std::make_shared<engine::ValueList>();
     for (const engine::Value& item : listObject)
         list->Add(item);
-    env.Call("__cw_simple_set", std::vector<engine::Value>{engine::Value(_luaObject), engine::Value("listObject"),
-                                                          engine::Value(list)});
+    env.Call("__cw_simple_set",
+             std::vector<engine::Value>{engine::Value(_luaObject), engine::Value("listObject"), engine::Value(list)});
 }
 
 engine::ScriptFunction SimpleComponent::Bind(const char* method) {

@@ -5,8 +5,8 @@
 #include "engine/text/text_generation_settings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/ui_image.h"
 #include "game/script/bindings/lua_binding_base.h"
 
 #include <cstdint>

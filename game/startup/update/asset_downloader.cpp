@@ -99,8 +99,8 @@ void AssetDownloader::Finished(const std::shared_ptr<DownloadItem>& item) {
         item->DownloadCompleted = true;
         return;
     }
-    engine::Log::Error(fmt::format("文件({0})下载完成,但是文件的Sha1值不一致 {1},{2}, 删除文件", item->FileName,
-                                   item->Sha1, found));
+    engine::Log::Error(
+        fmt::format("文件({0})下载完成,但是文件的Sha1值不一致 {1},{2}, 删除文件", item->FileName, item->Sha1, found));
     std::error_code ignored;
     fs::remove(item->SavedPath, ignored);
     Failed(item, "SHA-1 mismatch");

@@ -2,6 +2,8 @@
 
 #include "engine/assets/binary_patch.h"
 #include "engine/base/log.h"
+#include "engine/net/http_transport.h"
+#include "engine/scene/game_object.h"
 #include "game/core/io/file_hash_utils.h"
 #include "game/startup/update/app_update.h"
 #include "game/startup/update/update_paths.h"
@@ -125,6 +127,21 @@ void AssetPatcher::Patch(const std::shared_ptr<DownloadItem>& item, const std::s
     } catch (const std::exception& error) {
         Fail(item->FileName + ": " + error.what());
     }
+}
+
+void AssetPatcher::DownloadTest(const std::string& url) {
+    if (AssetPatcher* patcher = engine::Object::FindObjectOfType<AssetPatcher>())
+        patcher->StartRoutine(patcher->DownloadTest_Routine(url));
+}
+
+engine::Routine AssetPatcher::DownloadTest_Routine(std::string url) {
+    engine::HttpRequest request;
+    request.url = url;
+    const engine::HttpResponse response = co_await engine::HttpTransport::Default().Send(std::move(request));
+    if (!response.Ok())
+        engine::Log::Info(url + " 下载失败 : " + response.error);
+    else
+        engine::Log::Info(url + " 下载完成 " + std::to_string(response.body.size()));
 }
 
 engine::Routine AssetPatcher::DownloadAndroidAsset(std::string platform, std::string fileName) {

@@ -29,6 +29,10 @@ public:
     /// Extracts a file of the application package into the temporary cache.
     static engine::Routine DownloadAndroidAsset(std::string platform, std::string fileName);
 
+    /// A diagnostic: fetches the address on the patcher found in the scene and logs how it went.
+    static void DownloadTest(const std::string& url);
+    engine::Routine DownloadTest_Routine(std::string url);
+
     static bool PatchFailed() { return _patchFailed.load(); }
     /// Patch jobs that have been started and not yet ended.
     static int Running() { return _running.load(); }

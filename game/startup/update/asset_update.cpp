@@ -1,8 +1,8 @@
 #include "game/startup/update/asset_update.h"
 
 #include "engine/base/json.h"
-#include "engine/base/ordered_dict.h"
 #include "engine/base/log.h"
+#include "engine/base/ordered_dict.h"
 #include "engine/scene/game_object.h"
 #include "game/core/io/file_hash_utils.h"
 #include "game/startup/update/app_update.h"
@@ -191,7 +191,8 @@ engine::Routine AssetUpdate::Check(UpdateMgr& manager, Callbacks callbacks) {
             downloader = &manager.GetGameObject().AddComponent<AssetDownloader>();
         downloader->OnTotalDownloadProgress = callbacks.downloadProgress;
         co_await downloader->Download(pending, nullptr, nullptr);
-        const bool all = std::all_of(items.begin(), items.end(), [](const auto& item) { return item->DownloadCompleted; });
+        const bool all =
+            std::all_of(items.begin(), items.end(), [](const auto& item) { return item->DownloadCompleted; });
         if (!all) {
             if (callbacks.downloadFailed)
                 callbacks.downloadFailed();

@@ -21,8 +21,7 @@ public:
     static constexpr float SampleInterval = 0.5f;
 
     std::function<void(const std::string& url, const std::string& savePath, double seconds)> OnDownloadCompleted;
-    std::function<void(const std::string& url, const std::string& savePath, const std::string& error)>
-        OnDownloadFailed;
+    std::function<void(const std::string& url, const std::string& savePath, const std::string& error)> OnDownloadFailed;
     std::function<void(const std::string& url, std::int64_t received, std::int64_t total, float bytesPerSecond)>
         OnDownloadProgress;
 

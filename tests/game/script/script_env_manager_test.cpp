@@ -147,9 +147,12 @@ TEST(LuaBindings, ClickParametersBecomeLuaLiterals) {
         const char* value;
         const char* literal;
     } cases[] = {
-        {Type::Int, "12", "12"},          {Type::Float, "0.5", "0.5"},
-        {Type::String, "abc", "\"abc\""}, {Type::Vector3, "(1,2,3)", "Vector3(1,2,3)"},
-        {Type::Vector2, "(1,2)", "Vector2(1,2)"}, {Type::Vector4, "(1,2,3,4)", "Vector4(1,2,3,4)"},
+        {Type::Int, "12", "12"},
+        {Type::Float, "0.5", "0.5"},
+        {Type::String, "abc", "\"abc\""},
+        {Type::Vector3, "(1,2,3)", "Vector3(1,2,3)"},
+        {Type::Vector2, "(1,2)", "Vector2(1,2)"},
+        {Type::Vector4, "(1,2,3,4)", "Vector4(1,2,3,4)"},
         {static_cast<Type>(9), "x", ""},
     };
     for (const auto& c : cases)
@@ -176,6 +179,28 @@ TEST_F(LuaLongPressTest, DestroyingItEmptiesTheTriggerOfItsObject) {
     trigger.triggers.emplace_back();
     engine::Object::DestroyImmediate(&object.AddComponent<LuaLongPressBinding>());
     EXPECT_TRUE(trigger.triggers.empty());
+}
+
+} // namespace
+} // namespace Zarn
+
+namespace Zarn {
+namespace {
+
+TEST_F(ScriptEnvTest, AScriptWaitsForSecondsOrASequenceBeforeItsCallback) {
+    ScriptEnvManager& manager = ScriptEnvManager::Get();
+    manager.Env().Run(R"(
+        log = {}
+        local manager = host.type("Zarn::ScriptEnvManager").Get()
+        manager:YieldAndCallback(1.0, function() table.insert(log, "second") end)
+        local steps = 0
+        manager:YieldAndCallback(function() steps = steps + 1; return steps < 3 end,
+                                 function() table.insert(log, "steps " .. steps) end)
+    )");
+    Frames(5, 0.1);
+    EXPECT_EQ(manager.Env().Run("return table.concat(log, ',')"), Value("steps 3"));
+    Frames(10, 0.1);
+    EXPECT_EQ(manager.Env().Run("return table.concat(log, ',')"), Value("steps 3,second"));
 }
 
 } // namespace

@@ -72,10 +72,8 @@ protected:
             events.push_back("ask " + Zarn::AssetUpdate::ShownTotal(total));
             manager.Continue();
         };
-        manager.OnDownloadProgress = [&](Zarn::AssetDownloader*, std::string, std::int64_t received,
-                                         std::int64_t total, float) {
-            bar = Zarn::AssetUpdate::ProgressValue(received, total);
-        };
+        manager.OnDownloadProgress = [&](Zarn::AssetDownloader*, std::string, std::int64_t received, std::int64_t total,
+                                         float) { bar = Zarn::AssetUpdate::ProgressValue(received, total); };
         manager.OnDownloadFailed = [&] {
             events.push_back("download failed");
             manager.Continue();

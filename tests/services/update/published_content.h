@@ -13,7 +13,7 @@ namespace published {
 
 /// The bundle manifest of a content set: each file's name, size and SHA-1.
 inline std::string Manifest(const std::string& version, int code,
-                     const std::vector<std::pair<std::string, std::string>>& files) {
+                            const std::vector<std::pair<std::string, std::string>>& files) {
     std::string builds;
     for (const auto& [name, bytes] : files) {
         builds += std::string(builds.empty() ? "" : ",") + R"({"AssetBundleName":")" + name +
@@ -26,7 +26,7 @@ inline std::string Manifest(const std::string& version, int code,
 
 /// A packed content folder: Linux/Linux.json and its bundles.
 inline std::string Pack(const testing_support::TempFolder& folder, const std::string& version, int code,
-                 const std::vector<std::pair<std::string, std::string>>& files) {
+                        const std::vector<std::pair<std::string, std::string>>& files) {
     const auto root = folder.Path() / ("content-" + version);
     for (const auto& [name, bytes] : files) {
         std::filesystem::create_directories((root / "Linux" / name).parent_path());

@@ -11,10 +11,10 @@
 
 namespace {
 
-using testing_support::TestServer;
-using Zarn::Services::Crypto;
 using published::Manifest;
 using published::Pack;
+using testing_support::TestServer;
+using Zarn::Services::Crypto;
 
 std::string Form(const std::string& manifest) {
     std::string encoded;

@@ -20,11 +20,20 @@ TEST(UpdatePaths, OnlyPlainRelativeNamesAreSafe) {
         bool safe;
     };
     const Case cases[] = {
-        {"ui/prefabs.ab", true},     {"Linux.json", true},         {"encrypted/luascripts.core.ab", true},
-        {"", false},                 {"/etc/passwd", false},       {"../outside.ab", false},
-        {"ui/../../x.ab", false},    {"ui/./prefabs.ab", false},   {"ui//prefabs.ab", false},
-        {"ui/", false},              {"..", false},                {"ui\\..\\x.ab", false},
-        {"C:/x.ab", false},          {"ui/pre\nfabs.ab", false},
+        {"ui/prefabs.ab", true},
+        {"Linux.json", true},
+        {"encrypted/luascripts.core.ab", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"../outside.ab", false},
+        {"ui/../../x.ab", false},
+        {"ui/./prefabs.ab", false},
+        {"ui//prefabs.ab", false},
+        {"ui/", false},
+        {"..", false},
+        {"ui\\..\\x.ab", false},
+        {"C:/x.ab", false},
+        {"ui/pre\nfabs.ab", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpdatePaths::IsSafeFileName(c.name), c.safe) << c.name;
@@ -45,8 +54,9 @@ TEST_F(AssetReplyTest, AReplyNamingAFileOutsideTheFoldersIsUnreadableAndTouchesN
     std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
     std::ofstream(cached) << "partial";
     for (const char* bad : {"../../evil.ab", "/tmp/evil.ab"}) {
-        const std::string reply = std::string(R"({"ui/prefabs.ab":{"url":"http://127.0.0.1/a","sha1":"00","patch":false,"size":3},")") +
-                                  bad + R"(":{"url":"http://127.0.0.1/b","sha1":"11","patch":false,"size":3},"manifest":"{}"})";
+        const std::string reply =
+            std::string(R"({"ui/prefabs.ab":{"url":"http://127.0.0.1/a","sha1":"00","patch":false,"size":3},")") + bad +
+            R"(":{"url":"http://127.0.0.1/b","sha1":"11","patch":false,"size":3},"manifest":"{}"})";
         EXPECT_FALSE(AssetUpdate::ReadReply(reply)) << bad;
         EXPECT_TRUE(std::filesystem::exists(cached)) << bad;
     }
