@@ -8,6 +8,7 @@
 #include "game/core/device/utility.h"
 #include "game/core/time/time_manager.h"
 #include "game/net/server_config.h"
+#include "game/script/script_env_manager.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
 #include "game/startup/sealed_settings.h"
@@ -78,9 +79,10 @@ bool ServerStateChecker::ApplyReply(const std::string& text) {
     if (!reply)
         return false;
     try {
-        if (reply->Contains("lua")) {
-            // PENDING(startup): the script environment runs "lua" as the chunk "chunk" once its "luaSign" verifies
-            // under the script key setting; an unverified chunk is not run.
+        if (const engine::Value* lua = reply->Find("lua"); lua != nullptr && lua->Is<std::string>()) {
+            const engine::Value* sign = reply->Find("luaSign");
+            const std::string signature = sign != nullptr && sign->Is<std::string>() ? sign->Get<std::string>() : "";
+            ScriptEnvManager::InstAC()->RunSignedChunk(lua->Get<std::string>(), signature, "CheckAppState");
         }
         if (const engine::Value* state = reply->Find("state")) {
             const auto dict = state->AsDict();
