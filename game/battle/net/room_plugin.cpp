@@ -106,8 +106,6 @@ void RoomPlugin::OnObjectDestroyed() {
         gInstance.Reset();
 }
 
-// PENDING(startup): after each login the login scene finds or creates the plugin, calls SetAuth
-// with RealtimeMgr.ClientId, then HashCodeMgr::Reset and GameRoomMgr::Reset.
 void RoomPlugin::SetAuth(const std::string& clientId) {
     engine::RelayAuthValues auth;
     auth.AuthType = engine::RelayAuthType::Custom;

@@ -1,5 +1,7 @@
 #include "game/core/utils/utils.h"
 
+#include "game/startup/scenes/level_manager.h"
+
 #include "engine/base/enum_types.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/uri.h"
@@ -149,7 +151,7 @@ void Utils::Logout() {
     if (OnlineTimeCheckerMgr::Exist())
         OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();
-    // PENDING(startup): LevelManager.LoadToLevel1
+    LevelManager::LoadToLevel1();
 }
 
 bool Utils::NeedBindAccount() {
@@ -186,8 +188,7 @@ void Utils::LoadLevel(const std::string& levelName) {
 }
 
 void Utils::LoadToLevel1() {
-    TimeEx::ResumeTime();
-    engine::SceneManager::LoadScene("Level1", engine::LoadSceneMode::Single);
+    LevelManager::LoadToLevel1();
 }
 
 Value Utils::ReadType(const Value& value, std::type_index type) {
