@@ -23,36 +23,38 @@ end
 launch_game()
 
 wait_until(page_up("LoadingPage"), 30, "the loading page")
-shot("loading")
 
 -- A fresh data folder: the agreement comes first, and Decline would end the game.
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-wait(0.5)
+wait(2)
 shot("agreement")
 tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
 
 -- A Google Play build asks once to read the account-login notice, with a countdown.
 wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
-wait(0.5)
+wait(2)
 shot("login_notice")
-wait(5.5)
+wait(3.5)
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
-wait(0.5)
+wait(2)
 shot("login_page")
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
 
 wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-wait(0.5)
+wait(2)
 shot("binding_tips")
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 
 wait_until(page_up("SelectServerPage"), 10, "the server page")
-wait(0.5)
+wait(2)
 shot("server_choice")
 assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")
 tap("SelectServerPage/Panel/Enter")
+wait_until(page_up("LoadingPage"), 10, "the loading page of the login")
+wait(0.05)
+shot("loading")
 
 wait_until(channel_online, 30, "the realtime channel online")
 -- A guest is this device's identifier, random and kept in the data folder.

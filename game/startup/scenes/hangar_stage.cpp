@@ -156,13 +156,13 @@ engine::GameObject& HangarStage::Build() {
     Part("InnerRing", stage, RingMesh(96, kPlatformRadius * 0.62f, 0.15f), "Unlit");
     engine::GameObject& slot = engine::GameObject::Create(kPlaneSlot);
     slot.GetTransform().SetParent(&stage, false);
-    slot.GetTransform().SetLocalPosition({0, 3.2f, 0});
+    slot.GetTransform().SetLocalPosition({0, 1.75f, 0});
     slot.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, -125.0f, 0));
 
     engine::GameObject& view = engine::GameObject::Create("Main Camera");
     view.GetTransform().SetParent(&stage, false);
-    view.GetTransform().SetLocalPosition({0, 12.0f, -34.0f});
-    view.GetTransform().SetLocalRotation(engine::Quaternion::Euler(14.0f, 0, 0));
+    view.GetTransform().SetLocalPosition({0, 9.0f, -27.0f});
+    view.GetTransform().SetLocalRotation(engine::Quaternion::Euler(15.0f, 0, 0));
     engine::Camera& camera = view.AddComponent<engine::Camera>();
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = kInk;

@@ -72,7 +72,12 @@ void LoadingPage::OnFirstFrame() {
     version += Zarn::GameConfig::ChannelId();
 #endif
     if (const auto about = Zarn::About::Load())
-        version += "(" + std::to_string(about->VersionCode) + ")_" + about->CommitId;
+    {
+        version += "(" + std::to_string(about->VersionCode) + ")";
+        // A build without a commit shows no bare separator.
+        if (!about->CommitId.empty())
+            version += "_" + about->CommitId;
+    }
     if (const auto& manifest = Zarn::ABManager::AssetBundleManifest)
         version += "&" + manifest->Version + "(" + std::to_string(manifest->VersionCode) + ")";
     _privateVersionInfoProperty.SetValue(version);

@@ -6,6 +6,7 @@
 #include "game/startup/game_config_extensions.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/scenes/server_mgr.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -30,8 +31,11 @@ void SelectServerPage::OnRefresh() {
 
 void SelectServerPage::UpdatePage() {
     const Zarn::ServerRegion region = GetSelectRegion();
-    _privateFluencyIconProperty.SetValue(
-        Zarn::UIDataUtils::GetFluencyIcon(Zarn::ServerMgr::Inst()->GetServerState(region)));
+    const Zarn::ServerState state = Zarn::ServerMgr::Inst()->GetServerState(region);
+    _privateFluencyIconProperty.SetValue(Zarn::UIDataUtils::GetFluencyIcon(state));
+    _privateOpenProperty.SetValue(state == Zarn::ServerState::Fluent);
+    _privateStateTextProperty.SetValue(
+        Zarn::LanguageManager::GetValue(state == Zarn::ServerState::Fluent ? "ServerOpen" : "ServerMaintain"));
     _privateServerNameProperty.SetValue(Zarn::LocalizeUtils::GetServerName(region));
 }
 

@@ -29,6 +29,8 @@ public:
     std::string ServerName() const { return _privateServerNameProperty.Value; }
     std::string Tip() const { return _privateTipProperty.Value; }
     bool CADPAVisible() const { return _privateCADPAVisibleProperty.Value; }
+    bool Open() const { return _privateOpenProperty.Value; }
+    std::string StateText() const { return _privateStateTextProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -40,6 +42,8 @@ private:
     Zarn::Property<std::string> _privateServerNameProperty;
     Zarn::Property<std::string> _privateTipProperty;
     Zarn::BoolProperty _privateCADPAVisibleProperty;
+    Zarn::BoolProperty _privateOpenProperty;
+    Zarn::Property<std::string> _privateStateTextProperty;
 };
 
 } // namespace ZarnGUI
