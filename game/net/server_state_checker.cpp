@@ -130,8 +130,8 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
             co_return;
         }
         if (showDialog) {
-            ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Ok", [] { Utils::Logout(); }, false,
-                                      false);
+            ZarnGUI::DialogPage::Show(
+                "ConnectFailed", "ConnectFailedMsg", "", "Ok", [] { Utils::Logout(); }, false, false);
             co_await engine::WaitUntil{[] { return false; }};
         }
         co_return;

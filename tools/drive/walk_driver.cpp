@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/app/demo_scene.h"
 #include "engine/base/log.h"
+#include "engine/device/paths.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
 #include "engine/net/http_transport.h"
@@ -16,7 +17,6 @@
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
-#include "engine/device/paths.h"
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
 

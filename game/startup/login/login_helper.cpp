@@ -69,7 +69,8 @@ void LoginHelper::PlatformCheck() {
         return;
     }
     if (GameConfig::GetPlatform() == Platform::China && !GameConfigExtensions::IsLocalChannel()) {
-        // PENDING(platform): the channel SDK login (ChannelSdk state, ChannelSdkSocialManager.Authenticate, then ThirdPartLogin as SDK)
+        // PENDING(platform): the channel SDK login (ChannelSdk state, ChannelSdkSocialManager.Authenticate, then
+        // ThirdPartLogin as SDK)
         return;
     }
     const AccountLoginType type = AccountLoginTypeMgr::GetLoginType();
@@ -160,10 +161,10 @@ void LoginHelper::ShowAccountLoginPage() {
 
 void LoginHelper::ShowBindingPage() {
     auto param = ZarnGUI::PageParam::Hash("isBindingAccount", true);
-    // PENDING(startup/login): the registration and binding pages ("PopPage_AccountRegistration", "PopPage_AccountBinding")
-    ZarnGUI::PageMgr::ShowPopPage(GameConfigExtensions::IsChinaVersion() ? "PopPage_AccountRegistration"
-                                                                         : "PopPage_AccountBinding",
-                                  param.get());
+    // PENDING(startup/login): the registration and binding pages ("PopPage_AccountRegistration",
+    // "PopPage_AccountBinding")
+    ZarnGUI::PageMgr::ShowPopPage(
+        GameConfigExtensions::IsChinaVersion() ? "PopPage_AccountRegistration" : "PopPage_AccountBinding", param.get());
 }
 
 void LoginHelper::ShowMaintainQuitPage() {

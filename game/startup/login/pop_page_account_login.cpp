@@ -112,8 +112,8 @@ void PopPage_AccountLogin::LoginInternal(const std::string& userName, const std:
         }
         Zarn::OfficialAccountRemeber::Clear();
         // PENDING(ui/pages): TipsMgr.Create in red, the floating tip, in place of the dialog
-        DialogPage::Show("Tip", Zarn::LocalizeUtils::GetAccountResult(result.code, result.msg.value_or("")), "",
-                         "Ok", {}, true, true);
+        DialogPage::Show("Tip", Zarn::LocalizeUtils::GetAccountResult(result.code, result.msg.value_or("")), "", "Ok",
+                         {}, true, true);
         loginFailed();
     };
     if (UserNameIsPhone())

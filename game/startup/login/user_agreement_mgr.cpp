@@ -41,11 +41,13 @@ void UserAgreementMgr::SetUserAgreed(bool agreed) {
 }
 
 std::string UserAgreementMgr::GetUserAgreementContentKey() {
-    return _versionCode < 1 ? std::string("UserAgreementContent") : "UserAgreementContent_V" + std::to_string(_versionCode);
+    return _versionCode < 1 ? std::string("UserAgreementContent")
+                            : "UserAgreementContent_V" + std::to_string(_versionCode);
 }
 
 std::string UserAgreementMgr::GetPrivacyPolicyContentKey() {
-    return _versionCode < 1 ? std::string("PrivacyPolicyContent") : "PrivacyPolicyContent_V" + std::to_string(_versionCode);
+    return _versionCode < 1 ? std::string("PrivacyPolicyContent")
+                            : "PrivacyPolicyContent_V" + std::to_string(_versionCode);
 }
 
 bool UserAgreementMgr::ConfirmAccountLoginTip() {

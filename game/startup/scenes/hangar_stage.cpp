@@ -10,8 +10,8 @@
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/planes/progression/plane_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/startup/ab_manager.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "game/startup/scenes/level0.h"
 
 #include "engine/base/log.h"
+#include "engine/device/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "engine/device/preferences.h"
 #include "game/core/device/utility.h"
 #include "game/core/io/des_encryption.h"
 #include "game/core/storage/sqlite_database_mgr.h"
@@ -46,10 +46,9 @@ void Level0::Construct() {
     StreamingAssetSyncMgr::CheckVersion();
     ABManager::AssetBundleExt = ".ab";
     ABManager::UseCache = true;
-    ABManager::InitializeEncryption(SealedSettings::AssetBundle(),
-                                    [](std::span<const std::uint8_t> bytes, const std::string& key) {
-                                        return DESEncryption::Decrypt(bytes, key);
-                                    });
+    ABManager::InitializeEncryption(
+        SealedSettings::AssetBundle(),
+        [](std::span<const std::uint8_t> bytes, const std::string& key) { return DESEncryption::Decrypt(bytes, key); });
     Loader::InstallGlobalLoaders();
 }
 
@@ -140,7 +139,8 @@ engine::Routine Level0::Launch() {
     if (_loadingPage)
         _loadingPage->SetLoadingProgress(-1.0f, 0.7f, 0.1f, "UpdateAssets");
     needReloadAssetBundle = false;
-    // PENDING(startup/update): add UpdateMgr with Loader.AppUpdateSettingsLoader, install its seven callbacks (set needReloadAssetBundle on OnProcessAssetCompleted) and await its Check_Routine
+    // PENDING(startup/update): add UpdateMgr with Loader.AppUpdateSettingsLoader, install its seven callbacks (set
+    // needReloadAssetBundle on OnProcessAssetCompleted) and await its Check_Routine
     if (needReloadAssetBundle) {
         // The reload destroys every cached page: keep what the loading page showed, and show it
         // again with the same tip and value, so the rest of the launch uses a live page.

@@ -70,8 +70,8 @@ void EnsureObject(const char* name) {
 }
 
 const char* LoginTypeName(AccountLoginType type) {
-    static constexpr const char* kNames[] = {"Guest",      "Official", "Facebook", "AppleId", "GooglePlay",
-                                             "Amazon",     "WeChat",   "QQ",       "SDK"};
+    static constexpr const char* kNames[] = {"Guest",  "Official", "Facebook", "AppleId", "GooglePlay",
+                                             "Amazon", "WeChat",   "QQ",       "SDK"};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(kNames) ? kNames[index] : "Guest";
 }
@@ -184,30 +184,31 @@ void Level1::Login() {
     values.emplace_back(std::make_shared<engine::ValueDict>(LoginArguments()));
     values.emplace_back(Identifys::DeviceId().value_or(""));
     const engine::Ref<Level1> self(this);
-    AsyncRPCExtensions::OnRequestCompleted(AsyncJsonRPC::Request("Login", std::move(values)), [self](const JsonRPCResult& reply) {
-        if (!self)
-            return;
-        if (reply.Success()) {
-            self->StartRoutine(self->LoginSuccess(reply));
-            return;
-        }
-        if (reply.Code() == -50901) {
-            // PENDING(net): AntiAddictionConfirmPage.Show, the under-age notice whose "HaveRest" quits
-            ZarnGUI::DialogPage::Show("Tip", "AntiAddictionPlayTimeUsedUp", "", "HaveRest", [] { Utils::QuitGame(); },
-                                      false, false);
-        } else {
-            const engine::Value* message = reply.TryGetValue("errorMsg");
-            ZarnGUI::DialogPage::Show("Tip",
-                                      LocalizeUtils::GetRequestResult(reply.Code(), message ? message->ToString() : ""),
-                                      "", "OK", [] {
-                                          if (Level1::Exist())
-                                              Level1::Inst()->Login();
-                                      },
-                                      false, false);
-        }
-        if (self->_loadingPage)
-            self->_loadingPage->StopLoadProgress();
-    });
+    AsyncRPCExtensions::OnRequestCompleted(
+        AsyncJsonRPC::Request("Login", std::move(values)), [self](const JsonRPCResult& reply) {
+            if (!self)
+                return;
+            if (reply.Success()) {
+                self->StartRoutine(self->LoginSuccess(reply));
+                return;
+            }
+            if (reply.Code() == -50901) {
+                // PENDING(net): AntiAddictionConfirmPage.Show, the under-age notice whose "HaveRest" quits
+                ZarnGUI::DialogPage::Show(
+                    "Tip", "AntiAddictionPlayTimeUsedUp", "", "HaveRest", [] { Utils::QuitGame(); }, false, false);
+            } else {
+                const engine::Value* message = reply.TryGetValue("errorMsg");
+                ZarnGUI::DialogPage::Show(
+                    "Tip", LocalizeUtils::GetRequestResult(reply.Code(), message ? message->ToString() : ""), "", "OK",
+                    [] {
+                        if (Level1::Exist())
+                            Level1::Inst()->Login();
+                    },
+                    false, false);
+            }
+            if (self->_loadingPage)
+                self->_loadingPage->StopLoadProgress();
+        });
 }
 
 engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
@@ -230,7 +231,8 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     HashCodeMgr::Reset();
     GameRoomMgr::Inst()->Reset();
     LoadRoomPlugin();
-    // PENDING(teams): the rejoin chain TBGroupMgr.CheckGroup, CLGroupMgr.CheckGroup, RoomHelper.JoinUnfinishedBattle before Next
+    // PENDING(teams): the rejoin chain TBGroupMgr.CheckGroup, CLGroupMgr.CheckGroup, RoomHelper.JoinUnfinishedBattle
+    // before Next
     co_await Next();
 }
 
@@ -247,8 +249,8 @@ engine::Routine Level1::LoadRealtime(JsonRPCResult reply) {
             warned = true;
             auto param = std::make_shared<ZarnGUI::PageParam>();
             param->Set("AllowTweenOnDismiss", false);
-            ZarnGUI::DialogPage::Show("ConnectFailed", "RebootGameMsg", "", "Retry", [] { Utils::Logout(); }, false,
-                                      false, param);
+            ZarnGUI::DialogPage::Show(
+                "ConnectFailed", "RebootGameMsg", "", "Retry", [] { Utils::Logout(); }, false, false, param);
         }
     }
 }
@@ -288,7 +290,8 @@ engine::Routine Level1::Next() {
     if (!learnedToFight) {
         if (_loadingPage)
             _loadingPage->SetLoadingProgress(-1.0f, 1.0f, 0.2f, "Loading");
-        // PENDING(tutorial): TutorialMgr.LearnHowToFight, the offline first battle; until it exists a newcomer goes to the hangar
+        // PENDING(tutorial): TutorialMgr.LearnHowToFight, the offline first battle; until it exists a newcomer goes to
+        // the hangar
     }
     engine::SceneManager::LoadSceneAsync(LevelManager::kHangarScene, engine::LoadSceneMode::Additive);
     // PENDING(tutorial): TutorialMgr.StartGarageTutorial, the hangar guides

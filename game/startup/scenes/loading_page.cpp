@@ -71,8 +71,7 @@ void LoadingPage::OnFirstFrame() {
 #ifndef NDEBUG
     version += Zarn::GameConfig::ChannelId();
 #endif
-    if (const auto about = Zarn::About::Load())
-    {
+    if (const auto about = Zarn::About::Load()) {
         version += "(" + std::to_string(about->VersionCode) + ")";
         // A build without a commit shows no bare separator.
         if (!about->CommitId.empty())

@@ -15,7 +15,8 @@ void ServerMgr::Construct() {
 
 void ServerMgr::ShowSelectServer(std::function<void()> action) {
     ServerStateChecker* checker = ServerStateChecker::Inst();
-    for (const auto& [region, name] : {std::pair{ServerRegion::China, "China"}, std::pair{ServerRegion::Global, "Global"}})
+    for (const auto& [region, name] :
+         {std::pair{ServerRegion::China, "China"}, std::pair{ServerRegion::Global, "Global"}})
         _serverStates[region] = checker->GetState(name, false).first ? ServerState::Fluent : ServerState::Maintain;
     if (auto* page = dynamic_cast<ZarnGUI::SelectServerPage*>(ZarnGUI::PageMgr::ShowPopPage("SelectServerPage")))
         page->StartAction = std::move(action);
