@@ -48,6 +48,8 @@ shot("binding_tips")
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 
 wait_until(page_up("SelectServerPage"), 10, "the server page")
+wait_until(function() return text_of("UIParent/SurfaceParent/WelcomePage/Banner/Tip"):find("Guest Pilot", 1, true) end,
+           2, "the banner greeting the guest")
 wait(2)
 shot("server_choice")
 assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")

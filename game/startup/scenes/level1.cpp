@@ -37,6 +37,7 @@
 #include "game/startup/game_config.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
+#include "game/startup/login/welcome_page.h"
 #include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/level0.h"
 #include "game/startup/scenes/level_manager.h"
@@ -128,7 +129,7 @@ engine::Routine Level1::Start() {
 }
 
 void Level1::AccountLoginSuccess() {
-    // PENDING(startup/login): WelcomePage.Show, the banner with the "SDKNickName" of TempData
+    ZarnGUI::WelcomePage::Show();
     ServerMgr::Inst()->ShowSelectServer([] {
         if (Level1::Exist())
             Level1::Inst()->Enter();
