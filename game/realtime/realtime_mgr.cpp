@@ -215,7 +215,7 @@ void RealtimeMgr::OnDisconnected(int code, std::string, std::optional<std::strin
 
 void RealtimeMgr::OnReconnected(std::string) {
     Timing();
-    // PENDING(startup): when the hangar scene's script Level2 exists, AsyncJsonRPC.Request("UpdateUserProfile")
+    // PENDING(data): when Level2 exists, AsyncJsonRPC.Request("UpdateUserProfile") once the game server answers it
     // PENDING(social): MailHandler.SyncMail, when the mail handler exists
     AfterLogin(true);
     OnReconnectedEvent.Invoke();

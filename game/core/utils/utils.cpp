@@ -1,6 +1,7 @@
 #include "game/core/utils/utils.h"
 
 #include "game/startup/scenes/level_manager.h"
+#include "game/startup/scenes/app_settings.h"
 
 #include "engine/base/enum_types.h"
 #include "engine/base/ordered_dict.h"
@@ -127,7 +128,7 @@ bool IsTableTarget(std::type_index type) {
 
 void Utils::Logout() {
     // PENDING(platform): Debug.Log "Logout" in red
-    // PENDING(startup): AppSettings.AutoRotateScreen
+    AppSettings::AutoRotateScreen();
     if (Realtime::RealtimeMgr::Exist())
         Realtime::RealtimeMgr::Inst()->LogOut();
     // PENDING(realtime): IMMgr.Logout, if present
