@@ -78,6 +78,16 @@ tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
 wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 wait_until(page_up("SelectServerPage"), 10, "the server page")
+-- The region list knows, from the region's own server, that this guest has a pilot there.
+tap("SelectServerPage/Panel/Server")
+wait_until(page_up("PopPage_SelectServer"), 10, "the region list")
+local pilot_mark = "PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0/Pilot"
+wait_until(function() return exists(pilot_mark) and text_of(pilot_mark) == "Your pilot" end, 10,
+           "the pilot mark of the region")
+wait(1)
+shot("regions")
+tap("PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0")
+wait_until(function() return not visible("PopPage_SelectServer") end, 5, "the region list to close")
 tap("SelectServerPage/Panel/Enter")
 wait_until(channel_online, 30, "the realtime channel online")
 assert(Prefs.GetString("DeviceId", "") == device, "the restarted client is the same guest")
