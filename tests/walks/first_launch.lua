@@ -85,7 +85,6 @@ local pilot_mark = "PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0/Pilo
 wait_until(function() return exists(pilot_mark) and text_of(pilot_mark) == "Your pilot" end, 10,
            "the pilot mark of the region")
 wait(1)
-shot("regions")
 tap("PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0")
 wait_until(function() return not visible("PopPage_SelectServer") end, 5, "the region list to close")
 tap("SelectServerPage/Panel/Enter")

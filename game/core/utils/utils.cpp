@@ -1,7 +1,7 @@
 #include "game/core/utils/utils.h"
 
-#include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/app_settings.h"
+#include "game/startup/scenes/level_manager.h"
 
 #include "engine/base/enum_types.h"
 #include "engine/base/ordered_dict.h"
