@@ -168,6 +168,8 @@ TEST_F(SceneTest, LoadToLevel1ResumesGameTime) {
 TEST_F(SceneTest, LogoutStopsEveryTweenAndNewOnesStillRun) {
     engine::SceneManager::Register("Level1", [](engine::Scene) {});
     engine::Transform& panel = engine::GameObject::Create("Panel").GetTransform();
+    // The logout loads the login scene; the panel stays, to show that its tween stopped.
+    engine::Object::DontDestroyOnLoad(&panel.GetGameObject());
     float faded = 0.0f;
     engine::Tweens::Between(0.0f, 1.0f, 1.0f, [&](float v) { faded = v; });
     engine::Tweens::LocalMove(panel, {10.0f, 0.0f, 0.0f}, 1.0f)->SetUnscaled();
