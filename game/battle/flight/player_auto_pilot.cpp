@@ -5,8 +5,10 @@
 #include "engine/scene/transform.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
+#include "game/battle/hud/text_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <cmath>
 
@@ -43,7 +45,8 @@ bool PlayerAutoPilot::IsInAutoPolitingCondition() {
         _hint = "Too High";
     else
         return false;
-    // PENDING(battle/hud): ShowAutoPilotInfo of the battle labels with the localised hint
+    if (TextManager::Exist())
+        TextManager::Inst()->ShowAutoPilotInfo(LanguageManager::GetValue(_hint));
     return true;
 }
 
@@ -65,7 +68,8 @@ void PlayerAutoPilot::EndAutoPiloting() {
     if (executeOrder)
         executeOrder->SetEnabled(true);
     _hint.clear();
-    // PENDING(battle/hud): DismissAutoPilotInfo of the battle labels
+    if (TextManager::Exist())
+        TextManager::Inst()->DismissAutoPilotInfo();
 }
 
 void PlayerAutoPilot::OnFrame() {
