@@ -150,6 +150,10 @@ engine::Vector2 BubbleManager::CalcNewAnchorPos(engine::Vector2 rectSize, engine
             oldAnchorPos.y + rectSize.y * (oldPivot.y - newPivot.y)};
 }
 
+BubbleManager* BubbleManager::Inst() {
+    return Zarn::ComponentSingletonAC<BubbleManager>::Inst();
+}
+
 void BubbleManager::Construct() {
     GetGameObject().SetName("ZarnGUI.BubbleManager");
     Cam = PageMgr::UICam;

@@ -24,6 +24,9 @@ class PageParam;
 /// it when the player touches elsewhere, drags, or taps the same element again.
 class BubbleManager : public Zarn::ComponentSingletonAC<BubbleManager> {
 public:
+    /// The shared instance, made when first needed (declared here so that scripts reach it).
+    static BubbleManager* Inst();
+
     engine::Ref<engine::GameObject> lastClickGo;
     bool bubbleShown = false;
     engine::Ref<AbstractBubble> CurrentBubble;

@@ -36,7 +36,7 @@ void BubbleUnit::ShowBubble(engine::RectTransform* element, PageParam& param, Bu
         engine::Object::Destroy(&unit->GetGameObject(), param.TryPopGet<float>("duration"));
 }
 
-void BubbleUnit::ShowBubble(const std::string& elementPath, PageParam& param, BubbleDirection direction) {
+void BubbleUnit::ShowBubbleByPath(const std::string& elementPath, PageParam& param, BubbleDirection direction) {
     const engine::Ref<engine::GameObject> found = engine::GameObject::Find(elementPath);
     if (found)
         ShowBubble(found->GetComponent<engine::RectTransform>(), param, direction);

@@ -33,7 +33,9 @@ public:
     std::function<void()> clickCallBack;
 
     static void ShowBubble(engine::RectTransform* element, PageParam& param, BubbleDirection direction);
-    static void ShowBubble(const std::string& elementPath, PageParam& param, BubbleDirection direction);
+    /// The same for the element at a scene path; nothing when there is none. (Its own name keeps
+    /// the two apart for scripts.)
+    static void ShowBubbleByPath(const std::string& elementPath, PageParam& param, BubbleDirection direction);
     static void HideBubble(engine::RectTransform& element);
     static BubbleUnit* CreateBubbleUnit(engine::RectTransform& element, BubbleDirection direction);
     static engine::Vector3 CalcWorldPos(const engine::RectTransform& element, BubbleDirection direction);

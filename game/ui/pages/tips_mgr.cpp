@@ -142,6 +142,10 @@ engine::Transform* TipsMgr::TipParent() {
     return _tipParent.Get();
 }
 
+TipsMgr* TipsMgr::Inst() {
+    return Zarn::ComponentSingletonAC<TipsMgr>::Inst();
+}
+
 void TipsMgr::Construct() {
     GetGameObject().SetName("ZarnGUI.TipsMgr");
 }

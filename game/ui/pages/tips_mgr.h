@@ -52,6 +52,9 @@ protected:
 /// collected, as many at once as are asked for.
 class TipsMgr : public Zarn::ComponentSingletonAC<TipsMgr> {
 public:
+    /// The shared instance, made when first needed (declared here so that scripts reach it).
+    static TipsMgr* Inst();
+
     std::string TemplatePath = "TipsTemplate";
 
     /// The key's text in the colour; transparent black is white, pure red the interface red.
