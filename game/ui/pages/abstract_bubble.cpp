@@ -60,16 +60,16 @@ void AbstractBubble::OnBringIn() {
     _direction = static_cast<BubbleDirection>(
         Param.TryPopGet<std::int32_t>(kDirection, static_cast<std::int32_t>(BubbleDirection::Top)));
     if (bodyRect) {
-        rectSizeListener =
-            engine::Ref<Zarn::RectTransformListener>(bodyRect->GetGameObject().GetComponent<Zarn::RectTransformListener>());
+        rectSizeListener = engine::Ref<Zarn::RectTransformListener>(
+            bodyRect->GetGameObject().GetComponent<Zarn::RectTransformListener>());
         if (rectSizeListener)
             rectSizeListener->rectSizeChanged.Add({this, &AbstractBubble::OnBodySizeChanged});
     }
 }
 
 void AbstractBubble::OnRefresh() {
-    _direction = static_cast<BubbleDirection>(
-        Param.TryPopGet<std::int32_t>(kDirection, static_cast<std::int32_t>(_direction)));
+    _direction =
+        static_cast<BubbleDirection>(Param.TryPopGet<std::int32_t>(kDirection, static_cast<std::int32_t>(_direction)));
     AbstractPage::OnRefresh();
 }
 
@@ -139,7 +139,9 @@ void AbstractBubble::CorrectArrowPos() {
     const engine::Rect arrow = arrowRect->GetRect();
     engine::Transform& bodyTransform = bodyRect->GetTransform();
     engine::Vector3 local = bodyTransform.InverseTransformPoint(arrowRect->GetTransform().GetPosition());
-    const auto clamp = [](float value, float low, float high) { return low <= high ? std::clamp(value, low, high) : value; };
+    const auto clamp = [](float value, float low, float high) {
+        return low <= high ? std::clamp(value, low, high) : value;
+    };
     if (_direction == BubbleDirection::Bottom || _direction == BubbleDirection::Top)
         local.x = clamp(local.x, arrow.width - body.width / 2.0f, body.width / 2.0f - arrow.width);
     else if (_direction == BubbleDirection::Left || _direction == BubbleDirection::Right)
@@ -158,7 +160,8 @@ bool AbstractBubble::BlockHideOnClickSelf(engine::Vector2 screenPoint, const eng
     const engine::Vector2 pivot = bodyRect->GetPivot();
     const auto [left, right] = Span(at.x, body.width * scale, pivot.x);
     const auto [bottom, top] = Span(at.y, body.height * scale, pivot.y);
-    const bool inside = screenPoint.x >= left && screenPoint.x <= right && screenPoint.y >= bottom && screenPoint.y <= top;
+    const bool inside =
+        screenPoint.x >= left && screenPoint.x <= right && screenPoint.y >= bottom && screenPoint.y <= top;
     return inside && NotBlockHideOnClickSelf;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/rect_transform.h"
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/bubble_direction.h"
 

@@ -8,11 +8,11 @@
 #include "game/core/utils/utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
-#include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
@@ -50,8 +50,8 @@ constexpr engine::Color kWarning = engine::Color::Red();
 } // namespace
 
 const std::vector<std::string>& PageHepler::PageCanOverlayMainPage() {
-    static const std::vector<std::string> pages{"SocialPage",   "PopPage_Alteration",   "PopPage_Store",
-                                                "CloseUpPage",  "Main_Weapon",          "PopPage_Versus",
+    static const std::vector<std::string> pages{"SocialPage",           "PopPage_Alteration", "PopPage_Store",
+                                                "CloseUpPage",          "Main_Weapon",        "PopPage_Versus",
                                                 "PopPage_ChestBalance", "PopPage_ChestOpen"};
     return pages;
 }

@@ -52,8 +52,8 @@ public:
     static bool CheckBeforePurchaseBlueprint(const std::string& planeCode);
     static bool IsMainPageBeCover();
     static bool IsMainPageActiveAndNoBeCover(const std::vector<std::string>& exceptPages = {});
-    static engine::Vector2 CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot, engine::Vector2 oldPivot,
-                                            engine::Vector2 oldAnchorPos);
+    static engine::Vector2 CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot,
+                                            engine::Vector2 oldPivot, engine::Vector2 oldAnchorPos);
     /// A world point as a local point of the rectangle, through the UI camera; (0, 0) if it misses.
     static engine::Vector2 GetUIAnchorPositionByWorldPosition(engine::Vector3 worldPos,
                                                               const engine::RectTransform& referenceRect);

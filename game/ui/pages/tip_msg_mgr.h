@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/text.h"
 #include "engine/base/value.h"
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/text.h"
 #include "game/core/base/component_singleton.h"
 
 #include <string>

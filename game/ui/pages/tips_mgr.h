@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/math/animation_curve.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/math/vector.h"
-#include "engine/math/animation_curve.h"
-#include "engine/scene/component.h"
-#include "engine/scene/ref.h"
 #include "game/core/base/component_singleton_ac.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/raw_image.h"
-#include "engine/ui/ui_image.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/ui_image.h"
 
 #include <string>
 

@@ -76,13 +76,15 @@ void ViewLocalizeIndexBinding::OnChange(bool forceChange) {
         index = static_cast<std::int32_t>(std::lround(value.ToDouble()));
     }
     if (index < 0 || index >= static_cast<std::int32_t>(Formats.size())) {
-        engine::Log::Error(engine::Formatter::Format("<color=#FF0000>index:{0} 超出了预设值长度 length:{1}</color>",
-                                                     std::vector<engine::Value>{index, static_cast<std::int32_t>(Formats.size())}) +
-                           " " + Utils::GetDisplayHierarchy(&GetTransform()));
+        engine::Log::Error(
+            engine::Formatter::Format("<color=#FF0000>index:{0} 超出了预设值长度 length:{1}</color>",
+                                      std::vector<engine::Value>{index, static_cast<std::int32_t>(Formats.size())}) +
+            " " + Utils::GetDisplayHierarchy(&GetTransform()));
         return;
     }
     ApplyNewValue(TextBinding::ModifierText(
-        Modifier, TextBinding::LocalizeFormat(Formats[static_cast<std::size_t>(index)], TextBinding::I18NModifier), {}));
+        Modifier, TextBinding::LocalizeFormat(Formats[static_cast<std::size_t>(index)], TextBinding::I18NModifier),
+        {}));
 }
 
 void ViewLocalizeIndexBinding::SetValue(const std::string& text) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/text.h"
 #include "game/ui/binding/bound_member.h"
 #include "game/ui/binding/single_binding.h"
 #include "game/ui/binding/text_binding.h"

@@ -13,10 +13,10 @@
 #include "engine/ui/ui_image.h"
 #include "game/core/base/messenger.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/startup/loader.h"
 #include "game/ui/pages/marks/mark_mgr.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "game/ui/pages/marks/mark_storage.h"
-#include "game/startup/loader.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/button.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/button.h"
 #include "game/ui/binding/text_binding.h"
 #include "game/ui/pages/marks/i_mark.h"
 

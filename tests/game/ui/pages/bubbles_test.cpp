@@ -19,7 +19,7 @@ TEST(BubblePlacement, AutoOpensTowardTheCentreAndGoesVerticalOnTheDiagonal) {
         Vector2 at;
         BubbleDirection side;
     } cases[] = {
-        {{300, 100}, BubbleDirection::Left},  {{100, 300}, BubbleDirection::Bottom},
+        {{300, 100}, BubbleDirection::Left},    {{100, 300}, BubbleDirection::Bottom},
         {{-200, 200}, BubbleDirection::Bottom}, {{-300, -100}, BubbleDirection::Right},
         {{0, 0}, BubbleDirection::Top},
     };
