@@ -2,8 +2,9 @@
 -- page inside a pop-up, the question dialog as a tip page, a second base page and the way back
 -- along the navigation path, the waiting cover swallowing taps, floating tips, bubbles beside
 -- tapped elements (one at the screen's edge) and a hint under a button, the back key's question,
--- red dots that count and clear and stay cleared after a restart, and the same pages in Chinese,
--- at 16:9 and at 4:3.
+-- a chat line typed, edited, given an emoji, sent with its forbidden word masked and its link
+-- tapped, the same pages in Chinese, at 16:9 and at 4:3, and red dots that count, clear and
+-- stay cleared after a restart.
 
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
@@ -245,6 +246,69 @@ settled()
 shot("pop_page_4x3")
 PM.Hide("PopPage_Info", false, true)
 window_size(1280, 720)
+
+-- A chat line on a pop-up panel: typing with caret editing and an emoji, a forbidden word
+-- masked when it is sent, and a link tapped in the sent message.
+local Filter = host.type("Zarn::FilterWordManager")
+Filter.Init()
+wait_until(function() return Filter.Inited() end, 10, "the word list")
+local chat_canvas = ui.canvas("ChatCanvas")
+ui.panel(chat_canvas, "Dim", { x = 0, y = 0, w = 4000, h = 4000, color = { 0.04, 0.07, 0.125, 1 } })
+local chat_panel = ui.template(chat_canvas, [[<Object name="ChatPanel">
+  <RectTransform _sizeDelta="1200,560"/>
+  <UIImage _color="#13213AFF"/>
+  <CutCorners cut="24" lineWidth="2" lineColor="#34507CFF"/>
+  <Object name="ChatField">
+    <RectTransform _sizeDelta="1000,72" _anchoredPosition="0,180"/>
+    <UIImage _color="#1D3152FF"/>
+    <EmojiInputField _targetGraphic="~" m_TextComponent="~/Label" m_Placeholder="~/Hint" m_CharacterLimit="60"
+                     m_CustomCaretColor="true" m_CaretColor="#3CC8FFFF" m_CaretWidth="3"/>
+    <Object name="Label"><RectTransform _sizeDelta="960,60"/>
+      <CustomText _fontSize="34" _alignment="MiddleLeft" _horizontalOverflow="Overflow" _color="#EEF4FFFF"
+                  _richText="false"/></Object>
+    <Object name="Hint"><RectTransform _sizeDelta="960,60"/>
+      <CustomText _fontSize="34" _alignment="MiddleLeft" _color="#93A7C7FF"/></Object>
+  </Object>
+  <Object name="Chat">
+    <RectTransform _sizeDelta="1000,200" _anchoredPosition="0,-40"/>
+    <LinkImageText _fontSize="34" _color="#EEF4FFFF" _alignment="UpperLeft" m_EmojiSize="40" m_EmojiOffsetY="-4"/>
+    <walks::WalkChatModel/>
+    <RootModelView DefaultContext="~"/>
+    <LinkTextOnClickBinding Path="OpenLink"/>
+  </Object>
+</Object>]])
+local field = comp(find("ChatPanel/ChatField"), "Zarn::EmojiUI::EmojiInputField")
+tap("ChatPanel/ChatField")
+wait_until(function() return field:IsFocused() end, 1, "the field takes the keyboard")
+type("Form up you cheater at the gate")
+for _ = 1, 4 do
+    key("Left")
+end
+for _ = 1, 4 do
+    key("Backspace")
+end
+assert(field:GetTextUtf8() == "Form up you cheater at gate", field:GetTextUtf8())
+type("west ")
+assert(field:GetTextUtf8() == "Form up you cheater at west gate", field:GetTextUtf8())
+field:InsertEmoji(4)
+shot("chat_typing")
+-- Sent: the forbidden word is masked, the emoji drawn, and the link is a link.
+local sent = host.type("Zarn::InputFilter").Filter(field:GetTextUtf8(), 60)
+assert(not sent:find("cheater"), "the forbidden word is masked: " .. sent)
+local chat_text = comp(find("ChatPanel/Chat"), "Zarn::LinkImageText")
+chat_text:SetText("Maverick: " .. sent .. " Meet at <a href=base7:#FFB02E>the forward base</a>")
+key("Escape")
+wait(0.2)
+local box = chat_text:HrefInfos()[1].boxes[1]
+local chat_object = find("ChatPanel/Chat")
+local pivot = chat_object:GetTransform():GetPosition()
+local at = { x = pivot.x + (box.x + box.width / 2) * scale(), y = pivot.y + (box.y + box.height / 2) * scale() }
+swipe(at, at, 0.05)
+local chat_model = comp(chat_object, "walks::WalkChatModel")
+wait_until(function() return chat_model:Opened() == 1 end, 2, "the link reaches the page's command")
+assert(chat_model:LastLink() == "base7")
+shot("chat_sent")
+find("ChatCanvas"):SetActive(false)
 
 -- The same pages in Chinese: the cached pages are made again with the new texts.
 languages:SetLanguage("ChineseSimplified")
