@@ -310,6 +310,23 @@ assert(chat_model:LastLink() == "base7")
 shot("chat_sent")
 find("ChatCanvas"):SetActive(false)
 
+-- The language tab, as the settings pop-up shows it: every language under its own name, the one
+-- in use marked; another asks first, and Cancel keeps the language.
+PM.ShowPopTabPage("PopPage_Tabs", "Setting_Language", param({ Title = "LanguageTab" }))
+settled()
+assert(text_of("Setting_Language/Languages/LanguageItem_5/Name") == "简体中文", "the sixth language is named in itself")
+assert(visible("Setting_Language/Languages/LanguageItem_0/Selected"), "English is marked")
+assert(not visible("Setting_Language/Languages/LanguageItem_5/Selected"))
+shot("language_tab")
+tap("Setting_Language/Languages/LanguageItem_5")
+settled()
+assert(visible("ConfirmPage"), "another language asks first")
+tap("Two/Left")
+settled()
+assert(visible("Setting_Language/Languages/LanguageItem_0/Selected"), "cancelled: English stays marked")
+tap("PopPage_Tabs/Frame/Panel/Body/Close")
+settled()
+
 -- The same pages in Chinese: the cached pages are made again with the new texts.
 languages:SetLanguage("ChineseSimplified")
 comp(find("PageCaches"), "ZarnGUI::PageCaches"):Unload()
