@@ -1,54 +1,15 @@
-#include "services/game/player_store.h"
-#include "services/server_context.h"
-#include "services/support/test_server.h"
+#include "services/support/game_pilot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::GamePilot;
 using testing_support::TestServer;
-
-/// A new guest pilot, signed in to the game server.
-class PlanePilot {
-public:
-    explicit PlanePilot(TestServer& server) : _server(server) {
-        const auto reply = server.Json("/user/thirdpartlogin", R"({"accountId":"plane-pilot","thirdPart":"Guest",)"
-                                                               R"("game":"HN8","thirdPartAccountAsUserId":true})");
-        _userId = reply.At("userId").ToString();
-        const auto login = server.Call(
-            "Login", R"({"platform":2,"channel":"Local_","version":"1.0.0","zone":0,"region":"Global"},"plane-pilot")",
-            _userId);
-        EXPECT_EQ(login.At("code").ToInt32(), 0);
-    }
-
-    engine::ValueDict Call(const std::string& method, const std::string& args) {
-        return _server.Call(method, args, _userId);
-    }
-    /// The stored profile, as the next login would send it.
-    engine::ValueDict Stored() {
-        engine::ValueDict profile;
-        _server.Server().RunOnServerThread([&] {
-            profile = Zarn::Services::PlayerStore(_server.Server().Context().Database()).Find(_userId)->profile;
-        });
-        return profile;
-    }
-    void Seed(const std::string& key, engine::Value value) {
-        _server.Server().RunOnServerThread([&] {
-            Zarn::Services::PlayerStore store(_server.Server().Context().Database());
-            auto player = store.Find(_userId);
-            player->profile.Set(key, std::move(value));
-            store.Save(*player);
-        });
-    }
-
-private:
-    TestServer& _server;
-    std::string _userId;
-};
 
 TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNotAllowed) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     EXPECT_EQ(pilot.Stored().At("OwnerPlanes").ToString(), R"(["C01"])");
 
     // C02 unlocks at level 2: a level-1 pilot is refused at the price, and nothing is paid.
@@ -95,7 +56,7 @@ TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNot
 
 TEST(PlaneMethods, ALevelUpSpendsBlueprintsAndGoldOnceAndRefusesAShortfallOfBlueprints) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     pilot.Seed("Blueprint", std::string(R"({"C01":12})"));
 
     const auto up = pilot.Call("PlaneLogic:UpgradePlaneLevel", R"("C01","gold")");
@@ -120,7 +81,7 @@ namespace {
 
 TEST(TechMethods, AStepIsPaidAtThePlanesPriceAndOpensTheNextPositionsOnlyWhenTheirPrerequisiteIsFinished) {
     TestServer server;
-    PlanePilot pilot(server);
+    GamePilot pilot(server);
     // Position 6 follows position 1, which is not finished.
     EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",6)").At("code").ToInt32(), -50100);
     EXPECT_EQ(pilot.Call("PlaneLogic:UpgradeTech", R"("C01",99)").At("code").ToInt32(), -99992);
@@ -139,6 +100,48 @@ TEST(TechMethods, AStepIsPaidAtThePlanesPriceAndOpensTheNextPositionsOnlyWhenThe
     ASSERT_EQ(opened.At("code").ToInt32(), 0);
     EXPECT_EQ(opened.At("Gold").ToInt32(), 4300);
     EXPECT_EQ(engine::Json::Parse(opened.At("TutorialStage").ToString()).AsDict()->At("UpgradeTech").ToInt32(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BlueprintMethods, CardsMakeUpWhatTheNextLevelLacksAndScrollsFillItOneAtATime) {
+    TestServer server;
+    GamePilot pilot(server);
+    pilot.Seed("MiscRes", std::string(R"({"LTZHK_C":12,"LTJZ_C":1,"LTJZ_RY":1,"LTJZ_B":1})"));
+    pilot.Seed("Blueprint", std::string(R"({"C01":3})"));
+
+    // 3 of 10 held: seven cards are used, not twelve.
+    const auto card = pilot.Call("PlaneLogic:UseBpRedeemCard", R"("LTZHK_C","C01")");
+    ASSERT_EQ(card.At("code").ToInt32(), 0) << card.At("errorMsg").ToString();
+    EXPECT_EQ(card.At("Blueprint").ToString(), R"({"C01":10})");
+    EXPECT_EQ(engine::Json::Parse(card.At("MiscRes").ToString()).AsDict()->At("LTZHK_C").ToInt32(), 5);
+
+    struct Refusal {
+        const char* what;
+        const char* method;
+        const char* args;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {"nothing lacking", "PlaneLogic:UseBpRedeemCard", R"("LTZHK_C","C01")", -99992},
+        {"a scroll of another class", "PlaneLogic:UseBpRedeemScroll", R"("LTJZ_B","C02")", -99992},
+        {"a card sent as a scroll", "PlaneLogic:UseBpRedeemScroll", R"("LTZHK_C","C02")", -99992},
+        {"a card not held", "PlaneLogic:UseBpRedeemCard", R"("LTZHK_B","B01")", -50000},
+        {"no such plane", "PlaneLogic:UseBpRedeemCard", R"("LTZHK_C","Z99")", -90101},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::string before = pilot.Stored().At("MiscRes").ToString();
+        EXPECT_EQ(pilot.Call(refusal.method, refusal.args).At("code").ToInt32(), refusal.code) << refusal.what;
+        EXPECT_EQ(pilot.Stored().At("MiscRes").ToString(), before) << refusal.what;
+    }
+
+    // A plane not owned yet may collect blueprints too; the random scroll fits any class.
+    const auto scroll = pilot.Call("PlaneLogic:UseBpRedeemScroll", R"("LTJZ_RY","B01")");
+    ASSERT_EQ(scroll.At("code").ToInt32(), 0);
+    EXPECT_EQ(engine::Json::Parse(scroll.At("Blueprint").ToString()).AsDict()->At("B01").ToInt32(), 20);
+    EXPECT_EQ(pilot.Call("PlaneLogic:UseBpRedeemScroll", R"("LTJZ_RY","B02")").At("code").ToInt32(), -50000);
 }
 
 } // namespace
