@@ -144,6 +144,17 @@ assert(text_of("TipsParent/TipsTemplate/Label") == "Not enough gold")
 assert(RT.Of(find("TipsParent/TipsTemplate")):GetAnchoredPosition().y < rising, "the new tip starts low again")
 wait(3)
 assert(comp(find("TipsParent/TipsTemplate"), "engine::CanvasGroup"):GetAlpha() < 0.05, "the tip has faded")
+-- A collected reward flies up from where it was taken, and says when it is done.
+local flown = false
+local from = find("LockPage/Card/Padlock"):GetTransform():GetPosition()
+Tips.Inst():CreateRewardTip("Icon_Gold", Language.GetValue("RewardGold"):gsub("{0}", "250"), from, 0.2,
+                            function() flown = true end)
+wait(0.6)
+assert(text_of("TipsParent/RewardAnim/Count") == "+250", "the reward tip shows its amount")
+shot("reward_tip")
+wait_until(function() return flown end, 3, "the reward tip's end")
+wait(0.1)
+assert(not exists("TipsParent/RewardAnim"), "the reward tip is gone")
 
 -- Two elements on the base page that explain themselves in a bubble: one in the middle, one at
 -- the screen's right edge.

@@ -176,7 +176,20 @@ def arrow_layers(fill, line):
     return at
 
 
-SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers}
+def coin_layers(fill, rim):
+    # A coin: a disc with a raised rim and an inner ring struck on its face.
+    def at(x, y):
+        r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
+        if r > 0.5:
+            return None
+        if r > 0.4 or 0.24 < r < 0.29:
+            return rim
+        return fill
+
+    return at
+
+
+SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers}
 
 
 def render(width, height, draw):

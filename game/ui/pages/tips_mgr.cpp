@@ -23,7 +23,7 @@ namespace {
 constexpr engine::Color kUiRed{250.0f / 255.0f, 90.0f / 255.0f, 50.0f / 255.0f, 1.0f};
 
 engine::Routine DelayedRewardTip(engine::Ref<TipsMgr> manager, std::string iconName, std::string tip,
-                                 engine::Vector3 worldPosition, float delay, std::function<void()> onComplete) {
+                                 engine::Vector3 worldPosition, float delay, engine::Delegate<void()> onComplete) {
     co_await engine::WaitForSeconds{delay};
     if (TipsMgr* live = manager.Get())
         live->CreateRewardTip(iconName, tip, worldPosition, std::move(onComplete));
@@ -90,13 +90,13 @@ void TipsMgr::Create(const std::string& key, engine::Color color, const std::vec
 }
 
 void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
-                              float delay, std::function<void()> onComplete) {
+                              float delay, engine::Delegate<void()> onComplete) {
     StartRoutine(DelayedRewardTip(engine::Ref<TipsMgr>(*this), iconName, tip, worldPosition, std::max(delay, 0.0f),
                                   std::move(onComplete)));
 }
 
 void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
-                              std::function<void()> onComplete) {
+                              engine::Delegate<void()> onComplete) {
     engine::GameObject* instance = Zarn::Loader::InstantiateUITemplate("RewardAnim", TipParent());
     if (instance == nullptr)
         return;
@@ -105,13 +105,17 @@ void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& ti
     transform.SetLocalScale({1.0f, 1.0f, 1.0f});
     transform.SetLocalRotation(engine::Quaternion::Identity());
     transform.SetPosition(worldPosition);
-    if (auto* image = instance->GetComponentInChildren<engine::UIImage>())
-        image->SetSprite(Zarn::Loader::SpriteLoader(iconName));
+    if (auto* image = instance->GetComponentInChildren<engine::UIImage>()) {
+        // An icon the bundle lacks leaves no blank square: only the text flies.
+        auto sprite = Zarn::Loader::SpriteLoader(iconName);
+        image->SetEnabled(sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
     if (auto* label = instance->GetComponentInChildren<engine::Text>())
         label->SetText(tip);
     if (auto* tweens = instance->GetComponent<Zarn::MultiTweenManager>()) {
         if (onComplete)
-            tweens->OnComplete = std::move(onComplete);
+            tweens->OnComplete = [onComplete] { onComplete(); };
         tweens->Play();
     }
 }

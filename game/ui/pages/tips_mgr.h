@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/animation_curve.h"
+#include "engine/base/delegate.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -61,9 +62,9 @@ public:
     void Create(const std::string& key, engine::Color color);
     void Create(const std::string& key, engine::Color color, const std::vector<std::string>& args);
     void CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
-                         float delay, std::function<void()> onComplete);
+                         float delay, engine::Delegate<void()> onComplete);
     void CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
-                         std::function<void()> onComplete);
+                         engine::Delegate<void()> onComplete);
 
     TextTipData* TipData();
     engine::Transform* TipParent();
