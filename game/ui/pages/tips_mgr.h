@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/animation_curve.h"
 #include "engine/base/delegate.h"
+#include "engine/math/animation_curve.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
