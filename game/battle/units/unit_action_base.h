@@ -14,8 +14,10 @@
 
 namespace Zarn {
 
+class MissileTrace;
 class UnitHierarchyKeeper;
 class UnitManager;
+struct MissileProperty;
 struct UnitProperty;
 enum class PlaneAttrType : std::int32_t;
 
@@ -69,6 +71,13 @@ public:
     float GetHpProgress() const;
     /// Whether an attribute that applies only at high or low energy or armour applies now.
     bool IsSpecialAttrActive(PlaneAttrType attrType) const;
+
+    /// A missile launch of any unit: a pooled missile at the place, armed with the rest; null
+    /// when the missile pool cannot be reached and the launch is lost.
+    static MissileTrace* MissileFire_Base(std::int16_t fireId, UnitManager* attacker,
+                                          const Zarn::MissileProperty& missileProperty, engine::Vector3 position,
+                                          engine::Quaternion rotation, float startSpeed, engine::Vector3 rotateSpeed,
+                                          UnitManager* target, bool isLocal);
 
 private:
     void Announce() const;
