@@ -34,6 +34,8 @@ void PlaneHierarchyKeeper::Die() {
 
 engine::GameObject* PlaneHierarchyKeeper::CreatMissileMode(const std::string& missileName, engine::Transform& parent,
                                                            engine::Vector3 scale) {
+    if (!ABManager::IsAssetbundleLoaded(kMissileBundle))
+        return nullptr;
     const auto model = ABManager::LoadAsset<engine::ModelAsset>(kMissileBundle, missileName);
     if (!model)
         return nullptr;

@@ -72,7 +72,8 @@ void PoolManager::LoadTemplateSpecify(const std::string& poolName, const std::st
     if (Templates.contains(poolName) && Templates[poolName])
         return;
     engine::GameObject* source = nullptr;
-    if (ABManager::LoadAsset<engine::SceneTemplate>(kEffectBundle, templatePath, false))
+    if (ABManager::IsAssetbundleLoaded(kEffectBundle) &&
+        ABManager::LoadAsset<engine::SceneTemplate>(kEffectBundle, templatePath, false))
         source = Loader::TemplatePrototype(kEffectBundle, templatePath);
     // PENDING(battle/effects): the effect templates of the content bundles replace the made ones
     if (source == nullptr)

@@ -43,6 +43,8 @@ MissileTrace& MissilePool::Make() {
     object.SetLayer(LayerMgr::Layer_Weapon());
     object.SetActive(false);
     for (const char* name : kModels) {
+        if (!ABManager::IsAssetbundleLoaded(kMissileBundle))
+            break;
         const auto model = ABManager::LoadAsset<engine::ModelAsset>(kMissileBundle, name, false);
         if (!model)
             continue;

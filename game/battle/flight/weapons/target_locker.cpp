@@ -53,6 +53,8 @@ void TargetLocker::SearchTargets(UnitManager* globalTarget) {
         tgt = globalTarget->GetGameObject().GetComponent<MissileTarget>();
     if (tgt == nullptr)
         return;
+    if (!tgt->UnitManager)
+        tgt->UnitManager = globalTarget;
     if (!_lockerManager->Canlock(tgt)) {
         AllUnlock();
         return;

@@ -176,10 +176,10 @@ protected:
         auto& box = object.AddComponent<engine::BoxCollider>();
         box.SetSize({12.0f, 4.0f, 12.0f});
         auto& action = object.AddComponent<TargetPlane>();
-        object.AddComponent<MissileTarget>();
-        object.AddComponent<TargetKeeper>();
         auto& unit = object.AddComponent<UnitManager>();
         unit.Action = action;
+        object.AddComponent<MissileTarget>();
+        unit.Keeper = object.AddComponent<TargetKeeper>();
         engine::ByteDict data;
         data.Set(CloudMsgKey::HashCode, engine::Value(hashCode));
         data.Set(CloudMsgKey::Camp, engine::Value(static_cast<std::uint8_t>(camp)));
