@@ -29,6 +29,8 @@ public:
     void UpdateUnitAction(const engine::ByteDict& parameters) override;
     void InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) override;
     void UpdateUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) override;
+    /// A plane nobody flies here keeps its cruise speed; the flown ones answer from their controls.
+    float GetSpeed() const override { return NowSpeed; }
     virtual void UpdateMissileProperty(const MissileProperty& record) { MissileProperty = record; }
     virtual void UpdateCannonProperty(const CannonProperty& record) { CannonProperty = record; }
 

@@ -14,6 +14,10 @@ constexpr const char* kMissileBundle = "plane/missiles.ab";
 
 } // namespace
 
+engine::Vector3 PlaneHierarchyKeeper::GetMissileScale(const std::string&) const {
+    return engine::Vector3::One();
+}
+
 void PlaneHierarchyKeeper::FillMissingReferences() {
     UnitHierarchyKeeper::FillMissingReferences();
     if (!FlyAudioSource)

@@ -38,11 +38,16 @@ public:
     void Die() override;
     /// Fits the missile's models to the first mount of each side.
     void AssemblyMissile(const std::string& missileName);
-    virtual engine::Vector3 GetMissileScale(const std::string& missileName) const = 0;
+    /// The missile models' scale on this plane's model; their own size by default.
+    virtual engine::Vector3 GetMissileScale(const std::string& missileName) const;
 
     /// A missile model of `missileName` under `parent`, at rest on it.
     static engine::GameObject* CreatMissileMode(const std::string& missileName, engine::Transform& parent,
                                                 engine::Vector3 scale);
+
+protected:
+    /// A template's keeper finds what it was not given as soon as it is made.
+    void OnObjectCreated() override { FillMissingReferences(); }
 };
 
 } // namespace Zarn

@@ -109,7 +109,7 @@ const engine::ColorGradient& DustColours() {
 /// A fireball and the smoke that lingers after it, scaled by `scale`.
 void Explosion(engine::GameObject& object, float scale, float life) {
     Burst fire;
-    fire.count = 26;
+    fire.count = 16;
     fire.lifetime = 0.7f * life;
     fire.speedMin = 8.0f * scale;
     fire.speedMax = 28.0f * scale;
@@ -157,7 +157,7 @@ const std::map<std::string, Kind>& Kinds() {
     static const std::map<std::string, Kind> kinds{
         {"BigExplosion", {3.0f, 2.5f, 0}},
         {"BigExplosionPlayer", {2.0f, 2.5f, 0}},
-        {"MissileExplosionShort", {1.2f, 1.5f, 0}},
+        {"MissileExplosionShort", {0.5f, 1.5f, 0}},
         {"MissileExplosionLong", {1.6f, 2.5f, 0}},
         {"MissileToTerrainExplosion", {1.6f, 2.0f, 2}},
         {"CannonExplosion", {0.3f, 0.4f, 3}},
@@ -214,10 +214,7 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         break;
     }
     }
-    auto& control = object.AddComponent<ExplosionParticlesControl>();
-    control.lastTime = kind.life;
-    for (engine::ParticleSystem* particles : object.GetComponentsInChildren<engine::ParticleSystem>())
-        control.particleSystems.emplace_back(particles);
+    object.AddComponent<ExplosionParticlesControl>().lastTime = kind.life;
     object.SetActive(false);
     return &object;
 }
@@ -235,7 +232,7 @@ engine::GameObject& BattleEffectTemplates::MakeMissileSmoke(engine::Transform& p
     particles.main.simulationSpace = engine::SimulationSpace::World;
     particles.main.maxParticles = 600;
     particles.emission.rateOverTime = 30.0f;
-    particles.emission.rateOverDistance = 0.25f;
+    particles.emission.rateOverDistance = 0.5f;
     particles.shape.shape = engine::EmitterShape::Sphere;
     particles.shape.radius = 0.5f;
     particles.colorOverLifetime.enabled = true;
@@ -244,7 +241,7 @@ engine::GameObject& BattleEffectTemplates::MakeMissileSmoke(engine::Transform& p
     particles.sizeOverLifetime.enabled = true;
     engine::AnimationCurve grow;
     grow.AddKey(0.0f, 1.0f);
-    grow.AddKey(1.0f, 4.0f);
+    grow.AddKey(1.0f, 2.5f);
     particles.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
     auto& renderer = object.AddComponent<engine::ParticleSystemRenderer>();
     renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::AlphaBlend, SoftDisc()));

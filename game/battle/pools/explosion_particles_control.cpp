@@ -10,8 +10,18 @@ namespace Zarn {
 
 engine::Camera* ExplosionParticlesControl::GetCamera() {
     // PENDING(battle/camera): CameraManager.CurrentCamera once the camera manager exists
-    const auto& cameras = engine::Camera::AllCameras();
-    return cameras.empty() ? nullptr : cameras.front();
+    // Until then: the first camera that looks into the world in perspective (the UI draws flat).
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (camera != nullptr && !camera->orthographic)
+            return camera;
+    }
+    return nullptr;
+}
+
+void ExplosionParticlesControl::OnObjectCreated() {
+    particleSystems.clear();
+    for (engine::ParticleSystem* particles : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        particleSystems.emplace_back(particles);
 }
 
 void ExplosionParticlesControl::Play(const std::string& pool, engine::Transform* bind) {

@@ -34,6 +34,8 @@ public:
     static engine::Camera* GetCamera();
 
 protected:
+    /// Copies made by the pools take their own particles, not the template's.
+    void OnObjectCreated() override;
     void OnFrame() override;
 };
 

@@ -4,9 +4,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
+#include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/modes/camp.h"
 #include "game/battle/net/damage_source.h"
+#include "game/battle/net/missile_property.h"
 #include "game/battle/units/unit_kinds.h"
+#include "game/battle/units/unit_manager.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/battle/flight/weapons/target_locker.h"
+#include "game/battle/units/unit_manager.h"
 
 #include <memory>
 #include <vector>

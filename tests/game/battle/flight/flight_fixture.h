@@ -197,7 +197,6 @@ protected:
     };
     /// A computer plane's keeper in miniature: it only takes the object away at death.
     struct TargetKeeper : PlaneHierarchyKeeper {
-        void OnObjectCreated() override { FillMissingReferences(); }
         engine::Vector3 GetMissileScale(const std::string&) const override { return engine::Vector3::One(); }
     };
 

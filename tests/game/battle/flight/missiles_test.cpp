@@ -151,7 +151,8 @@ TEST_F(MissilesTest, SteeringFollowsItsTuning) {
     LocalTrace trace(missile);
     engine::GameObject& target = engine::GameObject::Create("Goal");
     target.GetTransform().SetPosition({0.0f, 0.0f, 1000.0f});
-    trace.SetUp(property, launcher.Manager.Get(), object.GetTransform(), &target.GetTransform(), 1000.0f, 0.0f, 0.0f, 0.0f, {}, 40.0f);
+    trace.SetUp(property, launcher.Manager.Get(), object.GetTransform(), &target.GetTransform(), 1000.0f, 0.0f, 0.0f,
+                0.0f, {}, 40.0f);
     EXPECT_FLOAT_EQ(trace.MaxRotateAngle(), 75.0f);
     EXPECT_FLOAT_EQ(trace.RealMaxSpeed(), 300.0f) << "raised to the missile's speed";
     float t = 0.0f;
