@@ -169,6 +169,22 @@ action:CannonPress(false)
 wait_until(function() return not action:IsCannonCooling() end, 3, "the cannon cooling down")
 assert(action:IsAlive(), "still flying")
 
+-- A climb-out: the nose comes up 70 degrees while the camera falls behind, then the camera comes
+-- back behind the plane and the player has it again.
+local control = comp(plane, "Zarn::PlayerControl5")
+local rig = find("Player/CameraOffset"):GetTransform()
+host.type("Zarn::FightOperateController").Instance():Climbout(false)
+wait(0.5)
+shot("climb_out")
+wait_until(function() return not control.IsAerobatic and not control:AerobaticLastStep() end, 8, "the climb-out ending")
+assert(rig:GetParent() ~= nil, "the camera rides on the plane again")
+shot("climb_out_done")
+-- Level off again before the fight.
+key_down("S")
+wait_until(function() local x = root:GetEulerAngles().x return x < 180 or x > 355 end, 6, "the nose coming down")
+key_up("S")
+wait(1.0)
+
 -- Lock and kill: an enemy flies ahead, the locker takes it once it has stayed in view and range for
 -- the lock time, and a missile from the pylon chases it down, trailing smoke.
 local Vec = {}
