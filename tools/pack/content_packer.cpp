@@ -20,6 +20,7 @@
 #include "world_content.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -155,10 +156,20 @@ void ContentPacker::PackTables() {
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);
         Bundle(kConfigBundle, name, std::move(bytes));
     }
+    // A script in a folder goes to that folder's bundle, as the game's loader looks for it:
+    // lua/core/Runtime.lua is "core.Runtime", entry Runtime.lua of encrypted/luascripts.core.ab.
     for (const fs::path& script : FilesUnder(fs::path(_options.contentDir) / "lua", {".lua"})) {
         _inputs.insert(script.string());
-        Bundle(kLuaBundle, fs::relative(script, fs::path(_options.contentDir) / "lua").generic_string(),
-               ReadBytes(script));
+        const fs::path relative = fs::relative(script, fs::path(_options.contentDir) / "lua");
+        std::string bundle = kLuaBundle;
+        if (relative.has_parent_path()) {
+            std::string prefix = relative.parent_path().generic_string();
+            std::replace(prefix.begin(), prefix.end(), '/', '.');
+            std::transform(prefix.begin(), prefix.end(), prefix.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            bundle = "encrypted/luascripts." + prefix + ".ab";
+        }
+        Bundle(bundle, relative.filename().generic_string(), ReadBytes(script));
     }
 }
 
