@@ -34,6 +34,8 @@ public:
     void setFighterLocal(float ax, float ay, float az, float maxAngleZ);
     /// The chase camera's sideways offset for the stored input.
     void DoGeneralFollow();
+    /// The chase camera's sideways offset from the stick alone.
+    void setCameraOffset();
     /// Forgets the turn rates (after a manoeuvre that reversed the heading).
     void ResetGravityParams();
 
@@ -67,7 +69,6 @@ private:
     float gravityMovePro = 0.0f;
     SmoothingState _gx, _gy, _x, _y, _z;
 
-    void setCameraOffset();
     float Smooth(float cur, float should, float maxValue, float timeMin, float timeMax, EaseType ease,
                  SmoothingState& state) const;
 };

@@ -29,7 +29,11 @@ float EaseOutQuad(float start, float end, float t) {
 
 } // namespace
 
-PlayerAerobaticControl::PlayerAerobaticControl() : climbCameraRetrieveRotateSpeedCurve(FlyCtlParams::LinearCurve()) {}
+// The climb-out's camera return starts at 30 % of its top rate even with the pivot pitched 70
+// degrees or more, where a curve through 0 would never bring it back.
+PlayerAerobaticControl::PlayerAerobaticControl()
+    : climbCameraRetrieveRotateSpeedCurve(engine::AnimationCurve(
+          {engine::Keyframe{0.0f, 0.3f, 0.0f, 0.7f}, engine::Keyframe{1.0f, 1.0f, 0.7f, 0.0f}})) {}
 
 bool PlayerAerobaticControl::Reset::Advance(float dt) {
     usedTime += dt;
