@@ -157,8 +157,11 @@ void ContentPacker::PackTables() {
     }
     for (const fs::path& script : FilesUnder(fs::path(_options.contentDir) / "lua", {".lua"})) {
         _inputs.insert(script.string());
-        Bundle(kLuaBundle, fs::relative(script, fs::path(_options.contentDir) / "lua").generic_string(),
-               ReadBytes(script));
+        const std::string name = fs::relative(script, fs::path(_options.contentDir) / "lua").generic_string();
+        std::vector<std::uint8_t> bytes = ReadBytes(script);
+        // The game server runs some of the scripts too (the battle result), from the plain copy.
+        WriteIfChanged((fs::path(_options.outDir) / "lua" / name).string(), bytes);
+        Bundle(kLuaBundle, name, std::move(bytes));
     }
 }
 

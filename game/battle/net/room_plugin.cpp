@@ -1,3 +1,4 @@
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/room_plugin.h"
 
 #include "engine/base/formatter.h"
@@ -12,6 +13,8 @@
 #include "game/startup/game_config.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Zarn {
 
@@ -174,8 +177,12 @@ void RoomPlugin::EventCall(std::uint8_t code, const engine::ByteDict& parameters
         }
     }
 
-    // PENDING(battle): the battlefield manager's own codes (its BattlefieldEvent list) go to
-    // BattlefieldMgr.OnEvent with the content and the sender; until it exists they are dropped.
+    const auto& routed = BattlefieldMgr::BattlefieldEvent();
+    if (std::find(routed.begin(), routed.end(), code) != routed.end()) {
+        if (BattlefieldMgr::Exist())
+            BattlefieldMgr::Inst()->OnEvent(code, content, sender);
+        return;
+    }
     switch (code) {
     case PlaneEventCode::PrepareToRejoinGroup:
         PrepareToRejoinGroup(content);
@@ -236,7 +243,8 @@ void RoomPlugin::ChangeMasterClient(const engine::Value& content) {
 void RoomPlugin::GameOverComplete(const engine::Value& content) {
     if (content.Is<std::string>())
         GameOver(content);
-    // PENDING(battle): BattlefieldMgr.GameOverComplete when the battlefield manager exists.
+    if (BattlefieldMgr::Exist())
+        BattlefieldMgr::Inst()->GameOverComplete();
 }
 
 void RoomPlugin::Note(std::string_view notification, std::string_view argument) const {

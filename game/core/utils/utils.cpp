@@ -1,5 +1,7 @@
+#include "game/battle/net/game_room_mgr.h"
 #include "game/core/utils/utils.h"
 
+#include "engine/relay/relay_client.h"
 #include "engine/base/enum_types.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/uri.h"
@@ -142,10 +144,12 @@ void Utils::Logout() {
         languages->LoadLanguage();
     UserProfile::Inst().Reset();
     CfgDataCollection::UnloadAll();
-    // PENDING(battle): GameRoomMgr.Reset, if present
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->Reset();
     // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
     // PENDING(platform): ShareMgr.Logout, if present
-    // PENDING(battle): disconnect the relay client when it is connected
+    if (engine::RelayClient::IsConnected())
+        engine::RelayClient::Disconnect();
     if (OnlineTimeCheckerMgr::Exist())
         OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();
