@@ -154,7 +154,7 @@ end
 
 function CalcBattleResult(statusText)
     local status = json.decode(statusText)
-    if type(status) ~= "table" then error("the battle status is not an object") end
+    if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
     local level = math.max(integer(status.MissionID), 0)
 
     local win, killGold, kills, waves = 0, 0, 0, 0
