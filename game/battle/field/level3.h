@@ -20,6 +20,7 @@ public:
     static constexpr const char* kHangarScene = "Level2_3D";
 
     static inline std::string NextLevel = kBattleScene;
+    static const std::string& GetNextLevel() { return NextLevel; }
 
     engine::Ref<engine::Transform> UIParent;
     engine::Ref<engine::GameObject> Logo;
