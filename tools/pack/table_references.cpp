@@ -242,8 +242,8 @@ void TableReferences::CheckCampaignLevels() const {
         for (std::size_t i = 1; i < rows->Count(); ++i)
             grades.insert(FirstInt((*rows)[i].ToString(), ','));
     }
-    for (const char* name : {"map_defence", "map_blitz", "map_duel", "map_spy", "map_boss", "map_survival",
-                             "map_sweep", "map_pilotless", "map_airRaid"}) {
+    for (const char* name : {"map_defence", "map_blitz", "map_duel", "map_spy", "map_boss", "map_survival", "map_sweep",
+                             "map_pilotless", "map_airRaid"}) {
         const fs::path* source = Source(name);
         if (!source)
             continue;

@@ -43,12 +43,24 @@ public:
     std::int32_t GetTime() const;
     void AddEvent(std::shared_ptr<engine::ValueDict> record);
     void AddEvent_UnitDestroy(std::int32_t eventCode, std::int32_t unitLevel);
-    void AddEvent_UnitDestroy_AIPlane(std::int32_t level) { AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_AIPlane, level); }
-    void AddEvent_UnitDestroy_RadarUnit(std::int32_t level) { AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_RadarUnit, level); }
-    void AddEvent_UnitDestroy_BalloonBomb(std::int32_t level) { AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_BalloonBomb, level); }
-    void AddEvent_UnitDestroy_AAGun(std::int32_t level) { AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_AAGun, level); }
-    void AddEvent_UnitDestroy_AAMissile(std::int32_t level) { AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_AAMissile, level); }
-    void AddEvent_UnitDestroy_Pilotless(std::int32_t level) { AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_Pilotless, level); }
+    void AddEvent_UnitDestroy_AIPlane(std::int32_t level) {
+        AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_AIPlane, level);
+    }
+    void AddEvent_UnitDestroy_RadarUnit(std::int32_t level) {
+        AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_RadarUnit, level);
+    }
+    void AddEvent_UnitDestroy_BalloonBomb(std::int32_t level) {
+        AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_BalloonBomb, level);
+    }
+    void AddEvent_UnitDestroy_AAGun(std::int32_t level) {
+        AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_AAGun, level);
+    }
+    void AddEvent_UnitDestroy_AAMissile(std::int32_t level) {
+        AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_AAMissile, level);
+    }
+    void AddEvent_UnitDestroy_Pilotless(std::int32_t level) {
+        AddEvent_UnitDestroy(BattleEventsCode::UnitDestroy_Pilotless, level);
+    }
     void AddEvent_PassWave(std::int32_t wave);
     void AddEvent_MissionResult(GameResult result);
 

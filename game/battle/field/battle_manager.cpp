@@ -37,18 +37,30 @@ constexpr std::int32_t kResultRejected = -99993;
 /// The offline controller class of a game mode; none for the modes the room layer controls.
 const char* OfflineController(GameMode mode) {
     switch (mode) {
-    case GameMode::Tutorial: return "Zarn::TutorialController";
-    case GameMode::Map_Defence: return "Zarn::MapCtl_Defence";
-    case GameMode::Map_Duel: return "Zarn::MapCtl_Duel";
-    case GameMode::Map_Survival: return "Zarn::MapCtl_Survival";
-    case GameMode::Map_Blitz: return "Zarn::MapCtl_Blitz";
-    case GameMode::Map_Spy: return "Zarn::MapCtl_Spy";
-    case GameMode::Map_Sweep: return "Zarn::MapCtl_Sweep";
-    case GameMode::Map_Pilotless: return "Zarn::MapCtl_Pilotless";
-    case GameMode::Map_AirRaid: return "Zarn::MapCtl_AirRaid";
-    case GameMode::Map_Boss: return "Zarn::MapCtl_Boss";
-    case GameMode::DrGhost: return "Zarn::GameCtl_DrGhost";
-    default: return nullptr;
+    case GameMode::Tutorial:
+        return "Zarn::TutorialController";
+    case GameMode::Map_Defence:
+        return "Zarn::MapCtl_Defence";
+    case GameMode::Map_Duel:
+        return "Zarn::MapCtl_Duel";
+    case GameMode::Map_Survival:
+        return "Zarn::MapCtl_Survival";
+    case GameMode::Map_Blitz:
+        return "Zarn::MapCtl_Blitz";
+    case GameMode::Map_Spy:
+        return "Zarn::MapCtl_Spy";
+    case GameMode::Map_Sweep:
+        return "Zarn::MapCtl_Sweep";
+    case GameMode::Map_Pilotless:
+        return "Zarn::MapCtl_Pilotless";
+    case GameMode::Map_AirRaid:
+        return "Zarn::MapCtl_AirRaid";
+    case GameMode::Map_Boss:
+        return "Zarn::MapCtl_Boss";
+    case GameMode::DrGhost:
+        return "Zarn::GameCtl_DrGhost";
+    default:
+        return nullptr;
     }
 }
 
@@ -118,11 +130,14 @@ bool BattleManager::IsFlagTarget(const UnitManager* unit) {
     if (unit == nullptr)
         return false;
     switch (RoomGameMode()) {
-    case GameMode::CLG_BB: return unit->SpecificType == SpecificType::BalloonBomb;
+    case GameMode::CLG_BB:
+        return unit->SpecificType == SpecificType::BalloonBomb;
     case GameMode::Map_Sweep:
     case GameMode::Map_Pilotless:
-    case GameMode::Map_AirRaid: return unit->UnitFlag == 1;
-    default: return false;
+    case GameMode::Map_AirRaid:
+        return unit->UnitFlag == 1;
+    default:
+        return false;
     }
 }
 
@@ -248,11 +263,12 @@ void BattleManager::OnPostReply(const JsonRPCResult& reply) {
     }
     engine::Log::Warning(fmt::format("CalcBattleResult failed with code {} (post {})", code, _repostGameResultCount));
     if (_repostGameResultCount <= MaxRepostCount)
-        ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Retry", {this, &BattleManager::DoPostGameResult},
-                         false, false);
+        ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Retry",
+                                  {this, &BattleManager::DoPostGameResult}, false, false);
     else
-        ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Retry", {this, &BattleManager::DoPostGameResult},
-                         "Cancel", {[] { Utils::Logout(); }}, false, false);
+        ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Retry",
+                                  {this, &BattleManager::DoPostGameResult}, "Cancel", {[] { Utils::Logout(); }}, false,
+                                  false);
 }
 
 } // namespace Zarn

@@ -45,19 +45,26 @@ const char* OnlineController(GameMode mode) {
     case GameMode::PVP_4v4:
     case GameMode::League_Qualifying:
     case GameMode::League_Group:
-    case GameMode::League_Final: return "Zarn::PvpController";
-    case GameMode::Territory: return "Zarn::TerritoryController";
-    case GameMode::ColSato: return "Zarn::GameCtl_ColSato";
-    case GameMode::LtGenVictor: return "Zarn::GameCtl_LtGenVictor";
-    case GameMode::CLG_SC: return "Zarn::GameCtl_ScoreChallenge";
-    default: return nullptr;
+    case GameMode::League_Final:
+        return "Zarn::PvpController";
+    case GameMode::Territory:
+        return "Zarn::TerritoryController";
+    case GameMode::ColSato:
+        return "Zarn::GameCtl_ColSato";
+    case GameMode::LtGenVictor:
+        return "Zarn::GameCtl_LtGenVictor";
+    case GameMode::CLG_SC:
+        return "Zarn::GameCtl_ScoreChallenge";
+    default:
+        return nullptr;
     }
 }
 
 } // namespace
 
 const std::vector<std::uint8_t>& BattlefieldMgr::BattlefieldEvent() {
-    static const std::vector<std::uint8_t> codes{21, 20, 13, 14, 16, 50, 0, 1, 3, 63, 12, 48, 49, 55, 22, 54, 24, 66, 99};
+    static const std::vector<std::uint8_t> codes{21, 20, 13, 14, 16, 50, 0,  1,  3, 63,
+                                                 12, 48, 49, 55, 22, 54, 24, 66, 99};
     return codes;
 }
 
@@ -71,8 +78,8 @@ void BattlefieldMgr::Construct() {
         try {
             _terrainLoad = engine::SceneManager::LoadSceneAsync(_terrainScene, engine::LoadSceneMode::Additive);
         } catch (const engine::Error& error) {
-            engine::Log::Error(fmt::format("BattlefieldMgr : the terrain scene {} cannot load: {}", _terrainScene,
-                                           error.what()));
+            engine::Log::Error(
+                fmt::format("BattlefieldMgr : the terrain scene {} cannot load: {}", _terrainScene, error.what()));
             _terrainLoadFailed = true;
         }
     }
@@ -178,8 +185,12 @@ void BattlefieldMgr::AddUnit(Unit& unit) {
 void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& content, std::int32_t senderId) {
     try {
         switch (eventCode) {
-        case 0: PlayerJoinBattlefiled(content.ToUInt8()); break;
-        case 1: PlayerLeaveBattlefiled(content.ToUInt8()); break;
+        case 0:
+            PlayerJoinBattlefiled(content.ToUInt8());
+            break;
+        case 1:
+            PlayerLeaveBattlefiled(content.ToUInt8());
+            break;
         case 3: {
             std::vector<std::uint8_t> codes;
             if (const auto list = content.AsList())
@@ -192,7 +203,9 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             SyncActiveHashCode(codes);
             break;
         }
-        case 12: Messenger<engine::Value>::Broadcast("UnitDecreaseHP", content); break;
+        case 12:
+            Messenger<engine::Value>::Broadcast("UnitDecreaseHP", content);
+            break;
         case 13:
         case 14:
             if (const auto list = content.AsList())
@@ -227,8 +240,8 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             break;
         }
     } catch (const engine::Error& error) {
-        engine::Log::Error(fmt::format("BattlefieldMgr : event {} has content of the wrong kind: {}", eventCode,
-                                       error.what()));
+        engine::Log::Error(
+            fmt::format("BattlefieldMgr : event {} has content of the wrong kind: {}", eventCode, error.what()));
     }
     // PENDING(battle/net): the online mode controller's OnEventCall(eventCode, content, senderId).
     (void)senderId;
@@ -275,10 +288,14 @@ Unit* BattlefieldMgr::CreateNetAgent(std::uint8_t hashCode, const engine::ByteDi
     const auto kind = RoomTable::Read(table, CloudMsgKey::RoomUnitType, RoomUnitType::NPCPlane);
     const char* agent = nullptr;
     switch (kind) {
-    case RoomUnitType::Player: agent = "Zarn::PlayerAgent"; break;
+    case RoomUnitType::Player:
+        agent = "Zarn::PlayerAgent";
+        break;
     case RoomUnitType::NPCPlane:
     case RoomUnitType::BossPlane:
-    case RoomUnitType::Pilotless: agent = "Zarn::NPCPlaneAgent"; break;
+    case RoomUnitType::Pilotless:
+        agent = "Zarn::NPCPlaneAgent";
+        break;
     default:
         engine::Log::Error(fmt::format("ArgumentOutOfRangeException: unitType {}", static_cast<int>(kind)));
         return nullptr;

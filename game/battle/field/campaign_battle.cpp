@@ -29,16 +29,26 @@ bool Has(std::int32_t level) {
 
 bool CampaignBattle::HasLevel(GameMode mode, std::int32_t level) {
     switch (mode) {
-    case GameMode::Map_Defence: return Has<MapDefenceDataMgr>(level);
-    case GameMode::Map_Duel: return Has<MapDuelDataMgr>(level);
-    case GameMode::Map_Survival: return Has<MapSurvivalDataMgr>(level);
-    case GameMode::Map_Blitz: return Has<MapBlitzDataMgr>(level);
-    case GameMode::Map_Spy: return Has<MapSpyDataMgr>(level);
-    case GameMode::Map_Sweep: return Has<MapSweepDataMgr>(level);
-    case GameMode::Map_Pilotless: return Has<MapPilotlessDataMgr>(level);
-    case GameMode::Map_AirRaid: return Has<MapAirRaidDataMgr>(level);
-    case GameMode::Map_Boss: return Has<MapBossDataMgr>(level);
-    default: return false;
+    case GameMode::Map_Defence:
+        return Has<MapDefenceDataMgr>(level);
+    case GameMode::Map_Duel:
+        return Has<MapDuelDataMgr>(level);
+    case GameMode::Map_Survival:
+        return Has<MapSurvivalDataMgr>(level);
+    case GameMode::Map_Blitz:
+        return Has<MapBlitzDataMgr>(level);
+    case GameMode::Map_Spy:
+        return Has<MapSpyDataMgr>(level);
+    case GameMode::Map_Sweep:
+        return Has<MapSweepDataMgr>(level);
+    case GameMode::Map_Pilotless:
+        return Has<MapPilotlessDataMgr>(level);
+    case GameMode::Map_AirRaid:
+        return Has<MapAirRaidDataMgr>(level);
+    case GameMode::Map_Boss:
+        return Has<MapBossDataMgr>(level);
+    default:
+        return false;
     }
 }
 

@@ -48,9 +48,12 @@ void EnterAnimMgr::AddClips() {
     dive->SetCurve("ActorTrans", ClipProperty::LocalPositionY, Keys({{0.0f, 260.0f}, {2.6f, 20.0f}, {3.2f, 0.0f}}));
     dive->SetCurve("ActorTrans", ClipProperty::LocalEulerX, Keys({{0.0f, 14.0f}, {2.6f, 2.0f}, {3.2f, 0.0f}}));
     dive->SetCurve("ActorTrans", ClipProperty::LocalEulerZ, Keys({{0.0f, -50.0f}, {1.8f, 10.0f}, {3.2f, 0.0f}}));
-    dive->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalPositionZ, Keys({{0.0f, 200.0f}, {1.6f, 60.0f}, {3.2f, 0.0f}}));
-    dive->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalPositionX, Keys({{0.0f, 40.0f}, {1.6f, 30.0f}, {3.2f, 0.0f}}));
-    dive->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalEulerY, Keys({{0.0f, 180.0f}, {1.6f, 110.0f}, {3.2f, 0.0f}}));
+    dive->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalPositionZ,
+                   Keys({{0.0f, 200.0f}, {1.6f, 60.0f}, {3.2f, 0.0f}}));
+    dive->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalPositionX,
+                   Keys({{0.0f, 40.0f}, {1.6f, 30.0f}, {3.2f, 0.0f}}));
+    dive->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalEulerY,
+                   Keys({{0.0f, 180.0f}, {1.6f, 110.0f}, {3.2f, 0.0f}}));
     Animation->AddClip(dive);
 
     // The plane climbs up past a camera that waits low beside its path.
@@ -122,7 +125,8 @@ engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
         engine::Transform& camera = MovieCamera->GetTransform();
         _cameraParent = camera.GetParent();
         camera.SetParent(CameraTrans.Get(), false);
-        const engine::Vector3 mainPlace = MainCamera ? MainCamera->GetTransform().GetLocalPosition() : engine::Vector3();
+        const engine::Vector3 mainPlace =
+            MainCamera ? MainCamera->GetTransform().GetLocalPosition() : engine::Vector3();
         camera.SetLocalPosition(mainPlace - animMovieCameraEnd);
         camera.SetLocalRotation(engine::Quaternion::Identity());
         ShowMovieCamera(true);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/animation/animation.h"
+#include "engine/math/vector.h"
 #include "engine/render/camera.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
-#include "engine/math/vector.h"
 #include "game/core/base/component_singleton.h"
 
 namespace Zarn {

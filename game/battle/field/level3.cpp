@@ -130,9 +130,12 @@ void Level3::ExitGuideIfNotLearnFight() {
 float Level3::ResolutionScale(TerrainName terrain, int fpsQuality) {
     const bool py = terrain == TerrainName::PY;
     switch (fpsQuality) {
-    case 0: return py ? 0.75f : 0.85f;
-    case 1: return py ? 0.8f : 0.9f;
-    default: return py ? 0.85f : 1.0f;
+    case 0:
+        return py ? 0.75f : 0.85f;
+    case 1:
+        return py ? 0.8f : 0.9f;
+    default:
+        return py ? 0.85f : 1.0f;
     }
 }
 

@@ -190,9 +190,8 @@ void MapDefenceDataMgr::Load(const std::optional<std::string>& text) {
 
 void MapBlitzDataMgr::Load(const std::optional<std::string>& text) {
     Guarded("大地图-闪击 数据解析错误", [&] {
-        LoadObjectForm(text, _records, [](const engine::ValueDict& object, Map_BlitzData& record) {
-            ReadDefenceKeys(object, record);
-        });
+        LoadObjectForm(text, _records,
+                       [](const engine::ValueDict& object, Map_BlitzData& record) { ReadDefenceKeys(object, record); });
     });
 }
 

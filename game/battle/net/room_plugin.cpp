@@ -1,4 +1,3 @@
-#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/room_plugin.h"
 
 #include "engine/base/formatter.h"
@@ -6,6 +5,7 @@
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_event_code.h"

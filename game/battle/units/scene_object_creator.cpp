@@ -65,10 +65,14 @@ void SetKinds(engine::ByteDict& table, UnitType unitType, SpecificType specificT
 
 const char* SceneObjectCreator::EtcUnitTemplate(SpecificType specificType) {
     switch (specificType) {
-    case SpecificType::BalloonBomb: return "BalloonBomb";
-    case SpecificType::AAGun: return "AAGun";
-    case SpecificType::AAMissile: return "AAMissile";
-    default: return "RadarUnit";
+    case SpecificType::BalloonBomb:
+        return "BalloonBomb";
+    case SpecificType::AAGun:
+        return "AAGun";
+    case SpecificType::AAMissile:
+        return "AAMissile";
+    default:
+        return "RadarUnit";
     }
 }
 
@@ -144,13 +148,17 @@ UnitHierarchyKeeper* SceneObjectCreator::CreateUnit(engine::ByteDict& table) {
     switch (RoomTable::Read(table, CloudMsgKey::SpecificType, SpecificType::None)) {
     case SpecificType::Planes:
     case SpecificType::RobotPlanes:
-    case SpecificType::BossPlanes: return CreateNpcPlane(table);
+    case SpecificType::BossPlanes:
+        return CreateNpcPlane(table);
     case SpecificType::BalloonBomb:
     case SpecificType::AAGun:
     case SpecificType::AAMissile:
-    case SpecificType::RadarUnit: return CreatEtcUnit(table);
-    case SpecificType::Pilotless: return CreatePilotless(table);
-    default: return nullptr;
+    case SpecificType::RadarUnit:
+        return CreatEtcUnit(table);
+    case SpecificType::Pilotless:
+        return CreatePilotless(table);
+    default:
+        return nullptr;
     }
 }
 
@@ -158,11 +166,10 @@ UnitHierarchyKeeper* SceneObjectCreator::CreateNpcPlane(engine::ByteDict& table)
     const auto specific = RoomTable::Read(table, CloudMsgKey::SpecificType, SpecificType::Planes);
     const std::string plane = RoomTable::Read<std::string>(table, CloudMsgKey::UnitCode);
     table.Set(CloudMsgKey::UnitType, engine::Value(UnitType::AIPlane));
-    return Initialised(InstantiateAIPlane(plane, specific,
-                                          WeaponName<CannonProperty>(table, CloudMsgKey::CannonProperty),
-                                          WeaponName<MissileProperty>(table, CloudMsgKey::MissileProperty),
-                                          CoordOf(table)),
-                       table);
+    return Initialised(
+        InstantiateAIPlane(plane, specific, WeaponName<CannonProperty>(table, CloudMsgKey::CannonProperty),
+                           WeaponName<MissileProperty>(table, CloudMsgKey::MissileProperty), CoordOf(table)),
+        table);
 }
 
 UnitHierarchyKeeper* SceneObjectCreator::CreatEtcUnit(engine::ByteDict& table) {

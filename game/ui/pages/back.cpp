@@ -1,8 +1,8 @@
-#include "game/battle/field/battle_manager.h"
 #include "game/ui/pages/back.h"
 
 #include "engine/device/device_info.h"
 #include "engine/input/input.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/utils/utils.h"
 #include "game/startup/ab_manager.h"
 #include "game/ui/pages/dialog_page.h"

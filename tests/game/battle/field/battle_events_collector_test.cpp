@@ -1,8 +1,8 @@
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
 #include "engine/scene/scene_fixture.h"
-#include "game/battle/field/battle_events_collector.h"
 #include "engine/script/script_state.h"
+#include "game/battle/field/battle_events_collector.h"
 #include "game/battle/field/battle_scripts.h"
 
 #include <fstream>

@@ -19,7 +19,8 @@ class Level3Test : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        SceneManager::Register("Level3", [](engine::Scene) { engine::GameObject::Create("Level3").AddComponent<Level3>(); });
+        SceneManager::Register("Level3",
+                               [](engine::Scene) { engine::GameObject::Create("Level3").AddComponent<Level3>(); });
         SceneManager::Register("Level4", [](engine::Scene) {
             engine::GameObject::Create("BattlefieldMgr").AddComponent<BattlefieldMgr>();
         });
