@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
+#include "game/battle/modes/etc_unit_attr_utils.h"
 #include "game/battle/modes/etc_unit_coord_cfg_data.h"
+#include "game/battle/modes/map_air_raid_unit_coord_mgr.h"
 
 #include <gtest/gtest.h>
 
