@@ -168,7 +168,8 @@ void PlayerPlaneAction::RegenerateHp() {
 }
 
 void PlayerPlaneAction::Revive() {
-    // PENDING(battle/units): the plane characters' revive and the base revive's "PlayerInit"
+    // PENDING(battle/flight): the birth and each revive run EnterAnimMgr::PlayPlayerBeginAnim(isRevive) on this
+    // component PENDING(battle/units): the plane characters' revive and the base revive's "PlayerInit"
     NowEnergy = PlaneProperty.MaxEnergy;
     if (executeOrder)
         executeOrder->StartOfExecuteOrder();
