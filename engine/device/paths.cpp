@@ -33,6 +33,23 @@ std::string Paths::PersistentDataFolder() {
     return folder.string();
 }
 
+std::string Paths::TemporaryCacheFolder() {
+    std::filesystem::path folder = Variable(kDataDirVariable);
+    if (!folder.empty()) {
+        folder /= "cache";
+    } else {
+        std::filesystem::path base = Variable("XDG_CACHE_HOME");
+        if (base.empty() || base.is_relative())
+            base = std::filesystem::path(Variable("HOME")) / ".cache";
+        folder = base / kAppFolderName;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        Log::Error("Cannot create the cache folder " + folder.string() + ": " + error.message());
+    return folder.string();
+}
+
 std::string Paths::StreamingAssetsFolder() {
     const std::string overridden = Variable(kContentDirVariable);
     if (!overridden.empty())

@@ -57,10 +57,20 @@ void GlobalInit() {
 struct Transfer {
     HttpResponse response;
     HttpCancelFlag cancel;
+    CURL* curl = nullptr;
+    const std::function<bool(std::string_view)>* onBody = nullptr;
 };
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->onBody != nullptr && *transfer->onBody) {
+        long status = 0;
+        curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &status);
+        // An error reply is kept whole, so that its body can still be read.
+        if (status < 400)
+            return (*transfer->onBody)(std::string_view(data, size * count)) ? size * count : 0;
+    }
+    transfer->response.body.append(data, size * count);
     return size * count;
 }
 
@@ -107,6 +117,10 @@ HttpResponse Perform(const HttpRequest& request, HttpCancelFlag cancel) {
     }
     headers = curl_slist_append(headers, "Expect:");
 
+    transfer.curl = curl;
+    transfer.onBody = &request.onBody;
+    if (request.onBody)
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 2048L);
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -145,6 +159,7 @@ HttpResponse Perform(const HttpRequest& request, HttpCancelFlag cancel) {
             response.failure = HttpFailure::Connection;
             break;
         case CURLE_ABORTED_BY_CALLBACK:
+        case CURLE_WRITE_ERROR:
             response.failure = HttpFailure::Cancelled;
             break;
         case CURLE_OPERATION_TIMEDOUT:

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,11 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     bool acceptGzip = false;
     int timeoutSeconds = 0;
+    /// When set, a reply with a status below 400 is handed over here in blocks of at most 2 KiB as
+    /// it arrives, on the transfer's thread, instead of being kept in `body`; returning false ends
+    /// the transfer as cancelled. A download writes each block to its file as it comes, so that a
+    /// broken transfer can resume from the file's length.
+    std::function<bool(std::string_view block)> onBody;
 };
 
 /// How an exchange failed: no link to the host, an HTTP error status (400 and above), a reply that

@@ -893,4 +893,52 @@ void ScriptState::CollectGarbage() {
     lua_gc(_core->lua, LUA_GCCOLLECT);
 }
 
+namespace {
+
+// A searcher of `package.searchers`: the loader is the closure's userdata upvalue.
+int SearchWithLoader(lua_State* lua) {
+    auto* loader = static_cast<ScriptState::ModuleLoader*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const std::string name = luaL_checkstring(lua, 1);
+    std::optional<std::string> text;
+    try {
+        text = (*loader)(name);
+    } catch (const std::exception& error) {
+        return luaL_error(lua, "%s", error.what());
+    }
+    if (!text) {
+        lua_pushfstring(lua, "\n\tno module '%s' from the game's loader", name.c_str());
+        return 1;
+    }
+    if (luaL_loadbuffer(lua, text->data(), text->size(), name.c_str()) != LUA_OK)
+        return luaL_error(lua, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(lua, -1));
+    lua_pushstring(lua, name.c_str());
+    return 2;
+}
+
+} // namespace
+
+void ScriptState::AddLoader(ModuleLoader loader) {
+    lua_State* lua = _core->lua;
+    lua_getglobal(lua, "package");
+    lua_getfield(lua, -1, "searchers");
+    // Shift the searchers after the preload one up by one, and put the game's in second place.
+    const auto count = static_cast<lua_Integer>(lua_rawlen(lua, -1));
+    for (lua_Integer i = count; i >= 2; --i) {
+        lua_rawgeti(lua, -1, i);
+        lua_rawseti(lua, -2, i + 1);
+    }
+    auto* held = static_cast<ModuleLoader*>(lua_newuserdatauv(lua, sizeof(ModuleLoader), 0));
+    new (held) ModuleLoader(std::move(loader));
+    lua_newtable(lua);
+    lua_pushcfunction(lua, [](lua_State* l) {
+        static_cast<ModuleLoader*>(lua_touserdata(l, 1))->~ModuleLoader();
+        return 0;
+    });
+    lua_setfield(lua, -2, "__gc");
+    lua_setmetatable(lua, -2);
+    lua_pushcclosure(lua, &SearchWithLoader, 1);
+    lua_rawseti(lua, -2, 2);
+    lua_pop(lua, 2);
+}
+
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/base/value.h"
 #include "engine/reflect/convert.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +81,11 @@ public:
     void SetGlobal(std::string_view name, const Value& value);
     /// Lets Lua release what the game has dropped.
     void CollectGarbage();
+
+    /// Finds a module's text by the name `require` was given, or nothing for the next searcher.
+    using ModuleLoader = std::function<std::optional<std::string>(const std::string& name)>;
+    /// Lets `require` ask the loader before it searches the file system.
+    void AddLoader(ModuleLoader loader);
 
 private:
     std::shared_ptr<ScriptCore> _core;

@@ -1,5 +1,9 @@
 #include "game/net/server_state_checker.h"
 
+#include "game/core/utils/utils.h"
+#include "game/startup/about.h"
+#include "game/ui/pages/dialog_page.h"
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -8,6 +12,7 @@
 #include "game/core/device/utility.h"
 #include "game/core/time/time_manager.h"
 #include "game/net/server_config.h"
+#include "game/script/script_env_manager.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
 #include "game/startup/sealed_settings.h"
@@ -78,9 +83,10 @@ bool ServerStateChecker::ApplyReply(const std::string& text) {
     if (!reply)
         return false;
     try {
-        if (reply->Contains("lua")) {
-            // PENDING(startup): the script environment runs "lua" as the chunk "chunk" once its "luaSign" verifies
-            // under the script key setting; an unverified chunk is not run.
+        if (const engine::Value* lua = reply->Find("lua"); lua != nullptr && lua->Is<std::string>()) {
+            const engine::Value* sign = reply->Find("luaSign");
+            const std::string signature = sign != nullptr && sign->Is<std::string>() ? sign->Get<std::string>() : "";
+            ScriptEnvManager::InstAC()->RunSignedChunk(lua->Get<std::string>(), signature, "CheckAppState");
         }
         if (const engine::Value* state = reply->Find("state")) {
             const auto dict = state->AsDict();
@@ -111,7 +117,8 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
     body->Set("platform", GameConfig::PlatformName());
     body->Set("channel", GameConfig::ChannelId());
     body->Set("scene", engine::SceneManager::GetActiveScene().GetName());
-    // PENDING(startup): "versionCode" from the build settings, when they are loaded
+    if (const auto about = About::Load())
+        body->Set("versionCode", about->VersionCode);
     if (ABManager::AssetBundleManifest) {
         body->Set("abVersion", ABManager::AssetBundleManifest->Version);
         body->Set("abVersionCode", ABManager::AssetBundleManifest->VersionCode);
@@ -125,7 +132,8 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
             co_return;
         }
         if (showDialog) {
-            // PENDING(ui/pages): the dialog "ConnectFailed" / "ConnectFailedMsg", "Ok" logs out, not cancelable
+            ZarnGUI::DialogPage::Show(
+                "ConnectFailed", "ConnectFailedMsg", "", "Ok", [] { Utils::Logout(); }, false, false);
             co_await engine::WaitUntil{[] { return false; }};
         }
         co_return;

@@ -1,5 +1,6 @@
 // cloudwing-server: the local stand-in for the game's online services.
 #include "services/cloudwing_server.h"
+#include "services/core/crypto.h"
 #include "services/core/server_clock.h"
 #include "services/server_context.h"
 #include "services/update/content_publisher.h"
@@ -11,7 +12,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -69,7 +72,32 @@ int main(int argc, char** argv) {
         "publish", "Publish a packed content folder (e.g. build/release/game/content) as the current content version "
                    "of the update service in the data folder, and exit");
     publish->add_option("content", contentFolder, "The content folder, holding one folder per platform")->required();
+    std::string chunkFile;
+    std::string signingKey;
+    CLI::App* signChunk = app.add_subcommand(
+        "sign-chunk", "Print the Ed25519 signature (hex) of a script chunk, as clients check it, and exit");
+    signChunk->add_option("chunk", chunkFile, "The Lua file to sign")->required();
+    signChunk->add_option("--key", signingKey, "PEM private key (default: keys/script_signing.pem of the data folder)");
     CLI11_PARSE(app, argc, argv);
+
+    if (signChunk->parsed()) {
+        auto read = [](const std::filesystem::path& path) {
+            std::ifstream in(path, std::ios::binary);
+            if (!in)
+                throw std::runtime_error("cannot read " + path.string());
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        };
+        try {
+            const std::filesystem::path key =
+                signingKey.empty() ? std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pem"
+                                   : std::filesystem::path(signingKey);
+            std::cout << Zarn::Services::Crypto::Ed25519SignHex(read(key), read(chunkFile)) << std::endl;
+            return 0;
+        } catch (const std::exception& error) {
+            std::cerr << "cloudwing-server sign-chunk: " << error.what() << std::endl;
+            return 1;
+        }
+    }
 
     if (publish->parsed()) {
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ struct HttpReply {
     std::string contentType = "application/json";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// When set, the connection breaks after this many bytes of the body, as a link that dies
+    /// mid-transfer does: a fault the server's owner asks for, to see clients resume.
+    std::optional<std::size_t> breakAfter;
 };
 
 } // namespace Zarn::Services

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <deque>
 #include <future>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -232,6 +233,10 @@ private:
         response->body() = std::move(reply.body);
         response->keep_alive(keepAlive);
         response->prepare_payload();
+        if (reply.breakAfter) {
+            WriteBroken(*response, *reply.breakAfter);
+            return;
+        }
         http::async_write(_stream, *response,
                           [self = shared_from_this(), response, keepAlive](beast::error_code error, std::size_t) {
                               if (error || !keepAlive) {
@@ -240,6 +245,22 @@ private:
                                   return;
                               }
                               self->Read();
+                          });
+    }
+
+    // The header and the first bytes of the body, and then the connection closes.
+    void WriteBroken(const http::response<http::string_body>& response, std::size_t bodyBytes) {
+        std::ostringstream text;
+        text << response;
+        auto wire = std::make_shared<std::string>(text.str());
+        const std::size_t headerEnd = wire->find("\r\n\r\n");
+        if (headerEnd != std::string::npos)
+            wire->resize(std::min(wire->size(), headerEnd + 4 + bodyBytes));
+        asio::async_write(_stream, asio::buffer(*wire),
+                          [self = shared_from_this(), wire](beast::error_code, std::size_t) {
+                              beast::error_code ignored;
+                              self->_stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+                              self->_stream.socket().close(ignored);
                           });
     }
 

@@ -169,7 +169,31 @@ HttpReply UpdateService::Download(const HttpRequest& request, const std::filesys
         bytes.erase(0, *start);
     }
     reply.body = std::move(bytes);
+    BreakIfAsked(reply);
     return reply;
+}
+
+void UpdateService::BreakIfAsked(HttpReply& reply) {
+    // "update/break.json" of the owner, {"downloads": N, "afterBytes": B}: the next N downloads
+    // break after B bytes of their body.
+    const auto path = _store.Root() / "break.json";
+    if (!std::filesystem::is_regular_file(path))
+        return;
+    const auto parsed = engine::Json::TryParse(UpdateStore::ReadFile(path));
+    const auto dict = parsed ? parsed->AsDict() : nullptr;
+    const engine::Value* downloads = dict ? dict->Find("downloads") : nullptr;
+    const engine::Value* after = dict ? dict->Find("afterBytes") : nullptr;
+    const auto count = downloads ? downloads->TryToInt32() : std::nullopt;
+    const auto bytes = after ? after->TryToInt64() : std::nullopt;
+    if (count && *count <= 0)
+        return;
+    if (!count || !bytes || *bytes < 0) {
+        engine::Log::Error("update: " + path.string() + " is not {\"downloads\": N, \"afterBytes\": B}; ignored");
+        return;
+    }
+    reply.breakAfter = static_cast<std::size_t>(*bytes);
+    dict->Set("downloads", *count - 1);
+    UpdateStore::WriteFile(path, engine::Json::Write(*parsed));
 }
 
 } // namespace Zarn::Services

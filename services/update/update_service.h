@@ -28,6 +28,7 @@ private:
     HttpReply VersionCheck();
     HttpReply AssetCheck(const HttpRequest& request);
     HttpReply Download(const HttpRequest& request, const std::filesystem::path& file);
+    void BreakIfAsked(HttpReply& reply);
 
     ServerContext& _server;
     UpdateStore _store;

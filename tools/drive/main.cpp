@@ -6,6 +6,7 @@
 #include "engine/script/script_state.h"
 #include "tools/drive/walk_api.h"
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_server.h"
 
 #include <CLI/CLI.hpp>
 
@@ -72,9 +73,11 @@ int main(int argc, char** argv) {
         driver.Start();
         engine::ScriptState script;
         walks::WalkApi::Install(script, driver);
+        walks::WalkServer::Install(script, driver);
         script.Run(ReadFile(walkPath), "@" + walkPath);
         driver.Step();
         driver.Close();
+        walks::WalkServer::Stop();
     } catch (const engine::GraphicsUnavailableError& error) {
         std::printf("FAILED %s: no OpenGL ES 3 here: %s\n", options.name.c_str(), error.what());
         return 2;

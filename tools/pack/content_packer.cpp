@@ -20,6 +20,7 @@
 #include "world_content.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -155,13 +156,23 @@ void ContentPacker::PackTables() {
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);
         Bundle(kConfigBundle, name, std::move(bytes));
     }
+    // A script in a folder goes to that folder's bundle, as the game's loader looks for it:
+    // lua/core/Runtime.lua is "core.Runtime", entry Runtime.lua of encrypted/luascripts.core.ab.
     for (const fs::path& script : FilesUnder(fs::path(_options.contentDir) / "lua", {".lua"})) {
         _inputs.insert(script.string());
-        const std::string name = fs::relative(script, fs::path(_options.contentDir) / "lua").generic_string();
+        const fs::path relative = fs::relative(script, fs::path(_options.contentDir) / "lua");
+        std::string bundle = kLuaBundle;
+        if (relative.has_parent_path()) {
+            std::string prefix = relative.parent_path().generic_string();
+            std::replace(prefix.begin(), prefix.end(), '/', '.');
+            std::transform(prefix.begin(), prefix.end(), prefix.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            bundle = "encrypted/luascripts." + prefix + ".ab";
+        }
         std::vector<std::uint8_t> bytes = ReadBytes(script);
         // The game server runs some of the scripts too (the battle result), from the plain copy.
-        WriteIfChanged((fs::path(_options.outDir) / "lua" / name).string(), bytes);
-        Bundle(kLuaBundle, name, std::move(bytes));
+        WriteIfChanged((fs::path(_options.outDir) / "lua" / relative).string(), bytes);
+        Bundle(bundle, relative.filename().generic_string(), std::move(bytes));
     }
 }
 

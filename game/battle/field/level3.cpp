@@ -11,6 +11,7 @@
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/time/time_ex.h"
+#include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <fmt/format.h>
@@ -148,9 +149,7 @@ float Level3::HackOther() {
 }
 
 void Level3::BackToLevel2() {
-    // PENDING(startup): LevelManager.BackToLevel2 once the launch scenes land; it does the same.
-    NextLevel = kHangarScene;
-    engine::SceneManager::LoadScene(GameRoomMgr::kLoadingScene, engine::LoadSceneMode::Single);
+    LevelManager::BackToLevel2();
 }
 
 } // namespace Zarn

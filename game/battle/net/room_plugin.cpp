@@ -1,5 +1,7 @@
 #include "game/battle/net/room_plugin.h"
 
+#include "game/startup/about.h"
+
 #include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
@@ -109,15 +111,15 @@ void RoomPlugin::OnObjectDestroyed() {
         gInstance.Reset();
 }
 
-// PENDING(startup): after each login the login scene finds or creates the plugin, calls SetAuth
-// with RealtimeMgr.ClientId, then HashCodeMgr::Reset and GameRoomMgr::Reset.
 void RoomPlugin::SetAuth(const std::string& clientId) {
     engine::RelayAuthValues auth;
     auth.AuthType = engine::RelayAuthType::Custom;
     auth.UserId = clientId;
     auth.AddAuthParameter("UserId", clientId);
-    // PENDING(startup): "Version" (GameConfig.Version), "VersionCode" (when the build's about
-    // record is present) and "GameSymbol" (GameConfig.GameSymbol) follow "UserId", in that order.
+    auth.AddAuthParameter("Version", GameConfig::Version());
+    if (const auto about = About::Load())
+        auth.AddAuthParameter("VersionCode", std::to_string(about->VersionCode));
+    auth.AddAuthParameter("GameSymbol", GameConfig::GameSymbol());
     auth.AddAuthParameter("Platform", GameConfig::PlatformName());
     auth.AddAuthParameter("ChannelId", GameConfig::ChannelId());
     auth.AddAuthParameter("Region", GameConfig::Region() == ServerRegion::China ? "China" : "Global");

@@ -6,4 +6,8 @@ namespace Zarn {
 
 AsyncTask::AsyncTask() : StartTime(engine::DateTime::Now().Ticks()) {}
 
+void AsyncTask::Release() {
+    Cancel->store(true);
+}
+
 } // namespace Zarn

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/net/http_request.h"
+#include "engine/scene/task.h"
+
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -11,7 +15,9 @@ namespace Zarn {
 enum class AsyncTaskState : std::uint8_t { None, Prepare, DownLoading, Failed, Complete };
 
 /// The record of one HTTP download, owned by the content downloader: where it comes from and
-/// goes to, how far it got, and how it failed.
+/// goes to, how far it got, and how it failed. The transfer's thread writes the state and the
+/// byte count while the main thread reads them, so both are atomic; the error is written before
+/// the state turns to `Failed`, and read only after.
 class AsyncTask {
 public:
     static constexpr std::size_t BufferSize = 2048;
@@ -20,15 +26,19 @@ public:
 
     /// The device's local clock at creation, in ticks of 100 ns since 0001-01-01.
     std::int64_t StartTime = 0;
-    ::Zarn::AsyncTaskState AsyncTaskState = ::Zarn::AsyncTaskState::None;
+    std::atomic<::Zarn::AsyncTaskState> AsyncTaskState = ::Zarn::AsyncTaskState::None;
     std::array<std::uint8_t, BufferSize> BufferRead{};
     std::exception_ptr Exception;
-    std::int64_t ReceivedBytes = 0;
+    std::atomic<std::int64_t> ReceivedBytes = 0;
     std::int64_t TotalBytes = 0;
     std::string SavePath;
     std::string Url;
-    // PENDING(startup): the running request, its response and ResponseStream, with Release
-    // aborting and closing them, come with the downloader's HTTP client.
+    /// The running request; its result is the response once the body has been read.
+    engine::Task<engine::HttpResponse> Request;
+    engine::HttpCancelFlag Cancel = std::make_shared<std::atomic<bool>>(false);
+
+    /// Aborts the request; the transfer stops at its next block.
+    void Release();
 };
 
 } // namespace Zarn

@@ -1,5 +1,8 @@
 #include "game/core/utils/utils.h"
 
+#include "game/startup/scenes/app_settings.h"
+#include "game/startup/scenes/level_manager.h"
+
 #include "engine/base/enum_types.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/uri.h"
@@ -127,7 +130,7 @@ bool IsTableTarget(std::type_index type) {
 
 void Utils::Logout() {
     // PENDING(platform): Debug.Log "Logout" in red
-    // PENDING(startup): AppSettings.AutoRotateScreen
+    AppSettings::AutoRotateScreen();
     if (Realtime::RealtimeMgr::Exist())
         Realtime::RealtimeMgr::Inst()->LogOut();
     // PENDING(realtime): IMMgr.Logout, if present
@@ -153,7 +156,7 @@ void Utils::Logout() {
     if (OnlineTimeCheckerMgr::Exist())
         OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();
-    // PENDING(startup): LevelManager.LoadToLevel1
+    LevelManager::LoadToLevel1();
 }
 
 bool Utils::NeedBindAccount() {
@@ -190,8 +193,7 @@ void Utils::LoadLevel(const std::string& levelName) {
 }
 
 void Utils::LoadToLevel1() {
-    TimeEx::ResumeTime();
-    engine::SceneManager::LoadScene("Level1", engine::LoadSceneMode::Single);
+    LevelManager::LoadToLevel1();
 }
 
 Value Utils::ReadType(const Value& value, std::type_index type) {

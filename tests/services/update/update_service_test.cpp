@@ -1,6 +1,7 @@
 #include "services/core/crypto.h"
 #include "services/support/test_server.h"
 #include "services/update/content_publisher.h"
+#include "services/update/published_content.h"
 
 #include "engine/assets/binary_patch.h"
 
@@ -10,33 +11,10 @@
 
 namespace {
 
+using published::Manifest;
+using published::Pack;
 using testing_support::TestServer;
 using Zarn::Services::Crypto;
-
-std::string Manifest(const std::string& version, int code,
-                     const std::vector<std::pair<std::string, std::string>>& files) {
-    std::string builds;
-    for (const auto& [name, bytes] : files) {
-        builds += std::string(builds.empty() ? "" : ",") + R"({"AssetBundleName":")" + name +
-                  R"(","Dependency":[],"FileSize":)" + std::to_string(bytes.size()) + R"(,"Sha1":")" +
-                  Crypto::Sha1Hex(bytes) + R"(","Crc":0})";
-    }
-    return R"({"Builds":[)" + builds + R"(],"Extras":[],"Platform":"Linux","Version":")" + version +
-           R"(","VersionCode":)" + std::to_string(code) + "}";
-}
-
-/// A packed content folder: Linux/Linux.json and its bundles.
-std::string Pack(const testing_support::TempFolder& folder, const std::string& version, int code,
-                 const std::vector<std::pair<std::string, std::string>>& files) {
-    const auto root = folder.Path() / ("content-" + version);
-    for (const auto& [name, bytes] : files) {
-        std::filesystem::create_directories((root / "Linux" / name).parent_path());
-        std::ofstream(root / "Linux" / name, std::ios::binary) << bytes;
-    }
-    const std::string manifest = Manifest(version, code, files);
-    std::ofstream(root / "Linux" / "Linux.json") << manifest;
-    return root.string();
-}
 
 std::string Form(const std::string& manifest) {
     std::string encoded;

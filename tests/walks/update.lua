@@ -1,0 +1,132 @@
+-- A content update as the launch runs it, against a real update service: a published version
+-- whose changed bundles come as binary patches changes a text on screen and brings a new main
+-- script with its patch; a download that breaks half-way resumes from where it stopped; and a
+-- version with a file whose bytes do not match is refused, and the installed content plays on.
+
+local AB = host.type("Zarn::ABManager")
+local Paths = host.type("engine::Paths")
+local UpdateMgr = host.type("Zarn::UpdateMgr")
+local Scripts = host.type("Zarn::ScriptEnvManager")
+local LuaUtils = host.type("Zarn::LuaUtils")
+local GameObject = host.type("engine::GameObject")
+
+local server = content_server()
+publish_content({})
+
+-- The built-in manifest in the data folder, as the start-up sync leaves it.
+local data = Paths.PersistentDataFolder()
+os.execute("mkdir -p '" .. data .. "/Linux'")
+local function copy(from, to)
+    local source = assert(io.open(from, "rb"))
+    local target = assert(io.open(to, "wb"))
+    target:write(source:read("a"))
+    source:close()
+    target:close()
+end
+copy(Paths.StreamingAssetsFolder() .. "/Linux/Linux.json", data .. "/Linux/Linux.json")
+local function read(path)
+    local file = io.open(path, "rb")
+    if not file then return nil end
+    local text = file:read("a")
+    file:close()
+    return text
+end
+
+-- The screen: what the content says, and what the main script answers.
+local canvas = ui.canvas("UpdateWalk", 10)
+ui.panel(canvas, "Sheet", { x = 0, y = 0, w = 760, h = 300, color = { 0.93, 0.94, 0.96, 1 } })
+ui.label(canvas, "Heading", "Installed content", { x = 0, y = 110, w = 700, h = 40 })
+local textLabel = ui.label(canvas, "ContentText", "", { x = 0, y = 55, w = 700, h = 40 })
+local scriptLabel = ui.label(canvas, "ScriptAnswer", "", { x = 0, y = 5, w = 700, h = 40 })
+local versionLabel = ui.label(canvas, "Version", "", { x = 0, y = -45, w = 700, h = 40 })
+local checkLabel = ui.label(canvas, "LastCheck", "Last check: none yet", { x = 0, y = -100, w = 700, h = 40 })
+
+-- The component of a type on an object, found by its class name.
+local function comp(object, typeName)
+    for i = 0, object:ComponentCount() - 1 do
+        local c = object:ComponentAt(i)
+        if tostring(c):find(typeName .. ":", 1, true) == 1 then
+            return c
+        end
+    end
+    error("no " .. typeName .. " on " .. object:GetName())
+end
+local languages = comp(ui.template(canvas, [[<Object name="Languages"><LanguageManager/></Object>]]),
+                       "Zarn::LanguageManager")
+
+local function load_content()
+    local loaded = false
+    AB.Initialize()
+    AB.Inst():LoadAllAssetbundles(function() loaded = true end)
+    wait_until(function() return loaded end, 20, "every bundle")
+    languages:SetLanguage("English")
+    local scripts = Scripts.Get()
+    scripts:LoadMainScript()
+    textLabel:SetText("Monday: " .. host.type("Zarn::LanguageManager").GetValue("Monday"))
+    scriptLabel:SetText("Script answer: " .. tostring(LuaUtils.GetLength("abc")))
+    local manifest = read(data .. "/Linux/Linux.json")
+    versionLabel:SetText("Installed content version " .. manifest:match('"VersionCode"%s*:%s*(%d+)'))
+end
+
+-- Runs the update as the launch does and answers every question with Continue.
+local function update(answers)
+    local holder = GameObject.Create("Launch")
+    local manager = UpdateMgr.AddTo(holder, server.base .. "/Backstage")
+    local seen = {}
+    manager.OnAssetUpdate = function(total) table.insert(seen, "ask"); manager:Continue() end
+    manager.OnDownloadCompleted = function() table.insert(seen, "downloaded") end
+    manager.OnDownloadFailed = function() table.insert(seen, "download failed"); manager:Continue() end
+    manager.OnPatchFailed = function() table.insert(seen, "patch failed"); manager:Continue() end
+    manager.OnProcessAssetCompleted = function() table.insert(seen, "installed") end
+    manager:Check()
+    wait_until(function() return manager.CheckCompleted end, 60, "the content check")
+    host.type("engine::Object").Destroy(holder, 0)
+    checkLabel:SetText("Last check: " .. table.concat(seen, ", "))
+    return table.concat(seen, ", ")
+end
+
+-- After an install the launch drops the bundles and the script state and loads them again.
+local function reload()
+    AB.Inst():Unload()
+    wait(0.1)
+    Scripts.Get():Unload()
+    load_content()
+end
+
+load_content()
+assert(textLabel:GetText() == "Monday: Monday", textLabel:GetText())
+assert(scriptLabel:GetText() == "Script answer: 3", scriptLabel:GetText())
+shot("1_before_update")
+
+-- Version 2: a new text and a main script that patches a helper; the first download breaks
+-- half-way through its body, and its next attempt resumes from the file's length.
+publish_content({
+    { bundle = "languages.ab", entry = "English.json", replace = { '"Monday": "Monday"', '"Monday": "Monday, from the new content"' } },
+    { bundle = "encrypted/luascripts.core.ab", entry = "KQ3GameRuntime.lua", replace = {
+        "-- The login scene runs",
+        "host.patch(host.type('Zarn::LuaUtils'), 'GetLength', function(src) return 42 end)\n-- The login scene runs" } },
+})
+local breaks = assert(io.open(server.data .. "/update/break.json", "wb"))
+breaks:write('{"downloads": 1, "afterBytes": 200}')
+breaks:close()
+assert(update() == "ask, downloaded, installed")
+assert(read(server.data .. "/update/break.json"):find('"downloads":0', 1, true), "the break was used")
+reload()
+assert(textLabel:GetText() == "Monday: Monday, from the new content", textLabel:GetText())
+assert(scriptLabel:GetText() == "Script answer: 42", "the new main script patched the helper")
+shot("2_after_update")
+
+-- Version 3: a further text and a new bundle whose stored bytes are damaged. Three attempts fail
+-- their check, the player skips, nothing is installed, and version 2 plays on.
+publish_content({
+    { bundle = "languages.ab", entry = "English.json", replace = { '"Monday": "Monday"', '"Monday": "Monday, damaged version"' } },
+    { bundle = "ui/extra.ab", entry = "Note.txt", text = "a bundle of its own" },
+})
+corrupt_published("ui/extra.ab")
+local installedManifest = read(data .. "/Linux/Linux.json")
+expect_error("Sha1值不一致|文件下载失败")
+assert(update() == "ask, download failed")
+assert(read(data .. "/Linux/Linux.json") == installedManifest, "the manifest stays")
+reload()
+assert(textLabel:GetText() == "Monday: Monday, from the new content", textLabel:GetText())
+shot("3_corrupt_refused")

@@ -1,0 +1,210 @@
+#include "walk_server.h"
+
+#include "walk_driver.h"
+
+#include "engine/assets/bundle.h"
+#include "engine/base/digest.h"
+#include "engine/base/value_list.h"
+#include "engine/reflect/function_value.h"
+#include "engine/script/script_state.h"
+#include "game/startup/asset_bundle_manifest.h"
+#include "game/startup/update/asset_patcher.h"
+#include "services/cloudwing_server.h"
+#include "services/core/server_clock.h"
+#include "services/update/content_publisher.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace walks {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Value;
+using Args = std::span<const Value>;
+
+class ApiFunction final : public engine::FunctionValue {
+public:
+    using Body = std::function<Value(Args)>;
+    explicit ApiFunction(Body body) : _body(std::move(body)) {}
+    Value Call(Args args) const override { return _body(args); }
+
+private:
+    Body _body;
+};
+
+struct Server {
+    fs::path data;
+    Zarn::Services::ServerClock clock;
+    std::unique_ptr<Zarn::Services::CloudwingServer> server;
+    int versions = 0;
+};
+
+Server& TheServer() {
+    static Server server;
+    return server;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw WalkFailure("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Text(const engine::ValueDict& dict, const char* key) {
+    const Value* value = dict.Find(key);
+    return value != nullptr && value->Is<std::string>() ? value->Get<std::string>() : std::string();
+}
+
+// A loopback address of the driver's own, as the server tests pick theirs.
+std::string OwnLoopbackAddress() {
+    const auto pid = static_cast<unsigned>(getpid());
+    return fmt::format("127.{}.{}.{}", 1 + (pid >> 16) % 254, (pid >> 8) & 0xFF, pid & 0xFF);
+}
+
+Server& Started() {
+    Server& s = TheServer();
+    if (s.server)
+        return s;
+    const char* dataDir = std::getenv("CLOUDWING_DATA_DIR");
+    if (dataDir == nullptr)
+        throw WalkFailure("content_server needs the walk's data folder");
+    s.data = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-server");
+    Zarn::Services::ServerOptions options;
+    options.address = OwnLoopbackAddress();
+    options.port = 0;
+    options.dataFolder = s.data.string();
+    s.server = std::make_unique<Zarn::Services::CloudwingServer>(options, s.clock);
+    s.server->Start();
+    // The client checks chunks from this server with this server's key.
+    ::setenv("CLOUDWING_SCRIPT_KEY_FILE", (s.data / "keys" / "script_signing.pub").string().c_str(), 1);
+    return s;
+}
+
+// The build's content with one bundle entry changed per change, as a new version.
+void Publish(Server& s, const engine::ValueList& changes) {
+    const fs::path build = fs::path(CW_BUILD_CONTENT_DIR) / "Linux";
+    const fs::path root = s.data / "published" / std::to_string(++s.versions);
+    fs::remove_all(root);
+    fs::create_directories(root);
+    fs::copy(build, root / "Linux", fs::copy_options::recursive);
+    auto manifest = Zarn::AssetBundleManifest::FromJson(ReadFile(root / "Linux" / "Linux.json"));
+    if (!manifest)
+        throw WalkFailure("the build's bundle manifest is unreadable");
+    for (const Value& item : changes) {
+        const auto change = item.AsDict();
+        if (!change)
+            throw WalkFailure("publish_content takes a list of { bundle, entry, replace | text }");
+        const std::string bundleName = Text(*change, "bundle");
+        const std::string entryName = Text(*change, "entry");
+        const fs::path path = root / "Linux" / bundleName;
+        engine::BundleWriter writer;
+        std::string entry;
+        if (fs::exists(path)) {
+            const auto bundle = engine::Bundle::Open(path.string());
+            if (!bundle)
+                throw WalkFailure("cannot open the bundle " + bundleName);
+            for (const std::string& name : bundle->Names()) {
+                const auto bytes = bundle->Read(name).value_or(std::vector<std::uint8_t>{});
+                if (name == entryName)
+                    entry.assign(bytes.begin(), bytes.end());
+                else
+                    writer.Add(name, bytes);
+            }
+        }
+        if (const Value* text = change->Find("text")) {
+            entry = text->ToString();
+        } else if (const auto replace = change->Find("replace") ? change->Find("replace")->AsList() : nullptr) {
+            const std::string from = (*replace)[0].ToString();
+            const auto at = entry.find(from);
+            if (at == std::string::npos)
+                throw WalkFailure(fmt::format("{} of {} holds no \"{}\"", entryName, bundleName, from));
+            entry.replace(at, from.size(), (*replace)[1].ToString());
+        }
+        writer.Add(entryName, std::string_view(entry));
+        const std::vector<std::uint8_t> bytes = writer.Write();
+        WriteFile(path, bytes);
+        Zarn::AssetBundleBuild* build = nullptr;
+        for (auto& candidate : manifest->Builds)
+            if (candidate.AssetBundleName == bundleName)
+                build = &candidate;
+        if (build == nullptr) {
+            manifest->Builds.push_back({.AssetBundleName = bundleName});
+            build = &manifest->Builds.back();
+        }
+        build->FileSize = static_cast<std::int64_t>(bytes.size());
+        build->Sha1 = engine::Digest::ToHex(engine::Digest::Of(engine::Digest::Kind::Sha1, bytes), false);
+        build->Crc = engine::Bundle::PeekCrc(bytes).value_or(0);
+    }
+    manifest->VersionCode += s.versions - 1;
+    const std::string json = manifest->ToJson();
+    WriteFile(root / "Linux" / "Linux.json", {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()});
+    Zarn::Services::ContentPublisher(s.data / "update").Publish(root);
+}
+
+void Corrupt(Server& s, const std::string& bundle) {
+    const auto manifest = Zarn::AssetBundleManifest::FromJson(ReadFile(s.data / "update" / "Linux.json"));
+    for (const auto& build : manifest ? manifest->Builds : std::vector<Zarn::AssetBundleBuild>{}) {
+        if (build.AssetBundleName != bundle)
+            continue;
+        std::string sha1 = build.Sha1;
+        std::transform(sha1.begin(), sha1.end(), sha1.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string garbage = "not the bundle that was published";
+        WriteFile(s.data / "update" / "objects" / sha1,
+                  {reinterpret_cast<const std::uint8_t*>(garbage.data()), garbage.size()});
+        return;
+    }
+    throw WalkFailure(bundle + " is not published");
+}
+
+} // namespace
+
+void WalkServer::Stop() {
+    Server& s = TheServer();
+    s.server.reset();
+    if (!s.data.empty()) {
+        std::error_code ignored;
+        fs::remove_all(s.data, ignored);
+    }
+}
+
+void WalkServer::Install(engine::ScriptState& state, WalkDriver& driver) {
+    auto set = [&state](const char* name, ApiFunction::Body body) {
+        state.SetGlobal(name, Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(body))));
+    };
+    set("content_server", [](Args) {
+        Server& s = Started();
+        auto result = std::make_shared<engine::ValueDict>();
+        result->Set("base", s.server->HttpBase());
+        result->Set("data", s.data.string());
+        return Value(result);
+    });
+    set("publish_content", [](Args args) {
+        const auto changes = args.empty() ? nullptr : args[0].AsList();
+        Publish(Started(), changes ? *changes : engine::ValueList());
+        return Value();
+    });
+    set("corrupt_published", [](Args args) {
+        if (args.empty() || !args[0].Is<std::string>())
+            throw WalkFailure("corrupt_published takes a bundle name");
+        Corrupt(Started(), args[0].Get<std::string>());
+        return Value();
+    });
+    // Patches run on worker threads: real time goes on while they do.
+    driver.KeepRealTimeWhile([] { return Zarn::AssetPatcher::Running() > 0; });
+}
+
+} // namespace walks

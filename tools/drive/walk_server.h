@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class ScriptState;
+}
+
+namespace walks {
+
+class WalkDriver;
+
+/// The content server of a walk: a cloudwing-server in the driver's process, on a loopback
+/// address of its own, whose update service the walk publishes content versions to.
+///
+///   content_server()                  starts it (once) and returns { base = URL, data = folder }
+///   publish_content(changes)          publishes the build's content with these changes: a list of
+///                                     { bundle = "languages.ab", entry = "English.json",
+///                                       replace = { "old", "new" } | text = "whole entry" }
+///   corrupt_published(bundle)         the stored copy of that published bundle no longer matches
+class WalkServer {
+public:
+    static void Install(engine::ScriptState& state, WalkDriver& driver);
+    /// Stops the server when one was started; its data folder goes with the walk's.
+    static void Stop();
+};
+
+} // namespace walks
