@@ -169,7 +169,10 @@ void ContentPacker::PackTables() {
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             bundle = "encrypted/luascripts." + prefix + ".ab";
         }
-        Bundle(bundle, relative.filename().generic_string(), ReadBytes(script));
+        std::vector<std::uint8_t> bytes = ReadBytes(script);
+        // The game server runs some of the scripts too (the battle result), from the plain copy.
+        WriteIfChanged((fs::path(_options.outDir) / "lua" / relative).string(), bytes);
+        Bundle(bundle, relative.filename().generic_string(), std::move(bytes));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/player_aerobatic_control.h"
 #include "game/battle/flight/player_auto_pilot.h"
 #include "game/battle/flight/player_control5.h"
@@ -70,9 +71,8 @@ void ExecuteOrder::ResetModelAnchor() {
 }
 
 void ExecuteOrder::OnFrame() {
-    if (TimeEx::IsPaused() || !playerControl)
+    if (TimeEx::IsPaused() || !playerControl || EnterAnimMgr::IsPlayingNow())
         return;
-    // PENDING(battle/modes): hold the controls while the entry animation plays
     // PENDING(tutorial): hold the controls while the tutorial forbids entering the mission
     playerControl->UpdateOfPlayerControl();
 }

@@ -193,6 +193,7 @@ void PlayerPlaneAction::RegenerateHp() {
 void PlayerPlaneAction::Revive() {
     // PENDING(planes/characters): the plane characters' revive and their active characters
     PlaneActionBase::Revive();
+    // PENDING(battle/field): each revive runs EnterAnimMgr::PlayPlayerBeginAnim(true) on this component
     NowEnergy = PlaneProperty.MaxEnergy;
     MissileGlobalTarget.Reset();
     if (executeOrder)
