@@ -6,6 +6,7 @@
 #include "game/battle/ai/ai_plane_extra_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_full_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_gold_cfg_data.h"
+#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/ai/robot_name_base_cfg_data.h"
 #include "game/battle/modes/birth_point_cfg_data.h"
@@ -215,6 +216,10 @@ std::shared_ptr<AIFullAttrActionParaCfgData> CfgDataCollection::GetAIFullAttrAct
 
 std::shared_ptr<EtcParamCfgData> CfgDataCollection::GetEtcParamCfgData() {
     return GetTextCfg<EtcParamCfgData>();
+}
+
+std::shared_ptr<AIMoveStateParamCfgData> CfgDataCollection::GetAIMoveStateParamCfgData() {
+    return GetTextCfg<AIMoveStateParamCfgData>();
 }
 
 std::shared_ptr<RobotNameCfgData> CfgDataCollection::GetRobotNameCfgData() {
