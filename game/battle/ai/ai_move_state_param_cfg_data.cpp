@@ -35,24 +35,19 @@ float Bound(const std::string& text, float otherwise) {
         return kMax;
     if (word == "min")
         return -kMax;
-    const engine::Value number(text);
-    try {
-        return number.ToSingle();
-    } catch (const std::exception&) {
-        return otherwise;
-    }
+    return engine::Value(text).TryToSingle().value_or(otherwise);
 }
 
 std::string Text(const engine::Value& value) {
     return value.ToString();
 }
 
-std::shared_ptr<engine::ValueDict> ParseObject(const std::optional<std::string>& text, const char* fileName) {
-    const engine::Value parsed = engine::Json::Parse(*text);
-    auto members = parsed.AsDict();
-    if (!members)
+/// The parsed text, which must hold a JSON object (the dictionaries live inside it).
+engine::Value ParseObject(const std::optional<std::string>& text, const char* fileName) {
+    engine::Value parsed = engine::Json::Parse(*text);
+    if (!parsed.AsDict())
         throw engine::FormatError(std::string(fileName) + ": the text is no JSON object");
-    return members;
+    return parsed;
 }
 
 AIMoveStateType TypeOrThrow(const std::string& name, const char* fileName) {
@@ -81,7 +76,8 @@ void AIMoveStateParamCfgData::Load(const std::optional<std::string>&) {
 void AIMoveStateParamCfgData::LoadParams(const std::optional<std::string>& text) {
     if (!text)
         return;
-    const auto rows = ParseObject(text, kParamFile);
+    const engine::Value parsed = ParseObject(text, kParamFile);
+    const auto rows = parsed.AsDict();
     if (_moveParamList.size() != rows->Count()) {
         _moveParamList.assign(rows->Count(), {});
         _allMoveStateTypeList.assign(rows->Count(), AIMoveStateType::unknown);
@@ -144,7 +140,8 @@ void AIMoveStateParamCfgData::LoadWeights(const std::optional<std::string>& text
     _stateWeightDic.clear();
     if (!text)
         return;
-    for (const auto& entry : *ParseObject(text, kWeightFile)) {
+    const engine::Value parsed = ParseObject(text, kWeightFile);
+    for (const auto& entry : *parsed.AsDict()) {
         std::vector<float> weights;
         for (const std::string& part : AITableText::Split(Text(entry.value), '_'))
             weights.push_back(AITableText::ParseFloat(part, kWeightFile));

@@ -28,6 +28,8 @@ AIControl::~AIControl() = default;
 void AIControl::OnObjectCreated() {
     if (!Keeper)
         Keeper = GetGameObject().GetComponent<AIPlaneHierarchyKeeper>();
+    if (AIPlaneHierarchyKeeper* keeper = Keeper.Get(); keeper != nullptr && !keeper->Control)
+        keeper->Control = this;
 }
 
 void AIControl::Init() {
