@@ -24,7 +24,7 @@ bool AvoidOutRangeState::AIExcute(AIEntity& entity) {
         isAvoiding = true;
         return true;
     }
-    avoidStartTime = 0.0f;
+    avoidStartTime = kNotAvoiding;
     const auto limits = CfgDataCollection::GetEtcParamCfgData();
     const engine::Vector3 position = entity.AIObj->GetTransform().GetPosition();
     const float dx = position.x - centerPoint.x;

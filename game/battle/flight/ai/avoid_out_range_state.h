@@ -18,7 +18,10 @@ public:
 
 private:
     engine::Quaternion targetRotation = engine::Quaternion::Identity();
-    float avoidStartTime = 0.0f;
+    /// Far in the past while not avoiding, so that the sustain never covers the first seconds of
+    /// game time.
+    static constexpr float kNotAvoiding = -1.0e9f;
+    float avoidStartTime = kNotAvoiding;
     float sustain = 6.0f;
     bool isAvoiding = false;
 };

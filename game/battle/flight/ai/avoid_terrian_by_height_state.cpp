@@ -28,7 +28,7 @@ bool AvoidTerrianByHeightState::AIExcute(AIEntity& entity) {
         isAvoiding = true;
         return true;
     }
-    avoidStartTime = 0.0f;
+    avoidStartTime = kNotAvoiding;
     if (AIUtilities::GetHeight(entity) >= awareHeight) {
         if (isAvoiding) {
             AIMoveStateBeta::SwitchState(entity);

@@ -16,7 +16,10 @@ public:
     void AIExit(AIEntity&) override {}
 
 private:
-    float avoidStartTime = 0.0f;
+    /// Far in the past while not avoiding, so that the sustain never covers the first seconds of
+    /// game time.
+    static constexpr float kNotAvoiding = -1.0e9f;
+    float avoidStartTime = kNotAvoiding;
     engine::Quaternion targetRot = engine::Quaternion::Identity();
     bool isAvoiding = false;
     float sustain = 6.0f;

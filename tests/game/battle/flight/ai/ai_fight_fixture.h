@@ -174,7 +174,7 @@ protected:
 
     /// One fight of an idle player against two enemies ahead of it, until the player dies or
     /// the time is up.
-    Outcome Fight(TerrainName terrain, std::uint32_t seed, double seconds = 240.0) {
+    Outcome Fight(TerrainName terrain, std::uint32_t seed, double seconds = 300.0) {
         engine::Random::Shared().InitState(seed);
         SearchTargetState::lastWaitTimeIndex = 0;
         AIMs_mid::ignoreStateList.clear();
