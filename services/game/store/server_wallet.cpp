@@ -1,0 +1,102 @@
+#include "services/game/store/server_wallet.h"
+
+#include "services/game/profile_json.h"
+
+#include <algorithm>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr std::string_view kGold = "gold";
+constexpr std::string_view kDiamond = "diamond";
+
+/// The profile key that holds an id other than gold and diamonds.
+const char* HoldingKey(std::string_view resId) {
+    switch (ResHelper::GetCostCategory(resId)) {
+    case CostCategory::Parts:
+    case CostCategory::Chip:
+    case CostCategory::MysteriousMat:
+        return "RawMat";
+    case CostCategory::PrototypeModules:
+        return "Parts";
+    default:
+        // PENDING(chests): chest keys are the battle-chest profile's own amount, not a misc resource
+        return "MiscRes";
+    }
+}
+
+std::int32_t ReadAmount(const engine::Value* value) {
+    if (value == nullptr)
+        return 0;
+    if (const auto number = value->TryToInt32())
+        return std::max(*number, 0);
+    return 0;
+}
+
+} // namespace
+
+std::int32_t ServerWallet::GetResAmount(std::string_view resId) const {
+    const engine::ValueDict& profile = _call.Player().profile;
+    if (resId == kGold)
+        return ReadAmount(profile.Find("Gold"));
+    if (resId == kDiamond)
+        return ReadAmount(profile.Find("Diamond"));
+    const engine::ValueDict holding = ProfileJson::ReadObject(profile, HoldingKey(resId));
+    return ReadAmount(holding.Find(std::string(resId)));
+}
+
+bool ServerWallet::CanPay(const std::vector<ResCost>& costs, bool coverWithDiamonds) const {
+    return ResHelper::IsResEnough(costs, coverWithDiamonds, *this);
+}
+
+std::int32_t ServerWallet::Pay(const std::vector<ResCost>& costs, bool coverWithDiamonds) {
+    for (const ResCost& cost : costs)
+        if (cost.CostValue < 0)
+            Fail(kNotEnough, "a price below zero");
+    if (!CanPay(costs, coverWithDiamonds))
+        Fail(kNotEnough, "the price cannot be paid");
+    std::int32_t coveredDiamonds = 0;
+    const std::vector<ResCost> missing = ResHelper::MissingCost(costs, coveredDiamonds, *this);
+    std::int32_t boughtWithDiamonds = 0;
+    for (const ResCost& shortfall : missing)
+        if (shortfall.CostType != kDiamond)
+            boughtWithDiamonds += ResHelper::CalDiamondForMissing(shortfall.CostType, shortfall.CostValue);
+    // What is held is taken first; the diamond entries of the list and the bought shortfall come
+    // off the diamonds at the end, so that an entry never pays for another with the same id twice.
+    std::int64_t diamondsOwed = boughtWithDiamonds;
+    for (const ResCost& cost : costs) {
+        if (cost.CostType == kDiamond) {
+            diamondsOwed += cost.CostValue;
+            continue;
+        }
+        const std::int32_t held = GetResAmount(cost.CostType);
+        SetAmount(cost.CostType, held - std::min(held, cost.CostValue));
+    }
+    if (diamondsOwed > 0)
+        SetAmount(std::string(kDiamond), GetResAmount(kDiamond) - static_cast<std::int32_t>(diamondsOwed));
+    return boughtWithDiamonds;
+}
+
+void ServerWallet::Add(const ResCost& gain) {
+    if (gain.CostValue < 1 || gain.CostType.empty())
+        return;
+    const std::int64_t sum = static_cast<std::int64_t>(GetResAmount(gain.CostType)) + gain.CostValue;
+    SetAmount(gain.CostType, static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+}
+
+void ServerWallet::SetAmount(const std::string& resId, std::int32_t amount) {
+    if (resId == kGold) {
+        _call.SetProfile("Gold", amount);
+        return;
+    }
+    if (resId == kDiamond) {
+        _call.SetProfile("Diamond", amount);
+        return;
+    }
+    const char* key = HoldingKey(resId);
+    engine::ValueDict holding = ProfileJson::ReadObject(_call.Player().profile, key);
+    holding.Set(resId, amount);
+    ProfileJson::Write(_call, key, std::move(holding));
+}
+
+} // namespace Zarn::Services
