@@ -186,8 +186,8 @@ const AIMoveStateParam* AIMoveStateParamCfgData::GetParam(AIMoveStateType type) 
 
 const AIMoveStateParam* AIMoveStateParamCfgData::GetParamFrom(const std::vector<AIMoveStateType>* from,
                                                               const std::vector<AIMoveStateType>* ignore,
-                                                              std::int32_t level, float sqrDistance,
-                                                              std::int32_t area, float height) const {
+                                                              std::int32_t level, float sqrDistance, std::int32_t area,
+                                                              float height) const {
     std::vector<const AIMoveStateParam*> candidates;
     float total = 0.0f;
     for (const AIMoveStateParam& row : _moveParamList) {

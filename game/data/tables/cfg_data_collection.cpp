@@ -2,11 +2,11 @@
 
 #include "engine/base/value.h"
 #include "game/battle/ai/ai_action_para_table.h"
+#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "game/battle/ai/ai_plane_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_extra_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_full_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_gold_cfg_data.h"
-#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/ai/robot_name_base_cfg_data.h"
 #include "game/battle/modes/birth_point_cfg_data.h"

@@ -37,8 +37,9 @@ bool AdjustSpeedState::AIExcute(AIEntity& entity) {
         const float headings = engine::Vector3::Angle(mine.Forward(), target->Forward());
         const UnitManager* unit = preUnitManager.Get();
         const PlaneActionBase* targetPlane = AIUtilities::PlaneOf(unit);
-        const bool boostingPlayer = BattlefieldUnitsMgr::Exist() && plane->Camp != BattlefieldUnitsMgr::Inst()->PlayerCamp() &&
-                                    unit != nullptr && unit->UnitType == UnitType::PlayerPlane && targetPlane != nullptr &&
+        const bool boostingPlayer = BattlefieldUnitsMgr::Exist() &&
+                                    plane->Camp != BattlefieldUnitsMgr::Inst()->PlayerCamp() && unit != nullptr &&
+                                    unit->UnitType == UnitType::PlayerPlane && targetPlane != nullptr &&
                                     targetPlane->IsSpeedUp() && behind && headings < 30.0f;
         const auto* manoeuvre = dynamic_cast<const AIMoveStateBeta*>(entity.getFSM().getCurrentState());
         if (close && behind)
@@ -50,8 +51,8 @@ bool AdjustSpeedState::AIExcute(AIEntity& entity) {
         else if (manoeuvre != nullptr && manoeuvre->IsSpeedUp())
             speed = manoeuvre->SpeedScale() * property.NormalSpeed;
     }
-    plane->NowSpeed = engine::Mathf::SmoothDamp(plane->NowSpeed, speed, entity.speedUpVelocity, smoothing,
-                                                engine::Time::DeltaTime());
+    plane->NowSpeed =
+        engine::Mathf::SmoothDamp(plane->NowSpeed, speed, entity.speedUpVelocity, smoothing, engine::Time::DeltaTime());
     return false;
 }
 

@@ -124,8 +124,7 @@ void AIAerobaticTool::Level(AIEntity& entity) {
     autoAdjustPlayer2(entity, 120.0f);
     const engine::Transform* model = entity.fighterTF.Get();
     const float roll = model != nullptr ? engine::Mathf::DeltaAngle(0.0f, model->GetLocalEulerAngles().z) : 0.0f;
-    if (engine::Quaternion::Angle(Own(entity).GetRotation(), entity.balanceRotateQua) < 0.5f &&
-        std::abs(roll) <= 0.5f)
+    if (engine::Quaternion::Angle(Own(entity).GetRotation(), entity.balanceRotateQua) < 0.5f && std::abs(roll) <= 0.5f)
         entity.isAutoAdjustOver = true;
 }
 

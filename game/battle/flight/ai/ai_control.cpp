@@ -51,8 +51,8 @@ void AIControl::AddGlobalState() {
     machine.AddGlobalState(std::make_unique<AvoidOutRangeState>());
     machine.AddGlobalState(std::make_unique<TargetNullStateSingle>());
     const UnitManager* unit = GetGameObject().GetComponent<UnitManager>();
-    const bool robot = unit != nullptr &&
-                       (unit->SpecificType == SpecificType::RobotPlanes || unit->SpecificType == SpecificType::BossPlanes);
+    const bool robot = unit != nullptr && (unit->SpecificType == SpecificType::RobotPlanes ||
+                                           unit->SpecificType == SpecificType::BossPlanes);
     if (robot)
         machine.AddGlobalState(std::make_unique<AIAerobaticStateRobot>());
     else

@@ -76,8 +76,7 @@ void AIMoveStateBeta::SwitchState(AIEntity& entity) {
     if (!AIUtilities::IsFaceTarget(entity))
         ignore = {AIMoveStateType::etc_leftCross, AIMoveStateType::etc_rightCross};
     const auto table = CfgDataCollection::GetAIMoveStateParamCfgData();
-    if (const AIMoveStateParam* row =
-            table->GetParamWithout(ignore, entity.intelligent(), sqrDistance, sector, height))
+    if (const AIMoveStateParam* row = table->GetParamWithout(ignore, entity.intelligent(), sqrDistance, sector, height))
         entity.getFSM().ChangeMoveToState(row->msType);
 }
 
@@ -126,8 +125,8 @@ float AIMoveStateGen::GetRandomSustainTime() const {
 void AIMoveStateGen::AIEnter(AIEntity& entity) {
     JudgeSpeedUp(entity);
     ResetRotateSpeed(entity);
-    sustainTime =
-        GetRandomSustainTime() * CfgDataCollection::GetAIMoveStateParamCfgData()->GetAiSustainScale(entity.intelligent());
+    sustainTime = GetRandomSustainTime() *
+                  CfgDataCollection::GetAIMoveStateParamCfgData()->GetAiSustainScale(entity.intelligent());
     entity.lastEnterStateTime = AIUtilities::Now();
     entity.lastRunAwayQuaternion = GetRotationByMoveStateType(entity);
 }

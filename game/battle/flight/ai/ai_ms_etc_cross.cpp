@@ -34,8 +34,7 @@ engine::Quaternion AIMs_etc_leftCross::GetMoveDirStage2(const AIEntity& entity) 
     const engine::Transform* target = AIUtilities::Target(entity);
     if (target == nullptr)
         return entity.lastRunAwayQuaternion;
-    const engine::Vector3 across =
-        engine::Quaternion::Euler(0.0f, leftSide ? 45.0f : -45.0f, 0.0f) * target->Forward();
+    const engine::Vector3 across = engine::Quaternion::Euler(0.0f, leftSide ? 45.0f : -45.0f, 0.0f) * target->Forward();
     return engine::Quaternion::LookRotation(across);
 }
 

@@ -52,7 +52,8 @@ void AIMs_near_leftCircle::getCirclePoints(AIEntity& entity) const {
     const float step = entity.nearDirectionLeft ? -60.0f : 60.0f;
     entity.nearCirclePoints[0] = {own.x, height, own.z};
     for (int i = 1; i <= 5; ++i) {
-        const engine::Vector3 u = (engine::Quaternion::Euler(0.0f, step * static_cast<float>(i), 0.0f) * v).Normalized();
+        const engine::Vector3 u =
+            (engine::Quaternion::Euler(0.0f, step * static_cast<float>(i), 0.0f) * v).Normalized();
         entity.nearCirclePoints[static_cast<std::size_t>(i)] = {own.x - n.x * radius + u.x * radius, height,
                                                                 own.z - n.z * radius + u.z * radius};
     }

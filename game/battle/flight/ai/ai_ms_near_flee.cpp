@@ -35,8 +35,9 @@ bool AIMs_near_leftFlee::AIExcute(AIEntity& entity) {
             const engine::Vector3 line = point - entity.AIObj->GetTransform().GetPosition();
             if (line.SqrMagnitude() > 1e-6f) {
                 const float yaw = static_cast<float>(engine::Random::Shared().Range(30, 70));
-                const engine::Quaternion q = engine::Quaternion::LookRotation(line) *
-                                             engine::Quaternion::Euler(0.0f, entity.nearDirectionLeft ? -yaw : yaw, 0.0f);
+                const engine::Quaternion q =
+                    engine::Quaternion::LookRotation(line) *
+                    engine::Quaternion::Euler(0.0f, entity.nearDirectionLeft ? -yaw : yaw, 0.0f);
                 AIUtilities::setRotateDirection_new2(entity, q, rotateSpeed);
             }
         }

@@ -71,8 +71,8 @@ void AIPlaneAction::SendCannonRecord(bool pressed) {
 void AIPlaneAction::CannonFire() {
     ++LastCannonFireId;
     ++CannonShots;
-    CannonFire_Base(*this, CannonProperty, GetTransform().GetPosition(), GetTransform().GetRotation(),
-                    LastCannonFireId, true);
+    CannonFire_Base(*this, CannonProperty, GetTransform().GetPosition(), GetTransform().GetRotation(), LastCannonFireId,
+                    true);
     SendCannonRecord(true);
 }
 

@@ -6,14 +6,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/flight/ai/ai_entity.h"
 #include "game/battle/flight/ai/ai_move_state_beta.h"
 #include "game/battle/flight/ai/ai_plane_action.h"
 #include "game/battle/flight/plane_action_base.h"
+#include "game/battle/net/unit_property.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
-#include "game/battle/net/unit_property.h"
-#include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 
 #include <algorithm>

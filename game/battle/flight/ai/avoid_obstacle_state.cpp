@@ -24,8 +24,9 @@ int AvoidLayer() {
 
 /// Whether the ray meets anything but the plane it starts from.
 bool HitsOther(engine::Vector3 origin, engine::Vector3 direction, const engine::Transform& ownRoot) {
-    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Main().RaycastAll(
-             origin, direction, AvoidObstacleState::raycastDistance, AvoidLayer(), engine::QueryTriggerInteraction::Collide)) {
+    for (const engine::RaycastHit& hit :
+         engine::PhysicsWorld::Main().RaycastAll(origin, direction, AvoidObstacleState::raycastDistance, AvoidLayer(),
+                                                 engine::QueryTriggerInteraction::Collide)) {
         const engine::SceneCollider* collider = engine::SceneCollider::Of(hit.collider);
         if (collider == nullptr || &collider->GetTransform().GetRoot() == &ownRoot)
             continue;
@@ -35,8 +36,8 @@ bool HitsOther(engine::Vector3 origin, engine::Vector3 direction, const engine::
 }
 
 void RaiseToNormalSpeed(AIEntity& entity) {
-    if (AIPlaneAction* plane = entity.aiPlaneAction.Get(); plane != nullptr &&
-                                                           plane->NowSpeed < plane->PlaneProperty.NormalSpeed)
+    if (AIPlaneAction* plane = entity.aiPlaneAction.Get();
+        plane != nullptr && plane->NowSpeed < plane->PlaneProperty.NormalSpeed)
         plane->NowSpeed = plane->PlaneProperty.NormalSpeed;
 }
 
@@ -71,9 +72,9 @@ void AvoidObstacleState::AIEnter(AIEntity& entity) {
 
 void AvoidObstacleState::Steer(AIEntity& entity) {
     // Straight up cannot take world up as its up hint: the plane's own back stands in.
-    const engine::Vector3 hint =
-        engine::Vector3::Angle(targetDir, engine::Vector3::Up()) < 1.0f ? -entity.AIObj->GetTransform().Forward()
-                                                                        : engine::Vector3::Up();
+    const engine::Vector3 hint = engine::Vector3::Angle(targetDir, engine::Vector3::Up()) < 1.0f
+                                     ? -entity.AIObj->GetTransform().Forward()
+                                     : engine::Vector3::Up();
     targetRot = engine::Quaternion::LookRotation(targetDir, hint);
     AIUtilities::setRotateDirection_new2(entity, targetRot, rotateSpeed);
     isAvoiding = true;

@@ -29,8 +29,8 @@ bool AvoidOutRangeState::AIExcute(AIEntity& entity) {
     const engine::Vector3 position = entity.AIObj->GetTransform().GetPosition();
     const float dx = position.x - centerPoint.x;
     const float dz = position.z - centerPoint.z;
-    const bool outside = position.y > limits->aiLimitY() ||
-                         dx * dx + dz * dz > limits->aiLimitRangeXZ() * limits->aiLimitRangeXZ();
+    const bool outside =
+        position.y > limits->aiLimitY() || dx * dx + dz * dz > limits->aiLimitRangeXZ() * limits->aiLimitRangeXZ();
     if (!outside) {
         if (isAvoiding) {
             isAvoiding = false;

@@ -6,8 +6,8 @@
 #include "engine/assets/bundle.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
-#include "engine/relay/relay_client.h"
 #include "engine/physics/scene_collider.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/terrain/terrain_data.h"
@@ -52,8 +52,8 @@ protected:
 
     void SetUp() override {
         FlightTest::SetUp();
-        for (const char* table : {"aiMoveStateParam", "aiMoveStateWeight", "aiEtcParam", "aiActionPara",
-                                  "aiPlaneAttr", "etcParam"})
+        for (const char* table :
+             {"aiMoveStateParam", "aiMoveStateWeight", "aiEtcParam", "aiActionPara", "aiPlaneAttr", "etcParam"})
             WriteConfig(table, Shipped(table));
         registry = &engine::GameObject::Create("registry").AddComponent<BattlefieldUnitsMgr>();
         // An offline battle: this client flies the pilots.
@@ -70,8 +70,7 @@ protected:
     }
 
     static std::shared_ptr<engine::TerrainData> PackedTerrain(TerrainName terrain) {
-        static const auto bundle =
-            engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
+        static const auto bundle = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
         const std::string name = Zarn::ToString(terrain);
         const auto descriptor = engine::AssetReader::LoadText(*bundle, name);
         const auto heights = engine::AssetReader::LoadText(*bundle, name + "_height");
@@ -195,8 +194,8 @@ protected:
                 if (crashed[i] || !object.IsActiveInHierarchy())
                     continue;
                 const engine::Vector3 at = object.GetTransform().GetPosition();
-                outcome.closest = std::min(
-                    outcome.closest, engine::Vector3::Distance(at, player.GetTransform().GetPosition()));
+                outcome.closest =
+                    std::min(outcome.closest, engine::Vector3::Distance(at, player.GetTransform().GetPosition()));
                 if (UnderGround(at)) {
                     crashed[i] = true;
                     ++outcome.crashes;

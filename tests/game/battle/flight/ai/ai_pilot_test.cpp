@@ -1,7 +1,7 @@
 #include "ai_fight_fixture.h"
 
-#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "engine/math/mathf.h"
+#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "game/battle/flight/ai/ai_aerobatic_state_general.h"
 #include "game/battle/flight/ai/ai_aerobatic_tool.h"
 #include "game/battle/flight/ai/ai_move_state_beta.h"
