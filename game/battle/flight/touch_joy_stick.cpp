@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/core/scene/screen_helper.h"
 #include "game/core/time/time_ex.h"
@@ -41,7 +42,8 @@ void TouchJoyStick::OnDisabled() {
 }
 
 void TouchJoyStick::UpdateRect() {
-    // PENDING(battle/hud): take the HUD camera from the camera manager when none is set
+    if (!UICamera && CameraManager::Exist())
+        UICamera = CameraManager::Inst()->UICamera;
     if (!UICamera) {
         engine::Log::Error("UICamera 相机为 null, 请检查逻辑是否有问题!!!");
         return;
