@@ -33,45 +33,45 @@ end
 -- The battle's cameras: the manager holds the death and cut-scene cameras; the main camera rides
 -- on the plane's rig, below the parts that shake.
 local canvas = ui.canvas("FxCanvas")
-local cameras = ui.template(canvas, [[
-  <Object name="CameraManager">
-    <Zarn.CameraManager/>
-    <Object name="TempCamera"><Camera _enabled="false"/></Object>
-    <Object name="MovieCamera"><Camera _enabled="false"/></Object>
-  </Object>]])
-cameras:GetTransform():SetParent(nil, false)
-local plane = ui.template(canvas, [[
-  <Object name="Player">
-    <Zarn.PlayerPlaneAction/>
-    <Zarn.SpeedControl/>
-    <Zarn.PlayerControl5/>
-    <Zarn.PlayerAutoPilot/>
-    <Zarn.PlayerAerobaticControl/>
-    <Zarn.ExecuteOrder/>
-    <Object name="CameraOffset"><Object name="CameraAero">
-      <Object name="BoostShake"><Zarn.CameraOffsetControl shakeType="UpSpeed"/>
-        <Object name="HitShake"><Zarn.CameraOffsetControl shakeType="ShootByMissile"/>
-          <Object name="BattleCamera"><Camera/><Zarn.ZoomCameraCombine/></Object>
+local battle = ui.template(canvas, [[
+  <Object name="Battle">
+    <Object name="CameraManager">
+      <Zarn.CameraManager TempCamera="CameraManager/TempCamera" MovieCamera="CameraManager/MovieCamera"
+                          MainCamera="Player/CameraOffset/CameraAero/BoostShake/HitShake/BattleCamera"/>
+      <Object name="TempCamera"><Camera/></Object>
+      <Object name="MovieCamera"><Camera/></Object>
+    </Object>
+    <Object name="Player">
+      <Zarn.PlayerPlaneAction/>
+      <Zarn.SpeedControl/>
+      <Zarn.PlayerControl5/>
+      <Zarn.PlayerAutoPilot/>
+      <Zarn.PlayerAerobaticControl/>
+      <Zarn.ExecuteOrder/>
+      <Object name="CameraOffset"><Object name="CameraAero">
+        <Object name="BoostShake"><Zarn.CameraOffsetControl shakeType="UpSpeed"/>
+          <Object name="HitShake"><Zarn.CameraOffsetControl shakeType="ShootByMissile"/>
+            <Object name="BattleCamera"><Camera/><Zarn.ZoomCameraCombine/></Object>
+          </Object>
         </Object>
-      </Object>
-    </Object></Object>
-    <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
+      </Object></Object>
+      <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
+    </Object>
   </Object>]])
+battle:GetTransform():SetParent(nil, false)
+local plane = find("Battle/Player")
 local root = plane:GetTransform()
-root:SetParent(nil, false)
-
+local cameras = find("Battle/CameraManager")
 local manager = comp(cameras, "Zarn::CameraManager")
-local battleCamera = comp(find("Player/CameraOffset/CameraAero/BoostShake/HitShake/BattleCamera"), "engine::Camera")
-manager.MainCamera = battleCamera
-manager.TempCamera = comp(find("CameraManager/TempCamera"), "engine::Camera")
-manager.MovieCamera = comp(find("CameraManager/MovieCamera"), "engine::Camera")
+local battleCamera = manager.MainCamera
+assert(battleCamera ~= nil, "the main camera is on the rig")
 local zoom = comp(find("BattleCamera"), "Zarn::ZoomCameraCombine")
 zoom.DefaultLocalPosition = { x = 0, y = 4.2, z = -26 }
 
 -- The plane's model, dressed as in battle: flames on its nozzles, air flow, trails, speed lines.
 local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
 local master = find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform()
-local model = host.type("engine::ModelAsset").FromBundle(bundle, "C01"):Instantiate(master)
+local model = host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(master)
 local Appearance = host.type("Zarn::AppearanceControl")
 Appearance.EquipEngineInBattlefield("C01", model:GetTransform())
 Appearance.EquipAirFlow(root)
@@ -139,12 +139,12 @@ wait_until(function() return zoom.CurrentZoomForward > -0.5 end, 6, "the camera 
 -- Another plane, hit hard: it smokes and burns as it flies ahead of the player.
 local enemyAnchor = ui.template(canvas, [[<Object name="Enemy"/>]]):GetTransform()
 enemyAnchor:SetParent(root, false)
-enemyAnchor:SetLocalPosition({ x = 14, y = 4, z = 70 })
-local enemy = host.type("engine::ModelAsset").FromBundle(bundle, "C03"):Instantiate(enemyAnchor)
+enemyAnchor:SetLocalPosition({ x = 9, y = 3, z = 48 })
+local enemy = host.type("engine::ModelAsset").FromBundle(bundle, "F_C03"):Instantiate(enemyAnchor)
 local Pool = host.type("Zarn::PlaneSmokePool")
 local smoke = Pool.CreatePooled(enemy:GetTransform():GetPosition(), { x = 0, y = 0, z = 0, w = 1 })
 assert(smoke ~= nil and Pool.ActiveCount() == 1, "a plume from the pool")
-smoke.Target = enemy:GetTransform()
+smoke:Follow(enemy:GetTransform())
 local Effects = host.type("Zarn::BattleEffects")
 local fire = comp(Effects.Spawn("PlaneFire", enemy:GetTransform():GetPosition()), "Zarn::PlaneFireFollowControl")
 fire:Play("PlaneFire", enemy:GetTransform())
@@ -163,11 +163,10 @@ assert(Pool.ActiveCount() == 0, "the plume back in the pool")
 local pieces = {}
 for i = 1, 3 do
     local piece = comp(Effects.Spawn("PlaneDebris", wreck), "Zarn::PlaneDebris")
-    local angle = i * 2.1
-    piece:StartMove("PlaneDebris", { x = 60 * math.cos(angle), y = 40 + 10 * i, z = 240 + 10 * i }, false)
+    piece:StartMove("PlaneDebris", { x = 40 * (i - 2), y = 8 * i - 10, z = 230 + 10 * i }, false)
     pieces[i] = piece
 end
-wait(0.4)
+wait(0.25)
 shot("debris")
 wait_until(function() return not hitShake.isShaking end, 2, "the shake ending")
 assert(hitShake:GetTransform():GetLocalPosition().x == 0, "the rig part back at rest")
@@ -177,10 +176,9 @@ wait_until(function() return not pieces[1].isMoving end, 6, "the pieces burning 
 local storm = ui.template(canvas, [[
   <Object name="Storm">
     <AudioSource playOnAwake="false"/>
-    <Zarn.LightningManager ThunderClips="thunder_1;thunder_2" LightningFlashLength="0.12"/>
+    <Zarn.LightningManager ThunderClips="thunder_1;thunder_2" LightningFlashLength="0.12" SoundComponent="."/>
   </Object>]])
 local lightning = comp(storm, "Zarn::LightningManager")
-lightning.SoundComponent = comp(storm, "engine::AudioSource")
 wait_until(function() return lightning:IsStriking() and lightning:Intensity() > 0.8 end, 8, "a lightning strike")
 assert(exists("LightningBolt"), "the bolt stands in the sky")
 shot("lightning")
@@ -188,15 +186,14 @@ storm:SetActive(false)
 
 -- The same moment at the lowest and the highest quality.
 local Quality = host.type("Zarn::QualityController")
-local Settings = host.type("engine::QualitySettings")
 speed:SpeedUpAction(true)
 wait(0.6)
 host.type("Zarn::TimeEx").PauseTime()
 Quality.ApplyQualityLevel(2)
-assert(Settings.resolutionScale == 0.7 and not Settings.anisotropicFiltering, "low quality applied")
+assert(not Quality.AnisotropicFilteringEnable() and not Quality.EffectEnable(), "low quality applied")
 shot("quality_low")
 Quality.ApplyQualityLevel(0)
-assert(Settings.resolutionScale == 1 and Settings.anisotropicFiltering, "high quality applied")
+assert(Quality.AnisotropicFilteringEnable() and Quality.ColorGradingEnable(), "high quality applied")
 shot("quality_high")
 host.type("Zarn::TimeEx").ResumeTime()
 speed:SpeedUpAction(false)

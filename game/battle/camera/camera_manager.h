@@ -1,14 +1,9 @@
 #pragma once
 
 #include "engine/scene/ref.h"
+#include "engine/render/camera.h"
 #include "engine/scene/routine.h"
 #include "game/core/base/component_singleton.h"
-
-namespace engine {
-class Camera;
-class GameObject;
-class Transform;
-} // namespace engine
 
 namespace Zarn {
 

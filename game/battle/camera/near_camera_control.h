@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-
-namespace engine {
-class Camera;
-}
+#include "engine/render/camera.h"
 
 namespace Zarn {
 

@@ -3,12 +3,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/ui_image.h"
 
 #include <vector>
-
-namespace engine {
-class UIImage;
-}
 
 namespace Zarn {
 

@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/transform.h"
 
 namespace Zarn {
 

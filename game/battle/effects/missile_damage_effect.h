@@ -4,10 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-
-namespace engine {
-class UIImage;
-}
+#include "engine/ui/ui_image.h"
 
 namespace Zarn {
 

@@ -2,16 +2,50 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Zarn {
 
 namespace {
 
+constexpr int kPuffSize = 64;
+
+// A soft round puff, bright at the centre and clear at the rim, so that particles read as
+// flame and smoke rather than as squares. Made once and shared while any effect uses it.
+std::shared_ptr<engine::Texture2D> Puff() {
+    static std::weak_ptr<engine::Texture2D> shared;
+    if (auto texture = shared.lock())
+        return texture;
+    auto texture = std::make_shared<engine::Texture2D>(kPuffSize, kPuffSize);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kPuffSize * kPuffSize * 4));
+    const float half = (kPuffSize - 1) * 0.5f;
+    for (int y = 0; y < kPuffSize; ++y) {
+        for (int x = 0; x < kPuffSize; ++x) {
+            const float dx = (x - half) / half;
+            const float dy = (y - half) / half;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float falloff = std::clamp(1.0f - r, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint8_t>(255.0f * std::min(falloff * 1.6f, 1.0f));
+            const std::size_t at = static_cast<std::size_t>((y * kPuffSize + x) * 4);
+            pixels[at] = pixels[at + 1] = pixels[at + 2] = 255;
+            pixels[at + 3] = alpha;
+        }
+    }
+    texture->SetPixels(pixels);
+    texture->Apply();
+    shared = texture;
+    return texture;
+}
+
 // Unlit and transparent; flames that tint themselves change only their own copy.
 std::shared_ptr<engine::Material> SharedMaterial(bool additive) {
-    return engine::ParticleSystemRenderer::MakeMaterial(additive ? engine::BlendMode::Additive
-                                                                 : engine::BlendMode::AlphaBlend);
+    return engine::ParticleSystemRenderer::MakeMaterial(
+        additive ? engine::BlendMode::Additive : engine::BlendMode::AlphaBlend, Puff());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
 
 #include <string>
 #include <vector>

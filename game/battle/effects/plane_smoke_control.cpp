@@ -5,6 +5,12 @@
 
 namespace Zarn {
 
+void PlaneSmokeControl::Follow(engine::Transform* target) {
+    Target = target;
+    if (target != nullptr)
+        GetTransform().SetPosition(target->GetPosition());
+}
+
 void PlaneSmokeControl::OnFrame() {
     if (Target)
         GetTransform().SetPosition(Target->GetPosition());

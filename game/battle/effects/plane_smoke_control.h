@@ -2,10 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-
-namespace engine {
-class Transform;
-}
+#include "engine/scene/transform.h"
 
 namespace Zarn {
 
@@ -13,6 +10,9 @@ namespace Zarn {
 /// Idle plumes wait in the smoke pool with no target.
 class PlaneSmokeControl : public engine::Component {
 public:
+    /// Follows a plane's model from now on; none to stop.
+    void Follow(engine::Transform* target);
+
     engine::Ref<engine::Transform> Target;
 
 protected:
