@@ -16,6 +16,10 @@ constexpr std::int32_t kSecurityCodeNotExist = -50301;
 constexpr std::int32_t kSecurityCodeSamePlatform = -50302;
 constexpr std::int32_t kSecurityCodeExpired = -50304;
 constexpr std::int32_t kAlreadyRealNameRegister = -50701;
+constexpr std::int32_t kFuncUnlock = -50100;
+constexpr std::int32_t kPlaneAlreadyOwn = -80101;
+constexpr std::int32_t kPlaneNotOwn = -80102;
+constexpr std::int32_t kGoodsNotExist = -90101;
 } // namespace GameCode
 
 } // namespace Zarn::Services

@@ -56,6 +56,8 @@ engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version
     profile.Set("Diamond", kStartDiamond);
     profile.Set("HostName", Crypto::Md5Hex(kHostName));
     profile.Set("CreateAt", std::to_string(nowSeconds));
+    // Every pilot starts with the trainer that the hangar falls back on.
+    profile.Set("OwnerPlanes", std::string(R"(["C01"])"));
     profile.Set("GameEtc", GameEtc(nullptr, nowSeconds, version));
     // Until the hangar guides are in, a new pilot has them behind it and starts at the first battle.
     profile.Set("TutorialStage", TutorialStages::NewAccount());

@@ -1,10 +1,8 @@
 #include "services/game/store/server_wallet.h"
 
-#include "engine/base/json.h"
-#include "engine/base/ordered_dict.h"
+#include "services/game/profile_json.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace Zarn::Services {
 namespace {
@@ -27,16 +25,6 @@ const char* HoldingKey(std::string_view resId) {
     }
 }
 
-/// A profile value that holds a JSON object inside a string; empty when absent or unreadable.
-engine::ValueDict ReadObject(const engine::ValueDict& profile, const char* key) {
-    const engine::Value* text = profile.Find(key);
-    if (text == nullptr || !text->Is<std::string>())
-        return {};
-    const auto parsed = engine::Json::TryParse(text->Get<std::string>());
-    const auto dict = parsed ? parsed->AsDict() : nullptr;
-    return dict ? *dict : engine::ValueDict();
-}
-
 std::int32_t ReadAmount(const engine::Value* value) {
     if (value == nullptr)
         return 0;
@@ -53,7 +41,7 @@ std::int32_t ServerWallet::GetResAmount(std::string_view resId) const {
         return ReadAmount(profile.Find("Gold"));
     if (resId == kDiamond)
         return ReadAmount(profile.Find("Diamond"));
-    const engine::ValueDict holding = ReadObject(profile, HoldingKey(resId));
+    const engine::ValueDict holding = ProfileJson::ReadObject(profile, HoldingKey(resId));
     return ReadAmount(holding.Find(std::string(resId)));
 }
 
@@ -106,9 +94,9 @@ void ServerWallet::SetAmount(const std::string& resId, std::int32_t amount) {
         return;
     }
     const char* key = HoldingKey(resId);
-    auto holding = std::make_shared<engine::ValueDict>(ReadObject(_call.Player().profile, key));
-    holding->Set(resId, amount);
-    _call.SetProfile(key, engine::Json::Write(engine::Value(holding)));
+    engine::ValueDict holding = ProfileJson::ReadObject(_call.Player().profile, key);
+    holding.Set(resId, amount);
+    ProfileJson::Write(_call, key, std::move(holding));
 }
 
 } // namespace Zarn::Services
