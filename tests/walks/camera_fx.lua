@@ -18,6 +18,8 @@ end
 find("/Ground"):SetActive(false)
 find("/Main Camera"):SetActive(false)
 host.type("Zarn::TerrainScene").Open("HL")
+-- Nothing here flies into the sea, and its collider against the ground's costs every frame.
+find("HL/SeaCollider"):SetActive(false)
 
 -- The component of a type on an object, found by its class name.
 local function comp(object, typeName)
@@ -78,7 +80,7 @@ Appearance.EquipAirFlow(root)
 host.type("Zarn::TrailRender").EquipTrails(plane, model:GetTransform())
 local lines = host.type("Zarn::SpeedLineManager").Equip(battleCamera:GetTransform())
 assert(lines ~= nil and lines.colorGene > 1, "the speed lines read their configuration")
-root:SetPosition({ x = 0, y = 420, z = -2600 })
+root:SetPosition({ x = 0, y = 1000, z = -2600 })
 
 local property = host.new("Zarn::PlaneProperty")
 property.OriginalHP = 1000

@@ -165,8 +165,8 @@ engine::Routine CameraManager::PlayerDieCameraMove(bool cameraShake) {
         while (elapsed < kShakeStageSeconds && _currentCamera.Get() == &temp) {
             elapsed += engine::Time::DeltaTime();
             const float k = 1.0f - std::fmin(elapsed, 1.0f);
-            eye.SetLocalEulerAngles({k * std::sin(17.0f * elapsed), k * std::sin(20.0f * elapsed),
-                                     k * std::sin(34.0f * elapsed)});
+            eye.SetLocalEulerAngles(
+                {k * std::sin(17.0f * elapsed), k * std::sin(20.0f * elapsed), k * std::sin(34.0f * elapsed)});
             co_await engine::NextFrame{};
         }
     }

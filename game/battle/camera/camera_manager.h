@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/ref.h"
 #include "engine/render/camera.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/core/base/component_singleton.h"
 

@@ -92,8 +92,8 @@ void CameraOffsetControl::EndShake() {
 engine::Routine CameraOffsetControl::MovieShake() {
     while (true) {
         const float t = static_cast<float>(engine::Time::GameTime());
-        GetTransform().SetLocalPosition(
-            {kMovieAmplitude * std::sin(4.0f * t), kMovieAmplitude * std::sin(2.0f * t), kMovieAmplitude * std::sin(t)});
+        GetTransform().SetLocalPosition({kMovieAmplitude * std::sin(4.0f * t), kMovieAmplitude * std::sin(2.0f * t),
+                                         kMovieAmplitude * std::sin(t)});
         co_await engine::NextFrame{};
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/render/camera.h"
 
 namespace Zarn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/vector.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"

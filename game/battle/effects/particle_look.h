@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "engine/math/vector.h"
 #include "engine/particles/particle_modules.h"
 #include "engine/scene/component.h"
 

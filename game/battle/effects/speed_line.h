@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 

@@ -26,9 +26,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kPlayerOffsets[TrailRender::kPlayerPoints] = {0,   0.15f, 0.45f, 0.75f, 1.05f, 1.5f,
-                                                              2.1f, 2.7f, 3.3f,  3.9f,  4.5f,  5.1f,
-                                                              5.7f, 6.3f, 6.9f,  7.5f,  8.1f,  10};
+constexpr float kPlayerOffsets[TrailRender::kPlayerPoints] = {0,    0.15f, 0.45f, 0.75f, 1.05f, 1.5f, 2.1f, 2.7f, 3.3f,
+                                                              3.9f, 4.5f,  5.1f,  5.7f,  6.3f,  6.9f, 7.5f, 8.1f, 10};
 constexpr float kOtherOffsets[TrailRender::kOtherPoints] = {0, 0.75f, 2.1f, 3.9f, 5.7f, 7.5f, 8.1f, 10};
 constexpr float kLastOffset = 10.0f;
 // The buffer's reach over the last entry of the short table, a little under.
@@ -217,8 +216,7 @@ void TrailRender::CalSpeedPro() {
 }
 
 float TrailRender::CalAlpha() {
-    const float flicker =
-        0.9f + 0.1f * std::sin(kFlickerRate * (_startTime + engine::Time::SmoothDeltaTime()));
+    const float flicker = 0.9f + 0.1f * std::sin(kFlickerRate * (_startTime + engine::Time::SmoothDeltaTime()));
     if (!IsMySelf)
         return flicker;
     if (LineRenderer && !LineRenderer->IsEnabled()) {
@@ -257,7 +255,8 @@ float TrailRender::RollBend() {
         aerobaticEndingUsedTime += engine::Time::SmoothDeltaTime();
         if (aerobaticEndingUsedTime >= aerobaticEndingTime)
             aeroHorizRollStauts = TrailStatus::AerobaticsEnd;
-        const float u = aerobaticEndingTime > 0.0f ? std::min(aerobaticEndingUsedTime / aerobaticEndingTime, 1.0f) : 1.0f;
+        const float u =
+            aerobaticEndingTime > 0.0f ? std::min(aerobaticEndingUsedTime / aerobaticEndingTime, 1.0f) : 1.0f;
         return kMaxBend * (1.0f - u) * (1.0f - u);
     }
     case TrailStatus::AerobaticsEnd:

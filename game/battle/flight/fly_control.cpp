@@ -164,11 +164,10 @@ void FlyControl::setCameraOffset() {
     cameraRightTarget =
         Signed(flyControlParams.SX.Evaluate(pX) * flyControlParams.zoomCameraX, currentAcceleration.x < 0.0f);
     if (zoomCameraCombine)
-        zoomCameraCombine->SetZoomCameraRight(cameraRightTarget, flyControlParams.zoomCameraX,
-                                              flyControlParams.modelRotYTimeMin, flyControlParams.modelRotYTimeMax,
-                                              flyControlParams.modelRotYTimeMainPro,
-                                              flyControlParams.zoomCamereXContinusAccPro,
-                                              flyControlParams.modelRotYTimeEaseType);
+        zoomCameraCombine->SetZoomCameraRight(
+            cameraRightTarget, flyControlParams.zoomCameraX, flyControlParams.modelRotYTimeMin,
+            flyControlParams.modelRotYTimeMax, flyControlParams.modelRotYTimeMainPro,
+            flyControlParams.zoomCamereXContinusAccPro, flyControlParams.modelRotYTimeEaseType);
 }
 
 void FlyControl::ResetGravityParams() {

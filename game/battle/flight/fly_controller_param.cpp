@@ -8,13 +8,13 @@
 #include "game/battle/camera/plane_camera_pos_mgr.h"
 #include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/execute_order.h"
-#include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/player_control5.h"
+#include "game/battle/flight/player_plane_action.h"
 #include "game/core/data/data_util.h"
-#include "game/data/tables/cfg_data_collection.h"
 #include "game/core/extensions/conversion_extensions.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 #include <array>
 

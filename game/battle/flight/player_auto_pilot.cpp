@@ -2,8 +2,8 @@
 
 #include "engine/math/mathf.h"
 #include "engine/scene/time.h"
-#include "game/battle/camera/zoom_camera_combine.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/core/base/messenger.h"

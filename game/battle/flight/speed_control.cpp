@@ -2,10 +2,10 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/math/mathf.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
-#include "engine/render/camera.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/effects/speed_line_manager.h"
@@ -253,7 +253,8 @@ void SpeedControl::RetrieveFirstStep(EaseType ease) {
     const float dt = Time::DeltaTime();
     if (zoomCameraCombine) {
         const float zoomBefore = zoomCameraCombine->CurrentZoomForward;
-        zoomCameraCombine->CurrentZoomForward = EasingUtils::Easing(adjustStartZoomForward, adjustEndZoomForward, t, ease);
+        zoomCameraCombine->CurrentZoomForward =
+            EasingUtils::Easing(adjustStartZoomForward, adjustEndZoomForward, t, ease);
         zoomForwardVelocity = dt > 0.0f ? (zoomCameraCombine->CurrentZoomForward - zoomBefore) / dt : 0.0f;
     }
     speedVelocity = dt > 0.0f ? (playerSpeed - before) / dt : 0.0f;
@@ -327,8 +328,8 @@ void SpeedControl::ResetFieldOfView() {
     if (!CameraManager::Exist())
         return;
     engine::Camera& camera = *CameraManager::Inst()->CurrentCamera();
-    camera.fieldOfView = Mathf::Lerp(camera.fieldOfView, CameraManager::NormalFieldView,
-                                     Time::DeltaTime() * fieldViewRatio * 0.5f);
+    camera.fieldOfView =
+        Mathf::Lerp(camera.fieldOfView, CameraManager::NormalFieldView, Time::DeltaTime() * fieldViewRatio * 0.5f);
 }
 
 engine::Routine SpeedControl::SpeedUpCameraMove() {

@@ -121,8 +121,8 @@ TEST_F(BattleCameraTest, ZoomFollowsTheBoostTheBrakeAndTheTurn) {
                               std::ios::binary);
         WriteConfig(table, std::string(std::istreambuf_iterator<char>(shipped), {}));
     }
-    const std::string templateName =
-        CfgDataCollection::GetPlaneCodeMgr()->GetPlaneTemplateName(CfgDataCollection::GetPlaneCodeMgr()->GetPlaneName("C01"));
+    const std::string templateName = CfgDataCollection::GetPlaneCodeMgr()->GetPlaneTemplateName(
+        CfgDataCollection::GetPlaneCodeMgr()->GetPlaneName("C01"));
     PlayerPlaneAction& plane = PlaneWithCamera("{\"" + templateName + "\": \"(12, 3, 16.2)\"}");
     EXPECT_FLOAT_EQ(zoom->ZoomForwardMin, -7.5f) << "a plane 16.2 long";
     EXPECT_FLOAT_EQ(zoom->ZoomForwardMax, 1.4f) << "acceleration 1";
@@ -140,7 +140,6 @@ TEST_F(BattleCameraTest, ZoomFollowsTheBoostTheBrakeAndTheTurn) {
     Seconds(2.0);
     EXPECT_NEAR(zoom->CurrentZoomForward, 1.4f, 0.01f) << "braking closes in";
     speed.SpeedDownAction(false);
-
 }
 
 TEST_F(BattleCameraTest, ASidewaysSwingEasesToItsTargetWithoutPassingIt) {
