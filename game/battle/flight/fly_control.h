@@ -11,6 +11,7 @@ namespace Zarn {
 
 class ExecuteOrder;
 class SpeedControl;
+class ZoomCameraCombine;
 
 /// Flies the player's plane from the stick, without physics: the input becomes turn rates about
 /// the plane's own axes, a few degrees of lean of the visible model into the turn, and a sideways
@@ -65,6 +66,7 @@ private:
     engine::Ref<engine::GameObject> thisTransform;
     engine::Ref<engine::GameObject> modelTF;
     engine::Ref<SpeedControl> speedControl;
+    engine::Ref<ZoomCameraCombine> zoomCameraCombine;
     PlayerBalanceKeeper balanceKeeper;
     float gravityMovePro = 0.0f;
     SmoothingState _gx, _gy, _x, _y, _z;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/aerobatics_manager.h"
 #include "game/battle/flight/base_aerobatics.h"
 #include "game/battle/flight/execute_order.h"
@@ -112,8 +113,8 @@ void PlayerAerobaticControl::OnResetFlyControl(float needTime) {
     if (!fightRotate)
         return;
     _model = {true, needTime, 0.0f, fightRotate->GetLocalEulerAngles(), Vector3::Zero()};
-    // PENDING(battle/hud): the combiner's CurrentZoomRight eases back to 0 beside the model
-    initCurrentZoomRight = 0.0f;
+    ZoomCameraCombine* zoom = executeOrder ? executeOrder->zoomCameraCombine.Get() : nullptr;
+    initCurrentZoomRight = zoom != nullptr ? zoom->CurrentZoomRight : 0.0f;
 }
 
 void PlayerAerobaticControl::OnFrame() {
@@ -124,8 +125,13 @@ void PlayerAerobaticControl::OnFrame() {
         StepRig(dt);
     if (_aero.active && aeroRotate)
         StepNode(_aero, *aeroRotate, dt);
-    if (_model.active && fightRotate)
+    if (_model.active && fightRotate) {
+        // The camera's sideways swing comes back beside the model.
+        if (ZoomCameraCombine* zoom = executeOrder ? executeOrder->zoomCameraCombine.Get() : nullptr)
+            zoom->CurrentZoomRight =
+                EaseOutQuad(initCurrentZoomRight, 0.0f, std::min((_model.usedTime + dt) / _model.needTime, 1.0f));
         StepNode(_model, *fightRotate, dt);
+    }
 }
 
 void PlayerAerobaticControl::StepPivot(float dt) {

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/core/scene/screen_helper.h"
 #include "game/core/time/time_ex.h"
@@ -44,6 +45,8 @@ void TouchJoyStick::OnDisabled() {
 }
 
 void TouchJoyStick::UpdateRect() {
+    if (!UICamera && CameraManager::Exist())
+        UICamera = CameraManager::Inst()->UICamera;
     // Without a camera of its own the stick takes its canvas's: none for an overlay canvas, whose
     // world positions are pixels already.
     const engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
