@@ -10,14 +10,13 @@
 
 namespace Zarn {
 
-void AIPlaneAction::InitUnitAction(const engine::ByteDict& parameters) {
-    MirrorPlaneAction::InitUnitAction(parameters);
+void AIPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) {
+    MirrorPlaneAction::InitUnitAction(parameters, unitManager);
     AiKeeper = GetGameObject().GetComponent<AIPlaneHierarchyKeeper>();
     const engine::Value* id = parameters.Find(kAIIdKey);
     AIId = id != nullptr ? id->ToInt32() : 0;
     SetUpPilot();
-    InitUnitProperty(PlaneProperty);
-    UpdateMissileProperty(MissileProperty);
+    ApplyPilotProperties();
     HP = PlaneProperty.OriginalHP;
     if (!_recordsMade) {
         _recordsMade = true;
@@ -34,14 +33,20 @@ void AIPlaneAction::SetUpPilot() {
         return;
     control->Init();
     const UnitManager* unit = GetGameObject().GetComponent<UnitManager>();
-    const SpecificType kind = unit != nullptr ? unit->SpecificType : SpecificType::Planes;
-    control->SetIntelligent(AIId, kind == SpecificType::RobotPlanes || kind == SpecificType::BossPlanes);
+    const Zarn::SpecificType kind = unit != nullptr ? unit->SpecificType : Zarn::SpecificType::Planes;
+    control->SetIntelligent(AIId, kind == Zarn::SpecificType::RobotPlanes || kind == Zarn::SpecificType::BossPlanes);
 }
 
-void AIPlaneAction::InitUnitProperty(const Zarn::PlaneProperty& record) {
-    MirrorPlaneAction::InitUnitProperty(record);
-    if (AIControl* control = GetGameObject().GetComponent<AIControl>(); control != nullptr && control->Entity)
-        control->Entity->setAgility(record.RotateSpeed);
+void AIPlaneAction::InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) {
+    MirrorPlaneAction::InitUnitProperty(std::move(record));
+    ApplyPilotProperties();
+}
+
+void AIPlaneAction::ApplyPilotProperties() {
+    if (AIControl* control = GetGameObject().GetComponent<AIControl>(); control != nullptr && control->Entity) {
+        control->Entity->setAgility(PlaneProperty.RotateSpeed);
+        control->Entity->SetLockDistance(MissileProperty.LockDistance);
+    }
 }
 
 void AIPlaneAction::UpdateMissileProperty(const Zarn::MissileProperty& record) {
@@ -51,10 +56,9 @@ void AIPlaneAction::UpdateMissileProperty(const Zarn::MissileProperty& record) {
 }
 
 void AIPlaneAction::Revive() {
-    // PENDING(battle/units): the unit behaviour's revive, once planes are unit behaviours
+    MirrorPlaneAction::Revive();
     SetUpPilot();
-    InitUnitProperty(PlaneProperty);
-    UpdateMissileProperty(MissileProperty);
+    ApplyPilotProperties();
     target = nullptr;
     NowSpeed = PlaneProperty.NormalSpeed;
 }

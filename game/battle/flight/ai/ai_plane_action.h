@@ -6,6 +6,7 @@
 #include "game/battle/net/fire_data.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Zarn {
 
@@ -19,12 +20,12 @@ public:
     /// Unit data key of the AI id.
     static constexpr std::uint8_t kAIIdKey = 192;
 
-    void InitUnitAction(const engine::ByteDict& parameters) override;
-    void InitUnitProperty(const Zarn::PlaneProperty& record) override;
+    void InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) override;
+    void InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) override;
     void UpdateMissileProperty(const Zarn::MissileProperty& record) override;
     float GetSpeed() const override { return NowSpeed; }
     /// A fresh pilot at cruise speed; the target chosen before death is forgotten.
-    void Revive();
+    void Revive() override;
     std::int32_t GetAIId() const { return AIId; }
 
     /// One cannon shot from the plane's nose, reported as a held trigger.
@@ -54,6 +55,8 @@ private:
     bool _recordsMade = false;
 
     void SetUpPilot();
+    /// The pilot's agility and lock distance follow the plane's records.
+    void ApplyPilotProperties();
     void SendCannonRecord(bool pressed);
 };
 

@@ -58,7 +58,7 @@ void MirrorPlaneAction::MissileFire(const MissileFireData& data) {
 }
 
 void MirrorPlaneAction::UpdateUnitData(const engine::ByteDict& data) {
-    HP = RoomTable::Read<float>(data, CloudMsgKey::Hp);
+    PlaneActionBase::UpdateUnitData(data);
     if (HP < static_cast<float>(SmokeThresholdHP) && !_planeSmokeControl)
         ShowPlaneSmoke();
     else if (HP > static_cast<float>(SmokeThresholdHP))

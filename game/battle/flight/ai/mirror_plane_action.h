@@ -21,7 +21,7 @@ public:
     /// The measured speed, or cruise speed while the plane has barely moved.
     float GetSpeed() const override;
     /// New hit points and lives; the smoke follows the hit points.
-    virtual void UpdateUnitData(const engine::ByteDict& data);
+    void UpdateUnitData(const engine::ByteDict& data) override;
     void Die() override;
     void HidePlaneSmoke();
     /// A remote press or release of the trigger.

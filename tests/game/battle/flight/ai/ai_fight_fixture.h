@@ -141,7 +141,7 @@ protected:
         root.AddComponent<AIPlaneHierarchyKeeper>();
         root.AddComponent<AIControl>();
         auto& action = root.AddComponent<AIPlaneAction>();
-        Register(root, Camp::Red, UnitType::AIPlane, hash);
+        UnitManager& unit = Register(root, Camp::Red, UnitType::AIPlane, hash);
         action.GameMode = 301;
         PlaneProperty plane = DefaultPlane();
         plane.NormalSpeed = 220.0f;
@@ -155,7 +155,7 @@ protected:
         data.Set(CloudMsgKey::CannonProperty, engine::Value(std::make_shared<CannonProperty>(EnemyCannon())));
         data.Set(CloudMsgKey::MissileProperty, engine::Value(std::make_shared<MissileProperty>(EnemyMissile())));
         data.Set(AIPlaneAction::kAIIdKey, engine::Value(aiId));
-        action.InitUnitAction(data);
+        action.InitUnitAction(data, unit);
         return action;
     }
 

@@ -114,9 +114,7 @@ TEST_F(AIPilotTest, ADeadTargetIsNoTarget) {
     Frame(kStep);
     AIEntity& pilot = Pilot(enemy);
     ASSERT_EQ(AIUtilities::Target(pilot), &player.GetTransform());
-    DamageData hit;
-    hit.Damage = 5000.0f;
-    player.TakeDamage(hit);
+    player.ApplyDamage(20, 5000.0f, DamageSource::Cannon);
     ASSERT_FALSE(player.IsAlive());
     EXPECT_EQ(AIUtilities::Target(pilot), nullptr);
     EXPECT_FALSE(AIUtilities::isInCannonCondition(pilot));
