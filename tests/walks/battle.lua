@@ -53,6 +53,22 @@ eye:SetRotation(host.type("engine::Quaternion").Euler(9, 10, 0))
 wait(0.1)
 shot("battle")
 
+-- The mode's controller runs the first defence level; the player gives up, and the battle ends
+-- in defeat: the outcome banner, then the campaign's result page with the way back.
+local defence = component("/Level4/BattleManager", "Zarn::MapCtl_Defence")
+assert(defence ~= nil and defence:IsFighting(), "the defence controller runs the battle")
+defence:MissionFailed()
+assert(not defence:IsFighting(), "a surrender ends the fight")
+wait_until(function() return manager:IsFinished() end, 3, "the game over")
+wait_until(function() return visible("PopPage_GameOverMsgPage/Banner/Hint") end, 3, "the outcome banner")
+assert(text_of("PopPage_GameOverMsgPage/Banner/Hint") == "MISSION FAILED", "the banner says the mission failed")
+shot("banner")
+wait_until(function() return visible("PopPage_GameOverMap") end, 15, "the result page")
+local Data = host.type("Zarn::FightStatusDataMgr")
+assert(Data.GameResult() == host.type("Zarn::GameResult").Lose, "the result is a defeat")
+wait(1.0)
+shot("result")
+
 -- Back to the hangar through the transition scene: the room is reset on the way.
 Level3.BackToLevel2()
 wait_until(function() return loaded("Level3") and not loaded("Level4") end, 3, "the way back")
