@@ -96,8 +96,7 @@ void MapCtl_Boss::OnAIDestroy() {
     }
     const float pause = BattlefieldMsgNotifier::XpTotalTime() + BattlefieldMsgNotifier::WaveFixedWaitTime();
     BattlefieldMsgNotifier::Inst()->ShowWaveCompeleteInfo(currentWave, pause);
-    Invoke("NextWave",
-           pause + BattlefieldMsgNotifier::InfoTotalTime() + BattlefieldMsgNotifier::WaveStartDelayTime(),
+    Invoke("NextWave", pause + BattlefieldMsgNotifier::InfoTotalTime() + BattlefieldMsgNotifier::WaveStartDelayTime(),
            [this] { NextWave(); });
 }
 

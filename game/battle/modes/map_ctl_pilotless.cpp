@@ -45,7 +45,8 @@ void MapCtl_Pilotless::MissionStart() {
     notifier->InitFightStatus("Plane_Versus_E", fmt::format("0/{}", targetPlaneCnt), "Icon_UAV",
                               fmt::format("0/{}", targetPlilotlessCnt));
     const std::array<engine::Value, 2> args{engine::Value(targetPlaneCnt), engine::Value(targetPlilotlessCnt)};
-    notifier->DelayShowGameMode(LocalizeUtils::GetGameModeName(GameMode), LocalizeUtils::GetGameModeInfo(GameMode, args));
+    notifier->DelayShowGameMode(LocalizeUtils::GetGameModeName(GameMode),
+                                LocalizeUtils::GetGameModeInfo(GameMode, args));
 }
 
 engine::Routine MapCtl_Pilotless::CreateFirstWave(float delay) {
@@ -111,8 +112,9 @@ void MapCtl_Pilotless::CreateOnePilotlessDelay() {
 }
 
 void MapCtl_Pilotless::UpdateFightStatus() {
-    BattlefieldMsgNotifier::Inst()->UpdateFightStatus(fmt::format("{}/{}", currentKillPlaneCnt, targetPlaneCnt),
-                                                      fmt::format("{}/{}", currentKillPilotlessCnt, targetPlilotlessCnt));
+    BattlefieldMsgNotifier::Inst()->UpdateFightStatus(
+        fmt::format("{}/{}", currentKillPlaneCnt, targetPlaneCnt),
+        fmt::format("{}/{}", currentKillPilotlessCnt, targetPlilotlessCnt));
 }
 
 void MapCtl_Pilotless::OnAIDestroyByMission(UnitManager* unit) {

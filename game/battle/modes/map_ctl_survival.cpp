@@ -67,8 +67,7 @@ void MapCtl_Survival::OnAIDestroy() {
     }
     const float pause = BattlefieldMsgNotifier::XpTotalTime() + BattlefieldMsgNotifier::WaveFixedWaitTime();
     BattlefieldMsgNotifier::Inst()->ShowWaveCompeleteInfo(currentWave, pause);
-    Invoke("NextWave",
-           pause + BattlefieldMsgNotifier::InfoTotalTime() + BattlefieldMsgNotifier::WaveStartDelayTime(),
+    Invoke("NextWave", pause + BattlefieldMsgNotifier::InfoTotalTime() + BattlefieldMsgNotifier::WaveStartDelayTime(),
            [this] { NextWave(); });
 }
 

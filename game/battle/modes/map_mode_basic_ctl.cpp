@@ -170,8 +170,7 @@ UnitHierarchyKeeper* MapModeBasicCtl::CreatePlayerPlane(const std::string& plane
     const engine::Vector3 angle = points ? points->GetPlayerAngle(GameMode, terrain) : engine::Vector3();
     const std::string plane = !planeCode.empty() ? planeCode : planes ? planes->CurrentPlane() : std::string();
     return Game::Container().CreatePlayerPlane(plane, weapons ? weapons->ActiveCannonTrim() : "",
-                                               weapons ? weapons->ActiveMissileTrim() : "", position, angle,
-                                               lifeCount);
+                                               weapons ? weapons->ActiveMissileTrim() : "", position, angle, lifeCount);
 }
 
 UnitHierarchyKeeper* MapModeBasicCtl::SpawnEnemy(SpecificType type, std::int32_t level, std::int32_t index,

@@ -25,8 +25,9 @@ void PropertyCfg::ConfigSpyPlane(std::int32_t grade, PlaneProperty& planePropert
     planeProperty.NormalSpeed = row->GetAttrValueOrDefault(PlaneAttrType::Speed);
     planeProperty.MaxSpeed = planeProperty.NormalSpeed * kMaxSpeedScale;
     // A grade without a speed would divide by zero; such a plane keeps the slowest floor.
-    planeProperty.MinSpeed =
-        planeProperty.NormalSpeed > 0.0f ? kSpeedDownBasic + kSpeedDownArg / planeProperty.NormalSpeed : kSpeedDownBasic;
+    planeProperty.MinSpeed = planeProperty.NormalSpeed > 0.0f
+                                 ? kSpeedDownBasic + kSpeedDownArg / planeProperty.NormalSpeed
+                                 : kSpeedDownBasic;
 }
 
 } // namespace Zarn

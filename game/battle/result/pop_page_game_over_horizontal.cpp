@@ -49,7 +49,8 @@ void PopPage_GameOverHorizontal::OnRefresh() {
         item->boxLevel = Data::BoxLevel();
     }
     if (Data::RewardMedal() != 0)
-        add("medal", "RW_Medal", Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()));
+        add("medal", "RW_Medal",
+            Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()));
     const engine::Color goldColor = Data::VipGold() >= 1 ? kVipGreen : engine::Color::White();
     if (Data::VictoryGold() > 0) {
         const auto item = add("gold", "RW_Icon_Gold", Plus(Data::VictoryGold()));

@@ -23,9 +23,9 @@ engine::Color ColorOf(std::string text) {
     unsigned value = 0;
     for (const char c : text) {
         const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : (c >= 'a' && c <= 'f')                  ? c - 'a' + 10
-                          : (c >= 'A' && c <= 'F')                  ? c - 'A' + 10
-                                                                    : -1;
+                          : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                      : -1;
         if (digit < 0)
             return engine::Color::White();
         value = value * 16 + static_cast<unsigned>(digit);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/ref.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/canvas_group.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"

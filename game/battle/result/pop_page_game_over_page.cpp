@@ -49,10 +49,10 @@ void PopPage_GameOverPage::OnRefresh() {
     _privateResultVisibleProperty.SetValue(true);
     _privateVictoryVisibleProperty.SetValue(result == Zarn::GameResult::Win);
     constexpr int kMapComplete = 351;
-    const char* key = result == Zarn::GameResult::Win ? "Result_MapComplete"
+    const char* key = result == Zarn::GameResult::Win                                          ? "Result_MapComplete"
                       : static_cast<int>(Zarn::FightStatusDataMgr::GameMode()) == kMapComplete ? "GAMEOVER"
-                      : result == Zarn::GameResult::Planish                                      ? "Result_Planish"
-                                                                                                 : "Result_MapFailed";
+                      : result == Zarn::GameResult::Planish                                    ? "Result_Planish"
+                                                                                               : "Result_MapFailed";
     _privateResultProperty.SetValue(Zarn::LanguageManager::GetValue(key));
     _privateResultColorProperty.SetValue(result == Zarn::GameResult::Win ? kWinColor : kFailColor);
     const bool help = CanShowFailHelp();

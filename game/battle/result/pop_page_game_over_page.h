@@ -59,7 +59,6 @@ protected:
     /// The battle is over: the manager exists and its battle has finished.
     static bool IsBattleOver();
 
-
 private:
     bool _menuEnabled = true;
     bool _isAnimationFinished = false;

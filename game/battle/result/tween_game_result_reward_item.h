@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/canvas_group.h"
 
 namespace Zarn {
 

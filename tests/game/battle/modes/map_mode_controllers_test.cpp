@@ -38,7 +38,8 @@ protected:
             "map_blitz", std::string(R"({"3": {"aiLev": 4, "maxAiAmt": 3, "tgtAiAmt": 5, "rScale": "1",
                                              "time": 0, "rwd": "gold:420"}})"));
         ConfigDataHelper::SetServerConfigData(
-            "map_duel", std::string(R"({"1": {"aiLev": 2, "aiID": "C02", "rvl": 0, "rScale": "1", "time": 240, "rwd": "gold:1"},
+            "map_duel",
+            std::string(R"({"1": {"aiLev": 2, "aiID": "C02", "rvl": 0, "rScale": "1", "time": 240, "rwd": "gold:1"},
                                         "2": {"aiLev": 2, "aiID": "C02", "rvl": 2, "rScale": "1", "time": 240, "rwd": "gold:1"}})"));
     }
     void TearDown() override {
