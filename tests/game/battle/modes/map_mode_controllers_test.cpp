@@ -8,6 +8,7 @@
 #include "game/battle/modes/map_ctl_defence.h"
 #include "game/battle/modes/map_ctl_duel.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
@@ -147,6 +148,28 @@ TEST_F(MapModeControllersTest, ADuelWithOneLifeEndsAtTheFirstDeath) {
     Messenger<>::Broadcast("PlayerDestroy");
     EXPECT_FALSE(duel.IsFighting());
     EXPECT_EQ(Results(), std::vector<std::int32_t>{-1});
+}
+
+TEST_F(MapModeControllersTest, KillsAreLoggedByKindAndOnlyWhileFighting) {
+    auto& defence = Start<MapCtl_Defence>(GameMode::Map_Defence, 3);
+    auto count = [] {
+        int kills = 0;
+        for (const engine::Value& event : *BattleEventsCollector::Inst().CollectEvents()->At("Events").AsList())
+            kills += event.AsDict()->At("e").ToInt32() == BattleEventsCode::UnitDestroy_AIPlane ? 1 : 0;
+        return kills;
+    };
+    UnitManager& plane = engine::GameObject::Create("enemy").AddComponent<UnitManager>();
+    plane.UnitType = UnitType::AIPlane;
+    UnitManager& other = engine::GameObject::Create("other").AddComponent<UnitManager>();
+    other.UnitType = UnitType::Etc;
+    other.SpecificType = SpecificType::Planes;
+    Messenger<UnitManager*>::Broadcast("AIDestroyByMission", &plane);
+    Messenger<UnitManager*>::Broadcast("AIDestroyByMission", &other);
+    Messenger<UnitManager*>::Broadcast("AIDestroyByMission", nullptr);
+    EXPECT_EQ(count(), 1) << "a computer plane is logged; a plane that is no computer plane is not";
+    defence.MissionFailed();
+    Messenger<UnitManager*>::Broadcast("AIDestroyByMission", &plane);
+    EXPECT_EQ(count(), 1) << "nothing counts after the end";
 }
 
 } // namespace
