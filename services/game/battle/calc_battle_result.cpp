@@ -7,6 +7,7 @@
 #include "services/core/crypto.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/world/server_map.h"
 #include "services/server_context.h"
 
 #include <fmt/format.h>
@@ -111,6 +112,13 @@ void CalcBattleResult(GameCall& call) {
     call.SetProfile("Level", CfgDataCollection::GetExpCfgData()->GetLevel(expBefore + exp));
     // PENDING(planes): deduct the fired weapons of "_w" from the player's ammunition once the
     // server keeps the weapon stock.
+    // A won campaign battle moves the map on: the mission makes way for the next, a boss falls.
+    const engine::Value* posId = status->Find("PosID");
+    if (IntOf(*reward, "#Win") == 1 && posId != nullptr && !posId->IsNone()) {
+        ServerMap map(call);
+        map.WinBattle(posId->ToString(), IntOf(*status, "MissionID"));
+        map.Save();
+    }
     db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
                {player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds()});
     call.Reply().Set("Result", resultText);
