@@ -52,7 +52,12 @@ bool CampaignBattle::HasLevel(GameMode mode, std::int32_t level) {
     }
 }
 
-bool CampaignBattle::Start(GameMode mode, std::int32_t level, TerrainName terrain, const std::string& mapPosId) {
+bool CampaignBattle::Start(GameMode mode, std::int32_t level, TerrainName terrain) {
+    return StartAtMapPosition(mode, level, terrain, {});
+}
+
+bool CampaignBattle::StartAtMapPosition(GameMode mode, std::int32_t level, TerrainName terrain,
+                                        const std::string& mapPosId) {
     if (!HasLevel(mode, level)) {
         engine::Log::Error(fmt::format("CampaignBattle : mode {} has no level {}", static_cast<int>(mode), level));
         return false;

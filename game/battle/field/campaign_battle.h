@@ -13,9 +13,11 @@ namespace Zarn {
 /// follows. Offline battles run in the room layer just as online ones do.
 class CampaignBattle {
 public:
-    /// False (logged) when the mode is no campaign mode or its table has no such level. A battle
-    /// started from the campaign map names its map position, so the result moves the map on.
-    static bool Start(GameMode mode, std::int32_t level, TerrainName terrain, const std::string& mapPosId = {});
+    /// False (logged) when the mode is no campaign mode or its table has no such level.
+    static bool Start(GameMode mode, std::int32_t level, TerrainName terrain);
+    /// As `Start`, for a building of the campaign map: the battle names its map position, so that
+    /// its result moves the map on.
+    static bool StartAtMapPosition(GameMode mode, std::int32_t level, TerrainName terrain, const std::string& mapPosId);
     /// Whether the level's table has the level.
     static bool HasLevel(GameMode mode, std::int32_t level);
 };
