@@ -1,18 +1,25 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "engine/reflect/type_info.h"
 #include "game/battle/flight/fly_controller_param.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_update_mgr.h"
 #include "game/data/tables/config_data_helper.h"
+#include "game/data/tables/config_file_loader.h"
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/data/tables/text_cfg_data.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +70,43 @@ TEST_F(ShippedTablesTest, ButtonsAnimate) {
     EXPECT_GT(animation->ButtonDownDuration(), 0.0f);
     EXPECT_LT(animation->ButtonDownScale().x, 1.0f);
     EXPECT_FLOAT_EQ(animation->RollEase().Evaluate(1.0f), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Every table class of the game, made as the collection makes it and given its shipped file:
+// none may log a warning or an error, or throw. The tables that ship no file yet are exactly the
+// ground units' places, which the battle's ground units are still to be given.
+TEST_F(ShippedTablesTest, EveryTableClassLoadsItsShippedFileWithoutAWarning) {
+    const engine::TypeInfo* tableType = engine::Reflection::Find("Zarn::TextCfgData");
+    ASSERT_NE(tableType, nullptr);
+    std::vector<std::string> loaded, unshipped;
+    for (const engine::TypeInfo* type : engine::Reflection::All()) {
+        if (type == tableType || type->kind != engine::TypeInfo::Kind::Class || type->isAbstract ||
+            !type->IsA(*tableType) || !type->CanCreate())
+            continue;
+        const engine::Value made = type->Create();
+        const auto table = made.AsObject<Zarn::TextCfgData>();
+        ASSERT_NE(table, nullptr) << type->fullName;
+        const std::string file = table->ConfigFileName();
+        if (file.empty())
+            continue;
+        const auto text = Zarn::ConfigFileLoader::ConfigLoader(file, false);
+        if (!text) {
+            unshipped.push_back(file);
+            continue;
+        }
+        engine::LogCapture log;
+        EXPECT_NO_THROW(table->LoadConfig(text)) << file;
+        for (const auto& entry : log.Entries())
+            EXPECT_LT(entry.level, engine::LogLevel::Warning) << file << ": " << entry.message;
+        loaded.push_back(file);
+    }
+    EXPECT_GE(loaded.size(), 40u);
+    std::sort(unshipped.begin(), unshipped.end());
+    EXPECT_EQ(unshipped, (std::vector<std::string>{"etcUnitCoord", "map_airRaidCoord"}));
 }
 
 } // namespace
