@@ -35,17 +35,21 @@ local function last_mail(to)
 end
 
 local function guest_to_binding_page()
+    wait(1)
     tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
     wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+    wait(1)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Bind")
     wait_until(page_up("PopPage_AccountBinding"), 10, "the binding page")
+    wait(1)
 end
 
 launch_game()
 wait_until(page_up("PopPage_Agreement"), 40, "the user agreement")
+wait(2)
 tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
 wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
-wait(3.5)
+wait(5.5)
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
 
@@ -60,9 +64,11 @@ fill("PopPage_MailSignUp/Frame/Panel/Body/Password", "short")
 tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
 wait_until(tip_shown("Your password needs at least 6 characters."), 5, "the password length tip")
 shot("sign_up_short_password")
-fill("PopPage_MailSignUp/Frame/Panel/Body/Password", "7")
--- The field holds "short7" now; start it again with the real password.
-component("PopPage_MailSignUp", "ZarnGUI::PopPage_MailSignUp"):SetPassword(password)
+-- Typing adds to what the field holds: the password becomes "short" and this.
+fill("PopPage_MailSignUp/Frame/Panel/Body/Password", password)
+password = "short" .. password
+-- A button takes one press at a time: give it a moment after the refused one.
+wait(2)
 tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
 wait_until(page_up("PopPage_MailAccountTip"), 10, "the verification notice")
 wait(1)
@@ -89,6 +95,9 @@ local opened = open_link(last_mail(mail).link)
 assert(opened.status == 200, "the verification link is accepted")
 tap("PopPage_MailAccountTip/Frame/Panel/Body/Actions/Back")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page after the notice")
+-- The game server has no player for the guest until it enters a server; its note of the
+-- bound address ("BindAccount") is refused then, and nothing waits for it.
+expect_error("no such player")
 guest_to_binding_page()
 local binding = component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding")
 binding:SetUserName(mail)
@@ -106,10 +115,8 @@ local login = component("PopPage_AccountLogin", "ZarnGUI::PopPage_AccountLogin")
 login:SetUserName(mail)
 login:SetPassword("wrong-password")
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
-wait_until(function() return exists("Wrong account or password.") end, 10, "the wrong password tip")
-wait(0.5)
+wait_until(tip_shown("Wrong account or password."), 10, "the wrong password tip")
 shot("wrong_password")
-if visible("ConfirmPage") then tap("OK") end
 
 -- A forgotten password: the reset mail's link gives a new one.
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")

@@ -61,6 +61,8 @@ public:
     /// opens the game's launch scene; every later restart opens the launch scene too.
     void LaunchGame();
     bool ServerRunning() const { return _server != nullptr; }
+    /// The local server of `LaunchGame`, or none before it.
+    Zarn::Services::CloudwingServer* LocalServer() const { return _server.get(); }
     /// How many clients the local server's realtime channel has logged in.
     std::size_t RealtimeOnlineCount() const;
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.

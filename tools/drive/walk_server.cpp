@@ -75,9 +75,9 @@ std::string Text(const engine::ValueDict& dict, const char* key) {
 }
 
 // What the account service sent so far: one object a line of the outbox file.
-Value Outbox(Server& s) {
+Value Outbox(Zarn::Services::CloudwingServer& server) {
     auto list = std::make_shared<engine::ValueList>();
-    std::ifstream in(s.server->Context().Mail().Path());
+    std::ifstream in(server.Context().Mail().Path());
     for (std::string line; std::getline(in, line);)
         if (!line.empty())
             list->Add(engine::Json::Parse(line));
@@ -253,7 +253,11 @@ void WalkServer::Install(engine::ScriptState& state, WalkDriver& driver) {
         Corrupt(Started(), args[0].Get<std::string>());
         return Value();
     });
-    set("outbox", [](Args) { return Outbox(Started()); });
+    set("outbox", [&driver](Args) {
+        if (driver.LocalServer() == nullptr)
+            throw WalkFailure("outbox needs the local server: call launch_game first");
+        return Outbox(*driver.LocalServer());
+    });
     set("open_link", [](Args args) {
         if (args.empty() || !args[0].Is<std::string>())
             throw WalkFailure("open_link takes a link");

@@ -12,7 +12,10 @@
 namespace ZarnGUI {
 
 void ShowAccountResultTip(const Zarn::AccountResult& result, engine::Color color) {
-    TipsMgr::Inst()->Create(Zarn::LocalizeUtils::GetAccountResult(result.code, result.msg.value_or("")), color);
+    // The text is in the player's words already: it is shown as it stands, not looked up again.
+    if (TextTipData* tip = TipsMgr::Inst()->TipData())
+        tip->Restart(Zarn::LocalizeUtils::GetAccountResult(result.code, result.msg.value_or("")),
+                     TipsMgr::MapColor(color));
 }
 
 } // namespace ZarnGUI
