@@ -60,9 +60,12 @@ public:
     /// Starts the local server in the walk's data folder (once), points the client at it and
     /// opens the game's launch scene; every later restart opens the launch scene too.
     void LaunchGame();
+    /// The walk's one local server, started on first use: a cloudwing-server in this process on
+    /// a free loopback port, keeping its data in "server" of the walk's data folder. The client
+    /// trusts the script chunks that it signs.
+    Zarn::Services::CloudwingServer& Server();
+    std::string ServerDataFolder() const;
     bool ServerRunning() const { return _server != nullptr; }
-    /// The local server of `LaunchGame`, or none before it.
-    Zarn::Services::CloudwingServer* LocalServer() const { return _server.get(); }
     /// How many clients the local server's realtime channel has logged in.
     std::size_t RealtimeOnlineCount() const;
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.

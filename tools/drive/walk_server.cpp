@@ -11,7 +11,6 @@
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/update/asset_patcher.h"
 #include "services/cloudwing_server.h"
-#include "services/core/server_clock.h"
 #include "services/server_context.h"
 #include "services/update/content_publisher.h"
 
@@ -44,16 +43,15 @@ private:
     Body _body;
 };
 
+/// The walk's server and the versions published to it so far.
 struct Server {
     fs::path data;
-    Zarn::Services::ServerClock clock;
-    std::unique_ptr<Zarn::Services::CloudwingServer> server;
-    int versions = 0;
+    Zarn::Services::CloudwingServer& server;
 };
 
-Server& TheServer() {
-    static Server server;
-    return server;
+int& PublishedVersions() {
+    static int versions = 0;
+    return versions;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -74,80 +72,15 @@ std::string Text(const engine::ValueDict& dict, const char* key) {
     return value != nullptr && value->Is<std::string>() ? value->Get<std::string>() : std::string();
 }
 
-// What the account service sent so far: one object a line of the outbox file.
-Value Outbox(Zarn::Services::CloudwingServer& server) {
-    auto list = std::make_shared<engine::ValueList>();
-    std::ifstream in(server.Context().Mail().Path());
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            list->Add(engine::Json::Parse(line));
-    return Value(list);
-}
-
-// Opens a link of the local server as a mail reader's browser would: { status, body }.
-Value OpenLink(const std::string& url) {
-    const std::string prefix = "http://";
-    if (url.rfind(prefix, 0) != 0)
-        throw WalkFailure("open_link takes an http link of the local server: " + url);
-    const std::size_t slash = url.find('/', prefix.size());
-    const std::string authority = url.substr(prefix.size(), slash - prefix.size());
-    const std::string target = slash == std::string::npos ? "/" : url.substr(slash);
-    const std::size_t colon = authority.rfind(':');
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(authority.substr(colon + 1))));
-    if (colon == std::string::npos || ::inet_pton(AF_INET, authority.substr(0, colon).c_str(), &address.sin_addr) != 1)
-        throw WalkFailure("open_link needs a loopback address and port: " + url);
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        throw WalkFailure("open_link cannot reach " + authority);
-    }
-    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: " + authority + "\r\nConnection: close\r\n\r\n";
-    ::send(fd, request.data(), request.size(), 0);
-    std::string reply;
-    char buffer[4096];
-    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
-        reply.append(buffer, static_cast<std::size_t>(got));
-    ::close(fd);
-    const std::size_t space = reply.find(' ');
-    const std::size_t bodyStart = reply.find("\r\n\r\n");
-    auto result = std::make_shared<engine::ValueDict>();
-    result->Set("status", space == std::string::npos ? 0 : std::atoi(reply.c_str() + space + 1));
-    result->Set("body", bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4));
-    return Value(result);
-}
-
-// A loopback address of the driver's own, as the server tests pick theirs.
-std::string OwnLoopbackAddress() {
-    const auto pid = static_cast<unsigned>(getpid());
-    return fmt::format("127.{}.{}.{}", 1 + (pid >> 16) % 254, (pid >> 8) & 0xFF, pid & 0xFF);
-}
-
-Server& Started() {
-    Server& s = TheServer();
-    if (s.server)
-        return s;
-    const char* dataDir = std::getenv("CLOUDWING_DATA_DIR");
-    if (dataDir == nullptr)
-        throw WalkFailure("content_server needs the walk's data folder");
-    s.data = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-server");
-    Zarn::Services::ServerOptions options;
-    options.address = OwnLoopbackAddress();
-    options.port = 0;
-    options.dataFolder = s.data.string();
-    s.server = std::make_unique<Zarn::Services::CloudwingServer>(options, s.clock);
-    s.server->Start();
-    // The client checks chunks from this server with this server's key.
-    ::setenv("CLOUDWING_SCRIPT_KEY_FILE", (s.data / "keys" / "script_signing.pub").string().c_str(), 1);
-    return s;
+Server Started(WalkDriver& driver) {
+    Zarn::Services::CloudwingServer& server = driver.Server();
+    return Server{fs::path(driver.ServerDataFolder()), server};
 }
 
 // The build's content with one bundle entry changed per change, as a new version.
-void Publish(Server& s, const engine::ValueList& changes) {
+void Publish(const Server& s, const engine::ValueList& changes) {
     const fs::path build = fs::path(CW_BUILD_CONTENT_DIR) / "Linux";
-    const fs::path root = s.data / "published" / std::to_string(++s.versions);
+    const fs::path root = s.data / "published" / std::to_string(++PublishedVersions());
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(build, root / "Linux", fs::copy_options::recursive);
@@ -199,13 +132,13 @@ void Publish(Server& s, const engine::ValueList& changes) {
         build->Sha1 = engine::Digest::ToHex(engine::Digest::Of(engine::Digest::Kind::Sha1, bytes), false);
         build->Crc = engine::Bundle::PeekCrc(bytes).value_or(0);
     }
-    manifest->VersionCode += s.versions - 1;
+    manifest->VersionCode += PublishedVersions() - 1;
     const std::string json = manifest->ToJson();
     WriteFile(root / "Linux" / "Linux.json", {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()});
     Zarn::Services::ContentPublisher(s.data / "update").Publish(root);
 }
 
-void Corrupt(Server& s, const std::string& bundle) {
+void Corrupt(const Server& s, const std::string& bundle) {
     const auto manifest = Zarn::AssetBundleManifest::FromJson(ReadFile(s.data / "update" / "Linux.json"));
     for (const auto& build : manifest ? manifest->Builds : std::vector<Zarn::AssetBundleBuild>{}) {
         if (build.AssetBundleName != bundle)
@@ -220,44 +153,76 @@ void Corrupt(Server& s, const std::string& bundle) {
     throw WalkFailure(bundle + " is not published");
 }
 
-} // namespace
-
-void WalkServer::Stop() {
-    Server& s = TheServer();
-    s.server.reset();
-    if (!s.data.empty()) {
-        std::error_code ignored;
-        fs::remove_all(s.data, ignored);
-    }
+// What the account service sent so far: one object a line of the outbox file.
+Value Outbox(Zarn::Services::CloudwingServer& server) {
+    auto list = std::make_shared<engine::ValueList>();
+    std::ifstream in(server.Context().Mail().Path());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            list->Add(engine::Json::Parse(line));
+    return Value(list);
 }
+
+// Opens a link of the local server as a mail reader's browser would: { status, body }.
+Value OpenLink(const std::string& url) {
+    const std::string prefix = "http://";
+    if (url.rfind(prefix, 0) != 0)
+        throw WalkFailure("open_link takes an http link of the local server: " + url);
+    const std::size_t slash = url.find('/', prefix.size());
+    const std::string authority = url.substr(prefix.size(), slash - prefix.size());
+    const std::string target = slash == std::string::npos ? "/" : url.substr(slash);
+    const std::size_t colon = authority.rfind(':');
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(authority.substr(colon + 1))));
+    if (colon == std::string::npos || ::inet_pton(AF_INET, authority.substr(0, colon).c_str(), &address.sin_addr) != 1)
+        throw WalkFailure("open_link needs a loopback address and port: " + url);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw WalkFailure("open_link cannot reach " + authority);
+    }
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: " + authority + "\r\nConnection: close\r\n\r\n";
+    ::send(fd, request.data(), request.size(), 0);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    const std::size_t space = reply.find(' ');
+    const std::size_t bodyStart = reply.find("\r\n\r\n");
+    auto result = std::make_shared<engine::ValueDict>();
+    result->Set("status", space == std::string::npos ? 0 : std::atoi(reply.c_str() + space + 1));
+    result->Set("body", bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4));
+    return Value(result);
+}
+
+} // namespace
 
 void WalkServer::Install(engine::ScriptState& state, WalkDriver& driver) {
     auto set = [&state](const char* name, ApiFunction::Body body) {
         state.SetGlobal(name, Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(body))));
     };
-    set("content_server", [](Args) {
-        Server& s = Started();
+    set("content_server", [&driver](Args) {
+        const Server s = Started(driver);
         auto result = std::make_shared<engine::ValueDict>();
-        result->Set("base", s.server->HttpBase());
+        result->Set("base", s.server.HttpBase());
         result->Set("data", s.data.string());
         return Value(result);
     });
-    set("publish_content", [](Args args) {
+    set("publish_content", [&driver](Args args) {
         const auto changes = args.empty() ? nullptr : args[0].AsList();
-        Publish(Started(), changes ? *changes : engine::ValueList());
+        Publish(Started(driver), changes ? *changes : engine::ValueList());
         return Value();
     });
-    set("corrupt_published", [](Args args) {
+    set("corrupt_published", [&driver](Args args) {
         if (args.empty() || !args[0].Is<std::string>())
             throw WalkFailure("corrupt_published takes a bundle name");
-        Corrupt(Started(), args[0].Get<std::string>());
+        Corrupt(Started(driver), args[0].Get<std::string>());
         return Value();
     });
-    set("outbox", [&driver](Args) {
-        if (driver.LocalServer() == nullptr)
-            throw WalkFailure("outbox needs the local server: call launch_game first");
-        return Outbox(*driver.LocalServer());
-    });
+    set("outbox", [&driver](Args) { return Outbox(driver.Server()); });
     set("open_link", [](Args args) {
         if (args.empty() || !args[0].Is<std::string>())
             throw WalkFailure("open_link takes a link");
