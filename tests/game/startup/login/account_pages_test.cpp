@@ -1,4 +1,7 @@
 #include "engine/reflect/convert.h"
+#include "game/startup/game_config.h"
+#include "game/startup/login/login_helper.h"
+#include "game/startup/login/pop_page_account_registration.h"
 #include "game/startup/login/pop_page_mail_account_tip.h"
 #include "game/startup/login/pop_page_replace_account_confirm_page.h"
 #include "game/ui/pages/page_param.h"
@@ -15,6 +18,8 @@ protected:
         PageTest::SetUp();
         sources["PopPage_MailAccountTip"] =
             R"(<Object name="PopPage_MailAccountTip"><RectTransform/><RootModelView/><PopPage_MailAccountTip/></Object>)";
+        sources["PopPage_AccountRegistration"] = R"(<Object name="PopPage_AccountRegistration"><RectTransform/>
+            <RootModelView/><PopPage_AccountRegistration/></Object>)";
         sources["PopPage_ReplaceAccountConfirmPage"] = R"(<Object name="PopPage_ReplaceAccountConfirmPage">
             <RectTransform/><RootModelView/><PopPage_ReplaceAccountConfirmPage/></Object>)";
     }
@@ -112,6 +117,29 @@ TEST_F(AccountPages, TheConfirmationRunsOnceAndOnlyForTheExactWord) {
     again.SetInputCode("Confirm");
     again.OnTapOk();
     EXPECT_EQ(runs, 1);
+}
+
+// China builds bind phone accounts: the binding invitation opens the registration page in its
+// binding mode, which checks the number before it asks for a code.
+TEST_F(AccountPages, AChinaBuildBindsThroughThePhoneRegistration) {
+    const Zarn::Platform platform = Zarn::GameConfig::GetPlatform();
+    Zarn::GameConfig::SetPlatform(Zarn::Platform::China);
+    Zarn::LoginHelper::ShowBindingPage();
+    auto* page = dynamic_cast<PopPage_AccountRegistration*>(PageMgr::GetExistedPage("PopPage_AccountRegistration"));
+    Zarn::GameConfig::SetPlatform(platform);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(On("PopPage_AccountRegistration"));
+    EXPECT_EQ(page->Step(), 1);
+    EXPECT_TRUE(page->CanRequestSmsCode()); // no code was asked for yet this run
+    page->SetPhoneNum("2345");
+    page->OnTapNextStep();
+    EXPECT_EQ(page->Step(), 1);
+    page->SetPhoneNum("13812345678");
+    page->OnTapNextStep();
+    EXPECT_EQ(page->Step(), 2);
+    page->OnTapBack();
+    EXPECT_EQ(page->Step(), 1);
+    EXPECT_EQ(page->PhoneNum(), "13812345678");
 }
 
 } // namespace
