@@ -288,7 +288,9 @@ void AccountService::SignUpEmail(const Body& body, Reply&) {
     const std::string password = Password(body, "password");
     if (_store.FindAccount("email", email))
         Refuse(AccountCode::AccountExists, "an account with this address exists");
-    _store.CreateAccount("email", email, password, false, AccountStore::NewUserId());
+    // As with phone accounts made for binding: the game account comes at the first login, or with
+    // the binding, so that a new address is free to bind to the guest who made it.
+    _store.CreateAccount("email", email, password, false, std::string());
     SendVerification(*_store.FindAccount("email", email));
 }
 

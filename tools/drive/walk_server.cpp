@@ -4,15 +4,21 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/base/digest.h"
+#include "engine/base/json.h"
 #include "engine/base/value_list.h"
 #include "engine/reflect/function_value.h"
 #include "engine/script/script_state.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/update/asset_patcher.h"
 #include "services/cloudwing_server.h"
+#include "services/server_context.h"
 #include "services/update/content_publisher.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +153,51 @@ void Corrupt(const Server& s, const std::string& bundle) {
     throw WalkFailure(bundle + " is not published");
 }
 
+// What the account service sent so far: one object a line of the outbox file.
+Value Outbox(Zarn::Services::CloudwingServer& server) {
+    auto list = std::make_shared<engine::ValueList>();
+    std::ifstream in(server.Context().Mail().Path());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            list->Add(engine::Json::Parse(line));
+    return Value(list);
+}
+
+// Opens a link of the local server as a mail reader's browser would: { status, body }.
+Value OpenLink(const std::string& url) {
+    const std::string prefix = "http://";
+    if (url.rfind(prefix, 0) != 0)
+        throw WalkFailure("open_link takes an http link of the local server: " + url);
+    const std::size_t slash = url.find('/', prefix.size());
+    const std::string authority = url.substr(prefix.size(), slash - prefix.size());
+    const std::string target = slash == std::string::npos ? "/" : url.substr(slash);
+    const std::size_t colon = authority.rfind(':');
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(authority.substr(colon + 1))));
+    if (colon == std::string::npos || ::inet_pton(AF_INET, authority.substr(0, colon).c_str(), &address.sin_addr) != 1)
+        throw WalkFailure("open_link needs a loopback address and port: " + url);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw WalkFailure("open_link cannot reach " + authority);
+    }
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: " + authority + "\r\nConnection: close\r\n\r\n";
+    ::send(fd, request.data(), request.size(), 0);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    const std::size_t space = reply.find(' ');
+    const std::size_t bodyStart = reply.find("\r\n\r\n");
+    auto result = std::make_shared<engine::ValueDict>();
+    result->Set("status", space == std::string::npos ? 0 : std::atoi(reply.c_str() + space + 1));
+    result->Set("body", bodyStart == std::string::npos ? std::string() : reply.substr(bodyStart + 4));
+    return Value(result);
+}
+
 } // namespace
 
 void WalkServer::Install(engine::ScriptState& state, WalkDriver& driver) {
@@ -170,6 +221,12 @@ void WalkServer::Install(engine::ScriptState& state, WalkDriver& driver) {
             throw WalkFailure("corrupt_published takes a bundle name");
         Corrupt(Started(driver), args[0].Get<std::string>());
         return Value();
+    });
+    set("outbox", [&driver](Args) { return Outbox(driver.Server()); });
+    set("open_link", [](Args args) {
+        if (args.empty() || !args[0].Is<std::string>())
+            throw WalkFailure("open_link takes a link");
+        return OpenLink(args[0].Get<std::string>());
     });
     // Patches run on worker threads: real time goes on while they do.
     driver.KeepRealTimeWhile([] { return Zarn::AssetPatcher::Running() > 0; });

@@ -16,6 +16,9 @@ class WalkDriver;
 ///                                     { bundle = "languages.ab", entry = "English.json",
 ///                                       replace = { "old", "new" } | text = "whole entry" }
 ///   corrupt_published(bundle)         the stored copy of that published bundle no longer matches
+///   outbox()                          what the account service sent: a list of { kind, to, subject,
+///                                     code | link }, oldest first
+///   open_link(url)                    opens a link of a mail as a browser would: { status, body }
 class WalkServer {
 public:
     static void Install(engine::ScriptState& state, WalkDriver& driver);

@@ -12,6 +12,7 @@
 #include "game/startup/game_config_extensions.h"
 #include "game/startup/login/user_agreement_mgr.h"
 #include "game/startup/scenes/level1.h"
+#include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -159,10 +160,20 @@ void LoginHelper::ShowAccountLoginPage() {
         ShowLoginPage();
 }
 
+void LoginHelper::ShowAccountLoginPageWhenNoneUp() {
+    static constexpr const char* kAccountPages[] = {
+        "PopPage_AccountLogin",      "PopPage_AccountBinding", "PopPage_AccountBindingTips",  "PopPage_MailSignUp",
+        "PopPage_MailResetPassword", "PopPage_MailAccountTip", "PopPage_AccountRegistration", "ConfirmPage"};
+    for (const char* name : kAccountPages) {
+        const ZarnGUI::AbstractPage* page = ZarnGUI::PageMgr::GetExistedPage(name);
+        if (page != nullptr && page->Shown && !page->Dismissing())
+            return;
+    }
+    ShowAccountLoginPage();
+}
+
 void LoginHelper::ShowBindingPage() {
     auto param = ZarnGUI::PageParam::Hash("isBindingAccount", true);
-    // PENDING(startup/login): the registration and binding pages ("PopPage_AccountRegistration",
-    // "PopPage_AccountBinding")
     ZarnGUI::PageMgr::ShowPopPage(
         GameConfigExtensions::IsChinaVersion() ? "PopPage_AccountRegistration" : "PopPage_AccountBinding", param.get());
 }

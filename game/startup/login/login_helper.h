@@ -26,6 +26,9 @@ public:
     static void CallLevel1AccountLoginSuccess();
     /// Shows the account login page, in the login scene only.
     static void ShowAccountLoginPage();
+    /// The account login page again, when an account page gave up (a refused binding, a closed
+    /// mail notice) and no other account page or dialog is left for the player to answer.
+    static void ShowAccountLoginPageWhenNoneUp();
     static void ShowBindingPage();
     /// The maintenance notice whose one button quits the game.
     static void ShowMaintainQuitPage();

@@ -10,10 +10,10 @@
 #include "game/net/server_state_checker.h"
 #include "game/startup/game_config.h"
 #include "game/startup/game_config_extensions.h"
+#include "game/startup/login/account_page_tips.h"
 #include "game/startup/login/login_helper.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
-#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
@@ -111,9 +111,7 @@ void PopPage_AccountLogin::LoginInternal(const std::string& userName, const std:
             return;
         }
         Zarn::OfficialAccountRemeber::Clear();
-        // PENDING(ui/pages): TipsMgr.Create in red, the floating tip, in place of the dialog
-        DialogPage::Show("Tip", Zarn::LocalizeUtils::GetAccountResult(result.code, result.msg.value_or("")), "", "Ok",
-                         {}, true, true);
+        ShowAccountResultTip(result, engine::Color::Red());
         loginFailed();
     };
     if (UserNameIsPhone())

@@ -32,6 +32,7 @@
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
 #include "game/net/server_state_checker.h"
+#include "game/platform/sdk_init.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
@@ -119,7 +120,8 @@ engine::Routine Level1::Start() {
         co_await engine::WaitUntil{[] { return UserAgreementMgr::UserAgreed(); }};
         co_await engine::WaitForSeconds{0.5f};
     }
-    // PENDING(platform): wait a frame at a time until SDKInit.Inited, the platform services
+    while (!SDKInit::Inited)
+        co_await engine::NextFrame{};
     while (!Level0::NetworkCheck())
         co_await engine::NextFrame{};
     ServerStateChecker* checker = ServerStateChecker::Inst();

@@ -6,6 +6,7 @@
 #include "game/battle/field/battle_scenes.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/dont_destroy.h"
+#include "game/platform/sdk_init.h"
 #include "game/startup/loader.h"
 #include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/hangar_stage.h"
@@ -44,6 +45,7 @@ void BuildLogin(engine::Scene) {
     engine::Transform* parent = MakeUIParent();
     engine::GameObject& scene = engine::GameObject::Create(LevelManager::kLoginScene);
     scene.SetActive(false);
+    scene.AddComponent<SDKInit>();
     scene.AddComponent<Level1>().UIParent = parent;
     scene.SetActive(true);
 }

@@ -1,0 +1,144 @@
+-- A guest makes an account and binds it: sign up with an e-mail address, verify it from the
+-- mail, bind it from the guest's binding invitation, sign in with it, and reset a forgotten
+-- password. A wrong password shows its tip; a closed mail notice leads back to the login page.
+
+local Prefs = host.type("engine::Preferences")
+local LoginType = host.type("Zarn::AccountLoginTypeMgr")
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local mail = "pilot.walk@example.com"
+local password = "skyward7"
+
+local function page_up(name)
+    return function() return visible(name) end
+end
+
+local function tip_shown(text)
+    return function() return exists(text) and visible(text) end
+end
+
+local function fill(field, text)
+    tap(field)
+    type(text)
+    wait(0.1)
+end
+
+-- The newest mail of the outbox to that address.
+local function last_mail(to)
+    local found = nil
+    for _, message in ipairs(outbox()) do
+        if message.kind == "mail" and message.to == to then found = message end
+    end
+    assert(found, "the account service mailed " .. to)
+    return found
+end
+
+local function guest_to_binding_page()
+    wait(1)
+    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+    wait(1)
+    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Bind")
+    wait_until(page_up("PopPage_AccountBinding"), 10, "the binding page")
+    wait(1)
+end
+
+launch_game()
+wait_until(page_up("PopPage_Agreement"), 40, "the user agreement")
+wait(2)
+tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
+wait(5.5)
+tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
+
+-- The guest's invitation leads to the binding page, and from there to a new account.
+guest_to_binding_page()
+wait(1)
+shot("binding_page")
+tap("PopPage_AccountBinding/Frame/Panel/Body/Register")
+wait_until(page_up("PopPage_MailSignUp"), 10, "the sign-up page")
+fill("PopPage_MailSignUp/Frame/Panel/Body/UserName", mail)
+fill("PopPage_MailSignUp/Frame/Panel/Body/Password", "short")
+tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
+wait_until(tip_shown("Your password needs at least 6 characters."), 5, "the password length tip")
+shot("sign_up_short_password")
+-- Typing adds to what the field holds: the password becomes "short" and this.
+fill("PopPage_MailSignUp/Frame/Panel/Body/Password", password)
+password = "short" .. password
+-- A button takes one press at a time: give it a moment after the refused one.
+wait(2)
+tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
+wait_until(page_up("PopPage_MailAccountTip"), 10, "the verification notice")
+wait(1)
+shot("verify_notice")
+assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):match("^%d+S$"),
+       "the resend control counts down")
+assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Msg"):find(mail, 1, true), "the notice names the address")
+
+-- Closing the notice in the login scene leaves the player the login page, not an empty screen.
+tap("PopPage_MailAccountTip/Frame/Panel/Body/Close")
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page after the closed notice")
+
+-- Binding the address before it is verified asks to verify it first.
+guest_to_binding_page()
+component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding"):SetUserName(mail)
+component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding"):SetPassword(password)
+tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
+wait_until(page_up("PopPage_MailAccountTip"), 10, "the verify-again notice")
+wait(1)
+shot("verify_again")
+
+-- The mail's link verifies the address, as the player's browser would open it.
+local opened = open_link(last_mail(mail).link)
+assert(opened.status == 200, "the verification link is accepted")
+tap("PopPage_MailAccountTip/Frame/Panel/Body/Actions/Back")
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page after the notice")
+-- The game server has no player for the guest until it enters a server; its note of the
+-- bound address ("BindAccount") is refused then, and nothing waits for it.
+expect_error("no such player")
+guest_to_binding_page()
+local binding = component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding")
+binding:SetUserName(mail)
+binding:SetPassword(password)
+tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
+wait_until(page_up("SelectServerPage"), 20, "the server page after the binding")
+wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip")
+shot("bound")
+assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")
+
+-- Another sign-in: a wrong password shows its tip, the right one gets in.
+tap("SelectServerPage/Panel/Account")
+wait_until(page_up("PopPage_AccountLogin"), 20, "the login page after switching account")
+local login = component("PopPage_AccountLogin", "ZarnGUI::PopPage_AccountLogin")
+login:SetUserName(mail)
+login:SetPassword("wrong-password")
+tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
+wait_until(tip_shown("Wrong account or password."), 10, "the wrong password tip")
+shot("wrong_password")
+
+-- A forgotten password: the reset mail's link gives a new one.
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
+tap("PopPage_AccountLogin/Frame/Panel/Body/Forgot")
+wait_until(page_up("PopPage_MailResetPassword"), 10, "the reset page")
+component("PopPage_MailResetPassword", "ZarnGUI::PopPage_MailResetPassword"):SetMail(mail)
+wait(0.5)
+shot("reset_page")
+tap("PopPage_MailResetPassword/Frame/Panel/Body/Actions/Ok")
+wait_until(page_up("PopPage_MailAccountTip"), 10, "the reset notice")
+wait(1)
+shot("reset_notice")
+local reset = open_link(last_mail(mail).link)
+assert(reset.status == 200, "the reset link is accepted")
+local fresh = reset.body:match("Your new password is (%x+)")
+assert(fresh, "the reset page shows the new password")
+tap("PopPage_MailAccountTip/Frame/Panel/Body/Close")
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page after the reset")
+login = component("PopPage_AccountLogin", "ZarnGUI::PopPage_AccountLogin")
+login:SetUserName(mail)
+login:SetPassword(fresh)
+tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
+wait_until(page_up("SelectServerPage"), 20, "the server page with the new password")
+shot("signed_in")
+assert(Prefs.GetString("OfficialUserName", "") == mail, "the account's address is remembered")
