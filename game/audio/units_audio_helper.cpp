@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/value.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/garage_env_sound.h"
@@ -44,6 +45,11 @@ std::string UnitsAudioHelper::UnitSoundId(const std::string& unitCode, SoundType
 void UnitsAudioHelper::LoadAudioConfigData() {
     audioNameDic.clear();
     audioVolumeDic.clear();
+    // Content run straight from the source folders has no bundles: every sound is then silent.
+    if (!ABManager::IsAssetbundleLoaded(kAudioBundle)) {
+        engine::Log::Info("UnitsAudioHelper : no audio bundle, so no sound plays");
+        return;
+    }
     const auto asset = ABManager::LoadAsset<engine::TextAsset>(kAudioBundle, kAudioConfig, true);
     LoadAudioConfigText(asset ? asset->Text() : std::string());
 }
@@ -91,7 +97,11 @@ float UnitsAudioHelper::GetAudioVolume(const std::string& unitCode, SoundType ty
 }
 
 std::shared_ptr<engine::AudioClip> UnitsAudioHelper::GetAudioClip(const std::string& clipId) {
-    return ABManager::LoadAsset<engine::AudioClip>(kAudioBundle, GetAudioPath(clipId).value_or(std::string()), true);
+    // An id the configuration lacks has no clip; the loader is not asked for a nameless asset.
+    const std::optional<std::string> path = GetAudioPath(clipId);
+    if (!path)
+        return nullptr;
+    return ABManager::LoadAsset<engine::AudioClip>(kAudioBundle, *path, true);
 }
 
 std::int32_t UnitsAudioHelper::PlayClip(const std::string& unitCode, const engine::Vector3& worldPosition,

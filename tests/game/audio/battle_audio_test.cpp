@@ -9,6 +9,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/audio_source_extend.h"
 #include "game/audio/bgm_controller.h"
+#include "game/audio/garage_env_sound.h"
 #include "game/audio/my_base_audio_source.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
@@ -63,7 +64,8 @@ protected:
         ABManager::AssetBundleExt = ".ab";
         engine::BundleWriter writer;
         writer.Add("AudioConfig.json", std::string_view(R"({"Missile_exp": "boom,0.5", "Plane_exp_near": "boom",
-            "AAGun_fire": "none", "MainMenuMusic": "song,0.4,ignored", "InGameMusic": "song,0.3"})"));
+            "AAGun_fire": "none", "MainMenuMusic": "song,0.4,ignored", "InGameMusic": "song,0.3",
+            "GarageEnv": "song,0.5", "BirdSound1": "boom", "BirdSound3": "boom", "BirdSound4": "boom"})"));
         writer.Add("boom.wav", Wav(1.0f));
         writer.Add("song.wav", Wav(4.0f));
         const std::vector<std::uint8_t> bytes = writer.Write();
@@ -199,6 +201,39 @@ TEST_F(BattleAudioTest, MusicPicksTheTrackByModeFadesOverRealTimeAndFollowsTheSe
     music.PlayMusic("InGameMusic");
     Frames(100, 0.02);
     EXPECT_FLOAT_EQ(source.volume, 0.3f) << "a new track ends the fade";
+}
+
+TEST_F(BattleAudioTest, TheHangarAmbienceFadesByGameTimeAndFollowsTheSoundSetting) {
+    LocalSettings::SetSoundOn(false);
+    engine::GameObject& object = engine::GameObject::Create("GarageEnvSound");
+    GarageEnvSound& ambience = object.AddComponent<GarageEnvSound>();
+    engine::AudioSource* loop = ambience.AmbienceSource("GarageEnv");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(loop->IsPlaying());
+    EXPECT_TRUE(loop->mute) << "sound off at set-up";
+    EXPECT_EQ(loop->volume, 0.0f) << "silent until a page sets a scale";
+
+    UnitsAudioHelper::SetGarageEnvVolumeScale(1.0f);
+    Frames(13, 0.02);
+    const float reached = ambience.UIVolumeScale();
+    EXPECT_NEAR(reached, 0.5f, 0.05f);
+    UnitsAudioHelper::SetGarageEnvVolumeScale(0.0f);
+    Frame(0.0);
+    EXPECT_NEAR(ambience.UIVolumeScale(), reached, 0.01f) << "the second fade starts where the first was";
+    Frames(30, 0.02);
+    EXPECT_EQ(ambience.UIVolumeScale(), 0.0f);
+    UnitsAudioHelper::SetGarageEnvVolumeScale(1.0f);
+    Frames(30, 0.02);
+    EXPECT_FLOAT_EQ(loop->volume, 0.5f) << "configured volume times the scale";
+
+    LocalSettings::SetSoundOn(true);
+    EXPECT_FALSE(loop->mute);
+    ambience.PlayBirdSound();
+    ASSERT_NE(ambience.BirdSource(), nullptr);
+    EXPECT_TRUE(ambience.IsPlayingBirdSound());
+    LocalSettings::SetSoundOn(false);
+    EXPECT_TRUE(loop->mute);
+    EXPECT_TRUE(ambience.BirdSource()->mute) << "the bird calls are muted with the rest";
 }
 
 } // namespace
