@@ -11,6 +11,8 @@
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/result/fight_finish_page_controller.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/io/encrypt_utils.h"
@@ -120,7 +122,8 @@ engine::Routine BattleManager::StartBattle() {
     }
     _isFinished = false;
     FlightAcceleration::setNeutralVector();
-    // PENDING(battle/modes): FightStatusDataMgr.StartBattle starts the battle's status record.
+    FightStatusDataMgr::BeginNewBattle();
+    FightStatusDataMgr::StartBattle();
 }
 
 bool BattleManager::IsGameOver() {
@@ -177,10 +180,7 @@ void BattleManager::GameOver() {
     if (BGMController::Exist())
         BGMController::Inst()->FadeOut();
     Messenger<bool>::Broadcast("TurnInGameAudio", false);
-    // PENDING(battle/modes): the result page controller's GameOver shows the mode's game-over page
-    // and, for an offline battle, then posts the result; until it lands the post starts here.
-    if (_battleStatus)
-        DoPostGameResult();
+    FightFinishPageController::Inst()->GameOver();
 }
 
 std::shared_ptr<engine::ValueDict> BattleManager::ParseResult(const std::string& statusJson) {
@@ -209,7 +209,7 @@ void BattleManager::CalcGameResult_Local() {
     for (const char* key : {"ResType"})
         if (const engine::Value* value = _result->Find(key))
             _battleStatus->Set(key, *value);
-    // PENDING(battle/modes): FightStatusDataMgr.AnalyseGameResult(result, json) fills the result data.
+    FightStatusDataMgr::AnalyseGameResult(_result, json);
     GameOver();
 }
 
@@ -217,7 +217,7 @@ void BattleManager::CalcGameResult_Online(const std::string& battleStatusJson) {
     if (WaitForGameOverComplete)
         _gameOverDataReady = false;
     _result = ParseResult(battleStatusJson);
-    // PENDING(battle/modes): FightStatusDataMgr.AnalyseGameResult(result, battleStatusJson).
+    FightStatusDataMgr::AnalyseGameResult(_result, battleStatusJson);
     SGData::Put("WaitServerResponse", engine::Value(true), SGData::DataScope::Game);
     GameOver();
 }
