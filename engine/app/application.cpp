@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
@@ -60,6 +61,8 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 }
 
 void Application::AttachDevices() {
+    // The system's sound device, or the output that CW_AUDIO_OUTPUT names; silence without one.
+    AudioDevice::Main().Open();
     // The desktop's keys stand for the phone's tilt, swipes and fingers where the content says so.
     const std::filesystem::path keyMap =
         std::filesystem::path(Paths::StreamingAssetsFolder()) / "input" / "keymap.json";
@@ -83,6 +86,7 @@ Application::~Application() {
     _drawing.reset();
     _engine.reset();
     _context.reset();
+    AudioDevice::Main().Close();
 }
 
 double Application::FramePeriod() const {

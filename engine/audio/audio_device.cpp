@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <unistd.h>
 
 namespace engine {
 
@@ -16,9 +19,18 @@ namespace {
 
 constexpr std::string_view kOutputVariable = "CW_AUDIO_OUTPUT";
 
-AudioOutput OutputFromEnvironment() {
+constexpr std::string_view kWavePrefix = "wave:";
+
+std::string_view OutputText() {
     const char* value = std::getenv(kOutputVariable.data());
-    const std::string_view text = value != nullptr ? value : "";
+    return value != nullptr ? value : "";
+}
+
+AudioOutput OutputFromEnvironment() {
+    const std::string_view text = OutputText();
+    if (text.starts_with(kWavePrefix)) {
+        return AudioOutput::WaveFile;
+    }
     if (text == "null") {
         return AudioOutput::Null;
     }
@@ -39,12 +51,30 @@ AudioDevice::~AudioDevice() {
     Close();
 }
 
+bool AudioDevice::OpenWaveFile(const std::string& path) {
+    _waveFile = path;
+    return Open(AudioOutput::WaveFile);
+}
+
 bool AudioDevice::Open(AudioOutput output) {
     Close();
     _opened = true;
     ++_generation;
     if (output == AudioOutput::Default) {
         output = OutputFromEnvironment();
+        if (output == AudioOutput::WaveFile) {
+            _waveFile = std::string(OutputText().substr(kWavePrefix.size()));
+        }
+    }
+    if (output == AudioOutput::WaveFile) {
+        // The library takes the file's name from a settings file of its own.
+        const std::filesystem::path settings =
+            std::filesystem::temp_directory_path() / fmt::format("cw_wave_output_{}.conf", ::getpid());
+        std::ofstream(settings)
+            << "[general]\nchannels = stereo\nfrequency = 44100\nsample-type = int16\n[wave]\nfile = " << _waveFile
+            << "\n";
+        setenv("ALSOFT_CONF", settings.string().c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
     }
     if (output == AudioOutput::Silent) {
         return false;

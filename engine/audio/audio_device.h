@@ -4,19 +4,24 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class SoundSource;
 
-/// How sound leaves the process.
+/// How sound leaves the process. The sound library picks its driver once per process, at the
+/// first opening.
 enum class AudioOutput : std::uint8_t {
     /// The system's sound device; silence when none opens. CW_AUDIO_OUTPUT=null or =silent in
     /// the environment picks one of the two below, for tests and walks.
     Default,
     /// The sound library's null output: everything is mixed and nothing is heard.
     Null,
+    /// The sound library's wave-file writer: everything heard goes, in real time, into the file
+    /// given to `OpenWaveFile` (CW_AUDIO_OUTPUT=wave:PATH asks for it).
+    WaveFile,
     /// No sound library at all; sources still keep time, loop and stop.
     Silent,
 };
@@ -45,6 +50,8 @@ public:
     /// Opens the output (closing any open one first); true when real output (or the null output)
     /// opened, false when it fell back to silence.
     bool Open(AudioOutput output = AudioOutput::Default);
+    /// Opens the wave-file writer into a file; true when it opened.
+    bool OpenWaveFile(const std::string& path);
     void Close();
     bool IsOpen() const { return _opened; }
     /// True when nothing reaches a sound library.
@@ -73,6 +80,7 @@ private:
     void* _device = nullptr;
     void* _context = nullptr;
     bool _opened = false;
+    std::string _waveFile;
     int _generation = 0;
     std::array<float, kGroupCount> _groupVolumes{1.0f, 1.0f, 1.0f};
     AudioListenerPose _listener;

@@ -98,6 +98,11 @@ void Collider::SetShape(ColliderShape shape) {
 }
 
 void Collider::SetPose(Vector3 position, Quaternion rotation, Vector3 scale) {
+    // A collider at rest keeps its contacts without a new narrow phase: a sea box against the
+    // ground's height field is costly to test, and would be tested every frame.
+    if (position == _position && rotation == _rotation && scale == _scale) {
+        return;
+    }
     const bool rescaled = scale != _scale;
     _position = position;
     _rotation = rotation;
@@ -117,9 +122,17 @@ void Collider::Teleport(Vector3 position, Quaternion rotation, Vector3 scale) {
     _body->jumped = true;
 }
 
+bool Collider::NeedsContactStep() const {
+    return _body->dirty;
+}
+
 void Collider::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::kCount) {
         throw ArgumentError(fmt::format("Layer {} is not between 0 and {}", layer, Layers::kCount - 1));
+    }
+    // Scene colliders hand over their layer every frame; only a change needs new contacts.
+    if (layer == _layer) {
+        return;
     }
     _layer = layer;
     _body->dirty = true;

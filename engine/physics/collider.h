@@ -43,6 +43,10 @@ public:
     /// Whatever the owner needs to find itself again (a component).
     void* userData = nullptr;
 
+    /// True when something changed since the last contact step, so that the next one tests it
+    /// again; a collider at rest keeps its contacts as they were.
+    bool NeedsContactStep() const;
+
     /// The world's view of this collider.
     struct Body;
     Body& GetBody() const { return *_body; }

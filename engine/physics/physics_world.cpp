@@ -348,9 +348,13 @@ std::vector<ContactEvent> PhysicsWorld::StepContacts() {
         Collider::Body& body = collider->GetBody();
         const btTransform& transform = body.object->getWorldTransform();
         const btQuaternion rotation = transform.getRotation();
-        body.previousPosition = FromBullet(transform.getOrigin());
-        body.previousRotation = {rotation.x(), rotation.y(), rotation.z(), rotation.w()};
-        body.dirty = false;
+        const Vector3 position = FromBullet(transform.getOrigin());
+        const Quaternion now{rotation.x(), rotation.y(), rotation.z(), rotation.w()};
+        // One that moved is tested once more where it came to rest, so that a contact found by
+        // its sweep ends; one at rest is left out until something changes.
+        body.dirty = position != body.previousPosition || now != body.previousRotation;
+        body.previousPosition = position;
+        body.previousRotation = now;
         body.jumped = false;
     }
     return events;

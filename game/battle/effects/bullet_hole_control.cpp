@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/audio/units_audio_helper.h"
 
 namespace Zarn {
 
@@ -55,7 +56,7 @@ void BulletHoleControl::ShowBulletHole() {
 }
 
 engine::Routine BulletHoleControl::ShowHoleReal(int index) {
-    // PENDING(battle/audio): UnitsAudioHelper.PlayeUIClip("Cannon_exp") once the unit sounds land
+    UnitsAudioHelper::PlayeUIClip("Cannon_exp");
     const auto slot = static_cast<std::size_t>(index);
     _holeIsShow[slot] = true;
     engine::UIImage* hole = Holes[slot].Get();

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/bgm_controller.h"
 #include "game/battle/field/battle_events_collector.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/modes/fight_time_mgr.h"
@@ -176,7 +177,8 @@ void BattleManager::GameOver() {
         ZarnGUI::PageMgr::Hide(page, true, false);
     // PENDING(battle/hud): hide both kill-info panels and set the screen fade transparent at once.
     StopAllLoopAudio();
-    // PENDING(battle/effects): BGMController fades the background music out.
+    if (BGMController::Exist())
+        BGMController::Inst()->FadeOut();
     Messenger<bool>::Broadcast("TurnInGameAudio", false);
     FightFinishPageController::Inst()->GameOver();
 }

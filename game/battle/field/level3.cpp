@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
+#include "game/audio/bgm_controller.h"
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/time/time_ex.h"
@@ -57,7 +58,8 @@ void Level3::OnFirstFrame() {
     }
     engine::Tweens::KillAll();
     TimeEx::ResumeTime();
-    // PENDING(battle/effects): BGMController fades the background music out.
+    if (BGMController::Exist())
+        BGMController::Inst()->FadeOut();
     if (NextLevel == kHangarScene) {
         if (GameRoomMgr::Exist())
             GameRoomMgr::Inst()->Reset();
@@ -105,7 +107,8 @@ engine::Routine Level3::DoLoadBattlefield() {
     co_await FillWhileBelow(1.0f);
     if (RoomMode() == GameMode::Territory)
         co_await engine::WaitForSeconds{kTerritoryHold};
-    // PENDING(battle/effects): BGMController.PlayInGameMusic.
+    if (BGMController::Exist())
+        BGMController::Inst()->PlayInGameMusic();
     if (GameRoomMgr::Exist())
         GameRoomMgr::Inst()->LoadingScnenDisplyEnd = true;
 }
@@ -114,7 +117,8 @@ engine::Routine Level3::DoFromBattlefieldToHangar() {
     // PENDING(startup): LoadingPage.SetLoadingProgress(0, 0.5, 2.5), then toward 0.8 at 1 a second.
     co_await engine::WaitForSeconds{0.5f};
     co_await engine::WaitForSeconds{0.4f};
-    // PENDING(battle/effects): BGMController.PlayMainMenuMusic.
+    if (BGMController::Exist())
+        BGMController::Inst()->PlayMainMenuMusic();
     if (engine::SceneManager::IsRegistered(kHangarScene))
         engine::SceneManager::LoadSceneAsync(kHangarScene, engine::LoadSceneMode::Additive);
     else

@@ -1,6 +1,7 @@
 #include "game/battle/flight/fight_operate_controller.h"
 
 #include "engine/scene/game_object.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/core/base/messenger.h"
 
@@ -35,8 +36,8 @@ void FightOperateController::BrocastStartAerobaticMsg(AerobaticType type, bool i
 }
 
 void FightOperateController::PlaySpecialMoveAudioClip(const std::string& clipId) {
-    // PENDING(battle/hud): play the clip at the player's plane through the battle audio and keep its play id
-    _playSpecialClip[clipId] = 0;
+    PlayerPlaneAction* player = _playerPlaneAction.Get();
+    _playSpecialClip[clipId] = player != nullptr ? UnitsAudioHelper::PlayClip(clipId, player->GetTransform()) : -1;
 }
 
 bool FightOperateController::IsAerobaticOpenInTutorial(AerobaticType) {

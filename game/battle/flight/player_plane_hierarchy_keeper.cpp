@@ -1,7 +1,10 @@
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/audio_source_extend.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_aerobatic_control.h"
 #include "game/battle/flight/player_auto_pilot.h"
@@ -17,6 +20,8 @@
 namespace Zarn {
 
 namespace {
+
+constexpr const char* kFlySound = "PlaneFlySound";
 
 void Rest(engine::Transform* transform) {
     if (transform == nullptr)
@@ -93,7 +98,16 @@ void PlayerPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::
     AssemblyGunFire(cannon);
     // PENDING(planes/equipment): the crane pod of the plane's active equipment on the pod mount
     // PENDING(planes): the engine flames, airflow, wing trails, climb-out airflow and sizes of the plane code
-    // PENDING(battle/effects): the engine sound's clip "PlaneFlySound"
+    if (!FlyAudioSource) {
+        // A template without its own engine source gets one: the speed control needs it.
+        auto& engineSound = GetGameObject().AddComponent<engine::AudioSource>();
+        engineSound.playOnAwake = false;
+        engineSound.loop = true;
+        engineSound.volume = UnitsAudioHelper::GetAudioVolume(kFlySound);
+        FlyAudioSource = &engineSound;
+        GetGameObject().AddComponent<AudioSourceExtend>();
+    }
+    FlyAudioSource->clip = UnitsAudioHelper::GetAudioClip(kFlySound);
 }
 
 void PlayerPlaneHierarchyKeeper::ShowWheel(bool shown) {

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
@@ -73,8 +74,8 @@ bool HudBattleState::IsFlagTarget(const UnitManager* unit) {
     }
 }
 
-void HudBattleState::PlayUIClip(std::string_view) {
-    // PENDING(battle/hud/audio): UnitsAudioHelper.PlayeUIClip with the clip id from the audio configuration
+void HudBattleState::PlayUIClip(std::string_view clipId) {
+    UnitsAudioHelper::PlayeUIClip(std::string(clipId));
 }
 
 } // namespace Zarn

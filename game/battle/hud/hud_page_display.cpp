@@ -1,7 +1,9 @@
 // What the HUD page recomputes while it is up: the flight readouts and weapon states every frame,
 // the clock with its warnings once a second.
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/speed_control.h"
@@ -12,6 +14,7 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/game_mode_helper.h"
+#include "game/data/local/local_settings.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
@@ -127,7 +130,44 @@ void HUDPage::RefreshNetwork() {
 }
 
 void HUDPage::PlayCannonFireSound() {
-    // PENDING(battle/hud/audio): the looping "Cannon_fire_<weapon>" clip at CannonAudioPitch while the cannon fires
+    if (!LocalSettings::SoundOn())
+        return;
+    PlayerPlaneAction* plane = Plane();
+    engine::AudioSource* source = _cannonAudioSource.Get();
+    if (HudBattleState::IsFinished() || plane == nullptr || !plane->IsAlive()) {
+        if (source != nullptr && source->IsPlaying()) {
+            source->Stop();
+            source->loop = false;
+        }
+        return;
+    }
+    if (source == nullptr) {
+        source = &engine::GameObject::Create("CannonAudioSource").AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        _cannonAudioSource = source;
+    }
+    source->pitch = CannonAudioPitch;
+    if (!plane->IsCannonFiring()) {
+        // The pass in progress plays out, so the burst ends on a whole shot.
+        source->loop = false;
+        return;
+    }
+    const Zarn::CannonProperty& cannon = plane->CannonProperty;
+    if (cannon.WeaponId != _lastFireCannonId) {
+        if (_lastFireCannonId != 0) {
+            source->loop = false;
+            source->Stop();
+        }
+        const std::string clipId = "Cannon_fire_" + cannon.WeaponName;
+        source->clip = UnitsAudioHelper::GetAudioClip(clipId);
+        source->volume = UnitsAudioHelper::GetAudioVolume(clipId);
+        source->loop = true;
+        _lastFireCannonId = cannon.WeaponId;
+    }
+    if (!source->IsPlaying()) {
+        source->loop = true;
+        source->Play();
+    }
 }
 
 void HUDPage::SetClockColour(engine::Color colour) {

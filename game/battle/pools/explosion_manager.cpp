@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/pools/explosion_particles_control.h"
 #include "game/battle/pools/pool_manager.h"
 #include "game/battle/units/battlefield_units_mgr.h"
@@ -13,9 +14,7 @@ namespace Zarn {
 namespace {
 
 void PlaySound(const char* clip, engine::Vector3 position) {
-    // PENDING(battle/effects): UnitsAudioHelper.PlayClip of the clip at the position
-    (void)clip;
-    (void)position;
+    UnitsAudioHelper::PlayClip(clip, position);
 }
 
 } // namespace

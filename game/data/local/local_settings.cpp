@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
+#include "game/audio/garage_env_sound.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/data_util.h"
 #include "game/data/local/local_user_profile.h"
@@ -193,7 +194,8 @@ bool LocalSettings::SoundOn() {
 
 void LocalSettings::SetSoundOn(bool value) {
     PlayerPrefsJQ::SetBool(kSoundOn, value);
-    // PENDING(hangar): mute the hangar ambience's sounds when off, unmute them when on, while it exists.
+    if (GarageEnvSound::Exist())
+        GarageEnvSound::Inst()->TurnSound(!value);
 }
 
 void LocalSettings::VersionUpgrade(std::string_view accountUserId) {

@@ -1,11 +1,15 @@
 #include "game/startup/scenes/level0.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/device/device_info.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/audio/bgm_controller.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/core/device/utility.h"
 #include "game/core/io/des_encryption.h"
 #include "game/core/storage/sqlite_database_mgr.h"
@@ -103,7 +107,18 @@ void Level0::Load() {
     ScriptEnvManager::Get().LoadMainScript();
     if (LanguageManager* languages = LanguageManager::Inst())
         languages->LoadLanguage();
-    // PENDING(battle/camera): UnitsAudioHelper.LoadAudioConfigData, the units' sound table
+    try {
+        UnitsAudioHelper::LoadAudioConfigData();
+    } catch (const engine::Error& error) {
+        engine::Log::Error(std::string("Level0 : the audio configuration did not load: ") + error.what());
+    }
+    if (!BGMController::Exist()) {
+        // The music player lives for the whole run, across every scene.
+        engine::GameObject& music = engine::GameObject::Create("BGMController");
+        music.AddComponent<engine::AudioSource>().playOnAwake = false;
+        music.AddComponent<BGMController>();
+        engine::Object::DontDestroyOnLoad(&music);
+    }
 }
 
 void Level0::Unload() {

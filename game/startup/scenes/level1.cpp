@@ -1,4 +1,5 @@
 #include "game/startup/scenes/level1.h"
+#include "game/audio/bgm_controller.h"
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -96,7 +97,9 @@ void Level1::Construct() {
 }
 
 void Level1::Release() {
-    // PENDING(battle/camera): BGMController.PlayMainMenuMusic when "Level2_3D" is loaded or loading
+    // Loaded or still loading: either way the hangar is what comes next.
+    if (engine::SceneManager::GetSceneByName("Level2_3D").IsValid() && BGMController::Exist())
+        BGMController::Inst()->PlayMainMenuMusic();
 }
 
 // The main script replaces this check with its own; while this body runs, script patching is not

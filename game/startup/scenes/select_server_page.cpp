@@ -1,5 +1,6 @@
 #include "game/startup/scenes/select_server_page.h"
 
+#include "game/audio/bgm_controller.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/core/utils/utils.h"
 #include "game/startup/game_config.h"
@@ -49,7 +50,8 @@ void SelectServerPage::ShowTip() {
 }
 
 void SelectServerPage::OnTapEnterGame() {
-    // PENDING(battle/camera): BGMController.FadeOut, the music fading as the game starts
+    if (Zarn::BGMController::Exist())
+        Zarn::BGMController::Inst()->FadeOut();
     const Zarn::ServerRegion region = GetSelectRegion();
     if (Zarn::ServerMgr::Inst()->GetServerState(region) == Zarn::ServerState::Maintain) {
         Zarn::LoginHelper::ShowMaintainQuitPage();

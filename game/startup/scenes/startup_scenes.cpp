@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/audio/garage_env_sound.h"
 #include "game/battle/field/battle_scenes.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/dont_destroy.h"
@@ -53,6 +54,8 @@ void BuildLogin(engine::Scene) {
 void BuildHangar(engine::Scene) {
     engine::Transform* parent = MakeUIParent();
     HangarStage::Build();
+    engine::GameObject::Create("GarageEnvSound").AddComponent<GarageEnvSound>();
+    // PENDING(hangar): each hangar page sets the ambience's loudness with UnitsAudioHelper.SetGarageEnvVolumeScale
     engine::GameObject& scene = engine::GameObject::Create("Level2");
     scene.SetActive(false);
     scene.AddComponent<Level2>().UIParent = parent;

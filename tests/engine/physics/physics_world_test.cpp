@@ -118,6 +118,24 @@ TEST_F(PhysicsWorldTest, AMovingTriggerReportsEnterStayAndExitWithoutTunnelling)
     EXPECT_TRUE(world.StepContacts().empty());
 }
 
+TEST_F(PhysicsWorldTest, AColliderAtRestIsNotRetestedWhileATouchingOneMoves) {
+    auto sea = Box({100, 10, 100}, {0, -5, 0}, kTerrain);
+    auto probe = Box({1, 1, 1}, {0, 0, 0}, kWeapon, true);
+    // New colliders are tested where they were placed, and once more at rest.
+    world.StepContacts();
+    world.StepContacts();
+    // What a scene collider hands over every frame: the same pose and layer.
+    sea->SetPose({0, -5, 0}, {});
+    sea->SetLayer(kTerrain);
+    EXPECT_FALSE(sea->NeedsContactStep()) << "nothing changed, so no narrow phase";
+    probe->SetPose({1, 0, 0}, {});
+    const std::vector<ContactEvent> events = world.StepContacts();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, ContactEvent::Kind::Stay) << "the moving one still finds the one at rest";
+    sea->SetLayer(kUnit);
+    EXPECT_TRUE(sea->NeedsContactStep());
+}
+
 TEST_F(PhysicsWorldTest, HeightFieldQueriesAgreeWithRaysAgainstItsCollider) {
     // 3 × 3 samples 10 apart; a ridge along x at the middle row.
     auto field = std::make_shared<HeightField>(3, 3, std::vector<float>{0, 0, 0, 5, 5, 5, 0, 0, 0},

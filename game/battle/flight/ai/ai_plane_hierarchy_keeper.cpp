@@ -1,12 +1,24 @@
 #include "game/battle/flight/ai/ai_plane_hierarchy_keeper.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/audio_source_extend.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/ai/ai_control.h"
+#include "game/data/local/local_settings.h"
+#include <cmath>
 
 namespace Zarn {
+
+namespace {
+
+constexpr const char* kFlySound = "PlaneFlySound";
+
+} // namespace
 
 void AIPlaneHierarchyKeeper::OnObjectCreated() {
     FillMissingReferences();
@@ -49,16 +61,46 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
     PlaneName = planeName;
     TemplateName = templateName;
     // PENDING(battle/flight): the trail, the model parameters of the kind, the missile model and the materials
-    // PENDING(battle/effects): the engine sound source from "PlaneFlySound", faded by EngineVolume
+    engine::AudioSource* source = FlyAudioSource.Get();
+    if (source == nullptr) {
+        source = &GetGameObject().AddComponent<engine::AudioSource>();
+        FlyAudioSource = source;
+        GetGameObject().AddComponent<AudioSourceExtend>();
+    }
+    source->maxDistance = 1000.0f;
+    source->minDistance = 300.0f;
+    source->clip = UnitsAudioHelper::GetAudioClip(kFlySound);
+    BaseVolume = UnitsAudioHelper::GetAudioVolume(kFlySound);
+    source->volume = 0.0f;
+    source->playOnAwake = false;
+    source->loop = true;
+    source->rolloffMode = engine::AudioRolloffMode::Custom;
+    source->spatialBlend = 1.0f;
+    source->mute = !LocalSettings::SoundOn();
 }
 
 void AIPlaneHierarchyKeeper::Die() {
+    if (FlyAudioSource)
+        FlyAudioSource->Stop();
     // PENDING(battle/pools): the big explosion at the model, along its forward direction
     DestroyOrHideSceneObject();
 }
 
 engine::Vector3 AIPlaneHierarchyKeeper::GetMissileScale(const std::string&) const {
     return engine::Vector3::One();
+}
+
+void AIPlaneHierarchyKeeper::OnLateFrame() {
+    engine::AudioSource* source = FlyAudioSource.Get();
+    if (source == nullptr || !LocalSettings::SoundOn() || std::abs(BaseVolume) < 0.001f || !AudioManager::Exist())
+        return;
+    // PENDING(battle/field): also skipped while EnterAnimMgr plays the entry animation
+    const engine::Vector3 listener = AudioManager::Inst()->GetTransform().GetPosition();
+    const float sqrDistance = (GetTransform().GetPosition() - listener).SqrMagnitude();
+    source->volume = EngineVolume(BaseVolume, sqrDistance);
+    source->pitch = source->volume + 0.5f;
+    if (!source->IsPlaying())
+        source->Play();
 }
 
 float AIPlaneHierarchyKeeper::EngineVolume(float baseVolume, float sqrDistance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
@@ -30,6 +31,7 @@ public:
     std::string PlaneName;
     std::string TemplateName;
     float BaseVolume = -1.0f;
+    engine::Ref<engine::AudioSource> FlyAudioSource;
 
     /// Called by unit creation right after the plane's template is placed.
     void SetUp(const std::string& planeCode, const std::string& planeName, const std::string& templateName,
@@ -43,6 +45,7 @@ public:
 
 protected:
     void OnObjectCreated() override;
+    void OnLateFrame() override;
 };
 
 } // namespace Zarn

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
 #include "game/battle/flight/weapons/missile_chunk_pool.h"
@@ -122,8 +123,9 @@ void MissileTrace::SetUp(std::int16_t fireId, UnitManager* attackerUnitManager,
                        beginRotateTime, downTime, startSpeed, rotateSpeed, ability);
     SetEnabled(true);
     // PENDING(battle/hud): MissileRadar.RegisterMissile warns the player of a missile on its way
-    // PENDING(battle/effects): the launch sound "Missile_fire_" + weapon name for the player's own, else
-    // "Missile_fire_enemy", at the missile's position
+    const bool own = attackerUnitManager != nullptr && attackerUnitManager->IsMyself;
+    UnitsAudioHelper::PlayClip(own ? "Missile_fire_" + missileProperty.WeaponName : std::string("Missile_fire_enemy"),
+                               GetTransform().GetPosition());
 }
 
 void MissileTrace::OnFrame() {

@@ -1,5 +1,6 @@
 #include "game/ui/pages/i18n/setting_language.h"
 
+#include "game/audio/units_audio_helper.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -25,7 +26,7 @@ void LanguageItem::Click() {
                          }),
                          true, true);
     }
-    // PENDING(battle): play "BtnClip01" through UnitsAudioHelper.PlayeUIClip, the UI sound facade.
+    Zarn::UnitsAudioHelper::PlayeUIClip("BtnClip01");
 }
 
 Setting_LanguageModel::Setting_LanguageModel(AbstractPage* page) : AbstractModel(page) {}

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 
@@ -66,7 +67,7 @@ void CustomButton::UpdateScale(engine::Vector3 f) {
 void CustomButton::PlaySound() {
     if (m_sound != CustomButtonClickSound::Default)
         return;
-    // PENDING(battle): play kClickClip through UnitsAudioHelper.PlayeUIClip, the UI sound facade.
+    Zarn::UnitsAudioHelper::PlayeUIClip(kClickClip);
 }
 
 void CustomButton::Play(std::shared_ptr<engine::ValueTween<engine::Vector3>>& kept, engine::Vector3 from,
