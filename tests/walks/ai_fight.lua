@@ -87,20 +87,24 @@ local player = ui.template(canvas, [[
     <Zarn.PlayerAutoPilot/>
     <Zarn.PlayerAerobaticControl/>
     <Zarn.ExecuteOrder/>
-    <Zarn.UnitManager/>
+    <Zarn.TargetLockerManager/>
+    <Zarn.PlayerPlaneHierarchyKeeper/>
+    <Zarn.UnitManager Action="." Keeper="."/>
     <engine.BoxCollider/>
     <Object name="CameraOffset"><Object name="CameraAero"/></Object>
     <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
   </Object>]])
 player:GetTransform():SetParent(nil, false)
-Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
+local playerModel = Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 player:GetTransform():SetPosition({ x = 0, y = 1100, z = -2500 })
 hittable(player, 2, 0, 9)
 local property, cannon, missile = records(1000, 200, 40)
 local action = comp(player, "Zarn::PlayerPlaneAction")
 action.GameMode = 301
-action:InitUnitAction({ [186] = 9, [37] = 2, [122] = property, [123] = cannon, [124] = missile,
-                        [126] = cannon, [125] = missile, [107] = "C01" })
+comp(player, "Zarn::PlayerPlaneHierarchyKeeper"):SetUp("C01", "C01", "F_C01", "C7", "M1",
+    comp(playerModel, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
+comp(player, "Zarn::UnitManager"):InitUnitManager({ [186] = 9, [37] = 2, [122] = property, [123] = cannon,
+    [124] = missile, [126] = cannon, [125] = missile, [107] = "C01" })
 
 local enemies = {}
 local function enemy(name, hash, position, heading)
@@ -121,7 +125,8 @@ local function enemy(name, hash, position, heading)
     local p, c, m = records(1000, 220, 55)
     local ai = comp(object, "Zarn::AIPlaneAction")
     ai.GameMode = 301
-    ai:InitUnitAction({ [186] = hash, [37] = 1, [122] = p, [123] = c, [124] = m, [192] = 5 })
+    ai:InitUnitAction({ [186] = hash, [37] = 1, [122] = p, [123] = c, [124] = m, [192] = 5 },
+        comp(object, "Zarn::UnitManager"))
     enemies[#enemies + 1] = ai
     return object
 end
@@ -147,7 +152,11 @@ wait_until(function() return enemies[1].CannonShots + enemies[2].CannonShots > 0
 wait(0.3)
 shot("firing")
 wait_until(function() return action.HP < 1000 end, 60, "the player hit")
-wait_until(function() return not action:IsAlive() end, 240, "the idle player shot down")
+-- A plane shot down may be gone at once.
+wait_until(function()
+    local ok, alive = pcall(function() return action:IsAlive() end)
+    return not ok or not alive
+end, 240, "the idle player shot down")
 shot("player_down")
 for _, ai in ipairs(enemies) do
     local y = ai:GetTransform():GetPosition().y

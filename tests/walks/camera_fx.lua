@@ -50,6 +50,9 @@ local battle = ui.template(canvas, [[
       <Zarn.PlayerAutoPilot/>
       <Zarn.PlayerAerobaticControl/>
       <Zarn.ExecuteOrder/>
+      <Zarn.TargetLockerManager/>
+      <Zarn.PlayerPlaneHierarchyKeeper/>
+      <Zarn.UnitManager Action="Player" Keeper="Player"/>
       <Object name="CameraOffset"><Object name="CameraAero">
         <Object name="BoostShake"><Zarn.CameraOffsetControl shakeType="UpSpeed"/>
           <Object name="HitShake"><Zarn.CameraOffsetControl shakeType="ShootByMissile"/>
@@ -102,7 +105,9 @@ data[125] = data[124]
 data[107] = "C01"
 local action = comp(plane, "Zarn::PlayerPlaneAction")
 action.GameMode = 301
-action:InitUnitAction(data)
+comp(plane, "Zarn::PlayerPlaneHierarchyKeeper"):SetUp("C01", "C01", "F_C01", "C7", "M1",
+    comp(model, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
+comp(plane, "Zarn::UnitManager"):InitUnitManager(data)
 local speed = comp(plane, "Zarn::SpeedControl")
 host.type("Zarn::FlightAcceleration").setNeutralVector()
 manager:ChangToCamera(battleCamera)

@@ -53,6 +53,9 @@ local plane = ui.template(RT.Of(ui_parent), [[
     <Zarn.PlayerAutoPilot/>
     <Zarn.PlayerAerobaticControl/>
     <Zarn.ExecuteOrder/>
+    <Zarn.TargetLockerManager/>
+    <Zarn.PlayerPlaneHierarchyKeeper/>
+    <Zarn.UnitManager Action="." Keeper="."/>
     <Object name="CameraOffset"><Object name="CameraAero"/></Object>
     <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
   </Object>]])
@@ -60,7 +63,7 @@ local root = plane:GetTransform()
 root:SetParent(nil, false)
 local bundle = Paths.StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
 local Model = host.type("engine::ModelAsset")
-Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
+local model = Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 root:SetPosition({ x = 0, y = 600, z = -1200 })
 
 local property = host.new("Zarn::PlaneProperty")
@@ -90,7 +93,9 @@ local data = { [186] = 9, [37] = 2, [122] = property, [123] = cannon, [124] = mi
                [125] = missile, [107] = "C01" }
 local action = comp(plane, "Zarn::PlayerPlaneAction")
 action.GameMode = 301
-action:InitUnitAction(data)
+comp(plane, "Zarn::PlayerPlaneHierarchyKeeper"):SetUp("C01", "C01", "F_C01", "C7", "M1",
+    comp(model, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
+comp(plane, "Zarn::UnitManager"):InitUnitManager(data)
 local speed = comp(plane, "Zarn::SpeedControl")
 local camera = find("Main Camera"):GetTransform()
 camera:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
