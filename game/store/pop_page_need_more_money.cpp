@@ -104,12 +104,13 @@ void PopPage_NeedMoreMoney::OnTapOK() {
 }
 
 void PopPage_NeedMoreMoney::OnTapUseDiamond() {
+    // Taken first: a page that leaves at once forgets its actions.
+    const Action handle = callBack;
+    callBack = {};
     if (ResHelper::GetResAmount("diamond") >= NeedDiamond())
         PageMgr::Hide(PageName, true, false);
     else
         OnRefresh();
-    const Action handle = callBack;
-    callBack = {};
     if (handle)
         handle();
 }

@@ -37,6 +37,8 @@ public:
     std::string PlaneFullName() const { return _privatePlaneFullNameProperty.Value; }
     std::int32_t NeedGold() const { return _privateNeedGoldProperty.Value; }
     engine::Color NeedGoldTxtColor() const { return _privateNeedGoldTxtColorProperty.Value; }
+    /// Whether the gold held pays `NeedGold`: what the template colours the price by.
+    bool IsGoldEnough() const { return _privateIsGoldEnoughProperty.Value; }
     bool IsOwned() const { return _privateIsOwnedProperty.Value; }
     bool IsMaxLevel() const { return _privateIsMaxLevelProperty.Value; }
     std::string LevelFrom() const { return _privateLevelFromProperty.Value; }
@@ -57,6 +59,7 @@ private:
     Zarn::Property<std::string> _privatePlaneFullNameProperty;
     Zarn::IntProperty _privateNeedGoldProperty;
     Zarn::ColorProperty _privateNeedGoldTxtColorProperty;
+    Zarn::BoolProperty _privateIsGoldEnoughProperty;
     Zarn::BoolProperty _privateIsOwnedProperty;
     Zarn::BoolProperty _privateIsMaxLevelProperty;
     Zarn::Property<std::string> _privateLevelFromProperty;

@@ -2,8 +2,11 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/refit/blueprint_item.h"
 #include "game/hangar/refit/pop_page_upgrade_plane_page.h"
+#include "game/planes/attributes/plane_attr_type.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "game/store/purchase_workflow.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "tests/game/planes/shipped_catalogue.h"
 #include "tests/game/store/spending_fixture.h"
 
@@ -20,6 +23,7 @@ constexpr const char* kUpgrades = R"({
     "maxBlueprint": {"C_3": 60},
     "gold": {"C_1": 1000, "C_2": 1500},
     "exp": {"C_1": 20, "C_2": 30},
+    "exchangeGold": {}, "donationGold": {}, "donationEqualNum": {},
     "maxLevel": {"C": 3}})";
 // Level 2 adds a tenth of the basic armour and takes a tenth off the missile damage.
 constexpr const char* kGains = R"({"C": {"attrOrd": "Armor,MDmg",
@@ -34,6 +38,10 @@ protected:
             WriteConfig(name, text);
         WriteConfig("planeUpgradeData", kUpgrades);
         WriteConfig("planeUpgradeAttr", kGains);
+        // The score's own tables as shipped.
+        for (const char* name :
+             {"premiumData", "planeSpecAttr", "techProperty", "techMaxLev", "equipmentAttr", "planeScore"})
+            WriteConfig(name, testing_support::ShippedConfigText(name));
         WriteConfig("planeBasicAttr", R"({"Armor": 3000, "MDmg": 500, "CDmg": 36})");
         AddPage("PopPage_NeedMoreMoney", "PopPage_NeedMoreMoney");
         model = std::make_unique<PopPage_UpgradePlanePageModel>(nullptr);
