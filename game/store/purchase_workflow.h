@@ -23,6 +23,9 @@ public:
 
     static constexpr const char* kNeedMoreMoneyPage = "PopPage_NeedMoreMoney";
 
+    /// The shared instance, declared here so that scripts reach it.
+    static PurchaseWorkflow& Inst() { return Singleton<PurchaseWorkflow>::Inst(); }
+
     /// The missing-resources page when it is shown, else null.
     ZarnGUI::AbstractPage* StartPurchase(const ResCost& price, Action success = {}, Action diamondNotEnough = {},
                                          Action cancel = {});

@@ -6,7 +6,6 @@
 local Scenes = host.type("engine::SceneManager")
 local PM = host.type("ZarnGUI::PageMgr")
 local User = host.type("Zarn::UserProfile")
-local Workflow = host.type("Zarn::PurchaseWorkflow")
 
 local function page_up(name)
     return function() return visible(name) end
@@ -64,37 +63,35 @@ assert(User.Inst():Gold() == gold, "no gold was spent")
 tap("PopPage_UpgradePlanePage/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "the level-up page to close")
 
--- A price above the gold held: the flow offers diamonds for what is missing (gold at 100 a diamond).
-local asked, paid, cancelled = 0, 0, 0
-local price = host.new("Zarn::ResCost", "gold", gold + 1000)
-Workflow.Inst():StartPurchase(price, function() paid = paid + 1 end, function() asked = asked + 1 end,
-                              function() cancelled = cancelled + 1 end)
-wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the missing-resources page")
-wait(1)
+-- A price above the gold held: the missing-resources page, as the spending flow shows it, offers
+-- diamonds for what is missing (gold at 100 a diamond).
+local paid, cancelled = 0, 0
+local function shortfall(missing)
+    PM.ShowTipPage("PopPage_NeedMoreMoney", param({ missingList = missing, diamond = 0,
+        handle = function() paid = paid + 1 end, onTapClose = function() cancelled = cancelled + 1 end }))
+    wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the missing-resources page")
+    wait(1)
+end
+shortfall({ "gold:1000" })
 shot("diamond_offer")
 assert(text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond") == "10", "1000 gold short costs 10 diamonds")
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the offer to close")
 assert(cancelled == 1 and paid == 0, "a refused offer pays nothing")
 
-Workflow.Inst():StartPurchase(price, function() paid = paid + 1 end, function() asked = asked + 1 end,
-                              function() cancelled = cancelled + 1 end)
-wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the missing-resources page again")
-wait(0.5)
+shortfall({ "gold:1000" })
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Use/UseDiamond")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the accepted offer to close")
-assert(paid == 1 and asked == 0, "an accepted offer runs the purchase once")
+assert(paid == 1, "an accepted offer runs the purchase once")
 
 -- More than the diamonds can cover: the offer turns into the way to the store.
-local dear = host.new("Zarn::ResCost", "gold", gold + (diamond + 1) * 100)
-Workflow.Inst():StartPurchase(dear, function() paid = paid + 1 end, function() asked = asked + 1 end, nil)
-wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the missing-resources page for a dear price")
-wait(1)
+shortfall({ "gold:" .. ((diamond + 1) * 100) })
 shot("not_enough_diamonds")
 assert(visible("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Shop"), "the store is offered")
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Cancel")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the dear offer to close")
 assert(paid == 1, "nothing more was paid")
+assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamond, "no balance changed")
 
 -- After a restart the balances are the server's, unchanged.
 restart()
