@@ -8,14 +8,39 @@ Sync.CheckVersion()
 Sync.StartSync()
 wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 
+-- The built-in manifest and every bundle, as start-up loads them.
+local Paths = host.type("engine::Paths")
+os.execute("mkdir -p '" .. Paths.PersistentDataFolder() .. "/Linux'")
+local source = io.open(Paths.StreamingAssetsFolder() .. "/Linux/Linux.json", "rb")
+local copy = io.open(Paths.PersistentDataFolder() .. "/Linux/Linux.json", "wb")
+copy:write(source:read("a"))
+source:close()
+copy:close()
 local ABManager = host.type("Zarn::ABManager")
 ABManager.Initialize()
-for _, bundle in ipairs({ "terrains.ab", "scenes.ab", "encrypted/luascripts.ab" }) do
-    ABManager.LoadAssetBundle(bundle)
-    wait_until(function() return ABManager.IsAssetbundleLoaded(bundle) end, 5, "the bundle " .. bundle)
+local loaded = false
+ABManager.Inst():LoadAllAssetbundles(function() loaded = true end)
+wait_until(function() return loaded end, 20, "every bundle")
+
+-- The pages' parent, the texts and the clocks that a signed-in player has.
+local Loader = host.type("Zarn::Loader")
+Loader.InstallGlobalLoaders()
+local ui_parent = Loader.InstantiateUITemplate("UIParent", nil)
+local RT = host.type("engine::RectTransform")
+local services = ui.template(RT.Of(ui_parent), [[<Object name="Services"><LanguageManager/><Zarn.TimeManager/></Object>]])
+for i = 0, services:ComponentCount() - 1 do
+    local c = services:ComponentAt(i)
+    if tostring(c):find("Zarn::LanguageManager:", 1, true) == 1 then
+        c:SetLanguage("English")
+    end
 end
+host.type("Zarn::UserProfile").Inst():SetId(1)
 
 -- The campaign map's first defence level, on the plain.
+-- PENDING(battle/flight): the player's frame ("Player" in gameetc.ab) and its model template are not
+-- packed yet, so the defence controller's player creation is refused with these errors.
+expect_error("no asset with name")
+expect_error("C01 not exit")
 local Battle = host.type("Zarn::CampaignBattle")
 expect_error("has no level 99")
 assert(not Battle.Start(301, 99, 0), "a level the table lacks does not start")
@@ -52,6 +77,26 @@ eye:SetPosition({ x = -300, y = 820, z = -4300 })
 eye:SetRotation(host.type("engine::Quaternion").Euler(9, 10, 0))
 wait(0.1)
 shot("battle")
+
+-- The mode's controller runs the first defence level; the player gives up, and the battle ends
+-- in defeat: the outcome banner, then the campaign's result page with the way back.
+local defence = component("/Level4/BattleManager", "Zarn::MapCtl_Defence")
+assert(defence ~= nil and defence:IsFighting(), "the defence controller runs the battle")
+-- No game server runs in this walk: the result's post fails and is retried.
+expect_error("Couldn't connect to server")
+defence:MissionFailed()
+assert(not defence:IsFighting(), "a surrender ends the fight")
+wait_until(function() return manager:IsFinished() end, 3, "the game over")
+wait_until(function() return visible("PopPage_GameOverMsgPage/Banner/Hint") and text_of("PopPage_GameOverMsgPage/Banner/Hint") ~= "" end, 3, "the outcome banner")
+local banner = text_of("PopPage_GameOverMsgPage/Banner/Hint")
+assert(banner == "MISSION FAILED", "the banner says the mission failed, not " .. tostring(banner))
+shot("banner")
+wait_until(function() return visible("PopPage_GameOverMap") end, 15, "the result page")
+shot("result")
+local Data = host.type("Zarn::FightStatusDataMgr")
+assert(Data.GameResult() == host.type("Zarn::GameResult").Lose, "the result is a defeat")
+wait(1.0)
+shot("retry")
 
 -- Back to the hangar through the transition scene: the room is reset on the way.
 Level3.BackToLevel2()

@@ -16,6 +16,7 @@
 #include "game/core/io/des_encryption.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
+#include "map_table_check.h"
 #include "text_art_step.h"
 #include "world_content.h"
 
@@ -153,6 +154,7 @@ void ContentPacker::PackTables() {
         _inputs.insert(source.string());
     }
     TableReferences(tables, _options.contentDir).Check();
+    MapTableCheck(tables).Check();
     for (const auto& [name, source] : tables) {
         std::vector<std::uint8_t> bytes = ReadBytes(source);
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);

@@ -10,6 +10,8 @@
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/result/fight_finish_page_controller.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/io/encrypt_utils.h"
@@ -119,7 +121,8 @@ engine::Routine BattleManager::StartBattle() {
     }
     _isFinished = false;
     FlightAcceleration::setNeutralVector();
-    // PENDING(battle/modes): FightStatusDataMgr.StartBattle starts the battle's status record.
+    FightStatusDataMgr::BeginNewBattle();
+    FightStatusDataMgr::StartBattle();
 }
 
 bool BattleManager::IsGameOver() {
@@ -175,10 +178,7 @@ void BattleManager::GameOver() {
     StopAllLoopAudio();
     // PENDING(battle/effects): BGMController fades the background music out.
     Messenger<bool>::Broadcast("TurnInGameAudio", false);
-    // PENDING(battle/modes): the result page controller's GameOver shows the mode's game-over page
-    // and, for an offline battle, then posts the result; until it lands the post starts here.
-    if (_battleStatus)
-        DoPostGameResult();
+    FightFinishPageController::Inst()->GameOver();
 }
 
 std::shared_ptr<engine::ValueDict> BattleManager::ParseResult(const std::string& statusJson) {
@@ -207,7 +207,7 @@ void BattleManager::CalcGameResult_Local() {
     for (const char* key : {"ResType"})
         if (const engine::Value* value = _result->Find(key))
             _battleStatus->Set(key, *value);
-    // PENDING(battle/modes): FightStatusDataMgr.AnalyseGameResult(result, json) fills the result data.
+    FightStatusDataMgr::AnalyseGameResult(_result, json);
     GameOver();
 }
 
@@ -215,7 +215,7 @@ void BattleManager::CalcGameResult_Online(const std::string& battleStatusJson) {
     if (WaitForGameOverComplete)
         _gameOverDataReady = false;
     _result = ParseResult(battleStatusJson);
-    // PENDING(battle/modes): FightStatusDataMgr.AnalyseGameResult(result, battleStatusJson).
+    FightStatusDataMgr::AnalyseGameResult(_result, battleStatusJson);
     SGData::Put("WaitServerResponse", engine::Value(true), SGData::DataScope::Game);
     GameOver();
 }

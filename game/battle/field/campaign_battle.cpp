@@ -53,7 +53,11 @@ bool CampaignBattle::HasLevel(GameMode mode, std::int32_t level) {
 }
 
 bool CampaignBattle::Start(GameMode mode, std::int32_t level, TerrainName terrain) {
-    // PENDING(world): the campaign map's buildings start their levels here, with their position id.
+    return StartAtMapPosition(mode, level, terrain, {});
+}
+
+bool CampaignBattle::StartAtMapPosition(GameMode mode, std::int32_t level, TerrainName terrain,
+                                        const std::string& mapPosId) {
     if (!HasLevel(mode, level)) {
         engine::Log::Error(fmt::format("CampaignBattle : mode {} has no level {}", static_cast<int>(mode), level));
         return false;
@@ -76,6 +80,8 @@ bool CampaignBattle::Start(GameMode mode, std::int32_t level, TerrainName terrai
     game->Set(CloudMsgKey::GameMode, engine::Value(mode));
     game->Set(CloudMsgKey::Terrain, engine::Value(terrain));
     game->Set(CloudMsgKey::Stage, engine::Value(level));
+    if (!mapPosId.empty())
+        game->Set(CloudMsgKey::MapPosId, engine::Value(mapPosId));
     engine::ByteDict room{{CloudMsgKey::GroupProperties, engine::Value(game)},
                           {CloudMsgKey::ActorProperties, engine::Value(actors)}};
     engine::ByteDict unit{{CloudMsgKey::HashCode, engine::Value(hashCode)},

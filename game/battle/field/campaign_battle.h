@@ -4,6 +4,7 @@
 #include "game/battle/modes/terrain_name.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Zarn {
 
@@ -14,6 +15,9 @@ class CampaignBattle {
 public:
     /// False (logged) when the mode is no campaign mode or its table has no such level.
     static bool Start(GameMode mode, std::int32_t level, TerrainName terrain);
+    /// As `Start`, for a building of the campaign map: the battle names its map position, so that
+    /// its result moves the map on.
+    static bool StartAtMapPosition(GameMode mode, std::int32_t level, TerrainName terrain, const std::string& mapPosId);
     /// Whether the level's table has the level.
     static bool HasLevel(GameMode mode, std::int32_t level);
 };

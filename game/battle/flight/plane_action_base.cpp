@@ -75,7 +75,7 @@ void PlaneActionBase::UpdateUnitProperty(std::shared_ptr<Zarn::UnitProperty> rec
     TakePlaneRecord(record);
 }
 
-void PlaneActionBase::CannonFire_Base(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty,
+void PlaneActionBase::CannonFire_Base(UnitActionBase& attacker, const Zarn::CannonProperty& cannonProperty,
                                       engine::Vector3 position, engine::Quaternion rotation, std::int16_t fireId,
                                       bool isLocal) {
     const engine::Quaternion spread = engine::Quaternion::Euler(engine::Random::Shared().InsideUnitSphere());

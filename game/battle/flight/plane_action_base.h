@@ -36,7 +36,7 @@ public:
 
     /// One cannon shot: the rotation spread by up to about a degree per axis, a pooled bullet
     /// armed with the cannon record and the fire id. Local shots are the only ones that hit.
-    static void CannonFire_Base(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty,
+    static void CannonFire_Base(UnitActionBase& attacker, const Zarn::CannonProperty& cannonProperty,
                                 engine::Vector3 position, engine::Quaternion rotation, std::int16_t fireId,
                                 bool isLocal);
 

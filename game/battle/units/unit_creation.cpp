@@ -1,6 +1,7 @@
 // The battle container's unit creation: the parameter tables of an offline battle's units.
 
 #include "engine/base/log.h"
+#include "game/battle/flight/ground/etc_unit_property_set_up.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
@@ -35,21 +36,7 @@ UnitHierarchyKeeper* CloudContainer::CreatePlayerPlane(const std::string& planeC
 }
 
 UnitHierarchyKeeper* CloudContainer::CreateUnit(const UnitPos& unitPos) {
-    const std::uint8_t hashCode = HashCodeMgr::GetHashCode();
-    if (hashCode == HashCodeMgr::kNoUnit)
-        return nullptr; // every code is taken; the draw has logged it
     engine::ByteDict table;
-    table.Set(CloudMsgKey::HashCode, engine::Value(hashCode));
-    table.Set(CloudMsgKey::SpecificType, engine::Value(unitPos.specificType));
-    table.Set(CloudMsgKey::AIId, engine::Value(unitPos.grade));
-    table.Set(CloudMsgKey::Position, engine::Value(unitPos.position));
-    table.Set(CloudMsgKey::Rotation, engine::Value(unitPos.angle));
-    table.Set(CloudMsgKey::Camp, engine::Value(unitPos.camp));
-    table.Set(CloudMsgKey::UnitFlag, engine::Value(unitPos.unitFlag));
-    table.Set(CloudMsgKey::NickName, engine::Value(unitPos.alias));
-    table.Set(CloudMsgKey::UnitCode, engine::Value(unitPos.unitCode));
-    table.Set(CloudMsgKey::LifeCount, engine::Value(unitPos.lifeCount));
-    table.Set(CloudMsgKey::IsVirtual, engine::Value(true));
     switch (unitPos.specificType) {
     case SpecificType::Planes:
     case SpecificType::RobotPlanes:
@@ -62,12 +49,27 @@ UnitHierarchyKeeper* CloudContainer::CreateUnit(const UnitPos& unitPos) {
     case SpecificType::AAGun:
     case SpecificType::AAMissile:
     case SpecificType::RadarUnit:
-        // PENDING(battle/flight): the ground units' level tables ("etcUnit_*") give their
-        // properties; the ground units come with the ground-unit actors.
+        // A ground unit's level table gives its hit points and weapon; without a row it is not made.
+        if (!EtcUnitPropertySetUp::Fill(table, unitPos.specificType, unitPos.grade))
+            return nullptr;
         break;
     default:
         return nullptr;
     }
+    const std::uint8_t hashCode = HashCodeMgr::GetHashCode();
+    if (hashCode == HashCodeMgr::kNoUnit)
+        return nullptr; // every code is taken; the draw has logged it
+    table.Set(CloudMsgKey::HashCode, engine::Value(hashCode));
+    table.Set(CloudMsgKey::SpecificType, engine::Value(unitPos.specificType));
+    table.Set(CloudMsgKey::AIId, engine::Value(unitPos.grade));
+    table.Set(CloudMsgKey::Position, engine::Value(unitPos.position));
+    table.Set(CloudMsgKey::Rotation, engine::Value(unitPos.angle));
+    table.Set(CloudMsgKey::Camp, engine::Value(unitPos.camp));
+    table.Set(CloudMsgKey::UnitFlag, engine::Value(unitPos.unitFlag));
+    table.Set(CloudMsgKey::NickName, engine::Value(unitPos.alias));
+    table.Set(CloudMsgKey::UnitCode, engine::Value(unitPos.unitCode));
+    table.Set(CloudMsgKey::LifeCount, engine::Value(unitPos.lifeCount));
+    table.Set(CloudMsgKey::IsVirtual, engine::Value(true));
     return SceneObjectCreator::CreateUnit(table);
 }
 

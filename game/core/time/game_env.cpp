@@ -5,6 +5,7 @@
 #include "game/core/time/time_watcher.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/world/map/map_building_profile.h"
 
 namespace Zarn {
 
@@ -22,7 +23,7 @@ bool GameEnv::IsInGarage() {
 void GameEnv::RepeatingCall() {
     if (!IsInGarage())
         return;
-    // PENDING(world): ProfileMgr::MapBuildingProfile().TryRequestRefresh(), the campaign map's refresh.
+    ProfileMgr::Get<MapBuildingProfile>()->TryRequestRefresh();
 }
 
 void GameEnv::OnFirstFrame() {

@@ -1,5 +1,7 @@
 #include "game/data/profiles/user_profile.h"
 
+#include "game/battle/result/fight_status_data_mgr.h"
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
@@ -108,7 +110,7 @@ void UserProfile::SetLevel(std::int32_t value) {
 }
 
 void UserProfile::SetExp(std::int32_t value) {
-    // PENDING(battle): FightStatusDataMgr::RecordUnlockPlane(_exp, value), the planes a level rise unlocks.
+    FightStatusDataMgr::RecordUnlockPlane(_exp, value);
     _exp = value;
     const auto table = CfgDataCollection::GetExpCfgData();
     SetLevel(table->GetLevel(value));

@@ -21,6 +21,7 @@
 #include "game/season/medal_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/tutorial/tutorial_profile.h"
+#include "game/world/map/map_building_profile.h"
 
 #include <optional>
 #include <string>
@@ -74,12 +75,13 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"OwnerTechnology", &LoadJson<TechProfile>},
     {"OwnerPlaneCharacter", &LoadJson<PlaneCharacterProfile>},
     {"RawMat", &LoadJson<RawMatProfile>},
+    {"MapStatus", &LoadJson<MapBuildingProfile>},
     {"Equipment", &LoadEquipment},
     {"SpareEquipment", &LoadSpareEquipment},
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
-    // PENDING(teams): "TeamEtc". PENDING(world): "MapStatus".
+    // PENDING(teams): "TeamEtc".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",
     // "CommonTask".
 };

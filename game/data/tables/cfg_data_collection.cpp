@@ -32,6 +32,9 @@
 #include "game/planes/equipment/equipment_cfg_data.h"
 #include "game/planes/equipment/equipment_synthesize_cfg_data.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
+#include "game/world/map/map_building_cfg_mgr.h"
+#include "game/world/map/map_refresh_cfg_data.h"
+#include "game/world/map/map_resource_produce_mgr.h"
 
 #include <unordered_map>
 #include <utility>
@@ -232,6 +235,18 @@ std::shared_ptr<RobotNameTBCfgData> CfgDataCollection::GetRobotNameTBCfgData() {
 
 std::shared_ptr<BirthPointCfgData> CfgDataCollection::GetBirthPointCfgData() {
     return GetTextCfg<BirthPointCfgData>();
+}
+
+std::shared_ptr<MapBuildingCfgMgr> CfgDataCollection::GetMapBuildingCfgMgr() {
+    return GetTextCfg<MapBuildingCfgMgr>();
+}
+
+std::shared_ptr<MapRefreshCfgData> CfgDataCollection::GetMapRefreshCfgData() {
+    return GetTextCfg<MapRefreshCfgData>();
+}
+
+std::shared_ptr<MapResourceProduceMgr> CfgDataCollection::GetMapResourceProduceMgr() {
+    return GetTextCfg<MapResourceProduceMgr>();
 }
 
 } // namespace Zarn

@@ -38,6 +38,9 @@ class AIMoveStateParamCfgData;
 class RobotNameCfgData;
 class RobotNameTBCfgData;
 class BirthPointCfgData;
+class MapBuildingCfgMgr;
+class MapRefreshCfgData;
+class MapResourceProduceMgr;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use. Tables are shared, so a caller may keep a table (and its rows) after the
@@ -103,6 +106,9 @@ public:
     static std::shared_ptr<RobotNameCfgData> GetRobotNameCfgData();
     static std::shared_ptr<RobotNameTBCfgData> GetRobotNameTBCfgData();
     static std::shared_ptr<BirthPointCfgData> GetBirthPointCfgData();
+    static std::shared_ptr<MapBuildingCfgMgr> GetMapBuildingCfgMgr();
+    static std::shared_ptr<MapRefreshCfgData> GetMapRefreshCfgData();
+    static std::shared_ptr<MapResourceProduceMgr> GetMapResourceProduceMgr();
 
 private:
     template <typename T, typename Base>

@@ -8,6 +8,7 @@
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/medal_profile.h"
+#include "game/world/map/map_building_profile.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,9 +29,8 @@ std::int32_t CurrentSeasonMedals() {
     return ProfileMgr::Get<MedalProfile>()->GetCurrentSeasonMedal();
 }
 
-bool IsBossBeaten([[maybe_unused]] std::int32_t boss) {
-    // PENDING(world): MapBuildingProfile::IsKilledBoss, the campaign map's beaten bosses
-    return false;
+bool IsBossBeaten(std::int32_t boss) {
+    return ProfileMgr::Get<MapBuildingProfile>()->IsKilledBoss(boss);
 }
 
 bool IsOfferedByFestivalPacks([[maybe_unused]] const std::string& code) {

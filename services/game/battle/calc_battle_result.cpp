@@ -9,6 +9,7 @@
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/world/server_map.h"
 #include "services/server_context.h"
 
 #include <fmt/format.h>
@@ -131,6 +132,13 @@ void CalcBattleResult(GameCall& call) {
     ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
     PlayerExp::Add(call, IntOf(*reward, "exp"));
     DeductFiredWeapons(call, *status);
+    // A won campaign battle moves the map on: the mission makes way for the next, a boss falls.
+    const engine::Value* posId = status->Find("PosID");
+    if (IntOf(*reward, "#Win") == 1 && posId != nullptr && !posId->IsNone()) {
+        ServerMap map(call);
+        map.WinBattle(posId->ToString(), IntOf(*status, "MissionID"));
+        map.Save();
+    }
     db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
                {player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds()});
     call.Reply().Set("Result", resultText);

@@ -18,7 +18,7 @@ BulletMove::BulletMove() {
     _damageData.DamageSource = static_cast<std::uint8_t>(DamageSource::Cannon);
 }
 
-void BulletMove::InitBullet(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty, std::int16_t fireId,
+void BulletMove::InitBullet(UnitActionBase& attacker, const Zarn::CannonProperty& cannonProperty, std::int16_t fireId,
                             bool isLocal) {
     _cannonProperty = cannonProperty;
     _attacker = attacker;
@@ -50,7 +50,8 @@ float BulletMove::GetDamage() const {
     float damage = _cannonProperty.Damage;
     if (_cannonProperty.PierceDamage > 0.0f && engine::Random::Shared().Value() < _cannonProperty.PierceDamageProb)
         damage += _cannonProperty.PierceDamage;
-    if (PlaneActionBase* attacker = _attacker.Get();
+    // Ground guns have no plane attributes; only a plane's high-energy attack adds here.
+    if (auto* attacker = dynamic_cast<PlaneActionBase*>(_attacker.Get());
         attacker != nullptr && attacker->IsSpecialAttrActive(PlaneAttrType::HightEnergy_Atk))
         damage += _cannonProperty.Damage * attacker->PlaneProperty.HightEnergy_Atk;
     return damage;
@@ -61,7 +62,7 @@ void BulletMove::OnTriggerEnter(engine::SceneCollider& other) {
     if (!IsEnabled())
         return;
     engine::GameObject& otherRoot = other.GetTransform().GetRoot().GetGameObject();
-    PlaneActionBase* attacker = _attacker.Get();
+    UnitActionBase* attacker = _attacker.Get();
     if (attacker != nullptr && &otherRoot == &attacker->GetTransform().GetRoot().GetGameObject())
         return;
     const int layer = other.GetGameObject().GetLayer();

@@ -10,7 +10,7 @@
 
 namespace Zarn {
 
-class PlaneActionBase;
+class UnitActionBase;
 class UnitManager;
 
 /// One cannon shot in flight: a pooled object that flies straight along its own forward axis
@@ -22,7 +22,7 @@ class BulletMove : public engine::Component, public engine::ContactListener {
 public:
     BulletMove();
 
-    void InitBullet(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty, std::int16_t fireId,
+    void InitBullet(UnitActionBase& attacker, const Zarn::CannonProperty& cannonProperty, std::int16_t fireId,
                     bool isLocal);
 
     engine::Ref<engine::BoxCollider> MyCollider;
@@ -42,7 +42,7 @@ private:
     float _flyTime = 0.0f;
     Zarn::CannonProperty _cannonProperty;
     std::int16_t _fireId = 0;
-    engine::Ref<PlaneActionBase> _attacker;
+    engine::Ref<UnitActionBase> _attacker;
     CannonDamageData _damageData;
 
     void Destroy();

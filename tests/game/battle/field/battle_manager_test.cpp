@@ -74,6 +74,8 @@ TEST_F(BattleManagerTest, AnOfflineBattleWithoutItsResultScriptStillEnds) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "no result object"));
     EXPECT_TRUE(manager->IsFinished());
     ASSERT_NE(manager->BattleStatus(), nullptr);
+    // The game-over flow posts the result once its banner and result page have been shown.
+    Frames(200, 0.05);
     EXPECT_EQ(manager->BattleStatus()->At("extra_rgrc").ToInt32(), 1) << "the status went to the server";
     EXPECT_FALSE(manager->BattleStatus()->Contains("ResType"));
 }

@@ -98,6 +98,10 @@ TEST_F(UserProfileTest, UserAliasDataDecidesTheFreeRename) {
 TEST_F(UserProfileTest, ExperienceSetsLevelAndReportsOnlyRealRises) {
     WriteConfig("expData", R"({"1": 0, "2": 100, "3": 250, "4": 400})");
     WriteConfig("expSource", "{}");
+    // A rise looks up the planes the new level unlocks; this catalogue has none.
+    WriteConfig(
+        "planeEtcInfo",
+        R"({"id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|scale|tps|eps|iBp|bp|reCost|date|sellGold|secBuyCost|devCharScale|scoreFix"})");
     int broadcasts = 0;
     const Messenger<>::Callback count = [&broadcasts] { ++broadcasts; };
     Messenger<>::AddListener(GameWatchdog::EventKey_PlayerUpgrade, count);

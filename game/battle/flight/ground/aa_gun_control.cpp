@@ -1,0 +1,27 @@
+#include "game/battle/flight/ground/aa_gun_control.h"
+
+#include "engine/scene/time.h"
+#include "game/battle/field/enter_anim_mgr.h"
+#include "game/battle/flight/ground/aa_gun_action.h"
+
+namespace Zarn {
+
+void AAGunControl::OnFrame() {
+    AAGunAction* action = Action.Get();
+    if (action == nullptr || EnterAnimMgr::IsPlayingNow() || !action->IsAlive())
+        return;
+    const auto now = static_cast<float>(engine::Time::GameTime());
+    if (now - _lastCheckTime > kCheckSeconds) {
+        action->CheckObstacleBetweenTarget();
+        _lastCheckTime = now;
+    }
+    if (action->target) {
+        action->AimTarget();
+        action->FireToTarget();
+    } else {
+        action->target = action->SearchNearestTarget();
+    }
+    action->TrySpawnFakeBullet();
+}
+
+} // namespace Zarn

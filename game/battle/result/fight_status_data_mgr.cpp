@@ -1,0 +1,220 @@
+#include "game/battle/result/fight_status_data_mgr.h"
+
+#include "engine/base/enum_types.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/game_mode_helper.h"
+#include "game/battle/modes/last_battle_info.h"
+#include "game/battle/net/room_plugin.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/exp_cfg_data.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <typeindex>
+
+namespace Zarn {
+
+namespace {
+
+/// A value read as an integer: a number, or the number a text holds; `fallback` otherwise.
+std::int32_t IntOf(const engine::ValueDict& dict, std::string_view key, std::int32_t fallback = 0) {
+    const engine::Value* value = dict.Find(key);
+    if (value == nullptr || value->IsNone())
+        return fallback;
+    if (value->Type() == engine::ValueType::String) {
+        const std::string text = value->ToString();
+        std::int32_t parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        return error == std::errc() && end == text.data() + text.size() ? parsed : fallback;
+    }
+    return value->TryToInt32().value_or(fallback);
+}
+
+float FloatOf(const engine::ValueDict& dict, std::string_view key) {
+    const engine::Value* value = dict.Find(key);
+    if (value == nullptr || value->IsNone())
+        return 0.0f;
+    return value->TryToSingle().value_or(0.0f);
+}
+
+std::string TextOf(const engine::ValueDict& dict, std::string_view key) {
+    const engine::Value* value = dict.Find(key);
+    return value != nullptr && value->Type() == engine::ValueType::String ? value->ToString() : std::string();
+}
+
+/// The member of the enumeration that `name` names; `fallback` for any other text, numbers too.
+template <typename E>
+E NamedOr(const std::string& name, E fallback) {
+    const auto parsed = engine::EnumTypes::Parse(typeid(E), name, false);
+    if (!parsed)
+        return fallback;
+    const std::string canonical = engine::EnumTypes::NameOf(engine::EnumTypes::Make(typeid(E), *parsed));
+    return canonical == name ? static_cast<E>(*parsed) : fallback;
+}
+
+constexpr std::int32_t kChampionsLeague2 = 102;
+constexpr std::int32_t kChampionsLeague3 = 103;
+
+} // namespace
+
+void FightStatusDataMgr::StartBattle() {
+    if (_gameClosed)
+        return;
+    rewardGold = victoryGold = vipGold = rewardDiamond = rewardExp = 0;
+    teammateScore = opponentScore = rewardMedal = rewardMoneyT = 0;
+    rewardChestId = boxLevel = 0;
+    isChestUpgrade = false;
+    chestIncreaseGold = chestIncreaseChip = chestIncreaseBlueprint = 0;
+    maxWave = reputation = 0;
+    gameResult = GameResult::Win;
+    teamChestContributeScore = 0;
+    gameMode = GameMode::Null;
+    actMode = ActMode::None;
+    missionID = 0;
+}
+
+void FightStatusDataMgr::AnalyseGameResult(const std::shared_ptr<engine::ValueDict>& gameResultInfo,
+                                           const std::string& jsonRawParam) {
+    const auto parsed = engine::Json::TryParse(jsonRawParam);
+    const auto battle = parsed ? parsed->AsDict() : nullptr;
+    const engine::ValueDict noData;
+    const engine::ValueDict& data = battle ? *battle : noData;
+    const std::string modeText = TextOf(data, "GameMode");
+    gameMode = NamedOr(modeText, GameMode::Null);
+
+    const engine::ValueDict& result = gameResultInfo ? *gameResultInfo : noData;
+    const auto mode = static_cast<std::int32_t>(gameMode);
+    if (mode == kChampionsLeague2 || mode == kChampionsLeague3) {
+        const std::int32_t battleId = IntOf(result, "ChampionsLeagueBattleId");
+        if (battleId > 0)
+            SGData::Put("ChampionsLeagueBattleId", engine::Value(battleId), SGData::DataScope::Game);
+    }
+    _gameClosed = true;
+
+    rewardGold = IntOf(result, "gold");
+    rewardDiamond = IntOf(result, "diamond");
+    victoryGold = IntOf(result, "vicGold");
+    vipGold = IntOf(result, "vipGold");
+    rewardExp = IntOf(result, "exp");
+    teammateScore = IntOf(result, "#TeammateScore");
+    opponentScore = IntOf(result, "#OpponentScore");
+    rewardMedal = IntOf(result, "#Medal");
+    rewardChestId = IntOf(result, "#Box");
+    boxLevel = IntOf(result, "boxLev");
+    maxWave = IntOf(result, "#Wave");
+    reputation = IntOf(result, "#Rep");
+    championsLeagueScore = IntOf(result, "#ChampionsLeagueScore");
+    teamChestContributeScore = CalcTeamChestContributeScore(IntOf(result, "#KillPlaneCnt"));
+    cause = IntOf(result, "cause");
+    myHpScale = FloatOf(result, "myHp");
+    otherHpScale = FloatOf(result, "otherHp");
+    // PENDING(battle/net): a group battle holds only when the local actor's group size
+    // (CloudMsgKey::PlayerCountInGroup) is above 1; without the actor the size counts as 1.
+    isGroupBattle = false;
+    UserProfile& user = UserProfile::Inst();
+    rewardMoneyT = user.InTeam() ? IntOf(result, "moneyT") : 0;
+    const std::int32_t win = IntOf(result, "#Win");
+    gameResult = win == -1 ? GameResult::Lose : win == 1 ? GameResult::Win : GameResult::Planish;
+    missionID = IntOf(data, "MissionID");
+    mapPosId = TextOf(data, "PosID");
+
+    // The local player's slot: the first whose client id is ours, else "1".
+    std::string slot = "1";
+    if (const engine::Value* idMap = data.Find("idMap"); idMap != nullptr && idMap->AsDict()) {
+        for (const auto& [key, value] : *idMap->AsDict()) {
+            if (value.ToString() == RoomPlugin::LocalClientId()) {
+                slot = key;
+                break;
+            }
+        }
+    }
+    std::string actText;
+    if (const engine::Value* players = data.Find("Players"); players != nullptr && players->AsDict()) {
+        if (const engine::Value* entry = players->AsDict()->Find(slot); entry != nullptr && entry->AsDict()) {
+            const engine::ValueDict& player = *entry->AsDict();
+            actText = TextOf(player, "act");
+            missionID = IntOf(player, "ms", missionID);
+            playerCamp = static_cast<Camp>(IntOf(player, "c"));
+        }
+    }
+    actMode = NamedOr(actText, ActMode::None);
+    // PENDING(chests): on a win, the activity chest's upgrade preview from the mode-chest reward table.
+    if (rewardExp != 0)
+        user.SetExp(user.Exp() + rewardExp);
+    // PENDING(season): a medal change notes the rank change under "LeagueUpdate".
+    StoreLastBattleInfo(result, modeText, actText);
+}
+
+std::int32_t FightStatusDataMgr::CalcTeamChestContributeScore(std::int32_t killOtherCount) {
+    const auto mode = static_cast<std::int32_t>(BattleContext::GameMode());
+    if (!GameModeHelper::IsVersusMode(mode) && !GameModeHelper::IsChampionsLeagueMode(mode))
+        return 0;
+    if (mode == kChampionsLeague2 || mode == kChampionsLeague3 || killOtherCount <= 0)
+        return 0;
+    // PENDING(teams): the team chest's kill bonus (friendly battles, eligibility, the daily limit).
+    return 0;
+}
+
+void FightStatusDataMgr::RecordUnlockPlane(std::int32_t preExp, std::int32_t curExp) {
+    if (preExp == 0)
+        return; // the first value after login
+    const auto exp = CfgDataCollection::GetExpCfgData();
+    const auto planes = CfgDataCollection::GetPlaneEtcInfoCfgData();
+    if (!exp || !planes)
+        return;
+    const std::int32_t before = exp->GetLevel(preExp);
+    const std::int32_t after = exp->GetLevel(curExp);
+    if (after <= before)
+        return;
+    newUnlockedAndOwnedPlane.clear();
+    const auto old = planes->GetCurrentUnlockedAndOwnedPlane(before);
+    for (const std::string& code : planes->GetCurrentUnlockedAndOwnedPlane(after))
+        if (std::find(old.begin(), old.end(), code) == old.end())
+            newUnlockedAndOwnedPlane.push_back(code);
+    if (!newUnlockedAndOwnedPlane.empty())
+        if (const auto local = ProfileMgr::LocalUserProfile())
+            local->AddNewUnlockPlane(newUnlockedAndOwnedPlane);
+}
+
+void FightStatusDataMgr::StoreLastBattleInfo(const engine::ValueDict& resultInfo, const std::string& strGameMode,
+                                             const std::string& strActMode) {
+    try {
+        LastBattleInfo info;
+        info.GameMode = NamedOr(strGameMode, GameMode::Null);
+        info.ActMode = NamedOr(strActMode, ActMode::None);
+        SGData::Put(LastBattleInfo::kStoreKey, engine::Value(info.ToString()), SGData::DataScope::Game);
+        const std::int32_t win = IntOf(resultInfo, "#Win");
+        const auto mode = static_cast<std::int32_t>(info.GameMode);
+        constexpr std::int32_t kColSato = 61;
+        constexpr std::int32_t kLtGenVictor = 62;
+        if (win == 1 && mode == kColSato)
+            SGData::Put("Mark_OneShot_WinColSato", engine::Value(true), SGData::DataScope::Game);
+        if (win == 1 && mode == kLtGenVictor)
+            SGData::Put("Mark_OneShot_WinLtGenVictor", engine::Value(true), SGData::DataScope::Game);
+        // PENDING(missions): the paid-activity and limited-time activity marks.
+        constexpr std::int32_t kTerritory = 51;
+        if (mode == kTerritory) {
+            const std::int32_t territory = IntOf(resultInfo, "#territory");
+            const std::int32_t owner = IntOf(resultInfo, "#owner");
+            SGData::Put("Mark_TerritoryMark", engine::Value(territory), SGData::DataScope::Game);
+            SGData::Put("#isWin", engine::Value(win), SGData::DataScope::Game);
+            SGData::Put("#playerCamp", engine::Value(IntOf(resultInfo, "#playerCamp")), SGData::DataScope::Game);
+            SGData::Put("#bidder", engine::Value(IntOf(resultInfo, "#bidder")), SGData::DataScope::Game);
+            SGData::Put("#owner", engine::Value(owner), SGData::DataScope::Game);
+            engine::Log::Debug(fmt::format("TerritoryId:{0},Owner:{1}", territory, owner));
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error(fmt::format("获取上一局游戏信息报错! {}", error.what()));
+    }
+}
+
+} // namespace Zarn

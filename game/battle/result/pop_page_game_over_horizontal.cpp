@@ -1,0 +1,82 @@
+#include "game/battle/result/pop_page_game_over_horizontal.h"
+
+#include "game/battle/result/fight_status_data_mgr.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+
+#include <algorithm>
+#include <string>
+
+namespace ZarnGUI {
+
+namespace {
+
+constexpr engine::Color kVipGreen{0.0f, 1.0f, 0.0f, 1.0f};
+
+std::string Plus(std::int32_t amount) {
+    return "+" + std::to_string(amount);
+}
+
+} // namespace
+
+bool PopPage_GameOverHorizontal::CanShowFailHelp() const {
+    return Zarn::FightStatusDataMgr::GameResult() == Zarn::GameResult::Lose &&
+           Zarn::FightStatusDataMgr::ActMode() == Zarn::ActMode::None;
+}
+
+void PopPage_GameOverHorizontal::OnRefresh() {
+    PopPage_GameOverPage::OnRefresh();
+    if (!IsBattleOver())
+        return;
+    using Data = Zarn::FightStatusDataMgr;
+    int index = 0;
+    auto add = [this, &index](const std::string& resId, const std::string& icon, const std::string& amount) {
+        const auto item = Zarn::UIBindingHelper::GetItem(index++, Bounds());
+        item->resId = resId;
+        item->SetIconName(icon);
+        item->SetRewardNum(amount);
+        item->SetTopText(std::string());
+        item->SetRewardNumColor(engine::Color::White());
+        return item;
+    };
+    if (Data::RewardChestId() < 0) {
+        add(std::string(), "RW_Icon_NOChest", Zarn::LanguageManager::GetValue("ChestFull"));
+    } else if (Data::RewardChestId() > 0) {
+        const std::int32_t chest = Zarn::LocalizeUtils::GetRealChestId(Data::RewardChestId());
+        const auto item = add("chest_" + std::to_string(chest), Zarn::UIDataUtils::GetChestIcon(Data::RewardChestId()),
+                              Zarn::LanguageManager::GetValue("ChestName_" + std::to_string(chest)));
+        item->boxLevel = Data::BoxLevel();
+    }
+    if (Data::RewardMedal() != 0)
+        add("medal", "RW_Medal",
+            Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()));
+    const engine::Color goldColor = Data::VipGold() >= 1 ? kVipGreen : engine::Color::White();
+    if (Data::VictoryGold() > 0) {
+        const auto item = add("gold", "RW_Icon_Gold", Plus(Data::VictoryGold()));
+        item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
+        item->SetRewardNumColor(goldColor);
+    } else if (Data::VictoryGold() == -1) {
+        const auto item = add("gold", "RW_Icon_Gold", Zarn::LanguageManager::GetValue("DailyRewardLimit"));
+        item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
+    }
+    const std::int32_t killGold = Data::RewardGold() - std::max(Data::VictoryGold(), 0);
+    if (killGold > 0) {
+        const auto item = add("gold", "RW_Icon_Gold", Plus(killGold));
+        item->SetTopText(Zarn::LanguageManager::GetValue("Kill"));
+        item->SetRewardNumColor(goldColor);
+    }
+    if (Data::TeamChestContributeScore() > 0)
+        add("chestStarT", "RW_Icon_Star", Plus(Data::TeamChestContributeScore()));
+    if (Data::RewardMoneyT() > 0)
+        add("moneyT", "RW_LegionCash", Plus(Data::RewardMoneyT()));
+    if (Data::RewardExp() > 0)
+        add("exp", "RW_Icon_xp", Plus(Data::RewardExp()));
+    if (Data::ChampionsLeagueScore() > 0)
+        add("championsLeagueScore", "RW_Icon_ChampionsCupIconPoints", Plus(Data::ChampionsLeagueScore()));
+    for (int i = Bounds().Count() - 1; i >= index; --i)
+        Bounds().Remove(i);
+    BoundsTipProperty().SetValue(index == 0 ? Zarn::LanguageManager::GetValue("GetNoVictoryBonus") : std::string());
+}
+
+} // namespace ZarnGUI

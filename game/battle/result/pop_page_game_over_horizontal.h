@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/battle/result/pop_page_game_over_page.h"
+
+namespace ZarnGUI {
+
+/// The result pages with a horizontal row of battle rewards: chest, medal, win bonus, kill gold,
+/// team stars and money, experience and league points, in that order. A lost battle outside the
+/// activities gets the hints.
+class PopPage_GameOverHorizontal : public PopPage_GameOverPage {
+public:
+    void OnRefresh() override;
+    bool CanShowFailHelp() const override;
+};
+
+} // namespace ZarnGUI

@@ -1,0 +1,114 @@
+#include "game/battle/result/pop_page_game_over_page.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "game/battle/field/battle_manager.h"
+#include "game/battle/field/level3.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/result/fight_finish_page_controller.h"
+#include "game/battle/result/fight_status_data_mgr.h"
+#include "game/battle/result/tween_game_result_reward_item.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
+#include <array>
+
+namespace ZarnGUI {
+
+namespace {
+
+constexpr engine::Color kWinColor{193.0f / 255.0f, 239.0f / 255.0f, 114.0f / 255.0f, 1.0f};
+constexpr engine::Color kFailColor{1.0f, 136.0f / 255.0f, 105.0f / 255.0f, 1.0f};
+
+struct Hint {
+    const char* icon;
+    const char* label;
+    const char* message;
+};
+constexpr std::array<Hint, 3> kHints{{{"Icon_Avoid", "BattleEndHelp_1", "BattleEndHelpMsg_1"},
+                                      {"Icon_Change_Weapons", "BattleEndHelp_2", "BattleEndHelpMsg_2"},
+                                      {"Icon_RefitPlane", "BattleEndHelp_3", "BattleEndHelpMsg_3"}}};
+
+} // namespace
+
+bool PopPage_GameOverPage::IsBattleOver() {
+    return Zarn::BattleManager::Exist() && Zarn::BattleManager::Inst()->IsFinished();
+}
+
+void PopPage_GameOverPage::OnBringIn() {
+    _privateMenuBtnTxtProperty.SetValue(Zarn::LanguageManager::GetValue("Return"));
+    OnRefresh();
+}
+
+void PopPage_GameOverPage::OnRefresh() {
+    if (!IsBattleOver()) {
+        _privateResultVisibleProperty.SetValue(false);
+        _privateShowHelpProperty.SetValue(false);
+        return;
+    }
+    const Zarn::GameResult result = Zarn::FightStatusDataMgr::GameResult();
+    _privateResultVisibleProperty.SetValue(true);
+    _privateVictoryVisibleProperty.SetValue(result == Zarn::GameResult::Win);
+    constexpr int kMapComplete = 351;
+    const char* key = result == Zarn::GameResult::Win                                          ? "Result_MapComplete"
+                      : static_cast<int>(Zarn::FightStatusDataMgr::GameMode()) == kMapComplete ? "GAMEOVER"
+                      : result == Zarn::GameResult::Planish                                    ? "Result_Planish"
+                                                                                               : "Result_MapFailed";
+    _privateResultProperty.SetValue(Zarn::LanguageManager::GetValue(key));
+    _privateResultColorProperty.SetValue(result == Zarn::GameResult::Win ? kWinColor : kFailColor);
+    const bool help = CanShowFailHelp();
+    _privateShowHelpProperty.SetValue(help);
+    if (help) {
+        for (int i = 0; i < static_cast<int>(kHints.size()); ++i) {
+            const auto item = Zarn::UIBindingHelper::GetItem(i, _privateFailHelpList);
+            item->SetIcon(kHints[i].icon);
+            item->SetLabel(Zarn::LanguageManager::GetValue(kHints[i].label));
+            item->contentKey = Zarn::LanguageManager::GetValue(kHints[i].message);
+        }
+        for (int i = _privateFailHelpList.Count() - 1; i >= static_cast<int>(kHints.size()); --i)
+            _privateFailHelpList.Remove(i);
+    }
+    StartRoutine(Reveal());
+}
+
+engine::Routine PopPage_GameOverPage::Reveal() {
+    _isAnimationFinished = false;
+    co_await engine::WaitForSecondsRealtime{kRevealDelay};
+    _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    for (Zarn::TweenGameResultRewardItem* animator : _animators)
+        co_await animator->StartRoutine(animator->Tween());
+    _isAnimationFinished = true;
+}
+
+void PopPage_GameOverPage::FinishAnimation() {
+    StopAllRoutines();
+    for (Zarn::TweenGameResultRewardItem* animator : _animators)
+        animator->Complete();
+    _isAnimationFinished = true;
+}
+
+void PopPage_GameOverPage::OnTapMenu() {
+    if (!_menuEnabled)
+        return;
+    FinishAnimation();
+    StartRoutine(ReturnToHangar());
+    _menuEnabled = false;
+}
+
+engine::Routine PopPage_GameOverPage::ReturnToHangar() {
+    float waited = 0.0f;
+    while (Zarn::FightFinishPageController::Inst()->IsBlocked()) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::UnscaledDeltaTime();
+        if (waited >= kReturnWait) {
+            _menuEnabled = true;
+            co_return;
+        }
+    }
+    if (!Zarn::BattleContext::IsOnlineGame())
+        while (Zarn::BattleManager::Exist() && !Zarn::BattleManager::Inst()->OfflineGameResultPostSuccess())
+            co_await engine::NextFrame{};
+    Zarn::Level3::BackToLevel2();
+    _menuEnabled = true;
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "game/battle/result/bound_item.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/abstract_page.h"
+
+#include <string>
+#include <vector>
+
+namespace Zarn {
+class TweenGameResultRewardItem;
+}
+
+namespace ZarnGUI {
+
+/// The base of the result pages: the outcome, the hints for a lost battle, the rewards revealed
+/// one after another, and the return to the hangar once the game-over flow has posted the result.
+class PopPage_GameOverPage : public AbstractPage {
+public:
+    static constexpr float kRevealDelay = 0.2f;
+    static constexpr float kReturnWait = 1.5f;
+
+    bool IsAnimationFinished() const { return _isAnimationFinished; }
+    void SetIsAnimationFinished(bool value) { _isAnimationFinished = value; }
+
+    bool ResultVisible() const { return _privateResultVisibleProperty.Value; }
+    bool VictoryVisible() const { return _privateVictoryVisibleProperty.Value; }
+    std::string Result() const { return _privateResultProperty.Value; }
+    engine::Color ResultColor() const { return _privateResultColorProperty.Value; }
+    std::string Score() const { return _privateScoreProperty.Value; }
+    std::string SubTitle() const { return _privateSubTitleProperty.Value; }
+    std::string BoundsTip() const { return _privateBoundsTipProperty.Value; }
+    bool ShowHelp() const { return _privateShowHelpProperty.Value; }
+    std::string MenuBtnTxt() const { return _privateMenuBtnTxtProperty.Value; }
+    Zarn::Collection<BoundItem>& Bounds() { return _privateBounds; }
+    // The bound properties, reached by the page templates of the derived pages.
+    Zarn::BoolProperty& ResultVisibleProperty() { return _privateResultVisibleProperty; }
+    Zarn::BoolProperty& VictoryVisibleProperty() { return _privateVictoryVisibleProperty; }
+    Zarn::Property<std::string>& ResultProperty() { return _privateResultProperty; }
+    Zarn::ColorProperty& ResultColorProperty() { return _privateResultColorProperty; }
+    Zarn::Property<std::string>& ScoreProperty() { return _privateScoreProperty; }
+    Zarn::Property<std::string>& SubTitleProperty() { return _privateSubTitleProperty; }
+    Zarn::Property<std::string>& BoundsTipProperty() { return _privateBoundsTipProperty; }
+    Zarn::BoolProperty& ShowHelpProperty() { return _privateShowHelpProperty; }
+    Zarn::Property<std::string>& MenuBtnTxtProperty() { return _privateMenuBtnTxtProperty; }
+    Zarn::Collection<FailHelpContext>& FailHelpList() { return _privateFailHelpList; }
+
+    void OnRefresh() override;
+    virtual void OnTapMenu();
+    virtual bool CanShowFailHelp() const = 0;
+    void FinishAnimation();
+
+protected:
+    void OnCreate() override {}
+    void OnBringIn() override;
+    /// The battle is over: the manager exists and its battle has finished.
+    static bool IsBattleOver();
+
+private:
+    bool _menuEnabled = true;
+    bool _isAnimationFinished = false;
+    std::vector<Zarn::TweenGameResultRewardItem*> _animators;
+
+    Zarn::BoolProperty _privateResultVisibleProperty;
+    Zarn::BoolProperty _privateVictoryVisibleProperty;
+    Zarn::Property<std::string> _privateResultProperty;
+    Zarn::ColorProperty _privateResultColorProperty;
+    Zarn::Property<std::string> _privateScoreProperty;
+    Zarn::Property<std::string> _privateSubTitleProperty;
+    Zarn::Property<std::string> _privateBoundsTipProperty;
+    Zarn::BoolProperty _privateShowHelpProperty;
+    Zarn::Property<std::string> _privateMenuBtnTxtProperty;
+    Zarn::Collection<BoundItem> _privateBounds;
+    Zarn::Collection<FailHelpContext> _privateFailHelpList;
+
+    engine::Routine Reveal();
+    engine::Routine ReturnToHangar();
+};
+
+} // namespace ZarnGUI
