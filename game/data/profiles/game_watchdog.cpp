@@ -4,6 +4,8 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 
 #include <algorithm>
 
@@ -29,7 +31,8 @@ void GameWatchdog::SeekEvent_PlayerUpgrade() {
         return;
     const std::int32_t level = SGData::PopInt(EventKey_PlayerUpgrade, UserProfile::Inst().Level(), Scope::Game);
     Messenger<std::int32_t>::Broadcast(kUserLevelUp, level);
-    // PENDING(ui): show the tip page "PopPage_LevelUpPage" with the page parameter "level" = level.
+    auto param = ZarnGUI::PageParam::Hash("level", level);
+    ZarnGUI::PageMgr::ShowTipPage("PopPage_LevelUpPage", param.get());
     // PENDING(platform): RoleDataManager::SubmitUserData(), the channel's role report.
 }
 

@@ -28,8 +28,6 @@ public:
     bool IsLevelFull(std::string_view planeCode) const;
     /// The level-up request, paid in "gold" or one super gold "CJJB".
     static PlaneRequest UpgradePlane(const std::string& planeCode, const std::string& resId);
-    // PENDING(hangar): the page sends it through Client::BlockedRequest(PlaneRequest); the reply brings the new levels
-    // and blueprints
     /// How many open planes the player can use hold the blueprints for their next level; gold is not
     /// considered.
     std::int32_t GetCanUpgradePlaneNum() const;

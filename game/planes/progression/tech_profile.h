@@ -33,8 +33,6 @@ public:
     bool HasTechToUpgradeDirect(const std::string& planeCode) const;
     /// The upgrade request; the tutorial form while the upgrade stage of the tutorial waits.
     static PlaneRequest UpgradeTechnology(const std::string& planeCode, std::int32_t pos);
-    // PENDING(hangar): sent through Client::BlockedRequest(PlaneRequest); on success HandleUpgradeTechnology opens
-    // "PopPage_PlaneCharUnlocked" when character slot 0 became active, then the caller's action runs
 
 protected:
     /// A text that is no object leaves no levels; a plane whose value is no object has none.

@@ -1,0 +1,90 @@
+#include "game/hangar/refit/blueprint_item.h"
+
+#include "engine/text/html_color.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_lookup.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
+#include "game/season/season_manual_profile.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+#include <algorithm>
+
+namespace ZarnGUI {
+namespace {
+
+engine::Color ParsedColor(std::string_view text) {
+    const auto parsed = engine::HtmlColor::Parse(text);
+    return parsed ? parsed->ToColor() : engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+} // namespace
+
+void BlueprintItem::SetUp(const std::string& code, bool owned) {
+    using namespace Zarn;
+    planeCode = code;
+    planeCategory = PlaneLookup::GetPlaneCategory(code);
+    const auto levels = ProfileMgr::PlaneLevelProfile();
+    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
+    const std::int32_t level = levels->GetPlaneLevel(code);
+    const std::int32_t held = ProfileMgr::BlueprintProfile()->GetOwnBlueprint(code);
+    const bool theme = CfgDataCollection::GetTextCfg<SeasonManualCfgData>()->IsSeasonThemePlane(code);
+
+    std::int32_t needed = 0;
+    _isLevelMax = levels->IsLevelFull(code);
+    if (_isLevelMax) {
+        needed = upgrades->GetMaxBlueprint(planeCategory, level);
+        _privateProgressSliderProperty.SetValue(
+            needed > 0 ? std::clamp(static_cast<float>(held) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f);
+        _privateHandleActiveProperty.SetValue(false);
+        _privatePlaneLevelHintProperty.SetValue(LanguageManager::GetValue("MaxLevel"));
+        _privateIsBpEnoughProperty.SetValue(false);
+    } else {
+        needed = upgrades->GetUpgradeBlueprint(code, level);
+        _privateProgressSliderProperty.SetValue(levels->GetUpgradeBlueprintProgress(code));
+        _privateHandleActiveProperty.SetValue(true);
+        _privatePlaneLevelHintProperty.SetValue(LanguageManager::GetValue("Lev", levels->GetDisplayPlaneLevel(code)));
+        _privateIsBpEnoughProperty.SetValue(held >= needed);
+    }
+    if (owned || theme) {
+        const bool enough = IsBpEnough();
+        _privateFillIconProperty.SetValue(enough ? "Progress_Bar_Green" : "Progress_Bar_Blue");
+        _privateHandleIconProperty.SetValue(enough ? "Arrow_Up_Green" : "Arrow_Up_Blue");
+        _privateUpgradeBlueprintProgressColorProperty.SetValue(ParsedColor(enough ? "#ffffffff" : "#8cd2e0ff"));
+        _privateCanUpgradeProperty.SetValue(enough);
+    } else {
+        _privateFillIconProperty.SetValue("Progress_Bar_Gray");
+        _privateHandleIconProperty.SetValue("Arrow_Up_Gray");
+        _privateUpgradeBlueprintProgressColorProperty.SetValue(ParsedColor("#b0b0b0ff"));
+        _privateCanUpgradeProperty.SetValue(false);
+    }
+    _privateActiveProperty.SetValue(true);
+    _privatePlaneSpriteProperty.SetValue(UIDataUtils::GetBlueprintPlaneTexturePath(code));
+    _privatePlaneNameProperty.SetValue(LocalizeUtils::GetPlaneShortName(code));
+    _privateIsOwnedProperty.SetValue(owned);
+    _privateIsSelledProperty.SetValue(!owned && ProfileMgr::GameEtcProfile()->IsSelledPlane(code));
+    _privateIsThemePlaneProperty.SetValue(theme);
+    _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(held) + "/" + std::to_string(needed));
+    _privateCategorySpriteProperty.SetValue(UIDataUtils::GetBlueprintCategoryIcon(planeCategory));
+    _privateCategoryColorProperty.SetValue(theme ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
+                                                 : UIDataUtils::GetBlueprintCategoryIconColor(planeCategory));
+    _privateLevelSpriteProperty.SetValue(UIDataUtils::GetBlueprintLevelBgSprite(planeCategory));
+    // PENDING(hangar/refit): the exchange state (SetExchangeState) of the blueprint list page's exchange mode
+}
+
+void BlueprintItem::Click() {
+    const bool usable = Zarn::ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
+    auto param = PageParam::Hash("planeCode", planeCode);
+    PageMgr::ShowPopPage(usable ? "PopPage_UpgradePlanePage" : "PopPage_PlaneInfo", param.get());
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,139 @@
+#include "game/hangar/refit/pop_page_tech_upgrade.h"
+
+#include "engine/base/formatter.h"
+#include "game/core/base/messenger.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/profiles/game_watchdog.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/net/client.h"
+#include "game/planes/attributes/tech_cfg_data.h"
+#include "game/planes/attributes/tech_property_cfg_data.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/tech_profile.h"
+#include "game/store/purchase_workflow.h"
+#include "game/store/res_helper.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+namespace ZarnGUI {
+
+using namespace Zarn;
+
+void PopPage_TechUpgrade::OnCreate() {}
+
+void PopPage_TechUpgrade::OnBringIn() {
+    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TechUpgrade::Refresh});
+    Refresh();
+}
+
+void PopPage_TechUpgrade::OnDismiss(bool destroyed) {
+    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TechUpgrade::Refresh});
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void PopPage_TechUpgrade::OnFinishDismiss(bool destroyed) {
+    AbstractPage::OnFinishDismiss(destroyed);
+    if (!destroyed)
+        PlayUpgradeAnimIfNeed();
+}
+
+void PopPage_TechUpgrade::Refresh() {
+    engine::Value value;
+    _planeName = Param.TryGetValue("curUpgradePlane", value) ? value.ToString() : std::string();
+    _techPos = Param.ContainsKey("techPos") ? Param.TryGet<std::int32_t>("techPos") : 0;
+    RefreshPage(_planeName, _techPos);
+}
+
+void PopPage_TechUpgrade::RefreshPage(const std::string& code, std::int32_t techPos) {
+    if (techPos < 1 || code.empty())
+        return;
+    const auto techs = CfgDataCollection::GetTechCfgData();
+    std::int32_t level = ProfileMgr::TechProfile()->GetTechLevel(code, techPos);
+    const std::int32_t max = techs->GetTechMaxLev(techPos);
+    std::int32_t shown = level + 1;
+    if (level < max) {
+        _privateIsFullProperty.SetValue(false);
+    } else {
+        level = max;
+        shown = max;
+        _privateUpgradeCompletedProperty.SetValue(LanguageManager::GetValue("UpgradeCompleted"));
+        _privateIsFullProperty.SetValue(true);
+    }
+    _privateLevStatusProperty.SetValue(std::to_string(level) + "/" + std::to_string(max));
+    _privateUpgradedExpProperty.SetValue(
+        LanguageManager::GetValue("ExpValue", techs->GetTechExp(code, techPos, shown)));
+
+    const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(code);
+    const TechProperty& property = CfgDataCollection::GetTechPropertyCfgData()->GetTechProperty(nature, techPos);
+    const TechEtc& etc = techs->GetTechEtc(nature, techPos);
+    _privateTechAttrProperty.SetValue(LocalizeUtils::GetTechPropertyType(property.TpType) + " +" +
+                                      engine::Format("{0}", property.GetPropertyValue(shown) * 100.0f) + "%");
+    _privateTechIconProperty.SetValue(etc.TechIcon);
+
+    if (!IsFull()) {
+        _price = techs->GetTechPrice(code, techPos, shown);
+        int row = 0;
+        if (_price) {
+            for (const ResCost& cost : _price->costList) {
+                auto item = UIBindingHelper::GetItem(row++, _privateCostList);
+                item->SetIcon(UIDataUtils::GetCostSprite(cost.CostType, false));
+                item->SetVal(cost.CostValue);
+                const float scale = cost.CostType == "T1" ? 0.7f : 1.0f;
+                item->SetScale(engine::Vector3(scale, scale, scale));
+                item->SetMoneyEnough(ResHelper::IsResEnough(cost, false));
+            }
+        }
+        while (_privateCostList.Count() > row)
+            _privateCostList.Remove(_privateCostList.Count() - 1);
+    }
+    _privateTitleProperty.SetValue(LocalizeUtils::GetTechName(etc.TechName));
+}
+
+void PopPage_TechUpgrade::OnTapUpgrade() {
+    if (IsFull()) {
+        TipsMgr::Inst()->Create("TechLevelFull", engine::Color::White());
+        return;
+    }
+    const std::vector<ResCost> costs = _price ? _price->costList : std::vector<ResCost>{};
+    if (!ResHelper::IsResEnough(costs, false))
+        PageMgr::Hide(PageName, true, true);
+    // PENDING(hangar/refit): play upgradeAnim, the page's upgrade sequence, when the template has one
+    const std::string code = _planeName;
+    const std::int32_t pos = _techPos;
+    engine::Ref<PopPage_TechUpgrade> self(this);
+    PurchaseWorkflow::Inst().StartPurchase(
+        costs, PurchaseWorkflow::Action([self, code, pos] {
+            AsyncRPCExtensions::OnRequestSuccess(
+                Client::BlockedRequest(TechProfile::UpgradeTechnology(code, pos)),
+                [self, code, pos](const JsonRPCResult&) {
+                    // PENDING(planes/characters): open "PopPage_PlaneCharUnlocked" when this upgrade made character
+                    // slot 0 active, in place of the level-up check
+                    GameWatchdog::SeekEvent_PlayerUpgrade();
+                    TipsMgr::Inst()->Create("TechUpgradeSuccess", engine::Color::White());
+                    PopPage_TechUpgrade* page = self.Get();
+                    if (page != nullptr) {
+                        page->_upgraded = true;
+                        if (!page->Shown) {
+                            const auto techs = CfgDataCollection::GetTechCfgData();
+                            page->_privateIsFullProperty.SetValue(ProfileMgr::TechProfile()->GetTechLevel(code, pos) >=
+                                                                  techs->GetTechMaxLev(pos));
+                            page->PlayUpgradeAnimIfNeed();
+                        }
+                    }
+                    // PENDING(tutorial): complete the hangar guide's steps UpgradeTech_05 and UpgradeTech_07
+                    // PENDING(audio): UnitsAudioHelper::PlayeUIClip("UpgradeTech")
+                });
+        }));
+}
+
+void PopPage_TechUpgrade::PlayUpgradeAnimIfNeed() {
+    if (!_upgraded || !IsFull())
+        return;
+    // PENDING(hangar/refit): PopPage_TechPage::OnTechUpgrade(_techPos), the completion on the technology page
+    _upgraded = false;
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,32 @@
+#include "game/store/cost_item.h"
+
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/store/res_helper.h"
+
+namespace Zarn {
+
+CostItem::CostItem() : CostItem(ResCost("gold", 0)) {}
+
+CostItem::CostItem(ResCost cost) : _cost(std::move(cost)) {
+    Refresh();
+}
+
+CostItem::CostItem(std::string costType, std::int32_t costValue) : CostItem(ResCost(std::move(costType), costValue)) {}
+
+void CostItem::Refresh() {
+    SetCostIcon(UIDataUtils::GetCostSprite(_cost.CostType, false));
+    SetCostValue(std::to_string(_cost.CostValue));
+    SetCostColor(ResHelper::IsResEnough(_cost, false) ? UIDataUtils::WHITE_TXT_COLOR : UIDataUtils::RED_TXT_COLOR);
+}
+
+void CostItem::Refresh(const ResCost& cost) {
+    _cost = cost;
+    Refresh();
+}
+
+void CostItem::SetIconActive(bool active) {
+    SetCostIconActive(active);
+    SetCostActive(active);
+}
+
+} // namespace Zarn

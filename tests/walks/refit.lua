@@ -1,0 +1,99 @@
+-- Developing a plane from the hangar: a new guest's level-up page for the starting plane, a
+-- level-up refused for want of blueprints, and the spending flow's diamond offer for a price in
+-- gold the player cannot pay, refused and then accepted. Balances are read from the player's
+-- profile after each step and again after a restart.
+
+local Scenes = host.type("engine::SceneManager")
+local PM = host.type("ZarnGUI::PageMgr")
+local User = host.type("Zarn::UserProfile")
+
+local function page_up(name)
+    return function() return visible(name) end
+end
+local function param(entries)
+    local p = host.new("ZarnGUI::PageParam")
+    for key, value in pairs(entries) do
+        p:Set(key, value)
+    end
+    return p
+end
+
+-- A guest's login, as a new player makes it.
+local function login(first)
+    if first then
+        wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
+        wait(1)
+        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+        wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
+                   "the login notice")
+        wait(5.5)
+        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+    end
+    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
+    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
+    wait_until(page_up("SelectServerPage"), 10, "the server page")
+    tap("SelectServerPage/Panel/Enter")
+    wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
+    wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
+               "the hangar scene")
+    wait(1)
+end
+
+launch_game()
+login(true)
+local gold, diamond = User.Inst():Gold(), User.Inst():Diamond()
+assert(gold > 0 and diamond > 0, "a new player starts with gold and diamonds")
+
+-- The level-up page, opened as the hangar's plane entry opens it.
+PM.ShowPopPage("PopPage_UpgradePlanePage", param({ planeCode = "C01" }))
+wait_until(page_up("PopPage_UpgradePlanePage"), 5, "the level-up page")
+wait(1)
+shot("upgrade_page")
+assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/Levels/LevelFrom") == "Lv.1", "the plane stands at level 1")
+assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/BpItem/Hint"):find("^0/"), "no blueprints held yet")
+
+-- Without the blueprints nothing is paid and nothing asked of the server.
+tap("PopPage_UpgradePlanePage/CenterButton_Green")
+wait(0.3)
+shot("need_more_blueprints")
+assert(not visible("PopPage_NeedMoreMoney"), "no payment is asked for without blueprints")
+assert(User.Inst():Gold() == gold, "no gold was spent")
+tap("PopPage_UpgradePlanePage/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "the level-up page to close")
+
+-- A price above the gold held: the missing-resources page, as the spending flow shows it, offers
+-- diamonds for what is missing (gold at 100 a diamond).
+local paid, cancelled = 0, 0
+local function shortfall(missing)
+    PM.ShowTipPage("PopPage_NeedMoreMoney", param({ missingList = missing, diamond = 0,
+        handle = function() paid = paid + 1 end, onTapClose = function() cancelled = cancelled + 1 end }))
+    wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the missing-resources page")
+    wait(1)
+end
+shortfall({ "gold:1000" })
+shot("diamond_offer")
+assert(text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond") == "10", "1000 gold short costs 10 diamonds")
+tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the offer to close")
+assert(cancelled == 1 and paid == 0, "a refused offer pays nothing")
+
+shortfall({ "gold:1000" })
+tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Use/UseDiamond")
+wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the accepted offer to close")
+assert(paid == 1, "an accepted offer runs the purchase once")
+
+-- More than the diamonds can cover: the offer turns into the way to the store.
+shortfall({ "gold:" .. ((diamond + 1) * 100) })
+shot("not_enough_diamonds")
+assert(visible("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Shop"), "the store is offered")
+tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Cancel")
+wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the dear offer to close")
+assert(paid == 1, "nothing more was paid")
+assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamond, "no balance changed")
+
+-- After a restart the balances are the server's, unchanged.
+restart()
+login(false)
+assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamond, "the balances survive the restart")
