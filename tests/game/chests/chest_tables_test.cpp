@@ -1,5 +1,6 @@
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/chests/tables/special_chest_data_cfg_data.h"
 
 #include "engine/device/paths.h"
@@ -135,6 +136,25 @@ TEST_F(ShippedChests, EveryChestABattleCanAwardHasATimeAndContentsInEveryLeague)
     // One key replaces an hour; the first chest of the hangar guide is the first wooden chest.
     EXPECT_EQ(chests->GetNeedKeyAmt(3601), 2);
     EXPECT_EQ(leagues->GetLeagueLevelByCheckpoint(1), 1);
+}
+
+} // namespace
+
+namespace {
+
+class ModeChests : public testing_support::ConfigFixture {};
+
+TEST_F(ModeChests, LevelsHoldTotalsAndTheNextLevelAddsTheDifference) {
+    WriteConfig("modeChestReward", R"({"7": {"1": {"LT_Num": 10}, "2": {"LT_Num": 15, "JB_Num": 50},
+                                             "3": {"LT_Num": 25}}, "8": {}})");
+    const auto table = CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
+    EXPECT_EQ(table->GetChestUpgradeRewardDiff(7, 2), (Zarn::ModeChestCfgContent{10, -50, 0}));
+    EXPECT_EQ(table->GetChestUpgradeRewardDiff(7, 3), (Zarn::ModeChestCfgContent{-25, 0, 0}));
+    EXPECT_EQ(table->GetMinChestLevel(7), 1);
+    EXPECT_EQ(table->GetMaxChestLevel(7), 3);
+    EXPECT_EQ(table->GetMinChestLevel(8), 99);
+    EXPECT_EQ(table->GetMaxChestLevel(8), 0);
+    EXPECT_EQ(table->GetModeChestTotalReward(9, 1), Zarn::ModeChestCfgContent{});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/battle/flight/fly_controller_param.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/chests/tables/special_chest_data_cfg_data.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
@@ -42,6 +43,7 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetAnimationCfgData();
     CfgDataCollection::GetMarkMiscCfg();
     CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>();
+    CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
     CfgDataCollection::GetTextCfg<Zarn::ChestLeagueCfgData>();
     CfgDataCollection::GetTextCfg<Zarn::SpecialChestDataCfgData>();
     EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::FlyControllerParam>()->Dict().Count() == 0);
