@@ -5,6 +5,10 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/ui/pages/page_mgr.h"
 
+#include "engine/reflect/convert.h"
+
+#include <memory>
+
 namespace Zarn {
 
 void ChestWorkflows::Workflow_OpenChestReward(std::int32_t chestId, Action openAction, Action closeAction) {
@@ -18,6 +22,13 @@ void ChestWorkflows::Workflow_OpenChestReward(std::int32_t chestId, Action openA
     param.Set("onShow", ZarnGUI::PopPage_ChestOpen::ActionValue(openAction));
     param.Set("handle", ZarnGUI::PopPage_ChestOpen::ActionValue(closeAction));
     ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestOpen", &param);
+}
+
+void ChestWorkflows::Workflow_ShowRewardBalance(const RewardList& content, Action closeAction) {
+    ZarnGUI::PageParam param;
+    param.Set("rewardContent", engine::ToValue(std::make_shared<RewardList>(content)));
+    param.Set("handle", ZarnGUI::PopPage_ChestOpen::ActionValue(closeAction));
+    ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestBalance", &param);
 }
 
 void ChestWorkflows::Workflow_OpenBattleChest(const std::string& slotId, bool useKey) {
