@@ -9,7 +9,6 @@ namespace Zarn {
 /// Watches the device's network in the hangar: from the third frame in a row without a network
 /// it shows the unreachable-network notice, whose button logs out; the notice goes when the
 /// network is back.
-// PENDING(startup): the hangar scene adds a NetworkMonitor to its scene object when it starts
 class NetworkMonitor : public engine::Component {
 public:
     bool NoticeShown() const { return _noticeShown; }

@@ -1,5 +1,9 @@
 #include "game/net/server_state_checker.h"
 
+#include "game/core/utils/utils.h"
+#include "game/startup/about.h"
+#include "game/ui/pages/dialog_page.h"
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -113,7 +117,8 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
     body->Set("platform", GameConfig::PlatformName());
     body->Set("channel", GameConfig::ChannelId());
     body->Set("scene", engine::SceneManager::GetActiveScene().GetName());
-    // PENDING(startup): "versionCode" from the build settings, when they are loaded
+    if (const auto about = About::Load())
+        body->Set("versionCode", about->VersionCode);
     if (ABManager::AssetBundleManifest) {
         body->Set("abVersion", ABManager::AssetBundleManifest->Version);
         body->Set("abVersionCode", ABManager::AssetBundleManifest->VersionCode);
@@ -127,7 +132,8 @@ engine::Routine ServerStateChecker::Check(int retries, bool showDialog) {
             co_return;
         }
         if (showDialog) {
-            // PENDING(ui/pages): the dialog "ConnectFailed" / "ConnectFailedMsg", "Ok" logs out, not cancelable
+            ZarnGUI::DialogPage::Show(
+                "ConnectFailed", "ConnectFailedMsg", "", "Ok", [] { Utils::Logout(); }, false, false);
             co_await engine::WaitUntil{[] { return false; }};
         }
         co_return;

@@ -14,8 +14,6 @@ namespace Zarn {
 /// and the login services are open, when the next maintenance starts, and whether the endpoints
 /// have moved; tells the game of coming maintenance ("MSG_MaintainNotify") and the login flow
 /// whether a service is open. The state service's address is the sealed "Http" setting.
-// PENDING(startup): the login scene stops the schedule, runs Check(3, true) when the network is reachable, then
-// starts the schedule and the platform login; the hangar scene starts the schedule
 class ServerStateChecker : public ComponentSingletonAC<ServerStateChecker> {
 public:
     static constexpr float intervalTime = 600.0f;

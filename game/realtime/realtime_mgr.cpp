@@ -1,5 +1,7 @@
 #include "game/realtime/realtime_mgr.h"
 
+#include "game/startup/about.h"
+
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -101,7 +103,8 @@ engine::ValueDict RealtimeMgr::LoginArguments() const {
     arguments.Set("platform", static_cast<std::int32_t>(GameConfig::GetPlatform()));
     arguments.Set("region", static_cast<std::int32_t>(GameConfig::Region()));
     arguments.Set("channel", GameConfig::ChannelId());
-    // PENDING(startup): "versionCode" from the app's build record, when it is loaded
+    if (const auto about = About::Load())
+        arguments.Set("versionCode", about->VersionCode);
     if (ABManager::AssetBundleManifest) {
         arguments.Set("abVersion", ABManager::AssetBundleManifest->Version);
         arguments.Set("abVersionCode", std::to_string(ABManager::AssetBundleManifest->VersionCode));
@@ -212,7 +215,7 @@ void RealtimeMgr::OnDisconnected(int code, std::string, std::optional<std::strin
 
 void RealtimeMgr::OnReconnected(std::string) {
     Timing();
-    // PENDING(startup): when the hangar scene's script Level2 exists, AsyncJsonRPC.Request("UpdateUserProfile")
+    // PENDING(data): when Level2 exists, AsyncJsonRPC.Request("UpdateUserProfile") once the game server answers it
     // PENDING(social): MailHandler.SyncMail, when the mail handler exists
     AfterLogin(true);
     OnReconnectedEvent.Invoke();

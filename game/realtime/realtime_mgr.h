@@ -21,8 +21,6 @@ class Realtime;
 /// client id and build data, keeps the server clock in step with "timing", fans every push out to
 /// the feature managers and tells them when the link drops and comes back. A failed first login is
 /// tried again about a second later, until it succeeds or the player logs out.
-// PENDING(startup): after the game server's "Login" reply the start-up flow calls StartFromLogin, then waits up to
-// 10 s of unscaled time for IsLogin before the "ConnectFailed" / "RebootGameMsg" dialog whose "Retry" logs out
 class RealtimeMgr : public ComponentSingleton<RealtimeMgr> {
 public:
     static inline float MinTimingInterval = 10.0f;

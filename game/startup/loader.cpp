@@ -1,5 +1,8 @@
 #include "game/startup/loader.h"
 
+#include "game/ui/binding/view_image_binding.h"
+#include "game/ui/binding/view_raw_image_binding.h"
+
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
 #include "engine/assets/text_asset.h"
@@ -195,6 +198,13 @@ void Loader::InstallGlobalLoaders() {
     ZarnGUI::PageMgr::PageLoader = [](const std::string& name) { return UITemplateLoader(name); };
     ViewItemCollectionBinding::TemplateLoader = [](const std::string& name) { return UITemplatePrototype(name); };
     TextBinding::I18NModifier = [](const std::string& key) { return LanguageManager::GetValue(key); };
+    ViewImageBinding::SpriteLoader = [](const std::string& name, const std::string& bundle) {
+        return SpriteLoader(name, bundle);
+    };
+    ViewRawImageBinding::TextureLoader = [](const std::string& name, const std::string& bundle) {
+        return TextureLoader(name, bundle);
+    };
+    ViewRawImageBinding::TextureSizeLoader = [](const std::string& name) { return TextureSizeLoader(name); };
 }
 
 } // namespace Zarn

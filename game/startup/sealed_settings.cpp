@@ -31,6 +31,8 @@ const std::string& SealedSettings::AssetBundle() {
 }
 
 const std::string& SealedSettings::Http() {
+    if (!_httpOverride.empty())
+        return _httpOverride;
     Load();
     return _http;
 }

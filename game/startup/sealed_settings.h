@@ -20,6 +20,9 @@ public:
     static std::string Key();
     /// Forgets what was loaded, so that the next read loads the asset again.
     static void Reset();
+    /// Points the server address at a server that the program's owner started itself (the walk
+    /// driver's embedded server); an empty address goes back to the sealed one.
+    static void OverrideHttp(std::string address) { _httpOverride = std::move(address); }
 
 private:
     static void Load();
@@ -27,6 +30,7 @@ private:
     static inline bool _loaded = false;
     static inline std::string _assetBundle;
     static inline std::string _http;
+    static inline std::string _httpOverride;
     static inline std::string _updateConfig;
 };
 

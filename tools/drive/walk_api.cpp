@@ -313,6 +313,16 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         return Value(label->GetText());
     });
     set("game_time", [d](Args) { return Value(d->GameTime()); });
+    set("launch_game", [d](Args) {
+        Say("start the local server and open the game's launch scene");
+        d->LaunchGame();
+        return Value();
+    });
+    set("realtime_online", [d](Args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("realtime_online needs the local server: call launch_game first");
+        return Value(static_cast<std::int32_t>(d->RealtimeOnlineCount()));
+    });
     set("restart", [d](Args) {
         Say("restart the client");
         d->Start();

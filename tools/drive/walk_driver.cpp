@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/app/demo_scene.h"
 #include "engine/base/log.h"
+#include "engine/device/paths.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
 #include "engine/net/http_transport.h"
@@ -13,7 +14,11 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
+#include "game/startup/scenes/startup_scenes.h"
+#include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
+#include "services/cloudwing_server.h"
+#include "services/core/server_clock.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -48,6 +54,10 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
 
 WalkDriver::~WalkDriver() {
     _app.reset();
+    if (_server)
+        _server->Stop();
+    _server.reset();
+    Zarn::SealedSettings::OverrideHttp({});
     engine::Log::RemoveListener(_logListener);
 }
 
@@ -65,9 +75,40 @@ void WalkDriver::Start() {
     engine::Preferences::Reload();
     _app->Drawing().drawEveryFrame = _options.window;
     ResizeTo(_options.width, _options.height);
-    // PENDING(startup): open the launch scene as the game's entry will
-    engine::DemoScene::Build();
+    if (_launchGame)
+        Zarn::StartupScenes::Launch();
+    else
+        engine::DemoScene::Build();
     Step();
+}
+
+std::size_t WalkDriver::RealtimeOnlineCount() const {
+    return _server ? _server->RealtimeOnlineCount() : 0;
+}
+
+std::string WalkDriver::ServerDataFolder() const {
+    return (std::filesystem::path(engine::Paths::PersistentDataFolder()) / "server").string();
+}
+
+Zarn::Services::CloudwingServer& WalkDriver::Server() {
+    if (!_server) {
+        _serverClock = std::make_unique<Zarn::Services::ServerClock>();
+        Zarn::Services::ServerOptions options;
+        options.address = "127.0.0.1";
+        options.port = 0;
+        options.dataFolder = ServerDataFolder();
+        _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
+        _server->Start();
+        const std::string key = (std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pub").string();
+        ::setenv("CLOUDWING_SCRIPT_KEY_FILE", key.c_str(), 1);
+    }
+    return *_server;
+}
+
+void WalkDriver::LaunchGame() {
+    Zarn::SealedSettings::OverrideHttp(Server().HttpBase());
+    _launchGame = true;
+    Start();
 }
 
 void WalkDriver::Close() {

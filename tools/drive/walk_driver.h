@@ -13,6 +13,11 @@ namespace engine {
 class Application;
 }
 
+namespace Zarn::Services {
+class CloudwingServer;
+class ServerClock;
+} // namespace Zarn::Services
+
 namespace walks {
 
 /// A step of a walk that did not do what the walk expected. A walk's `expect_fail` catches it.
@@ -52,6 +57,17 @@ public:
     /// Opens the program as the game's entry does; a second call is a restart in the same data
     /// folder, with what the last run built gone.
     void Start();
+    /// Starts the local server in the walk's data folder (once), points the client at it and
+    /// opens the game's launch scene; every later restart opens the launch scene too.
+    void LaunchGame();
+    /// The walk's one local server, started on first use: a cloudwing-server in this process on
+    /// a free loopback port, keeping its data in "server" of the walk's data folder. The client
+    /// trusts the script chunks that it signs.
+    Zarn::Services::CloudwingServer& Server();
+    std::string ServerDataFolder() const;
+    bool ServerRunning() const { return _server != nullptr; }
+    /// How many clients the local server's realtime channel has logged in.
+    std::size_t RealtimeOnlineCount() const;
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Runs one frame.
@@ -83,6 +99,9 @@ private:
     WalkOptions _options;
     engine::ManualClock _clock;
     std::unique_ptr<engine::Application> _app;
+    std::unique_ptr<Zarn::Services::ServerClock> _serverClock;
+    std::unique_ptr<Zarn::Services::CloudwingServer> _server;
+    bool _launchGame = false;
     int _logListener = 0;
     std::vector<std::regex> _expectedErrors;
     std::vector<std::string> _failures;

@@ -49,7 +49,7 @@ bool ExtGestures::IsTouchedGUI(int fingerId, engine::Vector2 position) {
     return hits.empty();
 }
 
-// PENDING(startup): the launch scene carries this hub on its lasting object, so every page finds it
+// The launch scene carries this hub on its lasting object, so every page finds it.
 void ExtGestures::OnObjectCreated() {
     engine::GestureHub& hub = engine::GestureHub::Main();
     hub.SetGlobalTouchFilter(&ExtGestures::IsTouchedGUI);

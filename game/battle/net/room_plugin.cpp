@@ -1,10 +1,13 @@
 #include "game/battle/net/room_plugin.h"
 
+#include "game/startup/about.h"
+
 #include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_event_code.h"
@@ -12,6 +15,8 @@
 #include "game/startup/game_config.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Zarn {
 
@@ -106,15 +111,15 @@ void RoomPlugin::OnObjectDestroyed() {
         gInstance.Reset();
 }
 
-// PENDING(startup): after each login the login scene finds or creates the plugin, calls SetAuth
-// with RealtimeMgr.ClientId, then HashCodeMgr::Reset and GameRoomMgr::Reset.
 void RoomPlugin::SetAuth(const std::string& clientId) {
     engine::RelayAuthValues auth;
     auth.AuthType = engine::RelayAuthType::Custom;
     auth.UserId = clientId;
     auth.AddAuthParameter("UserId", clientId);
-    // PENDING(startup): "Version" (GameConfig.Version), "VersionCode" (when the build's about
-    // record is present) and "GameSymbol" (GameConfig.GameSymbol) follow "UserId", in that order.
+    auth.AddAuthParameter("Version", GameConfig::Version());
+    if (const auto about = About::Load())
+        auth.AddAuthParameter("VersionCode", std::to_string(about->VersionCode));
+    auth.AddAuthParameter("GameSymbol", GameConfig::GameSymbol());
     auth.AddAuthParameter("Platform", GameConfig::PlatformName());
     auth.AddAuthParameter("ChannelId", GameConfig::ChannelId());
     auth.AddAuthParameter("Region", GameConfig::Region() == ServerRegion::China ? "China" : "Global");
@@ -174,8 +179,12 @@ void RoomPlugin::EventCall(std::uint8_t code, const engine::ByteDict& parameters
         }
     }
 
-    // PENDING(battle): the battlefield manager's own codes (its BattlefieldEvent list) go to
-    // BattlefieldMgr.OnEvent with the content and the sender; until it exists they are dropped.
+    const auto& routed = BattlefieldMgr::BattlefieldEvent();
+    if (std::find(routed.begin(), routed.end(), code) != routed.end()) {
+        if (BattlefieldMgr::Exist())
+            BattlefieldMgr::Inst()->OnEvent(code, content, sender);
+        return;
+    }
     switch (code) {
     case PlaneEventCode::PrepareToRejoinGroup:
         PrepareToRejoinGroup(content);
@@ -236,7 +245,8 @@ void RoomPlugin::ChangeMasterClient(const engine::Value& content) {
 void RoomPlugin::GameOverComplete(const engine::Value& content) {
     if (content.Is<std::string>())
         GameOver(content);
-    // PENDING(battle): BattlefieldMgr.GameOverComplete when the battlefield manager exists.
+    if (BattlefieldMgr::Exist())
+        BattlefieldMgr::Inst()->GameOverComplete();
 }
 
 void RoomPlugin::Note(std::string_view notification, std::string_view argument) const {

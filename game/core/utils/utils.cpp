@@ -1,13 +1,18 @@
 #include "game/core/utils/utils.h"
 
+#include "game/startup/scenes/app_settings.h"
+#include "game/startup/scenes/level_manager.h"
+
 #include "engine/base/enum_types.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/uri.h"
 #include "engine/base/value_list.h"
+#include "engine/relay/relay_client.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/core/data/regex_pools.h"
 #include "game/core/extensions/conversion_extensions.h"
 #include "game/core/time/invoker.h"
@@ -125,7 +130,7 @@ bool IsTableTarget(std::type_index type) {
 
 void Utils::Logout() {
     // PENDING(platform): Debug.Log "Logout" in red
-    // PENDING(startup): AppSettings.AutoRotateScreen
+    AppSettings::AutoRotateScreen();
     if (Realtime::RealtimeMgr::Exist())
         Realtime::RealtimeMgr::Inst()->LogOut();
     // PENDING(realtime): IMMgr.Logout, if present
@@ -142,14 +147,16 @@ void Utils::Logout() {
         languages->LoadLanguage();
     UserProfile::Inst().Reset();
     CfgDataCollection::UnloadAll();
-    // PENDING(battle): GameRoomMgr.Reset, if present
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->Reset();
     // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
     // PENDING(platform): ShareMgr.Logout, if present
-    // PENDING(battle): disconnect the relay client when it is connected
+    if (engine::RelayClient::IsConnected())
+        engine::RelayClient::Disconnect();
     if (OnlineTimeCheckerMgr::Exist())
         OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();
-    // PENDING(startup): LevelManager.LoadToLevel1
+    LevelManager::LoadToLevel1();
 }
 
 bool Utils::NeedBindAccount() {
@@ -186,8 +193,7 @@ void Utils::LoadLevel(const std::string& levelName) {
 }
 
 void Utils::LoadToLevel1() {
-    TimeEx::ResumeTime();
-    engine::SceneManager::LoadScene("Level1", engine::LoadSceneMode::Single);
+    LevelManager::LoadToLevel1();
 }
 
 Value Utils::ReadType(const Value& value, std::type_index type) {

@@ -1,5 +1,7 @@
 #include "game/net/account/user_account_mgr.h"
 
+#include "game/startup/about.h"
+
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -46,7 +48,8 @@ UserAccountMgr& UserAccountMgr::Get() {
     client.AddExtraParam("channel", GameConfig::ChannelId());
     client.AddExtraParam("language", static_cast<std::int32_t>(LanguageManager::CurrentLanguage));
     client.AddExtraParam("zone", ZoneSeconds());
-    // PENDING(startup): "versionCode", the application's build number, when the application information is present
+    if (const auto about = About::Load())
+        client.AddExtraParam("versionCode", about->VersionCode);
     if (ABManager::AssetBundleManifest) {
         client.AddExtraParam("abVersion", ABManager::AssetBundleManifest->Version);
         client.AddExtraParam("abVersionCode", ABManager::AssetBundleManifest->VersionCode);

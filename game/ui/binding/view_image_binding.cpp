@@ -5,7 +5,7 @@
 
 namespace Zarn {
 
-// PENDING(startup): install Loader.SpriteLoader here before the first page (bundle "ui/sprites.ab" for an empty name)
+// Installed with the other global loaders at launch (Loader::InstallGlobalLoaders).
 SpriteLoadFunction ViewImageBinding::SpriteLoader;
 RuntimeSpriteLoadFunction ViewRuntimeImageBinding::RuntimeSpriteLoader;
 

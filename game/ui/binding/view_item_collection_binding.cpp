@@ -13,7 +13,7 @@ constexpr engine::Vector3 kParked{50000, 50000, 0};
 
 } // namespace
 
-// PENDING(startup): install the UI template loader (hidden copies of ui/prefabs templates) at launch
+// Installed with the other global loaders at launch (Loader::InstallGlobalLoaders).
 std::function<engine::GameObject*(const std::string&)> ViewItemCollectionBinding::TemplateLoader;
 
 void ViewItemCollectionBinding::OnItemInsert(int position, std::shared_ptr<ItemContext> item) {

@@ -17,8 +17,7 @@ void SetCustomSize(engine::RawImage& image, engine::Vector2 size) {
 
 } // namespace
 
-// PENDING(startup): install Loader.TextureLoader ("ui/textures.ab") and Loader.TextureSizeLoader (the
-// "TextureOriginalSizeData" table) here
+// Installed with the other global loaders at launch (Loader::InstallGlobalLoaders).
 TextureLoadFunction ViewRawImageBinding::TextureLoader;
 TextureSizeFunction ViewRawImageBinding::TextureSizeLoader;
 

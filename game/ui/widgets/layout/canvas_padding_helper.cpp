@@ -1,4 +1,5 @@
 #include "game/ui/widgets/layout/canvas_padding_helper.h"
+#include "game/startup/scenes/app_settings.h"
 
 #include "engine/base/log.h"
 #include "engine/render/screen.h"
@@ -38,8 +39,11 @@ bool CanvasPaddingHelper::IsFringeScreen() {
     if (!firstFringeScreen)
         return isFringeScreen;
     firstFringeScreen = false;
-    // PENDING(startup): take the screen size that AppSettings records at start-up.
-    isFringeScreen = ComputeFringeScreen(engine::DeviceInfo::Platform(), engine::Screen::width, engine::Screen::height);
+    // The screen size the device settings recorded at start-up, when they have.
+    const bool recorded = AppSettings::ScreenWidth() > 0 && AppSettings::ScreenHeight() > 0;
+    isFringeScreen = ComputeFringeScreen(engine::DeviceInfo::Platform(),
+                                         recorded ? AppSettings::ScreenWidth() : engine::Screen::width,
+                                         recorded ? AppSettings::ScreenHeight() : engine::Screen::height);
     engine::Log::Info(isFringeScreen ? "isFringeScreen:True" : "isFringeScreen:False");
     return isFringeScreen;
 }

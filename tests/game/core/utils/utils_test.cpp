@@ -159,12 +159,17 @@ TEST_F(SceneTest, LoadToLevel1ResumesGameTime) {
     Zarn::TimeEx::PauseTime();
     Zarn::Utils::LoadToLevel1();
     EXPECT_FALSE(Zarn::TimeEx::IsPaused());
+    // The login scene comes on the next frame.
+    Frame();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), "Level1");
     EXPECT_TRUE(engine::GameObject::Find("Login"));
 }
 
 TEST_F(SceneTest, LogoutStopsEveryTweenAndNewOnesStillRun) {
+    engine::SceneManager::Register("Level1", [](engine::Scene) {});
     engine::Transform& panel = engine::GameObject::Create("Panel").GetTransform();
+    // The logout loads the login scene; the panel stays, to show that its tween stopped.
+    engine::Object::DontDestroyOnLoad(&panel.GetGameObject());
     float faded = 0.0f;
     engine::Tweens::Between(0.0f, 1.0f, 1.0f, [&](float v) { faded = v; });
     engine::Tweens::LocalMove(panel, {10.0f, 0.0f, 0.0f}, 1.0f)->SetUnscaled();
@@ -187,6 +192,7 @@ TEST_F(SceneTest, LogoutStopsEveryTweenAndNewOnesStillRun) {
 }
 
 TEST_F(SceneTest, LogoutForgetsThePlayersStoresAndProfile) {
+    engine::SceneManager::Register("Level1", [](engine::Scene) {});
     Zarn::SGData::Put("MapReturn", engine::Value(3), Zarn::SGData::DataScope::Game);
     Zarn::SGData::Put("Tab", engine::Value(1));
     Zarn::UserProfile::Inst().SetLevel(12);

@@ -1,0 +1,174 @@
+#include "game/startup/login/login_helper.h"
+
+#include "engine/base/log.h"
+#include "game/core/utils/utils.h"
+#include "game/data/local/temp_data.h"
+#include "game/net/account/account_login_type_mgr.h"
+#include "game/net/account/identifys.h"
+#include "game/net/account/official_account_remeber.h"
+#include "game/net/account/user_account_mgr.h"
+#include "game/net/server_state_checker.h"
+#include "game/startup/game_config.h"
+#include "game/startup/game_config_extensions.h"
+#include "game/startup/login/user_agreement_mgr.h"
+#include "game/startup/scenes/level1.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+#include <memory>
+
+namespace Zarn {
+
+namespace {
+
+constexpr std::size_t kPendingDeletionLength = 32;
+
+void ShowLoginPage() {
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_AccountLogin");
+}
+
+const char* LoginTypeName(AccountLoginType type) {
+    switch (type) {
+    case AccountLoginType::Guest:
+        return "Guest";
+    case AccountLoginType::Official:
+        return "Official";
+    case AccountLoginType::Facebook:
+        return "Facebook";
+    case AccountLoginType::AppleId:
+        return "AppleId";
+    case AccountLoginType::GooglePlay:
+        return "GooglePlay";
+    case AccountLoginType::Amazon:
+        return "Amazon";
+    case AccountLoginType::WeChat:
+        return "WeChat";
+    case AccountLoginType::QQ:
+        return "QQ";
+    case AccountLoginType::SDK:
+        return "SDK";
+    }
+    return "Guest";
+}
+
+} // namespace
+
+UserAccountMgr& LoginHelper::UserAccountMgr() {
+    return Zarn::UserAccountMgr::Get();
+}
+
+bool LoginHelper::ShowAccountLoginTip() {
+    return GameConfigExtensions::HasAccountInfo() && !UserAgreementMgr::ConfirmAccountLoginTip();
+}
+
+void LoginHelper::PlatformCheck() {
+    if (ShowAccountLoginTip()) {
+        auto param = ZarnGUI::PageParam::Hash("PageType", 7);
+        ZarnGUI::PageMgr::ShowPopPage("PopPage_Agreement", param.get());
+        return;
+    }
+    if (GameConfig::GetPlatform() == Platform::China && !GameConfigExtensions::IsLocalChannel()) {
+        // PENDING(platform): the channel SDK login (ChannelSdk state, ChannelSdkSocialManager.Authenticate, then
+        // ThirdPartLogin as SDK)
+        return;
+    }
+    const AccountLoginType type = AccountLoginTypeMgr::GetLoginType();
+    engine::Log::Info(std::string("loginType: ") + LoginTypeName(type));
+    switch (type) {
+    case AccountLoginType::Official:
+        if (const auto session = OfficialAccountRemeber::GetSession(); session && !session->empty()) {
+            SessionLogin(*session, false, [] {
+                // PENDING(ui/pages): TipsMgr.Create("LoginFailed"), the floating tip
+                OfficialAccountRemeber::Clear();
+                ShowLoginPage();
+            });
+            return;
+        }
+        ShowLoginPage();
+        return;
+    case AccountLoginType::Facebook:
+    case AccountLoginType::WeChat:
+    case AccountLoginType::QQ:
+        // PENDING(platform): ShareKitLogin through the share kit; a desktop has none, so the page is shown
+        ShowLoginPage();
+        return;
+    default:
+        // Guest, and the types whose sign-in only a phone kit gives (Apple, Google Play, Amazon,
+        // a channel SDK): the login page, so the scene never waits with no page.
+        ShowLoginPage();
+        return;
+    }
+}
+
+void LoginHelper::SessionLogin(const std::string& sessionToken, bool revoke, Action failure) {
+    UserAccountMgr().LoginWithSession(sessionToken, revoke, [sessionToken, failure](const AccountResult& result) {
+        if (!result.Success()) {
+            if (failure)
+                failure();
+            return;
+        }
+        if (result.userId.size() > kPendingDeletionLength) {
+            ZarnGUI::DialogPage::Show(
+                "Tip", "RevokeDeleteAccountConfirmMsg", "", "Quit", [] { Utils::QuitGame(); }, "Login",
+                [sessionToken, failure] { SessionLogin(sessionToken, true, failure); }, false, false);
+            return;
+        }
+        if (!result.session.empty())
+            OfficialAccountRemeber::RememberSession(result.session);
+        if (!result.username.empty())
+            OfficialAccountRemeber::RememberUserName(result.username);
+        AccountLoginTypeMgr::SetLoginType(AccountLoginType::Official);
+        TempData::Inst()->Put("SDKNickName", engine::Value(OfficialAccountRemeber::GetUserName()));
+        Identifys::SetUserId(result.userId);
+        CallLevel1AccountLoginSuccess();
+    });
+}
+
+void LoginHelper::ThirdPartLogin(const std::string& accountId, const std::string& thirdPart,
+                                 bool thirdPartAccountAsUserId, bool revoke, Action failure, Action success) {
+    UserAccountMgr().ThirdPartLogin(
+        accountId, thirdPart, thirdPartAccountAsUserId, revoke,
+        [accountId, thirdPart, thirdPartAccountAsUserId, failure, success](const AccountResult& result) {
+            if (!result.Success()) {
+                if (failure)
+                    failure();
+                return;
+            }
+            if (result.userId.size() > kPendingDeletionLength) {
+                ZarnGUI::DialogPage::Show(
+                    "Tip", "RevokeDeleteAccountConfirmMsg", "", "Quit", [] { Utils::QuitGame(); }, "Login",
+                    [=] { ThirdPartLogin(accountId, thirdPart, thirdPartAccountAsUserId, true, failure, success); },
+                    false, false);
+                return;
+            }
+            Identifys::SetThirdPartAccountId(thirdPart, accountId);
+            Identifys::SetUserId(result.userId);
+            if (success)
+                success();
+        });
+}
+
+void LoginHelper::CallLevel1AccountLoginSuccess() {
+    if (Level1::Exist())
+        Level1::Inst()->AccountLoginSuccess();
+}
+
+void LoginHelper::ShowAccountLoginPage() {
+    if (Level1::Exist())
+        ShowLoginPage();
+}
+
+void LoginHelper::ShowBindingPage() {
+    auto param = ZarnGUI::PageParam::Hash("isBindingAccount", true);
+    // PENDING(startup/login): the registration and binding pages ("PopPage_AccountRegistration",
+    // "PopPage_AccountBinding")
+    ZarnGUI::PageMgr::ShowPopPage(
+        GameConfigExtensions::IsChinaVersion() ? "PopPage_AccountRegistration" : "PopPage_AccountBinding", param.get());
+}
+
+void LoginHelper::ShowMaintainQuitPage() {
+    ZarnGUI::DialogPage::Show("Tip", "QuitGameNotice", "", "QuitGame", [] { Utils::QuitGame(); }, false, false);
+}
+
+} // namespace Zarn

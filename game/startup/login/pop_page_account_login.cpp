@@ -1,0 +1,183 @@
+#include "game/startup/login/pop_page_account_login.h"
+
+#include "game/core/data/regex_pools.h"
+#include "game/core/utils/utils.h"
+#include "game/data/local/temp_data.h"
+#include "game/net/account/account_login_type_mgr.h"
+#include "game/net/account/identifys.h"
+#include "game/net/account/official_account_remeber.h"
+#include "game/net/account/user_account_mgr.h"
+#include "game/net/server_state_checker.h"
+#include "game/startup/game_config.h"
+#include "game/startup/game_config_extensions.h"
+#include "game/startup/login/login_helper.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+namespace ZarnGUI {
+
+namespace {
+
+constexpr std::size_t kPendingDeletionLength = 32;
+
+bool AccountInfoPlatform() {
+    const Zarn::Platform platform = Zarn::GameConfig::GetPlatform();
+    return platform == Zarn::Platform::AppStore || platform == Zarn::Platform::GooglePlay ||
+           platform == Zarn::Platform::Amazon;
+}
+
+} // namespace
+
+void PopPage_AccountLogin::OnCreate() {
+    if (const std::string remembered = Zarn::OfficialAccountRemeber::GetUserName(); !remembered.empty())
+        _privateUserNameProperty.SetValue(remembered);
+    _privateSilenceProperty.SetValue(true);
+}
+
+void PopPage_AccountLogin::OnBringIn() {
+    _privateGuestVisibleProperty.SetValue(GuestEnable);
+    // The share kit's WeChat and QQ logins only exist on the Official platform's phones.
+    _privateWechatVisibleProperty.SetValue(false);
+    _privateQQVisibleProperty.SetValue(false);
+    _privateUserNameIsPhoneProperty.SetValue(Zarn::GameConfigExtensions::IsChinaVersion());
+    _privateShowAccountLoginTipProperty.SetValue(AccountInfoPlatform());
+}
+
+bool PopPage_AccountLogin::CheckUserServerState() {
+    if (Zarn::ServerStateChecker::Inst()->GetState("User", false).first)
+        return true;
+    Zarn::LoginHelper::ShowMaintainQuitPage();
+    return false;
+}
+
+bool PopPage_AccountLogin::CheckInput() {
+    const std::string& name = _privateUserNameProperty.Value;
+    const std::string& password = _privatePasswordProperty.Value;
+    const char* reason = nullptr;
+    if (name.empty() || password.empty())
+        reason = "IncorrectUserNameOrPassword";
+    else if (UserNameIsPhone() && !Zarn::Utils::IsPhoneNumber(name))
+        reason = "IncorrectPhoneNumber";
+    else if (!UserNameIsPhone() && !Zarn::RegexPools::EmailRegex.IsMatch(name))
+        reason = "IncorrectEmailFormat";
+    if (reason == nullptr)
+        return true;
+    // PENDING(ui/pages): TipsMgr.Create in red, the floating tip, in place of the dialog
+    DialogPage::Show("Tip", reason, "", "Ok", {}, true, true);
+    return false;
+}
+
+void PopPage_AccountLogin::OnTapLogin() {
+    if (!CheckUserServerState() || !CheckInput() || _isCcommunication)
+        return;
+    _isCcommunication = true;
+    LoginInternal(
+        UserName(), Password(), false, [this] { _isCcommunication = false; },
+        [this] {
+            _isCcommunication = false;
+            Hide(false);
+            Zarn::LoginHelper::CallLevel1AccountLoginSuccess();
+        });
+}
+
+void PopPage_AccountLogin::LoginInternal(const std::string& userName, const std::string& password,
+                                         bool revokeUnregisterDirectly, std::function<void()> loginFailed,
+                                         std::function<void()> loginSuccess) {
+    const engine::Ref<PopPage_AccountLogin> self(this);
+    auto done = [self, userName, password, loginFailed, loginSuccess](const Zarn::AccountResult& result) {
+        if (!self)
+            return;
+        if (result.Success() && result.userId.size() > kPendingDeletionLength) {
+            DialogPage::Show(
+                "Tip", "RevokeDeleteAccountConfirmMsg", "", "Quit", [] { Zarn::Utils::QuitGame(); }, "Login",
+                [self, userName, password, loginFailed, loginSuccess] {
+                    if (self)
+                        self->LoginInternal(userName, password, true, loginFailed, loginSuccess);
+                },
+                false, false);
+            return;
+        }
+        if (result.Success()) {
+            if (!result.session.empty())
+                Zarn::OfficialAccountRemeber::RememberSession(result.session);
+            Zarn::OfficialAccountRemeber::RememberUserName(userName);
+            Zarn::AccountLoginTypeMgr::SetLoginType(Zarn::AccountLoginType::Official);
+            Zarn::TempData::Inst()->Put("SDKNickName", engine::Value(userName));
+            Zarn::Identifys::SetUserId(result.userId);
+            loginSuccess();
+            return;
+        }
+        Zarn::OfficialAccountRemeber::Clear();
+        // PENDING(ui/pages): TipsMgr.Create in red, the floating tip, in place of the dialog
+        DialogPage::Show("Tip", Zarn::LocalizeUtils::GetAccountResult(result.code, result.msg.value_or("")), "", "Ok",
+                         {}, true, true);
+        loginFailed();
+    };
+    if (UserNameIsPhone())
+        Zarn::LoginHelper::UserAccountMgr().Login(userName, password, revokeUnregisterDirectly, done);
+    else
+        Zarn::LoginHelper::UserAccountMgr().LoginEmail(userName, password, revokeUnregisterDirectly, done);
+}
+
+void PopPage_AccountLogin::LoginFailedDialog() {
+    DialogPage::Show("Error", Zarn::LanguageManager::GetValue("LoginFailed"), "", "OK", {}, false, false);
+}
+
+void PopPage_AccountLogin::OnTapGuestLogin() {
+    if (_isCcommunication)
+        return;
+    const auto deviceId = Zarn::Identifys::DeviceId();
+    if (!deviceId) {
+        LoginFailedDialog();
+        return;
+    }
+    _isCcommunication = true;
+    Zarn::AccountLoginTypeMgr::SetLoginType(Zarn::AccountLoginType::Guest);
+    const engine::Ref<PopPage_AccountLogin> self(this);
+    Zarn::LoginHelper::ThirdPartLogin(
+        *deviceId, "Guest", true, false,
+        [self] {
+            if (!self)
+                return;
+            self->_isCcommunication = false;
+            self->LoginFailedDialog();
+        },
+        [self] {
+            if (!self)
+                return;
+            self->_isCcommunication = false;
+            self->Hide(true);
+            Zarn::TempData::Inst()->Put("SDKNickName", engine::Value(Zarn::LanguageManager::GetValue("Guest")));
+            PageMgr::ShowTipPage("PopPage_AccountBindingTips");
+        });
+}
+
+void PopPage_AccountLogin::OnTapQuickRegist() {
+    if (!CheckUserServerState())
+        return;
+    Hide(false);
+    // PENDING(startup/login): the registration pages of the account service
+    PageMgr::ShowPopPage(UserNameIsPhone() ? "PopPage_AccountRegistration" : "PopPage_MailSignUp");
+}
+
+void PopPage_AccountLogin::OnTapForgetPassWord() {
+    if (!CheckUserServerState())
+        return;
+    Hide(false);
+    if (UserNameIsPhone()) {
+        auto param = PageParam::Hash("isResetPassword", true);
+        PageMgr::ShowPopPage("PopPage_AccountRegistration", param.get());
+    } else {
+        PageMgr::ShowPopPage("PopPage_MailResetPassword");
+    }
+}
+
+void PopPage_AccountLogin::OnTapAccountIntro() {
+    auto param = PageParam::Hash("PageType", 7);
+    PageMgr::ShowPopPage("PopPage_Agreement", param.get());
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,228 @@
+#include "game/startup/login/pop_page_agreement.h"
+
+#include "game/core/time/yielders.h"
+#include "game/core/utils/utils.h"
+#include "game/startup/login/user_agreement_mgr.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::LanguageManager;
+
+struct Form {
+    const char* title;
+    bool confirm;
+};
+
+Form FormOf(PopPage_Agreement::PageTyp form) {
+    using T = PopPage_Agreement::PageTyp;
+    switch (form) {
+    case T::Common:
+        return {"CommonUserGuideTitle", false};
+    case T::Agreement:
+        return {"UserAgreementAndPrivacyPolicy_4", true};
+    case T::Privacy:
+        return {"UserAgreementAndPrivacyPolicy_2", true};
+    case T::Mi_Privacy:
+        return {"PrivacyTitle_Xiaomi", true};
+    case T::CADPA:
+        return {"AgeRequirementTitle", true};
+    case T::UnregisterAccount:
+    case T::ConfirmUnregister:
+        return {"DeleteAccountConditions", false};
+    case T::AccountLogin:
+        return {"AccountLoginTitle", true};
+    }
+    return {"CommonUserGuideTitle", false};
+}
+
+std::string TextKeyOf(PopPage_Agreement::PageTyp form) {
+    using T = PopPage_Agreement::PageTyp;
+    switch (form) {
+    case T::Agreement:
+        return Zarn::UserAgreementMgr::GetUserAgreementContentKey();
+    case T::Privacy:
+        return Zarn::UserAgreementMgr::GetPrivacyPolicyContentKey();
+    case T::Mi_Privacy:
+        return "Privacy_Xiaomi";
+    case T::CADPA:
+        return "AgeRequirementMsg";
+    case T::UnregisterAccount:
+        return "DeleteAccountPreCondition";
+    case T::ConfirmUnregister:
+        return "DeleteAccountDoubleConfirm";
+    case T::AccountLogin:
+        return "AccountLoginMsg";
+    case T::Common:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void PopPage_Agreement::OnCreate() {
+    _privateTextProperty.SetValue(std::string());
+    headCnt = headCntStart;
+    _privateCommonProperty.SetValue(LanguageManager::GetValue("CommonUserGuide", engine::Value(std::string())));
+}
+
+void PopPage_Agreement::OnBringIn() {
+    const auto form = static_cast<PageTyp>(Param.TryPopGet<std::int32_t>("PageType", 0));
+    switch (form) {
+    case PageTyp::Agreement:
+    case PageTyp::Privacy:
+    case PageTyp::Mi_Privacy:
+        _privateSilenceProperty.SetValue(!Zarn::UserAgreementMgr::UserAgreed());
+        break;
+    default:
+        _privateSilenceProperty.SetValue(true);
+        break;
+    }
+    _privateIsInCountdownProperty.SetValue(false);
+    ShowText(form);
+    StartProgressiveDisplay();
+}
+
+void PopPage_Agreement::OnDismiss(bool destroyed) {
+    CancelInvoke("AppendSlice");
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void PopPage_Agreement::ShowText(PageTyp pageTyp) {
+    _pageTyp = pageTyp;
+    _privatePageIndexProperty.SetValue(static_cast<std::int32_t>(pageTyp));
+    const Form form = FormOf(pageTyp);
+    _privateTitleProperty.SetValue(LanguageManager::GetValue(form.title));
+    _privateConfirmVisibleProperty.SetValue(form.confirm);
+    if (pageTyp == PageTyp::AccountLogin) {
+        _privateIsInCountdownProperty.SetValue(!Zarn::UserAgreementMgr::ConfirmAccountLoginTip());
+        if (IsInCountdown())
+            StartRoutine(CoolDownRefresh());
+        else
+            _privateConfirmTextProperty.SetValue(LanguageManager::GetValue("ReadAndConfirm"));
+    } else if (form.confirm) {
+        _privateConfirmTextProperty.SetValue(LanguageManager::GetValue(pageTyp == PageTyp::CADPA ? "GotIt" : "Back"));
+    } else {
+        const bool second = pageTyp == PageTyp::ConfirmUnregister;
+        _privateRejectTextProperty.SetValue(LanguageManager::GetValue(second ? "CancelButton" : "Reject"));
+        _privateAgreedTextProperty.SetValue(LanguageManager::GetValue(
+            second ? "ConfirmToDelete" : (pageTyp == PageTyp::UnregisterAccount ? "NextStep" : "Agree")));
+    }
+    if (pageTyp == PageTyp::Common)
+        return;
+    originText = LanguageManager::GetValue(TextKeyOf(pageTyp));
+    headCnt = static_cast<int>(originText.size());
+    _privateTextProperty.SetValue(originText.substr(0, std::min<std::size_t>(originText.size(), headCntStart)));
+}
+
+void PopPage_Agreement::StartProgressiveDisplay() {
+    CancelInvoke("AppendSlice");
+    if (_pageTyp == PageTyp::Common)
+        return;
+    if (static_cast<int>(Text().size()) < headCnt)
+        InvokeRepeating("AppendSlice", 0.0f, 0.2f, [this] { AppendSlice(); });
+}
+
+void PopPage_Agreement::AppendSlice() {
+    const std::size_t shown = Text().size();
+    // Cut between characters, never inside one written in several bytes.
+    std::size_t end = std::min(originText.size(), shown + sliceCnt);
+    while (end < originText.size() && (static_cast<unsigned char>(originText[end]) & 0xC0) == 0x80)
+        ++end;
+    _privateTextProperty.SetValue(originText.substr(0, end));
+    if (end >= originText.size())
+        CancelInvoke("AppendSlice");
+}
+
+engine::Routine PopPage_Agreement::CoolDownRefresh() {
+    for (int count = 5; count >= 1; --count) {
+        _privateConfirmTextProperty.SetValue(
+            fmt::format("{} ({}S)", LanguageManager::GetValue("ReadAndConfirm"), count));
+        co_await Zarn::Yielders::GetWaitForSeconds(1.0f);
+    }
+    _privateIsInCountdownProperty.SetValue(false);
+    _privateConfirmTextProperty.SetValue(LanguageManager::GetValue("ReadAndConfirm"));
+}
+
+void PopPage_Agreement::OnTapSure() {
+    switch (_pageTyp) {
+    case PageTyp::Common:
+    case PageTyp::CADPA:
+        Hide(true);
+        break;
+    case PageTyp::AccountLogin:
+        if (IsInCountdown())
+            return;
+        Hide(true);
+        Zarn::UserAgreementMgr::SetConfirmAccountLoginTip(true);
+        PageMgr::ShowPopPage("PopPage_AccountLogin");
+        break;
+    default:
+        ShowText(PageTyp::Common);
+        StartProgressiveDisplay();
+        break;
+    }
+}
+
+void PopPage_Agreement::OnTapReject() {
+    if (_pageTyp == PageTyp::UnregisterAccount || _pageTyp == PageTyp::ConfirmUnregister) {
+        Hide(true);
+        return;
+    }
+    Zarn::UserAgreementMgr::SetUserAgreed(false);
+    Hide(true);
+    Zarn::Utils::QuitGame();
+}
+
+void PopPage_Agreement::OnTapAgree() {
+    switch (_pageTyp) {
+    case PageTyp::UnregisterAccount:
+        ShowText(PageTyp::ConfirmUnregister);
+        StartProgressiveDisplay();
+        break;
+    case PageTyp::ConfirmUnregister:
+        Hide(true);
+        // PENDING(settings): "PopPage_ReplaceAccountConfirmPage" with the player tag to type and the deletion request
+        break;
+    default:
+        Zarn::UserAgreementMgr::SetUserAgreed(true);
+        Hide(true);
+        break;
+    }
+}
+
+void PopPage_Agreement::OnClickLink(engine::ValueList arguments) {
+    if (arguments.Count() == 0)
+        return;
+    const std::string id = arguments[0].ToString();
+    PageTyp form;
+    if (id == "zarn1")
+        form = PageTyp::Agreement;
+    else if (id == "zarn2")
+        form = PageTyp::Privacy;
+    else if (id == "mi")
+        form = PageTyp::Mi_Privacy;
+    else
+        return;
+    ShowText(form);
+    StartProgressiveDisplay();
+}
+
+void PopPage_Agreement::OnTapAgreementLink() {
+    OnClickLink(engine::ValueList{engine::Value(std::string("zarn1"))});
+}
+
+void PopPage_Agreement::OnTapPrivacyLink() {
+    OnClickLink(engine::ValueList{engine::Value(std::string("zarn2"))});
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,69 @@
+#include "game/startup/scenes/level2.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/data/local/sg_data.h"
+#include "game/net/network_monitor.h"
+#include "game/net/server_state_checker.h"
+#include "game/startup/scenes/level_manager.h"
+#include "game/startup/scenes/loading_page.h"
+#include "game/tutorial/tutorial_utils.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/page_caches.h"
+#include "game/ui/pages/page_mgr.h"
+
+namespace Zarn {
+
+void Level2::Construct() {
+    engine::Log::Info("进入 Level2");
+    if (UIParent)
+        ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
+    // PENDING(battle/net): subscribe OnCustomAuthenticationFailed to RoomPlugin.OnCustomAuthenticationFailedEvent
+    ServerStateChecker::Inst()->StartScheduleCheck();
+}
+
+void Level2::Release() {}
+
+void Level2::OnCustomAuthenticationFailed(const std::string& message) {
+    ZarnGUI::DialogPage::Show("Tip", message, "", "Ok", {}, true, true);
+}
+
+void Level2::OnFirstFrame() {
+    StartRoutine(Start());
+}
+
+engine::Routine Level2::Start() {
+    TutorialUtils::GroupRoomState = 0;
+    co_await engine::NextFrame{};
+    engine::SceneManager::SetActiveScene(GetGameObject().GetScene());
+    // PENDING(mail): the MailHandler, BattleReportHandler.SyncBattleReport and MarkMgr.Init of the signed-in player
+    if (SGData::PopBool("WaitServerResponse", false, SGData::DataScope::Game)) {
+        // PENDING(data): ProfileUtils.RequestUpdateUserProfile, the owed profile refresh
+    }
+    GetGameObject().AddComponent<NetworkMonitor>();
+    // PENDING(hangar): show "MainPage", the hangar's main page, as the base page (or the map or league page a battle
+    // asked for)
+    co_await engine::NextFrame{};
+    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
+        co_await loading->WaitForFilled(1.0f, 0.5f);
+    const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
+    if (login.IsValid() && login.IsLoaded())
+        engine::SceneManager::UnloadSceneAsync(login);
+    const engine::Scene transition = engine::SceneManager::GetSceneByName(LevelManager::kTransitionScene);
+    const bool fromBattle = transition.IsValid() && transition.IsLoaded();
+    if (fromBattle)
+        engine::SceneManager::UnloadSceneAsync(transition);
+    // PENDING(teams): LoadWordMap when teams are open to the player
+    if (fromBattle) {
+        co_await engine::NextFrame{};
+        co_await engine::WaitForEndOfFrame{};
+    }
+    // PENDING(teams): RetainBattleGroup(fromBattle), the group the player stayed in
+    if (TutorialUtils::GroupRoomState == 0)
+        TutorialUtils::GroupRoomState = 1;
+}
+
+} // namespace Zarn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/core/base/component_singleton.h"
+
+#include <string>
+
+namespace engine {
+class Transform;
+}
+
+namespace Zarn {
+
+/// The hangar scene "Level2_3D": completes the login (profile refresh when one is owed, the
+/// network watch, the periodic server-state checks), shows the hangar stage with the player's
+/// plane, fills the loading bar and unloads the login or transition scene.
+class Level2 : public ComponentSingleton<Level2> {
+public:
+    engine::Ref<engine::Transform> UIParent;
+
+    /// The room plugin refused its custom authentication: the server's message.
+    void OnCustomAuthenticationFailed(const std::string& message);
+
+protected:
+    void Construct() override;
+    void Release() override;
+    void OnFirstFrame() override;
+
+private:
+    engine::Routine Start();
+};
+
+} // namespace Zarn

@@ -1,0 +1,85 @@
+#include "game/startup/scenes/select_server_page.h"
+
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/core/utils/utils.h"
+#include "game/startup/game_config.h"
+#include "game/startup/game_config_extensions.h"
+#include "game/startup/login/login_helper.h"
+#include "game/startup/scenes/server_mgr.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+namespace ZarnGUI {
+
+Zarn::ServerRegion SelectServerPage::GetSelectRegion() {
+    return Zarn::GameConfigExtensions::IsChinaVersion() ? Zarn::ServerRegion::China : Zarn::ServerRegion::Global;
+}
+
+void SelectServerPage::OnCreate() {
+    ShowTip();
+}
+
+void SelectServerPage::OnBringIn() {
+    UpdatePage();
+}
+
+void SelectServerPage::OnRefresh() {
+    UpdatePage();
+}
+
+void SelectServerPage::UpdatePage() {
+    const Zarn::ServerRegion region = GetSelectRegion();
+    const Zarn::ServerState state = Zarn::ServerMgr::Inst()->GetServerState(region);
+    _privateFluencyIconProperty.SetValue(Zarn::UIDataUtils::GetFluencyIcon(state));
+    _privateOpenProperty.SetValue(state == Zarn::ServerState::Fluent);
+    _privateStateTextProperty.SetValue(
+        Zarn::LanguageManager::GetValue(state == Zarn::ServerState::Fluent ? "ServerOpen" : "ServerMaintain"));
+    _privateServerNameProperty.SetValue(Zarn::LocalizeUtils::GetServerName(region));
+}
+
+void SelectServerPage::ShowTip() {
+    const Zarn::Platform platform = Zarn::GameConfig::GetPlatform();
+    const bool chinese = Zarn::GameConfigExtensions::IsAppStoreChina() || platform == Zarn::Platform::China ||
+                         platform == Zarn::Platform::Official;
+    // PENDING(startup/update): the publishing notice of the "CompanyInfos" settings, read through the loader
+    _privateTipProperty.SetValue(std::string());
+    _privateCADPAVisibleProperty.SetValue(chinese);
+}
+
+void SelectServerPage::OnTapEnterGame() {
+    // PENDING(battle/camera): BGMController.FadeOut, the music fading as the game starts
+    const Zarn::ServerRegion region = GetSelectRegion();
+    if (Zarn::ServerMgr::Inst()->GetServerState(region) == Zarn::ServerState::Maintain) {
+        Zarn::LoginHelper::ShowMaintainQuitPage();
+        return;
+    }
+    Zarn::GameConfig::SetRegion(region);
+    Zarn::SelectedRegionMgr::SetSelectedRegion(region);
+    if (StartAction) {
+        auto action = std::move(StartAction);
+        StartAction = nullptr;
+        action();
+    }
+    Hide(false);
+}
+
+void SelectServerPage::OnTapChangeServer() {
+    PageMgr::ShowPopPage("PopPage_SelectServer");
+}
+
+void SelectServerPage::OnTapChangeAccount() {
+    Zarn::Utils::SwitchAccount();
+}
+
+void SelectServerPage::OnTapAgreement() {
+    PageMgr::ShowPopPage("PopPage_Agreement");
+}
+
+void SelectServerPage::OnTapCADPA() {
+    auto param = PageParam::Hash("PageType", 4);
+    PageMgr::ShowPopPage("PopPage_Agreement", param.get());
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,74 @@
+#include "game/startup/scenes/startup_scenes.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/battle/field/battle_scenes.h"
+#include "game/battle/input/ext_gestures.h"
+#include "game/core/base/dont_destroy.h"
+#include "game/startup/loader.h"
+#include "game/startup/scenes/app_settings.h"
+#include "game/startup/scenes/hangar_stage.h"
+#include "game/startup/scenes/level0.h"
+#include "game/startup/scenes/level1.h"
+#include "game/startup/scenes/level2.h"
+#include "game/startup/scenes/level_manager.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+
+namespace Zarn {
+
+namespace {
+
+// The page root of a scene that comes after the launch, when the bundles are open.
+engine::Transform* MakeUIParent() {
+    engine::GameObject* root = Loader::InstantiateUITemplate("UIParent");
+    return root != nullptr ? &root->GetTransform() : nullptr;
+}
+
+void BuildLaunch(engine::Scene) {
+    if (!AppSettings::Exist()) {
+        // Made before the launch routine's first frame: the settings correct the build
+        // configuration when they are created.
+        engine::GameObject& lasting = engine::GameObject::Create("App");
+        lasting.AddComponent<DontDestroy>();
+        lasting.AddComponent<AppSettings>();
+        lasting.AddComponent<LanguageManager>();
+        lasting.AddComponent<ExtGestures>();
+    }
+    engine::GameObject& scene = engine::GameObject::Create(LevelManager::kLaunchScene);
+    scene.AddComponent<Level0>();
+}
+
+void BuildLogin(engine::Scene) {
+    engine::Transform* parent = MakeUIParent();
+    engine::GameObject& scene = engine::GameObject::Create(LevelManager::kLoginScene);
+    scene.SetActive(false);
+    scene.AddComponent<Level1>().UIParent = parent;
+    scene.SetActive(true);
+}
+
+void BuildHangar(engine::Scene) {
+    engine::Transform* parent = MakeUIParent();
+    HangarStage::Build();
+    engine::GameObject& scene = engine::GameObject::Create("Level2");
+    scene.SetActive(false);
+    scene.AddComponent<Level2>().UIParent = parent;
+    scene.SetActive(true);
+}
+
+} // namespace
+
+void StartupScenes::Register() {
+    engine::SceneManager::Register(LevelManager::kLaunchScene, &BuildLaunch);
+    engine::SceneManager::Register(LevelManager::kLoginScene, &BuildLogin);
+    engine::SceneManager::Register(LevelManager::kHangarScene, &BuildHangar);
+    BattleScenes::Register();
+}
+
+void StartupScenes::Launch() {
+    Register();
+    engine::SceneManager::LoadScene(LevelManager::kLaunchScene, engine::LoadSceneMode::Single);
+}
+
+} // namespace Zarn

@@ -1,0 +1,90 @@
+-- A newcomer's first launch against the local server: the loading page, the user agreement, the
+-- account-login notice, a guest login, the server choice, the signed-in player with the realtime
+-- channel online, and the hangar. After a restart it is the same player, and the agreement is
+-- not asked again.
+
+local Prefs = host.type("engine::Preferences")
+local Identifys = host.type("Zarn::Identifys")
+local Scenes = host.type("engine::SceneManager")
+
+
+-- The server's side of the realtime channel: a client that logged in with its signature.
+local function channel_online()
+    return realtime_online() == 1
+end
+
+local function page_up(name)
+    return function() return visible(name) end
+end
+
+launch_game()
+
+wait_until(page_up("LoadingPage"), 30, "the loading page")
+
+-- A fresh data folder: the agreement comes first, and Decline would end the game.
+wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
+wait(2)
+shot("agreement")
+tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+
+-- A Google Play build asks once to read the account-login notice, with a countdown.
+wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
+wait(2)
+shot("login_notice")
+wait(3.5)
+tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
+wait(2)
+shot("login_page")
+tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+
+wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+wait(2)
+shot("binding_tips")
+tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
+
+wait_until(page_up("SelectServerPage"), 10, "the server page")
+wait_until(function() return text_of("UIParent/SurfaceParent/WelcomePage/Banner/Tip"):find("Guest Pilot", 1, true) end,
+           2, "the banner greeting the guest")
+wait(2)
+shot("server_choice")
+assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")
+tap("SelectServerPage/Panel/Enter")
+wait_until(page_up("LoadingPage"), 10, "the loading page of the login")
+wait(0.05)
+shot("loading")
+
+wait_until(channel_online, 30, "the realtime channel online")
+-- A guest is this device's identifier, random and kept in the data folder.
+local device = Prefs.GetString("DeviceId", "")
+assert(#device >= 32, "the guest has a device identifier")
+assert(Identifys.UserIdMd5() ~= nil, "the account service gave the guest a user id")
+
+wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
+           "the hangar scene")
+wait(1)
+assert(find("PlaneSlot"):GetTransform():ChildCount() == 1, "the player's plane stands on the platform")
+shot("hangar")
+
+-- The same machine, the same data folder: the same guest, and no agreement this time.
+restart()
+wait_until(page_up("PopPage_AccountLogin"), 40, "the login page after the restart")
+assert(not visible("PopPage_Agreement"), "an accepted agreement is not asked again")
+tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
+wait_until(page_up("SelectServerPage"), 10, "the server page")
+-- The region list knows, from the region's own server, that this guest has a pilot there.
+tap("SelectServerPage/Panel/Server")
+wait_until(page_up("PopPage_SelectServer"), 10, "the region list")
+local pilot_mark = "PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0/Pilot"
+wait_until(function() return exists(pilot_mark) and text_of(pilot_mark) == "Your pilot" end, 10,
+           "the pilot mark of the region")
+wait(1)
+tap("PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0")
+wait_until(function() return not visible("PopPage_SelectServer") end, 5, "the region list to close")
+tap("SelectServerPage/Panel/Enter")
+wait_until(channel_online, 30, "the realtime channel online")
+assert(Prefs.GetString("DeviceId", "") == device, "the restarted client is the same guest")
+wait_until(function() return exists("/Hangar") end, 30, "the hangar again")
