@@ -158,3 +158,36 @@ TEST_F(ModeChests, LevelsHoldTotalsAndTheNextLevelAddsTheDifference) {
 }
 
 } // namespace
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_fixture.h"
+#include "game/chests/pages/treasure_box_bubble.h"
+
+namespace {
+
+class TreasureBubble : public SceneTest {
+protected:
+    testing_support::TempFolder _folder;
+    testing_support::ScopedEnv _content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
+};
+
+TEST_F(TreasureBubble, ShowsEachCodeOfItsTextAndZeroForTheCodesItLacks) {
+    CfgDataCollection::UnloadAll();
+    auto& bubble = engine::GameObject::Create("Bubble").AddComponent<ZarnGUI::TreasureBoxBubble>();
+    bubble.ShowTreasure("gold@100/LT@30/MK@2");
+    EXPECT_EQ(bubble.GoldNum(), 100);
+    EXPECT_EQ(bubble.BpNum(), 30);
+    EXPECT_EQ(bubble.PMNum(), 2);
+    // The shipped treasure chest gives B, A and S their shares of 30, the rest C.
+    EXPECT_EQ(bubble.BpBNum(), 9);
+    EXPECT_EQ(bubble.BpANum(), 4);
+    EXPECT_EQ(bubble.BpSNum(), 1);
+    bubble.ShowTreasure("XP");
+    EXPECT_EQ(bubble.ChipNum(), 0);
+    EXPECT_EQ(bubble.GoldNum(), 0) << "an amount the new text lacks is 0";
+    EXPECT_EQ(bubble.BpNum(), 0);
+    EXPECT_EQ(bubble.BpANum(), 0);
+    CfgDataCollection::UnloadAll();
+}
+
+} // namespace
