@@ -5,6 +5,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "services/core/crypto.h"
+#include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/server_context.h"
@@ -109,6 +110,8 @@ void CalcBattleResult(GameCall& call) {
     call.SetProfile("Gold", goldBefore + gold);
     call.SetProfile("Exp", expBefore + exp);
     call.SetProfile("Level", CfgDataCollection::GetExpCfgData()->GetLevel(expBefore + exp));
+    if (IntOf(*reward, "#Win") == 1)
+        BattleChestAward::AwardWonBattle(call, IntOf(*status, "MissionID"));
     // PENDING(planes): deduct the fired weapons of "_w" from the player's ammunition once the
     // server keeps the weapon stock.
     db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",

@@ -2,6 +2,8 @@
 
 #include "services/game/profile_json.h"
 
+#include "engine/base/number_parse.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -75,6 +77,34 @@ std::string BattleChestRecord::Award(std::int32_t chestId, std::int32_t league, 
         return slotId;
     }
     Fail(kSlotsFull, "every chest slot holds a chest");
+}
+
+bool BattleChestRecord::HasEmptySlot() {
+    for (const char* slotId : kSlots) {
+        const engine::ValueDict* slot = Slot(slotId);
+        if (slot != nullptr && IntOf(*slot, "st") == kEmpty)
+            return true;
+    }
+    return false;
+}
+
+std::map<std::int32_t, std::int32_t> BattleChestRecord::Counters() const {
+    std::map<std::int32_t, std::int32_t> counters;
+    const engine::Value* ep = _record.Find("ep");
+    if (ep == nullptr || ep->AsDict() == nullptr)
+        return counters;
+    for (const auto& [key, value] : *ep->AsDict()) {
+        if (const auto id = engine::NumberParse::TryParseInt32(key))
+            counters[*id] = value.TryToInt32().value_or(0);
+    }
+    return counters;
+}
+
+void BattleChestRecord::SetCounters(const std::map<std::int32_t, std::int32_t>& counters) {
+    auto ep = std::make_shared<engine::ValueDict>();
+    for (const auto& [id, value] : counters)
+        ep->Set(std::to_string(id), value);
+    _record.Set("ep", engine::Value(ep));
 }
 
 std::int32_t BattleChestRecord::IntOf(const engine::ValueDict& slot, const char* key) {

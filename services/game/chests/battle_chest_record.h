@@ -5,6 +5,7 @@
 #include "engine/base/ordered_dict.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace Zarn::Services {
@@ -19,6 +20,7 @@ public:
     static constexpr std::int32_t kGot = 1;
     static constexpr std::int32_t kTiming = 2;
     static constexpr std::int32_t kFirstWoodenChest = 201;
+    static constexpr std::int32_t kWoodenChest = 202;
 
     /// Reply codes of the chest methods.
     static constexpr std::int32_t kNoChest = -90201;
@@ -37,6 +39,12 @@ public:
     engine::ValueDict& ChestIn(const std::string& slotId);
     void AddSlot(const std::string& slotId);
     void MarkFirstWoodenChest() { _record.Set("fwc", 1); }
+    bool FirstWoodenChestGiven() const { return IntOf(_record, "fwc") != 0; }
+    std::int32_t Ordinal() const { return IntOf(_record, "nd"); }
+    bool HasEmptySlot();
+    /// The draw's pity counters ("ep"), by chest id.
+    std::map<std::int32_t, std::int32_t> Counters() const;
+    void SetCounters(const std::map<std::int32_t, std::int32_t>& counters);
     /// Puts a won chest into the first empty slot; fails when every slot holds one.
     std::string Award(std::int32_t chestId, std::int32_t league, std::int32_t sustain);
 

@@ -158,3 +158,22 @@ TEST(BattleChestMethods, AQueuedChestWaitsForTheUnlockingOneThenCountsItsOwnTime
 }
 
 } // namespace
+
+namespace {
+
+TEST(BattleChestMethods, TheHangarGuidesFirstChestOpensWithoutKeysOrDiamonds) {
+    testing_support::TestServer server;
+    testing_support::GamePilot pilot(server);
+    pilot.Seed("Diamond", 0);
+    pilot.Seed("BattleChest", R"({"nd":1,"fwc":0,"slots":{"s1":{"st":1,"lg":1,"q":201,"sn":60}}})");
+    const auto opened = pilot.Call("BattleChestLogic:OpenBattleChestInTutorial", R"("s1",true)");
+    ASSERT_EQ(opened.At("code").ToInt32(), 0) << opened.At("errorMsg").ToString();
+    const auto chests = engine::Json::Parse(opened.At("BattleChest").ToString()).AsDict();
+    EXPECT_EQ(chests->At("fwc").ToInt32(), 1);
+    EXPECT_EQ(chests->At("slots").AsDict()->At("s1").AsDict()->At("st").ToInt32(), 0);
+    // Any other chest is priced the same through the tutorial's method.
+    pilot.Seed("BattleChest", R"({"slots":{"s1":{"st":1,"lg":1,"q":12,"sn":10800}}})");
+    EXPECT_EQ(pilot.Call("BattleChestLogic:OpenBattleChestInTutorial", R"("s1",true)").At("code").ToInt32(), -50000);
+}
+
+} // namespace
