@@ -191,3 +191,38 @@ TEST_F(TreasureBubble, ShowsEachCodeOfItsTextAndZeroForTheCodesItLacks) {
 }
 
 } // namespace
+
+#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
+#include "game/chests/pages/pop_page_prop_info_page.h"
+
+namespace {
+
+class ChestProbabilities : public testing_support::ConfigFixture {
+protected:
+    engine::ManualClock _clock;
+    engine::Engine _engine{&_clock};
+};
+
+TEST_F(ChestProbabilities, BlueprintRowsLessTheirCardsThenCardRowsAndSurplusRowsHidden) {
+    WriteConfig("chestData", R"({
+        "12": {"LT_C": {"C": 0.5, "B": 0.5}, "ZHK": {"C": 0.2, "B": 0.1}, "DJ_C": {}, "prob": 1, "TM": 1},
+        "11": {"LT_C": {"C": 1, "B": 0}, "ZHK": 0, "DJ_C": {}, "prob": 1, "TM": 1}})");
+    WriteConfig("chestKey", R"({"dt": 3600})");
+    auto& page = engine::GameObject::Create("Probabilities").AddComponent<ZarnGUI::PopPage_PropInfoPage>();
+    page.ShowChest(12);
+    ASSERT_EQ(page.PropInfoList().Count(), 4);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i)
+        shown.push_back(page.PropInfoList().GetItem(i)->Prop());
+    EXPECT_EQ(shown, (std::vector<std::string>{"40.000 %", "45.000 %", "10.000 %", "5.000 %"}));
+    // A chest without cards lists its blueprint classes only; a share of 0 gives no row.
+    page.ShowChest(11);
+    EXPECT_EQ(page.PropInfoList().Count(), 4);
+    EXPECT_EQ(page.PropInfoList().GetItem(0)->Prop(), "100.000 %");
+    EXPECT_TRUE(page.PropInfoList().GetItem(0)->Visible());
+    EXPECT_FALSE(page.PropInfoList().GetItem(1)->Visible());
+    EXPECT_EQ(ZarnGUI::PopPage_PropInfoPage::FormatProbability(0.125), "12.500 %");
+}
+
+} // namespace
