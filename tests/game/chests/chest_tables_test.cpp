@@ -226,3 +226,39 @@ TEST_F(ChestProbabilities, BlueprintRowsLessTheirCardsThenCardRowsAndSurplusRows
 }
 
 } // namespace
+
+#include "game/chests/pages/chest_bubble.h"
+
+namespace {
+
+class ChestBubbleRows : public testing_support::ConfigFixture {
+protected:
+    engine::ManualClock _clock;
+    engine::Engine _engine{&_clock};
+};
+
+TEST_F(ChestBubbleRows, RowsAChestDoesNotFillAreSwitchedOff) {
+    WriteConfig("chestData", R"({
+        "12": {"LT_C": {"A": 0.5, "S": 0.25}, "ZHK": 0, "DJ_C": {}, "prob": 1, "TM": 1},
+        "11": {"LT_C": {"C": 0.5}, "ZHK": 0, "DJ_C": {}, "prob": 1, "TM": 1}})");
+    WriteConfig("chestKey", R"({"dt": 3600})");
+    WriteConfig("chestLeagueData", R"({"1": {"cpl": "0", "cph": "9", "LT": {"12": 8, "11": 1},
+        "gold": {"12": "10,20", "11": "5,6"}, "XP": {"12": "1,2"}, "DJ": {}}})");
+    auto& bubble = engine::GameObject::Create("Bubble").AddComponent<ZarnGUI::ChestBubble>();
+    bubble.ShowChest(12, 1);
+    ASSERT_EQ(bubble.BlueprintItem().Count(), 2);
+    EXPECT_EQ(bubble.BlueprintItem().GetItem(0)->BpNum(), "x4");
+    EXPECT_EQ(bubble.BubbleInfoItemList().GetItem(0)->Value(), "10-20");
+    EXPECT_TRUE(bubble.BpActive());
+
+    // Chest 11 has no chips and guarantees nothing: the earlier rows go dark.
+    bubble.ShowChest(11, 1);
+    EXPECT_TRUE(bubble.BubbleInfoItemList().GetItem(0)->Active());
+    EXPECT_FALSE(bubble.BubbleInfoItemList().GetItem(1)->Active());
+    EXPECT_FALSE(bubble.BpActive());
+    EXPECT_FALSE(bubble.BlueprintItem().GetItem(0)->Active());
+    EXPECT_FALSE(bubble.BlueprintItem().GetItem(1)->Active());
+    EXPECT_EQ(bubble.BPCardState(), -1);
+}
+
+} // namespace
