@@ -1,17 +1,20 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/script/script_state.h"
-#include "game/data/tables/cfg_data_collection.h"
-#include "game/data/tables/exp_cfg_data.h"
 #include "services/core/crypto.h"
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/player_exp.h"
+#include "services/game/profile_json.h"
+#include "services/game/store/server_wallet.h"
 #include "services/server_context.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,29 @@ std::int32_t IntOf(const engine::ValueDict& result, const char* key) {
     return value ? value->TryToInt32().value_or(0) : 0;
 }
 
+/// Takes what the battle fired ("_w": weapon code to rounds) off the stock the player bought; the
+/// free weapons have no stock. An exhausted code stays in the record with 0, so that the client
+/// forgets its old amount.
+void DeductFiredWeapons(GameCall& call, const engine::ValueDict& status) {
+    const engine::Value* fired = status.Find("_w");
+    const auto used = fired != nullptr ? fired->AsDict() : nullptr;
+    if (!used || used->Count() == 0)
+        return;
+    engine::ValueDict stock = ProfileJson::ReadObject(call.Player().profile, "Weapon");
+    bool changed = false;
+    for (const auto& [code, count] : *used) {
+        engine::Value* held = stock.Find(code);
+        if (held == nullptr)
+            continue;
+        const std::int32_t before = engine::NumberParse::TryParseInt32(held->ToString()).value_or(0);
+        const std::int32_t rounds = std::max(count.TryToInt32().value_or(0), 0);
+        stock.Set(code, std::max(before - rounds, 0));
+        changed = true;
+    }
+    if (changed)
+        ProfileJson::Write(call, "Weapon", std::move(stock));
+}
+
 void CalcBattleResult(GameCall& call) {
     const std::string& json = call.TextArg(0);
     const std::string& guid = call.TextArg(1);
@@ -103,17 +129,11 @@ void CalcBattleResult(GameCall& call) {
     if (!reward)
         Fail(kRejected, "battle result is not an object");
 
-    const std::int32_t gold = IntOf(*reward, "gold") + IntOf(*reward, "vicGold");
-    const std::int32_t exp = IntOf(*reward, "exp");
-    const std::int32_t goldBefore = player.profile.Find("Gold") ? player.profile.At("Gold").ToInt32() : 0;
-    const std::int32_t expBefore = player.profile.Find("Exp") ? player.profile.At("Exp").ToInt32() : 0;
-    call.SetProfile("Gold", goldBefore + gold);
-    call.SetProfile("Exp", expBefore + exp);
-    call.SetProfile("Level", CfgDataCollection::GetExpCfgData()->GetLevel(expBefore + exp));
+    ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
+    PlayerExp::Add(call, IntOf(*reward, "exp"));
+    DeductFiredWeapons(call, *status);
     if (IntOf(*reward, "#Win") == 1)
         BattleChestAward::AwardWonBattle(call, IntOf(*status, "MissionID"));
-    // PENDING(planes): deduct the fired weapons of "_w" from the player's ammunition once the
-    // server keeps the weapon stock.
     db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
                {player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds()});
     call.Reply().Set("Result", resultText);

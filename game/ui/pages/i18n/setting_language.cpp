@@ -1,5 +1,6 @@
 #include "game/ui/pages/i18n/setting_language.h"
 
+#include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
@@ -19,8 +20,8 @@ void LanguageItem::Click() {
                          DialogPage::Handler([chosen] {
                              if (Zarn::LanguageManager::Exist())
                                  Zarn::LanguageManager::Inst()->SetLanguage(chosen);
-                             // PENDING(startup/scenes): LevelManager.SwitchLanguage, which reloads the hangar
-                             // through the transition scene so every page is made again in the new language
+                             // The hangar is loaded again, so that every page is made in the new language.
+                             Zarn::LevelManager::SwitchLanguage();
                          }),
                          true, true);
     }
