@@ -228,6 +228,7 @@ TEST_F(ChestProbabilities, BlueprintRowsLessTheirCardsThenCardRowsAndSurplusRows
 } // namespace
 
 #include "game/chests/pages/chest_bubble.h"
+#include "game/chests/pages/chest_item.h"
 
 namespace {
 
@@ -259,6 +260,10 @@ TEST_F(ChestBubbleRows, RowsAChestDoesNotFillAreSwitchedOff) {
     EXPECT_FALSE(bubble.BlueprintItem().GetItem(0)->Active());
     EXPECT_FALSE(bubble.BlueprintItem().GetItem(1)->Active());
     EXPECT_EQ(bubble.BPCardState(), -1);
+
+    ZarnGUI::ChestItem item;
+    item.SetUp(12, 1);
+    EXPECT_EQ(item.BpAmount(), 8);
 }
 
 } // namespace
