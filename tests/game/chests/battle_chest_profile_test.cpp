@@ -97,3 +97,21 @@ TEST_F(BattleChestProfileTest, AMalformedTextKeepsWhatWasReadAndLogsIt) {
 }
 
 } // namespace
+
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
+namespace {
+
+TEST_F(BattleChestProfileTest, AChestIsTitledByItsMissionElseByItsLeague) {
+    using Zarn::LanguageManager;
+    using Zarn::UIDataUtils;
+    Profile()->LoadProfile(R"({"slots":{"s1":{"st":1,"q":12,"lg":3,"ml":0},"s2":{"st":1,"q":12,"lg":3,"ml":7}}})");
+    EXPECT_EQ(UIDataUtils::GetChestLeagueTitle(Profile()->GetBattleChest("s1").get()),
+              LanguageManager::GetValue("RankLevel", 3));
+    EXPECT_EQ(UIDataUtils::GetChestLeagueTitle(Profile()->GetBattleChest("s2").get()),
+              LanguageManager::GetValue("MissionLevel", 7));
+    EXPECT_EQ(UIDataUtils::GetChestLeagueTitle(nullptr), "");
+}
+
+} // namespace
