@@ -31,6 +31,21 @@ public:
     static void LoadTempChestContent(std::string_view jsonContent);
     /// The list itself, not a copy.
     static RewardListPtr GetTempChestContent();
+
+    /// The reward of a reply's "_EtcRwd", shown by the route its "tag" names ("dailyGift",
+    /// "Champions", "OA", "stg", "Mail" and "OA_New"; any other tag the general route). Text that
+    /// is no JSON object shows nothing.
+    static void LoadEtcRwd(std::string_view jsonContent);
+    static void GeneralDisplayRewardResponse(const engine::ValueDict& dic);
+    /// Blueprints are revealed one by one; anything else goes straight to the summary.
+    static void DisplayGeneralRewardContent(const RewardList& content);
+    static void DisplayChampionsRwd(const engine::ValueDict& dict);
+    static void DisplayOAResponseRwd(const engine::ValueDict& dic);
+    static void ReceiveOAStageEtcRwd(const engine::ValueDict& dic);
+    static void ReceiveDailyGiftEtcRwd(const engine::ValueDict& dic);
+    /// Attachments summed by kind and id, the chests under "@BX" by their contents, surpluses last.
+    static void DisplayMailResponseRwd(const engine::ValueDict& rewardDic);
+    static RewardList MergeMailRewards(const engine::ValueDict& rewardDic);
 };
 
 } // namespace Zarn

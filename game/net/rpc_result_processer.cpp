@@ -96,7 +96,8 @@ void RPCResultProcesser::ImportGameData(const JsonRPCResult& reply) {
     // PENDING(activity): the invitation profile loads the reply
     if (const engine::Value* content = reply.TryGetValue("TempChestContent"))
         RewardResponseHandler::LoadTempChestContent(content->ToString());
-    // PENDING(chests): "_EtcRwd" goes to the extra-reward display
+    if (const engine::Value* reward = reply.TryGetValue("_EtcRwd"))
+        RewardResponseHandler::LoadEtcRwd(reward->ToString());
     if (const engine::Value* record = reply.TryGetValue("PageRecord")) {
         if (const auto dict = record->AsDict())
             ProfileMgr::PageRecordProfile()->Load(dict.get());

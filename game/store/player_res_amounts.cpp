@@ -1,5 +1,6 @@
 #include "game/store/player_res_amounts.h"
 
+#include "game/chests/battle_chest_profile.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -20,10 +21,8 @@ std::int32_t PlayerResAmounts::GetResAmount(std::string_view resId) const {
     if (category == CostCategory::PrototypeModules) {
         return ProfileMgr::PartsProfile()->GetPartNum(resId);
     }
-    if (resId == "CKey") {
-        // PENDING(chests): chest keys from the battle-chest profile
-        return 0;
-    }
+    if (resId == "CKey")
+        return ProfileMgr::Get<BattleChestProfile>()->GetOwnKeyAmt();
     if (resId == "F_Medal") {
         // PENDING(missions): medals are the completed pilot-academy tasks
         return 0;

@@ -22,6 +22,13 @@ std::int64_t GameCall::IntArg(std::size_t index) const {
     return value.Get<std::int64_t>();
 }
 
+bool GameCall::BoolArg(std::size_t index) const {
+    const engine::Value& value = Arg(index);
+    if (!value.Is<bool>())
+        Fail(GameCode::kDataError, _method + ": argument " + std::to_string(index) + " is no boolean");
+    return value.Get<bool>();
+}
+
 const engine::ValueDict& GameCall::DictArg(std::size_t index) const {
     const auto dict = Arg(index).AsDict();
     if (!dict)

@@ -52,6 +52,7 @@ public:
     /// Argument `index` of the expected type; a missing or mistyped one fails with kDataError.
     const std::string& TextArg(std::size_t index) const;
     std::int64_t IntArg(std::size_t index) const;
+    bool BoolArg(std::size_t index) const;
     const engine::ValueDict& DictArg(std::size_t index) const;
 
     /// The caller's player; fails when the method needs one and there is none.

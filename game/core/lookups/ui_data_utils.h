@@ -13,6 +13,8 @@
 
 namespace Zarn {
 
+class BattleChest;
+
 enum class EquipmentNature : std::int32_t;
 enum class EquipmentRarity : std::int32_t;
 enum class EquipmentType : std::int32_t;
@@ -176,7 +178,9 @@ public:
     static std::string GetRankItemBKGIcon(std::int32_t rowIndex, bool ownRow);
     /// "NoData" for no start; else the season's half-month title with the start's year and month.
     static std::string GetSeasonTime(std::string_view seasonStart);
-    // PENDING(chests): GetChestLeagueTitle, "MissionLevel" or "RankLevel" of a battle chest's slot and league
+    /// "MissionLevel" of the mission the slot's chest was won at, else "RankLevel" of its league;
+    /// empty for no chest.
+    static std::string GetChestLeagueTitle(const BattleChest* chest);
     static std::string GetBattleChestBgIcon(std::int32_t slotState, bool countingDown);
     static std::string GetFluencyIcon(ServerState state);
     static std::string GetFluencyIcon(std::int32_t fluency);

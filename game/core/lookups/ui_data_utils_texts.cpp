@@ -1,6 +1,9 @@
 #include "game/core/lookups/ui_data_utils.h"
 
 #include "engine/base/number_parse.h"
+#include "game/chests/battle_chest.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
@@ -64,6 +67,17 @@ std::string UIDataUtils::GetPlaneCharRequirePlaneNatureName(std::int32_t nature)
     if (nature < 1 || nature > static_cast<std::int32_t>(kNatureKeys.size()))
         return "";
     return Text(kNatureKeys[static_cast<std::size_t>(nature - 1)]);
+}
+
+std::string UIDataUtils::GetChestLeagueTitle(const BattleChest* chest) {
+    if (chest == nullptr)
+        return "";
+    const std::int32_t missionId = ProfileMgr::LocalUserProfile()->GetBattleChestSlotMissionID(chest->slotId);
+    if (missionId > 0)
+        return LanguageManager::GetValue("MissionLevel", missionId);
+    if (chest->missionLev != 0)
+        return LanguageManager::GetValue("MissionLevel", chest->missionLev);
+    return LanguageManager::GetValue("RankLevel", chest->league);
 }
 
 std::string UIDataUtils::GetSeasonTime(std::string_view seasonStart) {

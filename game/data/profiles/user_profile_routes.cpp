@@ -1,5 +1,6 @@
 #include "game/data/profiles/user_profile_routes.h"
 
+#include "game/chests/battle_chest_profile.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/game_function_profile.h"
 #include "game/data/profiles/misc_res_profile.h"
@@ -78,8 +79,9 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"MapStatus", &LoadJson<MapBuildingProfile>},
     {"Equipment", &LoadEquipment},
     {"SpareEquipment", &LoadSpareEquipment},
+    {"BattleChest", &LoadJson<BattleChestProfile>},
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
-    // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest", "BattleChest".
+    // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest".
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",

@@ -4,6 +4,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/script/script_state.h"
 #include "services/core/crypto.h"
+#include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/player_exp.h"
@@ -139,6 +140,9 @@ void CalcBattleResult(GameCall& call) {
         map.WinBattle(posId->ToString(), IntOf(*status, "MissionID"));
         map.Save();
     }
+    // A won battle puts a chest into the first empty slot.
+    if (IntOf(*reward, "#Win") == 1)
+        BattleChestAward::AwardWonBattle(call, IntOf(*status, "MissionID"));
     db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
                {player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds()});
     call.Reply().Set("Result", resultText);

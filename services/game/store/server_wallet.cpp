@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kGold = "gold";
 constexpr std::string_view kDiamond = "diamond";
+constexpr std::string_view kChestKey = "CKey";
 
 /// The profile key that holds an id other than gold and diamonds.
 const char* HoldingKey(std::string_view resId) {
@@ -20,7 +21,6 @@ const char* HoldingKey(std::string_view resId) {
     case CostCategory::PrototypeModules:
         return "Parts";
     default:
-        // PENDING(chests): chest keys are the battle-chest profile's own amount, not a misc resource
         return "MiscRes";
     }
 }
@@ -37,6 +37,9 @@ std::int32_t ReadAmount(const engine::Value* value) {
 
 std::int32_t ServerWallet::GetResAmount(std::string_view resId) const {
     const engine::ValueDict& profile = _call.Player().profile;
+    // Chest keys are counted in the chest slots' record ("kc"), where the client reads them.
+    if (resId == kChestKey)
+        return ReadAmount(ProfileJson::ReadObject(profile, "BattleChest").Find("kc"));
     if (resId == kGold)
         return ReadAmount(profile.Find("Gold"));
     if (resId == kDiamond)
@@ -91,6 +94,12 @@ void ServerWallet::SetAmount(const std::string& resId, std::int32_t amount) {
     }
     if (resId == kDiamond) {
         _call.SetProfile("Diamond", amount);
+        return;
+    }
+    if (resId == kChestKey) {
+        engine::ValueDict chests = ProfileJson::ReadObject(_call.Player().profile, "BattleChest");
+        chests.Set("kc", amount);
+        ProfileJson::Write(_call, "BattleChest", std::move(chests));
         return;
     }
     const char* key = HoldingKey(resId);

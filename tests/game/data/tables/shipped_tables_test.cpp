@@ -2,6 +2,10 @@
 #include "engine/device/paths.h"
 #include "engine/reflect/type_info.h"
 #include "game/battle/flight/fly_controller_param.h"
+#include "game/chests/tables/chest_cfg_data.h"
+#include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/chests/tables/mode_chest_reward_cfg_data.h"
+#include "game/chests/tables/special_chest_data_cfg_data.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -45,6 +49,10 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetMiscCfgData();
     CfgDataCollection::GetAnimationCfgData();
     CfgDataCollection::GetMarkMiscCfg();
+    CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>();
+    CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
+    CfgDataCollection::GetTextCfg<Zarn::ChestLeagueCfgData>();
+    CfgDataCollection::GetTextCfg<Zarn::SpecialChestDataCfgData>();
     EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::FlyControllerParam>()->Dict().Count() == 0);
     auto exp = CfgDataCollection::GetExpCfgData();
     for (const auto& entry : log.Entries())

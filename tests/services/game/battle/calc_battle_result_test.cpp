@@ -47,10 +47,18 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     // Two kills of AI level 1 (14 each) and the victory of level 1 (75).
     EXPECT_EQ(paid.At("Gold").ToInt32(), gold + 14 + 14 + 75);
     EXPECT_GT(paid.At("Exp").ToInt32(), 0);
+    // The first mission's win brings the first wooden chest into the first slot.
+    const auto chests = engine::Json::Parse(paid.At("BattleChest").ToString()).AsDict();
+    ASSERT_NE(chests, nullptr);
+    const auto first = chests->At("slots").AsDict()->At("s1").AsDict();
+    EXPECT_EQ(first->At("q").ToInt32(), 201);
+    EXPECT_EQ(first->At("st").ToInt32(), 1);
+    EXPECT_EQ(first->At("sn").ToInt32(), 60);
 
     const auto again = Post(2, "fedcba9876543210fedcba9876543210");
     ASSERT_EQ(again.At("code").ToInt32(), 0) << "a repost is accepted";
     EXPECT_FALSE(again.Contains("Gold")) << "and pays nothing more";
+    EXPECT_FALSE(again.Contains("BattleChest")) << "nor brings another chest";
     const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
     EXPECT_EQ(login.At("Gold").ToInt32(), gold + 103);
 }

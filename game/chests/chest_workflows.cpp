@@ -1,0 +1,41 @@
+#include "game/chests/chest_workflows.h"
+
+#include "game/chests/battle_chest_profile.h"
+#include "game/chests/pages/pop_page_chest_open.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/ui/pages/page_mgr.h"
+
+#include "engine/reflect/convert.h"
+
+#include <memory>
+
+namespace Zarn {
+
+void ChestWorkflows::Workflow_OpenChestReward(std::int32_t chestId, Action openAction, Action closeAction) {
+    if (chestId <= 0) {
+        if (openAction)
+            openAction();
+        return;
+    }
+    ZarnGUI::PageParam param;
+    param.Set("chestId", engine::Value(chestId));
+    param.Set("onShow", ZarnGUI::PopPage_ChestOpen::ActionValue(openAction));
+    param.Set("handle", ZarnGUI::PopPage_ChestOpen::ActionValue(closeAction));
+    ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestOpen", &param);
+}
+
+void ChestWorkflows::Workflow_ShowRewardBalance(const RewardList& content, Action closeAction) {
+    ZarnGUI::PageParam param;
+    param.Set("rewardContent", engine::ToValue(std::make_shared<RewardList>(content)));
+    param.Set("handle", ZarnGUI::PopPage_ChestOpen::ActionValue(closeAction));
+    ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestBalance", &param);
+}
+
+void ChestWorkflows::Workflow_OpenBattleChest(const std::string& slotId, bool useKey) {
+    const auto chest = ProfileMgr::Get<BattleChestProfile>()->GetBattleChest(slotId);
+    if (chest == nullptr)
+        return;
+    Workflow_OpenChestReward(chest->chestId, [slotId, useKey] { BattleChestProfile::OpenChest(slotId, useKey); }, {});
+}
+
+} // namespace Zarn

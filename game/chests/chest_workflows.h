@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/delegate.h"
+
+#include "game/chests/reward_content_item.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zarn {
+
+/// The ways a chest is opened from a page: the opening page over an open action, and a battle
+/// chest's slot opened through it.
+class ChestWorkflows {
+public:
+    using Action = engine::Delegate<void()>;
+
+    /// Shows the opening page, which runs `openAction` and, at its end, `closeAction`; a chest
+    /// id below 1 has no picture to play, so the open action runs at once without the page.
+    static void Workflow_OpenChestReward(std::int32_t chestId, Action openAction, Action closeAction);
+    /// The summary page over the rewards, running `closeAction` when it closes.
+    static void Workflow_ShowRewardBalance(const RewardList& content, Action closeAction);
+    /// Opens the slot's chest (with keys or not) under the opening page.
+    static void Workflow_OpenBattleChest(const std::string& slotId, bool useKey);
+};
+
+} // namespace Zarn

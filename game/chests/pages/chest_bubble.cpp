@@ -1,0 +1,64 @@
+#include "game/chests/pages/chest_bubble.h"
+
+#include "game/chests/tables/chest_cfg_data.h"
+#include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+namespace ZarnGUI {
+
+void ChestBubble::OnBringIn() {
+    // PENDING(ui/pages): the bubble's placement by "direction" beside the tapped element
+    Param.TryPopGet<std::string>("direction");
+    OnRefresh();
+}
+
+void ChestBubble::OnRefresh() {
+    const std::int32_t chestId = Param.TryGet<std::int32_t>("ChestId");
+    if (!Param.ContainsKey("LeagueLevel")) {
+        // PENDING(missions): the pilot academy's sum boxes, by their position index
+        return;
+    }
+    ShowChest(chestId, Param.TryGet<std::int32_t>("LeagueLevel", 1));
+}
+
+void ChestBubble::ShowChest(std::int32_t chestId, std::int32_t leagueLevel) {
+    _chestId = chestId;
+    _privateFreeOpenProperty.SetValue(chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId());
+    // PENDING(world): the territory chest (301) shows its league's contents from the territory chest table
+    const auto leagues = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestLeagueCfgData>();
+    const auto chests = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>();
+    using Zarn::LanguageManager;
+    Zarn::UIBindingHelper::GetItem(0, _privateBubbleInfoItemList)
+        ->SetUp(leagues->GetRewardGoldAmountRangeByLeague(leagueLevel, chestId), LanguageManager::GetValue("Gold"),
+                "RW_Icon_Gold");
+    Zarn::UIBindingHelper::GetItem(1, _privateBubbleInfoItemList)
+        ->SetUp(leagues->GetRewardChipAmountRangeByLeague(leagueLevel, chestId),
+                LanguageManager::GetValue("CostName_T1"), "RW_Icon_chip");
+    Zarn::UIBindingHelper::GetItem(2, _privateBubbleInfoItemList)
+        ->SetUp(leagues->GetRewardBlueprintAmountByLeague(leagueLevel, chestId), LanguageManager::GetValue("Blueprint"),
+                "RW_Icon_Blueprint_Gray");
+    for (int row = 3; row < _privateBubbleInfoItemList.Count(); ++row)
+        _privateBubbleInfoItemList.GetItem(row)->SetActive(false);
+    const auto guaranteed = chests->CalcAtLeastRewardBlueprint(chestId, leagueLevel);
+    _privateBpActiveProperty.SetValue(!guaranteed.empty());
+    _privateBPCardStateProperty.SetValue(chests->HasBpCardProb(chestId, leagueLevel));
+    _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(chestId));
+    for (int row = 0; row < _privateBlueprintItem.Count(); ++row)
+        _privateBlueprintItem.GetItem(row)->SetActive(false);
+    int row = 0;
+    for (const auto& [category, count] : guaranteed)
+        Zarn::UIBindingHelper::GetItem(row++, _privateBlueprintItem)->SetUp(category, count);
+}
+
+void ChestBubble::ClickPropInfo() {
+    PageParam param;
+    param.Set("ChestId", engine::Value(_chestId));
+    PageMgr::ShowPopPage("PopPage_PropInfoPage", &param);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,29 @@
+#include "game/chests/pages/chest_item.h"
+
+#include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+namespace ZarnGUI {
+
+void ChestItem::SetUp(std::int32_t chestId, std::int32_t leagueLevel) {
+    _chestId = chestId;
+    _leagueLevel = leagueLevel;
+    _privateChestIconProperty.SetValue(Zarn::UIDataUtils::GetChestIcon(chestId));
+    _privateBpAmountProperty.SetValue(
+        Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestLeagueCfgData>()->GetRewardBlueprintAmountByLeague(leagueLevel,
+                                                                                                          chestId));
+}
+
+void ChestItem::Click() {
+    // PENDING(ui/pages): the bubble placed below the item, and the league of the player's medals for -1
+    PageParam param;
+    param.Set("ChestId", engine::Value(_chestId));
+    param.Set("LeagueLevel", engine::Value(_leagueLevel));
+    param.Set("direction", engine::Value(std::string("bottom")));
+    PageMgr::ShowBubblePage("ChestBubble", &param);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,26 @@
+#include "game/chests/pages/infobar.h"
+
+namespace ZarnGUI {
+
+void Infobar::Set(const std::string& key, const std::string& icon) {
+    if (!Active())
+        return;
+    SetKey(key);
+    SetIcon(icon);
+}
+
+void Infobar::SetUp(const Zarn::IntValueRange& range, const std::string& key, const std::string& icon,
+                    const ValueFunc& valueFunc) {
+    SetActive(range.max > 0);
+    _privateValueProperty.SetValue(valueFunc ? valueFunc()
+                                             : std::to_string(range.min) + "-" + std::to_string(range.max));
+    Set(key, icon);
+}
+
+void Infobar::SetUp(int amount, const std::string& key, const std::string& icon, const ValueFunc& valueFunc) {
+    SetActive(amount > 0);
+    _privateValueProperty.SetValue(valueFunc ? valueFunc() : "x" + std::to_string(amount));
+    Set(key, icon);
+}
+
+} // namespace ZarnGUI

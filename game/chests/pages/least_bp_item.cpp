@@ -1,0 +1,18 @@
+#include "game/chests/pages/least_bp_item.h"
+
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/planes/catalogue/plane_category.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+
+namespace ZarnGUI {
+
+void LeastBpItem::SetUp(const std::string& category, int count) {
+    _privateBpNumProperty.SetValue("x" + std::to_string(count));
+    _privateBpNameProperty.SetValue(Zarn::LocalizeUtils::GetBpTypeName(std::string_view(category)));
+    _privateBpIconProperty.SetValue(Zarn::UIDataUtils::GetFreeChestBlueprintIcon(std::string_view(category)));
+    if (const auto parsed = Zarn::ParsePlaneCategory(category))
+        _privateBpColorProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIconColor(*parsed));
+    _privateActiveProperty.SetValue(true);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,123 @@
+#include "game/chests/pages/pop_page_chest_open.h"
+
+#include "engine/base/log.h"
+#include "engine/reflect/convert.h"
+#include "engine/scene/time.h"
+#include "game/chests/reward_response_handler.h"
+#include "game/core/base/messenger.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/pages/page_mgr.h"
+
+namespace ZarnGUI {
+namespace {
+
+PopPage_ChestOpen::Action ActionOf(PageParam& param, std::string_view key) {
+    engine::Value value;
+    if (!param.TryGetValue(key, value) || value.IsNone())
+        return {};
+    return engine::FromValue<PopPage_ChestOpen::Action>(value);
+}
+
+} // namespace
+
+engine::Value PopPage_ChestOpen::ActionValue(const Action& action) {
+    return action.IsSet() ? engine::ToValue(action) : engine::Value();
+}
+
+void PopPage_ChestOpen::OnCreate() {}
+
+void PopPage_ChestOpen::OnBringIn() {
+    if (!_listening) {
+        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_ChestOpen::OnUserProfileUpdate});
+        _listening = true;
+    }
+    _handle = ActionOf(Param, "handle");
+    if (Param.ContainsKey("chestId")) {
+        _chestId = Param.TryPopGet<std::int32_t>("chestId");
+        const Action open = ActionOf(Param, "onShow");
+        Param.Remove("onShow");
+        if (open) {
+            // What the previous reply left must not pass for this chest's contents.
+            Zarn::RewardResponseHandler::GetTempChestContent()->clear();
+            open();
+        }
+        _privateChestIconProperty.SetValue(Zarn::UIDataUtils::GetChestIcon(_chestId));
+        _requestTime = engine::Time::UnscaledTime();
+        _gotResponse = false;
+    }
+    PlayChestAnimation();
+    // PENDING(audio): the UI sound "ChestDown"
+}
+
+void PopPage_ChestOpen::OnDismiss(bool destroyed) {
+    if (_listening) {
+        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_ChestOpen::OnUserProfileUpdate});
+        _listening = false;
+    }
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void PopPage_ChestOpen::OnUserProfileUpdate() {
+    _gotResponse = true;
+}
+
+PopPage_ChestOpen::Action PopPage_ChestOpen::TakeHandle() {
+    Action handle = _handle;
+    _handle = {};
+    Param.Remove("handle");
+    return handle;
+}
+
+bool PopPage_ChestOpen::CheckReply() {
+    if (_gotResponse)
+        return true;
+    if (engine::Time::UnscaledTime() - _requestTime > MaxWaitRequestSec) {
+        engine::Log::Warning("获取服务端回调超时,关闭界面!");
+        ExitOnError();
+    }
+    return false;
+}
+
+void PopPage_ChestOpen::OnTapChest() {
+    if (!CheckReply())
+        return;
+    ShowContents("PopPage_ChestInclude");
+}
+
+void PopPage_ChestOpen::OnTapSkip() {
+    if (!_gotResponse) {
+        // A skip before the reply ends the page as an error does, so the caller's hold is let go.
+        if (Shown)
+            ExitOnError();
+        return;
+    }
+    ShowContents("PopPage_ChestBalance");
+}
+
+void PopPage_ChestOpen::ShowContents(const std::string& pageName) {
+    const Zarn::RewardListPtr content = Zarn::RewardResponseHandler::GetTempChestContent();
+    if (content->empty()) {
+        ExitOnError();
+        return;
+    }
+    const Action handle = TakeHandle();
+    Hide(false);
+    PageParam param;
+    param.Set("rewardContent", engine::ToValue(content));
+    param.Set("handle", ActionValue(handle));
+    param.Set("isChest", engine::Value(true));
+    PageMgr::ShowTipPage(pageName, &param);
+}
+
+void PopPage_ChestOpen::ExitOnError() {
+    const Action handle = TakeHandle();
+    Hide(false);
+    if (handle)
+        handle();
+}
+
+void PopPage_ChestOpen::PlayChestAnimation() {
+    // PENDING(chests): the chest's jump, turn, fade and growth from the page's layout
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/game/game_call.h"
+
+#include <cstdint>
+
+namespace Zarn::Services {
+
+/// The chest a won battle puts into the player's first empty slot, drawn as the client draws
+/// it: the first mission's wooden chests, otherwise the campaign draw over the pity counters
+/// kept in the chest record. With every slot full the battle brings no chest.
+class BattleChestAward {
+public:
+    /// The chest id awarded, or 0.
+    static std::int32_t AwardWonBattle(GameCall& call, std::int32_t missionId);
+};
+
+} // namespace Zarn::Services

@@ -1,0 +1,194 @@
+// The chest slots on the server: buying a slot, starting a chest's timer, queueing it behind the
+// chest that unlocks, and opening it (free once ready, early for diamonds or chest keys), with
+// the draw of its contents from the chest tables.
+#include "services/game/chests/battle_chest_record.h"
+#include "services/game/game_call.h"
+#include "services/game/game_methods.h"
+#include "services/game/profile_json.h"
+#include "services/game/season/season_calendar.h"
+#include "services/game/store/server_wallet.h"
+#include "services/server_context.h"
+
+#include "engine/base/json.h"
+#include "game/chests/tables/chest_cfg_data.h"
+#include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/catalogue/plane_category.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace Zarn::Services {
+namespace {
+
+double Now(GameCall& call) {
+    return static_cast<double>(call.Server().Clock().NowSeconds());
+}
+
+std::int32_t Draw(std::mt19937& random, const IntValueRange& range) {
+    if (range.max <= range.min)
+        return range.min;
+    return std::uniform_int_distribution<std::int32_t>(range.min, range.max)(random);
+}
+
+std::mt19937& Random() {
+    static std::mt19937 random{std::random_device{}()};
+    return random;
+}
+
+void PurchaseBattleChestSlot(GameCall& call) {
+    const std::string& slotId = call.TextArg(0);
+    BattleChestRecord record(call);
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    std::int32_t price = 0;
+    if (slotId == "s5")
+        price = misc->Slot5Price();
+    else if (slotId == "s6")
+        price = misc->Slot6Price();
+    else
+        Fail(GameCode::kDataError, "the slot " + slotId + " is not for sale");
+    if (record.Slot(slotId) != nullptr)
+        Fail(BattleChestRecord::kSlotOwned, "the slot " + slotId + " is yours already");
+    if (slotId == "s6" && record.Slot("s5") == nullptr)
+        Fail(GameCode::kDataError, "the slot s5 comes before s6");
+    ServerWallet(call).Pay({{"diamond", price}}, false);
+    record.AddSlot(slotId);
+    record.Save();
+}
+
+void UnlockBattleChest(GameCall& call) {
+    const std::string& slotId = call.TextArg(0);
+    BattleChestRecord record(call);
+    engine::ValueDict& chest = record.ChestIn(slotId);
+    if (BattleChestRecord::IntOf(chest, "st") != BattleChestRecord::kGot)
+        Fail(BattleChestRecord::kChestStarted, "the chest in " + slotId + " is unlocking already");
+    const double now = Now(call);
+    if (record.AnyCountingDown(now))
+        Fail(BattleChestRecord::kOtherUnlocking, "another chest is unlocking");
+    // PENDING(store): the VIP and acceleration rates shorten "sn" as the client shows it
+    chest.Set("st", BattleChestRecord::kTiming);
+    chest.Set("tm", now);
+    chest.Set("wt", 0);
+    record.Save();
+}
+
+/// The season manual's privilege: a ticket of the season running now.
+bool HasPrivilege(GameCall& call, double now) {
+    const engine::ValueDict manual = ProfileJson::ReadObject(call.Player().profile, "SznMan");
+    return BattleChestRecord::IntOf(manual, "ti") >= 1 &&
+           BattleChestRecord::IntOf(manual, "id") == SeasonCalendar::SeasonIdAt(now);
+}
+
+void JoinUnlockQueue(GameCall& call) {
+    const std::string& slotId = call.TextArg(0);
+    BattleChestRecord record(call);
+    engine::ValueDict& chest = record.ChestIn(slotId);
+    if (BattleChestRecord::IntOf(chest, "st") != BattleChestRecord::kGot)
+        Fail(BattleChestRecord::kChestStarted, "the chest in " + slotId + " is unlocking already");
+    const double now = Now(call);
+    if (!HasPrivilege(call, now))
+        Fail(BattleChestRecord::kNoPrivilege, "the unlock queue needs the season privilege");
+    // The chest waits until every started chest has finished, then counts its own time.
+    const double end = record.QueueEnd(now);
+    chest.Set("st", BattleChestRecord::kTiming);
+    chest.Set("tm", now);
+    chest.Set("wt", static_cast<std::int32_t>(std::ceil(end - now)));
+    record.Save();
+}
+
+/// The contents of a chest of the league, as a reward dictionary, added to the player's holdings.
+engine::ValueDict GrantContents(GameCall& call, std::int32_t chestId, std::int32_t league) {
+    const auto leagues = CfgDataCollection::GetTextCfg<ChestLeagueCfgData>();
+    const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
+    std::mt19937& random = Random();
+    ServerWallet wallet(call);
+    engine::ValueDict reward;
+    const std::int32_t gold = Draw(random, leagues->GetRewardGoldAmountRangeByLeague(league, chestId));
+    const std::int32_t chips = Draw(random, leagues->GetRewardChipAmountRangeByLeague(league, chestId));
+    wallet.Add({"gold", gold});
+    wallet.Add({"T1", chips});
+    if (gold > 0)
+        reward.Set("JB", gold);
+    if (chips > 0)
+        reward.Set("XP", chips);
+    // Blueprints: each class's share rounded down, the rest to the commonest class, each class's
+    // blueprints to one open plane of it.
+    const std::int32_t total = leagues->GetRewardBlueprintAmountByLeague(league, chestId);
+    auto split = chests->CalcAtLeastRewardBlueprint(chestId, league);
+    std::int32_t given = 0;
+    for (const auto& [category, count] : split)
+        given += count;
+    if (total > given) {
+        if (split.empty())
+            split.emplace_back("C", 0);
+        split.front().second += total - given;
+    }
+    const auto catalogue = CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>();
+    engine::ValueDict blueprints = ProfileJson::ReadObject(call.Player().profile, "Blueprint");
+    bool anyBlueprint = false;
+    for (const auto& [categoryName, count] : split) {
+        const auto category = ParsePlaneCategory(categoryName);
+        if (!category || count < 1)
+            continue;
+        const std::vector<std::string> planes = catalogue->GetOpenPlaneList(*category);
+        if (planes.empty())
+            continue;
+        const std::string& plane = planes[std::uniform_int_distribution<std::size_t>(0, planes.size() - 1)(random)];
+        const engine::Value* held = blueprints.Find(plane);
+        const std::int32_t before = held != nullptr ? held->TryToInt32().value_or(0) : 0;
+        blueprints.Set(plane, before + count);
+        const std::string key = "BP_" + plane;
+        const engine::Value* listed = reward.Find(key);
+        reward.Set(key, (listed != nullptr ? listed->ToInt32() : 0) + count);
+        anyBlueprint = true;
+    }
+    // PENDING(chests): blueprints of a plane at its highest level turn into gold ("ExBp_")
+    if (anyBlueprint)
+        ProfileJson::Write(call, "Blueprint", std::move(blueprints));
+    return reward;
+}
+
+/// Opens a chest: free once its time is up, and the player's first chest always; otherwise
+/// for chest keys (one per "dt" seconds left) or diamonds (one per started ten minutes). The
+/// tutorial's method prices a chest the same way, so that it opens nothing for free.
+void OpenChest(GameCall& call) {
+    const std::string& slotId = call.TextArg(0);
+    const bool useKey = call.BoolArg(1);
+    BattleChestRecord record(call);
+    engine::ValueDict& chest = record.ChestIn(slotId);
+    const double now = Now(call);
+    const double left = BattleChestRecord::SecondsLeft(chest, now);
+    const std::int32_t chestId = BattleChestRecord::IntOf(chest, "q");
+    const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
+    ServerWallet wallet(call);
+    if (left > 0.0) {
+        const bool firstChest = chestId == CfgDataCollection::GetMiscCfgData()->FirstChestId();
+        if (firstChest) {
+            // The hangar guide's first chest opens without a price.
+        } else if (useKey) {
+            wallet.Pay({{"CKey", chests->GetNeedKeyAmt(left)}}, false);
+        } else {
+            wallet.Pay({{"diamond", static_cast<std::int32_t>(std::ceil(static_cast<float>(left) / 600.0F))}}, false);
+        }
+    }
+    const engine::ValueDict reward = GrantContents(call, chestId, BattleChestRecord::IntOf(chest, "lg"));
+    chest = engine::ValueDict();
+    chest.Set("st", BattleChestRecord::kEmpty);
+    if (chestId == BattleChestRecord::kFirstWoodenChest)
+        record.MarkFirstWoodenChest();
+    record.Save();
+    call.Reply().Set("TempChestContent",
+                     engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
+}
+
+const GameMethod kPurchaseBattleChestSlot("BattleChestLogic:PurchaseBattleChestSlot", &PurchaseBattleChestSlot);
+const GameMethod kUnlockBattleChest("BattleChestLogic:UnlockBattleChest", &UnlockBattleChest);
+const GameMethod kJoinUnlockQueue("BattleChestLogic:JoinUnlockQueue", &JoinUnlockQueue);
+const GameMethod kOpenBattleChest("BattleChestLogic:OpenBattleChest", &OpenChest);
+const GameMethod kOpenBattleChestInTutorial("BattleChestLogic:OpenBattleChestInTutorial", &OpenChest);
+
+} // namespace
+} // namespace Zarn::Services
