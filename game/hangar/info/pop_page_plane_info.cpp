@@ -173,6 +173,8 @@ void PopPage_PlaneInfo::Refresh() {
         _privateCostValProperty.SetValue(cost.CostValue);
         _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
         _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, false));
+        _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
+        _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
         Zarn::PlaneAttrCalc calc;
         Zarn::PlaneAttrDisplay::SetUp(calc, _planeCode, state == PlaneState::Owner);
         _privateAgilityProperty.SetValue(General(calc.GetAttr(PlaneAttrType::Agility)));

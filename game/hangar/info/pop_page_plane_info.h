@@ -39,6 +39,8 @@ public:
     std::string PlaneLockCondition() const { return _privatePlaneLockConditionProperty.Value; }
     std::int32_t CostVal() const { return _privateCostValProperty.Value; }
     std::string CostIcon() const { return _privateCostIconProperty.Value; }
+    /// The price is in gold (else in gems).
+    bool CostIsGold() const { return _privateCostIsGoldProperty.Value; }
     bool MoneyEnough() const { return _privateMoneyEnoughProperty.Value; }
     bool IsViewMode() const { return _privateIsViewModeProperty.Value; }
     bool CanSwitch() const { return _privateCanSwitchProperty.Value; }
@@ -94,6 +96,7 @@ private:
     Zarn::Property<std::string> _privatePlaneLockConditionProperty;
     Zarn::IntProperty _privateCostValProperty;
     Zarn::Property<std::string> _privateCostIconProperty;
+    Zarn::BoolProperty _privateCostIsGoldProperty;
     Zarn::BoolProperty _privateMoneyEnoughProperty;
     Zarn::BoolProperty _privateIsViewModeProperty;
     Zarn::BoolProperty _privateCanSwitchProperty;

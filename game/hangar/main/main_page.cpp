@@ -204,6 +204,7 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
     _privateCostValProperty.SetValue(cost.CostValue);
     _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
     _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, false));
+    _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
     _categoryPlanes =
         Zarn::Han::Exist() ? Zarn::Han::Inst()->GetDisplayPlanes(CurCategoryIndex) : std::vector<std::string>{};
     RefreshNewUnlockPlaneFlag();

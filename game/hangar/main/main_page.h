@@ -58,6 +58,8 @@ public:
     std::string PlaneLockCondition() const { return _privatePlaneLockConditionProperty.Value; }
     std::int32_t CostVal() const { return _privateCostValProperty.Value; }
     std::string CostIcon() const { return _privateCostIconProperty.Value; }
+    /// The price is in gold (else in gems).
+    bool CostIsGold() const { return _privateCostIsGoldProperty.Value; }
     bool MoneyEnough() const { return _privateMoneyEnoughProperty.Value; }
     bool NewUnlockPlane() const { return _privateNewUnlockPlaneProperty.Value; }
     bool IsThemePlane() const { return _privateIsThemePlaneProperty.Value; }
@@ -135,6 +137,7 @@ private:
     Zarn::Property<std::string> _privatePlaneLockConditionProperty;
     Zarn::IntProperty _privateCostValProperty;
     Zarn::Property<std::string> _privateCostIconProperty;
+    Zarn::BoolProperty _privateCostIsGoldProperty;
     Zarn::BoolProperty _privateMoneyEnoughProperty;
     Zarn::BoolProperty _privateNewUnlockPlaneProperty;
     Zarn::BoolProperty _privateIsThemePlaneProperty;
