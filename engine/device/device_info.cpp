@@ -1,5 +1,9 @@
 #include "engine/device/device_info.h"
 
+#include "engine/base/log.h"
+
+#include <SDL.h>
+
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -82,6 +86,19 @@ std::string DeviceInfo::Country() {
     for (char& c : country)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return country;
+}
+
+bool DeviceInfo::OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Warning("not opened, no web address: " + url);
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
+        Log::Info("no desktop to open " + url + " on");
+        return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
 }
 
 bool DeviceInfo::InternetReachable() {

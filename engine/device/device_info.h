@@ -30,6 +30,9 @@ public:
     static std::string Country();
     /// Whether some network other than loopback is up; it says nothing of a given server.
     static bool InternetReachable();
+    /// Hands an http or https address to the desktop's browser; false, with nothing opened, for
+    /// any other address or where there is no desktop to open it on (a headless run).
+    static bool OpenUrl(const std::string& url);
     /// Named properties of the system, in a fixed order: operating system, device name and
     /// model, processor count and type, memory in megabytes.
     static std::vector<std::pair<std::string, std::string>> SystemProperties();

@@ -27,11 +27,14 @@ struct Filter {
     int layerMask;
     bool triggers;
     const Collider* except = nullptr;
+    /// Only colliders whose contacts are tracked: triggers and those that ask for contacts.
+    bool onlyTracked = false;
 
     bool Accepts(const btBroadphaseProxy* proxy) const {
         const Collider* collider = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return collider != nullptr && collider != except && collider->Enabled() &&
-               (layerMask & (1 << collider->Layer())) != 0 && (triggers || !collider->IsTrigger());
+               (layerMask & (1 << collider->Layer())) != 0 && (triggers || !collider->IsTrigger()) &&
+               (!onlyTracked || collider->IsTrigger() || collider->reportContacts);
     }
 };
 
@@ -304,7 +307,10 @@ std::vector<ContactEvent> PhysicsWorld::StepContacts() {
         if (!body.dirty || !live(*collider)) {
             continue;
         }
-        const Filter filter{Layers::CollisionMask(collider->Layer()), true, collider};
+        // A solid collider that asks for no contacts forms tracked pairs only with triggers and
+        // colliders that do ask: the rest (a plane against the terrain) need no narrow phase.
+        const bool tracksAll = collider->IsTrigger() || collider->reportContacts;
+        const Filter filter{Layers::CollisionMask(collider->Layer()), true, collider, !tracksAll};
         std::set<Collider*> touched = _state->Touching(*body.object, filter);
         const btTransform& to = body.object->getWorldTransform();
         const btTransform from(btQuaternion(body.previousRotation.x, body.previousRotation.y, body.previousRotation.z,

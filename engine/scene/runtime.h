@@ -103,6 +103,8 @@ public:
 
     // Scenes
     SceneData* FindScene(int handle);
+    /// The name a scene had, also after it was unloaded; empty for a handle never used.
+    const std::string* UnloadedSceneName(int handle) const;
     SceneData& ActiveScene();
     void SetActiveScene(int handle);
     Scene LoadScene(std::string_view name, LoadSceneMode mode);
@@ -213,6 +215,7 @@ private:
     std::vector<TimedCall> _timedCalls;
     std::vector<std::unique_ptr<SceneData>> _scenes;
     std::unique_ptr<SceneData> _keptScene;
+    std::map<int, std::string> _unloadedSceneNames;
     std::vector<PendingSceneOp> _sceneOps;
     std::vector<Stage> _stages;
     int _nextStageId = 1;

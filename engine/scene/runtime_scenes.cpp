@@ -82,6 +82,11 @@ void Runtime::BuildScene(SceneData& scene, std::string_view name) {
     _activeScene = previousActive;
 }
 
+const std::string* Runtime::UnloadedSceneName(int handle) const {
+    const auto found = _unloadedSceneNames.find(handle);
+    return found != _unloadedSceneNames.end() ? &found->second : nullptr;
+}
+
 Scene Runtime::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!SceneManager::IsRegistered(name))
         throw ArgumentError("The scene '" + std::string(name) + "' is not registered.");
@@ -110,6 +115,8 @@ bool Runtime::UnloadScene(int handle) {
     while (!scene->roots.empty()) // hooks may create objects in the scene being unloaded
         DestroyMany(RootIds(*scene));
     const Scene unloaded(handle);
+    // Listeners of the unload still ask which scene it was.
+    _unloadedSceneNames[handle] = scene->name;
     std::erase_if(_scenes, [&](const auto& data) { return data->handle == handle; });
     if (_activeScene == handle)
         SetActiveScene(_scenes.front()->handle);

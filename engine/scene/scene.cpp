@@ -23,8 +23,11 @@ bool Scene::IsLoaded() const {
 }
 
 const std::string& Scene::GetName() const {
-    const SceneData* data = Data(_handle);
-    return data != nullptr ? data->name : kNoName;
+    if (const SceneData* data = Data(_handle))
+        return data->name;
+    const Runtime* runtime = Runtime::TryGet();
+    const std::string* unloaded = runtime != nullptr ? runtime->UnloadedSceneName(_handle) : nullptr;
+    return unloaded != nullptr ? *unloaded : kNoName;
 }
 
 std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {

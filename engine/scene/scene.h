@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 /// A loaded scene, named by a handle that stays unique for the run. A handle whose scene was
-/// unloaded reads as not valid.
+/// unloaded reads as not valid, and keeps its name (the unload's listeners read it).
 class Scene {
 public:
     Scene() = default;

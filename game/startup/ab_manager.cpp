@@ -39,8 +39,19 @@ void ABManager::Initialize() {
 }
 
 void ABManager::Initialize(const std::string& platformName) {
-    if (_inited)
+    // Once per run of the client: a manager that is gone (the client was closed and opened
+    // again in the same process, as a walk's restart does) is set up anew.
+    if (_inited && _instance.Get() != nullptr)
         return;
+    if (_inited) {
+        // What the last run loaded belonged to its window and is loaded again.
+        LoadedAssetBundles.clear();
+        AssetBundleLoadersInProgress.clear();
+        AssetBundleCreatesInProgress.clear();
+        Dependencies.clear();
+        Loaded = false;
+        Error.clear();
+    }
     _inited = true;
     StreamingAssetsPath = engine::Paths::StreamingAssetsFolder();
     PersistentDataPath = engine::Paths::PersistentDataFolder();

@@ -7,9 +7,6 @@ local Prefs = host.type("engine::Preferences")
 local Identifys = host.type("Zarn::Identifys")
 local Scenes = host.type("engine::SceneManager")
 
--- The main script installs this patch once the update's scripts are in the bundles; the walk
--- installs the same one, so that the login scene knows script patching is in effect.
-host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 -- The server's side of the realtime channel: a client that logged in with its signature.
 local function channel_online()

@@ -107,7 +107,7 @@ tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Boar's information")
 wait(0.6)
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
-wait_until(function() return exists("BlockParent/Tip") and text_of("BlockParent/Tip/Text"):find("enough", 1, true) end,
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("enough", 1, true) end,
            5, "the tip of too little money")
 shot("short_of_money")
 assert(number(gems_path) == 40, "a purchase that cannot be paid changes nothing")
@@ -144,7 +144,7 @@ wait(0.6)
 tap("PopPage_PlaneSell/Frame/Panel/Body/Sell")
 wait_until(function() return number(gold_path) == 5900 end, 10, "the gold to rise by 900")
 assert(number(gems_path) == 40, "a sale leaves the gems alone")
-wait_until(function() return exists("BlockParent/Tip") and text_of("BlockParent/Tip/Text") == "Kestrel sold." end, 5,
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == "Kestrel sold." end, 5,
            "the sale's tip")
 wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")

@@ -154,6 +154,44 @@ def versus_layers(left, right):
     return at
 
 
+def dot_layers(fill, ring):
+    # A mark's dot: a filled disc with a thin light ring, so it reads on any button colour.
+    def at(x, y):
+        r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
+        if r > 0.5:
+            return None
+        return ring if r > 0.42 else fill
+
+    return at
+
+
+def arrow_layers(fill, line):
+    # A bubble's arrow: a triangle pointing toward -x, edged on its two slanted sides.
+    def at(x, y):
+        half = x / 2
+        if abs(y - 0.5) > half:
+            return None
+        return line if abs(y - 0.5) > half - 0.1 else fill
+
+    return at
+
+
+def coin_layers(fill, rim):
+    # A coin: a disc with a raised rim and an inner ring struck on its face.
+    def at(x, y):
+        r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
+        if r > 0.5:
+            return None
+        if r > 0.4 or 0.24 < r < 0.29:
+            return rim
+        return fill
+
+    return at
+
+
+SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers}
+
+
 def render(width, height, draw):
     pixels = bytearray(width * height * 4)
     n = SAMPLES * SAMPLES
@@ -185,7 +223,10 @@ def main(recipe, out_dir):
         if words[0] == "emoji":
             cells[int(words[1])] = emoji_layers(colour(words[3]), words[4], words[5], words[6])
         elif words[0] == "sprite":
-            sprites.append((words[1], int(words[2]), int(words[3]), versus_layers(colour(words[5]), colour(words[6]))))
+            if words[4] not in SPRITE_KINDS:
+                raise SystemExit(f"{recipe}: unknown sprite kind {words[4]}")
+            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]))
+            sprites.append((words[1], int(words[2]), int(words[3]), draw))
         else:
             raise SystemExit(f"{recipe}: unknown line {line.strip()}")
     if sorted(cells) != list(range(16)):

@@ -77,7 +77,6 @@ int main(int argc, char** argv) {
         script.Run(ReadFile(walkPath), "@" + walkPath);
         driver.Step();
         driver.Close();
-        walks::WalkServer::Stop();
     } catch (const engine::GraphicsUnavailableError& error) {
         std::printf("FAILED %s: no OpenGL ES 3 here: %s\n", options.name.c_str(), error.what());
         return 2;

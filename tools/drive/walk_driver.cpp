@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -85,17 +86,27 @@ std::size_t WalkDriver::RealtimeOnlineCount() const {
     return _server ? _server->RealtimeOnlineCount() : 0;
 }
 
-void WalkDriver::LaunchGame() {
+std::string WalkDriver::ServerDataFolder() const {
+    return (std::filesystem::path(engine::Paths::PersistentDataFolder()) / "server").string();
+}
+
+Zarn::Services::CloudwingServer& WalkDriver::Server() {
     if (!_server) {
         _serverClock = std::make_unique<Zarn::Services::ServerClock>();
         Zarn::Services::ServerOptions options;
         options.address = "127.0.0.1";
         options.port = 0;
-        options.dataFolder = (std::filesystem::path(engine::Paths::PersistentDataFolder()) / "server").string();
+        options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
-        Zarn::SealedSettings::OverrideHttp(_server->HttpBase());
+        const std::string key = (std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pub").string();
+        ::setenv("CLOUDWING_SCRIPT_KEY_FILE", key.c_str(), 1);
     }
+    return *_server;
+}
+
+void WalkDriver::LaunchGame() {
+    Zarn::SealedSettings::OverrideHttp(Server().HttpBase());
     _launchGame = true;
     Start();
 }

@@ -60,6 +60,11 @@ public:
     /// Starts the local server in the walk's data folder (once), points the client at it and
     /// opens the game's launch scene; every later restart opens the launch scene too.
     void LaunchGame();
+    /// The walk's one local server, started on first use: a cloudwing-server in this process on
+    /// a free loopback port, keeping its data in "server" of the walk's data folder. The client
+    /// trusts the script chunks that it signs.
+    Zarn::Services::CloudwingServer& Server();
+    std::string ServerDataFolder() const;
     bool ServerRunning() const { return _server != nullptr; }
     /// How many clients the local server's realtime channel has logged in.
     std::size_t RealtimeOnlineCount() const;

@@ -10,11 +10,9 @@
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/update/asset_patcher.h"
 #include "services/cloudwing_server.h"
-#include "services/core/server_clock.h"
 #include "services/update/content_publisher.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,16 +37,15 @@ private:
     Body _body;
 };
 
+/// The walk's server and the versions published to it so far.
 struct Server {
     fs::path data;
-    Zarn::Services::ServerClock clock;
-    std::unique_ptr<Zarn::Services::CloudwingServer> server;
-    int versions = 0;
+    Zarn::Services::CloudwingServer& server;
 };
 
-Server& TheServer() {
-    static Server server;
-    return server;
+int& PublishedVersions() {
+    static int versions = 0;
+    return versions;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -69,35 +66,15 @@ std::string Text(const engine::ValueDict& dict, const char* key) {
     return value != nullptr && value->Is<std::string>() ? value->Get<std::string>() : std::string();
 }
 
-// A loopback address of the driver's own, as the server tests pick theirs.
-std::string OwnLoopbackAddress() {
-    const auto pid = static_cast<unsigned>(getpid());
-    return fmt::format("127.{}.{}.{}", 1 + (pid >> 16) % 254, (pid >> 8) & 0xFF, pid & 0xFF);
-}
-
-Server& Started() {
-    Server& s = TheServer();
-    if (s.server)
-        return s;
-    const char* dataDir = std::getenv("CLOUDWING_DATA_DIR");
-    if (dataDir == nullptr)
-        throw WalkFailure("content_server needs the walk's data folder");
-    s.data = fs::path(dataDir).parent_path() / (fs::path(dataDir).filename().string() + "-server");
-    Zarn::Services::ServerOptions options;
-    options.address = OwnLoopbackAddress();
-    options.port = 0;
-    options.dataFolder = s.data.string();
-    s.server = std::make_unique<Zarn::Services::CloudwingServer>(options, s.clock);
-    s.server->Start();
-    // The client checks chunks from this server with this server's key.
-    ::setenv("CLOUDWING_SCRIPT_KEY_FILE", (s.data / "keys" / "script_signing.pub").string().c_str(), 1);
-    return s;
+Server Started(WalkDriver& driver) {
+    Zarn::Services::CloudwingServer& server = driver.Server();
+    return Server{fs::path(driver.ServerDataFolder()), server};
 }
 
 // The build's content with one bundle entry changed per change, as a new version.
-void Publish(Server& s, const engine::ValueList& changes) {
+void Publish(const Server& s, const engine::ValueList& changes) {
     const fs::path build = fs::path(CW_BUILD_CONTENT_DIR) / "Linux";
-    const fs::path root = s.data / "published" / std::to_string(++s.versions);
+    const fs::path root = s.data / "published" / std::to_string(++PublishedVersions());
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(build, root / "Linux", fs::copy_options::recursive);
@@ -149,13 +126,13 @@ void Publish(Server& s, const engine::ValueList& changes) {
         build->Sha1 = engine::Digest::ToHex(engine::Digest::Of(engine::Digest::Kind::Sha1, bytes), false);
         build->Crc = engine::Bundle::PeekCrc(bytes).value_or(0);
     }
-    manifest->VersionCode += s.versions - 1;
+    manifest->VersionCode += PublishedVersions() - 1;
     const std::string json = manifest->ToJson();
     WriteFile(root / "Linux" / "Linux.json", {reinterpret_cast<const std::uint8_t*>(json.data()), json.size()});
     Zarn::Services::ContentPublisher(s.data / "update").Publish(root);
 }
 
-void Corrupt(Server& s, const std::string& bundle) {
+void Corrupt(const Server& s, const std::string& bundle) {
     const auto manifest = Zarn::AssetBundleManifest::FromJson(ReadFile(s.data / "update" / "Linux.json"));
     for (const auto& build : manifest ? manifest->Builds : std::vector<Zarn::AssetBundleBuild>{}) {
         if (build.AssetBundleName != bundle)
@@ -172,35 +149,26 @@ void Corrupt(Server& s, const std::string& bundle) {
 
 } // namespace
 
-void WalkServer::Stop() {
-    Server& s = TheServer();
-    s.server.reset();
-    if (!s.data.empty()) {
-        std::error_code ignored;
-        fs::remove_all(s.data, ignored);
-    }
-}
-
 void WalkServer::Install(engine::ScriptState& state, WalkDriver& driver) {
     auto set = [&state](const char* name, ApiFunction::Body body) {
         state.SetGlobal(name, Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(body))));
     };
-    set("content_server", [](Args) {
-        Server& s = Started();
+    set("content_server", [&driver](Args) {
+        const Server s = Started(driver);
         auto result = std::make_shared<engine::ValueDict>();
-        result->Set("base", s.server->HttpBase());
+        result->Set("base", s.server.HttpBase());
         result->Set("data", s.data.string());
         return Value(result);
     });
-    set("publish_content", [](Args args) {
+    set("publish_content", [&driver](Args args) {
         const auto changes = args.empty() ? nullptr : args[0].AsList();
-        Publish(Started(), changes ? *changes : engine::ValueList());
+        Publish(Started(driver), changes ? *changes : engine::ValueList());
         return Value();
     });
-    set("corrupt_published", [](Args args) {
+    set("corrupt_published", [&driver](Args args) {
         if (args.empty() || !args[0].Is<std::string>())
             throw WalkFailure("corrupt_published takes a bundle name");
-        Corrupt(Started(), args[0].Get<std::string>());
+        Corrupt(Started(driver), args[0].Get<std::string>());
         return Value();
     });
     // Patches run on worker threads: real time goes on while they do.

@@ -8,8 +8,8 @@ namespace walks {
 
 class WalkDriver;
 
-/// The content server of a walk: a cloudwing-server in the driver's process, on a loopback
-/// address of its own, whose update service the walk publishes content versions to.
+/// Content updates on the walk's server (the driver's one local server): the walk publishes
+/// content versions to its update service.
 ///
 ///   content_server()                  starts it (once) and returns { base = URL, data = folder }
 ///   publish_content(changes)          publishes the build's content with these changes: a list of
@@ -19,8 +19,6 @@ class WalkDriver;
 class WalkServer {
 public:
     static void Install(engine::ScriptState& state, WalkDriver& driver);
-    /// Stops the server when one was started; its data folder goes with the walk's.
-    static void Stop();
 };
 
 } // namespace walks

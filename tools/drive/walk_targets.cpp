@@ -52,6 +52,12 @@ WalkTarget WalkTargets::Find(std::string_view pathOrText) {
     for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
         if (engine::GameObject* object = root ? FindByPath(root->GetTransform(), path, anchored) : nullptr)
             return {object, false};
+    // Then the other loaded scenes (a battle's scene beside its terrain) and the objects kept
+    // across loads (the managers that outlive a scene).
+    for (engine::Transform* root : engine::Object::FindObjectsOfType<engine::Transform>(true))
+        if (root->GetParent() == nullptr)
+            if (engine::GameObject* object = FindByPath(*root, path, anchored))
+                return {object, false};
     std::vector<engine::Text*> labels;
     for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>())
         if (text->GetText() == pathOrText)

@@ -33,6 +33,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTemplateBundleUi = "ui/prefabs.ab";
 constexpr const char* kTemplateBundleScenes = "scenes.ab";
+// Battle effects (flames, trails, smoke, debris, speed lines, bolts) are loaded from this bundle.
+constexpr const char* kTemplateBundleEffects = "gameetc.ab";
 constexpr const char* kSpriteBundle = "ui/sprites.ab";
 constexpr const char* kTextureBundle = "ui/textures.ab";
 constexpr const char* kConfigBundle = "encrypted/configfile.ab";
@@ -169,7 +171,10 @@ void ContentPacker::PackTables() {
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             bundle = "encrypted/luascripts." + prefix + ".ab";
         }
-        Bundle(bundle, relative.filename().generic_string(), ReadBytes(script));
+        std::vector<std::uint8_t> bytes = ReadBytes(script);
+        // The game server runs some of the scripts too (the battle result), from the plain copy.
+        WriteIfChanged((fs::path(_options.outDir) / "lua" / relative).string(), bytes);
+        Bundle(bundle, relative.filename().generic_string(), std::move(bytes));
     }
 }
 
@@ -243,6 +248,8 @@ void ContentPacker::ReadTheme() {
 }
 
 std::string ContentPacker::BundleOf(const std::string& relative) const {
+    if (relative.starts_with("effects/"))
+        return kTemplateBundleEffects;
     return relative.starts_with("ui/") ? kTemplateBundleUi : kTemplateBundleScenes;
 }
 
@@ -253,6 +260,8 @@ void ContentPacker::ReadTemplates() {
         return fs::relative(file, content / "ui").generic_string().starts_with("theme/");
     });
     for (const fs::path& file : FilesUnder(content / "scenes", {".xml"}))
+        files.push_back(file);
+    for (const fs::path& file : FilesUnder(content / "effects", {".xml"}))
         files.push_back(file);
     for (const fs::path& file : files) {
         _inputs.insert(file.string());

@@ -3,6 +3,7 @@
 #include "engine/assets/content_error.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
 #include "game/core/data/data_util.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/store/res_helper.h"
@@ -89,6 +90,44 @@ void CheckIcon(const Table& table, const std::string& key, const std::string& co
         table.Fail(key, "the icon " + icon + " of the resource " + id + " is not in content/art/sprites.txt");
 }
 
+// The first number of a list; 0 for an empty one.
+std::int32_t FirstInt(const std::string& text, char split) {
+    const auto numbers = Zarn::DataUtil::ParseIntList(text, split);
+    return numbers.empty() ? 0 : numbers.front();
+}
+
+// The AI ids of one unit list of a wave: "12x3" or "12", separated by ','.
+void WaveIds(const std::string& wave, std::vector<std::int32_t>& ids) {
+    for (const std::string& unit : Zarn::DataUtil::ParseStringList(wave, ','))
+        ids.push_back(FirstInt(unit, 'x'));
+}
+
+// The AI ids a campaign level names, by its table's layout.
+std::vector<std::int32_t> LevelAiIds(const std::string& table, const engine::Value& level) {
+    std::vector<std::int32_t> ids;
+    if (const auto object = level.AsDict()) {
+        for (const char* key : {"aiLev", "aiPlaneLev", "playerPlaneLev", "bsID"})
+            if (const engine::Value* id = object->Find(key))
+                ids.push_back(id->TryToInt32().value_or(0));
+        if (const engine::Value* waves = object->Find("wave"); waves && waves->AsList())
+            for (const engine::Value& wave : *waves->AsList())
+                WaveIds(wave.ToString(), ids);
+        return ids;
+    }
+    const auto fields = Zarn::DataUtil::ParseStringList(level.ToString(), '|');
+    const auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+    if (table == "map_survival") {
+        for (const std::string& wave : Zarn::DataUtil::ParseStringList(field(1), '&'))
+            WaveIds(wave, ids);
+    } else if (table == "map_pilotless") {
+        ids.push_back(FirstInt(field(1), ','));
+        ids.push_back(FirstInt(field(5), ','));
+    } else {
+        ids.push_back(FirstInt(field(1), ','));
+    }
+    return ids;
+}
+
 } // namespace
 
 TableReferences::TableReferences(const std::map<std::string, fs::path>& tables, fs::path contentDir)
@@ -103,6 +142,7 @@ void TableReferences::Check() const {
     CheckPlanes();
     CheckCharacters();
     CheckIcons();
+    CheckCampaignLevels();
 }
 
 void TableReferences::CheckPlanes() const {
@@ -183,6 +223,38 @@ void TableReferences::CheckIcons() const {
                 if (!cost.empty())
                     CheckIcon(table, key, cost, _contentDir);
             }
+        }
+    }
+}
+
+// Every level of the campaign fights computer planes of AI ids that "aiPlaneAttr" must have: a
+// level whose id has no row would fall back to the first row and fight at the wrong strength.
+void TableReferences::CheckCampaignLevels() const {
+    const fs::path* attributes = Source("aiPlaneAttr");
+    if (!attributes)
+        return;
+    std::set<std::int32_t> grades;
+    {
+        const auto parsed = engine::Json::TryParse(ReadText(*attributes));
+        const auto rows = parsed ? parsed->AsList() : nullptr;
+        if (!rows)
+            throw engine::ContentError(attributes->string(), 1, "aiPlaneAttr is no JSON list");
+        for (std::size_t i = 1; i < rows->Count(); ++i)
+            grades.insert(FirstInt((*rows)[i].ToString(), ','));
+    }
+    for (const char* name : {"map_defence", "map_blitz", "map_duel", "map_spy", "map_boss", "map_survival", "map_sweep",
+                             "map_pilotless", "map_airRaid"}) {
+        const fs::path* source = Source(name);
+        if (!source)
+            continue;
+        const Table table = Read(*source);
+        for (const auto& [level, value] : *table.root) {
+            if (level == "id")
+                continue;
+            for (const std::int32_t id : LevelAiIds(name, value))
+                if (!grades.contains(id))
+                    table.Fail(level, "level " + level + " names the AI id " + std::to_string(id) +
+                                          ", which aiPlaneAttr has no row for");
         }
     }
 }

@@ -24,6 +24,7 @@ private:
     void CheckPlanes() const;
     void CheckCharacters() const;
     void CheckIcons() const;
+    void CheckCampaignLevels() const;
 
     const std::filesystem::path* Source(const std::string& table) const;
 

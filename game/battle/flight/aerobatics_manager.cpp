@@ -1,12 +1,13 @@
 #include "game/battle/flight/aerobatics_manager.h"
 
+#include "game/battle/flight/aerobatic_climbout.h"
 #include "game/battle/flight/base_aerobatics.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
 
 namespace Zarn {
 
-AerobaticsManager::AerobaticsManager() = default;
+AerobaticsManager::AerobaticsManager() : climbout(std::make_unique<AerobaticClimbout>()) {}
 AerobaticsManager::~AerobaticsManager() = default;
 
 void AerobaticsManager::Init(ExecuteOrder& executeOrder) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/flight/touch_joy_stick.h"
 #include "game/data/local/local_user_profile.h"
@@ -17,7 +18,10 @@ void ControlInputMgr::Refresh() {
 }
 
 void ControlInputMgr::Step() {
-    // PENDING(battle/modes): Output = (0, 0) while the entry animation plays
+    if (EnterAnimMgr::IsPlayingNow()) {
+        Output = {};
+        return;
+    }
     const std::shared_ptr<LocalUserProfile> settings = ProfileMgr::LocalUserProfile();
     const bool pad = settings && settings->IsControlPad();
     if (pad) {

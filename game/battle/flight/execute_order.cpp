@@ -3,6 +3,9 @@
 #include "engine/base/errors.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
+#include "game/battle/effects/speed_line_manager.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/player_aerobatic_control.h"
 #include "game/battle/flight/player_auto_pilot.h"
 #include "game/battle/flight/player_control5.h"
@@ -47,6 +50,8 @@ void ExecuteOrder::initScript() {
     specialMove = plane.GetComponent<PlayerAerobaticControl>();
     speedControl = plane.GetComponent<SpeedControl>();
     playerAutoPilot = plane.GetComponent<PlayerAutoPilot>();
+    zoomCameraCombine = plane.GetComponentInChildren<ZoomCameraCombine>(true);
+    speedLineManager = plane.GetComponentInChildren<SpeedLineManager>(true);
 }
 
 void ExecuteOrder::StartOfExecuteOrder() {
@@ -56,7 +61,8 @@ void ExecuteOrder::StartOfExecuteOrder() {
     speedControl->StartOfSpeedControl(*this);
     if (playerAutoPilot)
         playerAutoPilot->StartOfPlayerAutoPilot(*this);
-    // PENDING(battle/hud): StartOfZoomCameraCombine of the camera combiner with this execute order
+    if (zoomCameraCombine)
+        zoomCameraCombine->StartOfZoomCameraCombine(*this);
 }
 
 void ExecuteOrder::UpdateExecuteOrder() {
@@ -70,9 +76,8 @@ void ExecuteOrder::ResetModelAnchor() {
 }
 
 void ExecuteOrder::OnFrame() {
-    if (TimeEx::IsPaused() || !playerControl)
+    if (TimeEx::IsPaused() || !playerControl || EnterAnimMgr::IsPlayingNow())
         return;
-    // PENDING(battle/modes): hold the controls while the entry animation plays
     // PENDING(tutorial): hold the controls while the tutorial forbids entering the mission
     playerControl->UpdateOfPlayerControl();
 }

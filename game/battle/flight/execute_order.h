@@ -11,6 +11,8 @@ class PlayerAutoPilot;
 class PlayerControl5;
 class PlayerPlaneAction;
 class SpeedControl;
+class SpeedLineManager;
+class ZoomCameraCombine;
 
 /// Binds the player plane's components and anchors once, starts them in a fixed order when the
 /// plane is created and at every revive, and each frame lets the player control fly unless the
@@ -36,6 +38,9 @@ public:
     engine::Ref<PlayerAerobaticControl> specialMove;
     engine::Ref<SpeedControl> speedControl;
     engine::Ref<PlayerAutoPilot> playerAutoPilot;
+    engine::Ref<ZoomCameraCombine> zoomCameraCombine;
+    /// May be absent.
+    engine::Ref<SpeedLineManager> speedLineManager;
     engine::Ref<engine::Transform> cameraOffsetTF;
     engine::Ref<engine::Transform> cameraAero;
     engine::Ref<engine::Transform> fightRotate;

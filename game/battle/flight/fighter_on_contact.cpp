@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/plane_action_base.h"
+#include "game/battle/net/cloud_msg_bridge.h"
 #include "game/core/scene/layer_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -67,9 +68,9 @@ void FighterOnContact::ApplyDamage() {
         return;
     _damageData.HashCode = _unitManager->HashCode;
     _damageData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
-    // PENDING(battle/net): online the record carries the unit's die count, is cached for resending
-    // and the unit dies at once; the message bridge carries it
-    _unitManager->TakeDamage(_damageData);
+    _damageData.DieCount = _unitManager->DieCount;
+    // PENDING(battle/net): online the record is cached for resending and the unit dies at once
+    Game::Container().MsgBridge().ApplyDamage(_damageData);
 }
 
 } // namespace Zarn

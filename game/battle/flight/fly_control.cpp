@@ -3,6 +3,7 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/flight/speed_control.h"
@@ -34,7 +35,7 @@ FlyControl::FlyControl(engine::GameObject& plane, engine::GameObject& model)
 
 void FlyControl::initTransfomrAndScript(ExecuteOrder& executeOrder) {
     speedControl = executeOrder.speedControl;
-    // PENDING(battle/hud): take the zoom camera combiner from the execute order
+    zoomCameraCombine = executeOrder.zoomCameraCombine;
 }
 
 float FlyControl::CalcInputProgressX(float ax, float, float) const {
@@ -162,7 +163,11 @@ void FlyControl::setCameraOffset() {
     const float pX = CalcInputProgressX(currentAcceleration.x, currentAcceleration.y, currentAcceleration.z);
     cameraRightTarget =
         Signed(flyControlParams.SX.Evaluate(pX) * flyControlParams.zoomCameraX, currentAcceleration.x < 0.0f);
-    // PENDING(battle/hud): SetZoomCameraRight of the zoom camera combiner with this target and the model times
+    if (zoomCameraCombine)
+        zoomCameraCombine->SetZoomCameraRight(
+            cameraRightTarget, flyControlParams.zoomCameraX, flyControlParams.modelRotYTimeMin,
+            flyControlParams.modelRotYTimeMax, flyControlParams.modelRotYTimeMainPro,
+            flyControlParams.zoomCamereXContinusAccPro, flyControlParams.modelRotYTimeEaseType);
 }
 
 void FlyControl::ResetGravityParams() {

@@ -11,6 +11,7 @@ namespace Zarn {
 
 class ExecuteOrder;
 class SpeedControl;
+class ZoomCameraCombine;
 
 /// Flies the player's plane from the stick, without physics: the input becomes turn rates about
 /// the plane's own axes, a few degrees of lean of the visible model into the turn, and a sideways
@@ -34,6 +35,8 @@ public:
     void setFighterLocal(float ax, float ay, float az, float maxAngleZ);
     /// The chase camera's sideways offset for the stored input.
     void DoGeneralFollow();
+    /// The chase camera's sideways offset from the stick alone.
+    void setCameraOffset();
     /// Forgets the turn rates (after a manoeuvre that reversed the heading).
     void ResetGravityParams();
 
@@ -63,11 +66,11 @@ private:
     engine::Ref<engine::GameObject> thisTransform;
     engine::Ref<engine::GameObject> modelTF;
     engine::Ref<SpeedControl> speedControl;
+    engine::Ref<ZoomCameraCombine> zoomCameraCombine;
     PlayerBalanceKeeper balanceKeeper;
     float gravityMovePro = 0.0f;
     SmoothingState _gx, _gy, _x, _y, _z;
 
-    void setCameraOffset();
     float Smooth(float cur, float should, float maxValue, float timeMin, float timeMax, EaseType ease,
                  SmoothingState& state) const;
 };

@@ -4,12 +4,17 @@
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/camera_manager.h"
+#include "game/battle/camera/plane_camera_pos_mgr.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/player_control5.h"
+#include "game/battle/flight/player_plane_action.h"
 #include "game/core/data/data_util.h"
 #include "game/core/extensions/conversion_extensions.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 #include <array>
 
@@ -115,9 +120,13 @@ void FlyControllerParam::UpdateParams(PlayerControl5& playcontrol, float) const 
 
     UpdateFloatFromDic(dict, "maxAngleX", p.maxAngleX);
     UpdateFloatFromDic(dict, "maxAngleZ", playcontrol.maxFighterAngle);
-    // PENDING(battle/hud): "fieldOfView" replaces the camera manager's NormalFieldView
+    UpdateFloatFromDic(dict, "fieldOfView", CameraManager::NormalFieldView);
     UpdateFloatFromDic(dict, "zoomCamereXContinusAccPro", p.zoomCamereXContinusAccPro);
-    // PENDING(battle/hud): the camera combiner's rest position from the current plane's camera position
+    if (ExecuteOrder* order = playcontrol.GetComponent<ExecuteOrder>();
+        order != nullptr && order->zoomCameraCombine && order->playerPlaneAction)
+        order->zoomCameraCombine->DefaultLocalPosition =
+            CfgDataCollection::GetScriptableCfg<PlaneCameraPosMgr>()->GetPlaneCameraPos(
+                order->playerPlaneAction->PlaneCode);
 
     if (ExecuteOrder* order = playcontrol.GetComponent<ExecuteOrder>(); order != nullptr && order->ModelMaster()) {
         engine::Vector3 modelRotation;

@@ -1,20 +1,16 @@
 #include "game/battle/flight/plane_action_base.h"
 
-#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/flight/weapons/bullet_move.h"
 #include "game/battle/flight/weapons/bullet_pool.h"
+#include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/cloud_msg_key.h"
-#include "game/battle/net/damage_data.h"
-#include "game/battle/units/special_attributes.h"
 
 namespace Zarn {
 
 namespace {
-
-// Energy and armour thresholds of the attributes that switch on and off with them.
 
 template <typename T>
 std::shared_ptr<T> Record(const engine::ByteDict& parameters, std::uint8_t key) {
@@ -28,13 +24,21 @@ bool PlaneActionBase::IsOnlineBattle() const {
     return GameModeHelper::IsOnlineMode(GameMode);
 }
 
-void PlaneActionBase::InitUnitAction(const engine::ByteDict& parameters) {
-    if (const engine::Value* hash = parameters.Find(CloudMsgKey::HashCode))
-        HashCode = hash->ToUInt8();
-    if (const engine::Value* camp = parameters.Find(CloudMsgKey::Camp))
-        Camp = static_cast<Zarn::Camp>(camp->ToUInt8());
-    if (auto property = Record<Zarn::PlaneProperty>(parameters, CloudMsgKey::UnitProperty))
-        PlaneProperty = *property;
+void PlaneActionBase::TakePlaneRecord(const std::shared_ptr<Zarn::UnitProperty>& record) {
+    if (record) {
+        if (const auto* plane = dynamic_cast<const Zarn::PlaneProperty*>(record.get()))
+            PlaneProperty = *plane;
+        else
+            static_cast<Zarn::UnitProperty&>(PlaneProperty) = *record;
+    }
+    // An alias without ownership: the record lives as long as this component.
+    UnitActionBase::UnitProperty = std::shared_ptr<Zarn::UnitProperty>(std::shared_ptr<void>{}, &PlaneProperty);
+}
+
+void PlaneActionBase::InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) {
+    UnitActionBase::InitUnitAction(parameters, unitManager);
+    GameMode = static_cast<std::int32_t>(BattleContext::GameMode());
+    TakePlaneRecord(Record<Zarn::PlaneProperty>(parameters, CloudMsgKey::UnitProperty));
     if (auto cannon = Record<Zarn::CannonProperty>(parameters, CloudMsgKey::CannonProperty))
         CannonProperty = *cannon;
     if (auto missile = Record<Zarn::MissileProperty>(parameters, CloudMsgKey::MissileProperty))
@@ -48,50 +52,27 @@ void PlaneActionBase::InitUnitAction(const engine::ByteDict& parameters) {
     Cannon = CannonProperty.WeaponName;
     Missile = MissileProperty.WeaponName;
     NowSpeed = PlaneProperty.NormalSpeed;
-    // PENDING(battle/units): the plane characters of an online battle from PlayerPlaneChar
+    // PENDING(planes/characters): the plane characters of an online battle from PlayerPlaneChar
 }
 
-void PlaneActionBase::UpdateUnitAction(const engine::ByteDict* parameters) {
-    if (parameters == nullptr)
-        return;
-    if (auto property = Record<Zarn::PlaneProperty>(*parameters, CloudMsgKey::UnitProperty))
-        UpdateUnitProperty(*property);
-    if (auto missile = Record<Zarn::MissileProperty>(*parameters, CloudMsgKey::MissileProperty))
+void PlaneActionBase::UpdateUnitAction(const engine::ByteDict& parameters) {
+    UnitActionBase::UpdateUnitAction(parameters);
+    if (auto property = Record<Zarn::PlaneProperty>(parameters, CloudMsgKey::UnitProperty))
+        UpdateUnitProperty(property);
+    if (auto missile = Record<Zarn::MissileProperty>(parameters, CloudMsgKey::MissileProperty))
         UpdateMissileProperty(*missile);
-    if (auto cannon = Record<Zarn::CannonProperty>(*parameters, CloudMsgKey::CannonProperty))
+    if (auto cannon = Record<Zarn::CannonProperty>(parameters, CloudMsgKey::CannonProperty))
         UpdateCannonProperty(*cannon);
 }
 
-void PlaneActionBase::ApplyDamage(std::uint8_t, float damage, DamageSource) {
-    if (HP <= 0.0f)
-        return;
-    // PENDING(battle/units): the battle event log records damage dealt by the local player
-    HP -= damage;
+void PlaneActionBase::InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) {
+    UnitActionBase::InitUnitProperty(record);
+    TakePlaneRecord(record);
 }
 
-void PlaneActionBase::TakeDamage(const DamageData& record) {
-    // PENDING(battle/net): the message bridge applies the record; online it raises the damage event
-    if (!IsAlive())
-        return;
-    ApplyDamage(record.AttackerHashCode, record.Damage, static_cast<DamageSource>(record.DamageSource));
-    if (!IsAlive())
-        Die();
-}
-
-void PlaneActionBase::Die() {
-    // PENDING(battle/units): the unit layer's death messages and the registry
-}
-
-bool PlaneActionBase::IsAlive() const {
-    return GetGameObject().IsActiveInHierarchy() && HP > 0.0f;
-}
-
-float PlaneActionBase::GetHpProgress() const {
-    return PlaneProperty.OriginalHP > 0.0f ? engine::Mathf::Clamp01(HP / PlaneProperty.OriginalHP) : 0.0f;
-}
-
-bool PlaneActionBase::IsSpecialAttrActive(PlaneAttrType attribute) const {
-    return Zarn::IsSpecialAttrActive(attribute, GetEnergyProgress(), GetHpProgress());
+void PlaneActionBase::UpdateUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) {
+    UnitActionBase::UpdateUnitProperty(record);
+    TakePlaneRecord(record);
 }
 
 void PlaneActionBase::CannonFire_Base(PlaneActionBase& attacker, const Zarn::CannonProperty& cannonProperty,

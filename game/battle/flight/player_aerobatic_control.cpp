@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/aerobatics_manager.h"
 #include "game/battle/flight/base_aerobatics.h"
 #include "game/battle/flight/execute_order.h"
@@ -29,7 +30,11 @@ float EaseOutQuad(float start, float end, float t) {
 
 } // namespace
 
-PlayerAerobaticControl::PlayerAerobaticControl() : climbCameraRetrieveRotateSpeedCurve(FlyCtlParams::LinearCurve()) {}
+// The climb-out's camera return starts at 30 % of its top rate even with the pivot pitched 70
+// degrees or more, where a curve through 0 would never bring it back.
+PlayerAerobaticControl::PlayerAerobaticControl()
+    : climbCameraRetrieveRotateSpeedCurve(engine::AnimationCurve(
+          {engine::Keyframe{0.0f, 0.3f, 0.0f, 0.7f}, engine::Keyframe{1.0f, 1.0f, 0.7f, 0.0f}})) {}
 
 bool PlayerAerobaticControl::Reset::Advance(float dt) {
     usedTime += dt;
@@ -108,8 +113,8 @@ void PlayerAerobaticControl::OnResetFlyControl(float needTime) {
     if (!fightRotate)
         return;
     _model = {true, needTime, 0.0f, fightRotate->GetLocalEulerAngles(), Vector3::Zero()};
-    // PENDING(battle/hud): the combiner's CurrentZoomRight eases back to 0 beside the model
-    initCurrentZoomRight = 0.0f;
+    ZoomCameraCombine* zoom = executeOrder ? executeOrder->zoomCameraCombine.Get() : nullptr;
+    initCurrentZoomRight = zoom != nullptr ? zoom->CurrentZoomRight : 0.0f;
 }
 
 void PlayerAerobaticControl::OnFrame() {
@@ -120,8 +125,13 @@ void PlayerAerobaticControl::OnFrame() {
         StepRig(dt);
     if (_aero.active && aeroRotate)
         StepNode(_aero, *aeroRotate, dt);
-    if (_model.active && fightRotate)
+    if (_model.active && fightRotate) {
+        // The camera's sideways swing comes back beside the model.
+        if (ZoomCameraCombine* zoom = executeOrder ? executeOrder->zoomCameraCombine.Get() : nullptr)
+            zoom->CurrentZoomRight =
+                EaseOutQuad(initCurrentZoomRight, 0.0f, std::min((_model.usedTime + dt) / _model.needTime, 1.0f));
         StepNode(_model, *fightRotate, dt);
+    }
 }
 
 void PlayerAerobaticControl::StepPivot(float dt) {

@@ -3,10 +3,13 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
+#include "game/battle/hud/text_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <cmath>
 
@@ -24,7 +27,7 @@ void PlayerAutoPilot::StartOfPlayerAutoPilot(ExecuteOrder& order) {
     playerControl = order.playerControl;
     modelTF = order.fightRotate;
     carmeraOffsetTF = order.cameraOffsetTF;
-    // PENDING(battle/hud): the zoom camera combiner
+    zoomCameraCombine = order.zoomCameraCombine;
 }
 
 bool PlayerAutoPilot::IsCanDoAutoPoliting() const {
@@ -43,7 +46,8 @@ bool PlayerAutoPilot::IsInAutoPolitingCondition() {
         _hint = "Too High";
     else
         return false;
-    // PENDING(battle/hud): ShowAutoPilotInfo of the battle labels with the localised hint
+    if (TextManager::Exist())
+        TextManager::Inst()->ShowAutoPilotInfo(LanguageManager::GetValue(_hint));
     return true;
 }
 
@@ -65,7 +69,8 @@ void PlayerAutoPilot::EndAutoPiloting() {
     if (executeOrder)
         executeOrder->SetEnabled(true);
     _hint.clear();
-    // PENDING(battle/hud): DismissAutoPilotInfo of the battle labels
+    if (TextManager::Exist())
+        TextManager::Inst()->DismissAutoPilotInfo();
 }
 
 void PlayerAutoPilot::OnFrame() {
@@ -97,7 +102,13 @@ void PlayerAutoPilot::DoPosition() {
         Mathf::SmoothDamp(p.y, CenterPoint.y, _playerPositionVelocity.y, PlayerPilotPositionTime / 4.0f, dt),
         Mathf::SmoothDamp(p.z, CenterPoint.z, _playerPositionVelocity.z, PlayerPilotPositionTime, dt)};
     plane.SetPosition(next);
-    // PENDING(battle/hud): the combiner's sideways and upward zoom return to 0 over CameraPilotPositionTim
+    if (zoomCameraCombine) {
+        ZoomCameraCombine& zoom = *zoomCameraCombine;
+        zoom.CurrentZoomRight =
+            Mathf::SmoothDamp(zoom.CurrentZoomRight, 0.0f, _cameraPositionVelocity.x, CameraPilotPositionTim, dt);
+        zoom.CurrentZoomUp =
+            Mathf::SmoothDamp(zoom.CurrentZoomUp, 0.0f, _cameraPositionVelocity.y, CameraPilotPositionTim, dt);
+    }
 }
 
 void PlayerAutoPilot::DoRotate() {

@@ -10,6 +10,7 @@ namespace Zarn {
 
 class ExecuteOrder;
 class PlayerControl5;
+class ZoomCameraCombine;
 
 /// Keeps the player inside the battle area. Beyond the horizontal limit or above the height limit
 /// it takes the controls, turns the plane level toward the centre and glides it back, with a hint
@@ -56,6 +57,7 @@ private:
     engine::Ref<PlayerControl5> playerControl;
     engine::Ref<engine::Transform> modelTF;
     engine::Ref<engine::Transform> carmeraOffsetTF;
+    engine::Ref<ZoomCameraCombine> zoomCameraCombine;
 };
 
 } // namespace Zarn

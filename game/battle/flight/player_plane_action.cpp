@@ -1,5 +1,6 @@
 #include "game/battle/flight/player_plane_action.h"
 
+#include "engine/base/errors.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
@@ -8,7 +9,10 @@
 #include "game/battle/flight/fight_operate_controller.h"
 #include "game/battle/flight/player_auto_pilot.h"
 #include "game/battle/flight/player_control5.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/flight/speed_control.h"
+#include "game/battle/flight/weapons/target_locker_manager.h"
+#include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/core/base/messenger.h"
 #include "game/core/scene/transform_helper.h"
@@ -27,36 +31,36 @@ std::shared_ptr<T> Record(const engine::ByteDict& parameters, std::uint8_t key) 
 
 PlayerPlaneAction::PlayerPlaneAction() = default;
 
-void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters) {
-    PlaneActionBase::InitUnitAction(parameters);
+void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) {
+    PlaneActionBase::InitUnitAction(parameters, unitManager);
 
-    // PENDING(battle/flight): take the anchors and the target locker from the plane's hierarchy keeper
-    const engine::Transform& root = GetTransform();
-    _gunTransform = TransformHelper::FindChild(root, "CannonGun");
-    _gunTransform2 = TransformHelper::FindChild(root, "CannonGun2");
-    const auto flash = [](const engine::Ref<engine::Transform>& gun) -> engine::GameObject* {
-        engine::Transform* found = gun ? TransformHelper::FindChild(*gun, "GunFire") : nullptr;
-        return found != nullptr ? &found->GetGameObject() : nullptr;
-    };
-    _gunFire = flash(_gunTransform);
-    _gunFire2 = flash(_gunTransform2);
-    const auto mount = [&root](std::string_view name) -> engine::GameObject* {
-        engine::Transform* found = TransformHelper::FindChild(root, name);
-        return found != nullptr ? &found->GetGameObject() : nullptr;
-    };
-    _leftMissile = mount("ML0");
-    _rightMissile = mount("MR0");
-
+    _keeper = dynamic_cast<PlayerPlaneHierarchyKeeper*>(Keeper.Get());
+    if (!_keeper)
+        throw engine::InvalidOperationError("The player's plane has no player plane hierarchy keeper.");
+    PlayerPlaneHierarchyKeeper& keeper = *_keeper;
+    _targetLockerManager = keeper.TargetLockerManager;
     if (auto free = Record<Zarn::CannonProperty>(parameters, CloudMsgKey::FreeCannonProperty))
         _freeCannonProperty = *free;
     if (auto free = Record<Zarn::MissileProperty>(parameters, CloudMsgKey::FreeMissileProperty))
         _freeMissileProperty = *free;
-    InitUnitProperty(PlaneProperty);
+    InitUnitProperty(UnitProperty);
     UpdateMissileProperty(MissileProperty);
-    // PENDING(battle/units): offline plane characters of this plane code and their effect
+    // PENDING(planes/characters): offline plane characters of this plane code and their effect
+
+    executeOrder = keeper.ExecuteOrder ? keeper.ExecuteOrder.Get() : GetComponent<ExecuteOrder>();
+    _gunTransform = keeper.CannonGun;
+    _gunTransform2 = keeper.CannonGun2;
+    _leftMount = keeper.LeftMissiles[0];
+    _rightMount = keeper.RightMissiles[0];
+    const auto shown = [](const engine::Ref<engine::GameObject>& model, const engine::Ref<engine::Transform>& mount) {
+        return model ? model.Get() : (mount ? &mount->GetGameObject() : nullptr);
+    };
+    _leftMissile = shown(keeper.LeftMissileModes[0], _leftMount);
+    _rightMissile = shown(keeper.RightMissileModes[0], _rightMount);
+    _gunFire = keeper.GunFire;
+    _gunFire2 = keeper.GunFire2;
     _cannonLeftTime = CannonProperty.HotTime;
 
-    executeOrder = GetComponent<ExecuteOrder>();
     executeOrder->PrepareExecuteOrder();
     executeOrder->StartOfExecuteOrder();
     playerControl = executeOrder->playerControl;
@@ -69,9 +73,12 @@ void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters) {
     _missileFireData.HashCode = HashCode;
 }
 
-void PlayerPlaneAction::UpdateUnitAction(const engine::ByteDict* parameters) {
-    if (parameters != nullptr)
-        PlaneActionBase::UpdateUnitAction(parameters);
+void PlayerPlaneAction::UpdateUnitAction(const engine::ByteDict& parameters) {
+    PlaneActionBase::UpdateUnitAction(parameters);
+    UpdateUnitAction();
+}
+
+void PlayerPlaneAction::UpdateUnitAction() {
     if (executeOrder)
         executeOrder->UpdateExecuteOrder();
 }
@@ -94,7 +101,7 @@ float PlayerPlaneAction::ModifyDamage(float originDamage, DamageSource damageSou
 }
 
 void PlayerPlaneAction::ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource damageSource) {
-    PlaneActionBase::ApplyDamage(attackActorNr, ModifyDamage(damage, damageSource), damageSource);
+    UnitActionBase::ApplyDamage(attackActorNr, ModifyDamage(damage, damageSource), damageSource);
 }
 
 float PlayerPlaneAction::GetEnergyProgress() const {
@@ -120,6 +127,22 @@ ExecuteOrder* PlayerPlaneAction::ExeOrder() const {
     return executeOrder.Get();
 }
 
+PlayerPlaneHierarchyKeeper* PlayerPlaneAction::PlaneKeeper() const {
+    return _keeper.Get();
+}
+
+TargetLockerManager* PlayerPlaneAction::TargetLockerManager() const {
+    return _targetLockerManager.Get();
+}
+
+bool PlayerPlaneAction::LockedByOtherMissile() const {
+    for (const auto& [missile, hashCode] : BattleContext::MissileLockedPlayerDict) {
+        if (hashCode == HashCode)
+            return true;
+    }
+    return false;
+}
+
 float PlayerPlaneAction::GetSpeed() const {
     return speedControl ? speedControl->GetSpeed() : NowSpeed;
 }
@@ -139,14 +162,14 @@ void PlayerPlaneAction::OnFrame() {
         if (*gun)
             (*gun)->SetRotation(engine::Quaternion::LookRotation(forward, GetTransform().Up()));
     }
-    // PENDING(battle/flight/weapons): refresh the global missile target for the target locker
+    ChangeGlobalTargetLikeLocker();
     StepCannon();
     RecoverCannonHeat();
     RefillEnergy();
     if (!IsOnlineBattle())
         RegenerateHp();
     ShowPylons();
-    // PENDING(battle/units): the plane characters' enemy counts and periodic update
+    // PENDING(planes/characters): the plane characters' enemy counts and periodic update
 }
 
 void PlayerPlaneAction::RefillEnergy() {
@@ -168,16 +191,17 @@ void PlayerPlaneAction::RegenerateHp() {
 }
 
 void PlayerPlaneAction::Revive() {
-    // PENDING(battle/units): the plane characters' revive and the base revive's "PlayerInit"
+    // PENDING(planes/characters): the plane characters' revive and their active characters
+    PlaneActionBase::Revive();
+    // PENDING(battle/field): each revive runs EnterAnimMgr::PlayPlayerBeginAnim(true) on this component
     NowEnergy = PlaneProperty.MaxEnergy;
+    MissileGlobalTarget.Reset();
     if (executeOrder)
         executeOrder->StartOfExecuteOrder();
 }
 
 void PlayerPlaneAction::Die() {
     PlaneActionBase::Die();
-    Messenger<>::Broadcast("PlayerDestroy");
-    Messenger<bool>::Broadcast("ToggleHUD", false);
     ResetWeapons();
     if (speedControl)
         speedControl->ResetSpeedStatus();

@@ -10,7 +10,9 @@ namespace Zarn {
 
 class ExecuteOrder;
 class PlayerControl5;
+class PlayerPlaneHierarchyKeeper;
 class SpeedControl;
+class TargetLockerManager;
 
 /// The plane the local player flies. Besides what every plane has, it owns the energy that boosts
 /// and special moves spend and that refills in level flight, regenerates hit points offline,
@@ -23,17 +25,18 @@ public:
 
     PlayerPlaneAction();
 
-    void InitUnitAction(const engine::ByteDict& parameters) override;
-    void UpdateUnitAction(const engine::ByteDict* parameters) override;
+    void InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) override;
+    void UpdateUnitAction(const engine::ByteDict& parameters) override;
+    /// Re-reads the plane's attributes after something changed them in place.
+    void UpdateUnitAction();
     void ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource damageSource) override;
     float GetEnergyProgress() const override;
     float GetSpeed() const override;
     bool IsSpeedUp() const override;
-    void Revive();
+    void Revive() override;
     void Die() override;
     void UpdateMissileProperty(const Zarn::MissileProperty& record) override;
     void UpdateCannonProperty(const Zarn::CannonProperty& record) override;
-    bool IsLocalPlayer() const override { return true; }
 
     float ModifyDamage(float originDamage, DamageSource damageSource) const;
     /// Pays for a special move when the energy is strictly above its cost.
@@ -43,6 +46,10 @@ public:
     bool IsAerobatic() const;
     bool IsAutoPiloting() const;
     ExecuteOrder* ExeOrder() const;
+    Zarn::TargetLockerManager* TargetLockerManager() const;
+    PlayerPlaneHierarchyKeeper* PlaneKeeper() const;
+    /// True while an enemy missile flies locked on this plane.
+    bool LockedByOtherMissile() const;
 
     // The weapons.
     void CannonPress(bool isPressed);
@@ -56,6 +63,9 @@ public:
     void RefreshTargetLockerManagerPara();
     void SwitchToFreeCannon();
     void SwitchToFreeMissile();
+    /// Keeps the chosen target while it stays in range and in view, else takes the nearest
+    /// enemy in view within the missile's lock range; the target locker locks it.
+    void ChangeGlobalTargetLikeLocker();
     bool IsCannonCooling() const { return _isCannonColing; }
     float CannonLeftTime() const { return _cannonLeftTime; }
 
@@ -64,6 +74,8 @@ public:
     const CannonFireData& LastCannonFireData() const { return _cannonFireData; }
     const MissileFireData& LastMissileFireData() const { return _missileFireData; }
 
+    /// The one unit the target locker works on; null when none is in range and view.
+    engine::Ref<UnitManager> MissileGlobalTarget;
     float NowEnergy = 0.0f;
     std::int32_t totalCannonConsumeCount = 0;
     std::int32_t LastFinishCannonFireId = 0;
@@ -81,10 +93,14 @@ private:
     engine::Ref<PlayerControl5> playerControl;
     engine::Ref<ExecuteOrder> executeOrder;
     engine::Ref<SpeedControl> speedControl;
+    engine::Ref<PlayerPlaneHierarchyKeeper> _keeper;
+    engine::Ref<Zarn::TargetLockerManager> _targetLockerManager;
     engine::Ref<engine::Transform> _gunTransform;
     engine::Ref<engine::Transform> _gunTransform2;
     engine::Ref<engine::GameObject> _gunFire;
     engine::Ref<engine::GameObject> _gunFire2;
+    engine::Ref<engine::Transform> _leftMount;
+    engine::Ref<engine::Transform> _rightMount;
     engine::Ref<engine::GameObject> _leftMissile;
     engine::Ref<engine::GameObject> _rightMissile;
     Zarn::CannonProperty _freeCannonProperty;
@@ -111,7 +127,8 @@ private:
     void ShowMuzzleFlashes();
     void ShowPylons();
     void ResetWeapons();
-    void FireMissile(bool fromLeft);
+    void FireMissile(UnitManager* target, bool fromLeft);
+    bool IsTargetInView(const UnitManager& unit, float& sqrDistance) const;
 };
 
 } // namespace Zarn

@@ -1,11 +1,20 @@
 // The weapon side of the player's plane: the cannon's heat budget and bursts, the two missile
 // pylons, and the fallback to the free weapons when bought ammunition runs out.
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
+#include "game/battle/flight/speed_control.h"
+#include "game/battle/flight/weapons/target_locker_manager.h"
+#include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/pools/explosion_particles_control.h"
+#include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 
 #include <algorithm>
@@ -46,7 +55,7 @@ void PlayerPlaneAction::CannonPress(bool isPressed) {
     _cannonFireData.CannonLeftTime = _cannonLeftTime;
     _cannonFireData.FireId = LastCannonFireId;
     _cannonFireData.ConsumeCount = 0;
-    // PENDING(battle/net): send the record through the message bridge (CannonFire)
+    Game::Container().MsgBridge().CannonFire(_cannonFireData);
 }
 
 void PlayerPlaneAction::SendCancelFireCannonMsg() {
@@ -59,7 +68,7 @@ void PlayerPlaneAction::SendCancelFireCannonMsg() {
     _cannonFireData.CannonLeftTime = _cannonLeftTime;
     _cannonFireData.FireId = LastCannonFireId;
     _cannonFireData.ConsumeCount = static_cast<std::int16_t>(std::min<std::int32_t>(spent, INT16_MAX));
-    // PENDING(battle/net): send the record through the message bridge (CannonFire)
+    Game::Container().MsgBridge().CannonFire(_cannonFireData);
     LastFinishCannonFireId = LastCannonFireId;
     totalCannonConsumeCount += _lastCannonAmount - CannonProperty.Count;
 }
@@ -149,7 +158,8 @@ void PlayerPlaneAction::UpdateCannonProperty(const Zarn::CannonProperty& record)
 void PlayerPlaneAction::SwitchToFreeCannon() {
     CannonProperty = _freeCannonProperty;
     Cannon = CannonProperty.WeaponName.empty() ? kFreeCannon : CannonProperty.WeaponName;
-    // PENDING(battle/flight): the keeper fits the free cannon's muzzle flash
+    if (_keeper)
+        _keeper->AssemblyGunFire(Cannon);
 }
 
 bool PlayerPlaneAction::LeftMissileReloaded() const {
@@ -165,30 +175,78 @@ bool PlayerPlaneAction::IsMissileReady() const {
 }
 
 void PlayerPlaneAction::MissileFire() {
-    if (!IsAlive() || !IsMissileReady())
+    if (!IsAlive())
         return;
-    FireMissile(LeftMissileReloaded());
+    FireMissile(_targetLockerManager ? _targetLockerManager->FirstLockedUnit() : nullptr, LeftMissileReloaded());
 }
 
-void PlayerPlaneAction::FireMissile(bool fromLeft) {
+void PlayerPlaneAction::FireMissile(UnitManager* target, bool fromLeft) {
+    if (!IsMissileReady())
+        return;
     ++LastMissileFireId;
     _missileFireData.WeaponId = MissileProperty.WeaponId;
     _missileFireData.ClientTime = RealNow();
     _missileFireData.FireId = LastMissileFireId;
-    // PENDING(battle/flight/weapons): the first target the target locker has locked
-    _missileFireData.TargetHashCode = 0;
+    _missileFireData.TargetHashCode = target != nullptr ? target->HashCode : 0;
     _missileFireData.IsLeft = fromLeft ? 1 : 0;
-    // PENDING(battle/flight/weapons): MissileFire_Base starts a pooled missile at the mount with the
-    // speed control's playerSpeed and the flight control's currentRotateSpeed
+    const engine::Ref<engine::Transform>& mount = fromLeft ? _leftMount : _rightMount;
+    const engine::Vector3 position = mount ? mount->GetPosition() : GetTransform().GetPosition();
+    const float startSpeed = speedControl ? speedControl->playerSpeed : NowSpeed;
+    const engine::Vector3 turnRate = playerControl && playerControl->GetFlyControl()
+                                         ? playerControl->GetFlyControl()->currentRotateSpeed
+                                         : engine::Vector3{};
+    MissileFire_Base(LastMissileFireId, Manager.Get(), MissileProperty, position, GetTransform().GetRotation(),
+                     startSpeed, turnRate, target, true);
     (fromLeft ? _leftMissileFireTime : _rightMissileFireTime) = RealNow();
-    // PENDING(battle/net): send the record through the message bridge (MissileFire)
+    Game::Container().MsgBridge().MissileFire(_missileFireData);
     --MissileProperty.Count;
     // PENDING(planes/weapons): the weapon profile counts one use of the missile
+    // PENDING(battle/field): the battle event log counts one use of the weapon
     Messenger<std::string>::Broadcast("PlayerFireMissile", MissileProperty.WeaponName);
     if (MissileProperty.Count < 1) {
         SwitchToFreeMissile();
         // PENDING(planes/weapons): make the free missile the weapon profile's active missile
     }
+}
+
+bool PlayerPlaneAction::IsTargetInView(const UnitManager& unit, float& sqrDistance) const {
+    const auto model = [](const UnitManager& u) -> const engine::Transform& {
+        const UnitHierarchyKeeper* keeper = u.Keeper.Get();
+        return keeper != nullptr && keeper->Model ? *keeper->Model : u.GetTransform();
+    };
+    const engine::Vector3 position = model(unit).GetPosition();
+    sqrDistance = (position - model(*Manager).GetPosition()).SqrMagnitude();
+    const engine::Camera* camera = ExplosionParticlesControl::GetCamera();
+    if (camera == nullptr)
+        return false;
+    const engine::Vector3 view = camera->WorldToViewportPoint(position);
+    return view.x > 0.0f && view.x < 1.0f && view.y > 0.0f && view.y < 1.0f && view.z > 0.0f &&
+           view.z < camera->farClipPlane;
+}
+
+void PlayerPlaneAction::ChangeGlobalTargetLikeLocker() {
+    if (!Manager)
+        return;
+    float sqrDistance = 0.0f;
+    if (UnitManager* current = MissileGlobalTarget.Get()) {
+        if (current->Action && current->Action->IsAlive() && IsTargetInView(*current, sqrDistance) &&
+            sqrDistance <= _missileLockDisSqr)
+            return;
+    }
+    UnitManager* candidate = nullptr;
+    if (BattlefieldUnitsMgr::Exist()) {
+        float best = _missileLockDisSqr;
+        for (const engine::Ref<UnitManager>& entry : BattlefieldUnitsMgr::Inst()->GetOtherUnits()) {
+            UnitManager* unit = entry.Get();
+            if (unit == nullptr || !BattlefieldUnitsMgr::IsPlayerCareTarget(Manager.Get(), unit))
+                continue;
+            if (IsTargetInView(*unit, sqrDistance) && sqrDistance <= best) {
+                best = sqrDistance;
+                candidate = unit;
+            }
+        }
+    }
+    MissileGlobalTarget = candidate;
 }
 
 void PlayerPlaneAction::ShowPylons() {
@@ -205,13 +263,15 @@ void PlayerPlaneAction::UpdateMissileProperty(const Zarn::MissileProperty& recor
 
 void PlayerPlaneAction::RefreshTargetLockerManagerPara() {
     _missileLockDisSqr = MissileProperty.LockDistance * MissileProperty.LockDistance;
-    // PENDING(battle/flight/weapons): hand this actor and the missile record to the target locker
+    if (_targetLockerManager)
+        _targetLockerManager->SetPara(*this, MissileProperty);
 }
 
 void PlayerPlaneAction::SwitchToFreeMissile() {
     MissileProperty = _freeMissileProperty;
     Missile = MissileProperty.WeaponName.empty() ? kFreeMissile : MissileProperty.WeaponName;
-    // PENDING(battle/flight): the keeper fits the free missile's models
+    if (_keeper)
+        _keeper->AssemblyMissile(Missile);
     RefreshTargetLockerManagerPara();
 }
 

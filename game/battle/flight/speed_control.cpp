@@ -2,9 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/math/mathf.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/camera_manager.h"
+#include "game/battle/camera/zoom_camera_combine.h"
+#include "game/battle/effects/speed_line_manager.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/player_plane_action.h"
@@ -60,7 +64,7 @@ float SpeedControl::EnergyConsumeSubScaleOnAcc() const {
 }
 
 void SpeedControl::StartOfSpeedControl(ExecuteOrder& executeOrder) {
-    speedVelocity = volumeVelocity = pitchVelocity = currentGravitySpeedVec = 0.0f;
+    zoomForwardVelocity = speedVelocity = volumeVelocity = pitchVelocity = currentGravitySpeedVec = 0.0f;
     rotateSpeedVelocity = engine::Vector3::Zero();
     isUpReleased = isDownReleased = true;
     isSpeedUp = false;
@@ -69,7 +73,8 @@ void SpeedControl::StartOfSpeedControl(ExecuteOrder& executeOrder) {
 
     playerControl = executeOrder.playerControl;
     playerPlaneAction = executeOrder.playerPlaneAction;
-    // PENDING(battle/hud): take the zoom camera combiner and the speed lines from the execute order
+    zoomCameraCombine = executeOrder.zoomCameraCombine;
+    speedLineManager = executeOrder.speedLineManager;
     if (FlyAudioSource)
         orgPlaneVolome = FlyAudioSource->volume;
 
@@ -105,9 +110,9 @@ void SpeedControl::SpeedUpAction(bool isPress) {
         speedControlType = SpeedControlType::speedUp;
         isSpeedUp = true;
         isUpReleased = false;
-        // PENDING(battle/hud): the speed-up camera shake on the battle camera
+        StartRoutine(SpeedUpCameraMove());
         adjustSpeed = maxSpeed;
-        // PENDING(battle/hud): the forward zoom eases to the combiner's ZoomForwardMin
+        adjustEndZoomForward = zoomCameraCombine ? zoomCameraCombine->ZoomForwardMin : 0.0f;
         const float exceedTimePro = FlightParams().speedControlExceedTimePro;
         const float duration = playerSpeed < originSpeed
                                    ? exceedTimePro * (originSpeed - playerSpeed) / adjustSpeedAcc +
@@ -131,7 +136,7 @@ void SpeedControl::SpeedDownAction(bool isPress) {
         isSpeedUp = false;
         speedControlType = SpeedControlType::speedDown;
         adjustSpeed = minSpeed;
-        // PENDING(battle/hud): the forward zoom eases to the combiner's ZoomForwardMax
+        adjustEndZoomForward = zoomCameraCombine ? zoomCameraCombine->ZoomForwardMax : 0.0f;
         const float exceedTimePro = FlightParams().speedControlExceedTimePro;
         const float duration = playerSpeed > originSpeed
                                    ? exceedTimePro * (playerSpeed - originSpeed) / adjustSpeedAcc +
@@ -154,13 +159,16 @@ void SpeedControl::SpeedDownAction(bool isPress) {
 void SpeedControl::ReturnToCruise() {
     isSpeedUp = false;
     adjustSpeed = originSpeed;
-    // PENDING(battle/hud): stop the combiner's forward zoom velocity and ease the zoom back to 0
+    if (zoomCameraCombine)
+        zoomCameraCombine->CameraZoomVelocity.z = 0.0f;
+    adjustEndZoomForward = 0.0f;
     CommonTail(std::fabs(originSpeed - playerSpeed) / adjustSpeedAcc);
 }
 
 void SpeedControl::CommonTail(float duration) {
     adjustSpeedStartTime = Time::GameTime();
     adjustSpeedStartSpeed = playerSpeed;
+    adjustStartZoomForward = zoomCameraCombine ? zoomCameraCombine->CurrentZoomForward : 0.0f;
     adjustSpeedNeedTime = std::fmax(duration, Time::SmoothDeltaTime());
     retrieveLastNeedTime = 0.0f;
     speedVelocity = 0.0f;
@@ -184,6 +192,8 @@ void SpeedControl::OnFrame() {
         StopSpeedUpEffect();
         adjustSpeedStartTime = Time::GameTime();
         adjustSpeedStartSpeed = playerSpeed;
+        if (zoomCameraCombine)
+            adjustStartZoomForward = zoomCameraCombine->CurrentZoomForward;
         adjustSpeedNeedTime = std::fmax(std::fabs(adjustSpeed - originSpeed) / adjustSpeedAcc, Time::SmoothDeltaTime());
         return;
     }
@@ -204,7 +214,7 @@ void SpeedControl::OnFrame() {
         Messenger<>::Broadcast("InAdjustSpeed");
         StepSound(orgPlaneVolome, 1.0f);
         RetrieveRotateSpeed();
-        // PENDING(battle/hud): ease the battle camera's field of view back to NormalFieldView by fieldViewRatio
+        ResetFieldOfView();
         StopSpeedUpEffect();
         return;
     }
@@ -240,8 +250,13 @@ void SpeedControl::RetrieveFirstStep(EaseType ease) {
     const float t = Mathf::Clamp01(elapsed / adjustSpeedNeedTime);
     const float before = playerSpeed;
     playerSpeed = EasingUtils::Easing(adjustSpeedStartSpeed, Mathf::Clamp(adjustSpeed, minSpeed, maxSpeed), t, ease);
-    // PENDING(battle/hud): ease the combiner's CurrentZoomForward alongside and keep its velocity
     const float dt = Time::DeltaTime();
+    if (zoomCameraCombine) {
+        const float zoomBefore = zoomCameraCombine->CurrentZoomForward;
+        zoomCameraCombine->CurrentZoomForward =
+            EasingUtils::Easing(adjustStartZoomForward, adjustEndZoomForward, t, ease);
+        zoomForwardVelocity = dt > 0.0f ? (zoomCameraCombine->CurrentZoomForward - zoomBefore) / dt : 0.0f;
+    }
     speedVelocity = dt > 0.0f ? (playerSpeed - before) / dt : 0.0f;
     retrieveLastNeedTime = adjustSpeedNeedTime - elapsed;
 }
@@ -249,7 +264,10 @@ void SpeedControl::RetrieveFirstStep(EaseType ease) {
 void SpeedControl::RetrieveLastStep() {
     if (retrieveLastNeedTime <= 0.0f)
         retrieveLastNeedTime = std::fabs(playerSpeed - adjustSpeed) / adjustSpeedAcc;
-    // PENDING(battle/hud): smooth the combiner's CurrentZoomForward toward its end value alongside
+    if (zoomCameraCombine)
+        zoomCameraCombine->CurrentZoomForward =
+            Mathf::SmoothDamp(zoomCameraCombine->CurrentZoomForward, adjustEndZoomForward, zoomForwardVelocity,
+                              retrieveLastNeedTime, Time::DeltaTime());
     playerSpeed = Mathf::SmoothDamp(playerSpeed, Mathf::Clamp(adjustSpeed, minSpeed, maxSpeed), speedVelocity,
                                     retrieveLastNeedTime, Time::DeltaTime());
 }
@@ -272,6 +290,7 @@ void SpeedControl::ReduceEnergy() {
     isUpReleased = isDownReleased = true;
     isSpeedUp = false;
     adjustSpeed = originSpeed;
+    adjustEndZoomForward = 0.0f;
     CommonTail(std::fabs(adjustSpeed - playerSpeed) / adjustSpeedAcc);
 }
 
@@ -296,11 +315,39 @@ void SpeedControl::RetrieveRotateSpeed() {
 }
 
 void SpeedControl::StartSpeedUpEffect() {
-    // PENDING(battle/hud): start the speed-line manager when it exists and is not active
+    if (speedLineManager && !speedLineManager->isActive)
+        speedLineManager->BeginSpeedLine();
 }
 
 void SpeedControl::StopSpeedUpEffect() {
-    // PENDING(battle/hud): stop the speed-line manager when it exists and is active
+    if (speedLineManager && speedLineManager->isActive)
+        speedLineManager->StopSpeedLine();
+}
+
+void SpeedControl::ResetFieldOfView() {
+    if (!CameraManager::Exist())
+        return;
+    engine::Camera& camera = *CameraManager::Inst()->CurrentCamera();
+    camera.fieldOfView =
+        Mathf::Lerp(camera.fieldOfView, CameraManager::NormalFieldView, Time::DeltaTime() * fieldViewRatio * 0.5f);
+}
+
+engine::Routine SpeedControl::SpeedUpCameraMove() {
+    if (cameraMove.SqrMagnitude() < 1.0f)
+        co_return;
+    // PENDING(battle/field): wait a frame while the entry animation plays, and end unless the room manager
+    // has finished loading the battlefield and it has a player
+    if (IsAerobatic() || !CameraManager::Exist())
+        co_return;
+    engine::Ref<engine::Camera> camera = CameraManager::Inst()->CurrentCamera();
+    for (float e = 0.0f; e < cameraMoveTime && !IsAerobatic() && camera; e += Time::DeltaTime()) {
+        const float a = 1.0f - e / cameraMoveTime;
+        camera->GetTransform().SetLocalEulerAngles(
+            {a * std::sin(e * cameraMove.x), a * std::sin(e * cameraMove.y), a * std::sin(e * cameraMove.z)});
+        co_await engine::NextFrame{};
+    }
+    if (camera)
+        camera->GetTransform().SetLocalEulerAngles(engine::Vector3::Zero());
 }
 
 } // namespace Zarn

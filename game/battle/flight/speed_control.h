@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "game/battle/flight/fly_ctl_params.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ namespace Zarn {
 class ExecuteOrder;
 class PlayerControl5;
 class PlayerPlaneAction;
+class SpeedLineManager;
+class ZoomCameraCombine;
 struct PlaneProperty;
 
 enum class SpeedControlType : std::uint8_t { none = 0, speedUp = 1, speedDown = 2 };
@@ -76,6 +79,9 @@ public:
     float fieldViewRatio = 1.0f;
     engine::Vector3 cameraMove{15.0f, 20.0f, 25.0f};
     float cameraMoveTime = 0.75f;
+    float adjustStartZoomForward = 0.0f;
+    float adjustEndZoomForward = 0.0f;
+    float zoomForwardVelocity = 0.0f;
     /// The plane's engine sound, set on the plane template.
     engine::Ref<engine::AudioSource> FlyAudioSource;
     float orgPlaneVolome = 1.0f;
@@ -88,6 +94,8 @@ protected:
 private:
     engine::Ref<PlayerControl5> playerControl;
     engine::Ref<PlayerPlaneAction> playerPlaneAction;
+    engine::Ref<ZoomCameraCombine> zoomCameraCombine;
+    engine::Ref<SpeedLineManager> speedLineManager;
 
     const PlaneProperty& Property() const;
     FlyCtlParams FlightParams() const;
@@ -106,6 +114,8 @@ private:
     void RetrieveRotateSpeed();
     void StartSpeedUpEffect();
     void StopSpeedUpEffect();
+    void ResetFieldOfView();
+    engine::Routine SpeedUpCameraMove();
 };
 
 } // namespace Zarn

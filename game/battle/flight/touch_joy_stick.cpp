@@ -5,7 +5,11 @@
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/core/scene/screen_helper.h"
 #include "game/core/time/time_ex.h"
@@ -41,12 +45,19 @@ void TouchJoyStick::OnDisabled() {
 }
 
 void TouchJoyStick::UpdateRect() {
-    // PENDING(battle/hud): take the HUD camera from the camera manager when none is set
-    if (!UICamera) {
+    if (!UICamera && CameraManager::Exist())
+        UICamera = CameraManager::Inst()->UICamera;
+    // Without a camera of its own the stick takes its canvas's: none for an overlay canvas, whose
+    // world positions are pixels already.
+    const engine::Canvas* canvas = GetGameObject().GetComponentInParent<engine::Canvas>();
+    if (!UICamera && canvas != nullptr && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay)
+        UICamera = canvas->worldCamera;
+    if (!UICamera && (canvas == nullptr || canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay)) {
         engine::Log::Error("UICamera 相机为 null, 请检查逻辑是否有问题!!!");
         return;
     }
-    const engine::Vector3 centre = UICamera->WorldToScreenPoint(GetTransform().GetPosition());
+    const engine::Vector2 centre =
+        engine::RectTransformUtility::WorldToScreenPoint(UICamera.Get(), GetTransform().GetPosition());
     const float side = FixPositionScale * static_cast<float>(engine::Screen::width);
     _restrictRect = {centre.x - side / 2.0f, centre.y - side / 2.0f, side, side};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/vector.h"
+
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -7,6 +9,9 @@
 #include <utility>
 
 namespace Zarn {
+
+class UnitHierarchyKeeper;
+struct UnitPos;
 
 struct CannonFireData;
 struct DamageData;
@@ -64,10 +69,18 @@ private:
     static inline std::set<std::pair<std::uint8_t, std::uint8_t>> _terrainHits;
 };
 
-/// Chooses the bridge of the moment: offline while the relay client runs offline.
+/// Chooses the bridge of the moment: offline while the relay client runs offline. It also makes
+/// the units of an offline battle, from the player's own data or a mission's unit entry.
 class CloudContainer {
 public:
     ICloudMsgBridge& MsgBridge();
+
+    /// The local player's plane; null when it could not be made.
+    UnitHierarchyKeeper* CreatePlayerPlane(const std::string& planeCode, const std::string& activeCannon,
+                                           const std::string& activeMissile, engine::Vector3 position,
+                                           engine::Vector3 rotation, std::uint8_t lifeCount);
+    /// A computer or ground unit; null for a kind without a unit or when it could not be made.
+    UnitHierarchyKeeper* CreateUnit(const UnitPos& unitPos);
 
 private:
     CloudMsgBridge_Offline _offlineMsgBridge;

@@ -5,6 +5,8 @@
 #include "engine/math/random.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/field/battlefield_mgr.h"
+#include "game/battle/field/level3.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/hash_code_mgr.h"
@@ -13,6 +15,7 @@
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/net/unit_actor_nr_mgr.h"
+#include "game/battle/units/unit.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
@@ -105,7 +108,7 @@ engine::Routine GameRoomMgr::StartLoadBattlefield(engine::ByteDict data) {
             Raise(PlaneEventCode::BattleSceneLoaded);
             if (LoadingSceneUnloaded) {
                 Raise(PlaneEventCode::LoadingSceneUnloaded);
-                // PENDING(battle): set the battlefield manager's game time to 0 unless it came from the server.
+                StartBattleClock();
             }
             co_return;
         }
@@ -114,7 +117,7 @@ engine::Routine GameRoomMgr::StartLoadBattlefield(engine::ByteDict data) {
 
     RelayClient::SetMessageQueueRunning(false);
     LoadingSceneUnloaded = false;
-    // PENDING(battle): set the transition scene's next level to "Level4" before it loads.
+    Level3::NextLevel = Level3::kBattleScene;
     try {
         engine::SceneManager::LoadScene(kLoadingScene, engine::LoadSceneMode::Single);
     } catch (const engine::Error& error) {
@@ -145,16 +148,20 @@ engine::Routine GameRoomMgr::CloseGame(std::string battleStatus) {
         co_return;
     GameClosed = true;
     co_await UnloadLoadingScene();
-    // PENDING(battle): BattlefieldMgr.CloseBattlefield(battleStatus) runs the online result and game over.
-    (void)battleStatus;
+    if (BattlefieldMgr::Exist())
+        BattlefieldMgr::Inst()->CloseBattlefield(battleStatus);
     const engine::ByteDict* player = PlayerActorProperties();
     IsMasterClient = player != nullptr && RoomTable::Read<bool>(*player, CloudMsgKey::IsGroupMaster);
     PrepareToCreateGroup();
 }
 
 const engine::ByteDict* GameRoomMgr::PlayerActorProperties() const {
-    // PENDING(battle): the actor properties of the battlefield manager's player unit.
-    return nullptr;
+    // Without the battlefield manager or its player unit (the game ended before the units joined)
+    // there are none.
+    if (!BattlefieldMgr::Exist())
+        return nullptr;
+    const Unit* player = BattlefieldMgr::Inst()->Player.Get();
+    return player != nullptr ? &player->ActorProperties : nullptr;
 }
 
 void GameRoomMgr::PrepareToCreateGroup() {
@@ -186,8 +193,9 @@ void GameRoomMgr::PrepareToRejoinGroup(const engine::ByteDict& data) {
 }
 
 engine::Routine GameRoomMgr::Co_PrepareToRejoinGroup(engine::ByteDict data) {
-    // PENDING(battle): end here when no battlefield manager exists (the members follow their
-    // master only from a battle), and read the player's own actor properties from its unit.
+    // The members follow their master only from a battle.
+    if (!BattlefieldMgr::Exist())
+        co_return;
     co_await engine::WaitUntil{[this] { return GameClosed; }};
     if (!IsFriendlyBattle && !ReputationAllowsBattle()) {
         SGData::Put(kGroupRetainFail, engine::Value(1));
@@ -234,6 +242,12 @@ void GameRoomMgr::OnJoinedBattlefield() {
         StartRoutine(UnloadLoadingScene());
 }
 
+void GameRoomMgr::StartBattleClock() {
+    // The server's time, when it came first, stays.
+    if (BattlefieldMgr::Exist() && !BattlefieldMgr::Inst()->GameTimeInited())
+        BattlefieldMgr::Inst()->SetGameTime(0);
+}
+
 engine::Routine GameRoomMgr::UnloadLoadingScene() {
     const engine::Scene loading = engine::SceneManager::GetSceneByName(kLoadingScene);
     if (!loading.IsLoaded())
@@ -246,15 +260,14 @@ engine::Routine GameRoomMgr::UnloadLoadingScene() {
 }
 
 void GameRoomMgr::OnSceneUnloaded(engine::Scene scene) {
-    // PENDING(battle): also require the battlefield manager; until then, a battle in progress.
-    if (IsInBattle() && scene.GetName() == kLoadingScene)
+    if (BattlefieldMgr::Exist() && IsInBattle() && scene.GetName() == kLoadingScene)
         StartRoutine(OnSceneUnloaded_Routine());
 }
 
 engine::Routine GameRoomMgr::OnSceneUnloaded_Routine() {
     LoadingSceneUnloaded = true;
     Raise(PlaneEventCode::LoadingSceneUnloaded);
-    // PENDING(battle): set the battlefield manager's game time to 0 unless it came from the server.
+    StartBattleClock();
     FinishLoadBattlefield = true;
     co_return;
 }

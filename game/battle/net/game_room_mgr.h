@@ -83,6 +83,8 @@ private:
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void OnSceneUnloaded(engine::Scene scene);
     engine::Routine OnSceneUnloaded_Routine();
+    /// Starts the battlefield manager's clock at 0 unless the server has set it.
+    void StartBattleClock();
     engine::Routine Co_PrepareToRejoinGroup(engine::ByteDict data);
     void ReadRoom(const engine::ByteDict& data);
     std::string TerrainSceneName() const;

@@ -7,6 +7,7 @@
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_event_code.h"
@@ -14,6 +15,8 @@
 #include "game/startup/game_config.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Zarn {
 
@@ -176,8 +179,12 @@ void RoomPlugin::EventCall(std::uint8_t code, const engine::ByteDict& parameters
         }
     }
 
-    // PENDING(battle): the battlefield manager's own codes (its BattlefieldEvent list) go to
-    // BattlefieldMgr.OnEvent with the content and the sender; until it exists they are dropped.
+    const auto& routed = BattlefieldMgr::BattlefieldEvent();
+    if (std::find(routed.begin(), routed.end(), code) != routed.end()) {
+        if (BattlefieldMgr::Exist())
+            BattlefieldMgr::Inst()->OnEvent(code, content, sender);
+        return;
+    }
     switch (code) {
     case PlaneEventCode::PrepareToRejoinGroup:
         PrepareToRejoinGroup(content);
@@ -238,7 +245,8 @@ void RoomPlugin::ChangeMasterClient(const engine::Value& content) {
 void RoomPlugin::GameOverComplete(const engine::Value& content) {
     if (content.Is<std::string>())
         GameOver(content);
-    // PENDING(battle): BattlefieldMgr.GameOverComplete when the battlefield manager exists.
+    if (BattlefieldMgr::Exist())
+        BattlefieldMgr::Inst()->GameOverComplete();
 }
 
 void RoomPlugin::Note(std::string_view notification, std::string_view argument) const {

@@ -1,6 +1,9 @@
 #include "game/battle/units/unit_action_base.h"
 
 #include "engine/scene/game_object.h"
+#include "game/battle/flight/weapons/missile_pool.h"
+#include "game/battle/flight/weapons/missile_target.h"
+#include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/net/unit_property.h"
@@ -45,7 +48,22 @@ void UnitActionBase::UpdateUnitData(const engine::ByteDict& data) {
 
 void UnitActionBase::InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> unitProperty) {
     UnitProperty = std::move(unitProperty);
-    // PENDING(flight): copy InterferMLockRng and InterferMLockSpd into the keeper's missile target.
+    UnitHierarchyKeeper* keeper = Keeper.Get();
+    auto* missileTarget = keeper != nullptr ? dynamic_cast<MissileTarget*>(keeper->MissileTarget.Get()) : nullptr;
+    if (missileTarget != nullptr && UnitProperty) {
+        missileTarget->InterferMLockRng = UnitProperty->InterferMLockRng;
+        missileTarget->InterferMLockSpd = UnitProperty->InterferMLockSpd;
+    }
+}
+
+MissileTrace* UnitActionBase::MissileFire_Base(std::int16_t fireId, UnitManager* attacker,
+                                               const Zarn::MissileProperty& missileProperty, engine::Vector3 position,
+                                               engine::Quaternion rotation, float startSpeed,
+                                               engine::Vector3 rotateSpeed, UnitManager* target, bool isLocal) {
+    MissileTrace* missile = MissilePool::CreatePooled(position, rotation);
+    if (missile != nullptr)
+        missile->SetUp(fireId, attacker, missileProperty, startSpeed, rotateSpeed, target, isLocal);
+    return missile;
 }
 
 bool UnitActionBase::IsAlive() const {

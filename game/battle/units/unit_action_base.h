@@ -4,9 +4,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
+#include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/modes/camp.h"
 #include "game/battle/net/damage_source.h"
+#include "game/battle/net/missile_property.h"
 #include "game/battle/units/unit_kinds.h"
+#include "game/battle/units/unit_manager.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +17,10 @@
 
 namespace Zarn {
 
+class MissileTrace;
 class UnitHierarchyKeeper;
 class UnitManager;
+struct MissileProperty;
 struct UnitProperty;
 enum class PlaneAttrType : std::int32_t;
 
@@ -69,6 +74,13 @@ public:
     float GetHpProgress() const;
     /// Whether an attribute that applies only at high or low energy or armour applies now.
     bool IsSpecialAttrActive(PlaneAttrType attrType) const;
+
+    /// A missile launch of any unit: a pooled missile at the place, armed with the rest; null
+    /// when the missile pool cannot be reached and the launch is lost.
+    static MissileTrace* MissileFire_Base(std::int16_t fireId, UnitManager* attacker,
+                                          const Zarn::MissileProperty& missileProperty, engine::Vector3 position,
+                                          engine::Quaternion rotation, float startSpeed, engine::Vector3 rotateSpeed,
+                                          UnitManager* target, bool isLocal);
 
 private:
     void Announce() const;

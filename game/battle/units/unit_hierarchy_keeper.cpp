@@ -1,6 +1,7 @@
 #include "game/battle/units/unit_hierarchy_keeper.h"
 
 #include "engine/scene/game_object.h"
+#include "game/battle/flight/weapons/missile_target.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
@@ -19,6 +20,8 @@ void UnitHierarchyKeeper::FillMissingReferences() {
         Model = &GetGameObject().GetTransform();
     if (!Manager)
         Manager = GetGameObject().GetComponent<UnitManager>();
+    if (!MissileTarget)
+        MissileTarget = GetGameObject().GetComponent<Zarn::MissileTarget>();
 }
 
 void UnitHierarchyKeeper::DestroyOrHideSceneObject() {

@@ -39,6 +39,11 @@ const char* UnitTypeName(UnitType type) {
 void UnitManager::OnObjectCreated() {
     if (!Keeper)
         Keeper = GetGameObject().GetComponent<UnitHierarchyKeeper>();
+    if (UnitHierarchyKeeper* keeper = Keeper.Get(); keeper != nullptr && !keeper->Manager)
+        keeper->Manager = this;
+    // A unit built with its behaviour on its template (the player's plane) keeps that one.
+    if (!Action)
+        Action = GetGameObject().GetComponent<UnitActionBase>();
 }
 
 const char* UnitManager::BehaviourFor(Zarn::UnitType unitType, Zarn::SpecificType specificType) {

@@ -7,10 +7,12 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/uri.h"
 #include "engine/base/value_list.h"
+#include "engine/relay/relay_client.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/core/data/regex_pools.h"
 #include "game/core/extensions/conversion_extensions.h"
 #include "game/core/time/invoker.h"
@@ -145,10 +147,12 @@ void Utils::Logout() {
         languages->LoadLanguage();
     UserProfile::Inst().Reset();
     CfgDataCollection::UnloadAll();
-    // PENDING(battle): GameRoomMgr.Reset, if present
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->Reset();
     // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
     // PENDING(platform): ShareMgr.Logout, if present
-    // PENDING(battle): disconnect the relay client when it is connected
+    if (engine::RelayClient::IsConnected())
+        engine::RelayClient::Disconnect();
     if (OnlineTimeCheckerMgr::Exist())
         OnlineTimeCheckerMgr::Inst()->SelfDestroy();
     engine::Tweens::Clear();

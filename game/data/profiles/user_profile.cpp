@@ -21,6 +21,10 @@
 #include <utility>
 
 namespace Zarn {
+
+UserProfile& UserProfile::Inst() {
+    return Singleton<UserProfile>::Inst();
+}
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::int32_t>, 4> kImportPriorities{{

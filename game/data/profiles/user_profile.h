@@ -21,6 +21,9 @@ public:
     static constexpr std::int32_t kNoTeam = 0;
     static constexpr std::int32_t kPlayerTagLength = 9;
 
+    /// The one profile; declared here as well, so that scripts and walks reach it by name.
+    static UserProfile& Inst();
+
     /// The order in which the import must write keys: "id" first, so every later setter knows the
     /// player, "Zoom" next, so day arithmetic sees the zone, "MiscRes" after the rest and
     /// "LuaDebug" last. Higher first; 0 for every other key.

@@ -2,6 +2,7 @@
 
 #include "engine/base/value.h"
 #include "game/battle/ai/ai_action_para_table.h"
+#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "game/battle/ai/ai_plane_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_extra_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_full_attr_cfg_data.h"
@@ -215,6 +216,10 @@ std::shared_ptr<AIFullAttrActionParaCfgData> CfgDataCollection::GetAIFullAttrAct
 
 std::shared_ptr<EtcParamCfgData> CfgDataCollection::GetEtcParamCfgData() {
     return GetTextCfg<EtcParamCfgData>();
+}
+
+std::shared_ptr<AIMoveStateParamCfgData> CfgDataCollection::GetAIMoveStateParamCfgData() {
+    return GetTextCfg<AIMoveStateParamCfgData>();
 }
 
 std::shared_ptr<RobotNameCfgData> CfgDataCollection::GetRobotNameCfgData() {

@@ -34,6 +34,7 @@ class AIPlaneGoldCfgData;
 class AIActionParaCfgData;
 class AIFullAttrActionParaCfgData;
 class EtcParamCfgData;
+class AIMoveStateParamCfgData;
 class RobotNameCfgData;
 class RobotNameTBCfgData;
 class BirthPointCfgData;
@@ -98,6 +99,7 @@ public:
     static std::shared_ptr<AIActionParaCfgData> GetAIActionParaCfgData();
     static std::shared_ptr<AIFullAttrActionParaCfgData> GetAIFullAttrActionParaCfgData();
     static std::shared_ptr<EtcParamCfgData> GetEtcParamCfgData();
+    static std::shared_ptr<AIMoveStateParamCfgData> GetAIMoveStateParamCfgData();
     static std::shared_ptr<RobotNameCfgData> GetRobotNameCfgData();
     static std::shared_ptr<RobotNameTBCfgData> GetRobotNameTBCfgData();
     static std::shared_ptr<BirthPointCfgData> GetBirthPointCfgData();

@@ -24,7 +24,7 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/startup/ab_manager.h"
-#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_hepler.h"
 
 #include <algorithm>
 #include <charconv>
@@ -335,7 +335,7 @@ void Han::OnProfileUpdate() {
 
 void Han::OnSwip(engine::SwipeGesture& gesture) {
     // PENDING(tutorial): ignored while TutorialMgr.IsWork
-    if (!ZarnGUI::PageMgr::IsPageActive("MainPage") || ZarnGUI::PageMgr::AnyPopPageOn())
+    if (!ZarnGUI::PageHepler::IsMainPageActiveAndNoBeCover())
         return;
     if (gesture.direction == engine::SwipeDirection::Up || gesture.direction == engine::SwipeDirection::Down)
         return;

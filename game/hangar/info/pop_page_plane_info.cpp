@@ -21,6 +21,7 @@
 #include "game/store/res_helper.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -260,8 +261,7 @@ void PopPage_PlaneInfo::RefreshAttr() {
         item->SetLabel(Zarn::LocalizeUtils::GetPlaneAttrName(special.type));
         item->SetValue(special.text);
     }
-    while (_privateAttrList.Count() > index)
-        _privateAttrList.Remove(_privateAttrList.Count() - 1);
+    PageHepler::RemoveMoreoutItem(index, &_privateAttrList);
 }
 
 void PopPage_PlaneInfo::OnTapBuy() {
@@ -279,7 +279,7 @@ void PopPage_PlaneInfo::OnTapBuy() {
         return;
     if (!Zarn::ResHelper::IsResEnough(cost, false)) {
         // PENDING(store): PurchaseWorkflow.StartPurchase offers to cover the shortfall with diamonds
-        TipsMgr::Create("NotEnoughForPlane", Zarn::UIDataUtils::RED_TXT_COLOR);
+        TipsMgr::Inst()->Create("NotEnoughForPlane", Zarn::UIDataUtils::RED_TXT_COLOR);
         return;
     }
     _buying = true;
@@ -304,11 +304,11 @@ void PopPage_PlaneInfo::OnTapBuy() {
 
 void PopPage_PlaneInfo::OnTapSell() {
     if (_privatePlaneInGroupProperty.Value) {
-        TipsMgr::Create("UableSellPlaneTip");
+        TipsMgr::Inst()->Create("UableSellPlaneTip", engine::Color{0, 0, 0, 0});
         return;
     }
     if (TrialStatus(_planeCode) != Zarn::ExperiencePlaneStatus::NotThemePlane) {
-        TipsMgr::Create("FeaturedPlaneNotSoldTip");
+        TipsMgr::Inst()->Create("FeaturedPlaneNotSoldTip", engine::Color{0, 0, 0, 0});
         return;
     }
     auto param = PageParam::Hash("planeCode", _planeCode);

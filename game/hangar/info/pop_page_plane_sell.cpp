@@ -18,8 +18,8 @@ namespace ZarnGUI {
 
 namespace {
 
-void Tip(const std::string& text) {
-    TipsMgr::Create(text);
+void Tip(const std::string& key, const std::vector<std::string>& args = {}) {
+    TipsMgr::Inst()->Create(key, engine::Color{0, 0, 0, 0}, args);
 }
 
 } // namespace
@@ -45,11 +45,11 @@ void PopPage_PlaneSell::OnTapClose() {
 void PopPage_PlaneSell::OnTapSell() {
     Hide(true);
     if (!_info || !_info->ID || _price == 0) {
-        Tip(Zarn::LanguageManager::GetValue("SellPlaneFailed"));
+        Tip("SellPlaneFailed");
         return;
     }
     if (!Zarn::ProfileMgr::Get<Zarn::PlaneProfile>()->IsPlaneOwned(*_info->ID)) {
-        Tip(Zarn::LanguageManager::GetValue("PlaneNotOwn"));
+        Tip("PlaneNotOwn");
         return;
     }
     const std::int32_t index = Zarn::Han::Exist() ? Zarn::Han::Inst()->GetCurrentPlaneIndex() : -1;
@@ -59,10 +59,10 @@ void PopPage_PlaneSell::OnTapSell() {
     Zarn::AsyncRPCExtensions::OnRequestCompleted(Zarn::Client::BlockedRequest(Zarn::PlaneProfile::SellPlane(*info->ID)),
                                                  [info, name, index](const Zarn::JsonRPCResult& reply) {
                                                      if (!reply.Success()) {
-                                                         Tip(Zarn::LanguageManager::GetValue("SellPlaneFailed"));
+                                                         Tip("SellPlaneFailed");
                                                          return;
                                                      }
-                                                     Tip(Zarn::LanguageManager::GetValue("PlaneSoldTip", name));
+                                                     Tip("PlaneSoldTip", {name});
                                                      if (info->IsPushPlane())
                                                          Zarn::Messenger<std::int32_t>::Broadcast(
                                                              "MSG_SellPlane", index,

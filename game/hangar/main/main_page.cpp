@@ -1,7 +1,9 @@
 #include "game/hangar/main/main_page.h"
 
+#include "engine/input/gestures/gesture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/core/math/easing_curves_util.h"
@@ -12,6 +14,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/camera/camera_close_up.h"
+#include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/info/plane_attr_display.h"
 #include "game/hangar/info/plane_lock_texts.h"
@@ -25,10 +28,10 @@
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
 #include "game/season/season_manual_profile.h"
-#include "game/startup/login/login_helper.h"
 #include "game/store/res_helper.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/widgets/layout/canvas_padding_helper.h"
@@ -83,6 +86,7 @@ void MainPage::OnBringIn() {
     Zarn::Messenger<>::AddListener("MissileLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
     Zarn::Messenger<std::int32_t>::AddListener("MSG_SellPlane", {this, &MainPage::ChangeFocusPlane});
     Zarn::Messenger<std::int64_t>::AddListener("MSG_MaintainNotify", {this, &MainPage::MaintainNotify});
+    Zarn::ExtGestures::OnDoubleTapEvt.Add({this, &MainPage::OnDoubleTapEvt});
     _secondTimer = 0.0f;
     InvokePerSec();
     // PENDING(hangar/refit): the new-weapon check and its "MSG_MainPageWeapon" routine, with the weapon page
@@ -117,6 +121,7 @@ void MainPage::OnDismiss(bool destroyed) {
     Zarn::Messenger<>::RemoveListener("MissileLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
     Zarn::Messenger<std::int32_t>::RemoveListener("MSG_SellPlane", {this, &MainPage::ChangeFocusPlane});
     Zarn::Messenger<std::int64_t>::RemoveListener("MSG_MaintainNotify", {this, &MainPage::MaintainNotify});
+    Zarn::ExtGestures::OnDoubleTapEvt.Remove({this, &MainPage::OnDoubleTapEvt});
     _themeCountdown = false;
     AbstractPage::OnDismiss(destroyed);
 }
@@ -164,7 +169,7 @@ void MainPage::InvokePerSec() {
             _privateMaintainLeftTimeProperty.SetValue(Zarn::TimeFormatter::FormatTime(
                 std::max(0.0, _maintainSeconds), Zarn::TimeFormatter::TimeUnitType::t1));
             if (_maintainSeconds < 0.0)
-                Zarn::LoginHelper::ShowMaintainQuitPage();
+                PageHepler::ShowMaintainQuitPage();
         }
     } else {
         _privateShowMaintainProperty.SetValue(false);
@@ -389,8 +394,7 @@ void MainPage::RefreshDots() {
         }
         dot->SetIdx(i);
     }
-    while (_privatePageIdxDots.Count() > n)
-        _privatePageIdxDots.Remove(_privatePageIdxDots.Count() - 1);
+    PageHepler::RemoveMoreoutItem(n, &_privatePageIdxDots);
     // The arrows sit just outside the dots, as many as fit across the screen.
     const float uiWidth = engine::Screen::height > 0
                               ? 1080.0f * static_cast<float>(engine::Screen::width) / engine::Screen::height
@@ -453,8 +457,7 @@ void MainPage::RefreshAttr() {
         bar->SetAttrVal(row.text);
         bar->SetAttrValColorIndex(row.value >= row.basic ? 1 : 2);
     }
-    while (_privateAttrList.Count() > filled)
-        _privateAttrList.Remove(_privateAttrList.Count() - 1);
+    PageHepler::RemoveMoreoutItem(filled, &_privateAttrList);
 }
 
 void MainPage::OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item) {
@@ -518,6 +521,14 @@ void MainPage::ShowBuyPlanePage() {
 
 void MainPage::ShowPlaneLockedPage() {
     Zarn::PlaneLockTexts::ShowPlaneLockedPage(CurrentPlane);
+}
+
+void MainPage::OnDoubleTapEvt(engine::TapGesture& gesture) {
+    // PENDING(tutorial): ignored while TutorialMgr.IsWork
+    if (!Zarn::FingerRect::Contains(gesture.startPosition))
+        return;
+    if (PageHepler::IsMainPageActiveAndNoBeCover() && Zarn::CameraCloseUp::Exist())
+        Zarn::CameraCloseUp::Inst()->Action(false);
 }
 
 void MainPage::OnTapCamera() {

@@ -19,8 +19,9 @@
 #include <vector>
 
 namespace engine {
+class TapGesture;
 class Transform;
-}
+} // namespace engine
 
 namespace ZarnGUI {
 
@@ -113,6 +114,7 @@ protected:
 
 private:
     void OnChangePlane(std::string code);
+    void OnDoubleTapEvt(engine::TapGesture& gesture);
     void OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item);
     void OnDotSelected(std::shared_ptr<Zarn::ItemContext> item);
     void MaintainNotify(std::int64_t seconds);

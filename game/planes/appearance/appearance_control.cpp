@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_values.h"
+#include "game/battle/effects/i_engine_flame.h"
 #include "game/core/scene/layer_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_file_loader.h"
@@ -122,7 +123,9 @@ engine::GameObject* AppearanceControl::EquipEngine(const std::string& code, engi
     const engine::Color colour = Data().EngineColor.At(nature);
     for (engine::Renderer* renderer : flame->GetComponentsInChildren<engine::Renderer>())
         renderer->GetMaterial()->SetColor(TintColorId(), colour);
-    // PENDING(battle/hud): ResetColor of each flame component with the colour and Data().EngineAlpha of the nature
+    const engine::Vector2 alphaRange = Data().EngineAlpha.At(nature);
+    for (IEngineFlame* component : flame->GetComponentsInChildren<IEngineFlame>(true))
+        component->ResetColor(colour, alphaRange);
     SetParticleAnimatorColorAnimation(*flame, nature);
     if (!FlameDistortEffectDisable && !planeNoDistortEffectList.contains(code)) {
         // PENDING(hangar): the flame's ChromakeyLoader loads "EngineFlameDistortMesh" at kDistortPosition

@@ -1,6 +1,7 @@
 #include "game/startup/scenes/level0.h"
 
 #include "engine/base/log.h"
+#include "engine/device/device_info.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -8,7 +9,9 @@
 #include "game/core/device/utility.h"
 #include "game/core/io/des_encryption.h"
 #include "game/core/storage/sqlite_database_mgr.h"
+#include "game/core/utils/utils.h"
 #include "game/data/local/temp_data.h"
+#include "game/script/script_env_manager.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
 #include "game/startup/loader.h"
@@ -17,6 +20,9 @@
 #include "game/startup/scenes/loading_page.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
+#include "game/startup/update/asset_update.h"
+#include "game/startup/update/u_downloader.h"
+#include "game/startup/update/update_mgr.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_caches.h"
@@ -94,7 +100,7 @@ engine::Routine Level0::LoadAssetbundle() {
 }
 
 void Level0::Load() {
-    // PENDING(startup/update): ScriptEnvManager.LoadMainScript, which installs the script patches
+    ScriptEnvManager::Get().LoadMainScript();
     if (LanguageManager* languages = LanguageManager::Inst())
         languages->LoadLanguage();
     // PENDING(battle/camera): UnitsAudioHelper.LoadAudioConfigData, the units' sound table
@@ -103,13 +109,79 @@ void Level0::Load() {
 void Level0::Unload() {
     if (ZarnGUI::PageCaches::Exist())
         ZarnGUI::PageCaches::Inst()->Unload();
-    // PENDING(startup/update): ScriptEnvManager.Unload, which drops the script environment's hooks
+    ScriptEnvManager::Get().Unload();
 }
 
 engine::Routine Level0::UnloadAssetbundle() {
     Unload();
     if (ABManager* manager = ABManager::Inst())
         co_await manager->Unload_Routine();
+}
+
+void Level0::InstallUpdateCallbacks(UpdateMgr& updates) {
+    const engine::Ref<UpdateMgr> manager(updates);
+    const auto proceed = [manager] {
+        if (manager)
+            manager->Continue();
+    };
+    const engine::Ref<Level0> self(*this);
+    const auto page = [self]() -> ZarnGUI::LoadingPage* { return self ? self->LoadingPageShown() : nullptr; };
+    updates.OnAppVersionUpdate = [page, proceed](VersionInfo info) {
+        if (ZarnGUI::LoadingPage* loading = page())
+            loading->StopLoadProgress();
+        const std::string url = info.Url;
+        if (info.Mandatory) {
+            // The game cannot go on: the update stays paused behind the store's address.
+            ZarnGUI::DialogPage::Show(
+                "VersionUpgradeTitle", "VersionUpgradeMsg", "", "Ok", [url] { engine::DeviceInfo::OpenUrl(url); },
+                false, false);
+            return;
+        }
+        // The optional prompt goes on after either answer, so that the launch never waits for ever.
+        ZarnGUI::DialogPage::Show("VersionUpgradeTitle", "VersionUpgradeMsg", "", "Cancel", proceed, "Ok",
+                                  [url, proceed] {
+                                      engine::DeviceInfo::OpenUrl(url);
+                                      proceed();
+                                  });
+    };
+    updates.OnAssetUpdate = [page, proceed](std::int64_t total) {
+        const bool reachable = Common::Utility::InternetReachabe();
+        // A desktop is on a local network whenever it has one; it has no mobile data.
+        if (reachable && total != AssetUpdate::kUnknownSize && total < AssetUpdatePromptLimitForWifi()) {
+            proceed();
+            return;
+        }
+        if (ZarnGUI::LoadingPage* loading = page())
+            loading->StopLoadProgress();
+        const std::string message = LanguageManager::GetValue("AssetUpdateMsg", AssetUpdate::ShownTotal(total));
+        ZarnGUI::DialogPage::Show(
+            "AssetUpdateTitle", message, "", "Cancel", [] { Utils::QuitGame(); }, "Update", proceed, false, false);
+    };
+    const auto failed = [proceed](const char* message) {
+        ZarnGUI::DialogPage::Show(
+            "Error", message, "", "Restart", [] { Utils::QuitGame(); }, "Skip", proceed, false, false);
+    };
+    updates.OnDownloadFailed = [failed] { failed("Asset Update Error"); };
+    updates.OnPatchFailed = [failed] { failed("Asset Patch Error"); };
+    updates.OnDownloadCompleted = [page] {
+        if (ZarnGUI::LoadingPage* loading = page())
+            loading->SetLoadingProgress(0.0f, 0.7f, 0.05f, "AnalyzeAssets");
+    };
+    updates.OnDownloadProgress = [page](AssetDownloader*, std::string, std::int64_t received, std::int64_t total,
+                                        float speed) {
+        ZarnGUI::LoadingPage* loading = page();
+        if (loading == nullptr)
+            return;
+        const float progress = AssetUpdate::ProgressValue(received, total);
+        const std::string text =
+            LanguageManager::GetValue("DownloadAssets", UDownloader::GetShownSize(static_cast<float>(received)),
+                                      AssetUpdate::ShownTotal(total), UDownloader::GetShownSize(speed) + "/s");
+        loading->SetDownloadProgress(progress, text);
+    };
+    updates.OnProcessAssetCompleted = [self] {
+        if (self)
+            self->needReloadAssetBundle = true;
+    };
 }
 
 engine::Routine Level0::Launch() {
@@ -139,8 +211,12 @@ engine::Routine Level0::Launch() {
     if (_loadingPage)
         _loadingPage->SetLoadingProgress(-1.0f, 0.7f, 0.1f, "UpdateAssets");
     needReloadAssetBundle = false;
-    // PENDING(startup/update): add UpdateMgr with Loader.AppUpdateSettingsLoader, install its seven callbacks (set
-    // needReloadAssetBundle on OnProcessAssetCompleted) and await its Check_Routine
+    {
+        // PENDING(platform): the debug console's "AssetUpdateUrl" replaces the update address
+        UpdateMgr& updates = UpdateMgr::AddTo(GetGameObject(), std::string());
+        InstallUpdateCallbacks(updates);
+        co_await updates.Check_Routine();
+    }
     if (needReloadAssetBundle) {
         // The reload destroys every cached page: keep what the loading page showed, and show it
         // again with the same tip and value, so the rest of the launch uses a live page.

@@ -19,6 +19,8 @@ namespace Zarn {
 /// folder, opens the bundles, shows the loading page, prepares the local database, has the
 /// player accept the user agreement, waits for a network, runs the content update, and then
 /// loads the login scene.
+class UpdateMgr;
+
 class Level0 : public ComponentSingleton<Level0> {
 public:
     engine::Ref<engine::Transform> UIParent;
@@ -44,6 +46,8 @@ protected:
 
 private:
     engine::Routine Launch();
+    /// The launch's answers to the update manager's questions and reports.
+    void InstallUpdateCallbacks(UpdateMgr& updates);
 
     engine::Ref<ZarnGUI::LoadingPage> _loadingPage;
     bool needReloadAssetBundle = false;

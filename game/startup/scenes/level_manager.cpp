@@ -1,6 +1,7 @@
 #include "game/startup/scenes/level_manager.h"
 
 #include "engine/scene/scene.h"
+#include "game/battle/field/level3.h"
 #include "game/core/time/time_ex.h"
 
 namespace Zarn {
@@ -21,13 +22,13 @@ bool LevelManager::IsLoadingLevelUnloadedCompleted() {
 
 void LevelManager::BackToLevel2() {
     TimeEx::ResumeTime();
-    // PENDING(battle/field): Level3.NextLevel = "Level2_3D" before the transition scene starts
+    Level3::NextLevel = Level3::kHangarScene;
     engine::SceneManager::LoadScene(kTransitionScene, engine::LoadSceneMode::Single);
 }
 
 void LevelManager::SwitchLanguage() {
     TimeEx::ResumeTime();
-    // PENDING(battle/field): Level3.NextLevel = "Level2_3D" before the transition scene starts
+    Level3::NextLevel = Level3::kHangarScene;
     engine::SceneManager::LoadScene(kTransitionScene, engine::LoadSceneMode::Single);
 }
 

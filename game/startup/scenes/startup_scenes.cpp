@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/battle_scenes.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/startup/loader.h"
@@ -62,6 +63,7 @@ void StartupScenes::Register() {
     engine::SceneManager::Register(LevelManager::kLaunchScene, &BuildLaunch);
     engine::SceneManager::Register(LevelManager::kLoginScene, &BuildLogin);
     engine::SceneManager::Register(LevelManager::kHangarScene, &BuildHangar);
+    BattleScenes::Register();
 }
 
 void StartupScenes::Launch() {

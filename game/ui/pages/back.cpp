@@ -2,6 +2,7 @@
 
 #include "engine/device/device_info.h"
 #include "engine/input/input.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/utils/utils.h"
 #include "game/startup/ab_manager.h"
 #include "game/ui/pages/dialog_page.h"
@@ -24,7 +25,8 @@ bool Back::PlatformHasBackKey() {
 void Back::OnFrame() {
     if (!Zarn::ABManager::Loaded)
         return;
-    // PENDING(battle): ignore the key while a BattleManager exists whose OverPageReady is false
+    if (Zarn::BattleManager::Exist() && !Zarn::BattleManager::Inst()->OverPageReady())
+        return;
     if (!engine::Input::Main().BackKeyDown() || !PlatformHasBackKey())
         return;
     // PENDING(platform): on the China build, a channel SDK that supports "exit" shows its own prompt

@@ -79,8 +79,11 @@ bool PageCaches::AnyPopPageOn(const std::vector<std::string>& exceptPages) const
 }
 
 void PageCaches::Unload() {
-    for (AbstractPage* page : LivePages())
-        engine::Object::DestroyImmediate(&page->GetGameObject());
+    // A tab page lies under its parent's object and goes with it: each page is looked up again.
+    for (const auto& [name, page] : _caches) {
+        if (AbstractPage* live = page.Get())
+            engine::Object::DestroyImmediate(&live->GetGameObject());
+    }
     _caches.clear();
     _pathPointsStack.clear();
     CurrentPathPoint->ClearRecord();

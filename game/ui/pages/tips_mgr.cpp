@@ -1,14 +1,17 @@
 #include "game/ui/pages/tips_mgr.h"
 
+#include "engine/assets/template_instantiator.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/object.h"
-#include "engine/scene/time.h"
+#include "engine/scene/routine.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/startup/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
-#include "game/ui/pages/page_mgr.h"
+#include "game/ui/widgets/small/multi_tween_manager.h"
 
 #include <algorithm>
 
@@ -16,78 +19,141 @@ namespace ZarnGUI {
 
 namespace {
 
-constexpr engine::Color kPlate{0.075f, 0.13f, 0.23f, 0.94f};
-constexpr float kRise = 72.0f;
+// The interface's red for warnings, which pure red from a caller stands for.
+constexpr engine::Color kUiRed{250.0f / 255.0f, 90.0f / 255.0f, 50.0f / 255.0f, 1.0f};
+
+engine::Routine DelayedRewardTip(engine::Ref<TipsMgr> manager, std::string iconName, std::string tip,
+                                 engine::Vector3 worldPosition, float delay, engine::Delegate<void()> onComplete) {
+    co_await engine::WaitForSeconds{delay};
+    if (TipsMgr* live = manager.Get())
+        live->CreateRewardTip(iconName, tip, worldPosition, std::move(onComplete));
+}
 
 } // namespace
 
-void TipsMgr::Create(const std::string& text, engine::Color color) {
-    if (text.empty())
-        return;
-    const std::string shown = Zarn::LanguageManager::ContainsKey(text) ? Zarn::LanguageManager::GetValue(text) : text;
-    if (color.a <= 0.0f)
-        color = engine::Color::White();
-    Inst()->Add(shown, color);
-}
-
-void TipsMgr::Add(const std::string& text, engine::Color color) {
-    engine::Transform* parent = PageMgr::GetPageRootParent(PageType::BlockPage);
-    if (parent == nullptr)
-        parent = PageMgr::UIParent();
-    engine::RectTransform* root = parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (root == nullptr)
-        return;
-    for (Tip& tip : _tips) {
-        if (tip.rect)
-            tip.rect->SetAnchoredPosition(tip.rect->GetAnchoredPosition() + engine::Vector2{0, kRise + 16.0f});
+void TextTipData::Restart(const std::string& tip, engine::Color color) {
+    if (text) {
+        text->SetText(tip);
+        text->SetColor(color);
     }
-    engine::RectTransform& rect = engine::RectTransform::Create("Tip", root);
-    rect.SetSizeDelta({1040, 88});
-    rect.SetAnchoredPosition({0, 120});
-    engine::UIImage& plate = rect.GetGameObject().AddComponent<engine::UIImage>();
-    plate.SetColor(kPlate);
-    plate.SetRaycastTarget(false);
-    engine::CanvasGroup& group = rect.GetGameObject().AddComponent<engine::CanvasGroup>();
-    group.SetBlocksRaycasts(false);
-    engine::RectTransform& line = engine::RectTransform::Create("Text", &rect);
-    line.SetAnchorMin({0, 0});
-    line.SetAnchorMax({1, 1});
-    line.SetSizeDelta({-48, 0});
-    engine::Text& label = line.GetGameObject().AddComponent<engine::Text>();
-    label.SetFontSize(34);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    label.SetText(text);
-    _tips.push_back({&rect, &group, text, 0.0f});
+    Create();
+    sequence->Restart();
 }
 
-std::vector<std::string> TipsMgr::ShownTexts() const {
-    std::vector<std::string> texts;
-    for (const Tip& tip : _tips) {
-        if (tip.rect)
-            texts.push_back(tip.text);
+void TextTipData::Create() {
+    if (sequence) {
+        sequence->Complete();
+        return;
     }
-    return texts;
-}
-
-void TipsMgr::OnFrame() {
-    const float delta = engine::Time::UnscaledDeltaTime();
-    for (Tip& tip : _tips) {
-        tip.age += delta;
-        if (!tip.rect)
-            continue;
-        if (tip.age > kShowSeconds) {
-            const float fade = std::min(1.0f, (tip.age - kShowSeconds) / kFadeSeconds);
-            if (tip.group)
-                tip.group->SetAlpha(1.0f - fade);
-            tip.rect->SetAnchoredPosition(tip.rect->GetAnchoredPosition() +
-                                          engine::Vector2{0, kRise * delta / kFadeSeconds});
+    sequence = engine::Tweens::NewSequence();
+    sequence->SetUnscaled(true).SetKept(true);
+    const engine::Ref<TextTipData> self(*this);
+    auto fade = engine::Tweens::Between(alphaStart, alphaEnd, alphaDuration, [self](float alpha) {
+        if (TextTipData* data = self.Get(); data && data->canvasGroup)
+            data->canvasGroup->SetAlpha(alpha);
+    });
+    auto rise = engine::Tweens::Between(moveStart, moveEnd, moveDuration, [self](float y) {
+        if (TextTipData* data = self.Get(); data && data->rectTransform) {
+            const engine::Vector2 place = data->rectTransform->GetAnchoredPosition();
+            data->rectTransform->SetAnchoredPosition({place.x, y});
         }
-        if (tip.age >= kShowSeconds + kFadeSeconds)
-            engine::Object::Destroy(&tip.rect->GetGameObject());
-    }
-    std::erase_if(_tips, [](const Tip& tip) { return !tip.rect || tip.age >= kShowSeconds + kFadeSeconds; });
+    });
+    // A curve left without keys on the template means the tween's own easing.
+    if (alphaAnimationCurve.Length() > 0)
+        fade->SetEase(alphaAnimationCurve);
+    if (moveAnimationCurve.Length() > 0)
+        rise->SetEase(moveAnimationCurve);
+    sequence->Join(fade).Join(rise);
 }
+
+void TextTipData::OnObjectDestroyed() {
+    if (sequence)
+        sequence->Kill(false);
+}
+
+engine::Color TipsMgr::MapColor(engine::Color color) {
+    if (color == engine::Color::Clear())
+        return engine::Color::White();
+    if (color == engine::Color::Red())
+        return kUiRed;
+    return color;
+}
+
+void TipsMgr::Create(const std::string& key, engine::Color color) {
+    if (TextTipData* tip = TipData())
+        tip->Restart(Zarn::LanguageManager::GetValue(key), MapColor(color));
+}
+
+void TipsMgr::Create(const std::string& key, engine::Color color, const std::vector<std::string>& args) {
+    std::vector<engine::Value> values(args.begin(), args.end());
+    Create(Zarn::LanguageManager::GetValue(key, std::span<const engine::Value>(values)), color);
+}
+
+void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
+                              float delay, engine::Delegate<void()> onComplete) {
+    StartRoutine(DelayedRewardTip(engine::Ref<TipsMgr>(*this), iconName, tip, worldPosition, std::max(delay, 0.0f),
+                                  std::move(onComplete)));
+}
+
+void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
+                              engine::Delegate<void()> onComplete) {
+    engine::GameObject* instance = Zarn::Loader::InstantiateUITemplate("RewardAnim", TipParent());
+    if (instance == nullptr)
+        return;
+    instance->SetName("RewardAnim");
+    engine::Transform& transform = instance->GetTransform();
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    transform.SetLocalRotation(engine::Quaternion::Identity());
+    transform.SetPosition(worldPosition);
+    if (auto* image = instance->GetComponentInChildren<engine::UIImage>()) {
+        // An icon the bundle lacks leaves no blank square: only the text flies.
+        auto sprite = Zarn::Loader::SpriteLoader(iconName);
+        image->SetEnabled(sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
+    if (auto* label = instance->GetComponentInChildren<engine::Text>())
+        label->SetText(tip);
+    if (auto* tweens = instance->GetComponent<Zarn::MultiTweenManager>()) {
+        if (onComplete)
+            tweens->OnComplete = [onComplete] { onComplete(); };
+        tweens->Play();
+    }
+}
+
+TextTipData* TipsMgr::TipData() {
+    if (TextTipData* live = _tipData.Get())
+        return live;
+    engine::Transform* parent = TipParent();
+    engine::GameObject* instance = Zarn::Loader::InstantiateUITemplate(TemplatePath, parent);
+    if (instance == nullptr)
+        return nullptr;
+    engine::Transform& transform = instance->GetTransform();
+    transform.SetLocalRotation(engine::Quaternion::Identity());
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    _tipData = engine::Ref<TextTipData>(instance->GetComponent<TextTipData>());
+    return _tipData.Get();
+}
+
+engine::Transform* TipsMgr::TipParent() {
+    if (engine::Transform* parent = _tipParent.Get())
+        return parent;
+    engine::Ref<engine::GameObject> found = engine::GameObject::Find("TipsParent");
+    if (!found)
+        found = engine::GameObject::Find("TipsMgr");
+    if (found)
+        _tipParent = engine::Ref<engine::Transform>(found->GetTransform());
+    return _tipParent.Get();
+}
+
+TipsMgr* TipsMgr::Inst() {
+    return Zarn::ComponentSingletonAC<TipsMgr>::Inst();
+}
+
+void TipsMgr::Construct() {
+    GetGameObject().SetName("ZarnGUI.TipsMgr");
+}
+
+void TipsMgr::Release() {}
 
 } // namespace ZarnGUI

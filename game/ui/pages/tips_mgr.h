@@ -1,47 +1,84 @@
 #pragma once
 
+#include "engine/base/delegate.h"
+#include "engine/math/animation_curve.h"
 #include "engine/math/vector.h"
+#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/base/component_singleton_ac.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
-class CanvasGroup;
-class RectTransform;
+class Sequence;
+class Transform;
 } // namespace engine
 
 namespace ZarnGUI {
 
-/// Floating tips: a short line on a plate in the middle of the screen that rises and fades after
-/// a moment, over every page. A newer tip pushes the older ones up.
-class TipsMgr : public Zarn::ComponentSingletonAC<TipsMgr> {
+/// The floating line of a text tip: it rises and fades out, and starts again from the bottom,
+/// fully opaque, whenever a new tip comes. The template "TipsTemplate" carries it and sets its
+/// parts, distances and curves.
+class TextTipData : public engine::Component {
 public:
-    static constexpr float kShowSeconds = 1.6f;
-    static constexpr float kFadeSeconds = 0.4f;
+    std::shared_ptr<engine::Sequence> sequence;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::Text> text;
+    float moveDuration = 1.5f;
+    float moveStart = 300.0f;
+    float moveEnd = 450.0f;
+    engine::AnimationCurve moveAnimationCurve;
+    float alphaDuration = 2.5f;
+    float alphaStart = 1.0f;
+    float alphaEnd = 0.0f;
+    engine::AnimationCurve alphaAnimationCurve;
 
-    /// Shows the localised text of a key, or the text itself when it is no key; a clear colour
-    /// shows white.
-    static void Create(const std::string& text, engine::Color color = engine::Color{0, 0, 0, 0});
-    /// The texts on screen now, oldest first.
-    std::vector<std::string> ShownTexts() const;
+    void Restart(const std::string& tip, engine::Color color);
+    /// Builds the animation once; later calls jump a running one to its end.
+    void Create();
 
 protected:
-    void Construct() override {}
-    void Release() override {}
-    void OnFrame() override;
+    void OnObjectDestroyed() override;
+};
+
+/// The transient feedback every page gives without a page of its own: the one floating text tip
+/// (a new tip cuts the running one off) and the reward tips that fly from where a reward was
+/// collected, as many at once as are asked for.
+class TipsMgr : public Zarn::ComponentSingletonAC<TipsMgr> {
+public:
+    /// The shared instance, made when first needed (declared here so that scripts reach it).
+    static TipsMgr* Inst();
+
+    std::string TemplatePath = "TipsTemplate";
+
+    /// The key's text in the colour; transparent black is white, pure red the interface red.
+    void Create(const std::string& key, engine::Color color);
+    void Create(const std::string& key, engine::Color color, const std::vector<std::string>& args);
+    void CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
+                         float delay, engine::Delegate<void()> onComplete);
+    void CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
+                         engine::Delegate<void()> onComplete);
+
+    TextTipData* TipData();
+    engine::Transform* TipParent();
+
+    static engine::Color MapColor(engine::Color color);
+
+protected:
+    void Construct() override;
+    void Release() override;
 
 private:
-    struct Tip {
-        engine::Ref<engine::RectTransform> rect;
-        engine::Ref<engine::CanvasGroup> group;
-        std::string text;
-        float age = 0.0f;
-    };
-    void Add(const std::string& text, engine::Color color);
-
-    std::vector<Tip> _tips;
+    engine::Ref<TextTipData> _tipTemplate;
+    engine::Ref<TextTipData> _tipData;
+    engine::Ref<engine::Transform> _tipParent;
 };
 
 } // namespace ZarnGUI

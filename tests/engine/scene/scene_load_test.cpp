@@ -39,8 +39,12 @@ protected:
 
 TEST_F(SceneLoadTest, SingleLoadReplacesScenesButKeepsMarkedObjects) {
     int loaded = 0, unloaded = 0;
+    std::vector<std::string> unloadedNames;
     SceneManager::SceneLoaded() += [&](Scene, LoadSceneMode) { ++loaded; };
-    SceneManager::SceneUnloaded() += [&](Scene) { ++unloaded; };
+    SceneManager::SceneUnloaded() += [&](Scene scene) {
+        ++unloaded;
+        unloadedNames.push_back(scene.GetName());
+    };
     Scene first = SceneManager::LoadScene("Level1");
     EXPECT_EQ(SceneManager::GetActiveScene(), first);
     EXPECT_EQ(first.GetName(), "Level1");
@@ -56,6 +60,8 @@ TEST_F(SceneLoadTest, SingleLoadReplacesScenesButKeepsMarkedObjects) {
     EXPECT_EQ(gEvents, (std::vector<std::string>{"destroyed Button"}));
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(unloaded, 2); // the start-up scene and Level1
+    EXPECT_EQ(unloadedNames.back(), "Level1") << "an unloaded scene keeps its name";
+    EXPECT_EQ(first.GetName(), "Level1");
     EXPECT_THROW(SceneManager::LoadScene("Nowhere"), ArgumentError);
 }
 

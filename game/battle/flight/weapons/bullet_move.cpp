@@ -6,6 +6,10 @@
 #include "engine/scene/transform.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/flight/weapons/bullet_pool.h"
+#include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/pools/explosion_manager.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/scene/layer_mgr.h"
 
 namespace Zarn {
@@ -64,18 +68,23 @@ void BulletMove::OnTriggerEnter(engine::SceneCollider& other) {
     if (layer == LayerMgr::Layer_Weapon())
         return;
     if (layer == LayerMgr::Layer_Water() || layer == LayerMgr::Layer_Terrain()) {
-        // PENDING(battle/flight/weapons): the cannon-on-water and cannon-on-terrain effects
+        if (layer == LayerMgr::Layer_Water())
+            ExplosionManager::CannonToWaterExplosion(GetTransform().GetPosition());
+        else
+            ExplosionManager::CannonToTerrainExplosion(GetTransform().GetPosition());
+        Destroy();
         return;
     }
-    PlaneActionBase* target = otherRoot.GetComponent<PlaneActionBase>();
+    UnitManager* target = otherRoot.GetComponent<UnitManager>();
     if (target != nullptr && (attacker == nullptr || target->Camp != attacker->Camp)) {
         ApplyDamage(*target);
-        // PENDING(battle/flight/weapons): the cannon-hit effect near the hit unless it hit the local player
+        if (!target->IsMyself)
+            ExplosionManager::CannonExplosion(GetTransform().GetPosition(), GetTransform().GetRotation());
     }
     Destroy();
 }
 
-void BulletMove::ApplyDamage(PlaneActionBase& target) {
+void BulletMove::ApplyDamage(UnitManager& target) {
     // PENDING(battle/flight/ground): hits from ground units mark the local player as hit from the ground
     _damageData.Damage = GetDamage();
     _damageData.HashCode = target.HashCode;
@@ -83,7 +92,7 @@ void BulletMove::ApplyDamage(PlaneActionBase& target) {
     _damageData.WeaponColliderSize = MyCollider ? MyCollider->Size().x : _cannonProperty.ColliderSize;
     _damageData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
     _damageData.FireId = _fireId;
-    target.TakeDamage(_damageData);
+    Game::Container().MsgBridge().ApplyDamage(_damageData);
 }
 
 } // namespace Zarn

@@ -11,6 +11,7 @@
 namespace Zarn {
 
 class PlaneActionBase;
+class UnitManager;
 
 /// One cannon shot in flight: a pooled object that flies straight along its own forward axis
 /// for the cannon's range and reports the first enemy it touches. Only the shooter's own client
@@ -45,7 +46,7 @@ private:
     CannonDamageData _damageData;
 
     void Destroy();
-    void ApplyDamage(PlaneActionBase& target);
+    void ApplyDamage(UnitManager& target);
 };
 
 } // namespace Zarn

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "game/core/utils/utils.h"
+#include "game/startup/loader.h"
 #include "game/ui/pages/marks/i_mark.h"
 #include "game/ui/pages/marks/mark_storage.h"
 
@@ -62,11 +63,23 @@ void MarkMgr::InitObject() {
         object.AddComponent<MarkMgr>();
     if (!MarkStorage::Exist())
         object.AddComponent<MarkStorage>();
-    // PENDING(ui/pages/marks): defaultMark and defaultSprite, the MarkTemplate dots and MarkSprite pictures that the
-    // mark widgets show
 }
 
 void MarkMgr::Construct() {}
+
+// The dots are made many times a second on a busy page: each template and picture is loaded once,
+// when the first dot needs it.
+std::shared_ptr<engine::SceneTemplate> MarkMgr::DotTemplate(std::size_t index) {
+    if (!defaultMark.at(index))
+        defaultMark[index] = Loader::UITemplateLoader(std::string(MarkTemplate[index]));
+    return defaultMark[index];
+}
+
+std::shared_ptr<engine::Sprite> MarkMgr::DotSprite(std::size_t index) {
+    if (!defaultSprite.at(index))
+        defaultSprite[index] = Loader::SpriteLoader(std::string(MarkSprite[index]));
+    return defaultSprite[index];
+}
 
 void MarkMgr::Release() {}
 

@@ -7,9 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Sprite;
+struct SceneTemplate;
+} // namespace engine
 
 namespace Zarn {
 
@@ -61,6 +67,12 @@ public:
 
     static bool HasVisibleHandler(ConstMark id);
     static bool HasRecordHandler(ConstMark id);
+
+    /// The dot templates of `MarkTemplate` and the pictures of `MarkSprite`, loaded on first need.
+    std::array<std::shared_ptr<engine::SceneTemplate>, 3> defaultMark;
+    std::array<std::shared_ptr<engine::Sprite>, 2> defaultSprite;
+    std::shared_ptr<engine::SceneTemplate> DotTemplate(std::size_t index);
+    std::shared_ptr<engine::Sprite> DotSprite(std::size_t index);
 
     /// The territory period code the last evaluation of the world-map mark found.
     std::int32_t territoryPeriodStatus = 0;

@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "game/battle/ai/ai_action_para_table.h"
+#include "game/battle/ai/ai_move_state_param_cfg_data.h"
 #include "game/battle/ai/ai_plane_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_extra_attr_cfg_data.h"
 #include "game/battle/ai/ai_plane_full_attr_cfg_data.h"
@@ -45,6 +46,7 @@ TEST_F(ShippedBattleTablesTest, EveryBattleTableLoadsWithoutAnError) {
     const auto names = CfgDataCollection::GetRobotNameCfgData();
     const auto teamNames = CfgDataCollection::GetRobotNameTBCfgData();
     const auto births = CfgDataCollection::GetBirthPointCfgData();
+    const auto moves = CfgDataCollection::GetAIMoveStateParamCfgData();
     for (const auto& entry : log.Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
 
@@ -55,6 +57,11 @@ TEST_F(ShippedBattleTablesTest, EveryBattleTableLoadsWithoutAnError) {
     EXPECT_FALSE(names->AllRobotNames.empty());
     EXPECT_FALSE(teamNames->AllRobotNames.empty());
     EXPECT_FALSE(births->Points().empty());
+    EXPECT_EQ(moves->Rows().size(), 48u);
+    EXPECT_NE(moves->GetParam(AIMoveStateType::far_rightHorizIn), nullptr) << "the draw's fallback";
+    // Every pilot level can draw far manoeuvres, which are all a pilot without a target has.
+    for (const AIActionPara& pilot : offline->Rows())
+        EXPECT_GT(moves->GetWeightValue(AIMoveStateType::far_top, pilot.actionLev), 0.0f) << pilot.actionLev;
 }
 
 // Every grade flies planes and weapons that exist, pays gold, has a pilot, and no grade is easier

@@ -1,5 +1,6 @@
 #include "flight_fixture.h"
 
+#include "engine/math/mathf.h"
 #include "game/battle/flight/aerobatics_utils.h"
 #include "game/battle/flight/fight_operate_controller.h"
 
@@ -25,10 +26,40 @@ TEST_F(AerobaticsTest, CommandsStartAManoeuvreOnlyWhenThePlaneIsFree) {
     FightOperateController::Instance().BackRoll(true);
     EXPECT_EQ(control.GetAerobaticType(), AerobaticType::Climbout) << "refused in the main part";
 
+    for (int i = 0; i < 400 && (control.IsAerobatic || control.AerobaticLastStep()); ++i)
+        Frame();
+    EXPECT_FALSE(control.IsAerobatic) << "the climb-out hands control back";
+
     // A kind this build cannot fly hands control straight back, so the plane never hangs.
+    FightOperateController::Instance().HoriRollLeft();
     Frames(2);
     EXPECT_FALSE(control.IsAerobatic);
     EXPECT_FALSE(control.AerobaticLastStep());
+}
+
+TEST_F(AerobaticsTest, AClimbOutPitchesExactlySeventyDegreesAndAlwaysBringsTheCameraBack) {
+    PlayerPlaneAction& plane = MakePlane();
+    PlayerControl5& control = Control(plane);
+    ExecuteOrder& order = *plane.GetComponent<ExecuteOrder>();
+    Frame();
+    const engine::Vector3 level = plane.GetTransform().Forward();
+    FightOperateController::Instance().Climbout(false);
+    Frame();
+    EXPECT_EQ(order.CameraOffset().GetParent(), nullptr) << "the camera stays behind while the nose comes up";
+
+    float steepest = 0.0f;
+    double elapsed = 0.0;
+    while ((control.IsAerobatic || control.AerobaticLastStep()) && elapsed < 10.0) {
+        Frame();
+        elapsed += kFrame;
+        steepest = std::max(steepest, engine::Vector3::Angle(level, plane.GetTransform().Forward()));
+    }
+    EXPECT_NEAR(steepest, 70.0f, 0.05f);
+    EXPECT_FALSE(control.IsAerobatic) << "ended within " << elapsed << " s";
+    EXPECT_FALSE(control.AerobaticLastStep());
+    EXPECT_EQ(order.CameraOffset().GetParent(), &plane.GetTransform()) << "the camera rides on the plane again";
+    EXPECT_LT(order.CameraOffset().GetLocalPosition().Magnitude(), 0.5f);
+    EXPECT_LT(std::fabs(engine::Mathf::DeltaAngle(order.CameraOffset().GetLocalEulerAngles().x, 0.0f)), 0.05f);
 }
 
 TEST_F(AerobaticsTest, MotionProfilesCoverTheirDistanceInTheirTimeWithoutOvershoot) {

@@ -92,24 +92,30 @@ protected:
         return plane;
     }
 
+    /// A crash takes the plane's object away: where it was last seen stays in `crashedAt`.
     bool CrashesWithin(PlayerPlaneAction& plane, int frames) {
-        for (int i = 0; i < frames && plane.IsAlive(); ++i)
+        const engine::Ref<PlayerPlaneAction> alive(plane);
+        for (int i = 0; i < frames && alive && alive->IsAlive(); ++i) {
+            crashedAt = alive->GetTransform().GetPosition();
             Frame();
-        return !plane.IsAlive();
+        }
+        return !alive || !alive->IsAlive();
     }
+    engine::Vector3 crashedAt;
 };
 
 TEST_F(CrashTest, APlaneFlyingThroughAThinRidgeBetweenFramesIsDestroyed) {
     // 1500 units a second is 30 a frame; the ridge is a few units thick at 150 high.
     PlayerPlaneAction& plane = FlyingPlane({-100.0f, 150.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, 1500.0f);
     EXPECT_TRUE(CrashesWithin(plane, 10));
-    EXPECT_GT(plane.GetTransform().GetPosition().x, 0.0f) << "it passed the ridge without touching in any frame";
+    EXPECT_GT(crashedAt.x, -30.0f) << "a frame short of the ridge: the line across the frame found it";
+    EXPECT_LT(crashedAt.x, 0.0f);
 }
 
 TEST_F(CrashTest, APlaneDivingIntoTheSeaIsDestroyed) {
     PlayerPlaneAction& plane = FlyingPlane({0.0f, 60.0f, 800.0f}, {60.0f, 0.0f, 0.0f}, 300.0f);
     EXPECT_TRUE(CrashesWithin(plane, 60));
-    EXPECT_NEAR(plane.GetTransform().GetPosition().y, 0.0f, 6.0f);
+    EXPECT_NEAR(crashedAt.y, 0.0f, 8.0f);
 }
 
 TEST_F(CrashTest, APlaneClearOfTheGroundFliesOnAndOneBelowTheCrashAltitudeDies) {

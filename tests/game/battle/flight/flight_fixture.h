@@ -2,6 +2,8 @@
 
 #include "engine/base/value.h"
 #include "engine/input/input.h"
+#include "engine/physics/scene_collider.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -13,9 +15,17 @@
 #include "game/battle/flight/player_auto_pilot.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/flight/speed_control.h"
+#include "game/battle/flight/weapons/missile_target.h"
+#include "game/battle/flight/weapons/target_locker_manager.h"
+#include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/core/scene/layer_mgr.h"
 #include "game/core/scene/project_layers.h"
+#include "game/core/scene/transform_helper.h"
 #include "game/data/profile_fixture.h"
 
 #include <fstream>
@@ -39,8 +49,15 @@ protected:
         WriteConfig("flycontrolparam", "{}");
         FlightAcceleration::Reset();
         ProjectLayers::Apply();
+        // Offline, as the campaign: the message bridge applies every hit at once on the units
+        // the battlefield's registry holds.
+        _wasOffline = engine::RelayClient::OfflineMode();
+        engine::RelayClient::SetOfflineMode(true);
+        CloudMsgBridge_Offline::ForgetAppliedDamage();
+        engine::GameObject::Create("Battlefield").AddComponent<BattlefieldUnitsMgr>();
     }
     void TearDown() override {
+        engine::RelayClient::SetOfflineMode(_wasOffline);
         engine::Input::Main().SetAccelerationReading({0.0f, 0.0f, -1.0f});
         FlightAcceleration::Reset();
         ProfileFixture::TearDown();
@@ -105,8 +122,8 @@ protected:
             gun2.GetTransform().SetLocalPosition({2.0f, 0.0f, 3.0f});
             child(gun2, "GunFire").SetActive(false);
         }
-        child(root, "ML0");
-        child(root, "MR0");
+        engine::GameObject& leftMount = child(root, "ML0");
+        engine::GameObject& rightMount = child(root, "MR0");
 
         // The actor comes first, as on the plane template: it refills energy before the speed
         // control spends it, so a boost that ends this frame refills from the next.
@@ -116,10 +133,22 @@ protected:
         root.AddComponent<PlayerAutoPilot>();
         root.AddComponent<PlayerAerobaticControl>();
         root.AddComponent<ExecuteOrder>();
-        action.GameMode = 301;
+        root.AddComponent<TargetLockerManager>();
+        auto& keeper = root.AddComponent<PlayerPlaneHierarchyKeeper>();
+        keeper.CannonGun = gun.GetTransform();
+        keeper.GunFire = TransformHelper::FindChild(gun.GetTransform(), "GunFire")->GetGameObject();
+        if (engine::Transform* gun2 = TransformHelper::FindChild(root.GetTransform(), "CannonGun2")) {
+            keeper.CannonGun2 = gun2;
+            keeper.GunFire2 = TransformHelper::FindChild(*gun2, "GunFire")->GetGameObject();
+        }
+        keeper.LeftMissiles[0] = leftMount.GetTransform();
+        keeper.RightMissiles[0] = rightMount.GetTransform();
+        auto& unit = root.AddComponent<UnitManager>();
+        unit.Action = action;
+        keeper.FillMissingReferences();
 
         engine::ByteDict data;
-        data.Set(CloudMsgKey::HashCode, engine::Value(std::uint8_t{9}));
+        data.Set(CloudMsgKey::HashCode, engine::Value(static_cast<std::uint8_t>(9 + _planes++)));
         data.Set(CloudMsgKey::Camp, engine::Value(std::uint8_t{2}));
         data.Set(CloudMsgKey::UnitProperty, engine::Value(std::make_shared<PlaneProperty>(plane)));
         data.Set(CloudMsgKey::CannonProperty, engine::Value(std::make_shared<CannonProperty>(cannon)));
@@ -131,12 +160,52 @@ protected:
         freeMissile.SetWeaponId(1);
         data.Set(CloudMsgKey::FreeMissileProperty, engine::Value(std::make_shared<MissileProperty>(freeMissile)));
         data.Set(CloudMsgKey::UnitCode, engine::Value(std::string("C01")));
-        action.InitUnitAction(data);
+        data.Set(CloudMsgKey::IsMyself, engine::Value(true));
+        unit.InitUnitManager(data);
+        action.GameMode = 301;
         return action;
     }
 
+    /// An enemy of `camp` around `centre`: a unit the size of a small plane with a lock receiver,
+    /// flown by nobody, registered with the battlefield.
+    PlaneActionBase& Target(engine::Vector3 centre, Camp camp = Camp::Red, std::uint8_t hashCode = 20,
+                            float hp = 100.0f) {
+        engine::GameObject& object = engine::GameObject::Create("Enemy");
+        object.GetTransform().SetPosition(centre);
+        object.SetLayer(LayerMgr::Layer_FightUnit());
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize({12.0f, 4.0f, 12.0f});
+        auto& action = object.AddComponent<TargetPlane>();
+        auto& unit = object.AddComponent<UnitManager>();
+        unit.Action = action;
+        object.AddComponent<MissileTarget>();
+        unit.Keeper = object.AddComponent<TargetKeeper>();
+        engine::ByteDict data;
+        data.Set(CloudMsgKey::HashCode, engine::Value(hashCode));
+        data.Set(CloudMsgKey::Camp, engine::Value(static_cast<std::uint8_t>(camp)));
+        data.Set(CloudMsgKey::UnitType, engine::Value(static_cast<std::uint8_t>(UnitType::AIPlane)));
+        PlaneProperty plane = DefaultPlane();
+        plane.OriginalHP = hp;
+        data.Set(CloudMsgKey::UnitProperty, engine::Value(std::make_shared<PlaneProperty>(plane)));
+        unit.InitUnitManager(data);
+        action.HP = hp;
+        return action;
+    }
+
+    struct TargetPlane : PlaneActionBase {
+        float GetSpeed() const override { return 0.0f; }
+    };
+    /// A computer plane's keeper in miniature: it only takes the object away at death.
+    struct TargetKeeper : PlaneHierarchyKeeper {
+        engine::Vector3 GetMissileScale(const std::string&) const override { return engine::Vector3::One(); }
+    };
+
     static SpeedControl& Speed(PlayerPlaneAction& plane) { return *plane.GetComponent<SpeedControl>(); }
     static PlayerControl5& Control(PlayerPlaneAction& plane) { return *plane.GetComponent<PlayerControl5>(); }
+
+private:
+    bool _wasOffline = false;
+    int _planes = 0;
 };
 
 } // namespace Zarn::testing_flight

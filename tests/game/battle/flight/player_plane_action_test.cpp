@@ -67,11 +67,12 @@ TEST_F(PlayerPlaneActionTest, AFatalHitKillsOnceAndResetsTheControls) {
     Speed(plane).SpeedUpAction(true);
     TerrainDamageData crash;
     EXPECT_EQ(crash.DamageSource, static_cast<std::uint8_t>(DamageSource::Terrain));
-    plane.TakeDamage(crash);
+    crash.HashCode = plane.HashCode;
+    Game::Container().MsgBridge().ApplyDamage(crash);
     EXPECT_FALSE(plane.IsAlive());
     EXPECT_FALSE(Speed(plane).isSpeedUp) << "death releases the buttons";
     const float hp = plane.HP;
-    plane.TakeDamage(crash);
+    Game::Container().MsgBridge().ApplyDamage(crash);
     EXPECT_EQ(plane.HP, hp) << "a dead plane takes no more damage";
 }
 

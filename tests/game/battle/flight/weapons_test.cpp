@@ -25,24 +25,6 @@ struct ShotCounter {
 
 class PlayerWeaponsTest : public FlightTest {
 protected:
-    // A target plane of another camp: a box the size of a small plane around `centre`.
-    PlaneActionBase& Target(engine::Vector3 centre, Camp camp = Camp::Red) {
-        engine::GameObject& object = engine::GameObject::Create("Enemy");
-        object.GetTransform().SetPosition(centre);
-        object.SetLayer(LayerMgr::Layer_FightUnit());
-        auto& box = object.AddComponent<engine::BoxCollider>();
-        box.SetSize({12.0f, 4.0f, 12.0f});
-        auto& action = object.AddComponent<TargetPlane>();
-        action.Camp = camp;
-        action.HP = 100.0f;
-        action.HashCode = 20;
-        return action;
-    }
-
-    struct TargetPlane : PlaneActionBase {
-        float GetSpeed() const override { return 0.0f; }
-    };
-
     void FrameWithContacts(double seconds = kFrame) {
         Frame(seconds);
         engine::SceneCollider::StepContacts();

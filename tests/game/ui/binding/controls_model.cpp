@@ -27,6 +27,10 @@ int ControlsModel::Count() const {
 void ControlsModel::SetRatio(double ratio) {
     _privateRatioProperty.SetValue(ratio);
 }
+void ControlsModel::SetAlpha(float alpha) {
+    _privateAlphaProperty.SetValue(alpha);
+}
+
 double ControlsModel::Ratio() const {
     return _privateRatioProperty.Value;
 }

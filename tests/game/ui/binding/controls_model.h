@@ -25,6 +25,7 @@ public:
     void SetRatio(double ratio);
     double Ratio() const;
     void SetTint(engine::Color tint);
+    void SetAlpha(float alpha);
     void SetLevel(int level);
     void SetSpot(engine::Vector3 spot);
     engine::Vector3 Spot() const;
@@ -45,6 +46,7 @@ private:
     Property<std::string> _privateNameProperty;
     IntProperty _privateCountProperty;
     DoubleProperty _privateRatioProperty;
+    FloatProperty _privateAlphaProperty;
     ColorProperty _privateTintProperty;
     IntProperty _privateLevelProperty;
     Vector3Property _privateSpotProperty;

@@ -38,9 +38,10 @@ TEST(StoreMethods, WeaponPacksAddUpAndBadPurchasesChangeNothing) {
 TEST(StoreMethods, PremiumTimeBoughtWhileItRunsIsAddedToWhatIsLeft) {
     TestServer server;
     GamePilot pilot(server);
-    const std::int64_t start = server.Clock().NowMs() / 1000;
     const auto first = pilot.Call("StoreLogic:PurchasePremium", "1");
     ASSERT_EQ(first.At("code").ToInt32(), 0) << first.At("errorMsg").ToString();
+    // The purchase's own moment, as the server's clock read it.
+    const std::int64_t start = first.At("ServerTime").ToInt64() / 1000;
     EXPECT_EQ(first.At("Diamond").ToInt32(), 40);
     EXPECT_EQ(first.At("Premiums").ToString(), "{\"1\":\"86400@" + std::to_string(start) + "\"}");
 
@@ -52,7 +53,10 @@ TEST(StoreMethods, PremiumTimeBoughtWhileItRunsIsAddedToWhatIsLeft) {
     server.Clock().Advance(3600 * 1000);
     const auto second = pilot.Call("StoreLogic:PurchasePremium", "1");
     ASSERT_EQ(second.At("code").ToInt32(), 0);
-    EXPECT_EQ(second.At("Premiums").ToString(), "{\"1\":\"169200@" + std::to_string(start + 3600) + "\"}");
+    const std::int64_t later = second.At("ServerTime").ToInt64() / 1000;
+    const std::int64_t left = 86400 - (later - start) + 86400;
+    EXPECT_EQ(second.At("Premiums").ToString(),
+              "{\"1\":\"" + std::to_string(left) + "@" + std::to_string(later) + "\"}");
 }
 
 } // namespace

@@ -1,0 +1,193 @@
+-- The reward rules of offline battles. The game calls CalcBattleResult with the battle status it
+-- wrote at the end of a battle and shows what comes back; the game server runs this same file on
+-- the status the game posts and pays that. Both sides therefore agree on every reward.
+--
+-- The status (JSON text): GameMode (its name), MissionID (the level), Events (records of "e" code,
+-- "t" second, "m" value), Players["1"] (the player's record), Seed, Terrain, Offline.
+-- The result (JSON text): gold, vicGold, exp, "#Win" (1 won, -1 lost, 0 drawn), "#KillPlaneCnt",
+-- "#Wave" and ResType.
+
+-- Event codes of the battle log.
+local UNIT_DESTROY_AI_PLANE = 1
+local UNIT_DESTROY_RADAR = 2
+local UNIT_DESTROY_BALLOON = 3
+local UNIT_DESTROY_AA_GUN = 4
+local UNIT_DESTROY_AA_MISSILE = 5
+local UNIT_DESTROY_PILOTLESS = 6
+local PASS_WAVE = 30
+local MISSION_RESULT = 50
+
+-- Gold for one kill: a base by kind, and more for a higher AI level.
+local KILL_GOLD_BASE = {
+    [UNIT_DESTROY_AI_PLANE] = 12,
+    [UNIT_DESTROY_RADAR] = 15,
+    [UNIT_DESTROY_BALLOON] = 8,
+    [UNIT_DESTROY_AA_GUN] = 12,
+    [UNIT_DESTROY_AA_MISSILE] = 14,
+    [UNIT_DESTROY_PILOTLESS] = 10,
+}
+local KILL_GOLD_PER_LEVEL = 2
+
+-- A won level pays victory gold and experience that grow with the level; a lost one pays a little
+-- experience for trying. Kill gold is paid either way.
+local VICTORY_GOLD_BASE = 60
+local VICTORY_GOLD_PER_LEVEL = 15
+local WIN_EXP_BASE = 30
+local WIN_EXP_PER_LEVEL = 6
+local LOSE_EXP = 8
+-- No battle pays more kill gold than this, whatever its log says.
+local MAX_KILL_GOLD = 5000
+
+local CAMPAIGN_MODES = {
+    Map_Defence = true, Map_Duel = true, Map_Survival = true, Map_Blitz = true, Map_Spy = true,
+    Map_Sweep = true, Map_Pilotless = true, Map_AirRaid = true, Map_Boss = true,
+}
+
+-- A small JSON reader and writer, enough for the status and the result.
+local json = {}
+
+local function skip(text, i)
+    return text:find("[^ \t\r\n]", i) or #text + 1
+end
+
+local read_value
+
+local function read_string(text, i)
+    local out, j = {}, i + 1
+    while true do
+        local c = text:sub(j, j)
+        if c == "" then error("unterminated text") end
+        if c == '"' then return table.concat(out), j + 1 end
+        if c == "\\" then
+            local e = text:sub(j + 1, j + 1)
+            local map = { b = "\b", f = "\f", n = "\n", r = "\r", t = "\t", ['"'] = '"', ["\\"] = "\\", ["/"] = "/" }
+            if e == "u" then
+                local code = tonumber(text:sub(j + 2, j + 5), 16)
+                out[#out + 1] = utf8.char(code)
+                j = j + 6
+            else
+                out[#out + 1] = map[e] or e
+                j = j + 2
+            end
+        else
+            out[#out + 1] = c
+            j = j + 1
+        end
+    end
+end
+
+read_value = function(text, i)
+    i = skip(text, i)
+    local c = text:sub(i, i)
+    if c == "{" then
+        local object = {}
+        i = skip(text, i + 1)
+        if text:sub(i, i) == "}" then return object, i + 1 end
+        while true do
+            local key
+            key, i = read_string(text, skip(text, i))
+            i = skip(text, i)
+            if text:sub(i, i) ~= ":" then error("':' expected") end
+            object[key], i = read_value(text, i + 1)
+            i = skip(text, i)
+            local d = text:sub(i, i)
+            if d == "}" then return object, i + 1 end
+            if d ~= "," then error("',' expected") end
+            i = i + 1
+        end
+    elseif c == "[" then
+        local list = {}
+        i = skip(text, i + 1)
+        if text:sub(i, i) == "]" then return list, i + 1 end
+        while true do
+            list[#list + 1], i = read_value(text, i)
+            i = skip(text, i)
+            local d = text:sub(i, i)
+            if d == "]" then return list, i + 1 end
+            if d ~= "," then error("',' expected") end
+            i = i + 1
+        end
+    elseif c == '"' then
+        return read_string(text, i)
+    elseif text:sub(i, i + 3) == "true" then
+        return true, i + 4
+    elseif text:sub(i, i + 4) == "false" then
+        return false, i + 5
+    elseif text:sub(i, i + 3) == "null" then
+        return nil, i + 4
+    else
+        local number = text:match("^-?%d+%.?%d*[eE]?[-+]?%d*", i)
+        if not number or number == "" then error("a value expected at " .. i) end
+        return tonumber(number), i + #number
+    end
+end
+
+function json.decode(text)
+    local value = read_value(text, 1)
+    return value
+end
+
+function json.encode(object)
+    local keys = {}
+    for key in pairs(object) do keys[#keys + 1] = key end
+    table.sort(keys)
+    local parts = {}
+    for _, key in ipairs(keys) do
+        local value = object[key]
+        local written
+        if type(value) == "string" then
+            written = string.format("%q", value)
+        elseif math.type(value) == "integer" then
+            written = tostring(value)
+        else
+            written = string.format("%.17g", value)
+        end
+        parts[#parts + 1] = string.format("%q:%s", key, written)
+    end
+    return "{" .. table.concat(parts, ",") .. "}"
+end
+
+local function integer(value)
+    if type(value) ~= "number" then return 0 end
+    return math.tointeger(value) or math.floor(value)
+end
+
+function CalcBattleResult(statusText)
+    local status = json.decode(statusText)
+    if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
+    local level = math.max(integer(status.MissionID), 0)
+
+    local win, killGold, kills, waves = 0, 0, 0, 0
+    for _, event in ipairs(status.Events or {}) do
+        local code, value = integer(event.e), integer(event.m)
+        local base = KILL_GOLD_BASE[code]
+        if base then
+            killGold = killGold + base + KILL_GOLD_PER_LEVEL * math.max(value, 0)
+            if code == UNIT_DESTROY_AI_PLANE or code == UNIT_DESTROY_PILOTLESS then kills = kills + 1 end
+        elseif code == PASS_WAVE then
+            waves = math.max(waves, value)
+        elseif code == MISSION_RESULT then
+            win = value > 0 and 1 or (value < 0 and -1 or 0)
+        end
+    end
+    killGold = math.min(killGold, MAX_KILL_GOLD)
+
+    local result = { gold = killGold, vicGold = 0, exp = 0, ["#Win"] = win, ["#KillPlaneCnt"] = kills, ["#Wave"] = waves }
+    if win == 1 then
+        result.vicGold = VICTORY_GOLD_BASE + VICTORY_GOLD_PER_LEVEL * level
+        result.exp = WIN_EXP_BASE + WIN_EXP_PER_LEVEL * level
+    elseif win == -1 then
+        result.exp = LOSE_EXP
+    end
+    if CAMPAIGN_MODES[status.GameMode] then
+        result.ResType = "Map"
+    end
+    return json.encode(result)
+end
+
+-- The entry animation's clip for a game mode: campaign battles dive in, the others climb in.
+function GetEnterAnimIdx(gameMode, clipCount)
+    if clipCount <= 1 then return 0 end
+    if gameMode >= 301 and gameMode <= 309 then return 0 end
+    return 1
+end

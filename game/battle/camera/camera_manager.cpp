@@ -1,0 +1,216 @@
+#include "game/battle/camera/camera_manager.h"
+
+#include "engine/math/mathf.h"
+#include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/core/base/messenger.h"
+#include "game/core/scene/layer_mgr.h"
+#include "game/core/time/time_ex.h"
+
+#include <cmath>
+
+namespace Zarn {
+
+using engine::Camera;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+// The death camera: a wobble that dies out in a second, a held moment, then the overview.
+constexpr float kShakeStageSeconds = 5.0f;
+constexpr float kOverviewHeight = 1500.0f;
+constexpr float kOverviewPitch = 30.0f;
+constexpr float kTurnDegreesPerSecond = 5.0f;
+constexpr double kRepositionSeconds = 4.0;
+constexpr float kFollowMin = 30.0f;
+constexpr float kFollowMax = 60.0f;
+constexpr Vector3 kWatchPoint{0.0f, 0.0f, 300.0f};
+constexpr float kWatchScatter = 100.0f;
+
+void LookAt(engine::Transform& eye, const engine::Transform& target, Vector3 up) {
+    const Vector3 direction = target.GetPosition() - eye.GetPosition();
+    if (direction.SqrMagnitude() > 0.0f)
+        eye.SetRotation(Quaternion::LookRotation(direction, up));
+}
+
+} // namespace
+
+void CameraManager::Construct() {
+    for (Camera* camera : {TempCamera.Get(), MovieCamera.Get()}) {
+        if (camera == nullptr)
+            continue;
+        camera->farClipPlane = FinalFarClipPlane();
+        camera->nearClipPlane = NearClipPlane;
+    }
+}
+
+float CameraManager::FinalFarClipPlane() {
+    if (_finalFarClipPlane < NearClipPlane)
+        _finalFarClipPlane = BattleContext::TerrainName() == TerrainName::PY ? SuperFarClipPlane : FarClipPlane;
+    return _finalFarClipPlane;
+}
+
+Camera* CameraManager::tempCamera() const {
+    return TempCamera.Get();
+}
+
+Camera* CameraManager::movieCamera() const {
+    return MovieCamera.Get();
+}
+
+Camera* CameraManager::mainCamera() const {
+    return MainCamera.Get();
+}
+
+Camera* CameraManager::CurrentCamera() {
+    if (!_currentCamera)
+        ChangToCamera(TempCamera.Get());
+    return _currentCamera.Get();
+}
+
+void CameraManager::ParentUnderManager(Camera& camera) {
+    camera.GetTransform().SetParent(&GetTransform());
+}
+
+void CameraManager::ChangToCamera(Camera* newCamera) {
+    if (newCamera == nullptr)
+        return;
+    if (TempCamera && _currentCamera.Get() == TempCamera.Get() && newCamera != TempCamera.Get())
+        ParentUnderManager(*TempCamera);
+    for (Camera* camera : {_currentCamera.Get(), TempCamera.Get(), MainCamera.Get(), MovieCamera.Get()}) {
+        if (camera != nullptr)
+            camera->SetEnabled(false);
+    }
+    newCamera->SetEnabled(true);
+    _currentCamera = newCamera;
+    newCamera->farClipPlane = FinalFarClipPlane();
+    // PENDING(battle/scenery): InstanceObjMgr.ChangeCamera with the new camera when that manager exists
+    Messenger<>::Broadcast("MSG_SwitchWatchCamera");
+}
+
+void CameraManager::ChangeToTempCamera(bool cameraShake) {
+    if (!TempCamera)
+        return;
+    Camera& temp = *TempCamera;
+    ParentUnderManager(temp);
+    if (Camera* current = _currentCamera.Get()) {
+        temp.GetTransform().SetPosition(current->GetTransform().GetPosition());
+        temp.fieldOfView = current->fieldOfView;
+        temp.farClipPlane = current->farClipPlane;
+        temp.nearClipPlane = current->nearClipPlane;
+        temp.cullingMask = current->cullingMask | static_cast<std::uint32_t>(LayerMgr::LayerMask_Trail());
+        temp.GetTransform().SetRotation(current->GetTransform().GetRotation());
+    }
+    ChangToCamera(&temp);
+    if (MovieCamera)
+        ParentUnderManager(*MovieCamera);
+    StopRoutine(_dieCamera);
+    _dieCamera = StartRoutine(PlayerDieCameraMove(cameraShake));
+}
+
+void CameraManager::ShowMovieCamera() {
+    if (!MovieCamera)
+        return;
+    Camera& movie = *MovieCamera;
+    if (MainCamera) {
+        movie.farClipPlane = MainCamera->farClipPlane;
+        movie.cullingMask = MainCamera->cullingMask | static_cast<std::uint32_t>(LayerMgr::LayerMask_Trail());
+    }
+    movie.fieldOfView = NormalFieldView;
+    movie.depth = (UICamera ? UICamera->depth : 0.0f) - 1.0f;
+    movie.GetGameObject().SetActive(true);
+    ChangToCamera(&movie);
+}
+
+void CameraManager::UnShowMovieCamera() {
+    if (!MovieCamera || _currentCamera.Get() != MovieCamera.Get())
+        return;
+    MovieCamera->SetEnabled(false);
+    MovieCamera->depth = -100.0f;
+    ParentUnderManager(*MovieCamera);
+    ChangToCamera(MainCamera.Get());
+}
+
+engine::Transform* CameraManager::FindLookTarget() {
+    if (!BattleContext::IsVersusMode() || !BattlefieldUnitsMgr::Exist())
+        return nullptr;
+    BattlefieldUnitsMgr& units = *BattlefieldUnitsMgr::Inst();
+    for (const engine::Ref<UnitManager>& unit : units.GetAllUnits()) {
+        if (unit && unit->Camp == units.PlayerCamp() && unit->Keeper && unit->Keeper->Model)
+            return unit->Keeper->Model.Get();
+    }
+    return nullptr;
+}
+
+engine::Routine CameraManager::PlayerDieCameraMove(bool cameraShake) {
+    Camera& temp = *TempCamera;
+    engine::Transform& eye = temp.GetTransform();
+    const Vector3 diedAt = eye.GetPosition();
+    if (!_tempParent)
+        _tempParent = engine::GameObject::Create("TempCameraParent");
+    _tempParent->GetTransform().SetPosition(eye.GetPosition());
+    _tempParent->GetTransform().SetRotation(eye.GetRotation());
+    eye.SetParent(&_tempParent->GetTransform());
+
+    if (cameraShake) {
+        float elapsed = 0.0f;
+        while (elapsed < kShakeStageSeconds && _currentCamera.Get() == &temp) {
+            elapsed += engine::Time::DeltaTime();
+            const float k = 1.0f - std::fmin(elapsed, 1.0f);
+            eye.SetLocalEulerAngles(
+                {k * std::sin(17.0f * elapsed), k * std::sin(20.0f * elapsed), k * std::sin(34.0f * elapsed)});
+            co_await engine::NextFrame{};
+        }
+    }
+
+    ParentUnderManager(temp);
+    eye.SetPosition({diedAt.x, kOverviewHeight, diedAt.z});
+    eye.SetEulerAngles({kOverviewPitch, 0.0f, 0.0f});
+    engine::Ref<engine::Transform> lookTarget;
+    Vector3 followOffset{0.0f, 0.0f, -50.0f};
+    double lastChange = engine::Time::RealTimeSinceStartup();
+    bool following = false;
+    engine::Random& random = engine::Random::Shared();
+
+    while (true) {
+        if (TimeEx::IsPaused()) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        if (_currentCamera.Get() != &temp)
+            co_return;
+        if (!lookTarget) {
+            eye.Rotate({0.0f, kTurnDegreesPerSecond * engine::Time::DeltaTime(), 0.0f}, engine::Space::World);
+            lookTarget = FindLookTarget();
+            co_await engine::NextFrame{};
+            continue;
+        }
+        engine::Transform& target = *lookTarget;
+        if (following)
+            eye.SetPosition(target.TransformPoint(followOffset));
+        LookAt(eye, target, following ? target.Up() : Vector3::Up());
+        const double now = engine::Time::RealTimeSinceStartup();
+        if (now - lastChange > kRepositionSeconds) {
+            lastChange = now;
+            if (following) {
+                following = false;
+            } else if (random.Value() > 0.5f) {
+                following = true;
+                followOffset = random.OnUnitSphere() * random.Range(kFollowMin, kFollowMax);
+            }
+            eye.SetPosition(target.TransformPoint(kWatchPoint) + random.OnUnitSphere() * kWatchScatter);
+            LookAt(eye, target, Vector3::Up());
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+} // namespace Zarn

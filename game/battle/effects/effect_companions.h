@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+
+namespace Zarn {
+
+/// Plays the particle system on the same object from its start whenever the object starts, so a
+/// pooled effect shows afresh each time it is taken.
+class ParticleReplayControl : public engine::Component {
+protected:
+    void OnFirstFrame() override;
+    void OnEnabled() override;
+};
+
+/// Gives the renderer on the same object the unlit, see-through material effects draw with
+/// (added light for flashes, blended for vapour), unless it has one of its own.
+class UnlitLook : public engine::Component {
+public:
+    bool additive = false;
+
+protected:
+    void OnObjectCreated() override;
+};
+
+/// Destroys its object a while after it starts: a bolt of lightning, a flash.
+class TimedDestroy : public engine::Component {
+public:
+    float seconds = 1.0f;
+
+protected:
+    void OnEnabled() override;
+};
+
+/// Keeps an effect turned like the live battle camera, so a flat sprite always faces the viewer.
+class BillboardRedHead : public engine::Component {
+protected:
+    void OnLateFrame() override;
+};
+
+/// Copies the master's world rotation onto the client every frame: the plane's model follows the
+/// flight's master node.
+class SyncRatation : public engine::Component {
+public:
+    engine::Ref<engine::Transform> master;
+    engine::Ref<engine::Transform> client;
+
+protected:
+    void OnFrame() override;
+};
+
+} // namespace Zarn

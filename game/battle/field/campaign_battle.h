@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/modes/terrain_name.h"
+
+#include <cstdint>
+
+namespace Zarn {
+
+/// Starts an offline battle of a campaign level: the local room with the level's mode, terrain and
+/// number, and the player's unit, so that the room layer loads the transition scene and the battle
+/// follows. Offline battles run in the room layer just as online ones do.
+class CampaignBattle {
+public:
+    /// False (logged) when the mode is no campaign mode or its table has no such level.
+    static bool Start(GameMode mode, std::int32_t level, TerrainName terrain);
+    /// Whether the level's table has the level.
+    static bool HasLevel(GameMode mode, std::int32_t level);
+};
+
+} // namespace Zarn

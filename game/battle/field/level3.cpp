@@ -1,0 +1,155 @@
+#include "game/battle/field/level3.h"
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/device/preferences.h"
+#include "engine/relay/relay_client.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tweens.h"
+#include "game/battle/field/battlefield_mgr.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/core/time/time_ex.h"
+#include "game/startup/scenes/level_manager.h"
+#include "game/ui/pages/page_mgr.h"
+
+#include <fmt/format.h>
+
+namespace Zarn {
+
+namespace {
+
+constexpr float kBattleSceneShare = 0.2f;
+constexpr float kTerritoryHold = 2.0f;
+
+GameMode RoomMode() {
+    return GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetGameMode() : GameMode::Null;
+}
+
+bool TerrainFailed() {
+    return BattlefieldMgr::Exist() && BattlefieldMgr::Inst()->TerrainLoadFailed();
+}
+
+} // namespace
+
+void Level3::Construct() {
+    engine::Log::Info("进入 Level3");
+    if (UIParent)
+        ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
+}
+
+void Level3::OnFrame() {
+    if (_addingFrameTime)
+        _loadingProgress += engine::Time::DeltaTime();
+}
+
+void Level3::OnFirstFrame() {
+    // PENDING(startup): the never-sleep screen and the locked rotation into a battle, the system's
+    // own setting back to the hangar (AppSettings).
+    if (NextLevel == kBattleScene && RoomMode() == GameMode::Territory) {
+        ZarnGUI::PageMgr::ShowBasePage("TerritoryMaskPage");
+        if (Logo)
+            Logo->SetActive(false);
+        // PENDING(startup): the "LoadingPage" pop page with an empty tip, and "PopPage_TerritoryBattleLoading".
+    } else {
+        // PENDING(startup): show "LoadingPage" as the base page and stop its own progress animation.
+    }
+    engine::Tweens::KillAll();
+    TimeEx::ResumeTime();
+    // PENDING(battle/effects): BGMController fades the background music out.
+    if (NextLevel == kHangarScene) {
+        if (GameRoomMgr::Exist())
+            GameRoomMgr::Inst()->Reset();
+        engine::RelayClient::Disconnect();
+        // PENDING(realtime): OnlineStateMgr.ChangeOnlineState(-1) derives the state once disconnected.
+        StartRoutine(DoFromBattlefieldToHangar());
+    } else if (NextLevel == kBattleScene) {
+        // PENDING(realtime): OnlineStateMgr.ChangeOnlineState(Battle).
+        StartRoutine(DoLoadBattlefield());
+    }
+}
+
+engine::Routine Level3::FillWhileBelow(float limit) {
+    _addingFrameTime = true;
+    while (_loadingProgress < limit)
+        co_await engine::NextFrame{};
+    _addingFrameTime = false;
+}
+
+engine::Routine Level3::DoLoadBattlefield() {
+    ExitGuideIfNotLearnFight();
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->LoadingScnenDisplyEnd = false;
+    co_await FillWhileBelow(kBattleSceneShare);
+
+    const auto battle = engine::SceneManager::LoadSceneAsync(kBattleScene, engine::LoadSceneMode::Additive);
+    co_await engine::WaitUntil{[battle] { return battle->IsDone(); }};
+    _loadingProgress += kBattleSceneShare;
+
+    const TerrainName terrain = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetTerrainName() : TerrainName::HL;
+    _addingFrameTime = true;
+    while (!engine::SceneManager::GetSceneByName(ToString(terrain)).IsLoaded() && !TerrainFailed())
+        co_await engine::NextFrame{};
+    _addingFrameTime = false;
+    // A terrain that cannot load would hold the loading page for good: go back instead. A slow load
+    // has no time limit.
+    if (TerrainFailed()) {
+        engine::Log::Error("Level3 : the terrain scene " + ToString(terrain) + " failed to load; back to the hangar");
+        BackToLevel2();
+        co_return;
+    }
+    // PENDING(startup): the app settings' resolution setter takes this scale.
+    engine::Log::Info(fmt::format("Level3 : resolution scale {}", terrain == TerrainName::PY ? HackPY() : HackOther()));
+
+    co_await FillWhileBelow(1.0f);
+    if (RoomMode() == GameMode::Territory)
+        co_await engine::WaitForSeconds{kTerritoryHold};
+    // PENDING(battle/effects): BGMController.PlayInGameMusic.
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->LoadingScnenDisplyEnd = true;
+}
+
+engine::Routine Level3::DoFromBattlefieldToHangar() {
+    // PENDING(startup): LoadingPage.SetLoadingProgress(0, 0.5, 2.5), then toward 0.8 at 1 a second.
+    co_await engine::WaitForSeconds{0.5f};
+    co_await engine::WaitForSeconds{0.4f};
+    // PENDING(battle/effects): BGMController.PlayMainMenuMusic.
+    if (engine::SceneManager::IsRegistered(kHangarScene))
+        engine::SceneManager::LoadSceneAsync(kHangarScene, engine::LoadSceneMode::Additive);
+    else
+        // PENDING(startup): the hangar scene comes with the launch scenes.
+        engine::Log::Warning("Level3 : no hangar scene in this build");
+    // PENDING(tutorial): TutorialMgr.StartGarageTutorial.
+}
+
+void Level3::ExitGuideIfNotLearnFight() {
+    // PENDING(tutorial): when TutorialMgr.IsWork and the room's mode is not the tutorial,
+    // TutorialMgr.StopWork(true).
+}
+
+float Level3::ResolutionScale(TerrainName terrain, int fpsQuality) {
+    const bool py = terrain == TerrainName::PY;
+    switch (fpsQuality) {
+    case 0:
+        return py ? 0.75f : 0.85f;
+    case 1:
+        return py ? 0.8f : 0.9f;
+    default:
+        return py ? 0.85f : 1.0f;
+    }
+}
+
+float Level3::HackPY() {
+    return ResolutionScale(TerrainName::PY, engine::Preferences::GetInt("FPSQuality", 2));
+}
+
+float Level3::HackOther() {
+    return ResolutionScale(TerrainName::HL, engine::Preferences::GetInt("FPSQuality", 2));
+}
+
+void Level3::BackToLevel2() {
+    LevelManager::BackToLevel2();
+}
+
+} // namespace Zarn

@@ -1,0 +1,40 @@
+#include "game/battle/field/level4.h"
+
+#include "engine/input/gestures/gesture_hub.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+#include "game/ui/pages/page_caches.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/widgets/text/text_interception_mgr.h"
+
+namespace Zarn {
+
+void Level4::Construct() {
+    // PENDING(battle/camera): the canvas's world camera becomes the page manager's UI camera.
+    if (UIParent)
+        ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
+    TextInterceptionMgr::Init(true);
+}
+
+void Level4::OnFirstFrame() {
+    StartRoutine(StartScene());
+}
+
+engine::Routine Level4::StartScene() {
+    // The pages of the scene before are dropped.
+    if (ZarnGUI::PageCaches::Exist())
+        engine::Object::Destroy(&ZarnGUI::PageCaches::Inst()->GetGameObject());
+    co_await engine::NextFrame{};
+    InitUIEnv();
+    // PENDING(battle/net): the disconnect processor's reconnect pages (ReconnectPage,
+    // ReconnectFailedPage with "ReconnectFailed" and "Retry") come with the online battles.
+    engine::GestureHub::Main().SetGlobalTouchFilter({});
+    // PENDING(battle/camera): with LocalSettings.AutoSwitchQuality, the FPSMonitor counts (or counts
+    // silently in an unfinished flight tutorial).
+}
+
+void Level4::InitUIEnv() {
+    // PENDING(battle/hud): show "HUDPage" as the base page and hand it to the battlefield message notifier.
+}
+
+} // namespace Zarn

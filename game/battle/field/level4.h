@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
+#include "game/core/base/component_singleton.h"
+
+namespace Zarn {
+
+/// The battle scene "Level4": it hands its canvas to the page manager and, one frame after it
+/// starts, shows the battle's interface. The battle's managers (the battle manager, the
+/// battlefield manager, the entry animation's rig) are objects of the same scene.
+class Level4 : public ComponentSingleton<Level4> {
+public:
+    engine::Ref<engine::Transform> UIParent;
+
+    void InitUIEnv();
+
+protected:
+    void Construct() override;
+    void Release() override {}
+    void OnFirstFrame() override;
+
+private:
+    engine::Routine StartScene();
+};
+
+} // namespace Zarn

@@ -1,0 +1,72 @@
+#include "game/battle/flight/plane_hierarchy_keeper.h"
+
+#include "engine/assets/model_asset.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/game_object.h"
+#include "game/data/local/local_settings.h"
+#include "game/startup/ab_manager.h"
+
+namespace Zarn {
+
+namespace {
+
+constexpr const char* kMissileBundle = "plane/missiles.ab";
+
+} // namespace
+
+engine::Vector3 PlaneHierarchyKeeper::GetMissileScale(const std::string&) const {
+    return engine::Vector3::One();
+}
+
+void PlaneHierarchyKeeper::FillMissingReferences() {
+    UnitHierarchyKeeper::FillMissingReferences();
+    if (!FlyAudioSource)
+        FlyAudioSource = GetGameObject().GetComponent<engine::AudioSource>();
+    // PENDING(planes): the material loader from the children once bundles hold materials
+}
+
+void PlaneHierarchyKeeper::Born(bool) {
+    if (FlyAudioSource && LocalSettings::SoundOn())
+        FlyAudioSource->Play();
+}
+
+void PlaneHierarchyKeeper::Die() {
+    if (FlyAudioSource)
+        FlyAudioSource->Stop();
+    DestroyOrHideSceneObject();
+}
+
+engine::GameObject* PlaneHierarchyKeeper::CreatMissileMode(const std::string& missileName, engine::Transform& parent,
+                                                           engine::Vector3 scale) {
+    if (!ABManager::IsAssetbundleLoaded(kMissileBundle))
+        return nullptr;
+    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kMissileBundle, missileName);
+    if (!model)
+        return nullptr;
+    engine::GameObject& object = model->Instantiate(&parent);
+    object.SetName(missileName);
+    engine::Transform& transform = object.GetTransform();
+    transform.SetLocalScale(scale);
+    transform.SetLocalEulerAngles({});
+    transform.SetLocalPosition({});
+    return &object;
+}
+
+void PlaneHierarchyKeeper::AssemblyMissile(const std::string& missileName) {
+    if (!LeftMissiles[0] || !RightMissiles[0])
+        return;
+    MissileName = missileName;
+    // PENDING(planes): the plane code table's missile template name for this plane model
+    const engine::Vector3 scale = GetMissileScale(missileName);
+    const auto fit = [&](engine::Ref<engine::GameObject>& current, engine::Transform& mount) {
+        if (current && current->GetName() == missileName)
+            return;
+        if (current)
+            engine::Object::Destroy(current.Get());
+        current = CreatMissileMode(missileName, mount, scale);
+    };
+    fit(LeftMissileModes[0], *LeftMissiles[0]);
+    fit(RightMissileModes[0], *RightMissiles[0]);
+}
+
+} // namespace Zarn

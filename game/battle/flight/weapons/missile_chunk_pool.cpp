@@ -1,0 +1,68 @@
+#include "game/battle/flight/weapons/missile_chunk_pool.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/battle/flight/weapons/missile_chunk.h"
+#include "game/battle/pools/battle_effect_templates.h"
+#include "game/core/scene/layer_mgr.h"
+
+namespace Zarn {
+
+void MissileChunkPool::Construct() {
+    GetGameObject().SetName("MissileChunkPool");
+    for (int i = 0; i < kPrepared; ++i)
+        _pool.emplace_back(Make());
+}
+
+void MissileChunkPool::Release() {
+    for (const engine::Ref<MissileChunk>& chunk : _pool) {
+        if (chunk)
+            engine::Object::Destroy(&chunk->GetGameObject());
+    }
+    _pool.clear();
+}
+
+void MissileChunkPool::OnFirstFrame() {
+    GetTransform().SetPosition(kParking);
+}
+
+// PENDING(startup): make smoke trails from the missile chunk template of the content bundles
+MissileChunk& MissileChunkPool::Make() {
+    engine::GameObject& object = BattleEffectTemplates::MakeMissileSmoke(GetTransform());
+    object.SetLayer(LayerMgr::Layer_Trail());
+    object.SetActive(false);
+    return object.AddComponent<MissileChunk>();
+}
+
+MissileChunk* MissileChunkPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
+    MissileChunkPool* pool = Inst();
+    if (pool == nullptr)
+        return nullptr;
+    MissileChunk* chunk = nullptr;
+    while (!pool->_pool.empty() && chunk == nullptr) {
+        chunk = pool->_pool.back().Get();
+        pool->_pool.pop_back();
+    }
+    if (chunk == nullptr)
+        chunk = &pool->Make();
+    engine::Transform& transform = chunk->GetTransform();
+    transform.SetParent(nullptr);
+    transform.SetPosition(position);
+    transform.SetRotation(rotation);
+    transform.SetLocalScale(engine::Vector3::One());
+    chunk->GetGameObject().SetActive(true);
+    return chunk;
+}
+
+void MissileChunkPool::DestroyPooled(MissileChunk& chunk) {
+    MissileChunkPool* pool = Exist() ? Inst() : nullptr;
+    if (pool == nullptr) {
+        engine::Object::Destroy(&chunk.GetGameObject());
+        return;
+    }
+    chunk.GetGameObject().SetActive(false);
+    chunk.GetTransform().SetParent(&pool->GetTransform());
+    pool->_pool.emplace_back(chunk);
+}
+
+} // namespace Zarn

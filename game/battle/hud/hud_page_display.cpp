@@ -1,0 +1,185 @@
+// What the HUD page recomputes while it is up: the flight readouts and weapon states every frame,
+// the clock with its warnings once a second.
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/battle/ai/etc_param_cfg_data.h"
+#include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/speed_control.h"
+#include "game/battle/hud/hud_battle_state.h"
+#include "game/battle/hud/hud_page.h"
+#include "game/battle/hud/network_display_params.h"
+#include "game/battle/hud/text_manager.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/modes/game_mode_helper.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Zarn {
+
+namespace {
+
+constexpr float kWarnAt = 30.0f;
+constexpr float kEndAt = 12.0f;
+constexpr int kCountdownFrom = 10;
+constexpr float k30SecWarnSeconds = 1.8f;
+constexpr float kEndWarnSeconds = 1.55f;
+constexpr float kCountSeconds = 1.0f;
+/// The battle's red, for the clock's last seconds.
+constexpr engine::Color kClockRed{0.980f, 0.353f, 0.196f, 1.0f};
+
+void Warn(const char* key, float seconds) {
+    if (TextManager::Exist())
+        TextManager::Inst()->ShowWarnningTime(LanguageManager::GetValue(key), seconds);
+}
+
+} // namespace
+
+std::int32_t HUDPage::DisplaySpeed(float rawSpeed, float displayScale) {
+    const auto t = static_cast<std::int32_t>(rawSpeed * displayScale);
+    return 10 * static_cast<std::int32_t>(std::nearbyint(static_cast<float>(t) / 10.0f));
+}
+
+std::int32_t HUDPage::DisplayHeight(float height) {
+    const auto h = static_cast<std::int32_t>(std::nearbyint(height));
+    const std::int32_t rest = h % 10;
+    return rest < 0 ? h - rest - 10 : h - rest;
+}
+
+void HUDPage::OnFrame() {
+    RefreshDisplay();
+}
+
+void HUDPage::RefreshDisplay() {
+    PlayerPlaneAction* plane = Plane();
+    std::int32_t speed = 0;
+    std::int32_t height = 0;
+    float heat = 0.0f;
+    bool missileReady = true;
+    float hp = 1.0f;
+    float energy = 1.0f;
+    std::string cannonName;
+    std::string missileName;
+    std::int64_t cannonCount = std::numeric_limits<std::int32_t>::max();
+    std::int64_t missileCount = std::numeric_limits<std::int32_t>::max();
+    bool enoughEnergy = true;
+    SpeedControl* speedControl = plane != nullptr ? plane->GetGameObject().GetComponent<SpeedControl>() : nullptr;
+    if (plane != nullptr) {
+        if (plane->IsAlive()) {
+            const float raw = HudBattleState::EnterAnimPlaying() ? plane->PlaneProperty.NormalSpeed : plane->GetSpeed();
+            speed = DisplaySpeed(raw, _etcParamCfgData->planeSpeedDisplayScale());
+            height = DisplayHeight(plane->GetTransform().GetPosition().y);
+            heat = plane->GetCannonProgress();
+            missileReady = plane->IsMissileReady();
+        } else {
+            _privateInSpeedUpProperty.SetValue(false);
+            _privateInSpeedDownProperty.SetValue(false);
+        }
+        hp = plane->GetHpProgress();
+        energy = plane->GetEnergyProgress();
+        cannonName = plane->CannonProperty.WeaponName;
+        cannonCount = plane->CannonProperty.Count;
+        missileName = plane->MissileProperty.WeaponName;
+        missileCount = plane->MissileProperty.Count;
+        const std::int32_t cheapest = std::min({_appCfgData->HoriRollConsumption(), _appCfgData->ClimboutConsumption(),
+                                                _appCfgData->FlipFlopConsumption()});
+        enoughEnergy = plane->IsEnoughEnergyForSpecialMove(static_cast<float>(cheapest));
+    }
+    // PENDING(tutorial): once TutorialController.ForbidControl holds, altitude 1500 and speed 0
+    _privateEnergyBarColorProperty.SetValue(enoughEnergy ? _normalEnergyBarColor : _shortageEnergyBarColor);
+    _privateIsEnergyShortageProperty.SetValue(!enoughEnergy);
+    _privateSpeedProperty.SetValue(speed);
+    // PENDING(battle/net): online, PlaneAgent.UpdateSpeedAndEnergy of the player's agent with speed and energy
+    _privateHeightProperty.SetValue(height);
+    _privateHPProgressProperty.SetValue(hp);
+    _privateEnergyProgressProperty.SetValue(energy);
+    _privateCannonHeatBarValProperty.SetValue(heat);
+    _privateIsMissileReadyProperty.SetValue(missileReady);
+    if (!IsInTutorial()) {
+        _privateCannonLeftAmountProperty.SetValue(LocalizeUtils::DisplayWeaponAmount(cannonName, cannonCount));
+        _privateMissileLeftAmountProperty.SetValue(LocalizeUtils::DisplayWeaponAmount(missileName, missileCount));
+        const std::shared_ptr<LocalUserProfile> profile = ProfileMgr::LocalUserProfile();
+        SetIsControlPad(profile && profile->IsControlPad());
+    } else {
+        _privateCannonLeftAmountProperty.SetValue(LocalizeUtils::GetInfinity());
+        _privateMissileLeftAmountProperty.SetValue(LocalizeUtils::GetInfinity());
+    }
+    if (speedControl != nullptr)
+        _privateInSpeedUpProperty.SetValue(speedControl->isSpeedUp);
+    // PENDING(battle/net): IsInOvertime from BattlefieldMgr.InOvertime
+    if (BattleContext::IsOnlineGame())
+        RefreshNetwork();
+    PlayCannonFireSound();
+}
+
+void HUDPage::RefreshNetwork() {
+    // PENDING(battle/net): InWatching from BattlefieldMgr.IsInWatching, and the relay client's round trip for
+    // Ping, WifiIcon and NetworkState by NetworkDisplayParams
+    _privateNetworkStateProperty.SetValue(NetworkDisplayParams::kNotInRoom);
+    _privateWifiIconProperty.SetValue("Wiff_03");
+}
+
+void HUDPage::PlayCannonFireSound() {
+    // PENDING(battle/hud/audio): the looping "Cannon_fire_<weapon>" clip at CannonAudioPitch while the cannon fires
+}
+
+void HUDPage::SetClockColour(engine::Color colour) {
+    _privateColorLabelTopMiddleProperty.SetValue(colour);
+    _privateIsClockRedProperty.SetValue(colour.r != 1.0f || colour.g != 1.0f);
+}
+
+void HUDPage::UpdateTime(float seconds) {
+    const float t = std::max(seconds, 0.0f);
+    const int minutes = static_cast<int>(std::floor(t / 60.0f));
+    const int rest = static_cast<int>(std::floor(t - 60.0f * static_cast<float>(minutes)));
+    _privateLabelTopMiddleProperty.SetValue(std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") +
+                                            std::to_string(rest));
+    SetClockColour(engine::Color::White());
+    if (gameMode == GameMode::DrGhost)
+        return;
+    const int a = static_cast<int>(std::floor(t));
+    if (GameModeHelper::IsVersusMode(static_cast<std::int32_t>(gameMode))) {
+        if (static_cast<float>(a) > kWarnAt) {
+            _showed30SecLeft = false;
+            _privateShowLabelTopMiddleBgProperty.SetValue(false);
+            return;
+        }
+        if (!_showed30SecLeft) {
+            _showed30SecLeft = true;
+            Warn("PVP30SecLeft", k30SecWarnSeconds);
+        }
+        SetClockColour(a % 2 != 0 ? engine::Color::White() : kClockRed);
+        _privateShowLabelTopMiddleBgProperty.SetValue(true);
+        if (static_cast<float>(a) > kEndAt) {
+            _warnedGameEndIn = false;
+            return;
+        }
+        if (!_warnedGameEndIn) {
+            _warnedGameEndIn = true;
+            Warn("PVPEndIn", kEndWarnSeconds);
+        }
+    } else {
+        if (static_cast<float>(a) > kWarnAt)
+            return;
+        SetClockColour(kClockRed);
+        if (static_cast<float>(a) > kEndAt) {
+            _warnedGameEndIn = false;
+            return;
+        }
+        if (!_warnedGameEndIn) {
+            _warnedGameEndIn = true;
+            Warn("LeftIn", kEndWarnSeconds);
+        }
+    }
+    if (a >= 1 && a <= kCountdownFrom && TextManager::Exist())
+        TextManager::Inst()->ShowCountTime(std::to_string(a), kCountSeconds);
+}
+
+} // namespace Zarn

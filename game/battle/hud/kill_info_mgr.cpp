@@ -1,0 +1,79 @@
+#include "game/battle/hud/kill_info_mgr.h"
+
+#include "game/battle/hud/kill_info.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/net/damage_data.h"
+#include "game/battle/net/damage_source.h"
+#include "game/core/base/messenger.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
+namespace Zarn {
+
+namespace {
+
+/// Deaths that no weapon caused: the plane flew into something.
+bool IsCrash(std::uint8_t source) {
+    switch (static_cast<DamageSource>(source)) {
+    case DamageSource::Unknown:
+    case DamageSource::Bomb:
+    case DamageSource::Plane:
+    case DamageSource::Terrain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void KillInfoMgr::Construct() {
+    HideAll();
+    Messenger<BroadcastDamageData>::AddListener(CloudMsgBridge_Offline::kUnitDecreaseHP,
+                                                {this, &KillInfoMgr::UnitDecreaseHP});
+}
+
+void KillInfoMgr::Release() {
+    Messenger<BroadcastDamageData>::RemoveListener(CloudMsgBridge_Offline::kUnitDecreaseHP,
+                                                   {this, &KillInfoMgr::UnitDecreaseHP});
+}
+
+void KillInfoMgr::ShowKillInfo(bool left, std::string text) {
+    const engine::Ref<KillInfo>& panel = left ? LeftKillInfo : RightKillInfo;
+    if (panel)
+        panel->Show(std::move(text));
+}
+
+void KillInfoMgr::HideAll() {
+    if (RightKillInfo)
+        RightKillInfo->Hide();
+    if (LeftKillInfo)
+        LeftKillInfo->Hide();
+}
+
+std::string KillInfoMgr::KillMessage(std::uint8_t damageSource, Party victim, const std::string& victimName,
+                                     Party attacker, const std::string& attackerName, GameMode roomMode) {
+    if (IsCrash(damageSource)) {
+        if (victim != Party::Player)
+            return {};
+        return LanguageManager::GetValue("Crashed", victimName);
+    }
+    const std::string aiName = LanguageManager::GetValue(roomMode == GameMode::CLG_SC ? "Wingman" : "EnemyPlane");
+    if (attacker == Party::Player && victim == Party::Computer)
+        return LanguageManager::GetValue("Killed", attackerName, aiName);
+    if (victim == Party::Player && attacker == Party::Computer)
+        return LanguageManager::GetValue("Killed", aiName, victimName);
+    if (victim == Party::Player && attacker == Party::Player)
+        return LanguageManager::GetValue("Killed", attackerName, victimName);
+    return {};
+}
+
+void KillInfoMgr::UnitDecreaseHP(BroadcastDamageData data) {
+    if (!BattleContext::IsOnlineGame() || data.Deadly == 0)
+        return;
+    // PENDING(battle/net): the victim and attacker as the room's player agents (BattlefieldMgr.GetUnit),
+    // their nicknames and camps, then KillMessage on the right panel for a loss of GameRoomMgr.MyCamp
+}
+
+} // namespace Zarn

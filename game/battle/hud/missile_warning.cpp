@@ -1,0 +1,82 @@
+#include "game/battle/hud/missile_warning.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/graphic.h"
+#include "game/ui/widgets/effects/twinkle_canvas_group.h"
+
+#include <algorithm>
+
+namespace Zarn {
+
+void MissileWarning::OnObjectCreated() {
+    if (!twinkleCanvasGroup)
+        twinkleCanvasGroup = GetGameObject().GetComponent<TwinkleCanvasGroup>();
+    mainColor = text ? text->GetColor() : engine::Color::White();
+    mainColor.a = 0.0f;
+    Apply();
+}
+
+engine::Color MissileWarning::label_color() const {
+    return text ? text->GetColor() : engine::Color::White();
+}
+
+void MissileWarning::set_label_color(engine::Color colour) {
+    if (text)
+        text->SetColor(colour);
+}
+
+void MissileWarning::Apply() {
+    set_label_color(mainColor);
+}
+
+void MissileWarning::Hide() {
+    mainColor.a = 0.0f;
+    Apply();
+}
+
+void MissileWarning::ShowWarning(float sustain) {
+    if (twinkleCanvasGroup)
+        twinkleCanvasGroup->Twinkle(sustain);
+    const double end = engine::Time::RealTimeSinceStartup() + std::max(sustain, kLeastHold);
+    timeToFadeout = std::max(timeToFadeout, end);
+    mainState = WarningState::Fadein;
+}
+
+void MissileWarning::OnFrame() {
+    const float delta = engine::Time::UnscaledDeltaTime();
+    switch (mainState) {
+    case WarningState::Fadein:
+        if (mainColor.a < 1.0f) {
+            mainColor.a += delta;
+            Apply();
+        }
+        if (mainColor.a >= 1.0f) {
+            mainColor.a = 1.0f;
+            Apply();
+            mainState = WarningState::Sustain;
+        }
+        break;
+    case WarningState::Sustain:
+        if (timeToFadeout < engine::Time::RealTimeSinceStartup())
+            mainState = WarningState::Fadeout;
+        break;
+    case WarningState::Fadeout:
+        if (mainColor.a > 0.0f) {
+            mainColor.a -= kFadeOutRate * delta;
+            Apply();
+        }
+        if (mainColor.a <= 0.0f) {
+            mainColor.a = 0.0f;
+            Apply();
+            mainState = WarningState::Wait;
+            if (twinkleCanvasGroup)
+                twinkleCanvasGroup->AudoHide();
+        }
+        break;
+    case WarningState::Wait:
+        break;
+    }
+}
+
+} // namespace Zarn

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "game/core/base/component_singleton.h"
+
+#include <deque>
+#include <map>
+
+namespace Zarn {
+
+class ArrowBehaviour;
+
+/// The HUD's radar: one arrow around its centre for every other living unit outside the view.
+/// Arrows come from a queue of free ones (five made in advance, more when needed, none destroyed
+/// in battle); an arrow whose unit is gone goes back to the queue, one a frame. While the player
+/// is dead or not yet flying all arrows hide, and a paused game freezes them.
+class Radar : public ComponentSingleton<Radar> {
+public:
+    static constexpr int PreInitSize = 5;
+    static constexpr engine::Vector3 _arrowLocalPosition{0.0f, -50.0f, 0.0f};
+    static constexpr const char* kTemplateName = "ArrowRadar";
+
+    static bool NeedDisplayArrows();
+    void HideAllArrow();
+    ArrowBehaviour* ArrowOf(int hashCode) const;
+    int ArrowCount() const { return _made; }
+
+protected:
+    void Construct() override;
+    void Release() override {}
+    void OnFrame() override;
+
+private:
+    ArrowBehaviour* MakeArrow();
+
+    std::map<int, engine::Ref<ArrowBehaviour>> _arrows;
+    std::deque<engine::Ref<ArrowBehaviour>> _availableArrows;
+    int _made = 0;
+};
+
+} // namespace Zarn

@@ -1,0 +1,216 @@
+#include "game/battle/hud/target_rect.h"
+
+#include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/battle/hud/hud_battle_state.h"
+#include "game/battle/hud/lock_rect_move.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/unit_action_base.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/startup/loader.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
+#include <cmath>
+
+namespace Zarn {
+
+namespace {
+
+Camp PlayerCamp() {
+    return BattlefieldUnitsMgr::Exist() ? BattlefieldUnitsMgr::Inst()->PlayerCamp() : Camp::Blue;
+}
+
+bool IsGroundUnit(SpecificType type) {
+    return type == SpecificType::AAGun || type == SpecificType::AAMissile || type == SpecificType::RadarUnit;
+}
+
+void PlaceLocal(const engine::Ref<engine::UIImage>& image, engine::Vector3 position) {
+    if (image)
+        image->GetTransform().SetLocalPosition(position);
+}
+
+} // namespace
+
+UnitManager* TargetRect::Unit() const {
+    return _unitManager.Get();
+}
+
+LockRectMove* TargetRect::LockDisplay() const {
+    return _lockRectMove.Get();
+}
+
+void TargetRect::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void TargetRect::InitTarget(UnitManager& unit) {
+    if (!ScoreSprite && ScoreObj)
+        ScoreSprite = ScoreObj->GetComponent<engine::UIImage>();
+    _unitManager = &unit;
+    _targetTransform = unit.Keeper ? unit.Keeper->Model : engine::Ref<engine::Transform>();
+    _camp = unit.Camp;
+    GetTransform().SetLocalScale(engine::Vector3::One());
+    SetAlias(unit.Action ? unit.Action->UnitAlias : std::string());
+    SetActive(RectBattery, false);
+    PlaceLocal(BloodBarBKG, BloodBarPosDefault);
+    _lockRectMove = nullptr;
+    ChooseFrame(unit);
+
+    if (!BattleContext::IsOnlineGame() && NetworkState)
+        NetworkState->GetGameObject().SetActive(false);
+    // PENDING(battle/net): online, keep the unit's player agent (BattlefieldMgr.GetUnit) for its network icon
+
+    const GameMode mode = BattleContext::GameMode();
+    if (unit.SpecificType > SpecificType::BossPlanes) {
+        SetAlias(std::string());
+    } else if (mode == GameMode::Tutorial) {
+        SetAlias(LanguageManager::GetValue("EnemyPlane"));
+    } else if ((mode == GameMode::CLG_SC || mode == GameMode::CLG_SDW) && unit.UnitFlag == 1) {
+        SetAlias(LanguageManager::GetValue("Wingman"));
+    }
+    if (AliasText)
+        AliasText->GetTransform().SetLocalPosition(AliasTextPosDefault);
+    SetScoreBadge(unit);
+    SetActive(TriangleTarget, HudBattleState::IsFlagTarget(&unit));
+    if (BloodBarBKG)
+        BloodBarBKG->GetGameObject().SetActive(true);
+    SetBlood(unit.Action ? unit.Action->GetHpProgress() : 1.0f);
+    UnLock();
+}
+
+void TargetRect::ChooseFrame(UnitManager& unit) {
+    const bool friendly = unit.Camp == PlayerCamp();
+    engine::Ref<engine::GameObject> lockSource;
+    if (unit.SpecificType == SpecificType::BossPlanes) {
+        SetActive(RankIconObj, !friendly);
+        SetActive(RectBoss, !friendly);
+        SetActive(RectNormal, false);
+        SetActive(RectFriend, friendly);
+        PlaceLocal(BloodBarBKG, BloodBarPosBoss);
+        if (!friendly)
+            lockSource = RectBoss;
+    } else if (IsGroundUnit(unit.SpecificType)) {
+        SetActive(RankIconObj, false);
+        SetActive(RectBoss, false);
+        SetActive(RectNormal, false);
+        SetActive(RectFriend, false);
+        lockSource = RectBattery;
+    } else {
+        SetActive(RankIconObj, false);
+        SetActive(RectBoss, false);
+        SetActive(RectNormal, !friendly);
+        SetActive(RectFriend, friendly);
+        if (!friendly)
+            lockSource = RectNormal;
+    }
+    if (lockSource) {
+        lockSource->SetActive(true);
+        _lockRectMove = lockSource->GetComponentInChildren<LockRectMove>(true);
+    }
+}
+
+void TargetRect::SetScoreBadge(const UnitManager& unit) {
+    if (BattleContext::GameMode() != GameMode::CLG_SC) {
+        SetActive(ScoreObj, false);
+        return;
+    }
+    SetActive(ScoreObj, true);
+    const bool flagged = unit.UnitFlag == 1;
+    if (ScoreSprite) {
+        ScoreSprite->SetSprite(Loader::SpriteLoader(flagged ? "Icon_NPC" : "Icon_Player"));
+        ScoreSprite->SetNativeSize();
+    }
+    if (ScoreText)
+        ScoreText->SetText(flagged ? "1" : "2");
+}
+
+bool TargetRect::UpdateTargetRect() {
+    UnitManager* unit = _unitManager.Get();
+    if (!_targetTransform || unit == nullptr || !unit->Action || !unit->Action->IsAlive()) {
+        GetTransform().SetPosition(InvisiablePos);
+        return false;
+    }
+    if (engine::Camera* camera = HudBattleState::CurrentCamera()) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(_targetTransform->GetPosition());
+        engine::Transform* up = GetTransform().GetParent();
+        auto* parent = up != nullptr ? up->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        std::optional<engine::Vector2> local;
+        if (screen.z > 0.0f && parent != nullptr)
+            local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y},
+                                                                                     nullptr);
+        if (local) {
+            GetTransform().SetLocalPosition({local->x, local->y, 0.0f});
+            SetBlood(unit->Action->GetHpProgress());
+        } else {
+            GetTransform().SetPosition(InvisiablePos);
+        }
+    }
+    UpdateNetworkState();
+    return true;
+}
+
+void TargetRect::SetAlias(const std::string& text) {
+    if (AliasText)
+        AliasText->SetText(text);
+}
+
+engine::Color TargetRect::BloodColor(const std::vector<engine::Color>& colors, float progress) {
+    if (colors.empty())
+        return engine::Color::White();
+    const float p = engine::Mathf::Clamp01(progress) * static_cast<float>(colors.size() - 1);
+    const auto i = static_cast<std::size_t>(std::floor(p));
+    if (i + 1 < colors.size())
+        return engine::Color::Lerp(colors[i], colors[i + 1], p - static_cast<float>(i));
+    return colors.back();
+}
+
+void TargetRect::SetBlood(float progress) {
+    if (!BloodBar)
+        return;
+    progress = engine::Mathf::Clamp01(progress);
+    if (auto* bar = BloodBar->GetGameObject().GetComponent<engine::RectTransform>())
+        bar->SetAnchorMax({progress, 1.0f});
+    engine::Color colour = _camp != PlayerCamp() ? OpponentColor : BloodColor(BloodColors, progress);
+    colour.a = BloodBar->GetColor().a;
+    BloodBar->SetColor(colour);
+}
+
+void TargetRect::UpdateNetworkState() {
+    if (!BattleContext::IsOnlineGame())
+        return;
+    // PENDING(battle/net): the player agent's absence ("Wiff_Disconnect"), its extrapolation peaks held for
+    // PeakFlagDuration and the local ping above WorsePing ("Wiff_Slow"); without an agent the icon hides
+    if (NetworkState)
+        NetworkState->GetGameObject().SetActive(false);
+}
+
+void TargetRect::Locking(float distance, float time) {
+    if (!_lockRectMove)
+        return;
+    _lockRectMove->GetGameObject().SetActive(true);
+    _lockRectMove->StartMove(distance, time);
+}
+
+void TargetRect::Locked() {
+    if (!_lockRectMove)
+        return;
+    _lockRectMove->GetGameObject().SetActive(true);
+    HudBattleState::PlayUIClip("MissileLocked");
+}
+
+void TargetRect::UnLock() {
+    if (_lockRectMove)
+        _lockRectMove->GetGameObject().SetActive(false);
+}
+
+} // namespace Zarn

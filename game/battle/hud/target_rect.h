@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/battle/modes/camp.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Sprite;
+class Text;
+class UIImage;
+} // namespace engine
+
+namespace Zarn {
+
+class LockRectMove;
+class UnitManager;
+
+/// The frame the HUD draws over another unit of the battle: its name, a health bar (graded from
+/// red to green for friends, one colour for enemies), an objective marker, a score badge in the
+/// escort battle, a network icon for other players online, and the missile lock. A rectangle
+/// follows one unit at a time; the manager hands it to the next once its unit is gone.
+class TargetRect : public engine::Component {
+public:
+    static constexpr engine::Vector3 InvisiablePos{0.0f, -200000.0f, 0.0f};
+    static constexpr engine::Vector3 BloodBarPosDefault{0.0f, -55.0f, 0.0f};
+    static constexpr engine::Vector3 BloodBarPosBoss{0.0f, -73.0f, 0.0f};
+    static constexpr engine::Vector3 AliasTextPosDefault{0.0f, 68.0f, 0.0f};
+
+    engine::Ref<engine::UIImage> NetworkState;
+    engine::Ref<engine::Text> AliasText;
+    engine::Ref<engine::UIImage> BloodBar;
+    engine::Ref<engine::UIImage> BloodBarBKG;
+    engine::Ref<engine::GameObject> ScoreObj;
+    engine::Ref<engine::UIImage> ScoreSprite;
+    engine::Ref<engine::Text> ScoreText;
+    engine::Ref<engine::GameObject> RankIconObj;
+    engine::Ref<engine::GameObject> RectBattery;
+    engine::Ref<engine::GameObject> RectBoss;
+    engine::Ref<engine::GameObject> RectFriend;
+    engine::Ref<engine::GameObject> RectNormal;
+    engine::Ref<engine::GameObject> TriangleTarget;
+    std::vector<engine::Color> BloodColors{engine::Color::Red(), {1.0f, 1.0f, 0.0f, 1.0f}, engine::Color::Green()};
+    engine::Color OpponentColor{1.0f, 0.392f, 0.0f, 1.0f};
+
+    void InitTarget(UnitManager& unit);
+    /// Places the rectangle for this frame; false once its unit is gone or dead.
+    bool UpdateTargetRect();
+    void SetAlias(const std::string& text);
+    void SetBlood(float progress);
+    void UpdateNetworkState();
+    void Locking(float distance, float time);
+    void Locked();
+    void UnLock();
+
+    UnitManager* Unit() const;
+    LockRectMove* LockDisplay() const;
+
+    /// The friendly bar's colour at a fill: a blend along the gradient, the last past its end.
+    static engine::Color BloodColor(const std::vector<engine::Color>& colors, float progress);
+
+private:
+    void ChooseFrame(UnitManager& unit);
+    void SetScoreBadge(const UnitManager& unit);
+    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+
+    engine::Ref<UnitManager> _unitManager;
+    engine::Ref<engine::Transform> _targetTransform;
+    Camp _camp = Camp::Null;
+    engine::Ref<LockRectMove> _lockRectMove;
+    bool _hasPeak = false;
+    float _peakDuration = 0.0f;
+    std::shared_ptr<engine::Sprite> _disconnectSprite;
+    std::shared_ptr<engine::Sprite> _slowSprite;
+};
+
+} // namespace Zarn

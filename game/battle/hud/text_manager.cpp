@@ -1,0 +1,91 @@
+#include "game/battle/hud/text_manager.h"
+
+#include "game/battle/hud/in_game_label_item.h"
+#include "game/battle/hud/in_game_reward_gold_item.h"
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/ui/pages/i18n/language_manager.h"
+
+namespace Zarn {
+
+namespace {
+
+std::shared_ptr<AppCfgData> App() {
+    return CfgDataCollection::GetAppCfgData();
+}
+
+} // namespace
+
+float TextManager::TIME_INFO_FADEIN() {
+    return App()->TimeInfoFadein();
+}
+float TextManager::TIME_INFO_FADEOUT() {
+    return App()->TimeInfoFadeout();
+}
+float TextManager::TIME_INFO_SUSTAIN() {
+    return App()->TimeInfoSustain();
+}
+float TextManager::TIME_REWARD_FADEIN() {
+    return App()->TimeRewardFadein();
+}
+float TextManager::TIME_REWARD_FADEOUT() {
+    return App()->TimeRewardFadeout();
+}
+float TextManager::TIME_REWARD_SUSTAIN() {
+    return App()->TimeRewardSustain();
+}
+
+void TextManager::Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
+                       std::string text, std::string subText) {
+    if (label)
+        label->ShowText(fadeIn, fadeOut, hold, std::move(text), std::move(subText));
+}
+
+void TextManager::ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text,
+                           std::string subText) {
+    Show(label, TIME_INFO_FADEIN(), TIME_INFO_FADEOUT(), hold, std::move(text), std::move(subText));
+}
+
+void TextManager::ShowGameMode(std::string title, std::string description) {
+    ShowInfo(gameModeItem, TIME_INFO_SUSTAIN(), std::move(title), std::move(description));
+}
+
+void TextManager::ShowGameInfo(std::string text) {
+    ShowInfo(gameInfoItem, TIME_INFO_SUSTAIN(), std::move(text));
+}
+
+void TextManager::ShowWarnningTime(std::string text, float duration) {
+    ShowInfo(warnningTime, duration, std::move(text));
+}
+
+void TextManager::ShowCountTime(std::string text, float duration) {
+    Show(countTime, kCountFade, kCountFade, duration, std::move(text));
+}
+
+void TextManager::ShowNewEnemyComing() {
+    ShowInfo(newEnemyComing, TIME_INFO_SUSTAIN(), LanguageManager::GetValue("NewEnemyComing"));
+}
+
+void TextManager::ShowX2damange(std::string text) {
+    Show(x2damageItem, kHintFade, kHintFade, kHintHold, std::move(text));
+}
+
+void TextManager::ShowAutoPilotInfo(std::string text) {
+    Show(autoPilotItem, kHintFade, kHintFade, kAutoPilotHold, std::move(text));
+}
+
+void TextManager::ShowReduceDamge(std::string text) {
+    Show(reduceDamageItem, kHintFade, kHintFade, kHintHold, std::move(text));
+}
+
+void TextManager::DismissAutoPilotInfo() {
+    if (autoPilotItem)
+        autoPilotItem->DismissText();
+}
+
+void TextManager::ShowRewardGold(std::int32_t amount) {
+    if (rewardGoldItem)
+        rewardGoldItem->ShowRewardGold("+" + std::to_string(amount) + " " + LanguageManager::GetValue("Gold"));
+}
+
+} // namespace Zarn

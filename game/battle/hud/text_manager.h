@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "game/battle/hud/in_game_label_item.h"
+#include "game/battle/hud/in_game_reward_gold_item.h"
+#include "game/core/base/component_singleton.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zarn {
+
+class InGameLabelItem;
+class InGameRewardGoldItem;
+
+/// The battle screen's centre labels, one per kind of message, and the gold-reward label. Each
+/// kind has its own timings: the info kinds take theirs from the app configuration, the short
+/// hints fixed ones. A new message of a kind replaces the one on screen.
+class TextManager : public ComponentSingleton<TextManager> {
+public:
+    static constexpr float kHintFade = 0.25f;
+    static constexpr float kHintHold = 2.0f;
+    static constexpr float kAutoPilotHold = 10.0f;
+    static constexpr float kCountFade = 0.01f;
+
+    engine::Ref<InGameLabelItem> gameModeItem;
+    engine::Ref<InGameLabelItem> gameInfoItem;
+    engine::Ref<InGameLabelItem> x2damageItem;
+    engine::Ref<InGameLabelItem> autoPilotItem;
+    engine::Ref<InGameLabelItem> reduceDamageItem;
+    engine::Ref<InGameLabelItem> newEnemyComing;
+    engine::Ref<InGameLabelItem> warnningTime;
+    engine::Ref<InGameLabelItem> countTime;
+    engine::Ref<InGameRewardGoldItem> rewardGoldItem;
+
+    static float TIME_INFO_FADEIN();
+    static float TIME_INFO_FADEOUT();
+    static float TIME_INFO_SUSTAIN();
+    static float TIME_REWARD_FADEIN();
+    static float TIME_REWARD_FADEOUT();
+    static float TIME_REWARD_SUSTAIN();
+
+    void ShowGameMode(std::string title, std::string description);
+    void ShowGameInfo(std::string text);
+    void ShowWarnningTime(std::string text, float duration);
+    void ShowCountTime(std::string text, float duration);
+    void ShowNewEnemyComing();
+    void ShowX2damange(std::string text);
+    void ShowAutoPilotInfo(std::string text);
+    void ShowReduceDamge(std::string text);
+    void DismissAutoPilotInfo();
+    void ShowRewardGold(std::int32_t amount);
+
+protected:
+    void Construct() override {}
+    void Release() override {}
+
+private:
+    static void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
+                     std::string text, std::string subText = {});
+    static void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text,
+                         std::string subText = {});
+};
+
+} // namespace Zarn

@@ -1,0 +1,272 @@
+#include "game/battle/pools/battle_effect_templates.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/battle/pools/explosion_particles_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace Zarn {
+
+namespace {
+
+/// A white disc whose alpha falls off smoothly to the edge: particles read as puffs, not squares.
+std::shared_ptr<engine::Texture> SoftDisc() {
+    static std::shared_ptr<engine::Texture2D> disc;
+    if (disc)
+        return disc;
+    constexpr int kSize = 64;
+    disc = std::make_shared<engine::Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            const float a = (1.0f - r) * (1.0f - r);
+            disc->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, std::clamp(a * 1.6f, 0.0f, 1.0f)));
+        }
+    }
+    disc->Apply();
+    return disc;
+}
+
+engine::ColorGradient Fade(std::initializer_list<engine::ColorGradient::Key> keys) {
+    engine::ColorGradient gradient;
+    gradient.keys = keys;
+    return gradient;
+}
+
+struct Burst {
+    int count = 30;
+    float lifetime = 1.0f;
+    float speedMin = 20.0f;
+    float speedMax = 60.0f;
+    float sizeMin = 8.0f;
+    float sizeMax = 16.0f;
+    float grow = 2.5f;
+    engine::BlendMode blend = engine::BlendMode::Additive;
+    engine::ColorGradient colour;
+    float gravity = 0.0f;
+};
+
+engine::ParticleSystem& AddBurst(engine::GameObject& object, const Burst& burst) {
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.main.duration = burst.lifetime;
+    particles.main.looping = false;
+    particles.main.playOnAwake = false;
+    particles.main.startLifetime = engine::ParticleCurve::Range(burst.lifetime * 0.6f, burst.lifetime);
+    particles.main.startSpeed = engine::ParticleCurve::Range(burst.speedMin, burst.speedMax);
+    particles.main.startSize = engine::ParticleCurve::Range(burst.sizeMin, burst.sizeMax);
+    particles.main.startRotation = engine::ParticleCurve::Range(0.0f, 360.0f);
+    particles.main.gravityModifier = burst.gravity;
+    particles.main.simulationSpace = engine::SimulationSpace::World;
+    particles.main.maxParticles = burst.count * 2;
+    particles.emission.rateOverTime = 0.0f;
+    engine::ParticleBurst once;
+    once.minCount = once.maxCount = burst.count;
+    particles.emission.bursts = {once};
+    particles.shape.shape = engine::EmitterShape::Sphere;
+    particles.shape.radius = burst.sizeMin * 0.3f;
+    particles.colorOverLifetime.enabled = true;
+    particles.colorOverLifetime.color = burst.colour;
+    particles.sizeOverLifetime.enabled = true;
+    engine::AnimationCurve grow;
+    grow.AddKey(0.0f, 1.0f);
+    grow.AddKey(1.0f, burst.grow);
+    particles.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
+    auto& renderer = object.AddComponent<engine::ParticleSystemRenderer>();
+    renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(burst.blend, SoftDisc()));
+    return particles;
+}
+
+const engine::ColorGradient& FireColours() {
+    static const engine::ColorGradient colours = Fade(
+        {{0.0f, {1.0f, 0.95f, 0.7f, 1.0f}}, {0.25f, {1.0f, 0.55f, 0.15f, 0.9f}}, {1.0f, {0.3f, 0.1f, 0.05f, 0.0f}}});
+    return colours;
+}
+const engine::ColorGradient& SmokeColours() {
+    static const engine::ColorGradient colours = Fade(
+        {{0.0f, {0.35f, 0.33f, 0.3f, 0.0f}}, {0.15f, {0.3f, 0.28f, 0.26f, 0.75f}}, {1.0f, {0.5f, 0.5f, 0.5f, 0.0f}}});
+    return colours;
+}
+const engine::ColorGradient& SplashColours() {
+    static const engine::ColorGradient colours =
+        Fade({{0.0f, {0.95f, 0.98f, 1.0f, 0.95f}}, {1.0f, {0.8f, 0.9f, 1.0f, 0.0f}}});
+    return colours;
+}
+const engine::ColorGradient& DustColours() {
+    static const engine::ColorGradient colours =
+        Fade({{0.0f, {0.55f, 0.45f, 0.35f, 0.9f}}, {1.0f, {0.45f, 0.4f, 0.35f, 0.0f}}});
+    return colours;
+}
+
+/// A fireball and the smoke that lingers after it, scaled by `scale`.
+void Explosion(engine::GameObject& object, float scale, float life) {
+    Burst fire;
+    fire.count = 16;
+    fire.lifetime = 0.7f * life;
+    fire.speedMin = 8.0f * scale;
+    fire.speedMax = 28.0f * scale;
+    fire.sizeMin = 6.0f * scale;
+    fire.sizeMax = 12.0f * scale;
+    fire.grow = 2.2f;
+    fire.colour = FireColours();
+    engine::GameObject& smoke = engine::GameObject::Create("Smoke", &object.GetTransform());
+    Burst puff;
+    puff.count = 14;
+    puff.lifetime = life;
+    puff.speedMin = 3.0f * scale;
+    puff.speedMax = 10.0f * scale;
+    puff.sizeMin = 8.0f * scale;
+    puff.sizeMax = 14.0f * scale;
+    puff.grow = 3.0f;
+    puff.blend = engine::BlendMode::AlphaBlend;
+    puff.colour = SmokeColours();
+    AddBurst(smoke, puff);
+    AddBurst(object, fire);
+}
+
+void Splash(engine::GameObject& object, float scale, const engine::ColorGradient& colours) {
+    Burst splash;
+    splash.count = 24;
+    splash.lifetime = 1.2f;
+    splash.speedMin = 10.0f * scale;
+    splash.speedMax = 30.0f * scale;
+    splash.sizeMin = 3.0f * scale;
+    splash.sizeMax = 7.0f * scale;
+    splash.grow = 2.0f;
+    splash.gravity = 2.0f * scale;
+    splash.blend = engine::BlendMode::AlphaBlend;
+    splash.colour = colours;
+    AddBurst(object, splash).shape.shape = engine::EmitterShape::Hemisphere;
+}
+
+struct Kind {
+    float scale;
+    float life;
+    int shape; // 0 explosion, 1 water, 2 ground dust, 3 flash, 4 debris
+};
+
+const std::map<std::string, Kind>& Kinds() {
+    static const std::map<std::string, Kind> kinds{
+        {"BigExplosion", {3.0f, 2.5f, 0}},
+        {"BigExplosionPlayer", {2.0f, 2.5f, 0}},
+        {"MissileExplosionShort", {0.5f, 1.5f, 0}},
+        {"MissileExplosionLong", {1.6f, 2.5f, 0}},
+        {"MissileToTerrainExplosion", {1.6f, 2.0f, 2}},
+        {"CannonExplosion", {0.3f, 0.4f, 3}},
+        {"CannonToTerrainExplosion", {0.4f, 1.0f, 2}},
+        {"CannonToWaterExplosion", {0.4f, 1.0f, 1}},
+        {"GroundUnitExplosion", {2.0f, 2.5f, 0}},
+        {"MissileToWaterExplosion", {1.6f, 2.0f, 1}},
+        {"PlaneDebris", {1.0f, 2.0f, 4}},
+        {"PlayerPlaneDebris", {0.6f, 2.0f, 4}},
+    };
+    return kinds;
+}
+
+} // namespace
+
+engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine::Transform& parent) {
+    const auto it = Kinds().find(name);
+    if (it == Kinds().end())
+        return nullptr;
+    const Kind kind = it->second;
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    switch (kind.shape) {
+    case 0:
+        Explosion(object, kind.scale, kind.life);
+        break;
+    case 1:
+        Splash(object, kind.scale * 3.0f, SplashColours());
+        break;
+    case 2:
+        Splash(object, kind.scale * 3.0f, DustColours());
+        break;
+    case 3: {
+        Burst flash;
+        flash.count = 6;
+        flash.lifetime = kind.life;
+        flash.speedMin = 2.0f;
+        flash.speedMax = 6.0f;
+        flash.sizeMin = 2.0f;
+        flash.sizeMax = 4.0f;
+        flash.colour = FireColours();
+        AddBurst(object, flash);
+        break;
+    }
+    default: {
+        // A burning piece that leaves a short smoke line as it flies.
+        Burst ember;
+        ember.count = 1;
+        ember.lifetime = kind.life;
+        ember.speedMin = ember.speedMax = 0.0f;
+        ember.sizeMin = ember.sizeMax = 4.0f * kind.scale;
+        ember.grow = 0.5f;
+        ember.colour = FireColours();
+        AddBurst(object, ember);
+        break;
+    }
+    }
+    object.AddComponent<ExplosionParticlesControl>().lastTime = kind.life;
+    object.SetActive(false);
+    return &object;
+}
+
+engine::GameObject& BattleEffectTemplates::MakeMissileSmoke(engine::Transform& parent) {
+    engine::GameObject& object = engine::GameObject::Create("MissileChunk", &parent);
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.main.duration = 1.0f;
+    particles.main.looping = true;
+    particles.main.playOnAwake = false;
+    particles.main.startLifetime = 2.0f;
+    particles.main.startSpeed = engine::ParticleCurve::Range(0.0f, 2.0f);
+    particles.main.startSize = engine::ParticleCurve::Range(2.5f, 3.5f);
+    particles.main.startRotation = engine::ParticleCurve::Range(0.0f, 360.0f);
+    particles.main.simulationSpace = engine::SimulationSpace::World;
+    particles.main.maxParticles = 600;
+    particles.emission.rateOverTime = 30.0f;
+    particles.emission.rateOverDistance = 0.5f;
+    particles.shape.shape = engine::EmitterShape::Sphere;
+    particles.shape.radius = 0.5f;
+    particles.colorOverLifetime.enabled = true;
+    particles.colorOverLifetime.color = Fade(
+        {{0.0f, {1.0f, 1.0f, 1.0f, 0.85f}}, {0.4f, {0.92f, 0.92f, 0.92f, 0.55f}}, {1.0f, {0.85f, 0.85f, 0.85f, 0.0f}}});
+    particles.sizeOverLifetime.enabled = true;
+    engine::AnimationCurve grow;
+    grow.AddKey(0.0f, 1.0f);
+    grow.AddKey(1.0f, 2.5f);
+    particles.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
+    auto& renderer = object.AddComponent<engine::ParticleSystemRenderer>();
+    renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::AlphaBlend, SoftDisc()));
+    return object;
+}
+
+void BattleEffectTemplates::AddExhaust(engine::GameObject& missile) {
+    engine::GameObject& flame = engine::GameObject::Create("FireParticle", &missile.GetTransform());
+    flame.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.5f});
+    flame.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    auto& particles = flame.AddComponent<engine::ParticleSystem>();
+    particles.main.duration = 1.0f;
+    particles.main.playOnAwake = false;
+    particles.main.startLifetime = 0.12f;
+    particles.main.startSpeed = 20.0f;
+    particles.main.startSize = engine::ParticleCurve::Range(1.2f, 2.0f);
+    particles.main.simulationSpace = engine::SimulationSpace::Local;
+    particles.main.maxParticles = 60;
+    particles.emission.rateOverTime = 120.0f;
+    particles.shape.angle = 6.0f;
+    particles.shape.radius = 0.2f;
+    particles.colorOverLifetime.enabled = true;
+    particles.colorOverLifetime.color = FireColours();
+    auto& renderer = flame.AddComponent<engine::ParticleSystemRenderer>();
+    renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, SoftDisc()));
+}
+
+} // namespace Zarn

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace Zarn {
+
+/// The battle's explosions, splashes, hit flashes, debris and missile smoke, made as particle
+/// effects under a parent that keeps them inactive, as the pools copy from them. Each is a
+/// soft-edged particle burst (or, for the smoke, a trail that thickens and fades) tuned to its
+/// kind, with the effect control the pools read already set. Names are the pool templates'.
+class BattleEffectTemplates {
+public:
+    /// The template of that name, or null for a name that is no battle effect.
+    static engine::GameObject* Make(const std::string& name, engine::Transform& parent);
+    /// The missile smoke trail: a world-space trail that grows and fades over two seconds.
+    static engine::GameObject& MakeMissileSmoke(engine::Transform& parent);
+    /// The missile's exhaust: a short bright flame along its tail.
+    static void AddExhaust(engine::GameObject& missile);
+};
+
+} // namespace Zarn

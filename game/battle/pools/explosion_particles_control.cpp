@@ -1,0 +1,56 @@
+#include "game/battle/pools/explosion_particles_control.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "game/battle/pools/pool_manager.h"
+
+namespace Zarn {
+
+engine::Camera* ExplosionParticlesControl::GetCamera() {
+    // PENDING(battle/camera): CameraManager.CurrentCamera once the camera manager exists
+    // Until then: the first camera that looks into the world in perspective (the UI draws flat).
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (camera != nullptr && !camera->orthographic)
+            return camera;
+    }
+    return nullptr;
+}
+
+void ExplosionParticlesControl::OnObjectCreated() {
+    particleSystems.clear();
+    for (engine::ParticleSystem* particles : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        particleSystems.emplace_back(particles);
+}
+
+void ExplosionParticlesControl::Play(const std::string& pool, engine::Transform* bind) {
+    bindTrans = bind;
+    poolName = pool;
+    Invoke("End", lastTime, [this] { End(); });
+    for (const engine::Ref<engine::ParticleSystem>& particles : particleSystems) {
+        if (!particles || !particles->GetGameObject().IsActiveInHierarchy())
+            continue;
+        particles->Stop(false, engine::StopBehavior::StopEmittingAndClear);
+        particles->Play(false);
+    }
+    // PENDING(battle/effects): the sprite animations turn to the camera and play
+    startPlayTime = static_cast<float>(engine::Time::GameTime());
+    OnFrame();
+}
+
+void ExplosionParticlesControl::OnFrame() {
+    if (bindTrans && static_cast<float>(engine::Time::GameTime()) - startPlayTime < kBindSeconds)
+        GetTransform().SetPosition(bindTrans->GetPosition());
+}
+
+void ExplosionParticlesControl::End() {
+    CancelInvoke("End");
+    bindTrans.Reset();
+    if (PoolManager::Exist())
+        PoolManager::Inst()->Unspawn(poolName, GetGameObject(), 0.0f);
+    else
+        GetGameObject().SetActive(false);
+}
+
+} // namespace Zarn

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/bubble_direction.h"
+
+namespace engine {
+class Camera;
+} // namespace engine
+
+namespace Zarn {
+class RectTransformListener;
+}
+
+namespace ZarnGUI {
+
+/// The base of every bubble: a small page opened beside the element the player tapped, whose
+/// arrow points at the element and whose body opens on the chosen side and stays on screen.
+/// The bubble's own rectangle stands at the anchor point on the element.
+class AbstractBubble : public AbstractPage {
+public:
+    /// The arrow's picture points toward −x when it is not rotated.
+    engine::Ref<engine::RectTransform> arrowRect;
+    engine::Ref<engine::RectTransform> bodyRect;
+    /// A touch that begins inside the body leaves the bubble open.
+    bool NotBlockHideOnClickSelf = false;
+
+    void OnRefresh() override;
+    virtual void PlaceArrowAndBody();
+    virtual void PlaceArrow();
+    virtual void PlaceBody();
+    void CorrectArrowPos();
+    void OnBodySizeChanged();
+    /// Whether a touch that went down at this screen point keeps the bubble open.
+    bool BlockHideOnClickSelf(engine::Vector2 screenPoint, const engine::Camera* camera);
+    BubbleDirection Direction() const { return _direction; }
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
+
+    BubbleDirection _direction = BubbleDirection::Top;
+
+private:
+    engine::RectTransform& OwnRect();
+
+    engine::Ref<Zarn::RectTransformListener> rectSizeListener;
+    engine::Ref<engine::RectTransform> _rectTransform;
+};
+
+} // namespace ZarnGUI

@@ -1,0 +1,147 @@
+#include "game/ui/pages/page_hepler.h"
+
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "game/core/utils/utils.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/reputation_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_lookup.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/page_caches.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
+
+#include <algorithm>
+
+namespace ZarnGUI {
+
+// PENDING(store): ToStore, the store page "PopPage_Store" at a section, and the store discount tab's scroll
+// PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
+// PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
+// PENDING(hangar): ToMainPage, HideMapPage, ToLabPage and ChoosePlane, over "MainPage", "MapUIPage",
+// "PopPage_Alteration" and "PopPage_ChoosePlane"
+// PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
+// PENDING(chests): the chest and reward work-flows (Workflow_OpenChestReward to Workflow_ShowRewardBalance,
+// ShowNewPlane, IsInOpenChestPageProcess, NeedShowTransformRewardPage) over the chest pages
+// PENDING(battle/net): ShowDisconnectPage, HideDisconnectPage and ShowRoomDisconnectPage over the network and
+// battle-room disconnect pages
+// PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
+// PENDING(chests): CallChestBubble, the chest contents bubble "ChestBubble"
+// PENDING(hangar): ShowThemePlaneBubble, the featured plane bubble "ThemePlaneBubble"
+// PENDING(store): Init and RefreshVal, the currency lists of EconomyModel items
+
+namespace {
+
+constexpr const char* kBlockPage = "BlockPage";
+constexpr const char* kQualityPage = "AutoSwitchQualityPage";
+// The interface's warning colour is asked for as pure red.
+constexpr engine::Color kWarning = engine::Color::Red();
+
+} // namespace
+
+const std::vector<std::string>& PageHepler::PageCanOverlayMainPage() {
+    static const std::vector<std::string> pages{"SocialPage",           "PopPage_Alteration", "PopPage_Store",
+                                                "CloseUpPage",          "Main_Weapon",        "PopPage_Versus",
+                                                "PopPage_ChestBalance", "PopPage_ChestOpen"};
+    return pages;
+}
+
+void PageHepler::ShowInfoPage(const engine::ValueList& dataArr) {
+    PageParam param;
+    param.Set("dataArr", std::make_shared<engine::ValueList>(dataArr));
+    PageMgr::ShowPopPage("PopPage_Info", &param);
+}
+
+void PageHepler::ShowInfoPageWithTitle(const std::string& title, const engine::ValueList& dataArr) {
+    PageParam param;
+    param.Set("title", title);
+    param.Set("dataArr", std::make_shared<engine::ValueList>(dataArr));
+    PageMgr::ShowPopPage("PopPage_Info", &param);
+}
+
+AbstractPage* PageHepler::ShowGameOverPage(const std::string& pageName) {
+    AbstractPage* page = PageMgr::ShowPopPage(pageName);
+    if (AbstractPage* quality = PageMgr::GetExistedPage(kQualityPage))
+        quality->GetTransform().SetAsLastSibling();
+    return page;
+}
+
+void PageHepler::SetInputEnabled(bool value) {
+    // PENDING(startup/scenes): only while the hangar scene's script (Level2) exists
+    try {
+        if (value)
+            PageMgr::Hide(kBlockPage, true, false);
+        else
+            PageMgr::ShowBlockPage(kBlockPage);
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error, "PageHepler.InputEnabled");
+    }
+}
+
+void PageHepler::ShowMaintainQuitPage() {
+    DialogPage::Show("Tip", "QuitGameNotice", "", "QuitGame", DialogPage::Handler([] { Zarn::Utils::QuitGame(); }),
+                     false, false);
+}
+
+bool PageHepler::CheckReputation() {
+    if (Zarn::ProfileMgr::ReputationProfile()->CanBattle())
+        return true;
+    DialogPage::Show("CannotFight", "ReputationMsg2", "", "Ok", {}, true, true);
+    return false;
+}
+
+bool PageHepler::CheckBeforePurchaseBlueprint(const std::string& planeCode) {
+    const auto upgrades = Zarn::CfgDataCollection::GetTextCfg<Zarn::PlaneUpgradeCfgData>();
+    const std::int32_t maxLevel = upgrades->GetPlaneMaxLevel(planeCode);
+    const std::int32_t level =
+        std::clamp(Zarn::ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode), 1, std::max(maxLevel, 1));
+    if (level >= maxLevel) {
+        TipsMgr::Inst()->Create("PlaneMaxLevel", kWarning);
+        return false;
+    }
+    const Zarn::PlaneCategory category = Zarn::PlaneLookup::GetPlaneCategory(planeCode);
+    if (Zarn::ProfileMgr::BlueprintProfile()->GetOwnBlueprint(planeCode) < upgrades->GetMaxBlueprint(category, level))
+        return true;
+    TipsMgr::Inst()->Create("BpUnlimited", kWarning);
+    return false;
+}
+
+bool PageHepler::IsMainPageBeCover() {
+    const auto& pages = PageCanOverlayMainPage();
+    return std::any_of(pages.begin(), pages.end(), [](const std::string& name) { return PageMgr::IsPageActive(name); });
+}
+
+bool PageHepler::IsMainPageActiveAndNoBeCover(const std::vector<std::string>& exceptPages) {
+    if (!PageMgr::IsPageActive("MainPage") || IsMainPageBeCover())
+        return false;
+    return !PageCaches::Exist() || !PageCaches::Inst()->AnyPopPageOn(exceptPages);
+}
+
+engine::Vector2 PageHepler::CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot,
+                                             engine::Vector2 oldPivot, engine::Vector2 oldAnchorPos) {
+    return BubbleManager::CalcNewAnchorPos(rectSize, newPivot, oldPivot, oldAnchorPos);
+}
+
+engine::Vector2 PageHepler::GetUIAnchorPositionByWorldPosition(engine::Vector3 worldPos,
+                                                               const engine::RectTransform& referenceRect) {
+    const engine::Camera* camera = PageMgr::UICam.Get();
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera, worldPos);
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(referenceRect, screen, camera)
+        .value_or(engine::Vector2{0.0f, 0.0f});
+}
+
+std::int32_t PageHepler::GetAliasType(bool isVip, bool hasPrivilege) {
+    return (isVip ? 1 : 0) + (hasPrivilege ? 2 : 0);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/value_list.h"
+#include "engine/math/vector.h"
+#include "game/ui/binding/collection.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace ZarnGUI {
+
+class AbstractPage;
+
+/// The page operations many features share: jumps to the page that serves another feature, the
+/// chest and reward flows, blocking input, the quit question, the checks before a fight or a
+/// purchase, whether the main page is free, and small geometry and list helpers.
+class PageHepler {
+public:
+    /// The store section a jump opens.
+    enum class StoreType : std::uint8_t {
+        None = 0,
+        Diamond = 1,
+        Gold = 2,
+        PushPlane = 3,
+        SeasonManual = 4,
+        V28NewbieGift = 5,
+        NewbieEquipGift = 6,
+        EquipGift = 7,
+    };
+
+    /// While one of these is up, the main page counts as covered.
+    static const std::vector<std::string>& PageCanOverlayMainPage();
+
+    // Jumps.
+    static void ShowInfoPage(const engine::ValueList& dataArr);
+    static void ShowInfoPageWithTitle(const std::string& title, const engine::ValueList& dataArr);
+    /// Shows a battle's result page, with the quality switch kept in front of it.
+    static AbstractPage* ShowGameOverPage(const std::string& pageName);
+
+    // Utilities.
+    /// False covers every page with the block page, which swallows all touches; true lifts it.
+    static void SetInputEnabled(bool value);
+    static void ShowMaintainQuitPage();
+    /// Whether the player's reputation allows a battle; if not, says why.
+    static bool CheckReputation();
+    /// Whether buying blueprints for the plane makes sense; if not, a red tip says why.
+    static bool CheckBeforePurchaseBlueprint(const std::string& planeCode);
+    static bool IsMainPageBeCover();
+    static bool IsMainPageActiveAndNoBeCover(const std::vector<std::string>& exceptPages = {});
+    static engine::Vector2 CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot,
+                                            engine::Vector2 oldPivot, engine::Vector2 oldAnchorPos);
+    /// A world point as a local point of the rectangle, through the UI camera; (0, 0) if it misses.
+    static engine::Vector2 GetUIAnchorPositionByWorldPosition(engine::Vector3 worldPos,
+                                                              const engine::RectTransform& referenceRect);
+    /// Keeps the first `count` items, removing the others from the end.
+    template <typename T>
+    static void RemoveMoreoutItem(int count, Zarn::Collection<T>* collection) {
+        if (collection == nullptr)
+            return;
+        for (int index = static_cast<int>(collection->Items().size()) - 1; index >= count && index >= 0; --index)
+            collection->Remove(index);
+    }
+    /// 0 for neither, plus 1 for VIP, plus 2 for the privilege.
+    static std::int32_t GetAliasType(bool isVip, bool hasPrivilege);
+};
+
+} // namespace ZarnGUI

@@ -1,0 +1,188 @@
+#include "../flight/flight_fixture.h"
+
+#include "engine/base/json.h"
+#include "engine/render/camera.h"
+#include "game/battle/camera/camera_manager.h"
+#include "game/battle/camera/camera_offset_control.h"
+#include "game/battle/camera/plane_camera_pos_mgr.h"
+#include "game/battle/camera/zoom_camera_combine.h"
+#include "game/core/base/messenger.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
+
+#include <gtest/gtest.h>
+
+namespace Zarn::testing_flight {
+
+namespace {
+
+engine::Camera& CameraOn(const char* name, engine::Transform* parent = nullptr) {
+    return engine::GameObject::Create(name, parent).AddComponent<engine::Camera>();
+}
+
+} // namespace
+
+/// A battle camera manager with its three cameras, the main one on the player plane's rig.
+class BattleCameraTest : public FlightTest {
+protected:
+    void SetUp() override {
+        FlightTest::SetUp();
+        engine::GameObject& holder = engine::GameObject::Create("CameraManager");
+        holder.SetActive(false);
+        manager = &holder.AddComponent<CameraManager>();
+        temp = &CameraOn("TempCamera", &holder.GetTransform());
+        movie = &CameraOn("MovieCamera", &holder.GetTransform());
+        manager->TempCamera = temp;
+        manager->MovieCamera = movie;
+        holder.SetActive(true);
+        Messenger<>::AddListener("MSG_SwitchWatchCamera", {this, &BattleCameraTest::OnSwitch});
+    }
+    void TearDown() override {
+        Messenger<>::RemoveListener("MSG_SwitchWatchCamera", {this, &BattleCameraTest::OnSwitch});
+        FlightTest::TearDown();
+    }
+
+    /// The plane with its main camera on the rig, started as the battle starts it.
+    PlayerPlaneAction& PlaneWithCamera(const std::string& planeSizes = "{}") {
+        WriteConfig("planesize", planeSizes);
+        std::ifstream shipped(CW_SOURCE_DIR "/content/config/battle/camera/PlaneCameraPosData.json", std::ios::binary);
+        WriteConfig("PlaneCameraPosData", std::string(std::istreambuf_iterator<char>(shipped), {}));
+        PlayerPlaneAction& plane = MakePlane();
+        engine::Transform* rig = plane.GetTransform().Find("CameraOffset/CameraAero");
+        engine::GameObject& eye = engine::GameObject::Create("BattleCamera", rig);
+        eye.GetTransform().SetLocalPosition({0.0f, 2.5f, -16.5f});
+        main = &eye.AddComponent<engine::Camera>();
+        zoom = &eye.AddComponent<ZoomCameraCombine>();
+        manager->MainCamera = main;
+        ExecuteOrder& order = *plane.GetComponent<ExecuteOrder>();
+        order.PrepareExecuteOrder();
+        order.StartOfExecuteOrder();
+        return plane;
+    }
+
+    void OnSwitch() { ++switches; }
+
+    CameraManager* manager = nullptr;
+    engine::Camera* temp = nullptr;
+    engine::Camera* movie = nullptr;
+    engine::Camera* main = nullptr;
+    ZoomCameraCombine* zoom = nullptr;
+    int switches = 0;
+};
+
+TEST_F(BattleCameraTest, FirstReadMakesTheTemporaryCameraLiveAndEverySwitchIsAnnounced) {
+    EXPECT_EQ(manager->CurrentCamera(), temp);
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(manager->CurrentCamera(), temp);
+    EXPECT_EQ(switches, 1) << "a second read switches nothing";
+    EXPECT_FLOAT_EQ(temp->farClipPlane, CameraManager::FarClipPlane) << "every terrain but PY";
+
+    manager->UnShowMovieCamera();
+    EXPECT_EQ(manager->CurrentCamera(), temp) << "leaving a cut-scene that is not live changes nothing";
+    manager->ShowMovieCamera();
+    EXPECT_EQ(manager->CurrentCamera(), movie);
+    EXPECT_FLOAT_EQ(movie->fieldOfView, CameraManager::NormalFieldView);
+    EXPECT_FALSE(temp->IsEnabled());
+    manager->ChangToCamera(nullptr);
+    EXPECT_EQ(manager->CurrentCamera(), movie) << "a missing camera is ignored";
+}
+
+TEST_F(BattleCameraTest, DeathCameraWobblesThenRisesOverTheBattlefield) {
+    PlaneWithCamera();
+    manager->ChangToCamera(main);
+    main->GetTransform().SetPosition({300.0f, 800.0f, -200.0f});
+    main->fieldOfView = 52.0f;
+    manager->ChangeToTempCamera(true);
+    EXPECT_EQ(manager->CurrentCamera(), temp);
+    EXPECT_FLOAT_EQ(temp->fieldOfView, 52.0f) << "the temporary camera takes the pose and the view";
+    Seconds(0.3);
+    const engine::Vector3 wobble = temp->GetTransform().GetLocalEulerAngles();
+    EXPECT_NE(wobble, engine::Vector3::Zero()) << "the first second wobbles";
+    Seconds(4.0);
+    EXPECT_NEAR(temp->GetTransform().GetPosition().y, 800.0f, 1.0f) << "held until 5 s have passed";
+    Seconds(1.0);
+    const engine::Vector3 eye = temp->GetTransform().GetPosition();
+    EXPECT_NEAR(eye.y, 1500.0f, 0.01f);
+    EXPECT_NEAR(eye.x, 300.0f, 0.01f);
+    EXPECT_NEAR(eye.z, -200.0f, 0.01f);
+    const float heading = temp->GetTransform().GetEulerAngles().y;
+    Seconds(2.0);
+    EXPECT_NEAR(temp->GetTransform().GetEulerAngles().y - heading, 10.0f, 0.5f)
+        << "with no ally to watch it turns at 5 degrees a second";
+
+    manager->ChangToCamera(main);
+    Seconds(0.5);
+    EXPECT_EQ(temp->GetTransform().GetParent(), &manager->GetTransform()) << "back under the manager";
+}
+
+TEST_F(BattleCameraTest, ZoomFollowsTheBoostTheBrakeAndTheTurn) {
+    for (const char* table : {"planeCode", "planeEtcInfo"}) {
+        std::ifstream shipped(std::string(CW_SOURCE_DIR "/content/config/planes/catalogue/") + table + ".json",
+                              std::ios::binary);
+        WriteConfig(table, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    }
+    const std::string templateName = CfgDataCollection::GetPlaneCodeMgr()->GetPlaneTemplateName(
+        CfgDataCollection::GetPlaneCodeMgr()->GetPlaneName("C01"));
+    PlayerPlaneAction& plane = PlaneWithCamera("{\"" + templateName + "\": \"(12, 3, 16.2)\"}");
+    EXPECT_FLOAT_EQ(zoom->ZoomForwardMin, -7.5f) << "a plane 16.2 long";
+    EXPECT_FLOAT_EQ(zoom->ZoomForwardMax, 1.4f) << "acceleration 1";
+    EXPECT_FLOAT_EQ(zoom->CurrentZoomForward, 0.0f) << "the rig rests at 0, so a climb-out can end";
+
+    SpeedControl& speed = Speed(plane);
+    speed.SpeedUpAction(true);
+    Seconds(1.2);
+    EXPECT_NEAR(zoom->CurrentZoomForward, -7.5f, 0.01f) << "the camera falls back with the boost";
+    EXPECT_NEAR(main->GetTransform().GetLocalPosition().z, -16.5f - 7.5f, 0.01f);
+    speed.SpeedUpAction(false);
+    Seconds(3.0);
+    EXPECT_NEAR(zoom->CurrentZoomForward, 0.0f, 0.05f) << "and comes back at cruise";
+    speed.SpeedDownAction(true);
+    Seconds(2.0);
+    EXPECT_NEAR(zoom->CurrentZoomForward, 1.4f, 0.01f) << "braking closes in";
+    speed.SpeedDownAction(false);
+}
+
+TEST_F(BattleCameraTest, ASidewaysSwingEasesToItsTargetWithoutPassingIt) {
+    auto& swing = engine::GameObject::Create("Rig").AddComponent<ZoomCameraCombine>();
+    float last = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        swing.SetZoomCameraRight(2.9f, 2.9f, 0.1f, 0.11f, 0.1f, 0.5f, EaseType::easeOutCubic);
+        EXPECT_GE(swing.CurrentZoomRight, last);
+        EXPECT_LE(swing.CurrentZoomRight, 2.9f);
+        last = swing.CurrentZoomRight;
+        Frame();
+    }
+    EXPECT_NEAR(last, 2.9f, 0.01f);
+    EXPECT_NEAR(swing.GetTransform().GetLocalPosition().x, 2.9f, 0.01f) << "applied after the frame's updates";
+    swing.ResetZoomCameraRight();
+    EXPECT_FLOAT_EQ(swing.CurrentZoomRight, 0.0f);
+}
+
+TEST_F(BattleCameraTest, AShakeAnswersItsOwnKindOnceAndComesBackToRest) {
+    engine::GameObject& part = engine::GameObject::Create("HitShake");
+    part.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto& shake = part.AddComponent<CameraOffsetControl>();
+    shake.shakeType = ShakeType::ShootByMissile;
+    Messenger<ShakeType>::Broadcast("ShakeCameraBegin", ShakeType::ShootByCannon);
+    EXPECT_FALSE(shake.isShaking) << "another kind of shake";
+    Messenger<ShakeType>::Broadcast("ShakeCameraBegin", ShakeType::ShootByMissile);
+    EXPECT_TRUE(shake.isShaking);
+    Seconds(0.2);
+    EXPECT_NE(part.GetTransform().GetLocalPosition(), engine::Vector3(0.0f, 1.0f, 0.0f));
+    Messenger<ShakeType>::Broadcast("ShakeCameraBegin", ShakeType::ShootByMissile);
+    Seconds(0.4);
+    EXPECT_FALSE(shake.isShaking) << "the second request was dropped, so the first ends at 0.5 s";
+    EXPECT_EQ(part.GetTransform().GetLocalPosition(), engine::Vector3(0.0f, 1.0f, 0.0f));
+}
+
+TEST_F(BattleCameraTest, CameraPositionsComeFromTheAssetWithItsDefaultForOthers) {
+    PlaneCameraPosMgr positions;
+    EXPECT_EQ(positions.GetPlaneCameraPos("C01"), engine::Vector3(0.0f, 2.5f, -16.5f)) << "no asset at all";
+    positions.LoadConfig(engine::Json::Parse(R"({"DefaultPosition": [0, 3, -18], "Data": {"C01": [0, 2, -15]}})"));
+    EXPECT_EQ(positions.GetPlaneCameraPos("C01"), engine::Vector3(0.0f, 2.0f, -15.0f));
+    EXPECT_EQ(positions.GetPlaneCameraPos("B01"), engine::Vector3(0.0f, 3.0f, -18.0f));
+    positions.LoadConfig(engine::Value(std::string("not a record")));
+    EXPECT_EQ(positions.GetPlaneCameraPos("C01"), engine::Vector3(0.0f, 2.5f, -16.5f));
+}
+
+} // namespace Zarn::testing_flight

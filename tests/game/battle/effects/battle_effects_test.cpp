@@ -1,0 +1,210 @@
+#include "../flight/flight_fixture.h"
+
+#include "engine/base/json.h"
+#include "engine/device/preferences.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/quality_settings.h"
+#include "game/battle/effects/engine_flame.h"
+#include "game/battle/effects/lightning_manager.h"
+#include "game/battle/effects/plane_debris.h"
+#include "game/battle/effects/quality_controller.h"
+#include "game/battle/effects/speed_line.h"
+#include "game/battle/effects/speed_line_manager.h"
+#include "game/battle/effects/trail_render.h"
+#include "game/core/base/messenger.h"
+
+#include <gtest/gtest.h>
+
+namespace Zarn::testing_flight {
+
+using BattleEffectsTest = FlightTest;
+
+TEST_F(BattleEffectsTest, ATrailJustSwitchedOnUsesOnlyItsOwnSamples) {
+    engine::GameObject& plane = engine::GameObject::Create("Other");
+    engine::GameObject& tip = engine::GameObject::Create("TL", &plane.GetTransform());
+    engine::GameObject& trailObject = engine::GameObject::Create("Trail", &tip.GetTransform());
+    trailObject.AddComponent<engine::LineRenderer>();
+    auto& trail = trailObject.AddComponent<TrailRender>();
+    trail.SetUp(plane);
+    ASSERT_FALSE(trail.IsMySelf);
+
+    // Far from the origin, moving 5 units a frame.
+    plane.GetTransform().SetPosition({1000.0f, 500.0f, 0.0f});
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        plane.GetTransform().SetPosition(plane.GetTransform().GetPosition() + engine::Vector3{0.0f, 0.0f, 5.0f});
+    }
+    // Switched off, moved far away, and on again: the old path must not show.
+    trailObject.SetActive(false);
+    plane.GetTransform().SetPosition({-4000.0f, 800.0f, 2000.0f});
+    trailObject.SetActive(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        auto* line = trailObject.GetComponent<engine::LineRenderer>();
+        ASSERT_EQ(line->PositionCount(), TrailRender::kOtherPoints);
+        for (int i = 0; i < line->PositionCount(); ++i)
+            EXPECT_LT(engine::Vector3::Distance(line->GetPosition(i), {-4000.0f, 800.0f, 2000.0f}), 30.0f)
+                << "point " << i << " after " << frame + 1 << " samples";
+        plane.GetTransform().SetPosition(plane.GetTransform().GetPosition() + engine::Vector3{0.0f, 0.0f, 5.0f});
+    }
+    EXPECT_EQ(trail.SamplesTaken(), 4);
+    EXPECT_EQ(trail.GetPos(0), engine::Vector3(-4000.0f, 800.0f, 2015.0f)) << "the head is the newest sample";
+}
+
+TEST_F(BattleEffectsTest, PlayerTrailsShowAboveCruiseAndHideUnderAutopilot) {
+    PlayerPlaneAction& plane = MakePlane();
+    engine::GameObject& tip = engine::GameObject::Create("TR", &plane.GetTransform());
+    engine::GameObject& trailObject = engine::GameObject::Create("Trail", &tip.GetTransform());
+    auto& line = trailObject.AddComponent<engine::LineRenderer>();
+    auto& trail = trailObject.AddComponent<TrailRender>();
+    trail.SetUp(plane.GetGameObject());
+    ASSERT_TRUE(trail.IsMySelf);
+    Seconds(3.0);
+    EXPECT_LT(trail.curAlphaScale, 0.05f) << "at cruise the trail fades out";
+    Speed(plane).SpeedUpAction(true);
+    Seconds(0.5);
+    EXPECT_GT(trail.curAlphaScale, 1.0f) << "a boost counts the speed twice";
+    Messenger<bool>::Broadcast("ShowAutopilot", true);
+    Frame();
+    EXPECT_FALSE(line.IsEnabled());
+    Messenger<bool>::Broadcast("ShowAutopilot", false);
+    Frame();
+    EXPECT_TRUE(line.IsEnabled());
+    EXPECT_LT(trail.curAlphaScale, 0.5f) << "it fades in afresh";
+}
+
+TEST_F(BattleEffectsTest, SpeedLineParametersApplyUntilAValueDoesNotRead) {
+    engine::GameObject& holder = engine::GameObject::Create("SpeedLines");
+    holder.SetActive(false);
+    auto& lines = holder.AddComponent<SpeedLineManager>();
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject& line = engine::GameObject::Create("Line", &holder.GetTransform());
+        line.AddComponent<SpeedLine>();
+        line.SetActive(false);
+    }
+    WriteConfig("speedlineparam", R"({"moveTime": "0.3", "colorGene": 8, "speed": "600"})");
+    holder.SetActive(true);
+    EXPECT_EQ(lines.colorGene, 8);
+    EXPECT_EQ(lines.speed, 600);
+    ASSERT_EQ(lines.lines.size(), 5u);
+
+    lines.BeginSpeedLine();
+    EXPECT_TRUE(lines.isActive);
+    Seconds(0.34);
+    int running = 0;
+    for (const auto& line : lines.lines)
+        running += line->GetGameObject().IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(running, 5) << "a new line every 0.06 s";
+    lines.StopSpeedLine();
+    Seconds(0.4);
+    for (const auto& line : lines.lines)
+        EXPECT_FALSE(line->GetGameObject().IsActiveSelf()) << "each finishes its move and goes";
+
+    lines.ApplyParams(engine::Json::Parse(R"({"num": "x", "width": 3, "enabled": "FALSE"})"));
+    EXPECT_EQ(lines.width, 20) << "the reading stopped at the value that does not read";
+    EXPECT_TRUE(lines.IsEnabled());
+    lines.ApplyParams(engine::Json::Parse(R"({"enabled": "FALSE"})"));
+    EXPECT_FALSE(lines.IsEnabled());
+    lines.BeginSpeedLine();
+    EXPECT_FALSE(lines.isActive) << "a disabled manager starts nothing";
+}
+
+TEST_F(BattleEffectsTest, FlameSwingsOutOnABoostAndEasesBackAtCruise) {
+    engine::GameObject& object = engine::GameObject::Create("EngineFlame");
+    object.AddComponent<engine::ParticleSystem>();
+    auto& flame = object.AddComponent<EngineFlame>();
+    flame.ResetColor({1.0f, 0.5f, 0.2f, 0.3f}, {0.1f, 0.6f});
+    EXPECT_FLOAT_EQ(flame.normalAlpha, 0.3f);
+    Messenger<>::Broadcast("InUpSpeed");
+    EXPECT_EQ(flame.curSpeedStatus, IEngineFlame::SpeedStatus::SpeedUp);
+    Frames(5);
+    EXPECT_NEAR(flame.localVelocity().z, flame.maxEmitterLocalVelocity.z, 0.5f) << "almost at once";
+    EXPECT_LT(flame.alpha, 0.6f) << "the tint brightens slowly";
+    Messenger<>::Broadcast("InUpSpeed");
+    Messenger<>::Broadcast("InAdjustSpeed");
+    Frames(3);
+    EXPECT_LT(flame.localVelocity().z, flame.normalEmitterLocalVelocity.z) << "back to cruise over half a second";
+    Seconds(2.0);
+    EXPECT_NEAR(flame.localVelocity().z, flame.normalEmitterLocalVelocity.z, 0.1f);
+
+    flame.SetEmitterLocalVelocity(IEngineFlame::SpeedStatus::SpeedUp);
+    const auto& velocity = object.GetComponent<engine::ParticleSystem>()->velocityOverLifetime;
+    EXPECT_FLOAT_EQ(velocity.x.constantMin, -flame.speedUpEmitterRndVelocity.x) << "the spread in the same call";
+    EXPECT_FLOAT_EQ(velocity.z.constant, flame.maxEmitterLocalVelocity.z);
+}
+
+TEST_F(BattleEffectsTest, QualityLevelsSwitchTheEngineSettingsAndFrameRates) {
+    engine::Preferences::SetInt("systemMemorySize", 2000);
+    EXPECT_FALSE(QualityController::IsSupportQualityLevel(QualityLevel::High));
+    engine::Preferences::SetInt("systemMemorySize", 2001);
+    EXPECT_TRUE(QualityController::IsSupportQualityLevel(QualityLevel::High));
+
+    QualityController::ResetCache();
+    QualityController::ApplyQualityLevel(QualityLevel::Low);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::resolutionScale, 0.7f);
+    EXPECT_EQ(engine::QualitySettings::masterTextureLimit, 2);
+    EXPECT_FALSE(engine::QualitySettings::anisotropicFiltering);
+    EXPECT_EQ(engine::QualitySettings::shadows, engine::ShadowQuality::Disable);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::shadowDistance, 0.0f);
+    EXPECT_FALSE(QualityController::EffectEnable());
+    engine::QualitySettings::masterTextureLimit = 5;
+    QualityController::ApplyQualityLevel(QualityLevel::Low);
+    EXPECT_EQ(engine::QualitySettings::masterTextureLimit, 5) << "the current level touches nothing";
+    QualityController::ApplyQualityLevel(QualityLevel::High);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::resolutionScale, 1.0f);
+    EXPECT_TRUE(QualityController::ColorGradingEnable());
+
+    FPSController::SetFPSQuality(FPSQuality::Unlimited);
+    EXPECT_EQ(engine::QualitySettings::targetFrameRate, 120);
+    // A stored 30 takes effect at start-up too, though it is the value the setting in force starts at.
+    engine::Preferences::SetInt(FPSController::Key, 0);
+    engine::QualitySettings::targetFrameRate = -1;
+    FPSController::SetUp();
+    EXPECT_EQ(engine::QualitySettings::targetFrameRate, 30);
+    engine::QualitySettings::targetFrameRate = -1;
+    engine::QualitySettings::resolutionScale = 1.0f;
+    QualityController::ResetCache();
+}
+
+TEST_F(BattleEffectsTest, DebrisFallsFadesAndStops) {
+    engine::GameObject& piece = engine::GameObject::Create("Debris");
+    engine::GameObject& fire = engine::GameObject::Create("Fire", &piece.GetTransform());
+    fire.AddComponent<engine::ParticleSystem>().main.startSize = 2.0f;
+    auto& debris = piece.AddComponent<PlaneDebris>();
+    debris.StartMove("PlayerPlaneDebris", {2.0f, 10.0f, 0.0f}, true);
+    Seconds(1.0);
+    EXPECT_GT(debris.currentSpeed.x, 0.0f);
+    Seconds(1.0);
+    EXPECT_LT(debris.currentSpeed.x, 0.0f) << "past 1.67 s a piece thrown at 2 drifts back";
+    EXPECT_LT(debris.currentSpeed.y, 0.0f) << "and falls";
+    Seconds(6.0);
+    EXPECT_FALSE(debris.isMoving) << "about 2 s of fading after its 2 s of flight, then 1 s more";
+    EXPECT_LT(fire.GetComponent<engine::ParticleSystem>()->main.startColor.color.a, 0.0f);
+}
+
+TEST_F(BattleEffectsTest, LightningStrikesOnTheFifthTickAndStopsWithTheBattle) {
+    engine::GameObject& storm = engine::GameObject::Create("Storm");
+    storm.SetActive(false);
+    auto& lightning = storm.AddComponent<LightningManager>();
+    lightning.LightningBoltTemplate.clear();
+    storm.SetActive(true);
+    double elapsed = 0.0;
+    while (!lightning.IsStriking() && elapsed < 10.0) {
+        Frame();
+        elapsed += kFrame;
+    }
+    // A tick a second: the fifth, which strikes, falls some five seconds in.
+    EXPECT_GT(elapsed, 4.0);
+    EXPECT_LT(elapsed, 6.0);
+    EXPECT_EQ(lightning.TickCount(), 5);
+    const int next = lightning.NextLightningTick();
+    EXPECT_GE(next, 10);
+    EXPECT_LE(next, 19);
+    Messenger<>::Broadcast("GameOver");
+    EXPECT_FALSE(lightning.IsStriking() && lightning.Intensity() > 1.6f);
+    Seconds(30.0);
+    EXPECT_EQ(lightning.TickCount(), 5) << "no tick after the battle ends";
+}
+
+} // namespace Zarn::testing_flight

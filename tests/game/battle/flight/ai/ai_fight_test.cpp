@@ -1,0 +1,59 @@
+#include "ai_fight_fixture.h"
+
+#include "engine/scene/time.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace Zarn::testing_flight {
+
+// Over seeded fights on every terrain the enemies find the idle player, hit it and shoot it
+// down, and hardly ever fly into the ground on the way.
+class AIFightOnTerrain : public AIFightTest, public ::testing::WithParamInterface<TerrainName> {};
+
+TEST_P(AIFightOnTerrain, EnemiesChaseHitAndKillAnIdlePlayerWithoutFlyingIntoTheGround) {
+    int kills = 0;
+    int fights = 0;
+    int crashes = 0;
+    int enemies = 0;
+    for (std::uint32_t seed : {11u, 23u, 37u}) {
+        SCOPED_TRACE(seed);
+        const double start = engine::Time::GameTime();
+        const Outcome outcome = Fight(GetParam(), seed);
+        ++fights;
+        kills += outcome.playerKilled ? 1 : 0;
+        crashes += outcome.crashes;
+        enemies += outcome.enemies;
+        EXPECT_GT(outcome.shots, 0) << "the enemies fired their cannons";
+        EXPECT_LT(outcome.closest, 600.0f) << "the enemies closed in";
+        std::printf("fight %s seed %u: killed %d after %.1f s, %d shots, %d launches, %d of %d enemies crashed\n",
+                    Zarn::ToString(GetParam()).c_str(), seed, outcome.playerKilled ? 1 : 0, outcome.killTime - start,
+                    outcome.shots, outcome.launches, outcome.crashes, outcome.enemies);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_EQ(kills, fights) << "every fight ends with the idle player shot down";
+    EXPECT_LT(static_cast<float>(crashes), 0.05f * static_cast<float>(enemies) + 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terrains, AIFightOnTerrain,
+                         ::testing::Values(TerrainName::HL, TerrainName::HG, TerrainName::HM, TerrainName::XS,
+                                           TerrainName::HY, TerrainName::DXG, TerrainName::PY),
+                         [](const auto& info) { return Zarn::ToString(info.param); });
+
+TEST_F(AIFightTest, TheSameSeedGivesTheSameFight) {
+    const Outcome first = Fight(TerrainName::HM, 5u, 40.0);
+    TearDown();
+    SetUp();
+    const Outcome second = Fight(TerrainName::HM, 5u, 40.0);
+    ASSERT_EQ(first.enemyPositions.size(), second.enemyPositions.size());
+    for (std::size_t i = 0; i < first.enemyPositions.size(); ++i) {
+        EXPECT_FLOAT_EQ(first.enemyPositions[i].x, second.enemyPositions[i].x);
+        EXPECT_FLOAT_EQ(first.enemyPositions[i].y, second.enemyPositions[i].y);
+        EXPECT_FLOAT_EQ(first.enemyPositions[i].z, second.enemyPositions[i].z);
+    }
+    EXPECT_EQ(first.shots, second.shots);
+    EXPECT_FLOAT_EQ(first.playerHp, second.playerHp);
+}
+
+} // namespace Zarn::testing_flight

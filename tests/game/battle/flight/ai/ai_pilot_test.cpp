@@ -1,0 +1,184 @@
+#include "ai_fight_fixture.h"
+
+#include "engine/math/mathf.h"
+#include "game/battle/ai/ai_move_state_param_cfg_data.h"
+#include "game/battle/flight/ai/ai_aerobatic_state_general.h"
+#include "game/battle/flight/ai/ai_aerobatic_tool.h"
+#include "game/battle/flight/ai/ai_move_state_beta.h"
+#include "game/battle/flight/ai/ai_state_machine.h"
+#include "game/battle/flight/ai/ai_utilities.h"
+#include "game/battle/flight/ai/avoid_obstacle_state.h"
+#include "game/battle/flight/ai/cannon_fire_state.h"
+#include "game/battle/flight/ai/mirror_plane_action.h"
+#include "game/data/tables/cfg_data_collection.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace Zarn::testing_flight {
+
+class AIPilotTest : public AIFightTest {
+protected:
+    AIEntity& Pilot(AIPlaneAction& plane) { return *plane.GetComponent<AIControl>()->Entity; }
+};
+
+TEST_F(AIPilotTest, TheBankFollowsTheYawOfTheTurn) {
+    const engine::Quaternion level = engine::Quaternion::Identity();
+    struct Case {
+        float yaw;
+        float bank;
+    };
+    for (const Case& c : {Case{9.0f, 0.0f}, Case{20.0f, -41.5f}, Case{40.0f, -45.0f}, Case{-20.0f, 41.5f}})
+        EXPECT_NEAR(AIUtilities::getRotateZ_new(level, engine::Quaternion::Euler(0.0f, c.yaw, 0.0f)), c.bank, 0.01f)
+            << c.yaw;
+}
+
+TEST_F(AIPilotTest, SectorsRunClockwiseAroundTheTarget) {
+    engine::GameObject& target = engine::GameObject::Create("target");
+    engine::GameObject& own = engine::GameObject::Create("own");
+    struct Case {
+        engine::Vector3 at;
+        std::int32_t sector;
+    };
+    for (const Case& c : {Case{{10, 0, 100}, 1}, Case{{100, 0, 0}, 3}, Case{{10, 0, -100}, 4}, Case{{-10, 0, -100}, 5},
+                          Case{{-100, 0, 0}, 6}, Case{{-10, 0, 100}, 8}}) {
+        own.GetTransform().SetPosition(c.at);
+        EXPECT_EQ(AIMoveStateBeta::DetectTargetArea(&own.GetTransform(), &target.GetTransform()), c.sector);
+    }
+    EXPECT_EQ(AIMoveStateBeta::DetectTargetArea(nullptr, &target.GetTransform()), 0);
+}
+
+TEST_F(AIPilotTest, TheManoeuvreTablesLoadWithTheirOpenBoundsAndWeights) {
+    WriteConfig("aiMoveStateParam", R"({"far_rightHorizIn": {"minHeight": "min", "maxHeight": "max", "minDis": "0",
+        "maxDis": "max", "area": "3,0", "symState": "nothing", "keepTrend": "1"},
+        "mid_top": {"minDis": "0", "maxDis": "100"}})");
+    WriteConfig("aiMoveStateWeight", R"({"far_rightHorizIn": "0_0_5", "mid_top": "1"})");
+    WriteConfig("aiEtcParam", R"({"keepDirProb": {"2": 0.25}, "sustainScale": {"1": 2}})");
+    const auto table = CfgDataCollection::GetAIMoveStateParamCfgData();
+    const AIMoveStateParam* far = table->GetParam(AIMoveStateType::far_rightHorizIn);
+    ASSERT_NE(far, nullptr);
+    EXPECT_TRUE(far->IsInValidHeight(-5000.0f) && far->IsInValidHeight(1.0e30f));
+    EXPECT_TRUE(far->IsInValidDis(std::numeric_limits<float>::max()));
+    EXPECT_TRUE(far->IsInValidArea(5)) << "a list holding 0 takes every sector";
+    EXPECT_EQ(far->symStateType, AIMoveStateType::unknown);
+    const AIMoveStateParam* mid = table->GetParam(AIMoveStateType::mid_top);
+    EXPECT_FALSE(mid->IsInValidHeight(10.0f)) << "no height bounds accept height 0 only";
+    EXPECT_EQ(table->GetWeightValue(AIMoveStateType::far_rightHorizIn, 2), 0.0f);
+    EXPECT_EQ(table->GetWeightValue(AIMoveStateType::far_rightHorizIn, 3), 5.0f);
+    EXPECT_EQ(table->GetWeightValue(AIMoveStateType::far_rightHorizIn, 4), 0.0f);
+    // The missing "adaptiveDiff" section leaves every level on its defaults.
+    EXPECT_EQ(table->GetAiKeepDirProb(2), 0.5f);
+    EXPECT_EQ(table->GetAiSustainScale(1), 1.0f);
+    EXPECT_EQ(table->GetParam(3, 1.0e12f, 2, 800.0f)->msType, AIMoveStateType::far_rightHorizIn);
+}
+
+TEST_F(AIPilotTest, LeavingTheCannonStateEndsTheBurstWithNoNewPress) {
+    PlayerPlaneAction& player = Player({0.0f, 1500.0f, 950.0f});
+    player.GetComponent<ExecuteOrder>()->SetEnabled(false);
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    AIEntity& pilot = Pilot(enemy);
+    Frame(kStep);
+    pilot.getFSM().EnterFireCannonState();
+    // Aim and fire for a while: the burst is held.
+    for (int i = 0; i < 45; ++i)
+        Frame(kStep);
+    ASSERT_GT(enemy.CannonShots, 0);
+    EXPECT_EQ(enemy.LastCannonFireData().IsCannonPressed, 1);
+    // The target slips out of the cannon's cone: the state is left, and the last record is the
+    // release, not a press that no release would follow.
+    player.GetTransform().SetPosition({900.0f, 1500.0f, -600.0f});
+    const int shots = enemy.CannonShots;
+    Frame(kStep);
+    EXPECT_EQ(dynamic_cast<CannonFireState*>(pilot.getFSM().getCurrentState()), nullptr);
+    EXPECT_EQ(enemy.CannonShots, shots);
+    EXPECT_EQ(enemy.LastCannonFireData().IsCannonPressed, 0);
+}
+
+TEST_F(AIPilotTest, ProbesMissTheOwnPlaneAndSeeTheGroundBelow) {
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    Frame(kStep);
+    EXPECT_EQ(AvoidObstacleState::EscapeDirection(Pilot(enemy)), enemy.GetTransform().Forward())
+        << "the plane's own box is no obstacle";
+    engine::GameObject& ground = engine::GameObject::Create("ground");
+    ground.SetLayer(LayerMgr::Layer_Terrain());
+    ground.GetTransform().SetPosition({0.0f, 1200.0f, 0.0f});
+    ground.AddComponent<engine::BoxCollider>().SetSize({2000.0f, 10.0f, 2000.0f});
+    Frame(kStep);
+    EXPECT_EQ(AvoidObstacleState::EscapeDirection(Pilot(enemy)), engine::Vector3::Up());
+}
+
+TEST_F(AIPilotTest, ADeadTargetIsNoTarget) {
+    PlayerPlaneAction& player = Player({0.0f, 1500.0f, 600.0f});
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    Frame(kStep);
+    AIEntity& pilot = Pilot(enemy);
+    ASSERT_EQ(AIUtilities::Target(pilot), &player.GetTransform());
+    player.ApplyDamage(20, 5000.0f, DamageSource::Cannon);
+    ASSERT_FALSE(player.IsAlive());
+    EXPECT_EQ(AIUtilities::Target(pilot), nullptr);
+    EXPECT_FALSE(AIUtilities::isInCannonCondition(pilot));
+    Frame(kStep);
+    EXPECT_EQ(pilot.targetTransform(), nullptr) << "the search drops it";
+}
+
+TEST_F(AIPilotTest, AGeneralPilotThatNeverDodgesForgetsTheThreatAfterItsDelay) {
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    AIEntity& pilot = Pilot(enemy);
+    pilot.enterAerobaticProb = 0.0f;
+    pilot.aerobaticReactDelay = 1.0f;
+    enemy.GetComponent<AIControl>()->SetBeFiring();
+    Frame(kStep);
+    EXPECT_TRUE(pilot.isBeLocked) << pilot.isBeFiring << " " << pilot.isInAerobatic;
+    for (int i = 0; i < 33; ++i)
+        Frame(kStep);
+    EXPECT_FALSE(pilot.isBeLocked);
+    EXPECT_FALSE(pilot.isInAerobatic);
+    EXPECT_EQ(AIAerobaticStateGeneral::ChooseAerobaticCmd(0.35f).command, AIAerobaticType::right);
+    EXPECT_EQ(AIAerobaticStateGeneral::ChooseAerobaticCmd(0.9f).command, AIAerobaticType::top);
+}
+
+TEST_F(AIPilotTest, AHalfLoopEndsUprightOnTheReverseHeading) {
+    AIPlaneAction& enemy = Enemy({0.0f, 2000.0f, 0.0f}, engine::Quaternion::Euler(0.0f, 30.0f, 0.0f), 20);
+    AIEntity& pilot = Pilot(enemy);
+    AIAerobaticState::StartAerobaticMove(pilot, AIAerobaticType::back);
+    for (int i = 0; i < 30 * 10 && pilot.isInAerobatic; ++i)
+        Frame(kStep);
+    EXPECT_FALSE(pilot.isInAerobatic);
+    const engine::Vector3 forward = enemy.GetTransform().Forward();
+    EXPECT_NEAR(std::atan2(forward.x, forward.z) * engine::Mathf::kRad2Deg, -150.0f, 1.0f);
+    EXPECT_GT(enemy.GetTransform().Up().y, 0.99f);
+}
+
+TEST_F(AIPilotTest, AMirrorPlaneReplaysABurstForItsLeftTimeAndStopsOnRelease) {
+    engine::GameObject& object = engine::GameObject::Create("mirror");
+    object.GetTransform().SetPosition({0.0f, 1500.0f, 0.0f});
+    struct Mirror : MirrorPlaneAction {};
+    auto& mirror = object.AddComponent<Mirror>();
+    mirror.CannonProperty = EnemyCannon();
+    mirror.CannonProperty.SparkInterval = 0.0f;
+    CannonFireData press;
+    press.IsCannonPressed = 1;
+    press.FireId = 12;
+    press.CannonLeftTime = 0.04f;
+    mirror.CannonFire(press);
+    int held = 0;
+    for (; held < 10 && mirror.IsRemoteCannonPressed(); ++held)
+        Frame(1.0 / 60.0);
+    // Three shots spend 0.05 s of the 0.04 s burst; the frame after the third ends it (the
+    // very first frame, at game time 0, fires nothing).
+    EXPECT_EQ(held, 5);
+    press.FireId = 10;
+    mirror.CannonFire(press);
+    EXPECT_EQ(mirror.LastCannonFireId, 12) << "a stale press starts no new burst";
+    CannonFireData release;
+    release.FireId = 12;
+    mirror.CannonFire(release);
+    EXPECT_FALSE(mirror.IsRemoteCannonPressed());
+    Frame(0.12);
+    mirror.GetTransform().SetPosition({0.0f, 1500.0f, 25.0f});
+    Frame(0.12);
+    EXPECT_NEAR(mirror.GetSpeed(), 250.0f, 0.01f) << "25 units over the nominal 0.1 s";
+}
+
+} // namespace Zarn::testing_flight

@@ -1,0 +1,196 @@
+#include "flight_fixture.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "game/battle/flight/weapons/local_trace.h"
+#include "game/battle/flight/weapons/missile_chunk.h"
+#include "game/battle/flight/weapons/missile_pool.h"
+#include "game/battle/flight/weapons/missile_trace.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/pools/explosion_manager.h"
+#include "game/battle/pools/pool_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace Zarn::testing_flight {
+
+/// The player's plane with a chase camera, enemies around it, and the battle's pools.
+class MissilesTest : public FlightTest {
+protected:
+    void SetUp() override {
+        FlightTest::SetUp();
+        BattleContext::MissileLockedPlayerDict.clear();
+        engine::GameObject::Create("Pools").AddComponent<PoolManager>();
+    }
+    void TearDown() override {
+        BattleContext::MissileLockedPlayerDict.clear();
+        FlightTest::TearDown();
+    }
+
+    static MissileProperty Missile() {
+        MissileProperty missile = DefaultMissile();
+        missile.Damage = 150.0f;
+        missile.ColliderSize = 4.0f;
+        missile.Speed = 400.0f;
+        missile.SpeedUp = 300.0f;
+        missile.LockTime = 1.0f;
+        missile.TraceAbility = 40.0f;
+        missile.ParamY = 2000.0f;
+        return missile;
+    }
+
+    /// The player's plane held still, looking along +z through its camera.
+    PlayerPlaneAction& StillPlane() {
+        PlayerPlaneAction& plane = MakePlane({0, 1000, 0}, DefaultPlane(), DefaultCannon(), Missile());
+        plane.GetComponent<ExecuteOrder>()->SetEnabled(false);
+        engine::GameObject& eye = engine::GameObject::Create("Main Camera", &plane.GetTransform());
+        eye.AddComponent<engine::Camera>().fieldOfView = 60.0f;
+        return plane;
+    }
+
+    void FramesWithContacts(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            engine::SceneCollider::StepContacts();
+        }
+    }
+};
+
+TEST_F(MissilesTest, ATargetAheadLocksAfterItsLockTimeAndOneBehindNever) {
+    PlayerPlaneAction& plane = StillPlane();
+    PlaneActionBase& ahead = Target({0.0f, 1000.0f, 600.0f});
+    Target({0.0f, 1000.0f, -300.0f}, Camp::Red, 21);
+    TargetLockerManager& locker = *plane.TargetLockerManager();
+    auto& receiver = *ahead.GetComponent<MissileTarget>();
+
+    Seconds(0.5);
+    EXPECT_EQ(plane.MissileGlobalTarget.Get(), ahead.Manager.Get()) << "the one in view, not the nearer one behind";
+    EXPECT_EQ(receiver.GetLockState(), LockState::Locking);
+    EXPECT_TRUE(locker.GetTargets().empty());
+    Seconds(0.6);
+    ASSERT_EQ(locker.GetTargets().size(), 1u);
+    EXPECT_EQ(locker.FirstLockedUnit(), ahead.Manager.Get());
+
+    // Jamming shrinks the range: 1200 x (1 - 0.6) = 480 leaves a target at 600 out of reach.
+    receiver.InterferMLockRng = 0.6f;
+    Frame();
+    EXPECT_EQ(receiver.GetLockState(), LockState::Unlocked);
+    EXPECT_TRUE(locker.GetTargets().empty());
+    receiver.InterferMLockRng = 0.0f;
+    locker.OnEnableLocker(false);
+    Seconds(1.2);
+    EXPECT_EQ(receiver.GetLockState(), LockState::Unlocked) << "a locker switched off locks nothing";
+}
+
+TEST_F(MissilesTest, AMissileAtALockedTargetKillsItLeavesSmokeAndAnExplosion) {
+    PlayerPlaneAction& plane = StillPlane();
+    // Off to the side and crossing: the missile has to lead it.
+    PlaneActionBase& enemy = Target({150.0f, 1000.0f, 700.0f}, Camp::Red, 20, 120.0f);
+    const engine::Ref<UnitManager> enemyUnit(*enemy.Manager);
+    Seconds(1.2);
+    ASSERT_EQ(plane.TargetLockerManager()->FirstLockedUnit(), enemyUnit.Get());
+
+    plane.MissileFire();
+    EXPECT_EQ(plane.LastMissileFireData().TargetHashCode, 20);
+    EXPECT_EQ(BattleContext::MissileLockedPlayerDict.size(), 1u) << "the offline bridge tracks the lock";
+    MissileTrace* missile = nullptr;
+    for (MissileTrace* flying : engine::Object::FindObjectsOfType<MissileTrace>()) {
+        if (flying->IsEnabled())
+            missile = flying;
+    }
+    ASSERT_NE(missile, nullptr);
+    const engine::Ref<MissileChunk> smoke(*missile->Chunk());
+    FramesWithContacts(5);
+    EXPECT_TRUE(smoke->ParticleSystem->IsEmitting()) << "smoke pours from the missile's tail";
+    for (int i = 0; i < 150 && enemyUnit && !enemyUnit->IsDie(); ++i) {
+        enemy.GetTransform().Translate({-60.0f * static_cast<float>(kFrame), 0.0f, 0.0f});
+        FramesWithContacts(1);
+    }
+    ASSERT_TRUE(!enemyUnit || enemyUnit->IsDie()) << "the missile hit and killed it";
+    EXPECT_TRUE(BattleContext::MissileLockedPlayerDict.empty());
+    EXPECT_GT(PoolManager::Inst()->GetActiveCount("MissileExplosionLongPool"), 0) << "it blew up";
+    EXPECT_TRUE(smoke->IsDrifting()) << "the smoke stays behind, fading";
+    Seconds(3.0);
+    EXPECT_EQ(PoolManager::Inst()->GetActiveCount("MissileExplosionLongPool"), 0) << "the effect went back";
+}
+
+TEST_F(MissilesTest, AnEnemyMissileLocksThePlayerAndHitsItsReducedDamage) {
+    PlaneProperty property = DefaultPlane();
+    property.MissileDmgReduce = 0.25f;
+    PlayerPlaneAction& plane = MakePlane({0, 1000, 0}, property);
+    plane.GetComponent<ExecuteOrder>()->SetEnabled(false);
+    plane.GetGameObject().SetLayer(LayerMgr::Layer_FightUnit());
+    plane.GetGameObject().AddComponent<engine::BoxCollider>().SetSize({12.0f, 4.0f, 12.0f});
+    PlaneActionBase& enemy = Target({0.0f, 1000.0f, 800.0f}, Camp::Red, 30);
+    enemy.GetTransform().SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+
+    MissileFireData fire;
+    fire.HashCode = 30;
+    fire.FireId = 1;
+    fire.TargetHashCode = plane.HashCode;
+    Game::Container().MsgBridge().MissileFire(fire);
+    UnitActionBase::MissileFire_Base(1, enemy.Manager.Get(), Missile(), enemy.GetTransform().GetPosition(),
+                                     enemy.GetTransform().GetRotation(), 0.0f, {}, plane.Manager.Get(), true);
+    EXPECT_TRUE(plane.LockedByOtherMissile()) << "the warning has something to show";
+    const float before = plane.HP;
+    for (int i = 0; i < 150 && plane.HP == before; ++i)
+        FramesWithContacts(1);
+    EXPECT_NEAR(before - plane.HP, 150.0f * 0.75f, 0.01f) << "head-on from 800: no critical, a quarter taken off";
+    EXPECT_FALSE(plane.LockedByOtherMissile());
+}
+
+TEST_F(MissilesTest, SteeringFollowsItsTuning) {
+    // Offline a missile whose launcher died lets go of its target: this one's launcher lives.
+    PlaneActionBase& launcher = Target({0.0f, 0.0f, -500.0f}, Camp::Red, 40);
+    engine::GameObject& object = engine::GameObject::Create("Probe");
+    auto& missile = object.AddComponent<MissileTrace>();
+    MissileProperty property = Missile();
+    property.Speed = 300.0f;
+    property.SpeedUp = 100.0f;
+    missile.SetEnabled(false);
+    LocalTrace trace(missile);
+    engine::GameObject& target = engine::GameObject::Create("Goal");
+    target.GetTransform().SetPosition({0.0f, 0.0f, 1000.0f});
+    trace.SetUp(property, launcher.Manager.Get(), object.GetTransform(), &target.GetTransform(), 1000.0f, 0.0f, 0.0f,
+                0.0f, {}, 40.0f);
+    EXPECT_FLOAT_EQ(trace.MaxRotateAngle(), 75.0f);
+    EXPECT_FLOAT_EQ(trace.RealMaxSpeed(), 300.0f) << "raised to the missile's speed";
+    float t = 0.0f;
+    for (; t < 1.5f; t += 0.02f)
+        trace.Trace(t, 0.02f);
+    EXPECT_GT(trace.NowSpeed(), 250.0f);
+    EXPECT_LT(trace.NowSpeed(), 300.0f) << "still easing in halfway";
+    for (; t < 3.2f; t += 0.02f)
+        trace.Trace(t, 0.02f);
+    EXPECT_FLOAT_EQ(trace.NowSpeed(), 300.0f);
+    EXPECT_LT(trace.LastDisMul(), 1.0f) << "the lead shrinks as it closes in";
+
+    // Far past the target's side the missile would have to turn too far: it lets go for good.
+    target.GetTransform().SetPosition(object.GetTransform().GetPosition() + engine::Vector3{0.0f, 0.0f, -200.0f});
+    trace.Trace(t, 0.02f);
+    EXPECT_FALSE(trace.HasTarget());
+}
+
+TEST_F(MissilesTest, APoolTakesBackAtOnceOrLaterAndLeavingTheBattleGathersAllButGroundBlasts) {
+    PoolManager& pools = *PoolManager::Inst();
+    EXPECT_EQ(PoolManager::GetResourcePath("PlaneDebris"), "PlaneDebris");
+    EXPECT_EQ(PoolManager::GetResourcePath("CarrierExplosion"), "");
+    engine::GameObject* now = pools.Spawn("CannonExplosionPool", {}, engine::Quaternion::Identity());
+    engine::GameObject* later = pools.Spawn("CannonExplosionPool", {}, engine::Quaternion::Identity());
+    ASSERT_TRUE(now && later);
+    EXPECT_EQ(pools.Spawn("CarrierExplosion", {}, engine::Quaternion::Identity()), nullptr);
+    pools.Unspawn("CannonExplosionPool", *now, 0.0f);
+    pools.Unspawn("CannonExplosionPool", *later, 0.001f);
+    EXPECT_EQ(pools.GetActiveCount("CannonExplosionPool"), 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(pools.GetActiveCount("CannonExplosionPool"), 0);
+
+    ExplosionManager::GroundUnitExplosion({});
+    ExplosionManager::MissileExplosionLong(engine::Vector3{});
+    pools.UnspawnObjectPoolWhenLeaveBattlefield();
+    EXPECT_EQ(pools.GetActiveCount("MissileExplosionLongPool"), 0);
+    EXPECT_EQ(pools.GetActiveCount("GroundUnitExplosionPool"), 1) << "ground blasts return themselves";
+}
+
+} // namespace Zarn::testing_flight

@@ -1,0 +1,97 @@
+#include "engine/ui/rect_transform.h"
+#include "game/ui/pages/abstract_bubble.h"
+#include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/rule_tips.h"
+#include "game/ui/pages/tips_mgr.h"
+#include "tests/game/ui/pages/page_fixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace ZarnGUI::testing {
+namespace {
+
+using engine::Vector2;
+
+TEST(BubblePlacement, AutoOpensTowardTheCentreAndGoesVerticalOnTheDiagonal) {
+    const struct {
+        Vector2 at;
+        BubbleDirection side;
+    } cases[] = {
+        {{300, 100}, BubbleDirection::Left},    {{100, 300}, BubbleDirection::Bottom},
+        {{-200, 200}, BubbleDirection::Bottom}, {{-300, -100}, BubbleDirection::Right},
+        {{0, 0}, BubbleDirection::Top},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BubbleManager::DirectionOfPoint(c.at), c.side) << c.at.x << "," << c.at.y;
+}
+
+TEST(BubblePlacement, ABodyMayStickOutTenUnitsBeforeItIsMovedBackOntoTheEdge) {
+    BubbleManager::bubbleParentRectSize = {1920, 1080};
+    // The layer's edge is 960 units right of its centre. A body 200 wide, its pivot on its left,
+    // that ends 5 units past the edge stays; one that ends 30 past comes back by 30.
+    const Vector2 pivot{0, 0.5f};
+    EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {765, 0}, {200, 100}, pivot).x, 0.0f);
+    EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {790, 0}, {200, 100}, pivot).x, -30.0f);
+    // On the near side the check is against the left edge: a body reaching 30 past it comes back.
+    EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {-1000, 0}, {200, 100}, pivot).x, 40.0f);
+    EXPECT_EQ(BubbleManager::CalcBodyAdjustScreenOffset({0, 0}, {-965, 0}, {200, 100}, pivot).x, 0.0f);
+}
+
+TEST(BubblePlacement, ANewPivotKeepsTheRectangleInPlace) {
+    const Vector2 moved = PageHepler::CalcNewAnchorPos({100, 50}, {0, 0}, {0.5f, 0.5f}, {10, 10});
+    EXPECT_EQ(moved.x, 60.0f);
+    EXPECT_EQ(moved.y, 35.0f);
+}
+
+TEST(PageHepler, AliasTypesAddTheirFlags) {
+    EXPECT_EQ(PageHepler::GetAliasType(false, false), 0);
+    EXPECT_EQ(PageHepler::GetAliasType(true, false), 1);
+    EXPECT_EQ(PageHepler::GetAliasType(false, true), 2);
+    EXPECT_EQ(PageHepler::GetAliasType(true, true), 3);
+}
+
+TEST(TipsMgr, CallersColoursMapToTheInterfaceColours) {
+    EXPECT_EQ(TipsMgr::MapColor(engine::Color::Clear()), engine::Color::White());
+    const engine::Color red = TipsMgr::MapColor(engine::Color::Red());
+    EXPECT_EQ(std::lround(red.r * 255), 250);
+    EXPECT_EQ(std::lround(red.g * 255), 90);
+    EXPECT_EQ(std::lround(red.b * 255), 50);
+    EXPECT_EQ(TipsMgr::MapColor(engine::Color::Green()), engine::Color::Green());
+}
+
+class BubbleTouchTest : public PageTest {};
+
+TEST_F(BubbleTouchTest, ATouchInsideTheBodyCountsAtTheCanvasScale) {
+    sources["Hint"] = R"(<Object name="Hint"><RectTransform/><RootModelView/>
+        <PrototypeBubble bodyRect="Body" NotBlockHideOnClickSelf="true"/>
+        <Object name="Body"><RectTransform _sizeDelta="200,100" _pivot="0,0"/></Object></Object>)";
+    auto* bubble = dynamic_cast<AbstractBubble*>(PageMgr::ShowBubblePage("Hint"));
+    ASSERT_NE(bubble, nullptr);
+    bubble->bodyRect->GetTransform().SetPosition({100, 100, 0});
+    // At half scale the body covers 100 × 50 pixels from its corner: a point 150 pixels right of
+    // it lies outside, though it is inside the unscaled size.
+    BubbleManager::Inst()->pixelPerUnit = 0.5f;
+    EXPECT_TRUE(bubble->BlockHideOnClickSelf({190, 140}, nullptr));
+    EXPECT_FALSE(bubble->BlockHideOnClickSelf({250, 120}, nullptr));
+    BubbleManager::Inst()->pixelPerUnit = 2.0f;
+    EXPECT_TRUE(bubble->BlockHideOnClickSelf({450, 280}, nullptr));
+    bubble->NotBlockHideOnClickSelf = false;
+    EXPECT_FALSE(bubble->BlockHideOnClickSelf({150, 120}, nullptr));
+}
+
+TEST_F(BubbleTouchTest, RemoveMoreoutItemKeepsTheFirstItems) {
+    Zarn::Collection<RuleTips> five;
+    for (int i = 0; i < 5; ++i)
+        five.Add(std::make_shared<RuleTips>());
+    const auto first = five.GetItem(0);
+    PageHepler::RemoveMoreoutItem(2, &five);
+    EXPECT_EQ(five.Items().size(), 2u);
+    EXPECT_EQ(five.GetItem(0), first);
+    PageHepler::RemoveMoreoutItem(5, &five);
+    EXPECT_EQ(five.Items().size(), 2u);
+}
+
+} // namespace
+} // namespace ZarnGUI::testing

@@ -1,0 +1,76 @@
+#include "services/core/crypto.h"
+#include "services/support/test_server.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::TestServer;
+
+std::string Quoted(const std::string& text) {
+    return engine::Json::Write(engine::Value(text));
+}
+
+class CalcBattleResultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        userId = server.Json("/user/thirdpartlogin", R"({"accountId":"device-b","thirdPart":"Guest"})")
+                     .At("userId")
+                     .ToString();
+        const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+        playerId = login.At("id").ToString();
+        hostName = login.At("HostName").ToString();
+        gold = login.At("Gold").ToInt32();
+    }
+
+    // A post as the game makes it: the status with its post count, a GUID and the signature.
+    engine::ValueDict Post(int count, const std::string& guid, bool tamper = false, const std::string& fired = "") {
+        const std::string status =
+            R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":1},{"e":1,"t":9,"m":1},)"
+            R"({"e":50,"t":20,"m":1}],"MissionID":1,"PosID":null,"Players":{"1":{"pln":"C01"}},)"
+            R"("Terrain":"HL","Timestamp":1700000000,"Time":12.5,"Offline":1,)" +
+            fired + R"("ResType":"Map","extra_rgrc":)" + std::to_string(count) + R"(,"extra_ts":)" +
+            std::to_string(1700000000000 + count) + "}";
+        const std::string signature = Zarn::Services::Crypto::Md5Hex(status + guid + playerId + hostName);
+        const std::string sent = tamper ? std::string(status).replace(status.find("4711"), 4, "4712") : status;
+        return server.Call("CalcBattleResult", Quoted(sent) + "," + Quoted(guid) + "," + Quoted(signature), userId);
+    }
+
+    TestServer server;
+    std::string userId, playerId, hostName;
+    std::int32_t gold = 0;
+};
+
+TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
+    const auto paid = Post(1, "0123456789abcdef0123456789abcdef");
+    ASSERT_EQ(paid.At("code").ToInt32(), 0);
+    // Two kills of AI level 1 (14 each) and the victory of level 1 (75).
+    EXPECT_EQ(paid.At("Gold").ToInt32(), gold + 14 + 14 + 75);
+    EXPECT_GT(paid.At("Exp").ToInt32(), 0);
+
+    const auto again = Post(2, "fedcba9876543210fedcba9876543210");
+    ASSERT_EQ(again.At("code").ToInt32(), 0) << "a repost is accepted";
+    EXPECT_FALSE(again.Contains("Gold")) << "and pays nothing more";
+    const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+    EXPECT_EQ(login.At("Gold").ToInt32(), gold + 103);
+}
+
+TEST_F(CalcBattleResultTest, AStatusChangedOnTheWayIsRejectedForGood) {
+    EXPECT_EQ(Post(1, "0123456789abcdef0123456789abcdef", true).At("code").ToInt32(), -99993);
+    const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+    EXPECT_EQ(login.At("Gold").ToInt32(), gold);
+    EXPECT_EQ(server.Call("CalcBattleResult", R"("{}")", userId).At("code").ToInt32(), -99992) << "arguments missing";
+}
+
+TEST_F(CalcBattleResultTest, TheRoundsABattleFiredComeOffTheBoughtStockOnce) {
+    // One pack of 200 rounds; the free cannon has no stock to take from.
+    ASSERT_EQ(server.Call("StoreLogic:PurchaseWeaponV2", R"("C2",1)", userId).At("code").ToInt32(), 0);
+    const std::string fired = R"("_w":{"C2":250,"C1":99},)";
+    const auto paid = Post(1, "0123456789abcdef0123456789abcdef", false, fired);
+    ASSERT_EQ(paid.At("code").ToInt32(), 0);
+    // More was fired than was held: the code stays, with nothing left.
+    EXPECT_EQ(paid.At("Weapon").ToString(), R"({"C2":0})");
+    EXPECT_FALSE(Post(2, "fedcba9876543210fedcba9876543210", false, fired).Contains("Weapon"));
+}
+
+} // namespace
