@@ -107,7 +107,7 @@ tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Boar's information")
 wait(0.6)
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
-wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("enough", 1, true) end,
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
            5, "the tip of too little money")
 shot("short_of_money")
 assert(number(gems_path) == 40, "a purchase that cannot be paid changes nothing")
