@@ -40,6 +40,10 @@ public:
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
     AnimationState* GetState(std::string_view name);
     int ClipCount() const { return static_cast<int>(_states.size()); }
+    /// The clip states in the order they were added; null past the end.
+    AnimationState* StateAt(int index) {
+        return index >= 0 && index < ClipCount() ? &_states[static_cast<std::size_t>(index)] : nullptr;
+    }
 
     /// Plays a clip from its start, stopping the others; false when there is no such clip.
     bool Play(std::string_view name);

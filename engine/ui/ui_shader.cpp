@@ -42,7 +42,36 @@ void main() {
 }
 )";
 
+// The same, drawn in shades of grey while `_GrayEnable` is 1.
+constexpr std::string_view kGrayFragment = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec2 v_CanvasPos;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _ClipRect;
+uniform float _UseClip;
+uniform float _GrayEnable;
+out vec4 fragColor;
+void main() {
+    if (_UseClip > 0.5 && (v_CanvasPos.x < _ClipRect.x || v_CanvasPos.y < _ClipRect.y ||
+                           v_CanvasPos.x >= _ClipRect.z || v_CanvasPos.y >= _ClipRect.w))
+        discard;
+    vec4 color = _Color * v_Color * texture(_MainTex, v_Uv);
+    float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(color.rgb, vec3(luminance), clamp(_GrayEnable, 0.0, 1.0)), color.a);
+}
+)";
+
 } // namespace
+
+std::shared_ptr<Shader> UIShader::Gray() {
+    if (auto found = Shader::Find(kGrayName))
+        return found;
+    auto shader = Shader::Create(std::string(kGrayName), std::string(kVertex), std::string(kGrayFragment));
+    Shader::Register(shader);
+    return shader;
+}
 
 std::shared_ptr<Shader> UIShader::Default() {
     if (auto found = Shader::Find("UI"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -11,7 +12,11 @@ class Shader;
 /// is 1. Positions arrive in the canvas root's space; `_ObjectToWorld` places that root.
 class UIShader {
 public:
+    static constexpr std::string_view kGrayName = "UI/CustomGray";
+
     static std::shared_ptr<Shader> Default();
+    /// The same shader, drawing grey in proportion to the float `_GrayEnable` (0 to 1).
+    static std::shared_ptr<Shader> Gray();
 };
 
 } // namespace engine
