@@ -5,6 +5,7 @@
 #include "game/core/time/time_watcher.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/hangar/carousel/han.h"
 #include "game/world/map/map_building_profile.h"
 
 namespace Zarn {
@@ -16,8 +17,7 @@ void GameEnv::Construct() {
 void GameEnv::Release() {}
 
 bool GameEnv::IsInGarage() {
-    // PENDING(hangar): Han::Exist(), true while the hangar's scene controller lives.
-    return false;
+    return Han::Exist();
 }
 
 void GameEnv::RepeatingCall() {

@@ -4,6 +4,7 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/hangar/carousel/han.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
@@ -40,7 +41,8 @@ void GameWatchdog::PutEvent_RequestUpdateUserProfile() {
     SGData::Put(EventKey_RequestUpdateUserProfile, true, Scope::Game);
     // The hangar start must not send a second refresh for the battle that just ended.
     SGData::Pop(kWaitServerResponse, Scope::Game);
-    // PENDING(hangar): when Han exists (the hangar scene is loaded), SeekEvent_RequestUpdateUserProfile() at once.
+    if (Han::Exist())
+        SeekEvent_RequestUpdateUserProfile();
 }
 
 bool GameWatchdog::SeekEvent_RequestUpdateUserProfile() {

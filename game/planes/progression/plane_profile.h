@@ -63,7 +63,7 @@ public:
     /// Also sends the plane's class, `C` as 0.
     static PlaneRequest PurchasePushPlane(const std::string& planeCode, std::int32_t flag);
     static PlaneRequest SellPlane(const std::string& planeCode);
-    // PENDING(hangar): the pages send each through Client::BlockedRequest(PlaneRequest) and take its awaitable reply
+    // The plane information and sale pages send these through Client::BlockedRequest.
     // PENDING(hangar): UpdateCategoryLockedPlaneCount and NoSeePlaneCnt count unseen planes from Han's seen list
     /// A plane's score in the player's state: technology, equipment, level (the displayed one when
     /// asked) and developed characters for a plane the player can use; the initial level alone for

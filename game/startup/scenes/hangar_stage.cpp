@@ -1,6 +1,5 @@
 #include "game/startup/scenes/hangar_stage.h"
 
-#include "engine/assets/model_asset.h"
 #include "engine/math/vector.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -10,9 +9,11 @@
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/data/profiles/profile_mgr.h"
-#include "game/planes/progression/plane_profile.h"
-#include "game/startup/ab_manager.h"
+#include "game/hangar/camera/camera_close_up.h"
+#include "game/hangar/camera/finger_rect.h"
+#include "game/hangar/camera/outside_camera_manager.h"
+#include "game/hangar/camera/view_control.h"
+#include "game/hangar/carousel/han.h"
 
 #include <cmath>
 #include <numbers>
@@ -28,6 +29,8 @@ constexpr engine::Color kRaised{0.11f, 0.19f, 0.32f, 1.0f};
 constexpr engine::Color kCyan{0.235f, 0.78f, 1.0f, 1.0f};
 constexpr float kPlatformRadius = 14.0f;
 constexpr const char* kPlaneSlot = "PlaneSlot";
+constexpr float kViewDistance = 27.0f;
+constexpr float kCloseUpDistance = 16.0f;
 
 struct MeshBuilder {
     std::vector<engine::Vector3> vertices;
@@ -130,11 +133,6 @@ std::shared_ptr<engine::Mesh> HallMesh() {
     return b.Make();
 }
 
-engine::Transform* PlaneSlot() {
-    engine::GameObject* slot = engine::GameObject::Find(kPlaneSlot).Get();
-    return slot != nullptr ? &slot->GetTransform() : nullptr;
-}
-
 } // namespace
 
 engine::GameObject& HangarStage::Build() {
@@ -159,31 +157,39 @@ engine::GameObject& HangarStage::Build() {
     slot.GetTransform().SetLocalPosition({0, 1.75f, 0});
     slot.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, -125.0f, 0));
 
+    // The camera hangs on a rig above the platform's centre: yaw, tilt under it, distance under
+    // that; the hangar's camera control turns and moves it.
+    engine::GameObject& rotate = engine::GameObject::Create("CameraRotate");
+    rotate.GetTransform().SetParent(&stage, false);
+    rotate.GetTransform().SetLocalPosition({0, 3.0f, 0});
+    engine::GameObject& tilt = engine::GameObject::Create("CameraTilt");
+    tilt.GetTransform().SetParent(&rotate.GetTransform(), false);
+    engine::GameObject& distance = engine::GameObject::Create("CameraDistance");
+    distance.GetTransform().SetParent(&tilt.GetTransform(), false);
+    distance.GetTransform().SetLocalPosition({0, 0, -kViewDistance});
     engine::GameObject& view = engine::GameObject::Create("Main Camera");
-    view.GetTransform().SetParent(&stage, false);
-    view.GetTransform().SetLocalPosition({0, 9.0f, -27.0f});
-    view.GetTransform().SetLocalRotation(engine::Quaternion::Euler(15.0f, 0, 0));
+    view.GetTransform().SetParent(&distance.GetTransform(), false);
     engine::Camera& camera = view.AddComponent<engine::Camera>();
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = kInk;
     camera.fieldOfView = 42.0f;
 
-    ShowPlane(ProfileMgr::Get<PlaneProfile>()->CurrentPlane());
+    root.SetActive(false);
+    ViewControl& control = root.AddComponent<ViewControl>();
+    control.rotateTrans = &rotate.GetTransform();
+    control.tiltTrans = &tilt.GetTransform();
+    control.distanceTrans = &distance.GetTransform();
+    control.initDistance = {kViewDistance, kViewDistance + 3.0f};
+    control.focusDistance = {kCloseUpDistance, kCloseUpDistance + 2.0f};
+    control.cameraOribitParams.zoomMinLimit = kCloseUpDistance - 4.0f;
+    control.cameraOribitParams.zoomMaxLimit = kCloseUpDistance + 4.0f;
+    root.AddComponent<CameraCloseUp>();
+    root.AddComponent<FingerRect>();
+    OutsideCameraManager& cameras = root.AddComponent<OutsideCameraManager>();
+    cameras.MainCamera = &camera;
+    root.AddComponent<Han>().stand = &slot.GetTransform();
+    root.SetActive(true);
     return root;
-}
-
-bool HangarStage::ShowPlane(const std::string& planeCode) {
-    engine::Transform* slot = PlaneSlot();
-    if (slot == nullptr || planeCode.empty())
-        return false;
-    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kPlaneBundle, "F_" + planeCode, false);
-    if (!model)
-        return false;
-    for (std::size_t i = slot->ChildCount(); i > 0; --i)
-        engine::Object::Destroy(&slot->GetChild(i - 1).GetGameObject());
-    engine::GameObject& plane = model->Instantiate(slot);
-    plane.SetName(planeCode);
-    return true;
 }
 
 } // namespace Zarn

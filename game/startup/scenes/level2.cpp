@@ -44,8 +44,10 @@ engine::Routine Level2::Start() {
         // PENDING(data): ProfileUtils.RequestUpdateUserProfile, the owed profile refresh
     }
     GetGameObject().AddComponent<NetworkMonitor>();
-    // PENDING(hangar): show "MainPage", the hangar's main page, as the base page (or the map or league page a battle
-    // asked for)
+    ZarnGUI::PageMgr::SetPathRecording(true);
+    // PENDING(world/map): "DirectEnterMapUI" opens the map page instead of the main page
+    // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page
+    ZarnGUI::PageMgr::ShowBasePage("MainPage");
     co_await engine::NextFrame{};
     if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
         co_await loading->WaitForFilled(1.0f, 0.5f);

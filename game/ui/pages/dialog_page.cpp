@@ -71,6 +71,9 @@ void DialogPage::OnCreate() {}
 std::string DialogPage::Localised(const std::string& key, const std::string& fallbackKey) const {
     engine::Value value;
     const std::string chosen = Param.TryGetValue(key, value) ? value.ToString() : fallbackKey;
+    // A text already put in words (a server's message, a filled-in condition) is shown as it is.
+    if (!chosen.empty() && !Zarn::LanguageManager::ContainsKey(chosen))
+        return chosen;
     return Zarn::LanguageManager::GetValue(chosen);
 }
 

@@ -86,7 +86,9 @@ void TipsMgr::Create(const std::string& key, engine::Color color) {
 
 void TipsMgr::Create(const std::string& key, engine::Color color, const std::vector<std::string>& args) {
     std::vector<engine::Value> values(args.begin(), args.end());
-    Create(Zarn::LanguageManager::GetValue(key, std::span<const engine::Value>(values)), color);
+    // The text is filled in already; looking it up again as a key would lose it.
+    if (TextTipData* tip = TipData())
+        tip->Restart(Zarn::LanguageManager::GetValue(key, std::span<const engine::Value>(values)), MapColor(color));
 }
 
 void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,

@@ -1,0 +1,100 @@
+#include "game/hangar/closeup/close_up_page.h"
+
+#include "engine/input/gestures/gesture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
+#include "game/battle/input/ext_gestures.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/hangar/camera/camera_close_up.h"
+#include "game/hangar/camera/finger_rect.h"
+#include "game/hangar/carousel/han.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+
+namespace ZarnGUI {
+
+void CloseUpPage::OnCreate() {
+    _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("View"));
+    // PENDING(social): the capture button shows once "SharePage" exists to share the picture
+    _privateCaptureVisibleProperty.SetValue(false);
+    if (Controls.empty()) {
+        for (const char* name : {"Top", "Actions"}) {
+            if (engine::Transform* control = GetGameObject().GetTransform().Find(name))
+                Controls.emplace_back(&control->GetGameObject());
+        }
+    }
+}
+
+void CloseUpPage::OnBringIn() {
+    const std::string code = Zarn::Han::Exist() ? Zarn::Han::Inst()->CurrentPlaneCode().value_or("") : "";
+    _privateCurrentPlaneNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneName(code));
+    _privateCurrentPlaneShortNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneShortName(code));
+    _privateUserAliasProperty.SetValue(Zarn::UserProfile::Inst().UserAlias());
+    RefreshRotateSprite();
+    Zarn::ExtGestures::OnTapEvt.Add({this, &CloseUpPage::OnTap});
+    Zarn::ExtGestures::OnDoubleTapEvt.Add({this, &CloseUpPage::OnDoubleTap});
+}
+
+void CloseUpPage::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->Active3DCamera(true);
+    // PENDING(audio): UnitsAudioHelper.SetGarageEnvVolumeScale(1)
+}
+
+void CloseUpPage::OnDismiss(bool destroyed) {
+    Zarn::ExtGestures::OnTapEvt.Remove({this, &CloseUpPage::OnTap});
+    Zarn::ExtGestures::OnDoubleTapEvt.Remove({this, &CloseUpPage::OnDoubleTap});
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void CloseUpPage::RefreshRotateSprite() {
+    const bool automatic = Zarn::Han::AutoRotate();
+    _privateAutoRotatingProperty.SetValue(automatic);
+    _privateSwitchRotateModeBtnSpriteProperty.SetValue(automatic ? "Icon_Rotation_Auto" : "Icon_Rotation_Manual");
+    _privateRotateModeTextProperty.SetValue(Zarn::LanguageManager::GetValue(automatic ? "RotateAuto" : "RotateManual"));
+}
+
+void CloseUpPage::ClickHideUI() {
+    if (!_shown)
+        return;
+    ToggleUI();
+    if (Zarn::Han::AutoRotate())
+        Zarn::Han::SwitchAutoRotate();
+}
+
+void CloseUpPage::OnTapSwitch() {
+    Zarn::Han::SwitchAutoRotate();
+    RefreshRotateSprite();
+}
+
+void CloseUpPage::ClickBack() {
+    if (Zarn::CameraCloseUp::Exist())
+        Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void CloseUpPage::ToggleUI() {
+    if (!_shown)
+        RefreshRotateSprite();
+    for (const auto& control : Controls) {
+        if (control)
+            control->SetActive(!_shown);
+    }
+    _shown = !_shown;
+    _tapMayShow = !_shown;
+}
+
+void CloseUpPage::OnTap(engine::TapGesture&) {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const bool touchedUI = events != nullptr && events->GetCurrentSelectedGameObject() != nullptr;
+    if (_tapMayShow && !_shown && !touchedUI)
+        ToggleUI();
+}
+
+void CloseUpPage::OnDoubleTap(engine::TapGesture& gesture) {
+    if (Zarn::FingerRect::Contains(gesture.startPosition))
+        ClickBack();
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,87 @@
+#include "game/hangar/info/plane_attr_display.h"
+
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/attributes/plane_attr_calc.h"
+#include "game/planes/attributes/plane_basic_attr_cfg_data.h"
+#include "game/planes/attributes/plane_spec_attr_cfg_data.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/tech_profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zarn {
+
+void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode, bool asOwned) {
+    calc.Reset();
+    calc.SetPlane(planeCode);
+    auto levels = ProfileMgr::PlaneLevelProfile();
+    if (asOwned) {
+        calc.SetTech(&ProfileMgr::TechProfile()->GetTechRecordDic(planeCode));
+        auto equipment = ProfileMgr::EquipProfile();
+        std::vector<std::string>& installed = equipment->GetAllActiveEquipments(planeCode);
+        const std::vector<std::string> strengthened = equipment->GetAllStrengthenEquipments(planeCode);
+        calc.SetEquipment(&installed, &strengthened, 2.0f);
+        calc.SetPlaneLevel(levels->GetDisplayPlaneLevel(planeCode));
+    } else {
+        calc.SetTech(nullptr);
+        calc.SetEquipment(nullptr, nullptr, 2.0f);
+        calc.SetPlaneLevel(levels->GetPlaneInitLevel(planeCode));
+    }
+}
+
+bool PlaneAttrDisplay::IsAlwaysListed(PlaneAttrType type) {
+    return type == PlaneAttrType::Armor || type == PlaneAttrType::Agility;
+}
+
+bool PlaneAttrDisplay::IsAbsolute(PlaneAttrType type) {
+    switch (type) {
+    case PlaneAttrType::CritProb:
+    case PlaneAttrType::eMTraceAbilityRdc:
+    case PlaneAttrType::CDmgRdc:
+    case PlaneAttrType::MDmgRdc:
+    case PlaneAttrType::eMLockRngRdc:
+    case PlaneAttrType::eMLockSpdRdc:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string PlaneAttrDisplay::FormatGain(float percent) {
+    const std::string number = UIDataUtils::FormatFloat(percent);
+    // A loss already carries its minus sign; a plus before it would read "+-5%".
+    return (!number.empty() && number.front() == '-' ? "" : "+") + number + "%";
+}
+
+std::vector<PlaneAttrDisplay::SpecialRow> PlaneAttrDisplay::SpecialRows(const std::string& planeCode,
+                                                                        const PlaneAttrCalc& calc) {
+    std::vector<SpecialRow> rows;
+    const auto special = CfgDataCollection::GetPlaneSpecAttrCfgData()->GetSpecAttr(planeCode);
+    if (!special)
+        return rows;
+    std::vector<std::pair<PlaneAttrType, float>> entries(special->begin(), special->end());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto basics = CfgDataCollection::GetPlaneBasicAttrCfgData();
+    for (const auto& [type, amount] : entries) {
+        const bool always = IsAlwaysListed(type);
+        if (!(amount > 0.0f) && !always)
+            continue;
+        const float b = basics->GetBasicAttr(type);
+        const float d = calc.GetAttr(type);
+        if (always && std::fabs(b - d) < 0.0001f)
+            continue;
+        float percent = 0.0f;
+        if (IsAbsolute(type) && !always)
+            percent = (d - b) * 100.0f;
+        else if (b != 0.0f)
+            percent = (d - b) / b * 100.0f;
+        rows.push_back({type, b, d, FormatGain(percent)});
+    }
+    return rows;
+}
+
+} // namespace Zarn

@@ -1,0 +1,342 @@
+#include "game/hangar/info/pop_page_plane_info.h"
+
+#include "engine/base/log.h"
+#include "game/core/base/messenger.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/camera/camera_close_up.h"
+#include "game/hangar/carousel/han.h"
+#include "game/hangar/info/plane_attr_display.h"
+#include "game/hangar/info/plane_lock_texts.h"
+#include "game/net/async_json_rpc.h"
+#include "game/net/client.h"
+#include "game/planes/attributes/plane_attr_calc.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/planes/progression/tech_profile.h"
+#include "game/season/season_manual_profile.h"
+#include "game/store/res_helper.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::PlaneAttrType;
+using Zarn::ProfileMgr;
+
+Zarn::ExperiencePlaneStatus TrialStatus(const std::string& code) {
+    double secondsLeft = 0.0;
+    auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    return season ? season->CheckExperiencePlaneStatus(code, secondsLeft) : Zarn::ExperiencePlaneStatus::NotThemePlane;
+}
+
+std::string General(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+// "{0:0.#%}": a percentage with at most one decimal.
+std::string Percent(float fraction) {
+    return Zarn::UIDataUtils::FormatFloat(fraction * 100.0f) + "%";
+}
+
+} // namespace
+
+const std::vector<std::pair<Zarn::PlaneScoreType, std::string>>& PopPage_PlaneInfo::ScoreAxes() {
+    static const std::vector<std::pair<Zarn::PlaneScoreType, std::string>> axes{
+        {Zarn::PlaneScoreType::Defense, "defense"},   {Zarn::PlaneScoreType::Missile, "Missile"},
+        {Zarn::PlaneScoreType::Cannon, "Cannon"},     {Zarn::PlaneScoreType::Electron, "electron"},
+        {Zarn::PlaneScoreType::Mobility, "mobility"}, {Zarn::PlaneScoreType::Agility, "attr_Agility"},
+    };
+    return axes;
+}
+
+const std::vector<PlaneAttrType>& PopPage_PlaneInfo::GroupTypes(int group) {
+    static const std::vector<std::vector<PlaneAttrType>> groups{
+        {PlaneAttrType::Agility, PlaneAttrType::Armor, PlaneAttrType::Speed, PlaneAttrType::Acc, PlaneAttrType::Energy,
+         PlaneAttrType::MDmg, PlaneAttrType::CDmg},
+        {PlaneAttrType::MLockRng, PlaneAttrType::MLockSpd, PlaneAttrType::MTraceAbility, PlaneAttrType::MSpd,
+         PlaneAttrType::MReloadSpd},
+        {PlaneAttrType::CFireRng, PlaneAttrType::CPrecision, PlaneAttrType::CHotThreshold, PlaneAttrType::CSpd,
+         PlaneAttrType::CColdSpd},
+        {PlaneAttrType::CritProb, PlaneAttrType::EnergyRec, PlaneAttrType::DodgeMotionSpd, PlaneAttrType::CDmgRdc,
+         PlaneAttrType::MDmgRdc},
+        {PlaneAttrType::eMTraceAbilityRdc, PlaneAttrType::eMLockRngRdc, PlaneAttrType::eMLockSpdRdc},
+    };
+    return groups.at(static_cast<std::size_t>(group - 1));
+}
+
+void PopPage_PlaneInfo::OnCreate() {
+    _axisOrder.clear();
+    _scoreNameArr.clear();
+    for (const auto& [type, key] : ScoreAxes()) {
+        _axisOrder.push_back(type);
+        _scoreNameArr.push_back(Zarn::LanguageManager::GetValue(key));
+    }
+}
+
+void PopPage_PlaneInfo::OnBringIn() {
+    _lastRefreshedPlane.clear();
+    _buying = false;
+    if (!IsReturning) {
+        _planeCode = Param.TryPopGet<std::string>("planeCode", "");
+        _privateIsViewModeProperty.SetValue(Param.TryPopGet<bool>("IsViewMode", false));
+        _privateCanSwitchProperty.SetValue(Param.TryPopGet<bool>("canSwitch", false));
+    }
+    Refresh();
+    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_PlaneInfo::OnProfileUpdate});
+}
+
+void PopPage_PlaneInfo::OnDismiss(bool destroyed) {
+    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_PlaneInfo::OnProfileUpdate});
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void PopPage_PlaneInfo::OnRefresh() {
+    AbstractPage::OnRefresh();
+    if (Zarn::Han::Exist())
+        _planeCode = Zarn::Han::Inst()->CurrentPlaneCode().value_or(_planeCode);
+    Refresh();
+}
+
+void PopPage_PlaneInfo::OnTapClose() {
+    Hide(true);
+}
+
+void PopPage_PlaneInfo::OnProfileUpdate() {
+    _privateCurPlaneStateProperty.SetValue(static_cast<std::int32_t>(GetPlaneState()));
+    Refresh();
+}
+
+PlaneState PopPage_PlaneInfo::GetPlaneState() {
+    if (ProfileMgr::Get<Zarn::PlaneProfile>()->IsPlaneOwned(_planeCode) || _privateIsViewModeProperty.Value)
+        return PlaneState::Owner;
+    const auto status = TrialStatus(_planeCode);
+    _privateIsThemePlaneProperty.SetValue(status != Zarn::ExperiencePlaneStatus::NotThemePlane);
+    const bool sold = ProfileMgr::GameEtcProfile()->IsSelledPlane(_planeCode);
+    switch (status) {
+    case Zarn::ExperiencePlaneStatus::Over:
+        return sold ? PlaneState::SecBuy : PlaneState::CanBuy;
+    case Zarn::ExperiencePlaneStatus::Running:
+        return PlaneState::Owner;
+    case Zarn::ExperiencePlaneStatus::NotStarted:
+        return PlaneState::Featured;
+    default:
+        break;
+    }
+    auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
+    if (sold)
+        return PlaneState::SecBuy;
+    if (catalogue->IsPlaneUnlocked(_planeCode))
+        return PlaneState::CanBuy;
+    if (catalogue->CanAdvanceBuy(_planeCode))
+        return PlaneState::CanBuyEarly;
+    return PlaneState::Locked;
+}
+
+void PopPage_PlaneInfo::Refresh() {
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
+    // PENDING(teams): PlaneInGroup = GroupUtils.IsPlaneUsedInGroup, the plane chosen in the current group
+    _privatePlaneInGroupProperty.SetValue(false);
+    const auto row = _planeCode.empty() ? nullptr : catalogue->GetPlaneEtcInfo(_planeCode);
+    _privateSellableProperty.SetValue(_privateCanSwitchProperty.Value && planes->IsPlaneOwned(_planeCode) && row &&
+                                      row->SellGold != 0);
+    if (row) {
+        const PlaneState state = GetPlaneState();
+        auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+        _privateIsThemePlaneProperty.SetValue(TrialStatus(_planeCode) != Zarn::ExperiencePlaneStatus::NotThemePlane);
+        _privateCurPlaneStateProperty.SetValue(static_cast<std::int32_t>(state));
+        _privatePlaneCodeStrProperty.SetValue(Zarn::LocalizeUtils::GetPlaneShortName(_planeCode));
+        _privatePlaneNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneName(_planeCode));
+        _privatePlaneIconProperty.SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(_planeCode));
+        if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked) {
+            const std::string key = Zarn::PlaneLockTexts::ConditionKey(row->UnlockType);
+            if (!key.empty())
+                _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(key, row->UnlockArg));
+        }
+        std::int32_t flag = 0;
+        Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
+        catalogue->GetPurchaseInfo(_planeCode, flag, cost);
+        _privateCostValProperty.SetValue(cost.CostValue);
+        _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
+        _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, false));
+        _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
+        _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
+        Zarn::PlaneAttrCalc calc;
+        Zarn::PlaneAttrDisplay::SetUp(calc, _planeCode, state == PlaneState::Owner);
+        _privateAgilityProperty.SetValue(General(calc.GetAttr(PlaneAttrType::Agility)));
+        _privateArmorProperty.SetValue(General(calc.GetAttr(PlaneAttrType::Armor)));
+        _privateMTraceProperty.SetValue(General(calc.GetAttr(PlaneAttrType::MTraceAbility)));
+        _privateCDmgRdcProperty.SetValue(General(calc.GetAttr(PlaneAttrType::CDmgRdc)));
+        Zarn::Collection<PlaneAttrModel>* lists[] = {&_privateAttrList1, &_privateAttrList2, &_privateAttrList3,
+                                                     &_privateAttrList4, &_privateAttrList5};
+        for (int group = 1; group <= 5; ++group)
+            RefreshAttrModel(*lists[group - 1], GroupTypes(group), calc);
+    }
+    RefreshAttr();
+    // PENDING(planes/characters): AttrList6, the plane's characters in the Locked and Developmented slot states
+    _privatePlaneCharActivedProperty.SetValue(true);
+    _lastRefreshedPlane = _planeCode;
+}
+
+void PopPage_PlaneInfo::RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list,
+                                         std::span<const Zarn::PlaneAttrType> types, const Zarn::PlaneAttrCalc& calc) {
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        auto item = Zarn::UIBindingHelper::GetItem(static_cast<int>(i), list);
+        item->type = types[i];
+        item->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(types[i]));
+        item->SetLabel(Zarn::LocalizeUtils::GetPlaneAttrName(types[i]));
+        item->SetValue(Zarn::UIDataUtils::FormatFloat2(calc.GetAttr(types[i])));
+    }
+}
+
+void PopPage_PlaneInfo::RefreshAttr() {
+    if (_planeCode == _lastRefreshedPlane || _planeCode.empty())
+        return;
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
+    Zarn::PlaneAttrCalc best;
+    best.SetPlane(_planeCode);
+    best.SetMax();
+    std::vector<float> ignored;
+    _maxAttrPerArr = best.Get6DScoreArr(_axisOrder, ignored);
+    Zarn::PlaneAttrCalc* calc = nullptr;
+    _privatePlaneScoreProperty.SetValue(planes->GetPlaneScore(_planeCode, &calc, true, Zarn::PlaneScoreType::All));
+    _privatePlaneScoreTextProperty.SetValue(
+        std::to_string(static_cast<std::int32_t>(_privatePlaneScoreProperty.Value)));
+    std::vector<float> percentages;
+    _attrPerArr = calc != nullptr ? calc->Get6DScoreArr(_axisOrder, percentages) : std::vector<float>{};
+    _scoreArr = percentages;
+    for (std::size_t i = 0; i < _axisOrder.size(); ++i) {
+        auto item = Zarn::UIBindingHelper::GetItem(static_cast<int>(i), _privateScoreList);
+        item->SetLabel(_scoreNameArr[i]);
+        item->SetValue(i < _scoreArr.size() ? Zarn::UIDataUtils::FormatFloat(_scoreArr[i]) : "0");
+    }
+    if (calc == nullptr)
+        return;
+    const auto row = catalogue->GetPlaneEtcInfo(_planeCode);
+    const Zarn::PlaneNature nature = catalogue->GetPlaneNature(_planeCode);
+    const bool theme = _privateIsThemePlaneProperty.Value;
+    struct Summary {
+        std::string value;
+        std::int32_t color;
+        std::string icon;
+        const char* key;
+    };
+    const Summary summary[] = {
+        {std::string(Zarn::PlaneCategoryName(row ? row->Category : Zarn::PlaneCategory::C)), 0, "Icon_Class", "Class"},
+        {Zarn::LocalizeUtils::GetPlaneNature(nature), 0, Zarn::UIDataUtils::GetPlaneNatureIcon(nature), "Type"},
+        {std::to_string(ProfileMgr::PlaneLevelProfile()->GetDisplayPlaneLevel(_planeCode)), theme ? 1 : 0,
+         "Icon_PlaneLevel", "PlaneLevel2"},
+        {Percent(ProfileMgr::TechProfile()->CaclTechProgress(_planeCode)), 0, "Bottom_Icon_Armory2", "TechUpgrade2"},
+    };
+    int index = 0;
+    for (const Summary& line : summary) {
+        auto item = Zarn::UIBindingHelper::GetItem(index++, _privateAttrList);
+        item->type = PlaneAttrType::None;
+        item->SetValue(line.value);
+        item->SetValueColorIndex(line.color);
+        item->SetIcon(line.icon);
+        item->SetLabel(Zarn::LanguageManager::GetValue(line.key));
+    }
+    for (const auto& special : Zarn::PlaneAttrDisplay::SpecialRows(_planeCode, *calc)) {
+        auto item = Zarn::UIBindingHelper::GetItem(index++, _privateAttrList);
+        item->type = special.type;
+        item->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(special.type));
+        item->SetValueColorIndex(0);
+        item->SetLabel(Zarn::LocalizeUtils::GetPlaneAttrName(special.type));
+        item->SetValue(special.text);
+    }
+    PageHepler::RemoveMoreoutItem(index, &_privateAttrList);
+}
+
+void PopPage_PlaneInfo::OnTapBuy() {
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    if (planes->IsPlaneOwned(_planeCode) || _buying)
+        return;
+    if (TrialStatus(_planeCode) == Zarn::ExperiencePlaneStatus::Over) {
+        // PENDING(hangar): "TipPage_ThemePlane", unless PushPlaneProfile.IsPushPlaneBuyed
+        return;
+    }
+    std::int32_t flag = 0;
+    Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
+    Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPurchaseInfo(_planeCode, flag, cost);
+    if (flag < 1)
+        return;
+    if (!Zarn::ResHelper::IsResEnough(cost, false)) {
+        // PENDING(store): PurchaseWorkflow.StartPurchase offers to cover the shortfall with diamonds
+        TipsMgr::Inst()->Create("NotEnoughForPlane", Zarn::UIDataUtils::RED_TXT_COLOR);
+        return;
+    }
+    _buying = true;
+    const std::string code = _planeCode;
+    const engine::Ref<PopPage_PlaneInfo> self(this);
+    Zarn::AsyncRPCExtensions::OnRequestCompleted(
+        Zarn::Client::BlockedRequest(Zarn::PlaneProfile::PurchasePlane(code, flag)),
+        [self, code](const Zarn::JsonRPCResult& reply) {
+            if (self)
+                self->_buying = false;
+            if (!reply.Success())
+                return;
+            Zarn::Messenger<std::string>::Broadcast("PurchasePlaneSuccess", code,
+                                                    Zarn::MessengerMode::DontRequireListener);
+            if (Zarn::Han::Exist())
+                Zarn::Han::Inst()->FocusPlane(code);
+            // PENDING(pages): PageHepler.ShowNewPlane, the "NewPlane" effect and the "GetNewPlaneTip" tip
+            if (self)
+                self->Hide(true);
+        });
+}
+
+void PopPage_PlaneInfo::OnTapSell() {
+    if (_privatePlaneInGroupProperty.Value) {
+        TipsMgr::Inst()->Create("UableSellPlaneTip", engine::Color{0, 0, 0, 0});
+        return;
+    }
+    if (TrialStatus(_planeCode) != Zarn::ExperiencePlaneStatus::NotThemePlane) {
+        TipsMgr::Inst()->Create("FeaturedPlaneNotSoldTip", engine::Color{0, 0, 0, 0});
+        return;
+    }
+    auto param = PageParam::Hash("planeCode", _planeCode);
+    PageMgr::ShowPopPage("PopPage_PlaneSell", param.get());
+}
+
+void PopPage_PlaneInfo::OnTapCamera() {
+    // PENDING(teams): while in a realtime group the tip "PreviewPlaneFailedTip" instead
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->FocusPlane(_planeCode);
+    if (Zarn::CameraCloseUp::Exist())
+        Zarn::CameraCloseUp::Inst()->Action(true);
+}
+
+void PopPage_PlaneInfo::ShowPlaneLockedPage() {
+    Zarn::PlaneLockTexts::ShowPlaneLockedPage(_planeCode);
+}
+
+void PopPage_PlaneInfo::SwitchNextPlane() {
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->SwitchPlaneInLoop(1);
+    OnRefresh();
+}
+
+void PopPage_PlaneInfo::SwitchPrePlane() {
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->SwitchPlaneInLoop(-1);
+    OnRefresh();
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,539 @@
+#include "game/hangar/main/main_page.h"
+
+#include "engine/input/gestures/gesture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/time.h"
+#include "game/battle/input/ext_gestures.h"
+#include "game/core/base/messenger.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/core/math/easing_curves_util.h"
+#include "game/core/time/time_formatter.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/camera/camera_close_up.h"
+#include "game/hangar/camera/finger_rect.h"
+#include "game/hangar/carousel/han.h"
+#include "game/hangar/info/plane_attr_display.h"
+#include "game/hangar/info/plane_lock_texts.h"
+#include "game/net/server_state_checker.h"
+#include "game/planes/attributes/plane_attr_calc.h"
+#include "game/planes/attributes/plane_attr_ref_cfg_data.h"
+#include "game/planes/attributes/plane_basic_attr_cfg_data.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/planes/weapons/weapon_price_cfg_data.h"
+#include "game/planes/weapons/weapon_profile.h"
+#include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/season/season_manual_profile.h"
+#include "game/store/res_helper.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/ui/widgets/layout/canvas_padding_helper.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::ProfileMgr;
+
+std::shared_ptr<Zarn::PlaneEtcInfoCfgData> Catalogue() {
+    return Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
+}
+
+Zarn::ExperiencePlaneStatus TrialStatus(const std::string& code, double& secondsLeft) {
+    auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    secondsLeft = 0.0;
+    return season ? season->CheckExperiencePlaneStatus(code, secondsLeft) : Zarn::ExperiencePlaneStatus::NotThemePlane;
+}
+
+std::string WithColon(std::string_view key) {
+    return Zarn::LanguageManager::GetAddColonValue(key);
+}
+
+} // namespace
+
+void MainPage::OnCreate() {
+    if (_privateEconomyList.Count() == 0) {
+        for (const char* id : {"gold", "diamond"}) {
+            auto model = std::make_shared<EconomyModel>();
+            model->Init(id);
+            _privateEconomyList.Add(model);
+        }
+    }
+    _privatePlaneCategoryList.OnItemSelect.Add({this, &MainPage::OnCategorySelected});
+    _privatePageIdxDots.OnItemSelect.Add({this, &MainPage::OnDotSelected});
+    // PENDING(hangar/refit): RefreshOwnWeapons, so that weapons owned at start are never announced as new
+}
+
+void MainPage::OnBringIn() {
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->Active3DCamera(true);
+    Refresh();
+    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MainPage::Refresh});
+    Zarn::Messenger<std::string>::AddListener("ChangePlane", {this, &MainPage::OnChangePlane});
+    Zarn::Messenger<>::AddListener("SwitchActiveWeapon", {this, &MainPage::RefreshWeapon});
+    Zarn::Messenger<>::AddListener("CannonLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
+    Zarn::Messenger<>::AddListener("MissileLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
+    Zarn::Messenger<std::int32_t>::AddListener("MSG_SellPlane", {this, &MainPage::ChangeFocusPlane});
+    Zarn::Messenger<std::int64_t>::AddListener("MSG_MaintainNotify", {this, &MainPage::MaintainNotify});
+    Zarn::ExtGestures::OnDoubleTapEvt.Add({this, &MainPage::OnDoubleTapEvt});
+    _secondTimer = 0.0f;
+    InvokePerSec();
+    // PENDING(hangar/refit): the new-weapon check and its "MSG_MainPageWeapon" routine, with the weapon page
+    // PENDING(tutorial): HangarGuider.ResetState
+    if (Zarn::ServerStateChecker::Exist())
+        Zarn::ServerStateChecker::Inst()->Analyze();
+    // PENDING(social): the time-limited avatar check of AvatarProfile
+}
+
+void MainPage::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    // PENDING(pages): AutoPopPageManager.AutoPop, the main page's automatic pop-up sequence
+    if (!Zarn::SGData::HasKey("DirectEnterMapUI", Zarn::SGData::DataScope::Game) &&
+        !Zarn::SGData::HasKey("DirectEnterChampionsLeague", Zarn::SGData::DataScope::Game)) {
+        const engine::Value chest = Zarn::SGData::Pop("newChestFlag", Zarn::SGData::DataScope::Game);
+        if (chest.IsNumber() && chest.ToInt64() > 0) {
+            // PENDING(chests): show the tip page "PopPage_ChestAnim" with "chestId"
+        }
+    }
+    const engine::Value shown = Zarn::SGData::Pop("@ShowPlaneCode");
+    if (shown.Type() == engine::ValueType::String && !shown.ToString().empty() && Zarn::Han::Exist())
+        Zarn::Han::Inst()->FocusPlane(shown.ToString());
+    // PENDING(audio): UnitsAudioHelper.SetGarageEnvVolumeScale(1)
+}
+
+void MainPage::OnDismiss(bool destroyed) {
+    _maintainSeconds = -1.0;
+    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &MainPage::Refresh});
+    Zarn::Messenger<std::string>::RemoveListener("ChangePlane", {this, &MainPage::OnChangePlane});
+    Zarn::Messenger<>::RemoveListener("SwitchActiveWeapon", {this, &MainPage::RefreshWeapon});
+    Zarn::Messenger<>::RemoveListener("CannonLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
+    Zarn::Messenger<>::RemoveListener("MissileLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
+    Zarn::Messenger<std::int32_t>::RemoveListener("MSG_SellPlane", {this, &MainPage::ChangeFocusPlane});
+    Zarn::Messenger<std::int64_t>::RemoveListener("MSG_MaintainNotify", {this, &MainPage::MaintainNotify});
+    Zarn::ExtGestures::OnDoubleTapEvt.Remove({this, &MainPage::OnDoubleTapEvt});
+    _themeCountdown = false;
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void MainPage::OnFrame() {
+    _secondTimer += engine::Time::UnscaledDeltaTime();
+    if (_secondTimer >= 1.0f) {
+        _secondTimer -= 1.0f;
+        InvokePerSec();
+    }
+    // The category hint's fade: one second from hidden to shown.
+    const float alpha = _privateBubbleAlphaProperty.Value;
+    if (alpha != _bubbleTarget) {
+        const float step = engine::Time::UnscaledDeltaTime();
+        _privateBubbleAlphaProperty.SetValue(_bubbleTarget > alpha ? std::min(_bubbleTarget, alpha + step)
+                                                                   : std::max(_bubbleTarget, alpha - step));
+    }
+}
+
+void MainPage::Refresh() {
+    RefreshSubscript();
+    Zarn::UserProfile& user = Zarn::UserProfile::Inst();
+    _privateUserAliasProperty.SetValue(user.UserAlias());
+    _privateLevelProperty.SetValue(user.Level());
+    _privateExpProgressProperty.SetValue(user.ExpProgress());
+    for (int i = 0; i < _privateEconomyList.Count(); ++i)
+        _privateEconomyList.GetItem(i)->RefreshVal();
+    if (Zarn::Han::Exist()) {
+        if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
+            OnChangePlane(*code);
+    }
+}
+
+void MainPage::OnChangePlane(std::string code) {
+    if (Zarn::Han::Exist() && Zarn::Han::Inst()->isInDisplayPlanes(code))
+        SetPlaneAndCategoryAndState(code);
+}
+
+void MainPage::InvokePerSec() {
+    // PENDING(chests): Unlocking = BattleChestProfile.IsAnyOneCountingDown
+    if (_maintainSeconds >= 0.0) {
+        _maintainSeconds -= 1.0;
+        _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);
+        if (_privateShowMaintainProperty.Value) {
+            _privateMaintainLeftTimeProperty.SetValue(Zarn::TimeFormatter::FormatTime(
+                std::max(0.0, _maintainSeconds), Zarn::TimeFormatter::TimeUnitType::t1));
+            if (_maintainSeconds < 0.0)
+                PageHepler::ShowMaintainQuitPage();
+        }
+    } else {
+        _privateShowMaintainProperty.SetValue(false);
+    }
+    if (_themeCountdown)
+        ShowThemePlaneTime();
+}
+
+void MainPage::MaintainNotify(std::int64_t seconds) {
+    _maintainSeconds = static_cast<double>(seconds);
+}
+
+void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
+    auto catalogue = Catalogue();
+    const auto row = catalogue->GetPlaneEtcInfo(planeName);
+    if (!row)
+        return;
+    CurrentPlane = planeName;
+    CheckCategoryBubble();
+    _privateCurrentPlaneNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneName(planeName));
+    _privateCurrentPlaneShortNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneShortName(planeName));
+    _privateCurPlaneClassProperty.SetValue(WithColon("Class") + std::string(Zarn::PlaneCategoryName(row->Category)));
+    _privateClassTextColorProperty.SetValue(Zarn::UIDataUtils::GetPlaneClassTextColor(row->Category));
+    _privateCurPlaneTypeProperty.SetValue(WithColon("Type") +
+                                          Zarn::LocalizeUtils::GetPlaneNature(catalogue->GetPlaneNature(planeName)));
+    CurCategoryIndex = row->Category;
+    const PlaneState state = GetPlaneState(planeName);
+    _privateCurPlaneStateProperty.SetValue(static_cast<std::int32_t>(state));
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    _privateCurPlaneScoreProperty.SetValue(WithColon("Score") + std::to_string(planes->GetPlaneScore(planeName)));
+    planes->SetCurrentPlane(planeName);
+    if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked)
+        SetPlaneLockCondition(planeName);
+    std::int32_t flag = 0;
+    Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
+    catalogue->GetPurchaseInfo(planeName, flag, cost);
+    _privateCostValProperty.SetValue(cost.CostValue);
+    _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
+    _privateCostIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, false));
+    _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
+    _categoryPlanes =
+        Zarn::Han::Exist() ? Zarn::Han::Inst()->GetDisplayPlanes(CurCategoryIndex) : std::vector<std::string>{};
+    RefreshNewUnlockPlaneFlag();
+    RefreshDots();
+    RefreshPlaneCategory();
+    RefreshWeapon();
+    RefreshAttr();
+    RefreshSubscript();
+}
+
+PlaneState MainPage::GetPlaneState(const std::string& planeName) {
+    double secondsLeft = 0.0;
+    const Zarn::ExperiencePlaneStatus status = TrialStatus(planeName, secondsLeft);
+    _privateIsThemePlaneProperty.SetValue(status != Zarn::ExperiencePlaneStatus::NotThemePlane);
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    auto catalogue = Catalogue();
+    _themeCountdown = false;
+    if (status == Zarn::ExperiencePlaneStatus::NotThemePlane) {
+        _privateThemePlaneTimeProperty.SetValue("");
+        if (planes->IsPlaneOwned(planeName))
+            return PlaneState::Owner;
+        if (catalogue->IsPlaneUnlocked(planeName))
+            return PlaneState::CanBuy;
+        if (catalogue->CanAdvanceBuy(planeName))
+            return PlaneState::CanBuyEarly;
+        return PlaneState::Locked;
+    }
+    // PENDING(season): the open season's id from SeasonManualCfgData.GetSeasonAtGivenTime as the label's argument
+    const std::int32_t season = ProfileMgr::Get<Zarn::SeasonManualProfile>()->GetSeasonId();
+    _privateThemePlaneTipProperty.SetValue(Zarn::LanguageManager::GetValue("FeaturedPlaneLabel", season));
+    if (planes->IsPlaneOwned(planeName)) {
+        _privateThemePlaneTimeProperty.SetValue("");
+        return PlaneState::Owner;
+    }
+    if (status == Zarn::ExperiencePlaneStatus::Running) {
+        _themeCountdown = true;
+        ShowThemePlaneTime();
+        return PlaneState::Owner;
+    }
+    if (status == Zarn::ExperiencePlaneStatus::Over) {
+        _privateThemePlaneTimeProperty.SetValue(WithColon("TestPeriodLeft") +
+                                                Zarn::LanguageManager::GetValue("AlreadyExpired"));
+        return PlaneState::CanBuy;
+    }
+    _privateThemePlaneTimeProperty.SetValue("");
+    return PlaneState::Featured;
+}
+
+void MainPage::ShowThemePlaneTime() {
+    double secondsLeft = 0.0;
+    const auto status = TrialStatus(CurrentPlane, secondsLeft);
+    const bool owned = ProfileMgr::Get<Zarn::PlaneProfile>()->IsPlaneOwned(CurrentPlane);
+    if (!owned && status == Zarn::ExperiencePlaneStatus::Over) {
+        _privateThemePlaneTimeProperty.SetValue(WithColon("TestPeriodLeft") +
+                                                Zarn::LanguageManager::GetValue("AlreadyExpired"));
+        if (_lastThemeStatus != 3 && Zarn::Han::Exist()) {
+            Zarn::Han::Inst()->RefreshShowPlaneNames();
+            _categoryPlanes = Zarn::Han::Inst()->GetDisplayPlanes(CurCategoryIndex);
+            RefreshDots();
+        }
+        _lastThemeStatus = 3;
+        return;
+    }
+    if (!owned && status == Zarn::ExperiencePlaneStatus::Running) {
+        _privateThemePlaneTimeProperty.SetValue(
+            WithColon("TestPeriodLeft") +
+            Zarn::TimeFormatter::FormatTime(secondsLeft, Zarn::TimeFormatter::TimeUnitType::t1));
+        _lastThemeStatus = 2;
+        return;
+    }
+    _privateThemePlaneTimeProperty.SetValue("");
+    _lastThemeStatus = static_cast<std::int32_t>(status);
+}
+
+void MainPage::SetPlaneLockCondition(const std::string& planeCode) {
+    const auto row = Catalogue()->GetPlaneEtcInfo(planeCode);
+    if (!row)
+        return;
+    const std::string key = Zarn::PlaneLockTexts::ConditionKey(row->UnlockType);
+    // The date type has no text; the condition shown stays as it was.
+    if (!key.empty())
+        _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(key, row->UnlockArg));
+}
+
+void MainPage::RefreshNewUnlockPlaneFlag() {
+    const engine::Value flag = Zarn::SGData::Pop("newPlaneFlag");
+    _privateNewUnlockPlaneProperty.SetValue(flag.Type() == engine::ValueType::Bool && flag.ToBool());
+}
+
+std::int32_t MainPage::GetCategoryCount() const {
+    if (!Zarn::Han::Exist())
+        return 0;
+    for (std::int32_t c = 0; c < 12; ++c) {
+        if (Zarn::Han::Inst()->GetDisplayPlanes(static_cast<Zarn::PlaneCategory>(c)).empty())
+            return c;
+    }
+    return 12;
+}
+
+void MainPage::RefreshPlaneCategory() {
+    const std::int32_t count = GetCategoryCount();
+    for (std::int32_t k = 0; k < count; ++k) {
+        auto item = Zarn::UIBindingHelper::GetItem(k, _privatePlaneCategoryList);
+        item->category = static_cast<Zarn::PlaneCategory>(count - 1 - k);
+        item->SetSelected(item->category == CurCategoryIndex);
+        item->planeCount = static_cast<std::int32_t>(Zarn::Han::Inst()->GetDisplayPlanes(item->category).size());
+        item->SetLabel(std::string(Zarn::PlaneCategoryName(item->category)));
+    }
+}
+
+void MainPage::RefreshSubscript() {
+    // Per category: the open, unlocked, ordinary planes the carousel has not shown since they were
+    // unlocked, and the owned planes still marked new.
+    std::array<std::int32_t, 13> counts{};
+    if (Zarn::Han::Exist()) {
+        const auto& seen = Zarn::Han::Inst()->GetSeenUnlockPlanes();
+        auto local = ProfileMgr::LocalUserProfile();
+        auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+        for (const auto& row : Catalogue()->GetCurrentUnlockedAndDontOwnedPlane()) {
+            if (!row || !row->ID || row->IsPushPlane())
+                continue;
+            const auto c = static_cast<std::size_t>(row->Category);
+            if (c < counts.size() && std::find(seen.begin(), seen.end(), *row->ID) == seen.end())
+                ++counts[c];
+        }
+        for (const std::string& code : planes->GetAllOwnedPlanes()) {
+            const auto c = static_cast<std::size_t>(Catalogue()->GetPlaneCategory(code));
+            if (local && c < counts.size() && local->IsNewUnlockPlane(code))
+                ++counts[c];
+        }
+    }
+    for (int i = 0; i < _privatePlaneCategoryList.Count(); ++i) {
+        auto item = _privatePlaneCategoryList.GetItem(i);
+        item->SetSubscriptIcon("Icon_Remind_Red");
+        const auto c = static_cast<std::size_t>(item->category);
+        item->SetSubscriptValue(c < counts.size() ? counts[c] : 0);
+    }
+}
+
+void MainPage::CheckCategoryBubble() {
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    const auto owned = planes->GetAllOwnedPlanes();
+    const bool beyondStart = owned.size() > 2 || std::any_of(owned.begin(), owned.end(), [](const std::string& code) {
+                                 return Catalogue()->GetPlaneCategory(code) != Zarn::PlaneCategory::C;
+                             });
+    if (beyondStart) {
+        if (_bubbleMade)
+            _bubbleTarget = 0.0f;
+        return;
+    }
+    _bubbleMade = true;
+    auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    const bool flying = planes->IsPlaneOwned(CurrentPlane) || (season && season->IsPlaneExperiencing(CurrentPlane));
+    _bubbleTarget = flying ? 0.0f : 1.0f;
+}
+
+void MainPage::RefreshDots() {
+    if (_dotAnim.IsRunning())
+        StopRoutine(_dotAnim);
+    const auto found = std::find(_categoryPlanes.begin(), _categoryPlanes.end(), CurrentPlane);
+    const int a = found == _categoryPlanes.end() ? -1 : static_cast<int>(found - _categoryPlanes.begin());
+    const int n = static_cast<int>(_categoryPlanes.size());
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    for (int i = 0; i < n; ++i) {
+        auto dot = Zarn::UIBindingHelper::GetItem(i, _privatePageIdxDots);
+        const std::string& code = _categoryPlanes[static_cast<std::size_t>(i)];
+        if (season && season->IsExperiencePlane(code))
+            dot->SetColor(IdxDotModel::Purple);
+        else
+            dot->SetColor(planes->IsPlaneOwned(code) ? IdxDotModel::BLUE_BUY : IdxDotModel::BLUE);
+        if (i == a) {
+            currentDotIdx = a;
+            dot->SetSelected(true);
+            if (GetGameObject().IsActiveInHierarchy())
+                _dotAnim = StartRoutine(ScaleDotAnim(dot));
+            else
+                dot->SetScale(IdxDotModel::DotChoseSize);
+        } else {
+            dot->SetSelected(false);
+            dot->SetScale(IdxDotModel::DotSize);
+        }
+        dot->SetIdx(i);
+    }
+    PageHepler::RemoveMoreoutItem(n, &_privatePageIdxDots);
+    // The arrows sit just outside the dots, as many as fit across the screen.
+    const float uiWidth = engine::Screen::height > 0
+                              ? 1080.0f * static_cast<float>(engine::Screen::width) / engine::Screen::height
+                              : 1920.0f;
+    const int m = static_cast<int>(
+        (uiWidth - 1300.0f + 30.0f - (Zarn::CanvasPaddingHelper::IsFringeScreen() ? 190.0f : 0.0f)) / 49.0f);
+    const int h = (std::min(n, std::max(m, 0)) * 49 + 210) / 2;
+    _privatePrePlanePosProperty.SetValue({static_cast<float>(-h), 330.0f});
+    _privateNextPlanePosProperty.SetValue({static_cast<float>(h), 330.0f});
+}
+
+engine::Routine MainPage::ScaleDotAnim(std::shared_ptr<IdxDotModel> dot) {
+    dot->SetScale(IdxDotModel::DotSize);
+    const double start = engine::Time::RealTimeSinceStartup();
+    while (true) {
+        const float t = std::clamp(static_cast<float>(engine::Time::RealTimeSinceStartup() - start), 0.0f, 1.0f);
+        const float e = Zarn::EasingCurvesUtil::Easing(0.0f, 1.0f, t, Zarn::EasingCurvesUtil::EaseType::easeOutElastic);
+        dot->SetScale(IdxDotModel::DotSize + (IdxDotModel::DotChoseSize - IdxDotModel::DotSize) * e);
+        if (t >= 1.0f)
+            break;
+        co_await engine::NextFrame{};
+    }
+}
+
+void MainPage::RefreshWeapon() {
+    auto weapons = ProfileMgr::Get<Zarn::WeaponProfile>();
+    auto prices = Zarn::CfgDataCollection::GetTextCfg<Zarn::WeaponPriceCfgData>();
+    auto paid = [&](const std::string& code) {
+        if (Zarn::WeaponPropertyCfgData::IsFreeWeapon(code))
+            return false;
+        const auto price = prices->GetWeaponPrice(code);
+        return price && !price->IsFree();
+    };
+    const std::string cannon = weapons->ActiveCannon();
+    const std::string missile = weapons->ActiveMissile();
+    _privateCannonNameProperty.SetValue(Zarn::LocalizeUtils::GetWeaponName(cannon));
+    _privateMissileNameProperty.SetValue(Zarn::LocalizeUtils::GetWeaponName(missile));
+    _privateCannonNumProperty.SetValue(
+        Zarn::LocalizeUtils::DisplayWeaponAmount(cannon, weapons->GetAmountLeft(Zarn::WeaponType::Cannon, cannon)));
+    _privateMissileNumProperty.SetValue(
+        Zarn::LocalizeUtils::DisplayWeaponAmount(missile, weapons->GetAmountLeft(Zarn::WeaponType::Missile, missile)));
+    _privateCannonAdvanceProperty.SetValue(paid(cannon));
+    _privateMissileAdvanceProperty.SetValue(paid(missile));
+}
+
+void MainPage::RefreshAttr() {
+    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
+    Zarn::PlaneAttrCalc calc;
+    Zarn::PlaneAttrDisplay::SetUp(calc, CurrentPlane, planes->IsPlaneOwned(CurrentPlane));
+    auto references = Zarn::CfgDataCollection::GetPlaneAttrRefCfgData();
+    int filled = 0;
+    for (const auto& row : Zarn::PlaneAttrDisplay::SpecialRows(CurrentPlane, calc)) {
+        auto bar = Zarn::UIBindingHelper::GetItem(filled++, _privateAttrList);
+        bar->type = row.type;
+        bar->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(row.type));
+        const Zarn::Threshold range = references->GetAttrRef(row.type);
+        bar->SetOwnProgress(std::clamp(range.Progress(row.value), 0.0f, 1.0f));
+        bar->SetBasicProgress(std::clamp(range.Progress(row.basic), 0.0f, 1.0f));
+        bar->SetAttrName(Zarn::LocalizeUtils::GetPlaneAttrName(row.type));
+        bar->SetAttrVal(row.text);
+        bar->SetAttrValColorIndex(row.value >= row.basic ? 1 : 2);
+    }
+    PageHepler::RemoveMoreoutItem(filled, &_privateAttrList);
+}
+
+void MainPage::OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item) {
+    auto tab = std::dynamic_pointer_cast<PlaneCategoryModel>(item);
+    if (!tab)
+        return;
+    CurCategoryIndex = tab->category;
+    Zarn::Messenger<Zarn::PlaneCategory>::Broadcast("ChangeCategory", tab->category,
+                                                    Zarn::MessengerMode::DontRequireListener);
+    _privatePlaneCategoryList.Select(nullptr);
+}
+
+void MainPage::OnDotSelected(std::shared_ptr<Zarn::ItemContext> item) {
+    auto dot = std::dynamic_pointer_cast<IdxDotModel>(item);
+    if (!dot)
+        return;
+    Zarn::Messenger<std::int32_t>::Broadcast("ClickDotToChangePlane", dot->Idx() + 1,
+                                             Zarn::MessengerMode::DontRequireListener);
+    _privatePageIdxDots.Select(nullptr);
+}
+
+void MainPage::SwitchPlane(engine::ValueList param) {
+    if (param.Count() == 0 || !Zarn::Han::Exist())
+        return;
+    Zarn::Han::Inst()->SwitchPlaneInLoop(static_cast<std::int32_t>(param[0].ToInt64()));
+}
+
+void MainPage::SwitchPrePlane() {
+    engine::ValueList step;
+    step.Add(engine::Value(-1));
+    SwitchPlane(step);
+}
+
+void MainPage::SwitchNextPlane() {
+    engine::ValueList step;
+    step.Add(engine::Value(1));
+    SwitchPlane(step);
+}
+
+void MainPage::ChangeFocusPlane(std::int32_t idx) {
+    if (!Zarn::Han::Exist())
+        return;
+    Zarn::Han::Inst()->ChangeFoucsPlaneBySell(currentDotIdx != 0 ? idx - 1 : idx);
+}
+
+void MainPage::OnTapPlaneInfo() {
+    auto param = PageParam::Hash("planeCode", CurrentPlane, "canSwitch", true);
+    PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
+}
+
+void MainPage::ShowBuyPlanePage() {
+    double secondsLeft = 0.0;
+    if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {
+        // PENDING(hangar): the theme plane's tip page "TipPage_ThemePlane"
+        return;
+    }
+    auto param = PageParam::Hash("planeCode", CurrentPlane);
+    PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
+    RefreshNewUnlockPlaneFlag();
+}
+
+void MainPage::ShowPlaneLockedPage() {
+    Zarn::PlaneLockTexts::ShowPlaneLockedPage(CurrentPlane);
+}
+
+void MainPage::OnDoubleTapEvt(engine::TapGesture& gesture) {
+    // PENDING(tutorial): ignored while TutorialMgr.IsWork
+    if (!Zarn::FingerRect::Contains(gesture.startPosition))
+        return;
+    if (PageHepler::IsMainPageActiveAndNoBeCover() && Zarn::CameraCloseUp::Exist())
+        Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void MainPage::OnTapCamera() {
+    if (Zarn::CameraCloseUp::Exist())
+        Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+} // namespace ZarnGUI

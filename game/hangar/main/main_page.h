@@ -1,0 +1,172 @@
+#pragma once
+
+#include "engine/base/value_list.h"
+#include "engine/math/vector.h"
+#include "engine/scene/routine.h"
+#include "game/hangar/info/attr_progress_model.h"
+#include "game/hangar/main/economy_model.h"
+#include "game/hangar/main/idx_dot_model.h"
+#include "game/hangar/main/plane_category_model.h"
+#include "game/hangar/main/plane_state.h"
+#include "game/planes/catalogue/plane_category.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/abstract_page.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class TapGesture;
+class Transform;
+} // namespace engine
+
+namespace ZarnGUI {
+
+/// The hangar's hub page, over the 3D carousel: the player bar and currencies, the category tabs
+/// and index dots, the shown plane's names, class, type, score, state, price and attribute gains,
+/// the active weapons, and the entries to the other features. The carousel announces every plane
+/// it shows and the page follows; the tabs, dots and arrows ask the carousel to switch.
+class MainPage : public AbstractPage {
+public:
+    /// The plane the page shows; the close-up refocuses the carousel on it when it ends.
+    std::string CurrentPlane;
+    Zarn::PlaneCategory CurCategoryIndex = Zarn::PlaneCategory::C;
+    /// The weapon last announced as new, for the weapon page to preselect.
+    static inline std::optional<std::string> NewWeaponCode;
+
+    engine::Ref<engine::Transform> missileTrans;
+    engine::Ref<engine::Transform> cannonTrans;
+
+    // The player bar.
+    std::string UserAlias() const { return _privateUserAliasProperty.Value; }
+    std::int32_t Level() const { return _privateLevelProperty.Value; }
+    float ExpProgress() const { return _privateExpProgressProperty.Value; }
+    Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
+    bool ShowMaintain() const { return _privateShowMaintainProperty.Value; }
+    std::string MaintainLeftTime() const { return _privateMaintainLeftTimeProperty.Value; }
+
+    // The shown plane.
+    std::string CurrentPlaneName() const { return _privateCurrentPlaneNameProperty.Value; }
+    std::string CurrentPlaneShortName() const { return _privateCurrentPlaneShortNameProperty.Value; }
+    std::string CurPlaneClass() const { return _privateCurPlaneClassProperty.Value; }
+    std::string CurPlaneType() const { return _privateCurPlaneTypeProperty.Value; }
+    std::string CurPlaneScore() const { return _privateCurPlaneScoreProperty.Value; }
+    engine::Color ClassTextColor() const { return _privateClassTextColorProperty.Value; }
+    std::int32_t CurPlaneState() const { return _privateCurPlaneStateProperty.Value; }
+    std::string PlaneLockCondition() const { return _privatePlaneLockConditionProperty.Value; }
+    std::int32_t CostVal() const { return _privateCostValProperty.Value; }
+    std::string CostIcon() const { return _privateCostIconProperty.Value; }
+    /// The price is in gold (else in gems).
+    bool CostIsGold() const { return _privateCostIsGoldProperty.Value; }
+    bool MoneyEnough() const { return _privateMoneyEnoughProperty.Value; }
+    bool NewUnlockPlane() const { return _privateNewUnlockPlaneProperty.Value; }
+    bool IsThemePlane() const { return _privateIsThemePlaneProperty.Value; }
+    std::string ThemePlaneTip() const { return _privateThemePlaneTipProperty.Value; }
+    std::string ThemePlaneTime() const { return _privateThemePlaneTimeProperty.Value; }
+    Zarn::Collection<PlaneCategoryModel>& PlaneCategoryList() { return _privatePlaneCategoryList; }
+    Zarn::Collection<IdxDotModel>& PageIdxDots() { return _privatePageIdxDots; }
+    Zarn::Collection<AttrProgressModel>& AttrList() { return _privateAttrList; }
+    engine::Vector2 PrePlanePos() const { return _privatePrePlanePosProperty.Value; }
+    engine::Vector2 NextPlanePos() const { return _privateNextPlanePosProperty.Value; }
+    float BubbleAlpha() const { return _privateBubbleAlphaProperty.Value; }
+    std::string MissileNum() const { return _privateMissileNumProperty.Value; }
+    std::string CannonNum() const { return _privateCannonNumProperty.Value; }
+    std::string MissileName() const { return _privateMissileNameProperty.Value; }
+    std::string CannonName() const { return _privateCannonNameProperty.Value; }
+    bool MissileAdvance() const { return _privateMissileAdvanceProperty.Value; }
+    bool CannonAdvance() const { return _privateCannonAdvanceProperty.Value; }
+    std::int32_t CurrentDotIdx() const { return currentDotIdx; }
+
+    void Refresh();
+    void SetPlaneAndCategoryAndState(const std::string& planeName);
+    PlaneState GetPlaneState(const std::string& planeName);
+    void RefreshWeapon();
+    void RefreshAttr();
+    void RefreshDots();
+    void RefreshPlaneCategory();
+    void RefreshSubscript();
+    void RefreshNewUnlockPlaneFlag();
+    void CheckCategoryBubble();
+    /// The categories shown as tabs: those before the first one without planes, all twelve when
+    /// every one has planes.
+    std::int32_t GetCategoryCount() const;
+    /// The arrows: the first argument is the step (-1 back, 1 on).
+    void SwitchPlane(engine::ValueList param);
+    void SwitchPrePlane();
+    void SwitchNextPlane();
+    void ChangeFocusPlane(std::int32_t idx);
+
+    // Entries.
+    void OnTapPlaneInfo();
+    void ShowBuyPlanePage();
+    void ShowPlaneLockedPage();
+    void OnTapCamera();
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnFinishBringIn() override;
+    void OnDismiss(bool destroyed) override;
+    void OnFrame() override;
+
+private:
+    void OnChangePlane(std::string code);
+    void OnDoubleTapEvt(engine::TapGesture& gesture);
+    void OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item);
+    void OnDotSelected(std::shared_ptr<Zarn::ItemContext> item);
+    void MaintainNotify(std::int64_t seconds);
+    void InvokePerSec();
+    void ShowThemePlaneTime();
+    void SetPlaneLockCondition(const std::string& planeCode);
+    engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
+
+    Zarn::Property<std::string> _privateUserAliasProperty;
+    Zarn::IntProperty _privateLevelProperty;
+    Zarn::FloatProperty _privateExpProgressProperty;
+    Zarn::Collection<EconomyModel> _privateEconomyList;
+    Zarn::BoolProperty _privateShowMaintainProperty;
+    Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
+    Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
+    Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;
+    Zarn::Property<std::string> _privateCurPlaneClassProperty;
+    Zarn::Property<std::string> _privateCurPlaneTypeProperty;
+    Zarn::Property<std::string> _privateCurPlaneScoreProperty;
+    Zarn::ColorProperty _privateClassTextColorProperty;
+    Zarn::IntProperty _privateCurPlaneStateProperty;
+    Zarn::Property<std::string> _privatePlaneLockConditionProperty;
+    Zarn::IntProperty _privateCostValProperty;
+    Zarn::Property<std::string> _privateCostIconProperty;
+    Zarn::BoolProperty _privateCostIsGoldProperty;
+    Zarn::BoolProperty _privateMoneyEnoughProperty;
+    Zarn::BoolProperty _privateNewUnlockPlaneProperty;
+    Zarn::BoolProperty _privateIsThemePlaneProperty;
+    Zarn::Property<std::string> _privateThemePlaneTipProperty;
+    Zarn::Property<std::string> _privateThemePlaneTimeProperty;
+    Zarn::Collection<PlaneCategoryModel> _privatePlaneCategoryList;
+    Zarn::Collection<IdxDotModel> _privatePageIdxDots;
+    Zarn::Collection<AttrProgressModel> _privateAttrList;
+    Zarn::Vector2Property _privatePrePlanePosProperty;
+    Zarn::Vector2Property _privateNextPlanePosProperty;
+    Zarn::FloatProperty _privateBubbleAlphaProperty;
+    Zarn::Property<std::string> _privateMissileNumProperty;
+    Zarn::Property<std::string> _privateCannonNumProperty;
+    Zarn::Property<std::string> _privateMissileNameProperty;
+    Zarn::Property<std::string> _privateCannonNameProperty;
+    Zarn::BoolProperty _privateMissileAdvanceProperty;
+    Zarn::BoolProperty _privateCannonAdvanceProperty;
+
+    std::vector<std::string> _categoryPlanes;
+    std::int32_t currentDotIdx = 0;
+    std::int32_t _lastThemeStatus = 0;
+    bool _themeCountdown = false;
+    double _maintainSeconds = -1.0;
+    float _secondTimer = 0.0f;
+    float _bubbleTarget = 0.0f;
+    bool _bubbleMade = false;
+    engine::RoutineHandle _dotAnim;
+};
+
+} // namespace ZarnGUI
