@@ -1,4 +1,5 @@
 // The HUD page's controls: the speed, weapon and pause buttons and the swipe manoeuvres.
+#include "engine/base/ordered_dict.h"
 #include "engine/input/gestures/gesture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
@@ -21,7 +22,9 @@
 #include "game/data/local/local_settings.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tip_msg_mgr.h"
 
 namespace Zarn {
 
@@ -240,7 +243,11 @@ void HUDPage::OnPresentSwipeEvt(PresentSwipeGesture& gesture) {
 void HUDPage::WarnEnergyNotEnough() {
     if (OutEnergyAnimation && OutEnergyAnimation->IsPlaying())
         return;
-    // PENDING(ui/pages): TipMsgMgr.PopTxtMsg with "OutOfEnergy", sustain 2, fade-out 2, in red
+    engine::ValueDict options;
+    options.Set("sustain", 2.0f);
+    options.Set("fadeout", 2.0f);
+    options.Set("color", engine::Color::Red());
+    ZarnGUI::TipMsgMgr::PopTxtMsg(LanguageManager::GetValue("OutOfEnergy"), &options);
     HudBattleState::PlayUIClip("SpecialMoveBlock");
     if (OutEnergyAnimation)
         OutEnergyAnimation->Play();

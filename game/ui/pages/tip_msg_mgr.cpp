@@ -106,6 +106,13 @@ void TipMsgMgr::SetMsgActive(int index, bool active) {
 }
 
 void TipMsgMgr::Construct() {
+    // A template that names no lines gives its children's texts, top first.
+    if (TextArr.empty()) {
+        engine::Transform& self = GetTransform();
+        for (std::size_t i = 0; i < self.ChildCount(); ++i)
+            if (auto* line = self.GetChild(i).GetGameObject().GetComponent<engine::Text>())
+                TextArr.emplace_back(*line);
+    }
     _totalCnt = GetMsgCount();
     const auto count = static_cast<std::size_t>(_totalCnt);
     _txt.assign(count, {});

@@ -21,7 +21,7 @@ public:
     static constexpr float Sustain = 5.5f;
     static inline engine::Color DefaultColor = engine::Color::Red();
 
-    /// The lines, newest first; set on the scene object.
+    /// The lines, newest first; set on the scene object, or else the texts of its children.
     std::vector<engine::Ref<engine::Text>> TextArr;
 
     /// Posts on the scene's instance; options "fadein", "fadeout", "sustain" (floats), "color".
