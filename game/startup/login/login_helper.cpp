@@ -29,30 +29,6 @@ void ShowLoginPage() {
     ZarnGUI::PageMgr::ShowPopPage("PopPage_AccountLogin");
 }
 
-const char* LoginTypeName(AccountLoginType type) {
-    switch (type) {
-    case AccountLoginType::Guest:
-        return "Guest";
-    case AccountLoginType::Official:
-        return "Official";
-    case AccountLoginType::Facebook:
-        return "Facebook";
-    case AccountLoginType::AppleId:
-        return "AppleId";
-    case AccountLoginType::GooglePlay:
-        return "GooglePlay";
-    case AccountLoginType::Amazon:
-        return "Amazon";
-    case AccountLoginType::WeChat:
-        return "WeChat";
-    case AccountLoginType::QQ:
-        return "QQ";
-    case AccountLoginType::SDK:
-        return "SDK";
-    }
-    return "Guest";
-}
-
 } // namespace
 
 UserAccountMgr& LoginHelper::UserAccountMgr() {
@@ -75,7 +51,7 @@ void LoginHelper::PlatformCheck() {
         return;
     }
     const AccountLoginType type = AccountLoginTypeMgr::GetLoginType();
-    engine::Log::Info(std::string("loginType: ") + LoginTypeName(type));
+    engine::Log::Info("loginType: " + std::string(AccountLoginTypeName(type)));
     switch (type) {
     case AccountLoginType::Official:
         if (const auto session = OfficialAccountRemeber::GetSession(); session && !session->empty()) {
