@@ -75,15 +75,17 @@ local function pilot_step(units, me)
         pitch = math.deg(math.atan(aim.y, math.sqrt(aim.x ^ 2 + aim.z ^ 2)))
     end
     local low = height < 450
-    hold_key("D", not low and yaw > 8)
-    hold_key("A", not low and yaw < -8)
-    hold_key("W", low or pitch > 6)
-    hold_key("S", not low and pitch < -6 and height > 700)
-    hold_key("J", enemy ~= nil and distance < 1100 and math.abs(yaw) < 12 and math.abs(pitch) < 12)
-    if enemy ~= nil and math.abs(yaw) < 25 and math.abs(pitch) < 25 then
-        key("K")
+    hold_key("D", not low and yaw > 2)
+    hold_key("A", not low and yaw < -2)
+    hold_key("W", low or pitch > 2)
+    hold_key("S", not low and pitch < -2 and height > 700)
+    hold_key("Left Shift", enemy ~= nil and distance > 700)
+    hold_key("J", enemy ~= nil and distance < 1100 and math.abs(yaw) < 8 and math.abs(pitch) < 8)
+    local locker = comp(me, "Zarn::TargetLockerManager")
+    if enemy ~= nil and locker ~= nil and locker:FirstLockedUnit() ~= nil then
+        tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
     end
-    wait(0.1)
+    wait(0.05)
 end
 
 -- Plays one campaign level to its end; returns the result page's outcome.
@@ -95,6 +97,8 @@ local function fight(mode, level, terrain, what, photo)
     local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
     wait_until(function() return units:Player() ~= nil end, 15, what .. ": the player's plane")
     local me = units:Player()
+    wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 10,
+               what .. ": the HUD")
     wait_until(function() return units:EnemyUnitCount() > 0 end, 20, what .. ": the enemies")
     local shot_taken = false
     local started = game_time()
@@ -105,11 +109,6 @@ local function fight(mode, level, terrain, what, photo)
             me = units:Player()
         else
             pilot_step(units, me)
-            if math.floor(game_time()) ~= math.floor(game_time() - 0.1) then
-                local a = comp(me, "Zarn::PlayerPlaneAction")
-                print(string.format("t %.0f hp %.0f y %.0f enemies %d", game_time() - started, a and a.HP or -1,
-                    me:GetTransform():GetPosition().y, units:EnemyUnitCount()))
-            end
             if not shot_taken and game_time() - started > 20 then
                 shot(photo)
                 shot_taken = true

@@ -127,11 +127,12 @@ std::shared_ptr<PlaneProperty> PropertyCfg::ConfigPlaneProperty(const std::strin
     return p;
 }
 
-std::shared_ptr<MissileProperty> PropertyCfg::ConfigMissilePropertyToAir(
-    const std::string& planeCode, std::shared_ptr<const EquipmentAttrWrapper> equip,
-    std::shared_ptr<const TechPropertyWrapper> tech, const std::string& missileCode, std::int32_t missileCount,
-    std::shared_ptr<const PremiumSnapshot> premiumSnapshot, std::int32_t planeLevel, std::int32_t gameMode,
-    CharValues charAffecteds) {
+std::shared_ptr<MissileProperty>
+PropertyCfg::ConfigMissilePropertyToAir(const std::string& planeCode, std::shared_ptr<const EquipmentAttrWrapper> equip,
+                                        std::shared_ptr<const TechPropertyWrapper> tech, const std::string& missileCode,
+                                        std::int32_t missileCount,
+                                        std::shared_ptr<const PremiumSnapshot> premiumSnapshot, std::int32_t planeLevel,
+                                        std::int32_t gameMode, CharValues charAffecteds) {
     PlaneAttrCalc calc = Calculator(planeCode, std::move(equip), std::move(tech), std::move(premiumSnapshot),
                                     planeLevel, gameMode, std::move(charAffecteds));
     calc.SetWeapon(missileCode);
@@ -161,11 +162,11 @@ std::shared_ptr<MissileProperty> PropertyCfg::ConfigMissilePropertyToAir(
     return m;
 }
 
-std::shared_ptr<CannonProperty> PropertyCfg::ConfigCannonProperty(
-    const std::string& planeCode, std::shared_ptr<const EquipmentAttrWrapper> equip,
-    std::shared_ptr<const TechPropertyWrapper> tech, const std::string& cannonCode, std::int32_t cannonCount,
-    std::shared_ptr<const PremiumSnapshot> premiumSnapshot, std::int32_t planeLevel, std::int32_t gameMode,
-    CharValues charAffecteds) {
+std::shared_ptr<CannonProperty>
+PropertyCfg::ConfigCannonProperty(const std::string& planeCode, std::shared_ptr<const EquipmentAttrWrapper> equip,
+                                  std::shared_ptr<const TechPropertyWrapper> tech, const std::string& cannonCode,
+                                  std::int32_t cannonCount, std::shared_ptr<const PremiumSnapshot> premiumSnapshot,
+                                  std::int32_t planeLevel, std::int32_t gameMode, CharValues charAffecteds) {
     PlaneAttrCalc calc = Calculator(planeCode, std::move(equip), std::move(tech), std::move(premiumSnapshot),
                                     planeLevel, gameMode, std::move(charAffecteds));
     calc.SetWeapon(cannonCode);
@@ -201,8 +202,8 @@ PropertyCfg::PlaneRecords PropertyCfg::ConfigPlane(const std::string& planeName,
         equipList, &strengthenEquip, IsPvp(gameMode) ? 1.5f : 2.0f, *CfgDataCollection::GetEquipmentAttrCfgData());
     const auto weapons = ProfileMgr::WeaponProfile();
     PlaneRecords records;
-    records.plane = ConfigPlaneProperty(planeName, equipWrapper, techWrapper, premiumSnapshot, planeLevel, gameMode,
-                                        charAffecteds);
+    records.plane =
+        ConfigPlaneProperty(planeName, equipWrapper, techWrapper, premiumSnapshot, planeLevel, gameMode, charAffecteds);
     records.missile = ConfigMissilePropertyToAir(planeName, equipWrapper, techWrapper, missile,
                                                  weapons->GetAmountLeftWithConsume(WeaponType::Missile, missile),
                                                  premiumSnapshot, planeLevel, gameMode, charAffecteds);
@@ -213,9 +214,9 @@ PropertyCfg::PlaneRecords PropertyCfg::ConfigPlane(const std::string& planeName,
         records.freeCannon = ConfigCannonProperty(planeName, equipWrapper, techWrapper, kFreeCannon, kEndlessCount,
                                                   premiumSnapshot, planeLevel, gameMode, charAffecteds);
     if (missile != kFreeMissile)
-        records.freeMissile = ConfigMissilePropertyToAir(planeName, equipWrapper, techWrapper, kFreeMissile,
-                                                         kEndlessCount, premiumSnapshot, planeLevel, gameMode,
-                                                         charAffecteds);
+        records.freeMissile =
+            ConfigMissilePropertyToAir(planeName, equipWrapper, techWrapper, kFreeMissile, kEndlessCount,
+                                       premiumSnapshot, planeLevel, gameMode, charAffecteds);
     return records;
 }
 
@@ -238,8 +239,7 @@ void PropertyCfg::ConfigPlayer(PlayerPlaneAction& player, std::int32_t gameMode,
         player.SetFreeMissileProperty(*records.freeMissile);
 }
 
-bool PropertyCfg::ConfigAIPlaneWithSimpleAttr(std::int32_t grade, const std::string& planeCode,
-                                              PlaneRecords& records) {
+bool PropertyCfg::ConfigAIPlaneWithSimpleAttr(std::int32_t grade, const std::string& planeCode, PlaneRecords& records) {
     const auto table = CfgDataCollection::GetAIPlaneAttrCfgData();
     const AIPlaneAttr* row = table ? table->GetAttr(grade) : nullptr;
     if (row == nullptr) {

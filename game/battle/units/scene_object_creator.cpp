@@ -1,11 +1,11 @@
 #include "game/battle/units/scene_object_creator.h"
 
+#include "engine/assets/model_asset.h"
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
 #include "engine/base/log.h"
-#include "engine/scene/game_object.h"
-#include "engine/assets/model_asset.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "game/battle/flight/ai/ai_plane_hierarchy_keeper.h"
 #include "game/battle/flight/ground/virtual_barrel.h"
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
@@ -119,6 +119,8 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiatePlayerPlane(const std::strin
     }
     keeper->SetUp(plane, planeName, templateName, cannon, missile, *templateKeeper);
     // PENDING(battle/camera): the plane camera positions of the plane code place the chase camera.
+    if (!keeper->MainCamera)
+        keeper->MainCamera = object.GetComponentInChildren<engine::Camera>(true);
     if (engine::Camera* camera = keeper->MainCamera.Get())
         camera->GetTransform().SetLocalPosition(kChaseCamera);
     return keeper;

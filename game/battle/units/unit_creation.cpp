@@ -5,11 +5,11 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/property_cfg.h"
 #include "game/battle/net/cannon_property.h"
-#include "game/battle/net/missile_property.h"
-#include "game/battle/net/plane_property.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/hash_code_mgr.h"
+#include "game/battle/net/missile_property.h"
+#include "game/battle/net/plane_property.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/units/scene_object_creator.h"
 #include "game/battle/units/unit_pos.h"
@@ -66,8 +66,7 @@ UnitHierarchyKeeper* CloudContainer::CreateUnit(const UnitPos& unitPos) {
     case SpecificType::Planes:
     case SpecificType::RobotPlanes:
     case SpecificType::BossPlanes:
-    case SpecificType::Pilotless:
-    {
+    case SpecificType::Pilotless: {
         PropertyCfg::PlaneRecords records;
         if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(unitPos.grade, unitPos.unitCode, records))
             return nullptr;

@@ -3,9 +3,9 @@
 #include "game/battle/net/cannon_property.h"
 #include "game/battle/net/missile_property.h"
 #include "game/battle/net/plane_property.h"
-#include "game/planes/attributes/plane_attr_calc.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
+#include "game/planes/attributes/plane_attr_calc.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,8 @@ TEST(PropertyCfgTest, AComputerPlaneFliesItsGradesRow) {
     CfgDataCollection::UnloadAll();
     ConfigDataHelper::ClearServerConfigData();
     ConfigDataHelper::SetServerConfigData(
-        "aiPlaneAttr",
-        std::string(R"(["Agility,Armor,Speed,CDmg,CFreq,CFireRng,MDmg,MLockSpd,MReloadSpd,MLockRng",)"
-                    R"( "7,C03,1,1,0,50|1800|300|12|8|1200|300|0.5|0.25|2000"])"));
+        "aiPlaneAttr", std::string(R"(["Agility,Armor,Speed,CDmg,CFreq,CFireRng,MDmg,MLockSpd,MReloadSpd,MLockRng",)"
+                                   R"( "7,C03,1,1,0,50|1800|300|12|8|1200|300|0.5|0.25|2000"])"));
     PropertyCfg::PlaneRecords records;
     ASSERT_TRUE(PropertyCfg::ConfigAIPlaneWithSimpleAttr(7, "C03", records));
     EXPECT_FLOAT_EQ(records.plane->RotateSpeed, 50.0f);
