@@ -7,6 +7,8 @@
 #include "engine/input/gestures/gesture.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
+#include "game/hangar/decorations/plane_pendant_mgr.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/input/ext_gestures.h"
@@ -244,7 +246,10 @@ void Han::LoadPlane(const std::string& planeCode, bool ignoreCamera) {
     found->second->SetActive(true);
     if (CameraCloseUp::Exist())
         CameraCloseUp::Inst()->focusPlane = found->second;
-    // PENDING(hangar/decorations): PlanePendantMgr detaches the last plane's weapons and mounts this one's
+    if (auto* keeper = found->second->GetComponent<PlayerPlaneTemplateHierarchyKeeper>()) {
+        keeper->PlaneCode = planeCode;
+        PlanePendantMgr::InstAC()->ShowOn(keeper);
+    }
     auto local = ProfileMgr::LocalUserProfile();
     if (local && local->IsNewUnlockPlane(planeCode))
         SGData::Put("newPlaneFlag", engine::Value(true));
