@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         SpendingFixture::SetUp();
         WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
-        for (const char* name : {"weaponProperty", "weaponPrice", "planeBasicAttr", "premiumData"})
+        for (const char* name : {"weaponProperty", "weaponPrice", "weaponDiscount", "planeBasicAttr", "premiumData"})
             WriteConfig(name, testing_support::ShippedConfigText(name));
         AddPage("Weapon_Missile", "Weapon_Missile");
         AddPage("PopPage_BuyWeapon", "PopPage_BuyWeapon");
