@@ -2,9 +2,11 @@
 
 namespace ZarnGUI {
 
-void Weapon_Cannon::OnBringIn() {
-    WeaponListTab::OnBringIn();
+void Weapon_Cannon::OnFinishBringIn() {
+    // The scroll waits for the shown page: a routine started while the weapon page itself is still
+    // being brought in would run on an object that is not active yet.
     StartRoutine(FocusActiveWeaponItem());
+    WeaponListTab::OnFinishBringIn();
 }
 
 } // namespace ZarnGUI

@@ -4,13 +4,13 @@
 
 namespace ZarnGUI {
 
-/// The weapon page's cannon tab: it scrolls to the active cannon as soon as it is brought in.
+/// The weapon page's cannon tab: it scrolls to the active cannon once it is shown.
 class Weapon_Cannon : public WeaponListTab {
 public:
     Zarn::WeaponType Type() const override { return Zarn::WeaponType::Cannon; }
 
 protected:
-    void OnBringIn() override;
+    void OnFinishBringIn() override;
 };
 
 } // namespace ZarnGUI
