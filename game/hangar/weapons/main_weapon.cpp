@@ -89,10 +89,13 @@ void Main_Weapon::RefreshEconomy() {
         _privateEconomyList.GetItem(i)->RefreshVal();
 }
 
-void Main_Weapon::OnTapBack() { PageMgr::ReturnPage(); }
+void Main_Weapon::OnTapBack() {
+    PageMgr::ReturnPage();
+}
 
 void Main_Weapon::OnTapHelp() {
-    auto param = PageParam::Hash("title", LanguageManager::GetValue("WeaponTitle"), "tipsKey", std::string("WeaponDes"));
+    auto param =
+        PageParam::Hash("title", LanguageManager::GetValue("WeaponTitle"), "tipsKey", std::string("WeaponDes"));
     PageMgr::ShowTipPage("PopPage_Info", param.get());
 }
 

@@ -18,7 +18,9 @@ using namespace Zarn;
 
 void PopPage_BuyPremium::OnCreate() {}
 
-void PopPage_BuyPremium::OnBringIn() { Refresh(); }
+void PopPage_BuyPremium::OnBringIn() {
+    Refresh();
+}
 
 void PopPage_BuyPremium::OnDismiss(bool destroyed) {
     Param.Clear();
@@ -56,12 +58,15 @@ void PopPage_BuyPremium::OnTapPurchase() {
     OnTapClose();
     engine::Ref<PopPage_BuyPremium> self(this);
     PurchaseWorkflow::Inst().StartPurchase(row->Price, PurchaseWorkflow::Action([self, row] {
-        AsyncRPCExtensions::OnRequestSuccess(PremiumsProfile::PurchasePremium(row->Id), [self](const JsonRPCResult&) {
-            // PENDING(missions): AchievementProfile.RefreshAchievement once the achievements exist
-            if (PopPage_BuyPremium* page = self.Get())
-                page->Refresh();
-        });
-    }));
+                                               AsyncRPCExtensions::OnRequestSuccess(
+                                                   PremiumsProfile::PurchasePremium(row->Id),
+                                                   [self](const JsonRPCResult&) {
+                                                       // PENDING(missions): AchievementProfile.RefreshAchievement once
+                                                       // the achievements exist
+                                                       if (PopPage_BuyPremium* page = self.Get())
+                                                           page->Refresh();
+                                                   });
+                                           }));
 }
 
 } // namespace ZarnGUI

@@ -37,7 +37,8 @@ std::string ViewWeaponItemModel::EffectText(const std::string& code, const std::
     const bool free = WeaponPropertyCfgData::IsFreeWeapon(code);
     const auto basic = CfgDataCollection::GetPlaneBasicAttrCfgData();
     std::string text;
-    for (const auto& [type, value] : CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponPropertyShow(code)) {
+    for (const auto& [type, value] :
+         CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponPropertyShow(code)) {
         const float base = basic->GetBasicAttr(PlaneAttrCalc::WeaponPropertyTypeToPlaneAttrType(type));
         const float shown = free ? base : base + value;
         text += LocalizeUtils::GetWeaponPropertyName(type) + separator +
@@ -61,7 +62,9 @@ void ViewWeaponItemModel::BindWeapon(const std::string& code) {
     RefreshDynamic();
 }
 
-bool ViewWeaponItemModel::IsWeaponInMartket(const WeaponProperty& row) { return row.Id == 6 || row.Id == 7; }
+bool ViewWeaponItemModel::IsWeaponInMartket(const WeaponProperty& row) {
+    return row.Id == 6 || row.Id == 7;
+}
 
 bool ViewWeaponItemModel::MarketWeaponSale() const {
     // PENDING(store): MarketProfile.GetMarketRecItem of kind "DD" (missiles) or "JP" (cannons), not OverSale
@@ -91,7 +94,8 @@ void ViewWeaponItemModel::RefreshDynamic() {
     _privateIsActiveProperty.SetValue(weapons->IsWeaponActive(weaponCode));
     _privateAmountStatusProperty.SetValue(Amount() >= 1 ? "AMMO:" + std::to_string(Amount()) : std::string());
     if (IsMarket()) {
-        _privateTipProperty.SetValue(LanguageManager::GetValue(MarketWeaponSale() ? "MarketInStock" : "MarketOffStock"));
+        _privateTipProperty.SetValue(
+            LanguageManager::GetValue(MarketWeaponSale() ? "MarketInStock" : "MarketOffStock"));
         return;
     }
     if (IsFree() || price == nullptr) {

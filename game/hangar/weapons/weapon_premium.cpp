@@ -28,7 +28,9 @@ void RemoveFrom(Collection<T>& list, int count) {
 
 } // namespace
 
-std::string Weapon_Premium::GetDesc(const Premium& row) { return LocalizeUtils::GetPremiumDesc(row); }
+std::string Weapon_Premium::GetDesc(const Premium& row) {
+    return LocalizeUtils::GetPremiumDesc(row);
+}
 
 void Weapon_Premium::OnCreate() {}
 
