@@ -92,17 +92,34 @@ std::string WalkDriver::ServerDataFolder() const {
 
 Zarn::Services::CloudwingServer& WalkDriver::Server() {
     if (!_server) {
-        _serverClock = std::make_unique<Zarn::Services::ServerClock>();
+        if (!_serverClock)
+            _serverClock = std::make_unique<Zarn::Services::ServerClock>();
         Zarn::Services::ServerOptions options;
         options.address = "127.0.0.1";
-        options.port = 0;
+        options.port = _serverPort;
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
+        _serverPort = _server->Port();
         const std::string key = (std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pub").string();
         ::setenv("CLOUDWING_SCRIPT_KEY_FILE", key.c_str(), 1);
     }
     return *_server;
+}
+
+void WalkDriver::StopServer() {
+    if (!_server)
+        throw WalkFailure("stop_server needs the local server: call launch_game first");
+    _server->Stop();
+    _server.reset();
+}
+
+void WalkDriver::StartServer() {
+    if (_server)
+        throw WalkFailure("start_server: the local server is running");
+    if (_serverPort == 0)
+        throw WalkFailure("start_server needs the local server: call launch_game first");
+    Server();
 }
 
 void WalkDriver::LaunchGame() {
