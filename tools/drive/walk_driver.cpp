@@ -17,6 +17,7 @@
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
+#include "game/data/local/sg_data.h"
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
 
@@ -71,8 +72,9 @@ void WalkDriver::Start() {
     // What the game's entry does before its loop.
     Zarn::ProjectLayers::Apply();
     _app = std::make_unique<engine::Application>(options);
-    // A restart keeps only what the last run saved, as a new process would.
+    // A restart keeps only what the last run saved, as a new process would: not the run's stores.
     engine::Preferences::Reload();
+    Zarn::SGData::ClearAll();
     _app->Drawing().drawEveryFrame = _options.window;
     ResizeTo(_options.width, _options.height);
     if (_launchGame)
