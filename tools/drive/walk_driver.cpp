@@ -14,10 +14,10 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
+#include "game/data/local/sg_data.h"
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
-#include "game/data/local/sg_data.h"
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
 

@@ -18,8 +18,8 @@ std::string PopPage_CreditPage::CreditKey() {
 
 void PopPage_CreditPage::OnCreate() {
     _privateTextAlphaProperty.SetValue(0.0f);
-    _privateLabelProperty.SetValue(
-        Zarn::LanguageManager::GetValue(CreditKey(), Zarn::GameConfig::DisplayVersion(), engine::DateTime::Now().Year()));
+    _privateLabelProperty.SetValue(Zarn::LanguageManager::GetValue(CreditKey(), Zarn::GameConfig::DisplayVersion(),
+                                                                   engine::DateTime::Now().Year()));
 }
 
 void PopPage_CreditPage::OnBringIn() {

@@ -5,7 +5,6 @@
 #include "game/hangar/settings/setting_change_name_page_model.h"
 #include "game/ui/pages/abstract_page_of.h"
 
-
 namespace ZarnGUI {
 
 /// The pop-up in which the player names the pilot: once in the hangar guide, later from the

@@ -9,11 +9,10 @@ namespace ZarnGUI {
 
 void PrivacySettingItem::SetUp(const std::string& permission) {
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue(permission));
-    _privateOpenTxtProperty.SetValue(engine::Permissions::IsGranted(permission)
-                                         ? "<color=#53F853FF>" + Zarn::LanguageManager::GetValue("PermissionOpen") +
-                                               "</color>"
-                                         : "<color=#C2C2C2FF>" + Zarn::LanguageManager::GetValue("PermissionClose") +
-                                               "</color>");
+    _privateOpenTxtProperty.SetValue(
+        engine::Permissions::IsGranted(permission)
+            ? "<color=#53F853FF>" + Zarn::LanguageManager::GetValue("PermissionOpen") + "</color>"
+            : "<color=#C2C2C2FF>" + Zarn::LanguageManager::GetValue("PermissionClose") + "</color>");
 }
 
 void PrivacySettingItem::Click() {

@@ -60,9 +60,8 @@ void Setting_Settings::OnDismiss(bool destroyed) {
 
 void Setting_Settings::UpdateBidingButton() {
     _privateNeedBindAccountProperty.SetValue(Zarn::Utils::NeedBindAccount());
-    _privateLogoutVisibleProperty.SetValue(
-        Zarn::AccountLoginTypeMgr::GetLoginType() != Zarn::AccountLoginType::Guest &&
-        !Zarn::SGData::GetBool("BindAccNow", false, Zarn::SGData::DataScope::Game));
+    _privateLogoutVisibleProperty.SetValue(Zarn::AccountLoginTypeMgr::GetLoginType() != Zarn::AccountLoginType::Guest &&
+                                           !Zarn::SGData::GetBool("BindAccNow", false, Zarn::SGData::DataScope::Game));
     _privatePermissionVisibleProperty.SetValue(true);
 }
 

@@ -1,8 +1,8 @@
 #include "game/startup/login/pop_page_agreement.h"
 
+#include "engine/reflect/convert.h"
 #include "game/core/time/yielders.h"
 #include "game/core/utils/utils.h"
-#include "engine/reflect/convert.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/net/account/account_login_type_mgr.h"
 #include "game/net/account/identifys.h"
@@ -10,12 +10,12 @@
 #include "game/net/account/user_account_mgr.h"
 #include "game/startup/login/account_page_tips.h"
 #include "game/startup/login/login_helper.h"
-#include "game/ui/pages/dialog_page.h"
-#include "game/ui/pages/tips_mgr.h"
 #include "game/startup/login/user_agreement_mgr.h"
+#include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
 
 #include <fmt/format.h>
 
@@ -214,7 +214,8 @@ void PopPage_Agreement::ShowDeletionConfirm() {
     const Zarn::UserProfile& user = Zarn::UserProfile::Inst();
     const engine::Ref<PopPage_Agreement> self(this);
     auto param = PageParam::Hash(
-        "msg", Zarn::LanguageManager::GetValue("DeleteAccountConfirmMsg", user.UserAlias(), user.PlayerTag(), user.Level()),
+        "msg",
+        Zarn::LanguageManager::GetValue("DeleteAccountConfirmMsg", user.UserAlias(), user.PlayerTag(), user.Level()),
         "tip", Zarn::LanguageManager::GetValue("InputPlayerTagTip"), "handle",
         engine::ToValue(engine::Delegate<void()>([self] {
             if (self)

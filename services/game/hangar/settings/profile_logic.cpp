@@ -59,8 +59,9 @@ std::string Trim(const std::string& text) {
 
 bool IsFirstNaming(const PlayerRecord& player) {
     const engine::Value* stages = player.profile.Find("TutorialStage");
-    const auto parsed = stages != nullptr && stages->Is<std::string>() ? engine::Json::TryParse(stages->Get<std::string>())
-                                                                       : std::nullopt;
+    const auto parsed = stages != nullptr && stages->Is<std::string>()
+                            ? engine::Json::TryParse(stages->Get<std::string>())
+                            : std::nullopt;
     const auto dict = parsed ? parsed->AsDict() : nullptr;
     const engine::Value* stage = dict ? dict->Find("ChangeName") : nullptr;
     return stage == nullptr || stage->ToInt32() != 1;
