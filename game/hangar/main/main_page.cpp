@@ -521,6 +521,10 @@ void MainPage::OnTapPlaneInfo() {
     PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
 }
 
+void MainPage::OnTapSetting() {
+    PageMgr::ShowPopPage("PopPage_SettingPage");
+}
+
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {

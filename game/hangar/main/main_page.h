@@ -107,6 +107,7 @@ public:
 
     // Entries.
     void OnTapPlaneInfo();
+    void OnTapSetting();
     void ShowBuyPlanePage();
     void ShowPlaneLockedPage();
     void OnTapCamera();
