@@ -184,6 +184,34 @@ TEST_F(AerobaticsTest, AHorizontalRollSlidesToItsSideSpinsWholeTurnsAndLetsThePl
     }
 }
 
+TEST_F(AerobaticsTest, ANimblerPlaneRollsFasterButSlidesTheSameDistance) {
+    // The three roll steps of the shipped parameters last 4 s together; a dodge speed of 0.5
+    // makes the roll last 2 s, one of 0.25 makes it last 4 s.
+    struct Case {
+        float dodge;
+        double seconds;
+    };
+    float slides[2] = {};
+    int index = 0;
+    for (const Case c : {Case{0.5f, 2.0}, Case{0.25f, 4.0}}) {
+        PlaneProperty property = DefaultPlane();
+        property.DodgeMotionSpd = c.dodge;
+        PlayerPlaneAction& plane = MakePlane({index * 5000.0f, 1000.0f, 0.0f}, property);
+        PlayerControl5& control = Control(plane);
+        Frame();
+        const engine::Vector3 start = plane.GetTransform().GetPosition();
+        const engine::Vector3 right = plane.GetTransform().Right();
+        FightOperateController::Instance().HoriRollRight();
+        const double elapsed = RunOut(control);
+        EXPECT_NEAR(elapsed, c.seconds, 0.15) << "dodge speed " << c.dodge << ", give or take a frame a step";
+        slides[index++] = engine::Vector3::Dot(plane.GetTransform().GetPosition() - start, right);
+        engine::Object::Destroy(&plane.GetGameObject());
+        Frame();
+    }
+    EXPECT_GT(slides[0], 60.0f);
+    EXPECT_NEAR(slides[0], slides[1], 0.05f * slides[1]);
+}
+
 TEST_F(AerobaticsTest, MotionProfilesCoverTheirDistanceInTheirTimeWithoutOvershoot) {
     struct Case {
         const char* name;
