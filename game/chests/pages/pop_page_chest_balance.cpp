@@ -15,6 +15,7 @@
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/ui/binding/view_image_binding.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
@@ -40,6 +41,15 @@ std::int32_t KeyGold() {
 } // namespace
 
 void PopPage_ChestBalance::OnCreate() {}
+
+std::string PopPage_ChestBalance::RewardPicture(const Zarn::RewardContentItem& item, bool large) {
+    std::string icon = Zarn::UIDataUtils::GetRewardIcon(item, large);
+    if (item.k1 != "LT" || item.k2.size() == 1 || !Zarn::ViewImageBinding::SpriteLoader ||
+        Zarn::ViewImageBinding::SpriteLoader(icon, "") != nullptr)
+        return icon;
+    const Zarn::PlaneCategory category = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(item.k2);
+    return Zarn::UIDataUtils::RewardIconNamePrefix + Zarn::UIDataUtils::GetFreeChestBlueprintIcon(category);
+}
 
 std::int32_t PopPage_ChestBalance::ConvertedGold(const Zarn::RewardList& list) {
     const auto props = Zarn::CfgDataCollection::GetTextCfg<Zarn::BpPropMiscCfgData>();
@@ -107,7 +117,7 @@ void PopPage_ChestBalance::FillGrid() {
             row->FJIconProperty().SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(item.k2));
             row->ParticleNameProperty().SetValue("");
         } else {
-            row->IconProperty().SetValue(Zarn::UIDataUtils::GetRewardIcon(item, true));
+            row->IconProperty().SetValue(RewardPicture(item, true));
             row->FJIconProperty().SetValue("");
             row->ParticleNameProperty().SetValue(Zarn::UIDataUtils::GetParticleName(item.k2));
         }

@@ -50,6 +50,9 @@ public:
     /// The rows' entry sequence has ended.
     void OnAminComplete();
 
+    /// The reward's icon; blueprints of a plane whose picture is not shipped show the blueprint icon
+    /// of the plane's class instead of a blank.
+    static std::string RewardPicture(const Zarn::RewardContentItem& item, bool large);
     /// The gold that the list's converted surpluses brought.
     static std::int32_t ConvertedGold(const Zarn::RewardList& list);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/chests/pages/pop_page_chest_balance.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -267,7 +268,7 @@ void PopPage_ChestInclude::ShowBlueprint(const Zarn::RewardContentItem& item) {
     _privateBpTipsProperty.SetValue(!owned ? Text("NotOwnPlane") : enough ? Text("CanUpgrade") : std::string());
     _privateUpgradeBlueprintProgressHintProperty.SetValue(Ratio(own, need));
     _privateCategorySpriteProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(category));
-    _privateIconProperty.SetValue(Zarn::UIDataUtils::GetRewardIcon(item, false));
+    _privateIconProperty.SetValue(PopPage_ChestBalance::RewardPicture(item, false));
     _privateBpNameProperty.SetValue(Zarn::LocalizeUtils::GetBpTypeName(category));
 }
 
