@@ -3,10 +3,10 @@
 #include "engine/base/errors.h"
 #include "engine/scene/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <regex>
-#include <cstdint>
 #include <string>
 #include <vector>
 

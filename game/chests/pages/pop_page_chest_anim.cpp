@@ -92,26 +92,29 @@ void PopPage_ChestAnim::Play() {
         _sequence->Kill();
     _sequence = engine::Tweens::NewSequence();
     // Birth: fade in, grow and rise together; the pause starts when the longest has ended.
-    _sequence->Insert(0.0f, engine::Tweens::Between(0.0f, 1.0f, bornTime_Alpha, alpha)->SetEase(bornCurve_Alpha).shared_from_this());
+    _sequence->Insert(
+        0.0f, engine::Tweens::Between(0.0f, 1.0f, bornTime_Alpha, alpha)->SetEase(bornCurve_Alpha).shared_from_this());
     _sequence->Insert(0.0f, engine::Tweens::Between(bornStart_Scale, bornEnd_Scale, bornTime_Scale, scaleX)
                                 ->SetEase(bornCurve_ScaleX)
                                 .shared_from_this());
     _sequence->Insert(0.0f, engine::Tweens::Between(bornStart_Scale, bornEnd_Scale, bornTime_Scale, scaleY)
                                 ->SetEase(bornCurve_ScaleY)
                                 .shared_from_this());
-    _sequence->Insert(0.0f, engine::Tweens::Between(0.0f, 1.0f, bornTime_Move, move)->SetEase(bornCurve_Move).shared_from_this());
+    _sequence->Insert(
+        0.0f, engine::Tweens::Between(0.0f, 1.0f, bornTime_Move, move)->SetEase(bornCurve_Move).shared_from_this());
     const float fly = bornTime + (bornTime - bornTime_Alpha + flyDelayTime);
-    _sequence->Insert(fly, engine::Tweens::Between(1.0f, 0.0f, flyTime, alpha)->SetEase(flyCurve_Alpha).shared_from_this());
+    _sequence->Insert(fly,
+                      engine::Tweens::Between(1.0f, 0.0f, flyTime, alpha)->SetEase(flyCurve_Alpha).shared_from_this());
     const auto scaleBoth = [&iconTransform](float s) { iconTransform.SetLocalScale({s, s, 1.0f}); };
     _sequence->Insert(fly, engine::Tweens::Between(bornEnd_Scale, flyEnd_Scale, flyTime, scaleBoth)
                                ->SetEase(flyCurve_Scale)
                                .shared_from_this());
-    _sequence->Insert(fly, engine::Tweens::Between(step.x, endAnchorPos.x, flyTime, moveX)
-                               ->SetEase(flyCurve_MoveX)
-                               .shared_from_this());
-    _sequence->Insert(fly, engine::Tweens::Between(step.y, endAnchorPos.y, flyTime, moveY)
-                               ->SetEase(flyCurve_MoveY)
-                               .shared_from_this());
+    _sequence->Insert(
+        fly,
+        engine::Tweens::Between(step.x, endAnchorPos.x, flyTime, moveX)->SetEase(flyCurve_MoveX).shared_from_this());
+    _sequence->Insert(
+        fly,
+        engine::Tweens::Between(step.y, endAnchorPos.y, flyTime, moveY)->SetEase(flyCurve_MoveY).shared_from_this());
     _sequence->SetUnscaled().SetTarget(iconTransform).OnComplete([this] { Hide(false); });
 }
 

@@ -83,8 +83,8 @@ void PopPage_ChestInclude::FillDisplayItems() {
     for (const Zarn::RewardContentItem& item : *allRewardItems) {
         if (!item.extraTag.empty())
             continue;
-        const bool shown = isChest || std::ranges::any_of(rewardCategoryFilter,
-                                                          [&](const char* kind) { return item.k1 == kind; });
+        const bool shown =
+            isChest || std::ranges::any_of(rewardCategoryFilter, [&](const char* kind) { return item.k1 == kind; });
         if (shown)
             displayRewardItems.push_back(item);
     }
@@ -141,8 +141,7 @@ void PopPage_ChestInclude::ShowCurrentItem() {
         return;
     const Zarn::RewardContentItem item = displayRewardItems[curDisplayItemIdx];
     ClearItemFields();
-    _privateRemainingNumProperty.SetValue(static_cast<std::int32_t>(displayRewardItems.size()) - curDisplayItemIdx -
-                                          1);
+    _privateRemainingNumProperty.SetValue(static_cast<std::int32_t>(displayRewardItems.size()) - curDisplayItemIdx - 1);
     if (item.k1 == "R" && Zarn::ResId::IsBlueprintProp(item.k2))
         ShowBlueprintProp(item);
     else if (item.k1 == "FJ")
@@ -220,8 +219,8 @@ void PopPage_ChestInclude::ShowPlane(const Zarn::RewardContentItem& item) {
     const Zarn::ResCost& cost = info->ReCost;
     _privateTransformIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, true));
     _privateTransformValueProperty.SetValue(Zarn::ResHelper::GetResAmount(cost.CostType));
-    _privateTransformTipProperty.SetValue(
-        Zarn::LanguageManager::GetValue("OwnPlaneReward", cost.CostValue, Zarn::LocalizeUtils::GetCostTypeName(cost.CostType)));
+    _privateTransformTipProperty.SetValue(Zarn::LanguageManager::GetValue(
+        "OwnPlaneReward", cost.CostValue, Zarn::LocalizeUtils::GetCostTypeName(cost.CostType)));
 }
 
 void PopPage_ChestInclude::ShowBlueprint(const Zarn::RewardContentItem& item) {
@@ -290,7 +289,8 @@ void PopPage_ChestInclude::PlayRevealAnimation(bool plane) {
     engine::Tweens::Kill(*target);
     rect.SetAnchoredPosition(positionFrom);
     const engine::Vector3 start = transform.GetLocalPosition();
-    const engine::Vector3 end = start + engine::Vector3{positionTo.x - positionFrom.x, positionTo.y - positionFrom.y, 0.0f};
+    const engine::Vector3 end =
+        start + engine::Vector3{positionTo.x - positionFrom.x, positionTo.y - positionFrom.y, 0.0f};
     engine::Tweens::LocalJump(transform, end, jumpPower, 1, positionDuration)->SetUnscaled();
     engine::Color colour = target->GetColor();
     colour.a = alphaFrom;

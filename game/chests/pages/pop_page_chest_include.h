@@ -16,7 +16,7 @@
 namespace engine {
 class Graphic;
 class RectTransform;
-}
+} // namespace engine
 
 namespace ZarnGUI {
 

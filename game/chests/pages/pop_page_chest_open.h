@@ -13,7 +13,7 @@
 namespace engine {
 class Graphic;
 class RectTransform;
-}
+} // namespace engine
 
 namespace ZarnGUI {
 

@@ -43,11 +43,13 @@ protected:
             const engine::XmlElement root = engine::XmlElement::Parse(found->second, name);
             return std::make_shared<engine::SceneTemplate>(engine::SceneTemplate::FromXml(root, name));
         };
-        for (const char* page : {"PopPage_ChestInclude", "PopPage_ChestBalance", "PopPage_Chest", "PopPage_UnlockChest"})
+        for (const char* page :
+             {"PopPage_ChestInclude", "PopPage_ChestBalance", "PopPage_Chest", "PopPage_UnlockChest"})
             sources[page] = std::string(R"(<Object name="P"><RectTransform/><RootModelView/><)") + page + "/></Object>";
         // The shipped tables (slots at 120 and 240 diamonds, a key worth 200 gold), with the chest rows
         // these tests read set here.
-        for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(CW_BUILD_CONTENT_DIR) / "config")) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::filesystem::path(CW_BUILD_CONTENT_DIR) / "config")) {
             if (file.path().extension() != ".json")
                 continue;
             std::ifstream in(file.path(), std::ios::binary);
