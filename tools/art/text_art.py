@@ -8,6 +8,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reward_art  # noqa: E402
+
 CELL = 64
 SAMPLES = 3  # supersampling per axis, for smooth edges
 
@@ -222,6 +225,7 @@ def shell_layers(fill, band):
 
 SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers}
+SPRITE_KINDS.update(reward_art.KINDS)
 
 
 def render(width, height, draw):
@@ -257,7 +261,7 @@ def main(recipe, out_dir):
         elif words[0] == "sprite":
             if words[4] not in SPRITE_KINDS:
                 raise SystemExit(f"{recipe}: unknown sprite kind {words[4]}")
-            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]))
+            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
             sprites.append((words[1], int(words[2]), int(words[3]), draw))
         else:
             raise SystemExit(f"{recipe}: unknown line {line.strip()}")
