@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
-#include "engine/relay/enet_relay_transport.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/time.h"
 #include "game/battle/net/plane_event_code.h"
@@ -106,12 +105,7 @@ public:
 private:
     bool OnMaster() const { return RelayClient::OfflineMode() || RelayClient::MasterServerAddress() == _target; }
 
-    bool Connect() const {
-        // Online play goes over ENet unless a transport was installed already (tests install their own).
-        if (!RelayClient::OfflineMode() && !RelayClient::HasPeer())
-            RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
-        return RelayClient::ConnectToMaster(_address, _port, "", "");
-    }
+    bool Connect() const { return RelayClient::ConnectToMaster(_address, _port, "", ""); }
 
     void Begin() {
         const RelayClientState state = RelayClient::State();
