@@ -145,3 +145,23 @@ for try = 1, 3 do
     end
 end
 assert(won, "the first defence level is won")
+
+-- The first air raid: its guns and radar stand at their places on the archipelago, one of the
+-- level's targets each, under the HUD's target counts.
+assert(Battle.Start(308, 1, 0), "the first air raid starts")
+wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, "the air raid's battle scene")
+local raid = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+local function ground_units()
+    local count = 0
+    for _, unit in ipairs(raid:GetAllUnits()) do
+        if unit.SpecificType == 4 or unit.SpecificType == 6 then
+            local p = unit:GetTransform():GetPosition()
+            assert(p.y > -1 and p.y < 1000, "a ground unit stands on the ground, not at " .. p.y)
+            count = count + 1
+        end
+    end
+    return count
+end
+wait_until(function() return ground_units() == 3 end, 30, "two guns and a radar")
+wait(2)
+shot("airraid_HL")
