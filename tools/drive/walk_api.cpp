@@ -323,6 +323,16 @@ void AddQueries(const Setter& set, WalkDriver* d) {
             throw WalkFailure("realtime_online needs the local server: call launch_game first");
         return Value(static_cast<std::int32_t>(d->RealtimeOnlineCount()));
     });
+    set("stop_server", [d](Args) {
+        Say("stop the local server");
+        d->StopServer();
+        return Value();
+    });
+    set("start_server", [d](Args) {
+        Say("start the local server again");
+        d->StartServer();
+        return Value();
+    });
     set("restart", [d](Args) {
         Say("restart the client");
         d->Start();
@@ -428,7 +438,7 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
               "walk api");
 
     // What needs the local server; each fails the walk until the server is there to drive.
-    for (const char* name : {"second_client", "seed_account", "set_server_clock", "stop_server", "drop_replies"})
+    for (const char* name : {"second_client", "seed_account", "set_server_clock", "drop_replies"})
         Needs(state, name);
 }
 

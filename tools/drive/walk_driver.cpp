@@ -14,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
+#include "game/data/local/sg_data.h"
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
@@ -71,8 +72,9 @@ void WalkDriver::Start() {
     // What the game's entry does before its loop.
     Zarn::ProjectLayers::Apply();
     _app = std::make_unique<engine::Application>(options);
-    // A restart keeps only what the last run saved, as a new process would.
+    // A restart keeps only what the last run saved, as a new process would: not the run's stores.
     engine::Preferences::Reload();
+    Zarn::SGData::ClearAll();
     _app->Drawing().drawEveryFrame = _options.window;
     ResizeTo(_options.width, _options.height);
     if (_launchGame)
@@ -92,17 +94,34 @@ std::string WalkDriver::ServerDataFolder() const {
 
 Zarn::Services::CloudwingServer& WalkDriver::Server() {
     if (!_server) {
-        _serverClock = std::make_unique<Zarn::Services::ServerClock>();
+        if (!_serverClock)
+            _serverClock = std::make_unique<Zarn::Services::ServerClock>();
         Zarn::Services::ServerOptions options;
         options.address = "127.0.0.1";
-        options.port = 0;
+        options.port = _serverPort;
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
+        _serverPort = _server->Port();
         const std::string key = (std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pub").string();
         ::setenv("CLOUDWING_SCRIPT_KEY_FILE", key.c_str(), 1);
     }
     return *_server;
+}
+
+void WalkDriver::StopServer() {
+    if (!_server)
+        throw WalkFailure("stop_server needs the local server: call launch_game first");
+    _server->Stop();
+    _server.reset();
+}
+
+void WalkDriver::StartServer() {
+    if (_server)
+        throw WalkFailure("start_server: the local server is running");
+    if (_serverPort == 0)
+        throw WalkFailure("start_server needs the local server: call launch_game first");
+    Server();
 }
 
 void WalkDriver::LaunchGame() {

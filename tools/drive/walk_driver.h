@@ -66,6 +66,10 @@ public:
     Zarn::Services::CloudwingServer& Server();
     std::string ServerDataFolder() const;
     bool ServerRunning() const { return _server != nullptr; }
+    /// Stops the local server, so that every request to it fails as with a server that is down.
+    void StopServer();
+    /// Starts the stopped server again on the same address, with the same data.
+    void StartServer();
     /// How many clients the local server's realtime channel has logged in.
     std::size_t RealtimeOnlineCount() const;
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
@@ -101,6 +105,8 @@ private:
     std::unique_ptr<engine::Application> _app;
     std::unique_ptr<Zarn::Services::ServerClock> _serverClock;
     std::unique_ptr<Zarn::Services::CloudwingServer> _server;
+    /// The port of the first start, which later starts keep, so that the client's address holds.
+    unsigned short _serverPort = 0;
     bool _launchGame = false;
     int _logListener = 0;
     std::vector<std::regex> _expectedErrors;

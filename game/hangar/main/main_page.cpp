@@ -72,7 +72,7 @@ void MainPage::OnCreate() {
     }
     _privatePlaneCategoryList.OnItemSelect.Add({this, &MainPage::OnCategorySelected});
     _privatePageIdxDots.OnItemSelect.Add({this, &MainPage::OnDotSelected});
-    // PENDING(hangar/refit): RefreshOwnWeapons, so that weapons owned at start are never announced as new
+    RefreshOwnWeapons();
 }
 
 void MainPage::OnBringIn() {
@@ -419,6 +419,19 @@ engine::Routine MainPage::ScaleDotAnim(std::shared_ptr<IdxDotModel> dot) {
     }
 }
 
+void MainPage::RefreshOwnWeapons() {
+    auto weapons = ProfileMgr::Get<Zarn::WeaponProfile>();
+    _ownCannons = weapons->GetOwnWeapons(Zarn::WeaponType::Cannon);
+    _ownMissiles = weapons->GetOwnWeapons(Zarn::WeaponType::Missile);
+}
+
+void MainPage::ClickWeapon(const engine::ValueList& param) {
+    if (param.Empty())
+        return;
+    auto pageParam = ZarnGUI::PageParam::Hash("activeIndex", param[0].ToInt32());
+    PageMgr::ShowBasePage("Main_Weapon", pageParam.get());
+}
+
 void MainPage::RefreshWeapon() {
     auto weapons = ProfileMgr::Get<Zarn::WeaponProfile>();
     auto prices = Zarn::CfgDataCollection::GetTextCfg<Zarn::WeaponPriceCfgData>();
@@ -506,6 +519,10 @@ void MainPage::ChangeFocusPlane(std::int32_t idx) {
 void MainPage::OnTapPlaneInfo() {
     auto param = PageParam::Hash("planeCode", CurrentPlane, "canSwitch", true);
     PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
+}
+
+void MainPage::OnTapSetting() {
+    PageMgr::ShowPopPage("PopPage_SettingPage");
 }
 
 void MainPage::ShowBuyPlanePage() {
