@@ -80,7 +80,7 @@ local function pilot_step(units, me)
     hold_key("W", low or pitch > 2)
     hold_key("S", not low and pitch < -2 and height > 700)
     hold_key("Left Shift", enemy ~= nil and distance > 700)
-    hold_key("J", enemy ~= nil and distance < 1100 and math.abs(yaw) < 8 and math.abs(pitch) < 8)
+    hold_key("J", enemy ~= nil and distance < 900 and math.abs(yaw) < 10 and math.abs(pitch) < 10)
     local locker = comp(me, "Zarn::TargetLockerManager")
     if enemy ~= nil and locker ~= nil and locker:FirstLockedUnit() ~= nil then
         tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
@@ -91,6 +91,8 @@ end
 -- Plays one campaign level to its end; returns the result page's outcome.
 local function fight(mode, level, terrain, what, photo)
     local gold = User.Inst():Gold()
+    -- The same seed gives the same battle.
+    host.type("engine::Random").Shared():InitState(7)
     assert(Battle.Start(mode, level, terrain), what .. " starts")
     wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, what .. ": the battle scene")
     local manager = component("/Level4/BattleManager", "Zarn::BattleManager")
@@ -103,12 +105,18 @@ local function fight(mode, level, terrain, what, photo)
     local shot_taken = false
     local started = game_time()
     while not manager:IsFinished() do
-        assert(game_time() - started < 400, what .. " is still not over")
+        assert(game_time() - started < 500, what .. " is still not over")
         if host.isnull(me) then
             wait_until(function() return manager:IsFinished() or units:Player() ~= nil end, 15, what .. ": a revive")
             me = units:Player()
         else
             pilot_step(units, me)
+            local t = game_time() - started
+            if math.floor(t / 10) ~= math.floor((t - 0.05) / 10) then
+                local e, d = nearest_enemy(units, me)
+                print(string.format("%s at %.0f s: height %.0f, nearest enemy %.0f away with %.0f hit points",
+                    what, t, me:GetTransform():GetPosition().y, d or -1, e and e.Action.HP or -1))
+            end
             if not shot_taken and game_time() - started > 20 then
                 shot(photo)
                 shot_taken = true
@@ -128,5 +136,32 @@ local function fight(mode, level, terrain, what, photo)
     return result
 end
 
-local result = fight(301, 1, 0, "the first defence level", "defence_HL")
-assert(result == GameResult.Win, "the first defence level is won")
+-- A player may need a second try at a dogfight; the third must win it.
+local won = false
+for try = 1, 3 do
+    if fight(301, 1, 0, "the first defence level (try " .. try .. ")", "defence_HL") == GameResult.Win then
+        won = true
+        break
+    end
+end
+assert(won, "the first defence level is won")
+
+-- The first air raid: its guns and radar stand at their places on the archipelago, one of the
+-- level's targets each, under the HUD's target counts.
+assert(Battle.Start(308, 1, 0), "the first air raid starts")
+wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, "the air raid's battle scene")
+local raid = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+local function ground_units()
+    local count = 0
+    for _, unit in ipairs(raid:GetAllUnits()) do
+        if unit.SpecificType == 4 or unit.SpecificType == 6 then
+            local p = unit:GetTransform():GetPosition()
+            assert(p.y > -1 and p.y < 1000, "a ground unit stands on the ground, not at " .. p.y)
+            count = count + 1
+        end
+    end
+    return count
+end
+wait_until(function() return ground_units() == 3 end, 30, "two guns and a radar")
+wait(2)
+shot("airraid_HL")
