@@ -25,6 +25,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tip_msg_mgr.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 
 namespace Zarn {
 
@@ -147,7 +148,9 @@ void HUDPage::ClickPause() {
         ZarnGUI::PageMgr::ShowPopPage("PopPage_PausePage");
         return;
     }
-    // PENDING(tutorial): "PopPage_CalibratePage" unless the tutorial controller stands at c02_Calibrate
+    if (TutorialController::CurFTState() == FightTutorialState::c02_Calibrate)
+        return;
+    // PENDING(battle/hud/pause): show "PopPage_CalibratePage"
 }
 
 void HUDPage::ClickFightStatus() {
