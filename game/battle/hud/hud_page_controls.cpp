@@ -22,10 +22,10 @@
 #include "game/data/local/local_settings.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tip_msg_mgr.h"
-#include "game/tutorial/battle/tutorial_controller.h"
 
 namespace Zarn {
 

@@ -18,9 +18,9 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
-#include "game/tutorial/battle/tutorial_controller.h"
 
 #include <algorithm>
 #include <cmath>

@@ -37,8 +37,9 @@ constexpr float kTitleSeconds = 0.5f;
 
 const std::map<std::string, std::string>& HUDTutorialPage_View::ItemsDic() {
     static const std::map<std::string, std::string> items{
-        {"LeftTilt", "Top/LeftTilt"},     {"RightTilt", "Top/RightTilt"}, {"SwipeLeft", "Top/SwipeLeft"},
-        {"SwipeRight", "Top/SwipeRight"}, {"SwipeDown", "Top/SwipeDown"}, {"Finger", "Finger"},
+        {"LeftTilt", "Top/LeftTilt"},   {"RightTilt", "Top/RightTilt"},
+        {"SwipeLeft", "Top/SwipeLeft"}, {"SwipeRight", "Top/SwipeRight"},
+        {"SwipeDown", "Top/SwipeDown"}, {"Finger", "Finger"},
         {"Handle", "Handle"},
     };
     return items;
@@ -120,12 +121,11 @@ void HUDTutorialPage_View::Swipe(const std::string& key, engine::Vector3 from, e
     tween->OnComplete([self, key, from, to] {
         if (!self || !Zarn::Invoker::Exist())
             return;
-        Zarn::Invoker::Inst()->InvokeDelay(
-            engine::Delegate<void()>([self, key, from, to] {
-                if (self)
-                    self->Swipe(key, from, to, 0.0f);
-            }),
-            kSwipeRepeatDelay, InvokerGroup);
+        Zarn::Invoker::Inst()->InvokeDelay(engine::Delegate<void()>([self, key, from, to] {
+                                               if (self)
+                                                   self->Swipe(key, from, to, 0.0f);
+                                           }),
+                                           kSwipeRepeatDelay, InvokerGroup);
     });
     Track(tween);
 }
@@ -183,10 +183,10 @@ void HUDTutorialPage_View::WarnHandleJoystick(int direction) {
         if (!self || !Zarn::Invoker::Exist())
             return;
         Zarn::Invoker::Inst()->InvokeDelay(engine::Delegate<void()>([self, direction] {
-                                         if (self)
-                                             self->WarnHandleJoystick(direction);
-                                     }),
-                                     kHandleRepeatDelay, InvokerGroup);
+                                               if (self)
+                                                   self->WarnHandleJoystick(direction);
+                                           }),
+                                           kHandleRepeatDelay, InvokerGroup);
     });
     Track(tween);
 }

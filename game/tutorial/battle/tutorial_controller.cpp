@@ -87,14 +87,22 @@ struct TimedState {
     float seconds;
 };
 constexpr TimedState kTimedStates[] = {
-    {State::a00_Init, 3.0f},           {State::a01_Welcome, 4.0f},
-    {State::a02_FollowMe, 4.0f},       {State::a03_IntroPlane, 4.0f},
-    {State::c01_SelectGravityMode, 3.0f}, {State::c03_CalibrateComplete, 5.0f},
-    {State::d01_SelectControlPadMode, 3.0f}, {State::d05_FlyComplete, 3.0f},
-    {State::e01_IntroRoll, 4.5f},      {State::e04_RollComplete, 4.0f},
-    {State::e06_FlipFlopComplete, 4.5f}, {State::e09_FireWeaponComplete, 2.5f},
-    {State::e11_RemoveControl, 1.0f},  {State::e12_CreateNPC, 4.5f},
-    {State::e13_AutoLock, 4.0f},       {State::e15_DestroyEnemyComplete, 4.5f},
+    {State::a00_Init, 3.0f},
+    {State::a01_Welcome, 4.0f},
+    {State::a02_FollowMe, 4.0f},
+    {State::a03_IntroPlane, 4.0f},
+    {State::c01_SelectGravityMode, 3.0f},
+    {State::c03_CalibrateComplete, 5.0f},
+    {State::d01_SelectControlPadMode, 3.0f},
+    {State::d05_FlyComplete, 3.0f},
+    {State::e01_IntroRoll, 4.5f},
+    {State::e04_RollComplete, 4.0f},
+    {State::e06_FlipFlopComplete, 4.5f},
+    {State::e09_FireWeaponComplete, 2.5f},
+    {State::e11_RemoveControl, 1.0f},
+    {State::e12_CreateNPC, 4.5f},
+    {State::e13_AutoLock, 4.0f},
+    {State::e15_DestroyEnemyComplete, 4.5f},
 };
 constexpr float kAerobaticCompleteDelay = 4.0f;
 constexpr float kWeaponCompleteDelay = 4.0f;
@@ -386,8 +394,9 @@ void TutorialController::OnEnter(FightTutorialState state) {
         ShowHint(TutorialHint::enemyKilled);
         break;
     case State::e16_ComeBackToHangar:
-        ShowGuideDialog(LocalizeUtils::GetTutorialHint(TutorialHint::returnToHangar), nullptr,
-                        [this] { OnTapReturnHangar(); }, LanguageManager::GetValue(kReturnButtonKey));
+        ShowGuideDialog(
+            LocalizeUtils::GetTutorialHint(TutorialHint::returnToHangar), nullptr, [this] { OnTapReturnHangar(); },
+            LanguageManager::GetValue(kReturnButtonKey));
         break;
     }
 }
@@ -468,7 +477,8 @@ void TutorialController::DismissBattlefieldGuideDialog() {
 
 void TutorialController::BringInHUDTutorialPage() {
     if (!ttPage)
-        ttPage = dynamic_cast<ZarnGUI::HUDTutorialPage_View*>(ZarnGUI::PageMgr::ShowPopPage(ZarnGUI::HUDTutorialPage_View::kPageName));
+        ttPage = dynamic_cast<ZarnGUI::HUDTutorialPage_View*>(
+            ZarnGUI::PageMgr::ShowPopPage(ZarnGUI::HUDTutorialPage_View::kPageName));
     ZarnGUI::HUDTutorialPage_View* page = ttPage.Get();
     if (page == nullptr)
         return;
@@ -548,12 +558,13 @@ void TutorialController::CreatePlayerPlane() {
     const TerrainName terrain = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetTerrainName() : TerrainName::HY;
     const engine::Vector3 position = points ? points->GetPlayerPoint(GameMode::Tutorial, terrain) : engine::Vector3();
     const engine::Vector3 angle = points ? points->GetPlayerAngle(GameMode::Tutorial, terrain) : engine::Vector3();
-    Keeper = Game::Container().CreatePlayerPlane(TutorialMgr::GetTutorialPlane(),
-                                                 weapons ? weapons->ActiveCannonTrim() : "",
-                                                 weapons ? weapons->ActiveMissileTrim() : "", position, angle, 1);
+    Keeper =
+        Game::Container().CreatePlayerPlane(TutorialMgr::GetTutorialPlane(), weapons ? weapons->ActiveCannonTrim() : "",
+                                            weapons ? weapons->ActiveMissileTrim() : "", position, angle, 1);
 }
 
 void TutorialController::CreateNPC() {
+    _enemyDestroyed = false;
     UnitPos unitPos(SpecificType::Planes, TutorialMgr::GetNPCLevel());
     unitPos.camp = Camp::Red;
     unitPos.position = kNpcPosition;

@@ -20,7 +20,8 @@ std::string Field(const engine::ValueDict& fields, const char* name) {
 }
 
 std::string FigureName(FigureTextureEnum figure) {
-    return engine::EnumTypes::NameOf(engine::EnumTypes::Make(typeid(FigureTextureEnum), static_cast<std::int64_t>(figure)));
+    return engine::EnumTypes::NameOf(
+        engine::EnumTypes::Make(typeid(FigureTextureEnum), static_cast<std::int64_t>(figure)));
 }
 
 } // namespace

@@ -166,8 +166,11 @@ void StoryDialog_View::OnFinishDismiss(bool destroyed) {
 }
 
 std::vector<DialogText> StoryDialog_View::SampleLines() {
-    return {{"The first line.", 0}, {"The second line.", 1}, {"The third line.", 0},
-            {"The fourth line.", 0}, {"The fifth line.", 0}};
+    return {{"The first line.", 0},
+            {"The second line.", 1},
+            {"The third line.", 0},
+            {"The fourth line.", 0},
+            {"The fifth line.", 0}};
 }
 
 void StoryDialog_View::TestShowDialog() {

@@ -32,22 +32,26 @@ TEST(StoryTablesTest, FigurePlacesParseTheirVectorsLeniently) {
         const char* text;
         engine::Vector3 expected;
     };
-    const Case cases[] = {{"(1.5, -2)", {1.5f, -2.0f, 0.0f}}, {"4,5,6", {4.0f, 5.0f, 6.0f}},
-                          {"", {0.0f, 0.0f, 0.0f}},          {"1,two", {0.0f, 0.0f, 0.0f}},
+    const Case cases[] = {{"(1.5, -2)", {1.5f, -2.0f, 0.0f}},
+                          {"4,5,6", {4.0f, 5.0f, 6.0f}},
+                          {"", {0.0f, 0.0f, 0.0f}},
+                          {"1,two", {0.0f, 0.0f, 0.0f}},
                           {"1,2,3,4", {0.0f, 0.0f, 0.0f}}};
     for (const Case& c : cases)
         EXPECT_EQ(StoryDialogTweenCfgData::ParseVector(c.text), c.expected) << c.text;
 
     StoryDialogTweenCfgData table;
     table.LoadConfig(std::string(R"({"Boss": {"texture": "Boss_Tex", "textureSize": "300,400",
-                                              "textureAnchorLeft": "1,2,3", "textureAnchorRight": "(7,8,9)"}})"));
+                                              "textureAnchorLeft": "1,2,3", "textureAnchorRight": "(7,8,9)"
+}
+})"));
     const StoryDialogTweenCfgItem* boss = table.GetCfgItem(FigureTextureEnum::Boss);
-    ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->textureName, "Boss_Tex");
-    EXPECT_EQ(boss->textureSize.y, 400.0f);
-    EXPECT_EQ(boss->figureTextureAnchorLeft, (engine::Vector3{1.0f, 2.0f, 0.0f})) << "the left place has no depth";
-    EXPECT_EQ(boss->figureTextureAnchorRight, (engine::Vector3{7.0f, 8.0f, 9.0f}));
-    EXPECT_EQ(table.GetCfgItem(FigureTextureEnum::ColSato), nullptr);
+ASSERT_NE(boss, nullptr);
+EXPECT_EQ(boss->textureName, "Boss_Tex");
+EXPECT_EQ(boss->textureSize.y, 400.0f);
+EXPECT_EQ(boss->figureTextureAnchorLeft, (engine::Vector3{1.0f, 2.0f, 0.0f})) << "the left place has no depth";
+EXPECT_EQ(boss->figureTextureAnchorRight, (engine::Vector3{7.0f, 8.0f, 9.0f}));
+EXPECT_EQ(table.GetCfgItem(FigureTextureEnum::ColSato), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/core/base/messenger.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/tutorial/battle/td_guider.h"
 #include "game/tutorial/battle/tutorial_controller.h"
 #include "game/tutorial/tutorial_profile.h"
@@ -29,11 +30,13 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         ProfileMgr::UnloadAll();
+        CfgDataCollection::UnloadAll();
         FlightAcceleration::SetMaxRadiusGap({0.4f, 0.4f, 0.0f});
         ControlInputMgr::Instance().Output = {0.0f, 0.0f};
     }
     void TearDown() override {
         ProfileMgr::UnloadAll();
+        CfgDataCollection::UnloadAll();
         SceneTest::TearDown();
     }
 
@@ -65,6 +68,7 @@ protected:
 
     testing_support::TempFolder _data;
     testing_support::ScopedEnv _dataEnv{engine::Paths::kDataDirVariable, _data.Path().string()};
+    testing_support::ScopedEnv _content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
 };
 
 TEST_F(TutorialControllerTest, ANewbieIsWelcomedAndFliesTheStickLessons) {
