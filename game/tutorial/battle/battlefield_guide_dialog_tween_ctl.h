@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
 #include "engine/tween/ease.h"
 
 #include <functional>

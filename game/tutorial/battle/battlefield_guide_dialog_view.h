@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/text.h"
+#include "game/tutorial/battle/battlefield_guide_dialog_tween_ctl.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <functional>
@@ -11,10 +14,6 @@ class GameObject;
 class TapGesture;
 class Text;
 } // namespace engine
-
-namespace Zarn {
-class BattlefieldGuideDialogTweenCtl;
-}
 
 namespace ZarnGUI {
 

@@ -28,13 +28,13 @@
 #include "game/core/base/messenger.h"
 #include "game/core/time/invoker.h"
 #include "game/core/time/time_ex.h"
-#include "game/core/utils/utils.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/startup/loader.h"
+#include "game/startup/scenes/level_manager.h"
 #include "game/tutorial/battle/battlefield_guide_dialog_view.h"
 #include "game/tutorial/battle/hud_tutorial_page_view.h"
 #include "game/tutorial/battle/td_guider.h"
@@ -720,7 +720,8 @@ void TutorialController::OnTapReturnHangar() {
         GameRoomMgr::Inst()->ClearGameMode();
     ClearInvokerGroup();
     DismissHUDTutorialPage();
-    Utils::LoadLevel("Level2_3D");
+    // Through the transition scene back to the hangar, as every battle returns.
+    LevelManager::BackToLevel2();
 }
 
 void TutorialController::OnTapRestart() {

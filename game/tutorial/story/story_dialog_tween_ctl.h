@@ -3,6 +3,9 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "game/tutorial/story/dialog_text.h"
 
 #include <functional>

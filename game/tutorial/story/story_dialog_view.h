@@ -2,15 +2,12 @@
 
 #include "engine/scene/ref.h"
 #include "game/tutorial/story/dialog_text.h"
+#include "game/tutorial/story/story_dialog_tween_ctl.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <functional>
 #include <string>
 #include <vector>
-
-namespace Zarn {
-class StoryDialogTweenCtl;
-}
 
 namespace ZarnGUI {
 

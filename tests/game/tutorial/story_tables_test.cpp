@@ -41,17 +41,15 @@ TEST(StoryTablesTest, FigurePlacesParseTheirVectorsLeniently) {
         EXPECT_EQ(StoryDialogTweenCfgData::ParseVector(c.text), c.expected) << c.text;
 
     StoryDialogTweenCfgData table;
-    table.LoadConfig(std::string(R"({"Boss": {"texture": "Boss_Tex", "textureSize": "300,400",
-                                              "textureAnchorLeft": "1,2,3", "textureAnchorRight": "(7,8,9)"
-}
-})"));
+    table.LoadConfig(std::string(R"json({"Boss": {"texture": "Boss_Tex", "textureSize": "300,400",
+                                              "textureAnchorLeft": "1,2,3", "textureAnchorRight": "(7,8,9)"}})json"));
     const StoryDialogTweenCfgItem* boss = table.GetCfgItem(FigureTextureEnum::Boss);
-ASSERT_NE(boss, nullptr);
-EXPECT_EQ(boss->textureName, "Boss_Tex");
-EXPECT_EQ(boss->textureSize.y, 400.0f);
-EXPECT_EQ(boss->figureTextureAnchorLeft, (engine::Vector3{1.0f, 2.0f, 0.0f})) << "the left place has no depth";
-EXPECT_EQ(boss->figureTextureAnchorRight, (engine::Vector3{7.0f, 8.0f, 9.0f}));
-EXPECT_EQ(table.GetCfgItem(FigureTextureEnum::ColSato), nullptr);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->textureName, "Boss_Tex");
+    EXPECT_EQ(boss->textureSize.y, 400.0f);
+    EXPECT_EQ(boss->figureTextureAnchorLeft, (engine::Vector3{1.0f, 2.0f, 0.0f})) << "the left place has no depth";
+    EXPECT_EQ(boss->figureTextureAnchorRight, (engine::Vector3{7.0f, 8.0f, 9.0f}));
+    EXPECT_EQ(table.GetCfgItem(FigureTextureEnum::ColSato), nullptr);
 }
 
 } // namespace

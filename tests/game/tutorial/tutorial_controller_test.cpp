@@ -66,6 +66,7 @@ protected:
         Broadcast("ConfirmSelectControl");
     }
 
+    double _inputTime = 1000.0;
     testing_support::TempFolder _data;
     testing_support::ScopedEnv _dataEnv{engine::Paths::kDataDirVariable, _data.Path().string()};
     testing_support::ScopedEnv _content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
@@ -158,8 +159,10 @@ TEST_F(TutorialControllerTest, ManoeuvresOpenAsTheyAreTaughtAndCompleteFourSecon
 
     EXPECT_FALSE(TutorialController::ForbidControl());
     engine::Input::Main().InjectKeyDown("Space");
+    engine::Input::Main().Update(static_cast<float>(_inputTime += kStep));
     Frame(kStep);
     engine::Input::Main().InjectKeyUp("Space");
+    engine::Input::Main().Update(static_cast<float>(_inputTime += kStep));
     EXPECT_EQ(Now(), State::e10_ResetPlayerPos) << "space skips ahead to the combat";
     EXPECT_TRUE(TutorialController::ForbidControl());
     EXPECT_FALSE(TutorialController::IsAerobaticOpen(AerobaticType::RollLeft)) << "closed again for the combat";
