@@ -8,6 +8,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reward_art  # noqa: E402
+
 CELL = 64
 SAMPLES = 3  # supersampling per axis, for smooth edges
 
@@ -189,7 +192,40 @@ def coin_layers(fill, rim):
     return at
 
 
-SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers}
+def missile_layers(fill, band):
+    # A missile seen from the side, nose to the upper right: a round body, a pointed nose, a band
+    # behind the nose and swept fins at the tail.
+    def at(x, y):
+        u = (x + (1 - y)) / 2  # along the body, tail 0 to nose 1
+        v = (x - (1 - y)) / 2  # across it
+        if 0.12 < u < 0.8 and abs(v) < 0.06:
+            return band if 0.62 < u < 0.68 else fill
+        if 0.8 <= u < 0.95 and abs(v) < 0.06 * (0.95 - u) / 0.15:
+            return band
+        if 0.08 < u < 0.26 and abs(v) < 0.06 + (0.26 - u) * 0.9:
+            return band
+        return None
+
+    return at
+
+
+def shell_layers(fill, band):
+    # A cannon's shell seen from the side, point to the upper right: a case, a band and the tip.
+    def at(x, y):
+        u = (x + (1 - y)) / 2
+        v = (x - (1 - y)) / 2
+        if 0.2 < u < 0.62 and abs(v) < 0.11:
+            return band if u < 0.3 else fill
+        if 0.62 <= u < 0.85 and abs(v) < 0.11 * ((0.85 - u) / 0.23) ** 0.5:
+            return fill
+        return None
+
+    return at
+
+
+SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
+                "missile": missile_layers, "shell": shell_layers}
+SPRITE_KINDS.update(reward_art.KINDS)
 
 
 def render(width, height, draw):
@@ -225,7 +261,7 @@ def main(recipe, out_dir):
         elif words[0] == "sprite":
             if words[4] not in SPRITE_KINDS:
                 raise SystemExit(f"{recipe}: unknown sprite kind {words[4]}")
-            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]))
+            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
             sprites.append((words[1], int(words[2]), int(words[3]), draw))
         else:
             raise SystemExit(f"{recipe}: unknown line {line.strip()}")
