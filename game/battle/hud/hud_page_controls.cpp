@@ -150,7 +150,7 @@ void HUDPage::ClickPause() {
     }
     if (TutorialController::CurFTState() == FightTutorialState::c02_Calibrate)
         return;
-    // PENDING(battle/hud/pause): show "PopPage_CalibratePage"
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_CalibratePage");
 }
 
 void HUDPage::ClickFightStatus() {

@@ -524,12 +524,12 @@ void TutorialController::DismissHUDTutorialPage() {
 }
 
 void TutorialController::PopChooseControlPage() {
-    // PENDING(battle/hud/pause): show "PopPage_ControlPage", which answers "SelectControlMode", "ConfirmSelectControl"
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_ControlPage");
 }
 
 void TutorialController::PopCalibratePage() {
     DismissBattlefieldGuideDialog();
-    // PENDING(battle/hud/pause): the calibration page "PopPage_CalibratePage" answers with "Recalibrate".
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_CalibratePage");
 }
 
 PlayerPlaneAction* TutorialController::PlayerPlane() const {
