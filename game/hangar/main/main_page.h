@@ -104,6 +104,7 @@ public:
     void ShowBuyPlanePage();
     void ShowPlaneLockedPage();
     void OnTapCamera();
+    void OnTapMap();
 
 protected:
     void OnCreate() override;
