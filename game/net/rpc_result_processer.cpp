@@ -103,7 +103,8 @@ void RPCResultProcesser::ImportGameData(const JsonRPCResult& reply) {
         if (const auto dict = record->AsDict())
             ProfileMgr::PageRecordProfile()->Load(dict.get());
     }
-    if (const engine::Value* boss = reply.TryGetValue("NewOpenedBoss"); boss && boss->Type() == engine::ValueType::String) {
+    if (const engine::Value* boss = reply.TryGetValue("NewOpenedBoss");
+        boss && boss->Type() == engine::ValueType::String) {
         if (auto map = ProfileMgr::Get<MapBuildingProfile>())
             map->NewOpenedBoss = boss->ToString();
     }

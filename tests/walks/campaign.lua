@@ -73,7 +73,7 @@ wait_until(page_up("PopPage_MapBattleInfo"), 5, "the briefing")
 wait(0.5)
 shot("mission_briefing")
 assert(text_of("PopPage_MapBattleInfo/Frame/Panel/Body/Target") ~= "", "the briefing gives the target")
-tap("PopPage_MapBattleInfo/Frame/Panel/Close")
+tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_MapBattleInfo") end, 5, "the briefing closed")
 wait(0.5)
 

@@ -12,9 +12,11 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/carousel/han.h"
+#include "game/season/season_manual_profile.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
@@ -35,8 +37,8 @@ constexpr const char* kUnlockingChest = "UnlockingChest";
 
 // The pop pages during which the map must not take touches.
 constexpr std::array<const char*, 11> kBlockFingerPopPages = {
-    "PopPage_CPA",     "PopPage_CLGSC",     "PopPage_LtGenVictor", "PopPage_ColSato",
-    "PopPage_DrGhost", "PopPage_OA",        "PopPage_Profile",     "PopPage_DailyTask",
+    "PopPage_CPA",     "PopPage_CLGSC",        "PopPage_LtGenVictor",      "PopPage_ColSato",
+    "PopPage_DrGhost", "PopPage_OA",           "PopPage_Profile",          "PopPage_DailyTask",
     "PopPage_Chest",   "PopPage_PilotAcademy", "PopPage_FristPurchasePage"};
 
 } // namespace
@@ -81,7 +83,9 @@ void MapUIPage::RefreshProfile() {
     _privateExpProgressProperty.SetValue(user.ExpProgress());
     for (const auto& entry : _privateEconomyList.Items())
         entry->RefreshVal();
-    // PENDING(store): IsVip, AliasType, IsAllReceived and the key-bonus hint and countdown
+    // PENDING(store): IsVip from VipProfile, IsAllReceived and the key-bonus hint and countdown
+    auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    _privateAliasTypeProperty.SetValue(PageHepler::GetAliasType(false, season && season->HasPrivilege()));
     // PENDING(missions): TaskVisible and PilotVisible, the daily-task and pilot-academy entries
 }
 

@@ -25,6 +25,8 @@ public:
     float ExpProgress() const { return _privateExpProgressProperty.Value; }
     Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
     bool Unlocking() const { return _privateUnlockingProperty.Value; }
+    /// Bit 0 VIP, bit 1 the season manual's privilege: how the name is drawn.
+    std::int32_t AliasType() const { return _privateAliasTypeProperty.Value; }
     bool IsEntryRunning() const { return delayPopMsgRoutine.IsRunning(); }
 
     void ClickBack();
@@ -50,6 +52,7 @@ private:
     Zarn::FloatProperty _privateExpProgressProperty;
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::BoolProperty _privateUnlockingProperty;
+    Zarn::IntProperty _privateAliasTypeProperty;
     bool openFromInvite = false;
     engine::RoutineHandle delayPopMsgRoutine;
 };

@@ -32,17 +32,14 @@ std::string Bonus(float value) {
 
 } // namespace
 
-std::string PopPage_MapResource::SpeedText(const Zarn::Map_ResourcesProduceData& row, bool accelerated,
-                                           float bonus) {
+std::string PopPage_MapResource::SpeedText(const Zarn::Map_ResourcesProduceData& row, bool accelerated, float bonus) {
     std::int32_t hours = 0;
     const std::int32_t units = UnitsPerHours(row, hours);
     const std::string extra = accelerated ? Bonus(bonus * static_cast<float>(units)) : std::string();
-    return fmt::format("{}{}/{}{}", units, extra, hours,
-                       Zarn::LanguageManager::GetAddSpaceValue("Hours"));
+    return fmt::format("{}{}/{}{}", units, extra, hours, Zarn::LanguageManager::GetAddSpaceValue("Hours"));
 }
 
-std::string PopPage_MapResource::StorageText(const Zarn::Map_ResourcesProduceData& row, bool accelerated,
-                                             float bonus) {
+std::string PopPage_MapResource::StorageText(const Zarn::Map_ResourcesProduceData& row, bool accelerated, float bonus) {
     const std::string extra = accelerated ? Bonus(bonus * static_cast<float>(row.capacity)) : std::string();
     return fmt::format("{}{}", row.capacity, extra);
 }
@@ -80,8 +77,9 @@ void PopPage_MapResource::Refresh() {
     auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
     const float bonus = misc ? misc->AccPRAdd() : 0.0f;
     _privateAccTipProperty.SetValue(
-        accelerated ? Zarn::LanguageManager::GetValue("ProductionAmount", Zarn::LocalizeUtils::FormatFloat(bonus * 100.0f))
-                    : std::string());
+        accelerated
+            ? Zarn::LanguageManager::GetValue("ProductionAmount", Zarn::LocalizeUtils::FormatFloat(bonus * 100.0f))
+            : std::string());
     if (row == nullptr)
         return;
     _privateSpeedStrProperty.SetValue(SpeedText(*row, accelerated, bonus));

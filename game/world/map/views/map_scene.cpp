@@ -2,8 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/world/map/views/map_templates.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/map/views/map_templates.h"
 
 namespace Zarn {
 

@@ -13,9 +13,14 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/carousel/han.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/season/season_manual_profile.h"
 #include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/world/map/camera/view_map_controller.h"
 #include "game/world/map/map_building_cfg_mgr.h"
@@ -45,8 +50,8 @@ const auto* LevelRow(std::int32_t level) {
 
 std::string ViewMapBuilding_Common::NormalLevelIcon(std::int32_t gameMode) {
     static const std::map<std::int32_t, std::string> icons = {
-        {301, "Icon_Mission1_Defensive"}, {302, "Icon_Mission2_Duel"},    {303, "Icon_Mission3_Survival"},
-        {304, "Icon_Mission4_Blitz"},     {305, "Icon_Mission5_SPY"},     {306, "Icon_Mission6_Cleaning"},
+        {301, "Icon_Mission1_Defensive"}, {302, "Icon_Mission2_Duel"},     {303, "Icon_Mission3_Survival"},
+        {304, "Icon_Mission4_Blitz"},     {305, "Icon_Mission5_SPY"},      {306, "Icon_Mission6_Cleaning"},
         {307, "Icon_Mission7_UAV"},       {308, "Icon_Mission8_Air_raid"},
     };
     auto found = icons.find(gameMode);
@@ -81,7 +86,8 @@ void ViewMapBuilding_Common::SetBuildingData(std::shared_ptr<MapBuilding_Common>
     BuildingData = std::move(record);
     if (!BuildingData)
         return;
-    if (auto* boss = dynamic_cast<MapBuilding_Boss*>(BuildingData.get()); boss && BuildingData->BuildingType == MapBuildingType::Boss)
+    if (auto* boss = dynamic_cast<MapBuilding_Boss*>(BuildingData.get());
+        boss && BuildingData->BuildingType == MapBuildingType::Boss)
         ShowBoss(*boss);
     else if (BuildingData->BuildingType == MapBuildingType::Normal)
         ShowNormal();
@@ -189,10 +195,28 @@ std::string ViewMapBuilding_Common::GetInfoStr(std::string& target) const {
     }
 }
 
+bool ViewMapBuilding_Common::TrialPlaneEnded() {
+    if (!Han::Exist())
+        return false;
+    const std::optional<std::string> shown = Han::Inst()->CurrentPlaneCode();
+    auto planes = ProfileMgr::Get<PlaneProfile>();
+    auto season = ProfileMgr::Get<SeasonManualProfile>();
+    return shown && planes && season && !planes->IsPlaneUsable(*shown) && season->IsExperiencePlane(*shown);
+}
+
 void ViewMapBuilding_Common::FocusThenStartBattle() {
     if (!BuildingData)
         return;
-    // PENDING(season): the ended trial plane of the season manual shows "TestFeaturedPlaneEndedMsg" instead
+    if (TrialPlaneEnded()) {
+        ZarnGUI::DialogPage::Show("Tip", "TestFeaturedPlaneEndedMsg", "", "Ok", [] {
+            // PENDING(audio): BGMController.RecoverMainMenuVolume
+            ZarnGUI::PageMgr::HideAllPopPage(false);
+            if (ZarnGUI::BubbleManager::Exist())
+                ZarnGUI::BubbleManager::Inst()->HideCurrentBubble();
+            ZarnGUI::PageMgr::ShowBasePage("MainPage");
+        });
+        return;
+    }
     if (auto profile = ProfileMgr::Get<MapBuildingProfile>())
         profile->FlagAttackedBuilding(BuildingData->PosId);
     _privateIsNewProperty.SetValue(false);
@@ -206,7 +230,8 @@ void ViewMapBuilding_Common::FocusThenStartBattle() {
 
 engine::Routine ViewMapBuilding_Common::WaitForFocusFinishAndThenStartBattle() {
     co_await engine::NextFrame{};
-    co_await engine::WaitWhile{[] { return ViewMapController::Exist() && ViewMapController::Inst()->IsMovingToFocus(); }};
+    co_await engine::WaitWhile{
+        [] { return ViewMapController::Exist() && ViewMapController::Inst()->IsMovingToFocus(); }};
     co_await engine::WaitForSeconds{0.6f};
     StartBattle();
 }
@@ -218,8 +243,8 @@ void ViewMapBuilding_Common::StartBattle() {
     // PENDING(tutorial): TutorialMgr.StopWork, without closing its mask
     auto cfg = CfgDataCollection::GetTextCfg<MapBuildingCfgMgr>();
     const auto terrain = static_cast<TerrainName>(cfg ? cfg->GetScene(BuildingData->PosId) : 0);
-    CampaignBattle::StartAtMapPosition(static_cast<GameMode>(BuildingData->GameMode), BuildingData->MatchLevel,
-                                       terrain, BuildingData->PosId);
+    CampaignBattle::StartAtMapPosition(static_cast<GameMode>(BuildingData->GameMode), BuildingData->MatchLevel, terrain,
+                                       BuildingData->PosId);
 }
 
 } // namespace Zarn

@@ -42,6 +42,8 @@ private:
     void ShowBoss(const MapBuilding_Boss& boss);
     void OnBossFocused(std::string posId);
     std::string Title() const;
+    /// The plane on show is a season trial plane whose trial is over: it may not fly.
+    static bool TrialPlaneEnded();
     engine::Routine WaitForFocusFinishAndThenStartBattle();
 
     Property<std::string> _privateIconProperty;

@@ -18,7 +18,6 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
-#include "game/world/map/views/map_templates.h"
 #include "game/store/res_helper.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -29,6 +28,7 @@
 #include "game/world/map/camera/view_map_controller.h"
 #include "game/world/map/map_building_profile.h"
 #include "game/world/map/map_resource_produce_mgr.h"
+#include "game/world/map/views/map_templates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,15 +74,15 @@ std::int32_t ViewMapBuilding_Resource::PromptThreshold(const std::string& resour
 }
 
 std::int32_t ViewMapBuilding_Resource::GetRealtimeCapacity(const Map_ResourcesProduceData& row,
-                                                          const std::string& resourceId) {
+                                                           const std::string& resourceId) {
     auto acc = ProfileMgr::Get<ProgressAccProfile>();
     const bool accelerated = acc && acc->IsAccelerating(GetAccelerateId(resourceId), ServerNow());
     return accelerated ? row.vcapacity : row.capacity;
 }
 
 std::int32_t ViewMapBuilding_Resource::CalcBuildingProduceAmount(const MapBuilding_Boss& record,
-                                                                const Map_ResourcesProduceData& row, double now,
-                                                                std::int32_t& secondsPerUnit) {
+                                                                 const Map_ResourcesProduceData& row, double now,
+                                                                 std::int32_t& secondsPerUnit) {
     secondsPerUnit = row.interval;
     auto acc = ProfileMgr::Get<ProgressAccProfile>();
     if (acc)
@@ -213,7 +213,8 @@ void ViewMapBuilding_Resource::CollectResource() {
     AsyncRPCExtensions::OnRequestSuccess(
         Client::BlockedRequest("MapLogic:CollectResource",
                                {engine::Value(buildingData->PosId), engine::Value(buildingData->MatchLevel),
-                                engine::Value(buildingData->LastCollectTime), engine::Value(buildingData->ResourceType)}),
+                                engine::Value(buildingData->LastCollectTime),
+                                engine::Value(buildingData->ResourceType)}),
         [self, oldResource](const JsonRPCResult& reply) {
             ViewMapBuilding_Resource* view = self.Get();
             if (view == nullptr)
@@ -223,8 +224,7 @@ void ViewMapBuilding_Resource::CollectResource() {
                 collected = static_cast<std::int32_t>(value->ToInt64());
             view->_privateIsShowPromptProperty.SetValue(false);
             if (ViewCollectionResAnimMgr::Exist())
-                ViewCollectionResAnimMgr::Inst()->CollectAt(oldResource, collected,
-                                                            view->GetTransform().GetPosition());
+                ViewCollectionResAnimMgr::Inst()->CollectAt(oldResource, collected, view->GetTransform().GetPosition());
         });
 }
 
@@ -270,7 +270,8 @@ engine::Routine ViewMapBuilding_Resource::PlayTween() {
     _privateIsShowPromptProperty.SetValue(false);
     if (buildingData) {
         if (!destroyBuilding) {
-            if (engine::GameObject* fx = MapTemplates::Instantiate("UIMapBuilding_BossDestroy", GetTransform().GetParent())) {
+            if (engine::GameObject* fx =
+                    MapTemplates::Instantiate("UIMapBuilding_BossDestroy", GetTransform().GetParent())) {
                 fx->GetTransform().SetPosition(GetTransform().GetPosition());
                 fx->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
                 destroyBuilding = fx;

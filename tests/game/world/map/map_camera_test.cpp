@@ -25,8 +25,8 @@ protected:
         canvas.AddComponent<engine::CanvasGroup>();
         auto& map = engine::GameObject::Create("Map", &canvas.GetTransform()).AddComponent<engine::RectTransform>();
         map.SetSizeDelta({4320.0f, 2700.0f});
-        auto& layer =
-            engine::GameObject::Create("UIMapBuildingMgr", &canvas.GetTransform()).AddComponent<engine::RectTransform>();
+        auto& layer = engine::GameObject::Create("UIMapBuildingMgr", &canvas.GetTransform())
+                          .AddComponent<engine::RectTransform>();
         engine::GameObject::Create("p1", &layer.GetTransform()).GetTransform().SetLocalPosition({540.0f, 270.0f, 0.0f});
         cam = &canvas.AddComponent<ViewMapController>();
         cam->MapCanvas = &canvas;

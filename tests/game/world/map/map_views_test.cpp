@@ -82,8 +82,11 @@ TEST(MapBuildingTemplates, EachRecordGetsTheTemplateOfItsTypeAndState) {
     const struct {
         const char* pos;
         const char* expected;
-    } cases[] = {{"bx1", "UIMapBuilding_ResChip"}, {"bx2", "UIMapBuilding_ResPM"}, {"bx3", "UIMapBuilding_ResParts"},
-                 {"b1", "UIMapBuilding_ResGold"},  {"bx9", "UIMapBuilding_ResGold"}};
+    } cases[] = {{"bx1", "UIMapBuilding_ResChip"},
+                 {"bx2", "UIMapBuilding_ResPM"},
+                 {"bx3", "UIMapBuilding_ResParts"},
+                 {"b1", "UIMapBuilding_ResGold"},
+                 {"bx9", "UIMapBuilding_ResGold"}};
     for (const auto& c : cases) {
         boss.PosId = c.pos;
         EXPECT_EQ(ViewMapBuildingMgr::GetBuildingTemplate(boss), c.expected) << c.pos;
@@ -165,7 +168,8 @@ TEST(ResourceBaseSheet, SpeedIsUnitsPerWholeHours) {
     Map_ResourcesProduceData row;
     row.interval = 3600;
     row.capacity = 40;
-    EXPECT_TRUE(ZarnGUI::PopPage_MapResource::SpeedText(row, true, 0.5f).starts_with("1<color=#00FF00FF>(+0.5)</color>/1"));
+    EXPECT_TRUE(
+        ZarnGUI::PopPage_MapResource::SpeedText(row, true, 0.5f).starts_with("1<color=#00FF00FF>(+0.5)</color>/1"));
     EXPECT_EQ(ZarnGUI::PopPage_MapResource::StorageText(row, true, 0.5f), "40<color=#00FF00FF>(+20)</color>");
 }
 
