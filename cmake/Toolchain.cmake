@@ -22,6 +22,13 @@ if(CW_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset: libFuzzer's coverage in every library, with the sanitizers above; the fuzz
+# programs themselves link the fuzzer's driver (fuzz/).
+option(CW_FUZZ "Build the fuzz targets as libFuzzer programs" OFF)
+if(CW_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Code whose methods Lua may patch: each function entry keeps room for a jump, and calls
 # between functions of one file are not folded past that entry.
 set(CW_PATCHABLE_FLAGS -fpatchable-function-entry=5 -fPIC -fsemantic-interposition)
