@@ -15,6 +15,7 @@ public:
     void AutoHide();
 
 protected:
+    void OnCreate() override {}
     void OnBringIn() override;
     void OnDismiss(bool destroyed) override;
 };

@@ -60,6 +60,8 @@ public:
     bool IsBlockBuildingTap() const;
     bool IsMovingToFocus() const { return isTweeningOrthographicSize || isTweeningPosition; }
     float CurrentCameraSize() const { return _cameraSize; }
+    /// The size the camera is heading for.
+    float TargetCameraSize() const { return curOrthographicSize; }
     engine::Vector2 CameraPosition() const { return _cameraPosition; }
     engine::Vector2 Velocity() const { return velocity; }
     float UltimateMinOrthographicSize() const { return 0.8f * minOrthographicSize; }

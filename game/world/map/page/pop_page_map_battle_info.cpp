@@ -1,5 +1,6 @@
 #include "game/world/map/page/pop_page_map_battle_info.h"
 
+#include "engine/scene/transform.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/world/map/camera/view_map_controller.h"
 
@@ -17,6 +18,9 @@ void PopPage_MapBattleInfo::OnBringIn() {
         Zarn::ViewMapController::Inst()->SetForbiddenCtrl(true);
     const bool boss = _privateIconProperty.Value.starts_with("Icon_Boss");
     _privateIconLocalPositionProperty.SetValue(boss ? engine::Vector3{0.0f, 25.0f, 0.0f} : engine::Vector3{});
+    // Boss badges stand higher on their fortress than mission badges on a base.
+    if (engine::Transform* icon = GetTransform().Find("Frame/Panel/Body/Building/Icon"))
+        icon->SetLocalPosition(_privateIconLocalPositionProperty.Value);
     BubbleManager::Inst()->DisableCheckEveryFrame = true;
 }
 

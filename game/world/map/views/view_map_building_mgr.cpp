@@ -81,7 +81,7 @@ engine::GameObject* ViewMapBuildingMgr::FindOrCreateItem(const MapBuilding& reco
     engine::Vector3 position;
     MapBuildingPosMgr* positions = PosMgr();
     if (positions == nullptr || !positions->TryGetPos(record.PosId, position)) {
-        engine::Log::Error(record.PosId + " 位置不存在");
+        engine::Log::Warning(record.PosId + " 位置不存在");
         return nullptr;
     }
     BuildingObjRecord made = CreateItemObj(record);
@@ -104,7 +104,7 @@ void ViewMapBuildingMgr::RefreshBuildings() {
             listed.insert(record->PosId);
             engine::GameObject* obj = FindOrCreateItem(*record);
             if (obj == nullptr) {
-                engine::Log::Error("数据错误." + record->ToString());
+                engine::Log::Warning("数据错误." + record->ToString());
                 continue;
             }
             if (auto boss = std::dynamic_pointer_cast<MapBuilding_Boss>(record); boss && boss->IsCaptured()) {

@@ -117,6 +117,12 @@ bool ViewMapBuilding_Resource::IsResourceDialogActive() {
 }
 
 void ViewMapBuilding_Resource::OnEnabled() {
+    // The templates keep the building's picture at one place; a field naming it would be taken
+    // for a sprite's name.
+    if (!buildingSprite) {
+        if (engine::Transform* image = GetTransform().Find("TapTweenLayer/Building"))
+            buildingSprite = image->GetGameObject().GetComponent<engine::Graphic>();
+    }
     if (!NeedPlay())
         RefreshAccelerating();
     InvokeRepeating(kProduce, 2.0f, 1.0f, [this] { ProduceResource(); });

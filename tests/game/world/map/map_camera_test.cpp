@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace Zarn {
 namespace {
 
@@ -51,16 +54,19 @@ TEST_F(MapCameraTest, AFocusFliesToTheBuildingAndRemembersTheWayBack) {
     EXPECT_TRUE(cam->IsMovingToFocus());
     EXPECT_EQ(SGData::GetString("FocusBuilding", {}, SGData::DataScope::Game), "p1");
     EXPECT_FLOAT_EQ(SGData::GetFloat("orthographicSize", 0.0f, SGData::DataScope::Game), 10.0f);
-    RunFor(3.0f);
-    EXPECT_FALSE(cam->IsMovingToFocus());
-    EXPECT_NEAR(cam->CurrentCameraSize(), 10.0f / 1.8f, 0.05f) << "a negative size is the current one / 1.8";
+    while (cam->IsMovingToFocus())
+        Frame(kFrame);
+    EXPECT_NEAR(cam->TargetCameraSize(), 10.0f / 1.8f, 0.05f) << "a negative size is the current one / 1.8";
     EXPECT_NEAR(cam->CameraPosition().x, 10.0f, 0.3f);
     EXPECT_NEAR(cam->CameraPosition().y, 5.0f, 0.3f);
 
     // From 5.56 a second negative focus would give 3.1: it stops at 0.8 × min.
     cam->FocusMissionBuilding("p1", -1.0f);
-    RunFor(3.0f);
-    EXPECT_NEAR(cam->CurrentCameraSize(), 4.8f, 0.05f);
+    while (cam->IsMovingToFocus())
+        Frame(kFrame);
+    EXPECT_NEAR(cam->TargetCameraSize(), 4.8f, 0.1f) << "the flight ends on its last frame before the end";
+    RunFor(4.0f);
+    EXPECT_NEAR(cam->TargetCameraSize(), 6.0f, 0.05f) << "then it springs back to the smallest resting size";
 }
 
 TEST_F(MapCameraTest, SwitchingTheControllerOffMidFlightLeavesGesturesWorking) {
@@ -94,13 +100,28 @@ TEST_F(MapCameraTest, TapsAreHeldBackJustAfterADragAndWhileFingersAreIgnored) {
     EXPECT_TRUE(cam->GetGameObject().GetComponent<engine::CanvasGroup>()->BlocksRaycasts());
 }
 
+// Runs a call inside the next frame, where the frame time is set.
+class OnNextFrame : public engine::Component {
+public:
+    std::function<void()> call;
+
+protected:
+    void OnFrame() override {
+        if (call)
+            std::exchange(call, nullptr)();
+    }
+};
+
 TEST_F(MapCameraTest, APinchMayOvershootAndSpringsBackInside) {
-    cam->Zoom(5000.0f, true);
+    auto& next = cam->GetGameObject().AddComponent<OnNextFrame>();
+    next.call = [this] { cam->Zoom(5000.0f, true); };
+    Frame(kFrame);
+    EXPECT_NEAR(cam->TargetCameraSize(), 4.8f, 0.1f) << "the end of a pinch may push to 0.8 × min";
     EXPECT_FLOAT_EQ(cam->UltimateMinOrthographicSize(), 4.8f);
     RunFor(4.0f);
     EXPECT_NEAR(cam->CurrentCameraSize(), 6.0f, 0.05f) << "released below min, the size returns to min";
 
-    cam->Zoom(-5000.0f, true);
+    next.call = [this] { cam->Zoom(-5000.0f, true); };
     RunFor(4.0f);
     EXPECT_NEAR(cam->CurrentCameraSize(), 15.0f, 0.1f) << "and above max, to max";
 }

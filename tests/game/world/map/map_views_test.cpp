@@ -200,7 +200,8 @@ TEST_F(MapViewsTest, LeavingTheMapDuringItsEntryFreesTheHangarGuides) {
     ZarnGUI::PageMgr::ShowBasePage("MapUIPage");
     Frame();
     EXPECT_TRUE(TutorialUtils::BanChestKey_MapDialog) << "no guide stage starts while the map settles";
-    ZarnGUI::PageMgr::ShowBasePage("MainPage");
+    ZarnGUI::PageMgr::Hide("MapUIPage", false);
+    ASSERT_FALSE(ZarnGUI::PageMgr::IsPageActive("MapUIPage"));
     Frames(30);
     EXPECT_FALSE(TutorialUtils::BanChestKey_MapDialog) << "the stopped entry must not keep the guides out";
     EXPECT_FALSE(ZarnGUI::MapUIPage::DelayOpenCPAPage);
