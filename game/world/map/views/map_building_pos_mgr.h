@@ -20,6 +20,8 @@ public:
 
     /// The marker's world position; false (and `position` untouched) without a marker.
     bool TryGetPos(std::string_view posId, engine::Vector3& position) const;
+    /// The marker's place within the map, which the building layer shares; false without a marker.
+    bool TryGetLocalPos(std::string_view posId, engine::Vector3& position) const;
 
 protected:
     void Construct() override {}

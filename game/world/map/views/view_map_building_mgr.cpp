@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/world/map/map_building_profile.h"
@@ -80,7 +81,8 @@ engine::GameObject* ViewMapBuildingMgr::FindOrCreateItem(const MapBuilding& reco
     }
     engine::Vector3 position;
     MapBuildingPosMgr* positions = PosMgr();
-    if (positions == nullptr || !positions->TryGetPos(record.PosId, position)) {
+    // The markers' layer and the buildings' layer move as one, so the marker's place is the view's.
+    if (positions == nullptr || !positions->TryGetLocalPos(record.PosId, position)) {
         engine::Log::Warning(record.PosId + " 位置不存在");
         return nullptr;
     }
@@ -90,7 +92,10 @@ engine::GameObject* ViewMapBuildingMgr::FindOrCreateItem(const MapBuilding& reco
     engine::GameObject* obj = made.Obj.Get();
     obj->SetName(record.PosId);
     obj->GetTransform().SetParent(&GetTransform(), false);
-    obj->GetTransform().SetPosition(position);
+    if (auto* rect = obj->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({position.x, position.y});
+    else
+        obj->GetTransform().SetLocalPosition(position);
     obj->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     buildingDic[record.PosId] = std::move(made);
     return obj;
