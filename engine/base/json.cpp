@@ -5,8 +5,11 @@
 #include "engine/base/utf16.h"
 #include "engine/base/value_list.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <rapidjson/error/en.h>
@@ -32,6 +35,34 @@ public:
         return Put(Value(u));
     }
     bool Double(double d) { return Put(Value(d)); }
+    // Numbers come as their text and are read here, exactly and without the reader's own number
+    // code (which stumbles on a zero with an exponent, such as "0e300").
+    bool RawNumber(const char* s, rapidjson::SizeType length, bool) {
+        const std::string_view text(s, length);
+        if (text.find_first_of(".eE") == std::string_view::npos) {
+            std::int64_t i = 0;
+            if (std::from_chars(text.data(), text.data() + text.size(), i).ec == std::errc())
+                return Int64(i);
+            std::uint64_t u = 0;
+            if (text.front() != '-' && std::from_chars(text.data(), text.data() + text.size(), u).ec == std::errc())
+                return Uint64(u);
+        }
+        double d = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
+        if (error == std::errc::result_out_of_range) {
+            // Too small for a double is zero; too large is an error, as in the reader's own rule.
+            const std::size_t exponent = text.find_first_of("eE");
+            if (exponent == std::string_view::npos || exponent + 1 >= text.size() || text[exponent + 1] != '-') {
+                _numberTooBig = true;
+                return false;
+            }
+            d = text.front() == '-' ? -0.0 : 0.0;
+        } else if (error != std::errc() || end != text.data() + text.size()) {
+            _numberTooBig = true;
+            return false;
+        }
+        return Double(d);
+    }
     bool String(const char* s, rapidjson::SizeType length, bool) { return Put(Value(std::string(s, length))); }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         _frames.back().key.assign(s, length);
@@ -44,6 +75,7 @@ public:
 
     Value& Root() { return _root; }
     bool TooDeep() const { return _tooDeep; }
+    bool NumberTooBig() const { return _numberTooBig; }
 
 private:
     struct Frame {
@@ -82,10 +114,11 @@ private:
     std::vector<Frame> _frames;
     Value _root;
     bool _tooDeep = false;
+    bool _numberTooBig = false;
 };
 
 constexpr unsigned kParseFlags =
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
 
 std::string RealText(double value) {
     std::string text = NumberFormat::RoundTrip(value);
@@ -212,7 +245,9 @@ Value Json::Parse(std::string_view text) {
     Builder builder;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
     if (result.IsError()) {
-        const std::string why = builder.TooDeep() ? "Values nest too deeply." : GetParseError_En(result.Code());
+        const std::string why = builder.TooDeep()        ? "Values nest too deeply."
+                                : builder.NumberTooBig() ? "Number too big to be stored in double."
+                                                         : GetParseError_En(result.Code());
         throw FormatError("JSON: " + why + " (offset " + std::to_string(result.Offset()) + ")");
     }
     return std::move(builder.Root());

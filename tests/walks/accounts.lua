@@ -142,3 +142,45 @@ tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
 wait_until(page_up("SelectServerPage"), 20, "the server page with the new password")
 shot("signed_in")
 assert(Prefs.GetString("OfficialUserName", "") == mail, "the account's address is remembered")
+
+-- A stopped server: entering fails with its dialog, and once the server is back the player gets in.
+stop_server()
+expect_error("HttpTransportError: Couldn.t connect to server")
+wait(1)
+tap("SelectServerPage/Panel/Enter")
+wait_until(page_up("ConfirmPage"), 60, "the dialog of the stopped server")
+wait(0.5)
+shot("server_stopped")
+assert(text_of("ConfirmPage/Frame/Panel/Body/Message"):find("can.t be reached"), "the dialog says the servers cannot be reached")
+start_server()
+if visible("ConfirmPage/Frame/Panel/Body/One") then
+    tap("ConfirmPage/Frame/Panel/Body/One/Center")
+else
+    tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+end
+wait_until(function() return visible("MainPage") or visible("SelectServerPage") end, 60, "the way in after the server came back")
+if visible("SelectServerPage") and not visible("MainPage") then
+    wait(1)
+    tap("SelectServerPage/Panel/Enter")
+end
+wait_until(page_up("MainPage"), 60, "the hangar after the server came back")
+
+-- Maintenance: the server page says so and offers only to quit; a later start gets in.
+local Paths = host.type("engine::Paths")
+local state_file = Paths.PersistentDataFolder() .. "/server/state.json"
+local file = assert(io.open(state_file, "wb"))
+file:write('{"state": {"Global": false}}')
+file:close()
+restart()
+wait_until(page_up("SelectServerPage"), 60, "the server page during maintenance")
+wait(1)
+tap("SelectServerPage/Panel/Enter")
+wait_until(function() return visible("ConfirmPage") and text_of("ConfirmPage/Frame/Panel/Body/Message")
+                                                          :find("maintenance", 1, true) end, 10, "the maintenance dialog")
+assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Quit Game", "maintenance offers only to quit")
+os.remove(state_file)
+restart()
+wait_until(page_up("SelectServerPage"), 60, "the server page after the maintenance")
+wait(1)
+tap("SelectServerPage/Panel/Enter")
+wait_until(page_up("MainPage"), 60, "the hangar after the maintenance")

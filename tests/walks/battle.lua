@@ -37,10 +37,6 @@ end
 host.type("Zarn::UserProfile").Inst():SetId(1)
 
 -- The campaign map's first defence level, on the plain.
--- PENDING(battle/flight): the player's frame ("Player" in gameetc.ab) and its model template are not
--- packed yet, so the defence controller's player creation is refused with these errors.
-expect_error("no asset with name")
-expect_error("C01 not exit")
 local Battle = host.type("Zarn::CampaignBattle")
 expect_error("has no level 99")
 assert(not Battle.Start(301, 99, 0), "a level the table lacks does not start")

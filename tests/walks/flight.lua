@@ -185,6 +185,36 @@ wait_until(function() local x = root:GetEulerAngles().x return x < 180 or x > 35
 key_up("S")
 wait(1.0)
 
+-- A horizontal roll to the left: the plane slides aside while it spins, the camera swings out and
+-- comes back behind it.
+local Operate = host.type("Zarn::FightOperateController").Instance()
+local rigAero = find("Player/CameraOffset/CameraAero"):GetTransform()
+local side = root:GetPosition()
+local right = root:Right()
+Operate:HoriRollLeft()
+wait(0.6)
+shot("horizontal_roll")
+assert(math.abs(rigAero:GetLocalPosition().x) > 5, "the camera swings out")
+wait_until(function() return not control.IsAerobatic and not control:AerobaticLastStep() end, 8, "the roll ending")
+local moved = root:GetPosition()
+local slide = (moved.x - side.x) * right.x + (moved.y - side.y) * right.y + (moved.z - side.z) * right.z
+assert(slide < -40, "the roll slid the plane to the left by " .. -slide)
+local back = rigAero:GetLocalPosition()
+assert(math.abs(back.x) + math.abs(back.z) < 0.05, "the camera is back behind the plane")
+
+-- The flip-flop: a half loop with a half roll at the top, and the plane flies back the way it came,
+-- the right way up; the camera swings round and returns.
+local ahead = root:Forward()
+Operate:BackRoll(true)
+wait(1.0)
+shot("flip_flop")
+wait_until(function() return not control.IsAerobatic and not control:AerobaticLastStep() end, 8, "the flip-flop ending")
+local now = root:Forward()
+assert(ahead.x * now.x + ahead.y * now.y + ahead.z * now.z < -0.8, "heading back the way it came")
+assert(root:Up().y > 0.8, "the right way up")
+assert(rig:GetParent() ~= nil, "the camera rides on the plane again")
+shot("flip_flop_done")
+
 -- Lock and kill: an enemy flies ahead, the locker takes it once it has stayed in view and range for
 -- the lock time, and a missile from the pylon chases it down, trailing smoke.
 local Vec = {}

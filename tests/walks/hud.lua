@@ -227,6 +227,42 @@ assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1
 wait_until(function() return TRM:GetTargetRect(21) == nil end, 2, "the dead enemy's frame freed")
 shot("kill_feed")
 
+-- Pause, then move the cannon in the layout editor and come back: the HUD's pause button stops the
+-- offline battle, the controls page leads to the editor, the moved and saved cannon stays where it
+-- was put, also when the settings are read again from storage, and the battle resumes.
+local TimeEx = host.type("Zarn::TimeEx")
+local RTU = host.type("engine::RectTransformUtility")
+tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+wait(0.4)
+assert(visible("PopPage_PausePage"), "the pause menu is up")
+assert(TimeEx.IsPaused(), "offline the battle waits")
+shot("pause_menu")
+tap("PopPage_PausePage/Frame/Panel/Body/Setting")
+wait(0.4)
+shot("control_page")
+tap("PopPage_ControlPage/Frame/Panel/Body/Keyposition")
+wait(0.5)
+assert(visible("KeyPositionPage"), "the layout editor is up")
+local mock = "KeyPositionPage/Mock/CannonBtn"
+tap(mock)
+local from = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
+drag(mock, { x = from.x - 330, y = from.y - 90 }, 0.6)
+wait(0.2)
+shot("layout_moved")
+local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
+assert(moved.x < from.x - 150, "the cannon moved left in the editor")
+tap("KeyPositionPage/Panel/Save")
+tap("KeyPositionPage/Panel/Close")
+wait(0.4)
+assert(not TimeEx.IsPaused(), "the battle runs again")
+assert(visible("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn"), "the HUD is back")
+-- Settings made afresh read the stored layout, as the next start of the game does.
+local stored = host.new("Zarn::LocalSettings"):GetCustomPosition("CannonBtn_Joystick")
+assert(stored ~= "-125, -140, 1", "the cannon's new place is stored: " .. stored)
+local cannonAt = RT.Of(find("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn")):GetAnchoredPosition()
+assert(cannonAt.x < -200, "the HUD's cannon sits where it was put (" .. cannonAt.x .. ")")
+shot("hud_after_layout")
+
 -- The same HUD at 4:3 and at 21:9.
 window_size(1024, 768)
 wait(0.5)

@@ -8,6 +8,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reward_art  # noqa: E402
+
 CELL = 64
 SAMPLES = 3  # supersampling per axis, for smooth edges
 
@@ -189,6 +192,37 @@ def coin_layers(fill, rim):
     return at
 
 
+def missile_layers(fill, band):
+    # A missile seen from the side, nose to the upper right: a round body, a pointed nose, a band
+    # behind the nose and swept fins at the tail.
+    def at(x, y):
+        u = (x + (1 - y)) / 2  # along the body, tail 0 to nose 1
+        v = (x - (1 - y)) / 2  # across it
+        if 0.12 < u < 0.8 and abs(v) < 0.06:
+            return band if 0.62 < u < 0.68 else fill
+        if 0.8 <= u < 0.95 and abs(v) < 0.06 * (0.95 - u) / 0.15:
+            return band
+        if 0.08 < u < 0.26 and abs(v) < 0.06 + (0.26 - u) * 0.9:
+            return band
+        return None
+
+    return at
+
+
+def shell_layers(fill, band):
+    # A cannon's shell seen from the side, point to the upper right: a case, a band and the tip.
+    def at(x, y):
+        u = (x + (1 - y)) / 2
+        v = (x - (1 - y)) / 2
+        if 0.2 < u < 0.62 and abs(v) < 0.11:
+            return band if u < 0.3 else fill
+        if 0.62 <= u < 0.85 and abs(v) < 0.11 * ((0.85 - u) / 0.23) ** 0.5:
+            return fill
+        return None
+
+    return at
+
+
 def shade(c, k):
     return tuple(max(0, min(255, round(v * k))) for v in c[:3]) + (c[3],)
 
@@ -355,9 +389,11 @@ def badge_layers(fill, ink, glyph):
 
 
 SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
-                "terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers}
-# Kinds that take a third word: the variant they draw.
-VARIANT_KINDS = {"base": base_layers, "badge": badge_layers}
+                "missile": missile_layers, "shell": shell_layers}
+SPRITE_KINDS.update(reward_art.KINDS)
+# The campaign map's pictures; "base" and "badge" take their variant as a third word.
+SPRITE_KINDS.update({"terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers, "base": base_layers,
+                     "badge": badge_layers})
 # Large pictures drawn with one sample a pixel, as supersampling them would take minutes.
 SINGLE_SAMPLE_KINDS = {"terrain"}
 
@@ -393,16 +429,10 @@ def main(recipe, out_dir):
         if words[0] == "emoji":
             cells[int(words[1])] = emoji_layers(colour(words[3]), words[4], words[5], words[6])
         elif words[0] == "sprite":
-            kind = words[4]
-            if kind in VARIANT_KINDS:
-                if len(words) < 8:
-                    raise SystemExit(f"{recipe}: the sprite kind {kind} needs a variant")
-                draw = VARIANT_KINDS[kind](colour(words[5]), colour(words[6]), words[7])
-            elif kind in SPRITE_KINDS:
-                draw = SPRITE_KINDS[kind](colour(words[5]), colour(words[6]))
-            else:
-                raise SystemExit(f"{recipe}: unknown sprite kind {kind}")
-            samples = 1 if kind in SINGLE_SAMPLE_KINDS else SAMPLES
+            if words[4] not in SPRITE_KINDS:
+                raise SystemExit(f"{recipe}: unknown sprite kind {words[4]}")
+            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
+            samples = 1 if words[4] in SINGLE_SAMPLE_KINDS else SAMPLES
             sprites.append((words[1], int(words[2]), int(words[3]), draw, samples))
         else:
             raise SystemExit(f"{recipe}: unknown line {line.strip()}")

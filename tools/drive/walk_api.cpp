@@ -323,6 +323,34 @@ void AddQueries(const Setter& set, WalkDriver* d) {
             throw WalkFailure("realtime_online needs the local server: call launch_game first");
         return Value(static_cast<std::int32_t>(d->RealtimeOnlineCount()));
     });
+    set("stop_server", [d](Args) {
+        Say("stop the local server");
+        d->StopServer();
+        return Value();
+    });
+    set("start_server", [d](Args) {
+        Say("start the local server again");
+        d->StartServer();
+        return Value();
+    set("set_server_clock", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("set_server_clock needs the local server");
+        const double seconds = NumberArg(args, 0, 0.0);
+        Say(fmt::format("move the server's clock on by {:g} s", seconds));
+        d->AdvanceServerClock(seconds);
+        return Value();
+    });
+    set("seed_account", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("seed_account needs the local server");
+        const auto mission = static_cast<std::int32_t>(NumberArg(args, 0, 1.0));
+        const auto count = static_cast<std::int32_t>(NumberArg(args, 1, 1.0));
+        Say(fmt::format("give the account {} won battles of mission {}", count, mission));
+        auto chests = std::make_shared<engine::ValueList>();
+        for (const std::int32_t chest : d->SeedWonBattles(mission, count))
+            chests->Add(Value(chest));
+        return Value(chests);
+    });
     set("restart", [d](Args) {
         Say("restart the client");
         d->Start();
@@ -427,8 +455,8 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
               "_ui_template, list = _ui_list }",
               "walk api");
 
-    // What needs the local server; each fails the walk until the server is there to drive.
-    for (const char* name : {"second_client", "seed_account", "set_server_clock", "stop_server", "drop_replies"})
+    // What the driver does not drive yet; each fails the walk.
+    for (const char* name : {"second_client", "drop_replies"})
         Needs(state, name);
 }
 

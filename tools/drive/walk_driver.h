@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/scene/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -66,8 +67,17 @@ public:
     Zarn::Services::CloudwingServer& Server();
     std::string ServerDataFolder() const;
     bool ServerRunning() const { return _server != nullptr; }
+    /// Stops the local server, so that every request to it fails as with a server that is down.
+    void StopServer();
+    /// Starts the stopped server again on the same address, with the same data.
+    void StartServer();
     /// How many clients the local server's realtime channel has logged in.
     std::size_t RealtimeOnlineCount() const;
+    /// Moves the local server's clock on; the client learns the new time from its next reply.
+    void AdvanceServerClock(double seconds);
+    /// Gives the signed-in client's account what `count` won battles of the mission bring into its
+    /// chest slots, on the server; the client sees them with its next login. Returns the chest ids.
+    std::vector<std::int32_t> SeedWonBattles(std::int32_t missionId, std::int32_t count);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Runs one frame.
@@ -101,6 +111,8 @@ private:
     std::unique_ptr<engine::Application> _app;
     std::unique_ptr<Zarn::Services::ServerClock> _serverClock;
     std::unique_ptr<Zarn::Services::CloudwingServer> _server;
+    /// The port of the first start, which later starts keep, so that the client's address holds.
+    unsigned short _serverPort = 0;
     bool _launchGame = false;
     int _logListener = 0;
     std::vector<std::regex> _expectedErrors;

@@ -250,6 +250,9 @@ void ContentPacker::ReadTheme() {
 }
 
 std::string ContentPacker::BundleOf(const std::string& relative) const {
+    // content/prefabs/<bundle path>/<name>.xml goes to "<bundle path>.ab" (units and their frames).
+    if (relative.starts_with("prefabs/"))
+        return fs::path(relative).parent_path().lexically_relative("prefabs").generic_string() + ".ab";
     if (relative.starts_with("effects/"))
         return kTemplateBundleEffects;
     return relative.starts_with("ui/") ? kTemplateBundleUi : kTemplateBundleScenes;
@@ -264,6 +267,8 @@ void ContentPacker::ReadTemplates() {
     for (const fs::path& file : FilesUnder(content / "scenes", {".xml"}))
         files.push_back(file);
     for (const fs::path& file : FilesUnder(content / "effects", {".xml"}))
+        files.push_back(file);
+    for (const fs::path& file : FilesUnder(content / "prefabs", {".xml"}))
         files.push_back(file);
     for (const fs::path& file : files) {
         _inputs.insert(file.string());

@@ -3,6 +3,9 @@
 #include "engine/input/gestures/gesture_hub.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "game/battle/hud/battlefield_msg_notifier.h"
+#include "game/battle/hud/hud_page.h"
+#include "game/startup/loader.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/widgets/text/text_interception_mgr.h"
@@ -34,7 +37,10 @@ engine::Routine Level4::StartScene() {
 }
 
 void Level4::InitUIEnv() {
-    // PENDING(battle/hud): show "HUDPage" as the base page and hand it to the battlefield message notifier.
+    // The HUD's world layer (target frames, radar arrows) sits under the base pages.
+    Loader::InstantiateUITemplate("BattleHUD", ZarnGUI::PageMgr::GetPageRootParent(ZarnGUI::PageType::BasePage));
+    if (auto* page = dynamic_cast<HUDPage*>(ZarnGUI::PageMgr::ShowBasePage("HUDPage")))
+        BattlefieldMsgNotifier::Inst()->HUDPage = page;
 }
 
 } // namespace Zarn

@@ -1,17 +1,25 @@
 #include "game/battle/units/scene_object_creator.h"
 
+#include "engine/assets/model_asset.h"
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/flight/ai/ai_plane_hierarchy_keeper.h"
+#include "game/battle/flight/ground/virtual_barrel.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
+#include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/net/cannon_property.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/missile_property.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/core/scene/transform_helper.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
+#include "game/startup/ab_manager.h"
 #include "game/startup/loader.h"
 
 #include <fmt/format.h>
@@ -19,6 +27,14 @@
 namespace Zarn {
 
 namespace {
+
+constexpr const char* kPlaneModelBundle = "plane/playerprefab.ab";
+constexpr const char* kPlayerFrame = "Player";
+constexpr const char* kAIPlaneFrame = "AIPlane";
+// Behind and above the plane, on the frame's camera rig.
+constexpr engine::Vector3 kChaseCamera{0.0f, 5.0f, -26.0f};
+constexpr const char* kEtcUnitModelBundle = "plane/etcunits.ab";
+constexpr const char* kDroneModel = "Drone";
 
 template <typename Property>
 std::string WeaponName(const engine::ByteDict& table, std::uint8_t key) {
@@ -81,18 +97,33 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiatePlayerPlane(const std::strin
     const auto codes = CfgDataCollection::GetPlaneCodeMgr();
     const std::string planeName = codes->GetPlaneName(plane);
     const std::string templateName = codes->GetPlaneTemplateName(planeName);
-    const auto model = Loader::PlayerPlaneTemplateLoader(templateName);
-    const auto frame = Loader::GameEctTemplateLoader("Player");
+    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kPlaneModelBundle, templateName);
+    const auto frame = Loader::GameEctTemplateLoader(kPlayerFrame);
     if (!model || !frame) {
         engine::Log::Error(fmt::format("{0} not exit ", plane));
         return nullptr;
     }
     engine::GameObject& object = Place(*frame, coord);
-    // PENDING(battle/flight): the frame's PlayerPlaneHierarchyKeeper hangs the model under its
-    // EccentricWheel with the rotation follower and runs its SetUp with plane, weapons and model.
-    (void)cannon;
-    (void)missile;
-    return object.GetComponent<UnitHierarchyKeeper>();
+    auto* keeper = object.GetComponent<PlayerPlaneHierarchyKeeper>();
+    if (keeper == nullptr) {
+        engine::Log::Error("SceneObjectCreator : the player's frame has no PlayerPlaneHierarchyKeeper");
+        return nullptr;
+    }
+    // The model hangs under the frame's innermost anchor, which the manoeuvres turn.
+    engine::Transform* anchor = keeper->Model ? keeper->Model.Get() : &object.GetTransform();
+    engine::GameObject& shape = model->Instantiate(anchor);
+    auto* templateKeeper = shape.GetComponent<PlayerPlaneTemplateHierarchyKeeper>();
+    if (templateKeeper == nullptr) {
+        engine::Log::Error(fmt::format("{0} not exit ", templateName));
+        return nullptr;
+    }
+    keeper->SetUp(plane, planeName, templateName, cannon, missile, *templateKeeper);
+    // PENDING(battle/camera): the plane camera positions of the plane code place the chase camera.
+    if (!keeper->MainCamera)
+        keeper->MainCamera = object.GetComponentInChildren<engine::Camera>(true);
+    if (engine::Camera* camera = keeper->MainCamera.Get())
+        camera->GetTransform().SetLocalPosition(kChaseCamera);
+    return keeper;
 }
 
 UnitHierarchyKeeper* SceneObjectCreator::InstantiateAIPlane(const std::string& plane, SpecificType specificType,
@@ -101,17 +132,25 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiateAIPlane(const std::string& p
     const auto codes = CfgDataCollection::GetPlaneCodeMgr();
     // PENDING(battle/flight/ai): boss planes take their boss plane name.
     const std::string planeName = codes->GetPlaneName(plane);
-    const auto source = Loader::OtherPlaneTemplateLoader(codes->GetPlaneTemplateName(planeName));
-    if (!source) {
+    const std::string templateName = codes->GetPlaneTemplateName(planeName);
+    // Every computer plane shares one frame (pilot, action, sound); its model is the plane's own.
+    const auto frame = Loader::OtherPlaneTemplateLoader(kAIPlaneFrame);
+    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kPlaneModelBundle, templateName);
+    if (!frame || !model) {
         engine::Log::Error(fmt::format("{0} not exit ", plane));
         return nullptr;
     }
-    engine::GameObject& object = Place(*source, coord);
-    // PENDING(battle/flight/ai): the AIPlaneHierarchyKeeper's SetUp with plane, names, kind and weapons.
-    (void)specificType;
-    (void)cannon;
-    (void)missile;
-    return object.GetComponent<UnitHierarchyKeeper>();
+    engine::GameObject& object = Place(*frame, coord);
+    auto* keeper = object.GetComponent<AIPlaneHierarchyKeeper>();
+    if (keeper == nullptr) {
+        engine::Log::Error("SceneObjectCreator : the computer plane's frame has no AIPlaneHierarchyKeeper");
+        return nullptr;
+    }
+    engine::Transform* fighter = keeper->Model ? keeper->Model.Get() : &object.GetTransform();
+    model->Instantiate(fighter);
+    keeper->FillMissingReferences();
+    keeper->SetUp(plane, planeName, templateName, specificType, cannon, missile);
+    return keeper;
 }
 
 UnitHierarchyKeeper* SceneObjectCreator::CreateLocalPlayer(engine::ByteDict& table) {
@@ -120,7 +159,6 @@ UnitHierarchyKeeper* SceneObjectCreator::CreateLocalPlayer(engine::ByteDict& tab
     UnitHierarchyKeeper* keeper =
         InstantiatePlayerPlane(plane, WeaponName<CannonProperty>(table, CloudMsgKey::CannonProperty),
                                WeaponName<MissileProperty>(table, CloudMsgKey::MissileProperty), CoordOf(table));
-    // PENDING(battle/camera): the camera manager's main camera becomes the keeper's main camera.
     return Initialised(keeper, table);
 }
 
@@ -182,7 +220,12 @@ UnitHierarchyKeeper* SceneObjectCreator::CreatEtcUnit(engine::ByteDict& table) {
         return nullptr;
     }
     engine::GameObject& object = Place(*source, CoordOf(table));
-    return Initialised(object.GetComponent<UnitHierarchyKeeper>(), table);
+    if (!DressEtcUnit(object, specific))
+        return nullptr;
+    auto* keeper = object.GetComponent<UnitHierarchyKeeper>();
+    if (keeper != nullptr)
+        keeper->FillMissingReferences();
+    return Initialised(keeper, table);
 }
 
 UnitHierarchyKeeper* SceneObjectCreator::CreatePilotless(engine::ByteDict& table) {
@@ -192,12 +235,54 @@ UnitHierarchyKeeper* SceneObjectCreator::CreatePilotless(engine::ByteDict& table
         return nullptr;
     }
     engine::GameObject& object = Place(*source, CoordOf(table));
-    // PENDING(battle/flight/ai): the AIPlaneHierarchyKeeper's SetUp with "P1", Pilotless and the weapons.
+    if (!DressEtcUnit(object, SpecificType::Pilotless))
+        return nullptr;
     const std::string name = "Pilotless_" + std::to_string(object.GetInstanceId());
     object.SetName(name);
     table.Set(CloudMsgKey::UnitCode, engine::Value(name));
     table.Set(CloudMsgKey::UnitType, engine::Value(UnitType::Etc));
-    return Initialised(object.GetComponent<UnitHierarchyKeeper>(), table);
+    auto* keeper = object.GetComponent<AIPlaneHierarchyKeeper>();
+    if (keeper != nullptr) {
+        keeper->FillMissingReferences();
+        keeper->SetUp("P1", "P1", kDroneModel, SpecificType::Pilotless,
+                      WeaponName<CannonProperty>(table, CloudMsgKey::CannonProperty),
+                      WeaponName<MissileProperty>(table, CloudMsgKey::MissileProperty));
+    }
+    return Initialised(keeper, table);
+}
+
+const char* SceneObjectCreator::EtcUnitModel(SpecificType specificType) {
+    switch (specificType) {
+    case SpecificType::BalloonBomb:
+        return "BalloonBomb";
+    case SpecificType::AAGun:
+        return "AAGun";
+    case SpecificType::AAMissile:
+        return "AAMissileSite";
+    case SpecificType::Pilotless:
+        return kDroneModel;
+    default:
+        return "RadarUnit";
+    }
+}
+
+bool SceneObjectCreator::DressEtcUnit(engine::GameObject& object, SpecificType specificType) {
+    const char* modelName = EtcUnitModel(specificType);
+    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kEtcUnitModelBundle, modelName);
+    if (!model) {
+        engine::Log::Error(fmt::format("{0} not exit ", modelName));
+        engine::Object::Destroy(&object);
+        return false;
+    }
+    // A computer-flown drone carries its model under "Fighter", as planes do; the rest on the root.
+    engine::Transform* fighter = TransformHelper::FindChild(object.GetTransform(), "Fighter");
+    engine::GameObject& shape = model->Instantiate(fighter != nullptr ? fighter : &object.GetTransform());
+    // A turret's barrel is the model's "Barrel" part, turned on the site's frame; shots leave its muzzle.
+    if (auto* barrel = object.GetComponentInChildren<VirtualBarrel>(true)) {
+        barrel->barrelTrans = TransformHelper::FindChild(shape.GetTransform(), "Barrel");
+        barrel->muzzleTrans = TransformHelper::FindChild(shape.GetTransform(), "Muzzle");
+    }
+    return true;
 }
 
 } // namespace Zarn

@@ -7,12 +7,18 @@
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Zarn {
 
 class UnitHierarchyKeeper;
 
 /// Turns a finished unit parameter table into the unit's scene object: it instantiates the
-/// template of the unit's kind, sets the table's type keys and initialises the unit's manager.
+/// frame template of the unit's kind (the player's "Player", the computer planes' "AIPlane", a
+/// ground unit's own), hangs the plane's or unit's lofted model on it, sets the table's type keys
+/// and initialises the unit's manager.
 /// Offline the unit creation of the battle container calls it; online the network agents do. A
 /// template that is missing is logged and nothing is made.
 class SceneObjectCreator {
@@ -33,6 +39,13 @@ public:
                                                    const Coord& coord);
     /// The template of a ground unit: "BalloonBomb", "AAGun", "AAMissile", else "RadarUnit".
     static const char* EtcUnitTemplate(SpecificType specificType);
+    /// The model of a ground unit or drone in the unit model bundle.
+    static const char* EtcUnitModel(SpecificType specificType);
+
+private:
+    /// Hangs the kind's model on a ground unit's frame and gives a turret its barrel; false (logged,
+    /// the frame destroyed) when the model is missing.
+    static bool DressEtcUnit(engine::GameObject& object, SpecificType specificType);
 };
 
 } // namespace Zarn

@@ -3,14 +3,37 @@
 #include "engine/base/log.h"
 #include "game/battle/flight/ground/etc_unit_property_set_up.h"
 #include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/property_cfg.h"
+#include "game/battle/net/cannon_property.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/hash_code_mgr.h"
+#include "game/battle/net/missile_property.h"
+#include "game/battle/net/plane_property.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/units/scene_object_creator.h"
 #include "game/battle/units/unit_pos.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/premiums_profile.h"
+#include "game/planes/progression/tech_profile.h"
 
 namespace Zarn {
+
+namespace {
+
+void SetRecords(engine::ByteDict& table, const PropertyCfg::PlaneRecords& records) {
+    table.Set(CloudMsgKey::UnitProperty, engine::Value(records.plane));
+    table.Set(CloudMsgKey::CannonProperty, engine::Value(records.cannon));
+    table.Set(CloudMsgKey::MissileProperty, engine::Value(records.missile));
+    if (records.freeCannon)
+        table.Set(CloudMsgKey::FreeCannonProperty, engine::Value(records.freeCannon));
+    if (records.freeMissile)
+        table.Set(CloudMsgKey::FreeMissileProperty, engine::Value(records.freeMissile));
+}
+
+} // namespace
 
 UnitHierarchyKeeper* CloudContainer::CreatePlayerPlane(const std::string& planeCode, const std::string& activeCannon,
                                                        const std::string& activeMissile, engine::Vector3 position,
@@ -27,11 +50,13 @@ UnitHierarchyKeeper* CloudContainer::CreatePlayerPlane(const std::string& planeC
     table.Set(CloudMsgKey::LifeCount, engine::Value(lifeCount));
     table.Set(CloudMsgKey::ClientId, engine::Value(RoomPlugin::LocalClientId()));
     table.Set(CloudMsgKey::IsMyself, engine::Value(true));
-    // PENDING(battle/modes): the battle plane property set-up computes the plane, cannon, missile and
-    // free-weapon properties of the plane and its active weapons (activeCannon, activeMissile) for
-    // BattleContext::GameMode(), from the player's equipment, technologies and premiums.
-    (void)activeCannon;
-    (void)activeMissile;
+    const auto equip = ProfileMgr::EquipProfile();
+    const std::vector<std::string> active = equip->GetAllActiveEquipments(planeCode);
+    const PropertyCfg::PlaneRecords records = PropertyCfg::ConfigPlane(
+        planeCode, ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode), activeMissile, activeCannon,
+        &ProfileMgr::TechProfile()->GetTechRecordDic(planeCode), active, equip->GetAllStrengthenEquipments(planeCode),
+        ProfileMgr::PremiumsProfile()->Snapshot(), static_cast<std::int32_t>(BattleContext::GameMode()), nullptr);
+    SetRecords(table, records);
     return SceneObjectCreator::CreateLocalPlayer(table);
 }
 
@@ -41,10 +66,13 @@ UnitHierarchyKeeper* CloudContainer::CreateUnit(const UnitPos& unitPos) {
     case SpecificType::Planes:
     case SpecificType::RobotPlanes:
     case SpecificType::BossPlanes:
-    case SpecificType::Pilotless:
-        // PENDING(battle/modes): the property set-up's simple computer plane of this grade and code
-        // gives the unit, cannon and missile properties.
+    case SpecificType::Pilotless: {
+        PropertyCfg::PlaneRecords records;
+        if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(unitPos.grade, unitPos.unitCode, records))
+            return nullptr;
+        SetRecords(table, records);
         break;
+    }
     case SpecificType::BalloonBomb:
     case SpecificType::AAGun:
     case SpecificType::AAMissile:

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
 #include "game/data/local/local_settings.h"
@@ -19,6 +20,7 @@
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/camera/outside_camera_manager.h"
+#include "game/hangar/decorations/plane_pendant_mgr.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
@@ -244,7 +246,10 @@ void Han::LoadPlane(const std::string& planeCode, bool ignoreCamera) {
     found->second->SetActive(true);
     if (CameraCloseUp::Exist())
         CameraCloseUp::Inst()->focusPlane = found->second;
-    // PENDING(hangar/decorations): PlanePendantMgr detaches the last plane's weapons and mounts this one's
+    if (auto* keeper = found->second->GetComponent<PlayerPlaneTemplateHierarchyKeeper>()) {
+        keeper->PlaneCode = planeCode;
+        PlanePendantMgr::InstAC()->ShowOn(keeper);
+    }
     auto local = ProfileMgr::LocalUserProfile();
     if (local && local->IsNewUnlockPlane(planeCode))
         SGData::Put("newPlaneFlag", engine::Value(true));

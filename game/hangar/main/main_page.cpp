@@ -1,5 +1,7 @@
 #include "game/hangar/main/main_page.h"
 
+#include "game/chests/battle_chest_profile.h"
+
 #include "engine/input/gestures/gesture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
@@ -72,7 +74,7 @@ void MainPage::OnCreate() {
     }
     _privatePlaneCategoryList.OnItemSelect.Add({this, &MainPage::OnCategorySelected});
     _privatePageIdxDots.OnItemSelect.Add({this, &MainPage::OnDotSelected});
-    // PENDING(hangar/refit): RefreshOwnWeapons, so that weapons owned at start are never announced as new
+    RefreshOwnWeapons();
 }
 
 void MainPage::OnBringIn() {
@@ -103,7 +105,9 @@ void MainPage::OnFinishBringIn() {
         !Zarn::SGData::HasKey("DirectEnterChampionsLeague", Zarn::SGData::DataScope::Game)) {
         const engine::Value chest = Zarn::SGData::Pop("newChestFlag", Zarn::SGData::DataScope::Game);
         if (chest.IsNumber() && chest.ToInt64() > 0) {
-            // PENDING(chests): show the tip page "PopPage_ChestAnim" with "chestId"
+            PageParam param;
+            param.Set("chestId", engine::Value(static_cast<std::int32_t>(chest.ToInt64())));
+            PageMgr::ShowTipPage("PopPage_ChestAnim", &param);
         }
     }
     const engine::Value shown = Zarn::SGData::Pop("@ShowPlaneCode");
@@ -161,7 +165,7 @@ void MainPage::OnChangePlane(std::string code) {
 }
 
 void MainPage::InvokePerSec() {
-    // PENDING(chests): Unlocking = BattleChestProfile.IsAnyOneCountingDown
+    _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);
@@ -419,6 +423,19 @@ engine::Routine MainPage::ScaleDotAnim(std::shared_ptr<IdxDotModel> dot) {
     }
 }
 
+void MainPage::RefreshOwnWeapons() {
+    auto weapons = ProfileMgr::Get<Zarn::WeaponProfile>();
+    _ownCannons = weapons->GetOwnWeapons(Zarn::WeaponType::Cannon);
+    _ownMissiles = weapons->GetOwnWeapons(Zarn::WeaponType::Missile);
+}
+
+void MainPage::ClickWeapon(const engine::ValueList& param) {
+    if (param.Empty())
+        return;
+    auto pageParam = ZarnGUI::PageParam::Hash("activeIndex", param[0].ToInt32());
+    PageMgr::ShowBasePage("Main_Weapon", pageParam.get());
+}
+
 void MainPage::RefreshWeapon() {
     auto weapons = ProfileMgr::Get<Zarn::WeaponProfile>();
     auto prices = Zarn::CfgDataCollection::GetTextCfg<Zarn::WeaponPriceCfgData>();
@@ -508,6 +525,10 @@ void MainPage::OnTapPlaneInfo() {
     PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
 }
 
+void MainPage::OnTapSetting() {
+    PageMgr::ShowPopPage("PopPage_SettingPage");
+}
+
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {
@@ -529,6 +550,10 @@ void MainPage::OnDoubleTapEvt(engine::TapGesture& gesture) {
         return;
     if (PageHepler::IsMainPageActiveAndNoBeCover() && Zarn::CameraCloseUp::Exist())
         Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void MainPage::OnTapChest() {
+    PageMgr::ShowPopPage("PopPage_Chest");
 }
 
 void MainPage::OnTapCamera() {

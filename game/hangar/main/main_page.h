@@ -84,6 +84,12 @@ public:
     void SetPlaneAndCategoryAndState(const std::string& planeName);
     PlaneState GetPlaneState(const std::string& planeName);
     void RefreshWeapon();
+    /// Remembers the cannons and missiles owned now, so that none of them is announced as new.
+    void RefreshOwnWeapons();
+    /// The weapon page on the tab the argument names (1 missiles, 2 cannons, 3 premiums).
+    void ClickWeapon(const engine::ValueList& param);
+    void OnTapMissile() { ClickWeapon(engine::ValueList{engine::Value(1)}); }
+    void OnTapCannon() { ClickWeapon(engine::ValueList{engine::Value(2)}); }
     void RefreshAttr();
     void RefreshDots();
     void RefreshPlaneCategory();
@@ -101,10 +107,15 @@ public:
 
     // Entries.
     void OnTapPlaneInfo();
+    void OnTapSetting();
     void ShowBuyPlanePage();
     void ShowPlaneLockedPage();
     void OnTapCamera();
     void OnTapMap();
+    /// The chest slots page.
+    void OnTapChest();
+    /// Some chest's unlock timer is running.
+    bool Unlocking() const { return _privateUnlockingProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -129,6 +140,7 @@ private:
     Zarn::FloatProperty _privateExpProgressProperty;
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::BoolProperty _privateShowMaintainProperty;
+    Zarn::BoolProperty _privateUnlockingProperty;
     Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
     Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
     Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;
@@ -160,6 +172,8 @@ private:
     Zarn::BoolProperty _privateCannonAdvanceProperty;
 
     std::vector<std::string> _categoryPlanes;
+    std::vector<std::string> _ownCannons;
+    std::vector<std::string> _ownMissiles;
     std::int32_t currentDotIdx = 0;
     std::int32_t _lastThemeStatus = 0;
     bool _themeCountdown = false;

@@ -4,6 +4,7 @@
 #include "game/core/data/regex_pools.h"
 #include "game/core/utils/utils.h"
 #include "game/data/local/sg_data.h"
+#include "game/hangar/settings/setting_settings.h"
 #include "game/net/account/account_login_type_mgr.h"
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
@@ -107,7 +108,7 @@ void PopPage_AccountBinding::BindingCallback(const Zarn::AccountResult& result) 
         Zarn::Client::Request("BindAccount", {engine::Value(UserNameIsPhone() ? 1 : 0), engine::Value(UserName())}),
         {});
     Zarn::SGData::Put("BindAccNow", engine::Value(true), Zarn::SGData::DataScope::Game);
-    // PENDING(settings): Setting_Settings.UpdateBidingButton on the settings tab of the scene
+    ZarnGUI::Setting_Settings::UpdateShownBidingButton();
     Zarn::LoginHelper::CallLevel1AccountLoginSuccess();
 }
 

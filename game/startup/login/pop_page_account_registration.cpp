@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "game/core/utils/utils.h"
 #include "game/data/local/sg_data.h"
+#include "game/hangar/settings/setting_settings.h"
 #include "game/net/account/account_login_type_mgr.h"
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
@@ -178,7 +179,7 @@ bool PopPage_AccountRegistration::BindingCallback(const Zarn::AccountResult& res
     if (const auto hash = Zarn::Identifys::UserIdMd5())
         Zarn::AccountLoginTypeMgr::SetAccountBinded(*hash);
     Zarn::SGData::Put("BindAccNow", engine::Value(true), Zarn::SGData::DataScope::Game);
-    // PENDING(settings): Setting_Settings.UpdateBidingButton on the settings tab of the scene
+    ZarnGUI::Setting_Settings::UpdateShownBidingButton();
     Zarn::OfficialAccountRemeber::RememberSession(result.session);
     Zarn::OfficialAccountRemeber::RememberUserName(PhoneNum());
     Zarn::AsyncRPCExtensions::OnRequestCompleted(

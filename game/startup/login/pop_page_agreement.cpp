@@ -1,11 +1,21 @@
 #include "game/startup/login/pop_page_agreement.h"
 
+#include "engine/reflect/convert.h"
 #include "game/core/time/yielders.h"
 #include "game/core/utils/utils.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/net/account/account_login_type_mgr.h"
+#include "game/net/account/identifys.h"
+#include "game/net/account/official_account_remeber.h"
+#include "game/net/account/user_account_mgr.h"
+#include "game/startup/login/account_page_tips.h"
+#include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
+#include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
 
 #include <fmt/format.h>
 
@@ -191,12 +201,49 @@ void PopPage_Agreement::OnTapAgree() {
         break;
     case PageTyp::ConfirmUnregister:
         Hide(true);
-        // PENDING(settings): "PopPage_ReplaceAccountConfirmPage" with the player tag to type and the deletion request
+        ShowDeletionConfirm();
         break;
     default:
         Zarn::UserAgreementMgr::SetUserAgreed(true);
         Hide(true);
         break;
+    }
+}
+
+void PopPage_Agreement::ShowDeletionConfirm() {
+    const Zarn::UserProfile& user = Zarn::UserProfile::Inst();
+    const engine::Ref<PopPage_Agreement> self(this);
+    auto param = PageParam::Hash(
+        "msg",
+        Zarn::LanguageManager::GetValue("DeleteAccountConfirmMsg", user.UserAlias(), user.PlayerTag(), user.Level()),
+        "tip", Zarn::LanguageManager::GetValue("InputPlayerTagTip"), "handle",
+        engine::ToValue(engine::Delegate<void()>([self] {
+            if (self)
+                self->SendDeletion();
+        })),
+        "keyCode", user.PlayerTag(), "title", "DeleteAccountWarning", "wrongTips", "WrongPlayerTagTip");
+    PageMgr::ShowPopPage("PopPage_ReplaceAccountConfirmPage", param.get());
+}
+
+void PopPage_Agreement::SendDeletion() {
+    const std::string userId = Zarn::Identifys::UserId().value_or(std::string());
+    const engine::Ref<PopPage_Agreement> self(this);
+    auto done = [self](const Zarn::AccountResult& result) {
+        if (!result.Success()) {
+            if (self)
+                self->Hide(true);
+            TipsMgr::Inst()->Create("UnregisterAccountFailed", kAccountTipWhite);
+            return;
+        }
+        DialogPage::Show("Tip", "UnregisterSuccess", "", "Quit", DialogPage::Handler([] { Zarn::Utils::QuitGame(); }),
+                         false, false);
+    };
+    if (Zarn::AccountLoginTypeMgr::GetLoginType() == Zarn::AccountLoginType::Official) {
+        Zarn::LoginHelper::UserAccountMgr().UnregisterOfficialAccount(
+            Zarn::OfficialAccountRemeber::GetSession().value_or(std::string()), userId, done);
+    } else if (!Zarn::Identifys::ThirdPart().empty() && !Zarn::Identifys::ThirdPartAccountId().empty()) {
+        Zarn::LoginHelper::UserAccountMgr().UnregisterThirdPartAccount(Zarn::Identifys::ThirdPartAccountId(),
+                                                                       Zarn::Identifys::ThirdPart(), userId, done);
     }
 }
 

@@ -56,6 +56,10 @@ protected:
 private:
     void StartProgressiveDisplay();
     void AppendSlice();
+    /// The type-to-confirm page, with the deletion as its action.
+    void ShowDeletionConfirm();
+    /// Deletes the account at the account service by the way the player signed in.
+    void SendDeletion();
     engine::Routine CoolDownRefresh();
 
     Zarn::Property<std::string> _privateTitleProperty;

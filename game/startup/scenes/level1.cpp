@@ -1,5 +1,7 @@
 #include "game/startup/scenes/level1.h"
+
 #include "game/audio/bgm_controller.h"
+#include "game/net/anti_addiction_mgr.h"
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -227,7 +229,7 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     // PENDING(data): LocalSettings.VersionUpgrade when the version that ran before is earlier than 2.7.0
     if (_loadingPage)
         _loadingPage->StopLoadProgress();
-    // PENDING(net): AntiAddictionMgr.Check, the real-name registration and play-time hold
+    co_await AntiAddictionMgr::Inst()->Check();
     if (_loadingPage)
         _loadingPage->ResumeLoadProgress();
     ProfileMgr::LocalUserProfile()->ImportLocalUserData();

@@ -58,6 +58,29 @@ TEST(Json, MalformedInputThrowsWithOffset) {
     EXPECT_THROW(Json::Parse(std::string(100000, '[')), engine::FormatError);
 }
 
+TEST(Json, ReadsNumbersExactly) {
+    // A zero with an exponent once tripped the reader's own number code; reals are read to the
+    // nearest double, what is below the smallest one is zero, and integers past 64 bits are reals.
+    const std::pair<const char*, double> reals[] = {
+        {"0e300", 0.0},
+        {"-0e-5", -0.0},
+        {"1e-400", 0.0},
+        {"0.1", 0.1},
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"18446744073709551616", 18446744073709551616.0},
+    };
+    for (const auto& [text, expected] : reals) {
+        const Value v = Json::Parse(text);
+        ASSERT_EQ(v.Type(), ValueType::Double) << text;
+        EXPECT_EQ(v.Get<double>(), expected) << text;
+        EXPECT_EQ(std::signbit(v.Get<double>()), std::signbit(expected)) << text;
+    }
+    EXPECT_EQ(Json::Parse("-0").Type(), ValueType::Int64);
+    EXPECT_THROW(Json::Parse("1e400"), engine::FormatError);
+    EXPECT_THROW(Json::Parse("-1.8e308"), engine::FormatError);
+}
+
 TEST(Json, RoundTrips) {
     const char* cases[] = {
         R"({"b":1,"a":[1.5,-0.0,1e+300,5e-324,0.1,123456789012345680.0],"c":{"d":null,"e":"\u00e9"}})",

@@ -1,6 +1,7 @@
 #include "game/ui/pages/i18n/setting_language.h"
 
 #include "game/audio/units_audio_helper.h"
+#include "game/hangar/settings/pop_page_setting_page.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -43,8 +44,9 @@ void Setting_Language::OnBringIn() {
     int index = 0;
     for (const auto& [language, name] : Zarn::LanguageManager::SupportedLanguages())
         Zarn::UIBindingHelper::GetItem(index++, StandardModel->LanguageItemList())->SetUp(language, name);
-    // PENDING(hangar): hand the settings page (ParentPage) its back action through SetFuncBack, which
-    // re-runs its bring-in and shows its active tab again
+    // The way back from the languages is the settings pop-up's own view.
+    if (auto* settings = dynamic_cast<PopPage_SettingPage*>(ParentPage.Get()))
+        settings->SetFuncBack(PopPage_SettingPage::BackAction(settings, &PopPage_SettingPage::ShowActiveTab));
 }
 
 } // namespace ZarnGUI

@@ -10,6 +10,7 @@
 #include "game/core/base/messenger.h"
 #include "game/data/local/sg_data.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
 
 #include <algorithm>
@@ -364,7 +365,8 @@ engine::Routine ViewMapController::ReturnFromBattle() {
     const std::int32_t chest = SGData::PopInt("newChestFlag", 0, SGData::DataScope::Game);
     if (chest >= 1) {
         co_await engine::WaitWhile{[this] { return isTweeningOrthographicSize; }};
-        // PENDING(chests): the tip page "PopPage_ChestAnim" with "chestId" and "posId"
+        auto param = ZarnGUI::PageParam::Hash("chestId", chest, "posId", posId);
+        ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestAnim", param.get());
     }
 }
 

@@ -169,6 +169,10 @@ void MapUIPage::OnTapTipExp() {
     BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
 }
 
+void MapUIPage::ClickChest() {
+    PageMgr::ShowPopPage("PopPage_Chest");
+}
+
 void MapUIPage::ClickBack() {
     Zarn::Messenger<bool>::Broadcast("CloseMapDialogMsg", false);
     // PENDING(audio): BGMController.RecoverMainMenuVolume

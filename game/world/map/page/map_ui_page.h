@@ -30,6 +30,7 @@ public:
     bool IsEntryRunning() const { return delayPopMsgRoutine.IsRunning(); }
 
     void ClickBack();
+    void ClickChest();
     void OnTapExpTip();
     void OnTapTipExp();
     void RefreshProfile();

@@ -114,7 +114,7 @@ TEST_F(ShippedTablesTest, EveryTableClassLoadsItsShippedFileWithoutAWarning) {
     }
     EXPECT_GE(loaded.size(), 40u);
     std::sort(unshipped.begin(), unshipped.end());
-    EXPECT_EQ(unshipped, (std::vector<std::string>{"etcUnitCoord", "map_airRaidCoord"}));
+    EXPECT_TRUE(unshipped.empty()) << unshipped.front();
 }
 
 } // namespace

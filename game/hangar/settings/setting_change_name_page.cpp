@@ -1,0 +1,41 @@
+#include "game/hangar/settings/setting_change_name_page.h"
+
+#include "engine/ui/input_field.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/ui/pages/i18n/input_filter.h"
+
+namespace ZarnGUI {
+
+void Setting_ChangeNamePage::OnCreate() {
+    engine::InputField* field = input.Get();
+    if (field == nullptr)
+        return;
+    field->SetCharacterLimit(Zarn::CfgDataCollection::GetMiscCfgData()->UserAliasCharacterLimit());
+    const engine::Ref<engine::InputField> ref(field);
+    field->OnValueChanged() += [ref](const std::string& text) {
+        engine::InputField* edited = ref.Get();
+        if (edited == nullptr)
+            return;
+        const std::string plain = Zarn::InputFilter::RemoveNewline(text).value_or(std::string());
+        if (plain != text)
+            edited->SetText(plain);
+    };
+}
+
+void Setting_ChangeNamePage::OnBringIn() {
+    StandardModel->Refresh();
+}
+
+void Setting_ChangeNamePage::OnFinishDismiss(bool destroyed) {
+    // PENDING(tutorial): complete the hangar guide's current step when it stands at KQ3_Han_SetName
+    AbstractPage::OnFinishDismiss(destroyed);
+}
+
+void Setting_ChangeNamePage::OnObjectDestroyed() {
+    if (engine::InputField* field = input.Get())
+        field->OnValueChanged().Clear();
+    AbstractPage::OnObjectDestroyed();
+}
+
+} // namespace ZarnGUI

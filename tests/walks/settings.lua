@@ -1,0 +1,276 @@
+-- The settings: music and sound, the language tab and its way back, the pilot's name, the
+-- controls and display, and the credits, all as they last after a restart; then the account:
+-- bind the guest to an e-mail account, switch to a second account (which keeps the device's
+-- sound settings and none of the first pilot's own), and ask to delete it.
+
+local Prefs = host.type("engine::Preferences")
+local LoginType = host.type("Zarn::AccountLoginTypeMgr")
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local function page_up(name)
+    return function() return visible(name) end
+end
+local function tip_shown(text)
+    return function() return exists(text) and visible(text) end
+end
+
+local settings = "PopPage_SettingPage/Frame/Panel/Body/"
+local rows = "Setting_Settings/Rows/"
+local custom = "Setting_Customize/Rows/"
+local alias_label = "MainPage/Top/Player/Alias"
+
+local function agree_once()
+    wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
+    wait(2)
+    tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+    wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
+               "the login notice")
+    wait(5.5)
+    tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+end
+
+local function enter_hangar()
+    wait_until(page_up("SelectServerPage"), 20, "the server page")
+    wait(1)
+    tap("SelectServerPage/Panel/Enter")
+    wait_until(page_up("MainPage"), 40, "the hangar's main page")
+    wait_until(function() return text_of(alias_label) ~= "" end, 10, "the pilot's name")
+    wait(1)
+end
+
+local function guest_sign_in()
+    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
+    wait(1)
+    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+    wait(1)
+    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
+    enter_hangar()
+end
+
+local function open_settings()
+    tap("MainPage/Right/Btns/Btn_Setting")
+    wait_until(page_up("Setting_Settings"), 5, "the settings tab")
+    wait(0.5)
+end
+
+local function close_settings()
+    tap(settings .. "Close")
+    wait_until(function() return not visible("PopPage_SettingPage") end, 5, "the settings closed")
+    wait(0.5)
+end
+
+local function state_of(row)
+    return text_of(rows .. row .. "/Switch/State")
+end
+
+local function selected(choice)
+    return visible(custom .. choice .. "/Mark")
+end
+
+-- The newest mail of the outbox to that address.
+local function last_mail(to)
+    local found = nil
+    for _, message in ipairs(outbox()) do
+        if message.kind == "mail" and message.to == to then found = message end
+    end
+    assert(found, "the account service mailed " .. to)
+    return found
+end
+
+launch_game()
+agree_once()
+guest_sign_in()
+local first_alias = text_of(alias_label)
+
+-- Music and sound switch at once and say so.
+open_settings()
+shot("settings")
+assert(state_of("Music") == "On" and state_of("Sound") == "On", "music and sound start on")
+assert(not visible(settings .. "Return"), "the return button hides while there is no way back")
+tap(rows .. "Music/Switch")
+wait(0.3)
+tap(rows .. "Sound/Switch")
+wait(0.3)
+assert(state_of("Music") == "Off" and state_of("Sound") == "Off", "both switches are off")
+assert(Prefs.GetInt("MusicOn", 1) == 0 and Prefs.GetInt("SoundOn", 1) == 0, "the switches are stored")
+
+-- The language tab opens inside the pop-up, and its return button leads back.
+assert(text_of(rows .. "Language/Control") == "English", "the language row names the current language")
+tap(rows .. "Language/Control")
+wait_until(page_up("Setting_Language"), 5, "the language tab")
+wait(0.5)
+assert(visible(settings .. "Return"), "the language tab leaves a way back")
+shot("language_tab")
+tap(settings .. "Return")
+wait_until(page_up("Setting_Settings"), 5, "the settings tab again")
+wait(0.5)
+assert(not visible(settings .. "Return"), "the way back is used up")
+
+-- Renaming: a blank name is refused, a new one is confirmed, the first rename is free.
+tap(rows .. "ChangeName/Control")
+wait_until(page_up("Setting_ChangeNamePage"), 5, "the naming page")
+wait(0.5)
+assert(text_of("Setting_ChangeNamePage/Frame/Panel/Body/Msg") == "Your first rename is free.", "the first rename is free")
+tap("Setting_ChangeNamePage/Frame/Panel/Body/Name")
+type("   ")
+tap("Setting_ChangeNamePage/Frame/Panel/Body/Actions/Ok")
+wait_until(tip_shown("Please enter a name."), 3, "the empty name tip")
+component("Setting_ChangeNamePage/Frame/Panel/Body/Name", "engine::InputField"):SetText("")
+tap("Setting_ChangeNamePage/Frame/Panel/Body/Name")
+type("Red Baron")
+wait(0.6)
+shot("naming")
+tap("Setting_ChangeNamePage/Frame/Panel/Body/Actions/Ok")
+wait_until(page_up("ConfirmPage"), 5, "the name confirmation")
+wait(0.5)
+shot("naming_confirm")
+tap("ConfirmPage/Frame/Panel/Body/One/Center")
+wait_until(function() return text_of(alias_label) == "Red Baron" end, 10, "the new name on the hangar")
+assert(first_alias ~= "Red Baron")
+
+-- The controls and display tab: choices are stored as the tab goes.
+tap(settings .. "Tabs/Tab1")
+wait_until(page_up("Setting_Customize"), 5, "the controls tab")
+wait(0.5)
+assert(selected("Swipe/Choices/Swipe1") and selected("FPS/Choices/FPS0"), "a drag turns the view and 30 fps at first")
+tap(custom .. "Swipe/Choices/Swipe0")
+tap(custom .. "Cobra/Switch")
+wait(0.3)
+tap(custom .. "Quality/Choices/Pic2")
+wait(0.3)
+tap(custom .. "FPS/Choices/FPS1")
+wait_until(page_up("ConfirmPage"), 5, "the frame rate question")
+wait(0.5)
+tap("ConfirmPage/Frame/Panel/Body/Two/Left")
+wait(0.5)
+assert(selected("FPS/Choices/FPS0"), "Cancel keeps the former frame rate")
+tap(custom .. "FPS/Choices/FPS1")
+wait_until(page_up("ConfirmPage"), 5, "the frame rate question again")
+wait(0.5)
+tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait(0.5)
+assert(selected("FPS/Choices/FPS1"), "OK takes 60 fps")
+shot("controls_tab")
+tap(settings .. "Tabs/Tab0")
+wait_until(page_up("Setting_Settings"), 5, "the settings tab after the controls")
+assert(Prefs.GetInt("FPSQuality", 0) == 1, "the frame rate is stored when the tab goes")
+
+-- The credits scroll up and close with a tap.
+tap(rows .. "More/Credits")
+wait_until(page_up("PopPage_CreditPage"), 5, "the credits")
+wait(4)
+shot("credits")
+assert(text_of("PopPage_CreditPage/Mask/Label"):find("CLOUDWING ARENA", 1, true), "the credits text")
+tap("PopPage_CreditPage/Backdrop")
+wait_until(function() return not visible("PopPage_CreditPage") end, 5, "the credits closed")
+close_settings()
+
+-- Everything lasts after a restart. (No pictures from here on: drawing after a restart of the
+-- client within one process crashes the software renderer.)
+restart()
+guest_sign_in()
+assert(text_of(alias_label) == "Red Baron", "the name lasts")
+open_settings()
+assert(state_of("Music") == "Off" and state_of("Sound") == "Off", "the switches last")
+tap(settings .. "Tabs/Tab1")
+wait_until(page_up("Setting_Customize"), 5, "the controls tab after the restart")
+wait(0.5)
+assert(selected("Swipe/Choices/Swipe0") and selected("FPS/Choices/FPS1") and selected("Quality/Choices/Pic2"),
+       "the controls and display choices last")
+assert(text_of(custom .. "Cobra/Switch/State") == "On", "the Cobra stays forbidden")
+tap(settings .. "Tabs/Tab0")
+wait_until(page_up("Setting_Settings"), 5, "the settings tab")
+wait(0.5)
+
+-- Binding the guest to a new e-mail account from the settings.
+local mail = "settings.walk@example.com"
+local password = "skyward7"
+assert(visible(rows .. "Account/Binding"), "a guest is offered the binding")
+assert(not visible(rows .. "Account/SwitchAccount"), "a guest has no account to switch from")
+tap(rows .. "Account/Binding")
+wait_until(page_up("PopPage_AccountBinding"), 10, "the binding page")
+wait(1)
+tap("PopPage_AccountBinding/Frame/Panel/Body/Register")
+wait_until(page_up("PopPage_MailSignUp"), 10, "the sign-up page")
+component("PopPage_MailSignUp", "ZarnGUI::PopPage_MailSignUp"):SetUserName(mail)
+component("PopPage_MailSignUp", "ZarnGUI::PopPage_MailSignUp"):SetPassword(password)
+tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
+wait_until(page_up("PopPage_MailAccountTip"), 10, "the verification notice")
+assert(open_link(last_mail(mail).link).status == 200, "the verification link is accepted")
+tap("PopPage_MailAccountTip/Frame/Panel/Body/Actions/Back")
+wait(1)
+if not visible("PopPage_AccountBinding") then
+    open_settings()
+    tap(rows .. "Account/Binding")
+    wait_until(page_up("PopPage_AccountBinding"), 10, "the binding page again")
+end
+wait(1)
+local binding = component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding")
+binding:SetUserName(mail)
+binding:SetPassword(password)
+tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
+wait_until(tip_shown("Account bound. Your pilot is safe!"), 10, "the binding tip")
+if not visible("Setting_Settings") then open_settings() end
+wait(0.5)
+assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")
+assert(not visible(rows .. "Account/Binding"), "a bound account is not offered the binding")
+assert(not visible(rows .. "Account/SwitchAccount"), "no switch while the binding is fresh")
+close_settings()
+
+-- After a restart the bound account may be switched: a second e-mail account signs up.
+restart()
+wait_until(page_up("SelectServerPage"), 40, "the server page of the bound account")
+enter_hangar()
+assert(text_of(alias_label) == "Red Baron", "the bound account is the same pilot")
+open_settings()
+assert(visible(rows .. "Account/SwitchAccount"), "a bound account can be switched")
+tap(rows .. "Account/SwitchAccount")
+wait_until(page_up("PopPage_AccountLogin"), 40, "the login page after switching")
+wait(1)
+local second = "second.pilot@example.com"
+tap("PopPage_AccountLogin/Frame/Panel/Body/Register")
+wait_until(page_up("PopPage_MailSignUp"), 10, "the sign-up page for a second account")
+component("PopPage_MailSignUp", "ZarnGUI::PopPage_MailSignUp"):SetUserName(second)
+component("PopPage_MailSignUp", "ZarnGUI::PopPage_MailSignUp"):SetPassword(password)
+tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
+wait_until(page_up("PopPage_MailAccountTip"), 10, "the second verification notice")
+assert(open_link(last_mail(second).link).status == 200, "the second verification link is accepted")
+tap("PopPage_MailAccountTip/Frame/Panel/Body/Actions/Back")
+wait_until(page_up("PopPage_AccountLogin"), 10, "the login page for the second account")
+local login = component("PopPage_AccountLogin", "ZarnGUI::PopPage_AccountLogin")
+login:SetUserName(second)
+login:SetPassword(password)
+tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
+enter_hangar()
+assert(text_of(alias_label) ~= "Red Baron", "the second account is another pilot")
+open_settings()
+assert(state_of("Music") == "Off" and state_of("Sound") == "Off", "the sound switches are the device's")
+tap(settings .. "Tabs/Tab1")
+wait_until(page_up("Setting_Customize"), 5, "the second pilot's controls")
+wait(0.5)
+assert(selected("Swipe/Choices/Swipe1"), "the first pilot's swipe choice is not the second's")
+assert(text_of(custom .. "Cobra/Switch/State") == "Off", "the first pilot's Cobra choice is not the second's")
+tap(settings .. "Tabs/Tab0")
+wait_until(page_up("Setting_Settings"), 5, "the settings tab of the second pilot")
+wait(0.5)
+
+-- Deleting the account: the warning, the conditions, the player tag typed, the account service.
+tap(rows .. "Account/DeleteAccount")
+wait_until(page_up("ConfirmPage"), 5, "the deletion warning")
+wait(0.5)
+tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait_until(page_up("PopPage_Agreement"), 5, "the deletion conditions")
+wait(1)
+tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+wait(1)
+tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+wait_until(page_up("PopPage_ReplaceAccountConfirmPage"), 5, "the player tag question")
+wait(0.5)
+local tag = host.type("Zarn::UserProfile").Inst():PlayerTag()
+component("PopPage_ReplaceAccountConfirmPage", "ZarnGUI::PopPage_ReplaceAccountConfirmPage"):SetInputCode(tag)
+wait(0.5)
+tap("PopPage_ReplaceAccountConfirmPage/Frame/Panel/Body/Actions/Ok")
+wait_until(function() return visible("ConfirmPage") and text_of("ConfirmPage/Frame/Panel/Body/Message")
+                                                          :find("deleted", 1, true) end, 10, "the deletion's answer")
