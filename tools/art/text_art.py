@@ -369,7 +369,7 @@ GLYPHS = {
 }
 
 
-def badge_layers(fill, ink, glyph):
+def map_badge_layers(fill, ink, glyph):
     # A round badge with a rim and a line glyph struck on it.
     if glyph not in GLYPHS:
         raise SystemExit(f"unknown badge glyph {glyph}")
@@ -391,9 +391,9 @@ def badge_layers(fill, ink, glyph):
 SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
-# The campaign map's pictures; "base" and "badge" take their variant as a third word.
-SPRITE_KINDS.update({"terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers, "base": base_layers,
-                     "badge": badge_layers})
+# The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.
+SPRITE_KINDS.update({"terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers, "mapbase": base_layers,
+                     "mapbadge": map_badge_layers})
 # Large pictures drawn with one sample a pixel, as supersampling them would take minutes.
 SINGLE_SAMPLE_KINDS = {"terrain"}
 
