@@ -332,6 +332,7 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         Say("start the local server again");
         d->StartServer();
         return Value();
+    });
     set("set_server_clock", [d](Args args) {
         if (!d->ServerRunning())
             throw WalkFailure("set_server_clock needs the local server");
