@@ -189,8 +189,11 @@ void Setting_DeviceLink::UpdateSecurityCode(const std::string& code, double effe
     _privateSecurityCodeProperty.SetValue(shown);
     _effectiveTime = effectiveTime;
     CancelInvoke(kCountDown);
+    CountDown();
+    if (Step() != 4)
+        return;
     const engine::Ref<Setting_DeviceLink> self(this);
-    InvokeRepeating(kCountDown, 0.0f, 1.0f, [self] {
+    InvokeRepeating(kCountDown, 1.0f, 1.0f, [self] {
         if (self)
             self->CountDown();
     });

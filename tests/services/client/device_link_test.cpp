@@ -137,14 +137,20 @@ TEST_F(DeviceLink, AnOldDeviceShowsTheServersCodeAndANewDeviceLinksWithIt) {
     EXPECT_EQ(shown[4], ' ');
     EXPECT_EQ(shown[9], ' ');
     EXPECT_EQ(_settings->BackCount(), 0u) << "showing a code empties the back stack";
-    EXPECT_EQ(tab.EffectiveTimeStr(), "10:00");
-    RunFor(2.1);
-    EXPECT_LT(tab.EffectiveTime(), 600) << "the countdown runs each second";
+    // Ten minutes, shown at once; the server's clock has moved on a fraction of a second.
+    const int first = tab.EffectiveTime();
+    EXPECT_TRUE(first == 600 || first == 599) << first;
+    EXPECT_EQ(tab.EffectiveTimeStr(), first == 600 ? "10:00" : "09:59");
+    clock.Advance(2.0);
+    RunFor(1.1);
+    EXPECT_LE(tab.EffectiveTime(), first - 2) << "the countdown runs each second";
 
     std::string code = shown;
     std::erase(code, ' ');
 
     // The new device: another platform, its own guest.
+    _settings->OnTapClose();
+    RunFor(0.5);
     Zarn::GameConfig::SetPlatform(Zarn::Platform::Amazon);
     SignedInSocial amazon("amzn-new-device");
     Zarn::SocialManager::Inst().SetSocial(&amazon);
