@@ -13,11 +13,37 @@ namespace {
 
 RenderContext* gCurrent = nullptr;
 
+// The window and context outlive a closed RenderContext, so that a program opened again in the
+// same process (a restart) draws with the textures, buffers and shaders that earlier code keeps
+// in static caches; they belong to this one context and would be stale names in a new one.
+struct KeptSurface {
+    SDL_Window* window = nullptr;
+    void* glContext = nullptr;
+    bool headless = false;
+};
+KeptSurface gKept;
+
 } // namespace
 
 RenderContext::RenderContext(const RenderContextOptions& options) : _headless(options.headless) {
     if (gCurrent)
         throw InvalidOperationError("a render context is already open");
+    if (gKept.window != nullptr && gKept.headless == _headless) {
+        _window = gKept.window;
+        _glContext = gKept.glContext;
+        SDL_GL_MakeCurrent(_window, _glContext);
+        SDL_SetWindowSize(_window, options.width, options.height);
+        SDL_GL_SetSwapInterval(options.vsync && !_headless ? 1 : 0);
+        gCurrent = this;
+        RefreshSize();
+        return;
+    }
+    if (gKept.window != nullptr) {
+        SDL_GL_DeleteContext(gKept.glContext);
+        SDL_DestroyWindow(gKept.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        gKept = {};
+    }
     if (_headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -65,9 +91,7 @@ RenderContext::RenderContext(const RenderContextOptions& options) : _headless(op
 
 RenderContext::~RenderContext() {
     gCurrent = nullptr;
-    SDL_GL_DeleteContext(_glContext);
-    SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gKept = {_window, _glContext, _headless};
 }
 
 RenderContext* RenderContext::Current() {

@@ -3,6 +3,7 @@
 #include "game/chests/battle_chest_profile.h"
 #include "game/chests/pages/pop_page_chest_open.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include "engine/reflect/convert.h"
@@ -36,6 +37,13 @@ void ChestWorkflows::Workflow_OpenBattleChest(const std::string& slotId, bool us
     if (chest == nullptr)
         return;
     Workflow_OpenChestReward(chest->chestId, [slotId, useKey] { BattleChestProfile::OpenChest(slotId, useKey); }, {});
+}
+
+void ChestWorkflows::CallChestBubble(std::int32_t chestId, std::int32_t leagueLevel,
+                                     ZarnGUI::BubbleDirection direction) {
+    // PENDING(social): a league level of -1 stands for the rank of the player's medals
+    auto param = ZarnGUI::PageParam::Hash("ChestId", chestId, "LeagueLevel", leagueLevel);
+    ZarnGUI::BubbleManager::Inst()->Show("ChestBubble", direction, param.get());
 }
 
 } // namespace Zarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/delegate.h"
+#include "game/ui/pages/bubble_direction.h"
 
 #include "game/chests/reward_content_item.h"
 
@@ -22,6 +23,9 @@ public:
     static void Workflow_ShowRewardBalance(const RewardList& content, Action closeAction);
     /// Opens the slot's chest (with keys or not) under the opening page.
     static void Workflow_OpenBattleChest(const std::string& slotId, bool useKey);
+    /// What a chest of a league holds, in the chest bubble beside the element just tapped.
+    static void CallChestBubble(std::int32_t chestId, std::int32_t leagueLevel,
+                                ZarnGUI::BubbleDirection direction = ZarnGUI::BubbleDirection::Bottom);
 };
 
 } // namespace Zarn

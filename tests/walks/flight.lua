@@ -5,6 +5,9 @@
 -- will do; the enemy is a plane that nobody flies, moved by the walk.
 
 -- Offline, as the campaign: the message bridge applies hits at once on the registry's units.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local records = dofile(here .. "lib/plane_records.lua")
+
 host.type("engine::RelayClient").SetOfflineMode(true)
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
@@ -42,37 +45,10 @@ local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/pla
 local model = host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 root:SetPosition({ x = 0, y = 600, z = -1200 })
 
-local property = host.new("Zarn::PlaneProperty")
-property.OriginalHP = 1000
-property.MaxEnergy = 100
-property.EnergyAddPerSec = 8
-property.NormalSpeed = 200
-property.MaxSpeed = 320
-property.MinSpeed = 120
-property.RotateSpeed = 45
-property.Acceleration = 1
-local cannon = host.new("Zarn::CannonProperty")
-cannon:SetWeaponId(7)
-cannon:SetDistance(1500)
-cannon.Damage = 10
-cannon.ColliderSize = 2
-cannon.Speed = 1500
-cannon.Count = 2000
-cannon.HotTime = 3
-cannon.ColdTime = 2
-cannon.SparkInterval = 0.1
-local missile = host.new("Zarn::MissileProperty")
-missile:SetWeaponId(1)
-missile.Count = 10
-missile.ReloadTime = 5
-missile.Damage = 400
-missile.ColliderSize = 5
-missile.Speed = 420
-missile.SpeedUp = 300
-missile.LockTime = 1.5
-missile:SetLockDistance(1500)
-missile.TraceAbility = 40
-missile.ParamY = 2000
+local property, cannon, missile = records(nil, nil, {
+    Damage = 400, ColliderSize = 5, Speed = 420, SpeedUp = 300, LockTime = 1.5, LockDistance = 1500,
+    TraceAbility = 40, ParamY = 2000,
+})
 
 local data = {}
 data[186] = 9   -- hash code
@@ -184,6 +160,36 @@ key_down("S")
 wait_until(function() local x = root:GetEulerAngles().x return x < 180 or x > 355 end, 6, "the nose coming down")
 key_up("S")
 wait(1.0)
+
+-- A horizontal roll to the left: the plane slides aside while it spins, the camera swings out and
+-- comes back behind it.
+local Operate = host.type("Zarn::FightOperateController").Instance()
+local rigAero = find("Player/CameraOffset/CameraAero"):GetTransform()
+local side = root:GetPosition()
+local right = root:Right()
+Operate:HoriRollLeft()
+wait(0.6)
+shot("horizontal_roll")
+assert(math.abs(rigAero:GetLocalPosition().x) > 5, "the camera swings out")
+wait_until(function() return not control.IsAerobatic and not control:AerobaticLastStep() end, 8, "the roll ending")
+local moved = root:GetPosition()
+local slide = (moved.x - side.x) * right.x + (moved.y - side.y) * right.y + (moved.z - side.z) * right.z
+assert(slide < -40, "the roll slid the plane to the left by " .. -slide)
+local back = rigAero:GetLocalPosition()
+assert(math.abs(back.x) + math.abs(back.z) < 0.05, "the camera is back behind the plane")
+
+-- The flip-flop: a half loop with a half roll at the top, and the plane flies back the way it came,
+-- the right way up; the camera swings round and returns.
+local ahead = root:Forward()
+Operate:BackRoll(true)
+wait(1.0)
+shot("flip_flop")
+wait_until(function() return not control.IsAerobatic and not control:AerobaticLastStep() end, 8, "the flip-flop ending")
+local now = root:Forward()
+assert(ahead.x * now.x + ahead.y * now.y + ahead.z * now.z < -0.8, "heading back the way it came")
+assert(root:Up().y > 0.8, "the right way up")
+assert(rig:GetParent() ~= nil, "the camera rides on the plane again")
+shot("flip_flop_done")
 
 -- Lock and kill: an enemy flies ahead, the locker takes it once it has stayed in view and range for
 -- the lock time, and a missile from the pylon chases it down, trailing smoke.

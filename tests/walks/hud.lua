@@ -4,6 +4,9 @@
 -- flies in and flashes; an enemy missile sets off the warning; a kill moves the status on and
 -- shows the gold and the kill feed. The HUD's own buttons fly the plane, through the hit test.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local records = dofile(here .. "lib/plane_records.lua")
+
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -66,29 +69,7 @@ local Model = host.type("engine::ModelAsset")
 local model = Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 root:SetPosition({ x = 0, y = 600, z = -1200 })
 
-local property = host.new("Zarn::PlaneProperty")
-property.OriginalHP = 1000
-property.MaxEnergy = 100
-property.EnergyAddPerSec = 8
-property.NormalSpeed = 200
-property.MaxSpeed = 320
-property.MinSpeed = 120
-property.RotateSpeed = 45
-property.Acceleration = 1
-local cannon = host.new("Zarn::CannonProperty")
-cannon:SetWeaponId(7)
-cannon:SetDistance(1500)
-cannon.Damage = 10
-cannon.ColliderSize = 2
-cannon.Speed = 1500
-cannon.Count = 2000
-cannon.HotTime = 3
-cannon.ColdTime = 2
-cannon.SparkInterval = 0.1
-local missile = host.new("Zarn::MissileProperty")
-missile:SetWeaponId(2)
-missile.Count = 10
-missile.ReloadTime = 5
+local property, cannon, missile = records(nil, nil, { WeaponId = 2 })
 local data = { [186] = 9, [37] = 2, [122] = property, [123] = cannon, [124] = missile, [126] = cannon,
                [125] = missile, [107] = "C01" }
 local action = comp(plane, "Zarn::PlayerPlaneAction")
@@ -226,6 +207,42 @@ wait(1.0)
 assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1/3", "the status counts the kill")
 wait_until(function() return TRM:GetTargetRect(21) == nil end, 2, "the dead enemy's frame freed")
 shot("kill_feed")
+
+-- Pause, then move the cannon in the layout editor and come back: the HUD's pause button stops the
+-- offline battle, the controls page leads to the editor, the moved and saved cannon stays where it
+-- was put, also when the settings are read again from storage, and the battle resumes.
+local TimeEx = host.type("Zarn::TimeEx")
+local RTU = host.type("engine::RectTransformUtility")
+tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+wait(0.4)
+assert(visible("PopPage_PausePage"), "the pause menu is up")
+assert(TimeEx.IsPaused(), "offline the battle waits")
+shot("pause_menu")
+tap("PopPage_PausePage/Frame/Panel/Body/Setting")
+wait(0.4)
+shot("control_page")
+tap("PopPage_ControlPage/Frame/Panel/Body/Keyposition")
+wait(0.5)
+assert(visible("KeyPositionPage"), "the layout editor is up")
+local mock = "KeyPositionPage/Mock/CannonBtn"
+tap(mock)
+local from = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
+drag(mock, { x = from.x - 330, y = from.y - 90 }, 0.6)
+wait(0.2)
+shot("layout_moved")
+local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
+assert(moved.x < from.x - 150, "the cannon moved left in the editor")
+tap("KeyPositionPage/Panel/Save")
+tap("KeyPositionPage/Panel/Close")
+wait(0.4)
+assert(not TimeEx.IsPaused(), "the battle runs again")
+assert(visible("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn"), "the HUD is back")
+-- Settings made afresh read the stored layout, as the next start of the game does.
+local stored = host.new("Zarn::LocalSettings"):GetCustomPosition("CannonBtn_Joystick")
+assert(stored ~= "-125, -140, 1", "the cannon's new place is stored: " .. stored)
+local cannonAt = RT.Of(find("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn")):GetAnchoredPosition()
+assert(cannonAt.x < -200, "the HUD's cannon sits where it was put (" .. cannonAt.x .. ")")
+shot("hud_after_layout")
 
 -- The same HUD at 4:3 and at 21:9.
 window_size(1024, 768)

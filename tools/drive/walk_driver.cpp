@@ -15,11 +15,17 @@
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
 #include "game/data/local/sg_data.h"
+#include "game/net/account/identifys.h"
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
+#include "services/game/chests/battle_chest_award.h"
+#include "services/game/game_call.h"
+#include "services/game/player_store.h"
+#include "services/net/http_message.h"
+#include "services/server_context.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +105,7 @@ Zarn::Services::CloudwingServer& WalkDriver::Server() {
         Zarn::Services::ServerOptions options;
         options.address = "127.0.0.1";
         options.port = _serverPort;
+        options.relayPort = 0;
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
@@ -128,6 +135,35 @@ void WalkDriver::LaunchGame() {
     Zarn::SealedSettings::OverrideHttp(Server().HttpBase());
     _launchGame = true;
     Start();
+}
+
+void WalkDriver::AdvanceServerClock(double seconds) {
+    _serverClock->Advance(static_cast<std::int64_t>(seconds * 1000.0));
+}
+
+std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std::int32_t count) {
+    const std::optional<std::string>& userId = Zarn::Identifys::UserId();
+    if (!userId || userId->empty())
+        throw WalkFailure("seed_account needs a signed-in client");
+    std::vector<std::int32_t> chests;
+    std::string error;
+    Server().RunOnServerThread([&] {
+        Zarn::Services::ServerContext& server = Server().Context();
+        auto player = server.Players().Find(*userId);
+        if (!player) {
+            error = "the server has no player " + *userId;
+            return;
+        }
+        const Zarn::Services::HttpRequest http;
+        Zarn::Services::GameCall call(server, http, "seed_account", {}, *userId);
+        call.SetPlayer(std::move(*player));
+        for (std::int32_t i = 0; i < count; ++i)
+            chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
+        server.Players().Save(call.Player());
+    });
+    if (!error.empty())
+        throw WalkFailure(error);
+    return chests;
 }
 
 void WalkDriver::Close() {

@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/scene/clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -72,6 +73,11 @@ public:
     void StartServer();
     /// How many clients the local server's realtime channel has logged in.
     std::size_t RealtimeOnlineCount() const;
+    /// Moves the local server's clock on; the client learns the new time from its next reply.
+    void AdvanceServerClock(double seconds);
+    /// Gives the signed-in client's account what `count` won battles of the mission bring into its
+    /// chest slots, on the server; the client sees them with its next login. Returns the chest ids.
+    std::vector<std::int32_t> SeedWonBattles(std::int32_t missionId, std::int32_t count);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Runs one frame.

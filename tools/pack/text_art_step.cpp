@@ -33,6 +33,7 @@ std::vector<std::string> TextArtStep::Register(GeneratorRegistry& registry, cons
                                                const fs::path& generated, const std::string& python) {
     const fs::path recipe = Recipe(content);
     const fs::path script = content.parent_path() / "tools" / "art" / "text_art.py";
+    const fs::path shapes = content.parent_path() / "tools" / "art" / "reward_art.py";
     if (!fs::exists(recipe) || !fs::exists(script))
         return {};
     std::vector<std::string> outputs{Atlas(generated).string()};
@@ -40,9 +41,9 @@ std::vector<std::string> TextArtStep::Register(GeneratorRegistry& registry, cons
         outputs.push_back(sprite.string());
     registry.Add({"text art",
                   {"env", "PYTHONDONTWRITEBYTECODE=1", python, script.string(), recipe.string(), generated.string()},
-                  {recipe.string(), script.string()},
+                  {recipe.string(), script.string(), shapes.string()},
                   std::move(outputs)});
-    return {recipe.string(), script.string()};
+    return {recipe.string(), script.string(), shapes.string()};
 }
 
 fs::path TextArtStep::Atlas(const fs::path& generated) {

@@ -1,13 +1,17 @@
 #include "game/battle/flight/aerobatics_manager.h"
 
 #include "game/battle/flight/aerobatic_climbout.h"
+#include "game/battle/flight/aerobatics/aerobatic_flip_flop.h"
+#include "game/battle/flight/aerobatics/aerobatic_horiz_roll.h"
 #include "game/battle/flight/base_aerobatics.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
 
 namespace Zarn {
 
-AerobaticsManager::AerobaticsManager() : climbout(std::make_unique<AerobaticClimbout>()) {}
+AerobaticsManager::AerobaticsManager()
+    : horizRoll(std::make_unique<AerobaticHorizRoll>()), flipFlop(std::make_unique<AerobaticFlipFlop>()),
+      climbout(std::make_unique<AerobaticClimbout>()) {}
 AerobaticsManager::~AerobaticsManager() = default;
 
 void AerobaticsManager::Init(ExecuteOrder& executeOrder) {

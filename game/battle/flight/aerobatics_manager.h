@@ -26,7 +26,6 @@ public:
 
 private:
     engine::Ref<PlayerControl5> playerControl;
-    // PENDING(battle/flight): the flip-flop and horizontal roll manoeuvres
     std::unique_ptr<BaseAerobatics> horizRoll;
     std::unique_ptr<BaseAerobatics> flipFlop;
     std::unique_ptr<BaseAerobatics> climbout;

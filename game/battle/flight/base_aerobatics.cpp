@@ -1,10 +1,12 @@
 #include "game/battle/flight/base_aerobatics.h"
 
 #include "engine/scene/transform.h"
+#include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/flight/aerobatic_type.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/core/base/messenger.h"
+#include "game/data/tables/cfg_data_collection.h"
 
 namespace Zarn {
 
@@ -20,11 +22,11 @@ void BaseAerobatics::Init(ExecuteOrder& order) {
     cameraAero = order.cameraAero;
     playerControl = order.playerControl;
     aerobaticControl = order.specialMove;
+    basicHorizRollTime = CfgDataCollection::GetEtcParamCfgData()->BaseAerobaticDuration();
     RefreshTimeScale();
 }
 
 void BaseAerobatics::RefreshTimeScale() {
-    // PENDING(battle/flight/ai): the three horizontal step times of the battle parameters
     const float dodge = executeOrder && executeOrder->playerPlaneAction
                             ? executeOrder->playerPlaneAction->PlaneProperty.DodgeMotionSpd
                             : 0.0f;
@@ -48,9 +50,6 @@ void BaseAerobatics::SendMsgEndingForTrail(int type, float timeLeft) {
 }
 
 void BaseAerobatics::SendMsgEndForTrail() {
-    if (isSendEndMsg)
-        return;
-    isSendEndMsg = true;
     Messenger<>::Broadcast("EndAero");
 }
 

@@ -22,6 +22,7 @@
 #include "game/battle/flight/speed_control.h"
 #include "game/battle/flight/touch_joy_stick.h"
 #include "game/battle/hud/hud_battle_state.h"
+#include "game/battle/hud/layout/custom_key_position_binding.h"
 #include "game/battle/hud/out_energy_animation.h"
 #include "game/battle/hud/text_manager.h"
 #include "game/battle/hud/tween_hud_panel_part.h"
@@ -173,7 +174,10 @@ std::optional<engine::Vector2> HUDPage::ControlScreenPosition(std::string_view c
 }
 
 void HUDPage::RefreshBtnPos() {
-    // PENDING(battle/hud/layout): CustomKeyPositionBinding.Setup places the controls from the saved layout
+    if (CustomKeyPositionBinding* binding = GetGameObject().GetComponent<CustomKeyPositionBinding>()) {
+        binding->UseDefaultLayout = IsInTutorial();
+        binding->Setup();
+    }
 }
 
 void HUDPage::OnSwitchOperationMode(bool isControlPad) {

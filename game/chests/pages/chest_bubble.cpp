@@ -12,8 +12,7 @@
 namespace ZarnGUI {
 
 void ChestBubble::OnBringIn() {
-    // PENDING(ui/pages): the bubble's placement by "direction" beside the tapped element
-    Param.TryPopGet<std::string>("direction");
+    AbstractBubble::OnBringIn();
     OnRefresh();
 }
 

@@ -5,7 +5,7 @@
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
-#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/abstract_bubble.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace ZarnGUI {
 /// What a chest of a league holds, in a bubble beside it: the ranges of gold and chips, its
 /// blueprints, those guaranteed by class, and whether a blueprint card may come. Rows that a
 /// chest does not fill are switched off, so the previous chest's rows never show.
-class ChestBubble : public AbstractPage {
+class ChestBubble : public AbstractBubble {
 public:
     Zarn::Collection<Infobar>& BubbleInfoItemList() { return _privateBubbleInfoItemList; }
     Zarn::Collection<LeastBpItem>& BlueprintItem() { return _privateBlueprintItem; }
@@ -28,7 +28,6 @@ public:
     void ClickPropInfo();
 
 protected:
-    void OnCreate() override {}
     void OnBringIn() override;
     void OnRefresh() override;
 

@@ -1,5 +1,6 @@
 #include "game/chests/pages/chest_item.h"
 
+#include "game/chests/chest_workflows.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -18,12 +19,7 @@ void ChestItem::SetUp(std::int32_t chestId, std::int32_t leagueLevel) {
 }
 
 void ChestItem::Click() {
-    // PENDING(ui/pages): the bubble placed below the item, and the league of the player's medals for -1
-    PageParam param;
-    param.Set("ChestId", engine::Value(_chestId));
-    param.Set("LeagueLevel", engine::Value(_leagueLevel));
-    param.Set("direction", engine::Value(std::string("bottom")));
-    PageMgr::ShowBubblePage("ChestBubble", &param);
+    Zarn::ChestWorkflows::CallChestBubble(_chestId, _leagueLevel, BubbleDirection::Bottom);
 }
 
 } // namespace ZarnGUI

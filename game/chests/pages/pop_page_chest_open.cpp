@@ -2,7 +2,12 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/convert.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/chests/reward_response_handler.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
@@ -46,7 +51,7 @@ void PopPage_ChestOpen::OnBringIn() {
         _gotResponse = false;
     }
     PlayChestAnimation();
-    // PENDING(audio): the UI sound "ChestDown"
+    Zarn::UnitsAudioHelper::PlayeUIClip("ChestDown");
 }
 
 void PopPage_ChestOpen::OnDismiss(bool destroyed) {
@@ -117,7 +122,46 @@ void PopPage_ChestOpen::ExitOnError() {
 }
 
 void PopPage_ChestOpen::PlayChestAnimation() {
-    // PENDING(chests): the chest's jump, turn, fade and growth from the page's layout
+    if (!chestImage)
+        return;
+    engine::Graphic* image = chestImage->GetGameObject().GetComponent<engine::Graphic>();
+    if (image == nullptr)
+        return;
+    engine::Transform* rect = &chestImage->GetTransform();
+    engine::Tweens::Kill(*rect);
+    engine::Tweens::Kill(*image);
+    chestImage->SetAnchoredPosition(positionFrom);
+    rect->SetLocalEulerAngles({0.0f, 0.0f, rotationFrom});
+    // The jump lands on whole units, so the chest stands sharp.
+    const engine::Vector3 start = rect->GetLocalPosition();
+    const engine::Vector3 end{std::round(start.x + positionTo.x - positionFrom.x),
+                              std::round(start.y + positionTo.y - positionFrom.y), start.z};
+    const engine::Vector3 turn{0.0f, 0.0f, rotationTo};
+    const float turnTime = rotationDuration;
+    const engine::Ease turnEase = rotationEase;
+    engine::Tweens::LocalJump(*rect, end, jumpPower, 1, positionDuration)
+        ->SetEase(positionEase)
+        .SetUnscaled()
+        .OnComplete([rect, turn, turnTime, turnEase] {
+            engine::Tweens::LocalRotate(*rect, turn, turnTime)->SetEase(turnEase).SetUnscaled();
+        });
+    engine::Ref<engine::Graphic> graphic(*image);
+    engine::Color colour = image->GetColor();
+    colour.a = alphaFrom;
+    image->SetColor(colour);
+    engine::Tweens::Between(alphaFrom, alphaTo, alphaDuration,
+                            [graphic](float a) {
+                                if (!graphic)
+                                    return;
+                                engine::Color c = graphic->GetColor();
+                                c.a = a;
+                                graphic->SetColor(c);
+                            })
+        ->SetEase(alphaEase)
+        .SetUnscaled()
+        .SetTarget(*image);
+    rect->SetLocalScale({scaleFrom, scaleFrom, 1.0f});
+    engine::Tweens::Scale(*rect, {scaleTo, scaleTo, 1.0f}, scaleDuration)->SetEase(scaleEase).SetUnscaled();
 }
 
 } // namespace ZarnGUI

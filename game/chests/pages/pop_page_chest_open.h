@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/base/delegate.h"
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
 #include <string>
+
+namespace engine {
+class Graphic;
+class RectTransform;
+} // namespace engine
 
 namespace ZarnGUI {
 
@@ -22,6 +30,27 @@ public:
     using Action = engine::Delegate<void()>;
 
     static constexpr double MaxWaitRequestSec = 10.0;
+
+    // The chest's drop, set in the page's template: a jump from the start to the end point, a
+    // turn once it lands, and a fade and growth meanwhile.
+    engine::Ref<engine::RectTransform> chestImage;
+    engine::Vector2 positionFrom{0.0f, 600.0f};
+    engine::Vector2 positionTo{0.0f, 0.0f};
+    float positionDuration = 0.45f;
+    engine::Ease positionEase = engine::Ease::OutQuad;
+    float jumpPower = 100.0f;
+    float rotationFrom = -12.0f;
+    float rotationTo = 0.0f;
+    float rotationDuration = 0.25f;
+    engine::Ease rotationEase = engine::Ease::OutBack;
+    float alphaFrom = 0.0f;
+    float alphaTo = 1.0f;
+    float alphaDuration = 0.3f;
+    engine::Ease alphaEase = engine::Ease::Linear;
+    float scaleFrom = 0.6f;
+    float scaleTo = 1.0f;
+    float scaleDuration = 0.45f;
+    engine::Ease scaleEase = engine::Ease::OutBack;
 
     std::string ChestIcon() const { return _privateChestIconProperty.Value; }
     bool GotResponse() const { return _gotResponse; }

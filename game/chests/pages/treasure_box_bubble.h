@@ -2,7 +2,7 @@
 
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
-#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/abstract_bubble.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace ZarnGUI {
 /// The season-manual treasure's contents over an activity reward: gold, chips, prototype
 /// modules and blueprints, the blueprints split by class as the treasure chest splits them. A
 /// code the text does not name shows 0, so an earlier treasure's amounts never stay on show.
-class TreasureBoxBubble : public AbstractPage {
+class TreasureBoxBubble : public AbstractBubble {
 public:
     int GoldNum() const { return _privateGoldNumProperty.Value; }
     int ChipNum() const { return _privateChipNumProperty.Value; }
@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnCreate() override {}
+    /// The bubble stays where its template puts it, whatever was tapped.
+    void PlaceArrowAndBody() override {}
     void OnBringIn() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/hangar/main/main_page.h"
 
+#include "game/chests/battle_chest_profile.h"
+
 #include "engine/input/gestures/gesture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
@@ -103,7 +105,9 @@ void MainPage::OnFinishBringIn() {
         !Zarn::SGData::HasKey("DirectEnterChampionsLeague", Zarn::SGData::DataScope::Game)) {
         const engine::Value chest = Zarn::SGData::Pop("newChestFlag", Zarn::SGData::DataScope::Game);
         if (chest.IsNumber() && chest.ToInt64() > 0) {
-            // PENDING(chests): show the tip page "PopPage_ChestAnim" with "chestId"
+            PageParam param;
+            param.Set("chestId", engine::Value(static_cast<std::int32_t>(chest.ToInt64())));
+            PageMgr::ShowTipPage("PopPage_ChestAnim", &param);
         }
     }
     const engine::Value shown = Zarn::SGData::Pop("@ShowPlaneCode");
@@ -161,7 +165,7 @@ void MainPage::OnChangePlane(std::string code) {
 }
 
 void MainPage::InvokePerSec() {
-    // PENDING(chests): Unlocking = BattleChestProfile.IsAnyOneCountingDown
+    _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);
@@ -548,9 +552,17 @@ void MainPage::OnDoubleTapEvt(engine::TapGesture& gesture) {
         Zarn::CameraCloseUp::Inst()->Action(false);
 }
 
+void MainPage::OnTapChest() {
+    PageMgr::ShowPopPage("PopPage_Chest");
+}
+
 void MainPage::OnTapCamera() {
     if (Zarn::CameraCloseUp::Exist())
         Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void MainPage::OnTapMap() {
+    PageMgr::ShowBasePage("MapUIPage");
 }
 
 } // namespace ZarnGUI

@@ -111,6 +111,11 @@ public:
     void ShowBuyPlanePage();
     void ShowPlaneLockedPage();
     void OnTapCamera();
+    void OnTapMap();
+    /// The chest slots page.
+    void OnTapChest();
+    /// Some chest's unlock timer is running.
+    bool Unlocking() const { return _privateUnlockingProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -135,6 +140,7 @@ private:
     Zarn::FloatProperty _privateExpProgressProperty;
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::BoolProperty _privateShowMaintainProperty;
+    Zarn::BoolProperty _privateUnlockingProperty;
     Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
     Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
     Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;

@@ -31,12 +31,11 @@ namespace ZarnGUI {
 // PENDING(hangar): ToMainPage, HideMapPage, ToLabPage and ChoosePlane, over "MainPage", "MapUIPage",
 // "PopPage_Alteration" and "PopPage_ChoosePlane"
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
-// PENDING(chests): the chest and reward work-flows (Workflow_OpenChestReward to Workflow_ShowRewardBalance,
-// ShowNewPlane, IsInOpenChestPageProcess, NeedShowTransformRewardPage) over the chest pages
+// PENDING(chests): ShowNewPlane, IsInOpenChestPageProcess and NeedShowTransformRewardPage over the chest pages (the
+// opening, balance and bubble work-flows are Zarn::ChestWorkflows, game/chests/chest_workflows.h)
 // PENDING(battle/net): ShowDisconnectPage, HideDisconnectPage and ShowRoomDisconnectPage over the network and
 // battle-room disconnect pages
 // PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
-// PENDING(chests): CallChestBubble, the chest contents bubble "ChestBubble"
 // PENDING(hangar): ShowThemePlaneBubble, the featured plane bubble "ThemePlaneBubble"
 // PENDING(store): Init and RefreshVal, the currency lists of EconomyModel items
 

@@ -1,0 +1,57 @@
+#include "game/battle/hud/layout/custom_key_position_binding.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "game/battle/hud/layout/key_position_page.h"
+#include "game/core/scene/transform_helper.h"
+#include "game/data/local/local_settings.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/ui/widgets/layout/custom_button.h"
+#include "game/ui/widgets/tools/ui_offset_pos_adapter.h"
+
+namespace Zarn {
+
+engine::Vector2 CustomKeyPositionBinding::GetItemRealOffset(std::string_view name, float aspect) {
+    if (aspect < 1.9f)
+        return {0.0f, 0.0f};
+    if (name == "Network" || name == "FightStatus")
+        return {105.0f, 0.0f};
+    if (name == "SpeedAndAltitude" || name == "PauseBtn")
+        return {-105.0f, 0.0f};
+    return {0.0f, 0.0f};
+}
+
+void CustomKeyPositionBinding::Setup() {
+    if (Trans.empty()) {
+        for (const std::string_view name : ZarnGUI::KeyPositionPage::kItemNames) {
+            if (engine::Transform* found = ::TransformHelper::FindChild(GetTransform(), name))
+                Trans.emplace_back(found->GetGameObject().GetComponent<engine::RectTransform>());
+        }
+    }
+    const auto settings = ProfileMgr::LocalSettings();
+    if (!settings || !ProfileMgr::LocalUserProfile())
+        return;
+    const float aspect =
+        engine::Screen::height > 0 ? static_cast<float>(engine::Screen::width) / engine::Screen::height : 1.0f;
+    for (const engine::Ref<engine::RectTransform>& ref : Trans) {
+        engine::RectTransform* rect = ref.Get();
+        if (rect == nullptr)
+            continue;
+        const std::string& name = rect->GetGameObject().GetName();
+        engine::Vector2 p{0.0f, 0.0f};
+        float s = 1.0f;
+        settings->GetKeyPositionInfo(name, p, s, UseDefaultLayout, true);
+        rect->SetAnchoredPosition(p - GetItemRealOffset(name, aspect));
+        if (name != "Network" && name != "SpeedAndAltitude") {
+            if (UIOffsetPosAdapter* adapter = rect->GetGameObject().GetComponent<UIOffsetPosAdapter>())
+                adapter->Refresh();
+        }
+        rect->GetTransform().SetLocalScale({s, s, s});
+        // A button with a press animation springs back to this scale.
+        if (CustomUI::CustomButton* button = rect->GetGameObject().GetComponent<CustomUI::CustomButton>())
+            button->RefreshOriginalScaleAgain();
+    }
+}
+
+} // namespace Zarn

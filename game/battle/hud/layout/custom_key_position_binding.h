@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Zarn {
+
+/// Places the battle HUD's controls from the player's saved layout for the control mode flown
+/// in battle; the first-flight tutorial always gets the built-in layout. It runs whenever it is
+/// switched on and whenever the HUD refreshes its buttons. `Trans` holds the controls, each named
+/// like its layout entry; left empty, it is filled with the named controls found below this
+/// object.
+class CustomKeyPositionBinding : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::RectTransform>> Trans;
+    /// True in the tutorial's game mode.
+    bool UseDefaultLayout = false;
+
+    void Setup();
+    /// The correction for very wide screens (aspect 1.9 and up), in battle.
+    static engine::Vector2 GetItemRealOffset(std::string_view name, float aspect);
+
+protected:
+    void OnEnabled() override { Setup(); }
+};
+
+} // namespace Zarn

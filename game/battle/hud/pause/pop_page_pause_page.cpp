@@ -1,0 +1,85 @@
+#include "game/battle/hud/pause/pop_page_pause_page.h"
+
+#include "engine/relay/relay_client.h"
+#include "game/battle/field/battle_manager.h"
+#include "game/battle/field/battlefield_mgr.h"
+#include "game/battle/hud/pause/pause_state.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/core/base/messenger.h"
+#include "game/core/time/time_ex.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/startup/scenes/level_manager.h"
+#include "game/ui/pages/page_mgr.h"
+
+namespace ZarnGUI {
+
+void PopPage_PausePage::StopPause() {
+    PauseState::StopPause();
+}
+
+void PopPage_PausePage::OnCreate() {
+    isInTutorial = PauseState::InFlightTutorial();
+}
+
+void PopPage_PausePage::OnBringIn() {
+    Zarn::Messenger<bool>::Broadcast("TurnInGameAudio", false);
+    const auto profile = Zarn::ProfileMgr::LocalUserProfile();
+    _privateIsControlPadProperty.SetValue(!isInTutorial && profile && profile->IsControlPad());
+    if (Zarn::BattleContext::IsOnlineGame()) {
+        // Online the battle goes on; only a watching player may leave it.
+        const bool watching = Zarn::BattlefieldMgr::Exist() && Zarn::BattlefieldMgr::Inst()->IsInWatching();
+        _privateExitButtonVisibleProperty.SetValue(watching);
+        _privateExitWatchProperty.SetValue(watching);
+        return;
+    }
+    Zarn::TimeEx::PauseTime();
+    _privateExitButtonVisibleProperty.SetValue(true);
+    _privateExitWatchProperty.SetValue(false);
+}
+
+void PopPage_PausePage::Click_Resume() {
+    StopPause();
+    Hide(false);
+}
+
+void PopPage_PausePage::OnTapClose() {
+    if (!IsFinishedBringIn())
+        return;
+    StopPause();
+    Hide(true);
+}
+
+void PopPage_PausePage::Click_Setting() {
+    if (PauseState::TutorialForbidsSettings())
+        return;
+    Hide(false);
+    PageMgr::ShowPopPage("PopPage_ControlPage");
+}
+
+void PopPage_PausePage::ClickRecalibrate() {
+    if (IsControlPad())
+        return;
+    Hide(false);
+    PageMgr::ShowPopPage("PopPage_CalibratePage");
+}
+
+void PopPage_PausePage::Click_Surrender() {
+    StopPause();
+    Hide(false);
+    if (!ExitWatch()) {
+        Zarn::Messenger<>::Broadcast("Surrender");
+        return;
+    }
+    // Leaving a watched battle: back to the hangar without a result.
+    if (Zarn::GameRoomMgr::Exist())
+        Zarn::GameRoomMgr::Inst()->ManualClose();
+    if (Zarn::BattleManager::Exist())
+        Zarn::BattleManager::Inst()->ManualFinish();
+    if (engine::RelayClient::IsConnected())
+        engine::RelayClient::Disconnect();
+    Zarn::LevelManager::BackToLevel2();
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/ui/binding/context.h"
+#include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
+
+#include <string>
+
+namespace ZarnGUI {
+
+/// One row of the reward summary: the reward's picture (or the plane's), its amount and, for
+/// blueprints, the badge of the plane's class.
+class ChestBalanceItemModel : public Zarn::ItemContext {
+public:
+    std::string Icon() const { return _privateIconProperty.Value; }
+    std::string Num() const { return _privateNumProperty.Value; }
+    bool IsBlueprint() const { return _privateIsBlueprintProperty.Value; }
+    std::string CategorySprite() const { return _privateCategorySpriteProperty.Value; }
+    bool IsFJ() const { return _privateIsFJProperty.Value; }
+    std::string FJIcon() const { return _privateFJIconProperty.Value; }
+    std::string ParticleName() const { return _privateParticleNameProperty.Value; }
+
+    Zarn::Property<std::string>& IconProperty() { return _privateIconProperty; }
+    Zarn::Property<std::string>& NumProperty() { return _privateNumProperty; }
+    Zarn::Property<std::string>& FJIconProperty() { return _privateFJIconProperty; }
+    Zarn::BoolProperty& IsBlueprintProperty() { return _privateIsBlueprintProperty; }
+    Zarn::Property<std::string>& CategorySpriteProperty() { return _privateCategorySpriteProperty; }
+    Zarn::BoolProperty& IsFJProperty() { return _privateIsFJProperty; }
+    Zarn::Property<std::string>& ParticleNameProperty() { return _privateParticleNameProperty; }
+
+private:
+    Zarn::Property<std::string> _privateIconProperty;
+    Zarn::Property<std::string> _privateNumProperty;
+    Zarn::BoolProperty _privateIsBlueprintProperty;
+    Zarn::Property<std::string> _privateCategorySpriteProperty;
+    Zarn::BoolProperty _privateIsFJProperty;
+    Zarn::Property<std::string> _privateFJIconProperty;
+    Zarn::Property<std::string> _privateParticleNameProperty;
+};
+
+} // namespace ZarnGUI

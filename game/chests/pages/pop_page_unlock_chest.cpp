@@ -1,0 +1,241 @@
+#include "game/chests/pages/pop_page_unlock_chest.h"
+
+#include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/units_audio_helper.h"
+#include "game/chests/battle_chest_profile.h"
+#include "game/chests/chest_workflows.h"
+#include "game/chests/tables/chest_cfg_data.h"
+#include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/core/time/time_formatter.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/net/client.h"
+#include "game/season/season_manual_cfg_data.h"
+#include "game/season/season_manual_profile.h"
+#include "game/store/purchase_workflow.h"
+#include "game/store/res_cost.h"
+#include "game/store/res_helper.h"
+#include "game/tutorial/tutorial_profile.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+#include <cmath>
+
+namespace ZarnGUI {
+namespace {
+
+constexpr const char* kStoreKey = "PopPage_UnlockChest";
+
+std::string Duration(double seconds) {
+    return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
+}
+
+std::string Range(const auto& range) {
+    return std::to_string(range.min) + "~" + std::to_string(range.max);
+}
+
+} // namespace
+
+void PopPage_UnlockChest::OnCreate() {
+    if (bgRect)
+        _bgSize = bgRect->GetSizeDelta();
+    if (leastRect)
+        _leastHeight = leastRect->GetSizeDelta().y;
+    if (bpCardTipRect)
+        _bpCardTipHeight = bpCardTipRect->GetSizeDelta().y;
+    if (seasonManualRect)
+        _seasonManualHeight = seasonManualRect->GetSizeDelta().y;
+}
+
+void PopPage_UnlockChest::OnBringIn() {
+    Refresh();
+}
+
+void PopPage_UnlockChest::OnDismiss(bool destroyed) {
+    _ticking = false;
+    Param.Clear();
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void PopPage_UnlockChest::UpdateLayout() {
+    if (!bgRect)
+        return;
+    float height = _bgSize.y;
+    if (!LeastShow())
+        height -= _leastHeight + kSpacing;
+    if (HasBPCard() == -1)
+        height -= _bpCardTipHeight + kSpacing;
+    if (PrivilegeState() < 1 || PrivilegeState() > 3)
+        height -= _seasonManualHeight + kSpacing;
+    bgRect->SetSizeDelta({_bgSize.x, height});
+}
+
+void PopPage_UnlockChest::SetKeys(double seconds) {
+    const std::int32_t keys = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>()->GetNeedKeyAmt(seconds);
+    _privateKeyEnoughProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->GetOwnKeyAmt() >= keys);
+    _privateKeyValProperty.SetValue("x" + std::to_string(keys));
+}
+
+void PopPage_UnlockChest::Refresh() {
+    _ticking = false;
+    std::string slot = Param.TryGet<std::string>("slotId", "");
+    if (slot.empty())
+        slot = Zarn::SGData::PopString(kStoreKey, "");
+    if (slot.empty())
+        return;
+    _slotId = slot;
+    const auto profile = Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>();
+    _chest = profile->GetBattleChest(_slotId);
+    if (!_chest)
+        return;
+    const auto seasons = Zarn::CfgDataCollection::GetTextCfg<Zarn::SeasonManualCfgData>();
+    const bool seasonActive =
+        seasons && seasons->GetSeasonAtGivenTime(Zarn::TimeManager::InstAC()->ServerTimestamp()) != nullptr;
+    const bool timing = _chest->RealtimeState() == Zarn::BattleChestState::Timing;
+    const bool queued = timing && _chest->IsWaiting();
+    _privateChestStateProperty.SetValue(queued ? 1 : static_cast<std::int32_t>(_chest->RealtimeState()));
+    _privateLeagueStrProperty.SetValue(Zarn::UIDataUtils::GetChestLeagueTitle(_chest.get()));
+    _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(_chest->chestId));
+    _privateChestIconProperty.SetValue(Zarn::UIDataUtils::GetChestIcon(_chest->chestId));
+    const auto leagues = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestLeagueCfgData>();
+    _privateGoldStrProperty.SetValue(Range(leagues->GetRewardGoldAmountRangeByLeague(_chest->league, _chest->chestId)));
+    _privateChipStrProperty.SetValue(Range(leagues->GetRewardChipAmountRangeByLeague(_chest->league, _chest->chestId)));
+    _privateBpStrProperty.SetValue(
+        std::to_string(leagues->GetRewardBlueprintAmountByLeague(_chest->league, _chest->chestId)));
+    const auto chests = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>();
+    const auto least = chests->CalcAtLeastRewardBlueprint(_chest->chestId, _chest->league);
+    int row = 0;
+    for (const auto& [category, count] : least) {
+        auto item = Zarn::UIBindingHelper::GetItem(row++, _privateLeastList);
+        item->SetUp(category, count);
+        item->SetActive(true);
+    }
+    PageHepler::RemoveMoreoutItem(row, &_privateLeastList);
+    _privateLeastShowProperty.SetValue(!least.empty());
+    if (!timing || queued) {
+        const std::int32_t price = profile->GetAdvancePrice(_slotId);
+        _privateAdvancePriceProperty.SetValue(price);
+        _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::GetResAmount("diamond") >= price);
+        const bool anyCountdown = profile->IsAnyOneCountingDown();
+        _privateAnyCountdownProperty.SetValue(anyCountdown);
+        _privateUnlockTimeProperty.SetValue(Duration(_chest->RealSustain()));
+        SetKeys(_chest->RealSustain());
+        const auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
+        std::int32_t privilege = 4;
+        if (!seasonActive)
+            privilege = 0;
+        else if (!season || !season->HasPrivilege())
+            privilege = 1;
+        else if (anyCountdown)
+            privilege = _chest->waitTime > 0 ? 3 : 2;
+        _privatePrivilegeStateProperty.SetValue(privilege);
+    } else {
+        _privateAnyCountdownProperty.SetValue(false);
+        _privatePrivilegeStateProperty.SetValue(4);
+        _ticking = true;
+        _secondTimer = 0.0f;
+        RefreshPerSec();
+    }
+    _privateHasBPCardProperty.SetValue(chests->HasBpCardProb(_chest->chestId, _chest->league));
+    _privateFreeOpenProperty.SetValue(_chest->chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId());
+    UpdateLayout();
+}
+
+void PopPage_UnlockChest::OnFrame() {
+    if (!_ticking)
+        return;
+    _secondTimer += engine::Time::UnscaledDeltaTime();
+    if (_secondTimer >= 1.0f) {
+        _secondTimer -= 1.0f;
+        RefreshPerSec();
+    }
+}
+
+void PopPage_UnlockChest::RefreshPerSec() {
+    if (!_chest || _chest->RealtimeState() != Zarn::BattleChestState::Timing)
+        return;
+    const std::int32_t price = Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->GetAdvancePrice(_slotId);
+    _privateAdvancePriceProperty.SetValue(price);
+    _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::GetResAmount("diamond") >= price);
+    const double left = _chest->Time2Finish();
+    _privateLeftTimeProperty.SetValue(Duration(left));
+    SetKeys(std::trunc(left));
+    if (left <= 0.0) {
+        _ticking = false;
+        Hide(false);
+    }
+}
+
+void PopPage_UnlockChest::OnTapUnlock() {
+    if (_slotId.empty()) {
+        Zarn::UnitsAudioHelper::PlayeUIClip("BtnClip01");
+        return;
+    }
+    Zarn::UnitsAudioHelper::PlayeUIClip("cheststartunlock");
+    Zarn::BattleChestProfile::UnlockChest(_slotId);
+    Hide(true);
+}
+
+void PopPage_UnlockChest::OnTapOpen() {
+    if (_slotId.empty())
+        return;
+    const std::string slot = _slotId;
+    Zarn::PurchaseWorkflow::Inst().StartPurchase(
+        Zarn::ResCost("diamond", AdvancePrice()),
+        Zarn::PurchaseWorkflow::Action([slot] { Zarn::ChestWorkflows::Workflow_OpenBattleChest(slot, false); }));
+    Hide(true);
+}
+
+void PopPage_UnlockChest::OnTapOpenByKey() {
+    if (_slotId.empty())
+        return;
+    if (FreeOpen()) {
+        // PENDING(tutorial): the hangar guide completes its current step (the first chest opens for free)
+    } else if (!KeyEnough()) {
+        TipsMgr::Inst()->Create("NotEnoughKey", Zarn::UIDataUtils::RED_TXT_COLOR);
+        return;
+    }
+    // PENDING(tutorial): before OpenChestByKey is complete, the hangar guide completes its current step
+    Zarn::ChestWorkflows::Workflow_OpenBattleChest(_slotId, true);
+    Hide(true);
+}
+
+void PopPage_UnlockChest::ClickPropInfo() {
+    if (!_chest)
+        return;
+    PageParam param;
+    param.Set("ChestId", engine::Value(_chest->chestId));
+    PageMgr::ShowPopPage("PopPage_PropInfoPage", &param);
+}
+
+void PopPage_UnlockChest::GetPrivilege() {
+    if (!Zarn::GameFuncMgr::IsSeasonManualUnlock(Zarn::UserProfile::Inst().Level())) {
+        TipsMgr::Inst()->Create("SeasonGuideUnlockTip", engine::Color::Clear());
+        return;
+    }
+    Zarn::SGData::Put(kStoreKey, engine::Value(_slotId));
+    // PENDING(store): PageHepler::ToStore on the season-manual tab
+}
+
+void PopPage_UnlockChest::UnlockInQueue() {
+    const auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    if (_slotId.empty() || !season || !season->HasPrivilege())
+        return;
+    engine::Ref<PopPage_UnlockChest> page(*this);
+    Zarn::AsyncRPCExtensions::OnRequestSuccess(Zarn::BattleChestProfile::JoinUnlockQueue(_slotId),
+                                               [page](const Zarn::JsonRPCResult&) {
+                                                   if (page)
+                                                       page->Refresh();
+                                               });
+}
+
+} // namespace ZarnGUI

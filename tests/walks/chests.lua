@@ -1,0 +1,171 @@
+-- Chests: a new pilot's first battles fill two slots; the first chest's timer is started, waited
+-- out on the server's clock and the chest opened through the reveal and the summary; the second is
+-- opened at once for diamonds; an extra slot is more than the pilot's diamonds. Gold and diamonds
+-- are right after each step and after a restart.
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local function page_up(name)
+    return function() return visible(name) end
+end
+
+local function number(path)
+    return tonumber((text_of(path):gsub("[^0-9]", "")))
+end
+
+local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
+local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
+local slots = "PopPage_Chest/Frame/Panel/Body/Slots/"
+
+local function slot(i, part)
+    return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")
+end
+
+-- Signs in as this device's guest and waits for the hangar's main page.
+local function sign_in(first)
+    if first then
+        wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
+        wait(2)
+        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+        wait_until(page_up("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure"), 10, "the login notice")
+        wait(5.5)
+        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+    end
+    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
+    wait(1)
+    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
+    wait(1)
+    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
+    wait_until(page_up("SelectServerPage"), 10, "the server page")
+    wait(1)
+    tap("SelectServerPage/Panel/Enter")
+    wait_until(page_up("MainPage"), 40, "the hangar's main page")
+    wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
+    wait(1)
+end
+
+local function open_slots()
+    tap("MainPage/Right/Btns/Chest")
+    wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
+    wait(0.6)
+end
+
+local function close_slots()
+    tap("PopPage_Chest/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
+    wait(0.6)
+end
+
+launch_game()
+sign_in(true)
+local gold, gems = number(gold_path), number(gems_path)
+assert(gold == 5000 and gems == 100, "a new pilot starts with 5,000 gold and 100 gems")
+
+open_slots()
+shot("slots_empty")
+assert(visible(slot(0, "Empty")) and visible(slot(3, "Empty")), "a new pilot's four slots are empty")
+assert(visible(slot(4, "ForSale")), "the fifth slot is for sale")
+close_slots()
+
+-- Two won battles: the first mission's recruit chest, then a campaign chest.
+local first = seed_account(1, 1)
+local second = seed_account(3, 1)
+assert(first[1] > 0 and second[1] > 0, "both battles brought a chest")
+restart()
+sign_in(false)
+open_slots()
+shot("slots_two_chests")
+assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
+
+-- The first chest: its details, then its timer started.
+tap(slot(0))
+wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
+wait(0.8)
+shot("chest_detail")
+tap("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/UnlockHolder/Unlock")
+wait_until(function() return visible(slot(0, "Timing")) end, 10, "the chest's timer")
+wait(1)
+shot("slots_timing")
+close_slots()
+
+-- Waited out on the server's clock; the next login brings the server's time.
+set_server_clock(120)
+restart()
+sign_in(false)
+assert(number(gold_path) == gold and number(gems_path) == gems, "the balances survive the restart")
+open_slots()
+wait_until(function() return visible(slot(0, "Ready")) end, 5, "the chest to be ready")
+shot("slots_ready")
+tap(slot(0))
+wait_until(page_up("PopPage_ChestOpen"), 5, "the opening page")
+wait(1.5)
+shot("chest_open")
+tap("PopPage_ChestOpen/Chest")
+wait_until(page_up("PopPage_ChestInclude"), 10, "the reveal")
+wait(0.8)
+shot("reveal_first")
+local revealed = 1
+while visible("PopPage_ChestInclude") and revealed < 12 do
+    tap("PopPage_ChestInclude/Backdrop")
+    wait(0.8)
+    revealed = revealed + 1
+    if visible("PopPage_ChestInclude") and revealed == 2 then
+        shot("reveal_second")
+    end
+end
+if visible("PopPage_ChestBalance") then
+    wait(2.5)
+    shot("summary_first")
+    tap("PopPage_ChestBalance/View")
+    wait(0.6)
+    if visible("PopPage_ChestBalance") then
+        tap("PopPage_ChestBalance/View")
+    end
+end
+wait_until(function() return not visible("PopPage_ChestBalance") and not visible("PopPage_ChestInclude") end, 5,
+           "the reward pages to close")
+wait(0.6)
+assert(visible(slot(0, "Empty")), "the opened chest's slot is empty again")
+close_slots()
+local gold_after = number(gold_path)
+assert(gold_after > gold, "the chest's gold reached the balance")
+gold = gold_after
+
+-- The second chest, opened at once for diamonds.
+open_slots()
+tap(slot(1))
+wait_until(page_up("PopPage_UnlockChest"), 5, "the second chest's details")
+wait(0.8)
+local price = number("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/Open/Price")
+assert(price > 0 and price <= gems, "opening now has a diamond price the pilot can pay")
+tap("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/Open")
+wait_until(page_up("PopPage_ChestOpen"), 10, "the opening page")
+wait(1.5)
+tap("PopPage_ChestOpen/Skip/Button")
+wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
+wait(2.5)
+shot("summary_second")
+tap("PopPage_ChestBalance/View")
+wait(0.6)
+if visible("PopPage_ChestBalance") then
+    tap("PopPage_ChestBalance/View")
+end
+wait_until(function() return not visible("PopPage_ChestBalance") end, 5, "the summary to close")
+wait(0.6)
+close_slots()
+assert(number(gems_path) == gems - price, "the diamonds went once")
+assert(number(gold_path) > gold, "the second chest's gold reached the balance")
+gold, gems = number(gold_path), number(gems_path)
+
+-- An extra slot costs more diamonds than are left: the shortfall page offers the store.
+open_slots()
+tap(slot(4))
+wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the shortfall page")
+wait(0.8)
+shot("short_of_diamonds")
+assert(number(gems_path) == gems, "nothing was spent")
+
+restart()
+sign_in(false)
+assert(number(gold_path) == gold and number(gems_path) == gems, "the balances survive a restart")

@@ -1,0 +1,221 @@
+"""Pictures of rewards, chests and their slots, drawn as shapes in unit coordinates (x right, y
+down, 0..1). Each kind takes two colours and optional words; the tier word sets how many bands,
+studs or chevrons a picture carries, so that related pictures differ at a glance."""
+
+import math
+
+
+def _mix(a, b, t):
+    return tuple(round(a[k] + (b[k] - a[k]) * t) for k in range(3)) + (255,)
+
+
+def _shade(c, t):
+    return _mix(c, (0, 0, 0, 255), t) if t > 0 else _mix(c, (255, 255, 255, 255), -t)
+
+
+def _rounded(x, y, x0, y0, x1, y1, r):
+    cx = min(max(x, x0 + r), x1 - r)
+    cy = min(max(y, y0 + r), y1 - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def chest_layers(body, trim, tier="1", *_):
+    # A chest: a domed lid over a box, trim bands down both, a lock plate and studs by tier.
+    n = max(1, min(5, int(tier)))
+    dark = _shade(body, 0.45)
+    light = _shade(body, -0.25)
+    outline = (14, 20, 34, 255)
+
+    def at(x, y):
+        box = 0.12 <= x <= 0.88 and 0.50 <= y <= 0.88
+        lid = 0.12 <= x <= 0.88 and 0.22 <= y <= 0.50 and ((x - 0.5) / 0.38) ** 2 + ((y - 0.5) / 0.30) ** 2 <= 1.0
+        if not (box or lid):
+            edge = 0.10 <= x <= 0.90 and 0.20 <= y <= 0.90
+            if edge and (0.48 <= y <= 0.90 or ((x - 0.5) / 0.40) ** 2 + ((y - 0.5) / 0.32) ** 2 <= 1.0):
+                return outline
+            return None
+        if 0.40 <= x <= 0.60 and 0.44 <= y <= 0.64:
+            if (x - 0.5) ** 2 + (y - 0.52) ** 2 < 0.0012 or (abs(x - 0.5) < 0.012 and 0.52 <= y <= 0.60):
+                return outline
+            return _shade(trim, -0.15)
+        for i in range(n):
+            bx = 0.5 + (i - (n - 1) / 2) * 0.15
+            if lid and abs(x - bx) < 0.03 and 0.26 <= y <= 0.47 and n > 1 and abs(bx - 0.5) > 0.05:
+                return trim
+        if abs(x - 0.22) < 0.045 or abs(x - 0.78) < 0.045:
+            return trim
+        if abs(y - 0.50) < 0.025 or abs(y - 0.86) < 0.02:
+            return _shade(trim, 0.2)
+        if lid:
+            return light if y < 0.34 else body
+        return dark if y > 0.76 else body
+
+    return at
+
+
+def coinpile_layers(fill, rim, tier="3", *_):
+    # A pile of coins: stacked rims under a coin lying flat on top.
+    n = max(1, min(6, int(tier)))
+
+    def at(x, y):
+        for i in range(n):
+            cy = 0.82 - i * 0.09
+            if ((x - 0.5) / 0.36) ** 2 + ((y - cy) / 0.13) ** 2 <= 1.0:
+                inner = ((x - 0.5) / 0.30) ** 2 + ((y - cy) / 0.09) ** 2 <= 1.0
+                top = i == n - 1
+                return fill if inner and top else (rim if not top else _shade(fill, 0.15))
+        return None
+
+    return at
+
+
+def gem_layers(fill, edge, *_):
+    # A cut gem: a crown of facets over a pointed pavilion.
+    def at(x, y):
+        if 0.30 <= y <= 0.44 and abs(x - 0.5) <= 0.2 + (y - 0.30) * 1.4:
+            return _shade(fill, -0.3) if (int((x - 0.1) * 10) % 2 == 0) else fill
+        if 0.44 < y <= 0.86 and abs(x - 0.5) <= 0.40 * (0.86 - y) / 0.42:
+            return _shade(fill, 0.25) if x > 0.5 else fill
+        if 0.28 <= y <= 0.88 and abs(x - 0.5) <= 0.43:
+            if (0.28 <= y <= 0.44 and abs(x - 0.5) <= 0.23 + (y - 0.28) * 1.4) or \
+               (y > 0.44 and abs(x - 0.5) <= 0.43 * (0.88 - y) / 0.44):
+                return edge
+        return None
+
+    return at
+
+
+def chip_layers(fill, pins, *_):
+    # A microchip: a dark square with a bright core and pins on all four sides.
+    def at(x, y):
+        if 0.24 <= x <= 0.76 and 0.24 <= y <= 0.76:
+            if 0.38 <= x <= 0.62 and 0.38 <= y <= 0.62:
+                return _shade(fill, -0.35)
+            return fill
+        for p in (0.32, 0.44, 0.56, 0.68):
+            if abs(x - p) < 0.035 and (0.12 <= y < 0.24 or 0.76 < y <= 0.88):
+                return pins
+            if abs(y - p) < 0.035 and (0.12 <= x < 0.24 or 0.76 < x <= 0.88):
+                return pins
+        return None
+
+    return at
+
+
+def key_layers(fill, shade, *_):
+    # A chest key: a ring bow, a shaft and two bits.
+    def at(x, y):
+        r = ((x - 0.32) ** 2 + (y - 0.34) ** 2) ** 0.5
+        if 0.08 <= r <= 0.19:
+            return fill if y < 0.34 else shade
+        d = abs((x - 0.40) - (y - 0.42))
+        along = (x - 0.40) + (y - 0.42)
+        if d < 0.07 and 0.0 <= along <= 0.62:
+            return fill
+        for b in (0.40, 0.52):
+            if abs(along - b) < 0.05 and 0.0 <= (y - 0.42) - (x - 0.40) <= 0.16:
+                return shade
+        return None
+
+    return at
+
+
+def blueprint_layers(paper, line, tier="1", *_):
+    # A rolled blueprint sheet: a grid on tinted paper, the roll at its top, chevrons by tier.
+    n = max(1, min(4, int(tier)))
+
+    def at(x, y):
+        if 0.16 <= x <= 0.84 and 0.12 <= y <= 0.26:
+            return _shade(paper, 0.3) if abs(y - 0.19) > 0.04 else _shade(paper, -0.2)
+        if not (0.20 <= x <= 0.80 and 0.24 <= y <= 0.88):
+            return None
+        for i in range(n):
+            cy = 0.70 - i * 0.12
+            if abs(abs(x - 0.5) * 0.8 - (y - cy)) < 0.028 and abs(x - 0.5) < 0.2:
+                return (255, 255, 255, 255)
+        if (x * 100) % 12 < 1.2 or (y * 100) % 12 < 1.2:
+            return line
+        return paper
+
+    return at
+
+
+def badge_layers(fill, rim, tier="1", *_):
+    # A class badge: a shield with one to three chevrons, or a star for the top class.
+    n = int(tier)
+
+    def at(x, y):
+        inside = abs(x - 0.5) <= 0.38 and 0.10 <= y <= 0.62 or \
+            (y > 0.62 and abs(x - 0.5) <= 0.38 * (0.92 - y) / 0.30)
+        if not inside:
+            return None
+        edge = abs(x - 0.5) > 0.32 or y < 0.16 or (y > 0.62 and abs(x - 0.5) > 0.38 * (0.92 - y) / 0.30 - 0.06)
+        if edge:
+            return rim
+        if n >= 4:
+            a = math.atan2(y - 0.46, x - 0.5)
+            r = ((x - 0.5) ** 2 + (y - 0.46) ** 2) ** 0.5
+            frac = ((a + math.pi / 2) / (2 * math.pi / 5)) % 1.0
+            tip = min(frac, 1.0 - frac) * 2.0
+            if r < 0.22 * (1.0 - 0.58 * tip):
+                return (255, 255, 255, 255)
+            return fill
+        for i in range(n):
+            cy = 0.40 + (n - 1) * 0.07 - i * 0.14
+            if abs(abs(x - 0.5) * 0.9 - (y - cy)) < 0.035 and abs(x - 0.5) < 0.22:
+                return (255, 255, 255, 255)
+        return fill
+
+    return at
+
+
+def plate_layers(fill, rim, style="solid", *_):
+    # A slot's plate: a rounded panel with a rim; "dashed" leaves gaps in the rim (an empty slot).
+    def at(x, y):
+        if not _rounded(x, y, 0.02, 0.02, 0.98, 0.98, 0.08):
+            return None
+        if not _rounded(x, y, 0.05, 0.05, 0.95, 0.95, 0.06):
+            if style == "dashed" and (int((x + y) * 14) % 2 == 0):
+                return None
+            return rim
+        return _mix(fill, _shade(fill, 0.35), y)
+
+    return at
+
+
+def bar_layers(fill, shine, *_):
+    # A bar's fill: a horizontal strip, lighter along its top.
+    def at(x, y):
+        if y < 0.1 or y > 0.9:
+            return None
+        return shine if y < 0.35 else fill
+
+    return at
+
+
+def uparrow_layers(fill, rim, *_):
+    # An arrow pointing up, edged.
+    def at(x, y):
+        head = 0.08 <= y <= 0.52 and abs(x - 0.5) <= (y - 0.08) * 0.95
+        shaft = 0.50 <= y <= 0.92 and abs(x - 0.5) <= 0.16
+        if not (head or shaft):
+            return None
+        inner = (0.16 <= y <= 0.48 and abs(x - 0.5) <= (y - 0.16) * 0.95 - 0.02) or \
+            (0.48 <= y <= 0.86 and abs(x - 0.5) <= 0.10)
+        return fill if inner else rim
+
+    return at
+
+
+KINDS = {
+    "chest": chest_layers,
+    "coinpile": coinpile_layers,
+    "gem": gem_layers,
+    "chip": chip_layers,
+    "key": key_layers,
+    "blueprint": blueprint_layers,
+    "badge": badge_layers,
+    "plate": plate_layers,
+    "bar": bar_layers,
+    "uparrow": uparrow_layers,
+}
