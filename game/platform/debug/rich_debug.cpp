@@ -1,8 +1,8 @@
 #include "game/platform/debug/rich_debug.h"
 
 #include "engine/base/date_time.h"
-#include "engine/base/value.h"
 #include "engine/base/log.h"
+#include "engine/base/value.h"
 #include "engine/device/device_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
@@ -34,8 +34,8 @@ bool Debug::NeedSplitMessage() {
     return engine::DeviceInfo::Platform() == engine::DeviceInfo::RuntimePlatform::Android;
 }
 
-std::string Debug::EditorMessage(std::string_view message, const std::optional<std::string>& tag,
-                                 engine::Color color, bool bold, bool italic) {
+std::string Debug::EditorMessage(std::string_view message, const std::optional<std::string>& tag, engine::Color color,
+                                 bool bold, bool italic) {
     std::string body(message);
     if (color.r != 0 || color.g != 0 || color.b != 0 || color.a != 0) {
         char hex[7];

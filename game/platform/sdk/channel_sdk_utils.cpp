@@ -9,8 +9,7 @@ namespace Zarn {
 
 void ChannelSdkUtils::registerActionCallback(ChannelSdkType type, const std::string& sceneObject,
                                              const std::string& functionName) {
-    ChannelSdkAndroidBinding::RegisterActionResultCallback(static_cast<std::int32_t>(type), sceneObject,
-                                                           functionName);
+    ChannelSdkAndroidBinding::RegisterActionResultCallback(static_cast<std::int32_t>(type), sceneObject, functionName);
 }
 
 std::map<std::string, std::string> ChannelSdkUtils::stringToDictionary(const std::optional<std::string>& message) {

@@ -176,8 +176,8 @@ TEST_F(DeviceLink, AnOldDeviceShowsTheServersCodeAndANewDeviceLinksWithIt) {
     ASSERT_TRUE(RunUntil([] { return PageMgr::IsPageActive("PopPage_ReplaceAccountConfirmPage"); }));
 
     // The code is spent: a second try is refused by the server.
-    const Zarn::JsonRPCResult again = Await(Zarn::Client::Request(
-        "AccountLogic:LinkToOtherDevice", {engine::Value("Amazon"), engine::Value(code)}));
+    const Zarn::JsonRPCResult again =
+        Await(Zarn::Client::Request("AccountLogic:LinkToOtherDevice", {engine::Value("Amazon"), engine::Value(code)}));
     EXPECT_FALSE(again.Success());
 }
 
