@@ -4,11 +4,16 @@
 #include "services/game/game_service.h"
 #include "services/net/http_server.h"
 #include "services/realtime/realtime_service.h"
+#include "services/relay/relay_server.h"
 #include "services/server_context.h"
 #include "services/state/state_service.h"
 #include "services/update/update_service.h"
 
+#include "game/battle/net/plane_event_code.h"
+
 #include "engine/base/log.h"
+
+#include <set>
 
 namespace Zarn::Services {
 
@@ -23,7 +28,17 @@ struct CloudwingServer::Services {
     GameService game;
     UpdateService update;
     RealtimeService realtime;
+    std::unique_ptr<RelayServer> relay;
 };
+
+namespace {
+
+/// The battle room's events that only the room itself raises.
+const std::set<std::uint8_t> kRoomOnlyEvents = {PlaneEventCode::StartLoadBattlefield, PlaneEventCode::GameOver,
+                                                PlaneEventCode::ChangeMasterClient, PlaneEventCode::GameOverComplete,
+                                                PlaneEventCode::Debug};
+
+} // namespace
 
 CloudwingServer::CloudwingServer(ServerOptions options, ServerClock& clock)
     : _options(std::move(options)), _context(std::make_unique<ServerContext>(_options, clock)) {}
@@ -48,12 +63,40 @@ void CloudwingServer::Start() {
                               ? "http://" + _options.address + ":" + std::to_string(_options.port)
                               : "http://" + _options.publicHost);
     http.Serve();
+    StartRelay();
     engine::Log::Info("cloudwing-server: serving on " + HttpBase() + ", data in " + _options.dataFolder);
 }
 
+void CloudwingServer::StartRelay() {
+    RelayServerOptions relay;
+    relay.address = _options.address;
+    relay.port = _options.relayPort;
+    relay.roomOnlyEvents = kRoomOnlyEvents;
+    // The relay's thread asks the realtime channel's thread, where the sessions live.
+    auto loggedIn = [this](const std::string& userId) {
+        bool live = false;
+        RunOnServerThread([&] { live = _services->realtime.IsLoggedIn(userId); });
+        return live;
+    };
+    _services->relay = std::make_unique<RelayServer>(relay, loggedIn, _context->Roster());
+    _services->relay->Start();
+    _context->SetRelayAddress(_options.relayHost.empty() ? _options.address : _options.relayHost,
+                              _services->relay->Port());
+    engine::Log::Info("cloudwing-server: battle rooms on " + _options.address + ":" +
+                      std::to_string(_services->relay->Port()) + ", announced as " + _context->RelayHost());
+}
+
 void CloudwingServer::Stop() {
-    if (_services)
-        _services->http.Stop();
+    if (!_services)
+        return;
+    // The relay first: its login checks run on the server's thread.
+    if (_services->relay)
+        _services->relay->Stop();
+    _services->http.Stop();
+}
+
+unsigned short CloudwingServer::RelayPort() const {
+    return _context->RelayPort();
 }
 
 unsigned short CloudwingServer::Port() const {

@@ -20,6 +20,7 @@ class RealtimeService;
 ///   POST /KQ3V27/index.php      the game server
 ///   /Backstage/...              the update service
 ///   GET  /realtime (upgrade)    the realtime channel
+///   UDP  relay port (5055)      the battle rooms' relay, over ENet
 class CloudwingServer {
 public:
     CloudwingServer(ServerOptions options, ServerClock& clock);
@@ -30,6 +31,8 @@ public:
     void Stop();
 
     unsigned short Port() const;
+    /// The battle rooms' relay port (5055 unless the options say otherwise).
+    unsigned short RelayPort() const;
     /// "http://address:port".
     std::string HttpBase() const;
     ServerContext& Context() { return *_context; }
@@ -38,6 +41,8 @@ public:
     std::size_t RealtimeOnlineCount();
 
 private:
+    void StartRelay();
+
     struct Services;
     ServerOptions _options;
     std::unique_ptr<ServerContext> _context;

@@ -6,6 +6,7 @@
 #include "services/core/server_clock.h"
 #include "services/game/player_store.h"
 #include "services/realtime/realtime_signer.h"
+#include "services/relay/relay_roster.h"
 #include "services/server_options.h"
 #include "services/store/server_database.h"
 
@@ -26,6 +27,15 @@ public:
     AccountStore& Accounts() { return _accounts; }
     PlayerStore& Players() { return _players; }
     const RealtimeSigner& Signer() const { return _signer; }
+    /// Who may enter which battle room: matchmaking names the members before "StartGame".
+    RelayRoster& Roster() { return _roster; }
+    /// The bare host and the port that "StartGame" sends clients to.
+    const std::string& RelayHost() const { return _relayHost; }
+    unsigned short RelayPort() const { return _relayPort; }
+    void SetRelayAddress(std::string host, unsigned short port) {
+        _relayHost = std::move(host);
+        _relayPort = port;
+    }
 
     /// "http://host:port", the server's address for clients.
     const std::string& HttpBase() const { return _httpBase; }
@@ -45,6 +55,9 @@ private:
     PlayerStore _players;
     RealtimeSigner _signer;
     std::string _httpBase;
+    RelayRoster _roster;
+    std::string _relayHost;
+    unsigned short _relayPort = 0;
 };
 
 } // namespace Zarn::Services

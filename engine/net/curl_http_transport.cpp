@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cctype>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -38,6 +39,11 @@ std::string HostOf(std::string_view url) {
         return close == std::string_view::npos ? std::string() : Lower(rest.substr(1, close - 1));
     }
     return Lower(rest.substr(0, rest.find(':')));
+}
+
+std::set<std::string>& TrustedPlainHosts() {
+    static std::set<std::string> hosts;
+    return hosts;
 }
 
 bool IsLoopbackHost(const std::string& host) {
@@ -229,7 +235,12 @@ bool HttpTransport::AllowsAddress(std::string_view url) {
         return true;
     if (!lower.starts_with("http://") && !lower.starts_with("ws://"))
         return false;
-    return kDebugBuild || IsLoopbackHost(HostOf(url));
+    const std::string host = HostOf(url);
+    return kDebugBuild || IsLoopbackHost(host) || TrustedPlainHosts().contains(Lower(host));
+}
+
+void HttpTransport::TrustPlainHost(std::string host) {
+    TrustedPlainHosts().insert(Lower(host));
 }
 
 } // namespace engine

@@ -22,8 +22,12 @@ public:
     static void SetDefault(std::unique_ptr<HttpTransport> transport);
 
     /// Whether the address may be reached: "https://" always, "http://" (and "ws://") only for
-    /// 127.0.0.0/8, "localhost" or [::1], unless the build is a debug build.
+    /// 127.0.0.0/8, "localhost", [::1] or a host trusted with `TrustPlainHost`, unless the
+    /// build is a debug build.
     static bool AllowsAddress(std::string_view url);
+    /// Lets plain "http://" and "ws://" reach a host that the program's owner named for play on
+    /// a trusted network.
+    static void TrustPlainHost(std::string host);
     /// How many requests of the built-in transport are on their way now.
     static int InFlight();
 };

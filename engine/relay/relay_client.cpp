@@ -196,6 +196,17 @@ public:
         for (const auto& entry : changed)
             room->SetCustomProperty(entry.key, entry.value);
     }
+    void OnTransportPlayerProperties(std::int32_t actorNumber, const ValueDict& changed) override {
+        if (!room)
+            return;
+        const RelayPlayer* player = room->GetPlayer(actorNumber);
+        if (player == nullptr)
+            return;
+        RelayPlayer updated = *player;
+        for (const auto& entry : changed)
+            updated.CustomProperties.Set(entry.key, entry.value);
+        room->AddOrUpdatePlayer(std::move(updated));
+    }
     void OnTransportEvent(std::uint8_t code, std::span<const std::uint8_t> parameters, std::int32_t sender) override {
         Deliver(code, RelayCodec::Bytes(parameters.begin(), parameters.end()), sender);
     }
@@ -455,6 +466,29 @@ bool RelayClient::SetMasterClient(std::int32_t actorNumber) {
         return true;
     }
     return Online("switching the master client") && core.transport->SetMasterClient(actorNumber);
+}
+
+bool RelayClient::SetRoomProperties(const ValueDict& changed) {
+    ClientCore& core = Core();
+    if (!core.room)
+        return false;
+    if (core.offline) {
+        core.OnTransportRoomProperties(changed);
+        return true;
+    }
+    return Online("setting room properties") && core.transport->SetRoomProperties(changed);
+}
+
+bool RelayClient::SetLocalPlayerProperties(const ValueDict& changed) {
+    ClientCore& core = Core();
+    const RelayPlayer* self = LocalPlayer();
+    if (self == nullptr)
+        return false;
+    if (core.offline) {
+        core.OnTransportPlayerProperties(self->ActorNumber, changed);
+        return true;
+    }
+    return Online("setting player properties") && core.transport->SetPlayerProperties(self->ActorNumber, changed);
 }
 
 namespace {

@@ -107,6 +107,9 @@ public:
     static bool LeaveRoom(bool becomeInactive);
     static bool ReconnectAndRejoin();
     static bool SetMasterClient(std::int32_t actorNumber);
+    /// Merges properties into the room's, or the local member's; offline they change at once.
+    static bool SetRoomProperties(const ValueDict& changed);
+    static bool SetLocalPlayerProperties(const ValueDict& changed);
 
     /// Sends an event whose content goes under key 245. Offline, the room is this client alone:
     /// only an event addressed to everyone comes back, to the handler.

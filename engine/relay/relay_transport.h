@@ -37,6 +37,7 @@ public:
         virtual void OnTransportPlayerActivity(std::int32_t actorNumber, bool isInactive) = 0;
         virtual void OnTransportMasterClient(std::int32_t actorNumber) = 0;
         virtual void OnTransportRoomProperties(const ValueDict& changed) = 0;
+        virtual void OnTransportPlayerProperties(std::int32_t actorNumber, const ValueDict& changed) = 0;
         virtual void OnTransportEvent(std::uint8_t code, std::span<const std::uint8_t> parameters,
                                       std::int32_t sender) = 0;
     };
@@ -56,6 +57,9 @@ public:
     virtual bool RaiseEvent(std::uint8_t code, std::span<const std::uint8_t> parameters, const RelaySendOptions& send,
                             const RelayRaiseEventOptions& raise) = 0;
     virtual bool SetMasterClient(std::int32_t actorNumber) = 0;
+    /// Merges properties into the room's, or a member's, for every member to see.
+    virtual bool SetRoomProperties(const ValueDict& changed) = 0;
+    virtual bool SetPlayerProperties(std::int32_t actorNumber, const ValueDict& changed) = 0;
 
     /// Reads what arrived and reports it to the sink; `dispatchEvents` false holds events back.
     virtual void Service(Sink& sink, bool dispatchEvents) = 0;

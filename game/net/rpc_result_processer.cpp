@@ -10,6 +10,7 @@
 #include "game/data/tables/config_data_helper.h"
 #include "game/net/anti_addiction_profile.h"
 #include "game/net/rpc_code.h"
+#include "game/world/map/map_building_profile.h"
 #include "game/world/territory/season_profile.h"
 
 #include <algorithm>
@@ -102,7 +103,11 @@ void RPCResultProcesser::ImportGameData(const JsonRPCResult& reply) {
         if (const auto dict = record->AsDict())
             ProfileMgr::PageRecordProfile()->Load(dict.get());
     }
-    // PENDING(campaign): "NewOpenedBoss" becomes the campaign-map profile's newly opened boss
+    if (const engine::Value* boss = reply.TryGetValue("NewOpenedBoss");
+        boss && boss->Type() == engine::ValueType::String) {
+        if (auto map = ProfileMgr::Get<MapBuildingProfile>())
+            map->NewOpenedBoss = boss->ToString();
+    }
     if (const engine::Value* configData = reply.TryGetValue("ConfigData"))
         ImportConfigData(*configData);
 }

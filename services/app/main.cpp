@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
                  "  POST /KQ3V27/index.php  the game server\n"
                  "  /Backstage/...          updates: version check, asset check, ranged downloads, patches\n"
                  "  GET  /realtime          the realtime channel (WebSocket)\n"
+                 "Battle rooms are relayed over UDP (ENet) on the relay port of the same address; \"StartGame\"\n"
+                 "sends clients to --relay-host (default: the listening address) on that port.\n"
+                 "Logins are checked, but nothing is enciphered: serve other machines on a trusted network only.\n"
                  "Keys are made in the data folder on first start; keys/script_signing.pub is the public key\n"
                  "that client builds check script chunks with. Stop it with Ctrl-C or SIGTERM."};
     app.add_option("--listen", options.address, "Address to listen on (loopback unless you say otherwise)")
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.dataFolder,
                    "Data folder: database, keys, outbox, state.json, chunk.lua, config/, update/")
         ->capture_default_str();
+    app.add_option("--relay-port", options.relayPort, "UDP port of the battle rooms' relay; 0 takes a free one")
+        ->capture_default_str();
+    app.add_option("--relay-host", options.relayHost,
+                   "Bare host that clients are sent to for battle rooms (default: the listening address)");
     app.add_option("--public-host", options.publicHost,
                    "HOST:PORT that clients reach the server by, for the links it hands out (default: the "
                    "listening address and port)");

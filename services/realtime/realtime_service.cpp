@@ -48,6 +48,15 @@ std::size_t RealtimeService::OnlineCount() const {
     return count;
 }
 
+bool RealtimeService::IsLoggedIn(const std::string& clientId) const {
+    if (clientId.empty())
+        return false;
+    for (const auto& [link, session] : _sessions)
+        if (session.clientId == clientId && !session.closing)
+            return true;
+    return false;
+}
+
 void RealtimeService::Reply(RealtimeLink& link, engine::ValueDict reply) {
     link.SendText(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(reply)))));
 }

@@ -45,6 +45,8 @@ public:
 
     /// How many links are logged in (for tests and the owner).
     std::size_t OnlineCount() const;
+    /// Whether a client id has a live login (the relay admits only such users).
+    bool IsLoggedIn(const std::string& clientId) const;
 
 private:
     struct Session {

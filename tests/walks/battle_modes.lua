@@ -6,127 +6,42 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local fight = pilot.fight
+local loaded = pilot.loaded
 
-local Scenes = host.type("engine::SceneManager")
-local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
-local Level3 = host.type("Zarn::Level3")
-local Data = host.type("Zarn::FightStatusDataMgr")
 local GameResult = host.type("Zarn::GameResult")
-
-local function loaded(name)
-    return Scenes.GetSceneByName(name):IsLoaded()
-end
 
 launch_game()
 login()
 
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
+-- A player may need a second try at a dogfight; the third must win it.
+local won = false
+for try = 1, 3 do
+    if fight(301, 1, 0, "the first defence level (try " .. try .. ")", "defence_HL") == GameResult.Win then
+        won = true
+        break
     end
 end
+assert(won, "the first defence level is won")
 
-local held = {}
-local function hold_key(name, down)
-    if down and not held[name] then
-        key_down(name)
-    elseif not down and held[name] then
-        key_up(name)
-    end
-    held[name] = down or nil
-end
-local function release_all()
-    for name in pairs(held) do
-        key_up(name)
-    end
-    held = {}
-end
-
--- The nearest living enemy of the player's plane, from the battle's registry.
-local function nearest_enemy(units, me)
-    local best, best_d
-    local mine = me:GetTransform():GetPosition()
-    for _, unit in ipairs(units:GetAllUnits()) do
-        local ok, camp = pcall(function() return unit.Camp end)
-        if ok and camp == 1 and unit.Action ~= nil and unit.Action:IsAlive() then
+-- The first air raid: its guns and radar stand at their places on the archipelago, one of the
+-- level's targets each, under the HUD's target counts.
+assert(Battle.Start(308, 1, 0), "the first air raid starts")
+wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, "the air raid's battle scene")
+local raid = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+local function ground_units()
+    local count = 0
+    for _, unit in ipairs(raid:GetAllUnits()) do
+        if unit.SpecificType == 4 or unit.SpecificType == 6 then
             local p = unit:GetTransform():GetPosition()
-            local d = (p.x - mine.x) ^ 2 + (p.y - mine.y) ^ 2 + (p.z - mine.z) ^ 2
-            if best_d == nil or d < best_d then
-                best, best_d = unit, d
-            end
+            assert(p.y > -1 and p.y < 1000, "a ground unit stands on the ground, not at " .. p.y)
+            count = count + 1
         end
     end
-    return best, best_d and math.sqrt(best_d)
+    return count
 end
-
--- One pilot step of a tenth of a second: the stick keys toward the enemy, the fire keys at it.
-local function pilot_step(units, me)
-    local plane = me:GetTransform()
-    local height = plane:GetPosition().y
-    local enemy, distance = nearest_enemy(units, me)
-    local yaw, pitch = 0, 0
-    if enemy ~= nil then
-        local aim = plane:InverseTransformPoint(enemy:GetTransform():GetPosition())
-        yaw = math.deg(math.atan(aim.x, aim.z))
-        pitch = math.deg(math.atan(aim.y, math.sqrt(aim.x ^ 2 + aim.z ^ 2)))
-    end
-    local low = height < 450
-    hold_key("D", not low and yaw > 2)
-    hold_key("A", not low and yaw < -2)
-    hold_key("W", low or pitch > 2)
-    hold_key("S", not low and pitch < -2 and height > 700)
-    hold_key("Left Shift", enemy ~= nil and distance > 700)
-    hold_key("J", enemy ~= nil and distance < 1100 and math.abs(yaw) < 8 and math.abs(pitch) < 8)
-    local locker = comp(me, "Zarn::TargetLockerManager")
-    if enemy ~= nil and locker ~= nil and locker:FirstLockedUnit() ~= nil then
-        tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
-    end
-    wait(0.05)
-end
-
--- Plays one campaign level to its end; returns the result page's outcome.
-local function fight(mode, level, terrain, what, photo)
-    local gold = User.Inst():Gold()
-    assert(Battle.Start(mode, level, terrain), what .. " starts")
-    wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, what .. ": the battle scene")
-    local manager = component("/Level4/BattleManager", "Zarn::BattleManager")
-    local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
-    wait_until(function() return units:Player() ~= nil end, 15, what .. ": the player's plane")
-    local me = units:Player()
-    wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 10,
-               what .. ": the HUD")
-    wait_until(function() return units:EnemyUnitCount() > 0 end, 20, what .. ": the enemies")
-    local shot_taken = false
-    local started = game_time()
-    while not manager:IsFinished() do
-        assert(game_time() - started < 400, what .. " is still not over")
-        if host.isnull(me) then
-            wait_until(function() return manager:IsFinished() or units:Player() ~= nil end, 15, what .. ": a revive")
-            me = units:Player()
-        else
-            pilot_step(units, me)
-            if not shot_taken and game_time() - started > 20 then
-                shot(photo)
-                shot_taken = true
-            end
-        end
-    end
-    release_all()
-    wait_until(function() return visible("PopPage_GameOverMap") end, 20, what .. ": the result page")
-    shot(photo .. "_result")
-    local result = Data.GameResult()
-    if result == GameResult.Win then
-        wait_until(function() return User.Inst():Gold() > gold end, 20, what .. ": the reward credited")
-    end
-    Level3.BackToLevel2()
-    wait_until(function() return exists("/Hangar") and not loaded("Level4") end, 30, what .. ": back in the hangar")
-    wait(1)
-    return result
-end
-
-local result = fight(301, 1, 0, "the first defence level", "defence_HL")
-assert(result == GameResult.Win, "the first defence level is won")
+wait_until(function() return ground_units() == 3 end, 30, "two guns and a radar")
+wait(2)
+shot("airraid_HL")

@@ -223,20 +223,190 @@ def shell_layers(fill, band):
     return at
 
 
+def shade(c, k):
+    return tuple(max(0, min(255, round(v * k))) for v in c[:3]) + (c[3],)
+
+
+def hash2(ix, iy):
+    n = (ix * 374761393 + iy * 668265263) & 0xFFFFFFFF
+    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+    return (n & 0xFFFF) / 65535.0
+
+
+def value_noise(x, y):
+    ix, iy = math.floor(x), math.floor(y)
+    fx, fy = x - ix, y - iy
+    sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    a = hash2(ix, iy) + (hash2(ix + 1, iy) - hash2(ix, iy)) * sx
+    b = hash2(ix, iy + 1) + (hash2(ix + 1, iy + 1) - hash2(ix, iy + 1)) * sx
+    return a + (b - a) * sy
+
+
+def fbm(x, y):
+    return sum(value_noise(x * f, y * f) / f for f in (1, 2, 4, 8)) / 1.875
+
+
+def terrain_layers(land, sea):
+    # The campaign map: islands and a long coast in flat low-poly bands (shallows, beach, grass,
+    # forest, rock), the sea darker with depth, over a faint grid of sea charts.
+    shallow, sand = shade(sea, 1.25), (214, 196, 140, 255)
+    forest, rock = shade(land, 0.72), (132, 128, 118, 255)
+
+    def at(x, y):
+        h = fbm(x * 5.0, y * 3.2) - 0.5 * abs(x - 0.5) - 0.4 * abs(y - 0.5) + 0.04
+        if h < 0.30:
+            depth = max(0.55, 1.0 - (0.30 - h) * 1.6)
+            c = shade(sea, depth)
+            if (x * 24) % 1 < 0.02 or (y * 15) % 1 < 0.03:
+                c = shade(c, 1.15)
+            return c
+        if h < 0.34:
+            return shallow
+        if h < 0.37:
+            return sand
+        if h < 0.50:
+            return land
+        if h < 0.60:
+            return forest
+        return rock
+
+    return at
+
+
+def cloud_layers(fill, edge):
+    # A soft cloud: overlapping discs whose edge fades out.
+    blobs = [(0.3, 0.5, 0.22), (0.5, 0.42, 0.3), (0.72, 0.52, 0.22), (0.52, 0.62, 0.2)]
+
+    def at(x, y):
+        d = min(((x - bx) ** 2 + ((y - by) * 2.2) ** 2) ** 0.5 - r for bx, by, r in blobs)
+        if d > 0:
+            return None
+        a = min(1.0, -d * 12)
+        return fill[:3] + (round(255 * a),)
+
+    return at
+
+
+def ring_layers(fill, edge):
+    # A glowing ring: bright at its middle radius, fading both ways.
+    def at(x, y):
+        r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
+        d = abs(r - 0.4)
+        if d > 0.08:
+            return None
+        return (fill if d < 0.03 else edge)[:3] + (round(255 * (1 - d / 0.08)),)
+
+    return at
+
+
+def poly_inside(x, y, pts):
+    inside = False
+    for (ax, ay), (bx, by) in zip(pts, pts[1:] + pts[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
+
+
+def base_layers(body, pad, style):
+    # A base seen from above at an angle, in faceted low-poly: a hexagonal pad and the buildings
+    # on it, each with a lit top, a lit side and a shaded side.
+    def block(cx, cy, w, h, top):
+        # Returns the faces of a box standing on (cx, cy): top, left side, right side.
+        t = [(cx, cy - top - h * 0.5), (cx + w, cy - top - h * 0.25), (cx, cy - top), (cx - w, cy - top - h * 0.25)]
+        l = [(cx - w, cy - top - h * 0.25), (cx, cy - top), (cx, cy), (cx - w, cy - h * 0.25)]
+        r = [(cx, cy - top), (cx + w, cy - top - h * 0.25), (cx + w, cy - h * 0.25), (cx, cy)]
+        return t, l, r
+
+    hexagon = [(0.5 + 0.46 * math.cos(a), 0.68 + 0.24 * math.sin(a)) for a in [math.pi / 3 * i for i in range(6)]]
+    hex_top = [(px, py - 0.05) for px, py in hexagon]
+    parts = {
+        "enemy": [(0.5, 0.7, 0.16, 0.2, 0.22), (0.3, 0.62, 0.08, 0.1, 0.12), (0.7, 0.64, 0.09, 0.12, 0.1)],
+        "fortress": [(0.5, 0.72, 0.2, 0.22, 0.34), (0.26, 0.64, 0.07, 0.08, 0.26), (0.74, 0.64, 0.07, 0.08, 0.26)],
+        "depot": [(0.42, 0.72, 0.16, 0.2, 0.14), (0.66, 0.66, 0.1, 0.14, 0.24)],
+    }[style]
+    faces = []
+    for cx, cy, w, h, top in sorted(parts, key=lambda p: p[1]):
+        t, l, r = block(cx, cy, w, h, top)
+        faces.append((t, shade(body, 1.25)))
+        faces.append((l, body))
+        faces.append((r, shade(body, 0.7)))
+
+    def at(x, y):
+        colour = None
+        if poly_inside(x, y, hexagon):
+            colour = shade(pad, 0.7)
+        if poly_inside(x, y, hex_top):
+            colour = pad
+        for pts, c in faces:
+            if poly_inside(x, y, pts):
+                colour = c
+        return colour
+
+    return at
+
+
+GLYPHS = {
+    "shield": [((0.3, 0.3), (0.5, 0.22)), ((0.5, 0.22), (0.7, 0.3)), ((0.3, 0.3), (0.32, 0.55)),
+               ((0.7, 0.3), (0.68, 0.55)), ((0.32, 0.55), (0.5, 0.76)), ((0.68, 0.55), (0.5, 0.76))],
+    "swords": [((0.28, 0.28), (0.72, 0.72)), ((0.72, 0.28), (0.28, 0.72)), ((0.22, 0.62), (0.38, 0.78)),
+               ((0.78, 0.62), (0.62, 0.78))],
+    "waves": [((0.25, 0.35), (0.75, 0.35)), ((0.25, 0.5), (0.75, 0.5)), ((0.25, 0.65), (0.75, 0.65))],
+    "bolt": [((0.58, 0.2), (0.38, 0.52)), ((0.38, 0.52), (0.62, 0.48)), ((0.62, 0.48), (0.42, 0.8))],
+    "eye": [((0.22, 0.5), (0.5, 0.34)), ((0.5, 0.34), (0.78, 0.5)), ((0.22, 0.5), (0.5, 0.66)),
+            ((0.78, 0.5), (0.5, 0.66)), ((0.48, 0.5), (0.52, 0.5))],
+    "cross": [((0.5, 0.2), (0.5, 0.8)), ((0.2, 0.5), (0.8, 0.5)), ((0.35, 0.5), (0.5, 0.35)),
+              ((0.5, 0.35), (0.65, 0.5)), ((0.65, 0.5), (0.5, 0.65)), ((0.5, 0.65), (0.35, 0.5))],
+    "drone": [((0.3, 0.3), (0.7, 0.7)), ((0.7, 0.3), (0.3, 0.7)), ((0.24, 0.3), (0.36, 0.3)),
+              ((0.64, 0.3), (0.76, 0.3)), ((0.24, 0.7), (0.36, 0.7)), ((0.64, 0.7), (0.76, 0.7))],
+    "bomb": [((0.5, 0.2), (0.5, 0.7)), ((0.36, 0.56), (0.5, 0.78)), ((0.64, 0.56), (0.5, 0.78)),
+             ((0.3, 0.84), (0.7, 0.84))],
+    "skull": [((0.32, 0.3), (0.68, 0.3)), ((0.32, 0.3), (0.3, 0.56)), ((0.68, 0.3), (0.7, 0.56)),
+              ((0.3, 0.56), (0.7, 0.56)), ((0.4, 0.44), (0.42, 0.44)), ((0.58, 0.44), (0.6, 0.44)),
+              ((0.38, 0.56), (0.38, 0.72)), ((0.5, 0.56), (0.5, 0.72)), ((0.62, 0.56), (0.62, 0.72))],
+    "chip": [((0.32, 0.32), (0.68, 0.32)), ((0.68, 0.32), (0.68, 0.68)), ((0.68, 0.68), (0.32, 0.68)),
+             ((0.32, 0.68), (0.32, 0.32)), ((0.4, 0.2), (0.4, 0.32)), ((0.6, 0.2), (0.6, 0.32)),
+             ((0.4, 0.68), (0.4, 0.8)), ((0.6, 0.68), (0.6, 0.8)), ((0.2, 0.5), (0.32, 0.5)), ((0.68, 0.5), (0.8, 0.5))],
+}
+
+
+def map_badge_layers(fill, ink, glyph):
+    # A round badge with a rim and a line glyph struck on it.
+    if glyph not in GLYPHS:
+        raise SystemExit(f"unknown badge glyph {glyph}")
+    strokes = GLYPHS[glyph]
+
+    def at(x, y):
+        r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
+        if r > 0.5:
+            return None
+        if r > 0.44:
+            return shade(fill, 0.6)
+        if min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in strokes) < 0.05:
+            return ink
+        return fill
+
+    return at
+
+
 SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
+# The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.
+SPRITE_KINDS.update({"terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers, "mapbase": base_layers,
+                     "mapbadge": map_badge_layers})
+# Large pictures drawn with one sample a pixel, as supersampling them would take minutes.
+SINGLE_SAMPLE_KINDS = {"terrain"}
 
 
-def render(width, height, draw):
+def render(width, height, draw, samples=SAMPLES):
     pixels = bytearray(width * height * 4)
-    n = SAMPLES * SAMPLES
+    n = samples * samples
     for py in range(height):
         for px in range(width):
             acc = [0, 0, 0, 0]
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    c = draw((px + (sx + 0.5) / SAMPLES) / width, (py + (sy + 0.5) / SAMPLES) / height)
+            for sy in range(samples):
+                for sx in range(samples):
+                    c = draw((px + (sx + 0.5) / samples) / width, (py + (sy + 0.5) / samples) / height)
                     if c is not None:
                         for k in range(3):
                             acc[k] += c[k] * c[3]
@@ -262,7 +432,8 @@ def main(recipe, out_dir):
             if words[4] not in SPRITE_KINDS:
                 raise SystemExit(f"{recipe}: unknown sprite kind {words[4]}")
             draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
-            sprites.append((words[1], int(words[2]), int(words[3]), draw))
+            samples = 1 if words[4] in SINGLE_SAMPLE_KINDS else SAMPLES
+            sprites.append((words[1], int(words[2]), int(words[3]), draw, samples))
         else:
             raise SystemExit(f"{recipe}: unknown line {line.strip()}")
     if sorted(cells) != list(range(16)):
@@ -276,8 +447,8 @@ def main(recipe, out_dir):
             start = ((oy + y) * size + ox) * 4
             atlas[start:start + CELL * 4] = cell[y * CELL * 4:(y + 1) * CELL * 4]
     write_png(os.path.join(out_dir, "EmojiAtlas.png"), size, size, atlas)
-    for name, width, height, draw in sprites:
-        write_png(os.path.join(out_dir, "sprites", name + ".png"), width, height, render(width, height, draw))
+    for name, width, height, draw, samples in sprites:
+        write_png(os.path.join(out_dir, "sprites", name + ".png"), width, height, render(width, height, draw, samples))
 
 
 if __name__ == "__main__":

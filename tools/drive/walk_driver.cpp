@@ -105,6 +105,7 @@ Zarn::Services::CloudwingServer& WalkDriver::Server() {
         Zarn::Services::ServerOptions options;
         options.address = "127.0.0.1";
         options.port = _serverPort;
+        options.relayPort = 0;
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();

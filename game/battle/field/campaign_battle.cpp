@@ -62,6 +62,12 @@ bool CampaignBattle::StartAtMapPosition(GameMode mode, std::int32_t level, Terra
         engine::Log::Error(fmt::format("CampaignBattle : mode {} has no level {}", static_cast<int>(mode), level));
         return false;
     }
+    OpenOfflineRoom(mode, level, terrain, mapPosId);
+    return true;
+}
+
+void CampaignBattle::OpenOfflineRoom(GameMode mode, std::int32_t level, TerrainName terrain,
+                                     const std::string& mapPosId) {
     BattleScenes::Register();
     if (RoomPlugin::Instance() == nullptr)
         engine::GameObject::Create(RoomPlugin::kObjectName).AddComponent<RoomPlugin>();
@@ -87,7 +93,6 @@ bool CampaignBattle::StartAtMapPosition(GameMode mode, std::int32_t level, Terra
     engine::ByteDict unit{{CloudMsgKey::HashCode, engine::Value(hashCode)},
                           {CloudMsgKey::Camp, engine::Value(Camp::Blue)}};
     RoomClient::CreateOfflineRoom(std::move(room), std::move(unit));
-    return true;
 }
 
 } // namespace Zarn

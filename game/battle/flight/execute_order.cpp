@@ -13,6 +13,7 @@
 #include "game/battle/flight/speed_control.h"
 #include "game/core/scene/transform_helper.h"
 #include "game/core/time/time_ex.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 
 namespace Zarn {
 
@@ -78,7 +79,8 @@ void ExecuteOrder::ResetModelAnchor() {
 void ExecuteOrder::OnFrame() {
     if (TimeEx::IsPaused() || !playerControl || EnterAnimMgr::IsPlayingNow())
         return;
-    // PENDING(tutorial): hold the controls while the tutorial forbids entering the mission
+    if (TutorialController::ForbidEnterMission())
+        return;
     playerControl->UpdateOfPlayerControl();
 }
 

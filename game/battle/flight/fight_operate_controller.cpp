@@ -4,6 +4,7 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/core/base/messenger.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 
 namespace Zarn {
 
@@ -40,9 +41,8 @@ void FightOperateController::PlaySpecialMoveAudioClip(const std::string& clipId)
     _playSpecialClip[clipId] = player != nullptr ? UnitsAudioHelper::PlayClip(clipId, player->GetTransform()) : -1;
 }
 
-bool FightOperateController::IsAerobaticOpenInTutorial(AerobaticType) {
-    // PENDING(tutorial): the tutorial controller's answer while a tutorial runs
-    return true;
+bool FightOperateController::IsAerobaticOpenInTutorial(AerobaticType type) {
+    return TutorialController::IsAerobaticOpen(type);
 }
 
 void FightOperateController::SetPlayer(engine::GameObject& player) {

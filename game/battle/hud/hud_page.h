@@ -50,6 +50,7 @@ public:
     static constexpr float kControlsOffScreen = 600.0f;
     static constexpr float kChildScale = 1.1f;
     static constexpr float kTutorialHideDelay = 0.02f;
+    static constexpr std::int32_t kTutorialHeight = 1500;
     static constexpr float kEnoughEnergyProgress = 0.01f;
     static constexpr float CannonAudioPitch = 1.6f;
 

@@ -22,6 +22,7 @@
 #include "game/data/local/local_settings.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tip_msg_mgr.h"
@@ -147,7 +148,9 @@ void HUDPage::ClickPause() {
         ZarnGUI::PageMgr::ShowPopPage("PopPage_PausePage");
         return;
     }
-    // PENDING(tutorial): "PopPage_CalibratePage" unless the tutorial controller stands at c02_Calibrate
+    if (TutorialController::CurFTState() == FightTutorialState::c02_Calibrate)
+        return;
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_CalibratePage");
 }
 
 void HUDPage::ClickFightStatus() {

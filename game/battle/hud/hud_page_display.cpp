@@ -18,6 +18,7 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 
@@ -95,7 +96,11 @@ void HUDPage::RefreshDisplay() {
                                                 _appCfgData->FlipFlopConsumption()});
         enoughEnergy = plane->IsEnoughEnergyForSpecialMove(static_cast<float>(cheapest));
     }
-    // PENDING(tutorial): once TutorialController.ForbidControl holds, altitude 1500 and speed 0
+    // While the lesson holds the plane still for the combat, the readouts say it is cruising.
+    if (TutorialController::ForbidControl()) {
+        height = kTutorialHeight;
+        speed = 0;
+    }
     _privateEnergyBarColorProperty.SetValue(enoughEnergy ? _normalEnergyBarColor : _shortageEnergyBarColor);
     _privateIsEnergyShortageProperty.SetValue(!enoughEnergy);
     _privateSpeedProperty.SetValue(speed);

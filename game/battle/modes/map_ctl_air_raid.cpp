@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include <vector>
 
 namespace Zarn {
@@ -161,9 +163,9 @@ void MapCtl_AirRaid::UIMsgAtStart() {
     // A level without targets has nothing to name, so it shows the mode's own info.
     std::string info;
     if (args.size() == 2)
-        info = LanguageManager::GetValue("Map_AirRaid_Info1", args);
+        info = LanguageManager::GetValue("Map_AirRaid_Info1", std::span<const engine::Value>(args));
     else if (args.size() == 4)
-        info = LanguageManager::GetValue("Map_AirRaid_Info2", args);
+        info = LanguageManager::GetValue("Map_AirRaid_Info2", std::span<const engine::Value>(args));
     else
         info = DefaultInfo();
     notifier->DelayShowGameMode(LocalizeUtils::GetGameModeName(GameMode), info);

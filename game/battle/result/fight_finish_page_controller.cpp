@@ -12,6 +12,9 @@
 #include "game/core/time/time_ex.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/tutorial/story/story_dialog_view.h"
+#include "game/tutorial/story/story_drama_cfg_data.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -23,6 +26,9 @@
 namespace Zarn {
 
 namespace {
+
+/// How far the battle behind a boss's last words is dimmed.
+constexpr float kStoryDialogAlpha = 0.6f;
 
 bool InRange(GameMode mode, int low, int high) {
     const auto value = static_cast<int>(mode);
@@ -146,9 +152,20 @@ engine::Routine FightFinishPageController::CheckStoryPage(GameMode mode, GameRes
         else if (static_cast<int>(mode) == 62)
             SGData::Put("Mark_DefeateLtGenVictor", engine::Value(FightStatusDataMgr::MissionID()),
                         SGData::DataScope::Game);
-        else if (mode == GameMode::Map_Boss)
-            // PENDING(tutorial): the story dialog of "KillBoss_" + MissionID plays before the mark.
+        else if (mode == GameMode::Map_Boss) {
+            // The boss has its last word before the map marks it beaten.
+            const std::vector<DialogText> lines =
+                CfgDataCollection::GetTextCfg<StoryDramaCfgData>()->GetKillBossDialogText(
+                    FightStatusDataMgr::MissionID());
+            if (!lines.empty()) {
+                auto closed = std::make_shared<bool>(false);
+                auto param = ZarnGUI::PageParam::Hash("dialogText", ZarnGUI::StoryDialogLines{lines}, "block", true,
+                                                      "alpha", kStoryDialogAlpha);
+                ZarnGUI::PageAdapter::ShowStoryDialog(*param, [closed] { *closed = true; });
+                co_await engine::WaitUntil{[closed] { return *closed; }};
+            }
             SGData::Put("DefeateBoss", engine::Value(FightStatusDataMgr::MapPosId()), SGData::DataScope::Game);
+        }
     }
     co_await engine::NextFrame{};
 }

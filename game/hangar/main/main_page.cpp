@@ -567,4 +567,8 @@ void MainPage::OnTapCamera() {
         Zarn::CameraCloseUp::Inst()->Action(false);
 }
 
+void MainPage::OnTapMap() {
+    PageMgr::ShowBasePage("MapUIPage");
+}
+
 } // namespace ZarnGUI

@@ -113,6 +113,7 @@ public:
     void ShowBuyPlanePage();
     void ShowPlaneLockedPage();
     void OnTapCamera();
+    void OnTapMap();
     /// The chest slots page.
     void OnTapChest();
     /// Some chest's unlock timer is running.

@@ -7,6 +7,8 @@
 #include "engine/base/log.h"
 #include "engine/device/preferences.h"
 #include "engine/math/random.h"
+#include "engine/relay/enet_relay_transport.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -288,6 +290,9 @@ void Level1::LoadRoomPlugin() {
     }
     const auto& clientId = Realtime::RealtimeMgr::Exist() ? Realtime::RealtimeMgr::Inst()->ClientId : std::nullopt;
     plugin->SetAuth(clientId.value_or(""));
+    // Online rooms go over ENet; offline battles never touch the link.
+    if (!engine::RelayClient::HasPeer())
+        engine::RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
 }
 
 engine::Routine Level1::Next() {

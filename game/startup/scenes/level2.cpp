@@ -45,9 +45,14 @@ engine::Routine Level2::Start() {
     }
     GetGameObject().AddComponent<NetworkMonitor>();
     ZarnGUI::PageMgr::SetPathRecording(true);
-    // PENDING(world/map): "DirectEnterMapUI" opens the map page instead of the main page
     // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page
-    ZarnGUI::PageMgr::ShowBasePage("MainPage");
+    if (SGData::HasKey("DirectEnterMapUI", SGData::DataScope::Game)) {
+        // Back from a map battle the player lands on the map again.
+        ZarnGUI::PageMgr::ShowBasePage("MapUIPage");
+        SGData::Pop("DirectEnterMapUI", SGData::DataScope::Game);
+    } else {
+        ZarnGUI::PageMgr::ShowBasePage("MainPage");
+    }
     co_await engine::NextFrame{};
     if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
         co_await loading->WaitForFilled(1.0f, 0.5f);

@@ -17,6 +17,7 @@
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/map/views/map_scene.h"
 
 namespace Zarn {
 
@@ -53,6 +54,7 @@ void BuildLogin(engine::Scene) {
 
 void BuildHangar(engine::Scene) {
     engine::Transform* parent = MakeUIParent();
+    MapScene::Build(parent);
     HangarStage::Build();
     engine::GameObject::Create("GarageEnvSound").AddComponent<GarageEnvSound>();
     // PENDING(hangar): each hangar page sets the ambience's loudness with UnitsAudioHelper.SetGarageEnvVolumeScale

@@ -102,6 +102,7 @@ void ServerMap::Refresh() {
         if (boss > 0 && std::find(opened.begin(), opened.end(), boss) == opened.end())
             opened.push_back(boss);
     }
+    const std::vector<std::int32_t> openedBefore = Levels("boss");
     SetLevels("boss", opened);
     const std::vector<std::int32_t> killed = Levels("killedBoss");
     auto& buildings = Buildings();
@@ -123,6 +124,9 @@ void ServerMap::Refresh() {
             building->Set("bt", engine::Value(position.buildingType));
             building->Set("code", engine::Value(position.codes.front()));
             building->Set("state", engine::Value(MapBuilding_Boss::BOSS_STATE_ACTIVE));
+            // The map page introduces a boss that this refresh has opened.
+            if (std::find(openedBefore.begin(), openedBefore.end(), level) == openedBefore.end())
+                _call.Reply().Set("NewOpenedBoss", engine::Value(position.posId));
         } else {
             continue;
         }

@@ -19,6 +19,7 @@
 #include "game/battle/flight/ai/target_null_state.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/time/time_ex.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 
 namespace Zarn {
 
@@ -101,8 +102,9 @@ bool AIControl::RunsPilots() {
 void AIControl::OnFrame() {
     if (!RunsPilots() || TimeEx::IsPaused() || !Entity)
         return;
-    // PENDING(tutorial): the machine rests while a tutorial controller exists
-    Entity->getFSM().machineExcute();
+    // The lesson's enemy only flies past; the tutorial decides when it stops.
+    if (!TutorialController::Exist())
+        Entity->getFSM().machineExcute();
     AIPlaneAction* plane = Entity->aiPlaneAction.Get();
     engine::GameObject* own = Entity->AIObj.Get();
     if (plane == nullptr || own == nullptr)

@@ -6,6 +6,7 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/fire_data.h"
 #include "game/battle/net/room_table.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 
 #include <cmath>
 
@@ -22,9 +23,8 @@ void MirrorPlaneAction::OnFrame() {
         const engine::Vector3 position = GetTransform().GetPosition();
         const float moved = engine::Vector3::Distance(_lastPosition, position);
         _lastPosition = position;
-        // PENDING(tutorial): 100 while the flight tutorial's controller exists
         // The nominal interval, not the time that passed: the synchronised steps come at it.
-        _nowSpeed = moved / MeasureSpeedInterval;
+        _nowSpeed = TutorialController::Exist() ? kTutorialSpeed : moved / MeasureSpeedInterval;
     }
     if (!_isRemoteCannonPressed)
         return;

@@ -17,6 +17,8 @@ class MirrorPlaneAction : public PlaneActionBase, public ICannonMirrorAction, pu
 public:
     static constexpr int SmokeThresholdHP = 30;
     static constexpr float MeasureSpeedInterval = 0.1f;
+    /// What mirrored planes show while the first battle's lesson runs.
+    static constexpr float kTutorialSpeed = 100.0f;
 
     /// The measured speed, or cruise speed while the plane has barely moved.
     float GetSpeed() const override;

@@ -2,12 +2,12 @@
 
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
+#include "game/tutorial/battle/tutorial_controller.h"
 
 namespace ZarnGUI {
 
 bool PauseState::InFlightTutorial() {
-    // PENDING(tutorial): FightTutorialController exists and its state is not FightTutorialState.a00_Init
-    return false;
+    return Zarn::TutorialController::CurFTState() != Zarn::FightTutorialState::a00_Init;
 }
 
 bool PauseState::TutorialForbidsSettings() {

@@ -17,6 +17,7 @@
 #include "game/planes/weapons/weapon_types.h"
 #include "game/startup/game_config.h"
 #include "game/teams/team_title_enum.h"
+#include "game/tutorial/battle/fight_tutorial_state.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
@@ -284,6 +285,10 @@ std::string LocalizeUtils::GetGameModeInfo(GameMode mode, Args args) {
     if (mode == GameMode::Territory)
         return Text(Name(GameMode::PVP_4v4) + "_Info");
     return Text(Name(mode) + "_Info", args);
+}
+
+std::string LocalizeUtils::GetTutorialHint(TutorialHint hint) {
+    return Text("tHint_" + Name(hint));
 }
 
 std::string LocalizeUtils::GetBpTypeName(PlaneCategory category) {

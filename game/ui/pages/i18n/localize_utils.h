@@ -25,6 +25,7 @@ enum class ServerRegion : std::int32_t;
 enum class TeamTitleEnum : std::int32_t;
 enum class TechPropertyType : std::int32_t;
 enum class TerritoryWarRole : std::int32_t;
+enum class TutorialHint : std::int32_t;
 enum class WeaponPropertyType : std::int32_t;
 struct EquipmentRecordIndexDetail;
 struct Premium;
@@ -106,7 +107,7 @@ public:
     static std::string GetGameModeInfo(GameMode mode, Args args);
     static std::string GetBpTypeName(PlaneCategory category);
     static std::string GetBpTypeName(std::string_view category);
-    // PENDING(tutorial): GetTutorialHint, "tHint_" + the member name of a TutorialHint
+    static std::string GetTutorialHint(TutorialHint hint);
     // PENDING(planes/equipment): GetEquipmentEffect, "EquipEff_" + the member name of an EquipmentEffect
 
     // Other names.

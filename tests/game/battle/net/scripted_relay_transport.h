@@ -117,6 +117,8 @@ public:
         return true;
     }
     bool SetMasterClient(std::int32_t) override { return false; }
+    bool SetRoomProperties(const engine::ValueDict&) override { return false; }
+    bool SetPlayerProperties(std::int32_t, const engine::ValueDict&) override { return false; }
 
     void Service(Sink& sink, bool) override {
         if (_steps.empty())

@@ -73,4 +73,16 @@ TEST(ServerMap, AWonMissionMakesWayForTheNextAndABeatenBossBecomesABase) {
     EXPECT_EQ(call.Building("b1").At("t2").ToDouble(), base.At("t2").ToDouble());
 }
 
+TEST(ServerMap, TheRefreshThatOpensABossNamesItOnce) {
+    MapCall call;
+    for (const char* expected : {"b1", ""}) {
+        call.Call().Reply().Remove("NewOpenedBoss");
+        ServerMap map(call.Call());
+        map.Refresh();
+        map.Save();
+        const engine::Value* named = call.Call().Reply().Find("NewOpenedBoss");
+        EXPECT_EQ(named != nullptr ? named->ToString() : std::string(), expected);
+    }
+}
+
 } // namespace

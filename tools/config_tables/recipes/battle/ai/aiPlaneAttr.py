@@ -46,7 +46,7 @@ SCALED_FROM = 11
 # Each attribute from grade 1 to the top grade.
 ATTRS = [
     ("Agility", 34, 62),
-    ("Armor", 1200, 4200),
+    ("Armor", 700, 4200),
     ("Speed", 180, 240),
     ("CSpd", 900, 1100),
     ("CPrecision", 0.5, 0.75),

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zarn {
+
+/// The states of the first-battle lesson. The hundreds group its sections: a welcome, b control
+/// choice, c tilt control, d stick control, e manoeuvres and combat.
+enum class FightTutorialState : std::int32_t {
+    a00_Init = 0,
+    a01_Welcome = 1,
+    a02_FollowMe = 102,
+    a03_IntroPlane = 103,
+    b01_ChooseControl = 200,
+    b02_ConfirmChooseControl = 201,
+    c01_SelectGravityMode = 301,
+    c02_Calibrate = 302,
+    c03_CalibrateComplete = 303,
+    c04_LeftTilt = 304,
+    c05_RightTilt = 305,
+    d01_SelectControlPadMode = 401,
+    d02_FlyToLeft = 402,
+    d03_FlyToRight = 403,
+    d04_FlyUpOrDown = 404,
+    d05_FlyComplete = 405,
+    e01_IntroRoll = 500,
+    e02_LeftRoll = 501,
+    e03_RightRoll = 502,
+    e04_RollComplete = 503,
+    e05_FlipFlop = 504,
+    e06_FlipFlopComplete = 505,
+    e07_FireMissile = 506,
+    e08_FireCannon = 507,
+    e09_FireWeaponComplete = 508,
+    e10_ResetPlayerPos = 509,
+    e11_RemoveControl = 510,
+    e12_CreateNPC = 511,
+    e13_AutoLock = 512,
+    e14_ShowWeapon = 513,
+    e15_DestroyEnemyComplete = 514,
+    e16_ComeBackToHangar = 515,
+};
+
+/// The guide's texts; the text of a hint is the language text "tHint_" followed by its name.
+enum class TutorialHint : std::int32_t {
+    welcomeFight,
+    letsTrain,
+    introPlane,
+    selectAControl,
+    joystickSelected,
+    joystickLeft,
+    joystickRight,
+    joystickUpOrDown,
+    acceSelected,
+    calibrateStart,
+    calibrateCompleted,
+    leftTilt,
+    rightTilt,
+    tiltCompleted,
+    rollIntro,
+    leftRoll,
+    rightRoll,
+    horiRollCompleted,
+    backflip,
+    introWeaponSys,
+    fireMissile,
+    fireCannon,
+    startRealCombat,
+    followRadar,
+    enemyKilled,
+    returnToHangar,
+    rollCompleted,
+    findEnemy,
+    fightCompleted,
+    welcomeHangar,
+    thankPurchase,
+    useNewPlaneToFight,
+    changeName,
+    rentSeniorWeapon,
+    rentCompleted,
+    rentNoAmountLimit,
+    crystalIntro,
+    unlockEquipCreate,
+    crystalPresent,
+    engineCreated,
+};
+
+} // namespace Zarn

@@ -1,0 +1,212 @@
+#include "game/tutorial/story/story_dialog_view.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/core/time/invoker.h"
+#include "game/data/profiles/kv_rep_lite.h"
+#include "game/net/client.h"
+#include "game/tutorial/story/story_dialog_tween_ctl.h"
+#include "game/tutorial/tutorial_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::DialogText;
+using Zarn::FigureTextureEnum;
+
+constexpr const char* kMask = "Mask";
+constexpr const char* kLevelChallengePage = "PopPage_CPA";
+constexpr const char* kLevelChallengeSwitch = "CompleteLevelChallengeRequest";
+
+} // namespace
+
+void StoryDialog_View::OnBringIn() {
+    // PENDING(world/map): ViewMapController.IgnoreFinger(true), so that the map does not pan under the dialog
+    textList = Param.TryPopGet<StoryDialogLines>("dialogText").lines;
+    FigureTextureEnum left = FigureTextureEnum::None;
+    FigureTextureEnum right = FigureTextureEnum::None;
+    for (const DialogText& line : textList)
+        (line.IsLeft() ? left : right) = line.IsLeft() ? FigureTextureEnum::Teammate_Female : FigureTextureEnum::Boss;
+    left = Param.TryPopGet<FigureTextureEnum>("leftFigure", left);
+    right = Param.TryPopGet<FigureTextureEnum>("rightFigure", right);
+    allowSkip = Param.TryPopGet<bool>("allowSkip", true);
+    autoContinue = Param.TryPopGet<bool>("autoContinue", false);
+    _finishHandle = Param.TryPopGet<StoryDialogHandle>("handle").action;
+    // A conversation that does not go on by itself must be tappable, or it would never end.
+    if (!autoContinue)
+        allowSkip = true;
+    textIdx = 0;
+    Prepare(left, right);
+    HandleExtraParam();
+}
+
+void StoryDialog_View::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    Refresh();
+}
+
+void StoryDialog_View::Prepare(FigureTextureEnum leftFigure, FigureTextureEnum rightFigure) {
+    if (leftDialog) {
+        leftDialog->Hide(true);
+        leftDialog->SetFigureTexture(leftFigure, true);
+    }
+    if (rightDialog) {
+        rightDialog->Hide(true);
+        rightDialog->SetFigureTexture(rightFigure, false);
+    }
+}
+
+void StoryDialog_View::HandleExtraParam() {
+    engine::Transform* mask = GetTransform().Find(kMask);
+    auto* image = mask != nullptr ? mask->GetGameObject().GetComponent<engine::UIImage>() : nullptr;
+    if (image == nullptr)
+        return;
+    const float alpha = Param.TryGet<float>("alpha", 0.0f);
+    engine::Color color = image->GetColor();
+    color.a = alpha;
+    image->SetColor(color);
+    // A clear background lets touches through to what lies behind the dialog.
+    image->SetRaycastTarget(alpha > 0.0f);
+}
+
+void StoryDialog_View::OnTapContinue() {
+    const float now = static_cast<float>(engine::Time::RealTimeSinceStartup());
+    if (now - lastTapTime < kTapInterval)
+        return;
+    lastTapTime = now;
+    if (allowSkip)
+        Refresh();
+}
+
+void StoryDialog_View::Refresh() {
+    CancelInvoke(kAutoRefresh);
+    // PENDING(tutorial): with the hangar guide at TeamUnlock_01, FriendUnlock_01, GroupUnlock_01 or TerritoryUnlock_01,
+    // the finish action runs now and is cleared
+    if (textIdx >= static_cast<std::int32_t>(textList.size())) {
+        Close();
+        return;
+    }
+    const DialogText line = textList[static_cast<std::size_t>(textIdx++)];
+    Zarn::StoryDialogTweenCtl* speaking = line.IsLeft() ? leftDialog.Get() : rightDialog.Get();
+    Zarn::StoryDialogTweenCtl* silent = line.IsLeft() ? rightDialog.Get() : leftDialog.Get();
+    if (speaking != nullptr) {
+        const engine::Ref<Zarn::StoryDialogTweenCtl> next(speaking);
+        const auto enter = [next, text = line.text] {
+            if (!next)
+                return;
+            next->Hide(false);
+            next->BringInFigure([next, text] {
+                if (next)
+                    next->ShowDialog(text);
+            });
+        };
+        if (silent != nullptr && silent->IsActive()) {
+            const engine::Ref<Zarn::StoryDialogTweenCtl> leaving(silent);
+            silent->HideDialog([leaving, enter] {
+                if (!leaving)
+                    return;
+                leaving->BringOutFigure([leaving, enter] {
+                    if (leaving)
+                        leaving->Hide(true);
+                    enter();
+                });
+            });
+        } else if (speaking->IsActive()) {
+            speaking->ShowDialog(line.text);
+        } else {
+            enter();
+        }
+    }
+    if (autoContinue)
+        Invoke(kAutoRefresh, kAutoContinueSeconds, [this] { Refresh(); });
+}
+
+void StoryDialog_View::Close() {
+    Zarn::StoryDialogTweenCtl* active = leftDialog && leftDialog->IsActive()     ? leftDialog.Get()
+                                        : rightDialog && rightDialog->IsActive() ? rightDialog.Get()
+                                                                                 : nullptr;
+    if (active == nullptr) {
+        Hide(false);
+        return;
+    }
+    const engine::Ref<Zarn::StoryDialogTweenCtl> side(active);
+    const engine::Ref<StoryDialog_View> self(this);
+    active->HideDialog([side, self] {
+        if (!side)
+            return;
+        side->BringOutFigure([side, self] {
+            if (side)
+                side->Hide(true);
+            if (self)
+                self->Hide(false);
+        });
+    });
+}
+
+void StoryDialog_View::OnFinishDismiss(bool destroyed) {
+    AbstractPage::OnFinishDismiss(destroyed);
+    if (destroyed)
+        return;
+    // PENDING(world/map): ViewMapController.IgnoreFinger(false)
+    if (_finishHandle)
+        _finishHandle();
+    Zarn::TutorialUtils::BanChestKey_MapDialog = false;
+    if (PageMgr::IsPageActive(kLevelChallengePage) && !Zarn::KVRepLite::IsKeyActive(kLevelChallengeSwitch)) {
+        // Any story closing over the level challenge reports that stage; not blocking, not read.
+        Zarn::Client::Request("TutorialLogic:CompleteTutorialStage",
+                              {engine::Value(std::string("LevelChallenge")), engine::Value(std::string("1"))});
+    }
+    CancelInvoke(kAutoRefresh);
+}
+
+std::vector<DialogText> StoryDialog_View::SampleLines() {
+    return {{"The first line.", 0},
+            {"The second line.", 1},
+            {"The third line.", 0},
+            {"The fourth line.", 0},
+            {"The fifth line.", 0}};
+}
+
+void StoryDialog_View::TestShowDialog() {
+    auto param = PageParam::Hash("dialogText", StoryDialogLines{SampleLines()}, "block", true, "alpha", 0.2f);
+    PageMgr::ShowTipPage(kPageName, param.get());
+}
+
+void StoryDialog_View::TestShowDialogSmall() {
+    auto param = PageParam::Hash("dialogText", StoryDialogLines{SampleLines()}, "block", true, "alpha", 0.2f);
+    PageMgr::ShowTipPage(kSmallPageName, param.get());
+}
+
+void PageAdapter::ShowStoryDialog(PageParam& param, std::function<void()> finishHandle) {
+    param.Set("handle", StoryDialogHandle{std::move(finishHandle)});
+    PageMgr::ShowTipPage(StoryDialog_View::kPageName, &param);
+}
+
+void PageAdapter::ShowStoryDialogSmall(PageParam& param, std::function<void()> finishHandle) {
+    param.Set("handle", StoryDialogHandle{std::move(finishHandle)});
+    PageMgr::ShowTipPage(StoryDialog_View::kSmallPageName, &param);
+}
+
+void PageAdapter::ShowFriendlyDialog(std::function<void()> finishHandle, const std::vector<std::string>& logs) {
+    StoryDialogLines lines;
+    for (const std::string& key : logs)
+        lines.lines.emplace_back(Zarn::LanguageManager::GetValue(key), DialogText::kLeft);
+    auto param = PageParam::Hash("dialogText", std::move(lines), "block", true, "alpha", 0.8f);
+    ShowStoryDialog(*param, std::move(finishHandle));
+}
+
+void PageAdapter::ShowFriendlyDialog(std::function<void()> finishHandle, float delayTm,
+                                     const std::vector<std::string>& logs) {
+    Zarn::Invoker* invoker = Zarn::Invoker::Inst();
+    invoker->CancelInvokeEventByGroupId(DelayInvokeGroup);
+    invoker->InvokeDelay(engine::Delegate<void()>([finishHandle, logs] { ShowFriendlyDialog(finishHandle, logs); }),
+                         delayTm, DelayInvokeGroup);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "game/tutorial/story/dialog_text.h"
+#include "game/tutorial/story/story_dialog_tween_ctl.h"
+#include "game/ui/pages/abstract_page.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ZarnGUI {
+
+/// What a story dialog is shown with under "dialogText" and "handle".
+struct StoryDialogLines {
+    std::vector<Zarn::DialogText> lines;
+};
+struct StoryDialogHandle {
+    std::function<void()> action;
+};
+
+/// A short conversation between a figure on the left and one on the right, line by line in
+/// speech bubbles. Taps advance it, or it advances by itself every few seconds; when the last
+/// line has been read the speaker leaves and the caller's finish action runs. One class serves
+/// the large page and the small one, which differ only by their template.
+class StoryDialog_View : public AbstractPage {
+public:
+    static constexpr const char* kPageName = "StoryDialog_View";
+    static constexpr const char* kSmallPageName = "StoryDialogSmall_View";
+    static constexpr float kAutoContinueSeconds = 3.0f;
+    static constexpr float kTapInterval = 0.5f;
+
+    engine::Ref<Zarn::StoryDialogTweenCtl> leftDialog;
+    engine::Ref<Zarn::StoryDialogTweenCtl> rightDialog;
+
+    void OnTapContinue();
+    void Refresh();
+    void Prepare(Zarn::FigureTextureEnum leftFigure, Zarn::FigureTextureEnum rightFigure);
+    void SetFinishHandle(std::function<void()> action) { _finishHandle = std::move(action); }
+    void HandleExtraParam();
+
+    /// The line shown last and the count of lines shown, for walks and tests.
+    std::size_t ShownLines() const { return static_cast<std::size_t>(textIdx); }
+
+    static void TestShowDialog();
+    static void TestShowDialogSmall();
+
+protected:
+    void OnCreate() override {}
+    void OnBringIn() override;
+    void OnFinishBringIn() override;
+    void OnFinishDismiss(bool destroyed) override;
+
+private:
+    static constexpr const char* kAutoRefresh = "Refresh";
+
+    void Close();
+    static std::vector<Zarn::DialogText> SampleLines();
+
+    std::vector<Zarn::DialogText> textList;
+    std::int32_t textIdx = 0;
+    std::function<void()> _finishHandle;
+    bool autoContinue = false;
+    bool allowSkip = true;
+    float lastTapTime = -1000.0f;
+};
+
+/// How every caller opens a story dialog.
+class PageAdapter {
+public:
+    static constexpr int DelayInvokeGroup = 2004;
+
+    static void ShowStoryDialog(PageParam& param, std::function<void()> finishHandle);
+    static void ShowStoryDialogSmall(PageParam& param, std::function<void()> finishHandle);
+    /// The guide alone, one line per text key.
+    static void ShowFriendlyDialog(std::function<void()> finishHandle, const std::vector<std::string>& logs);
+    /// The same after `delayTm` seconds of game time, in place of one still waiting.
+    static void ShowFriendlyDialog(std::function<void()> finishHandle, float delayTm,
+                                   const std::vector<std::string>& logs);
+};
+
+} // namespace ZarnGUI

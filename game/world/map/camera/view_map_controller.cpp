@@ -1,0 +1,373 @@
+#include "game/world/map/camera/view_map_controller.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "game/battle/input/ext_gestures.h"
+#include "game/core/base/messenger.h"
+#include "game/data/local/sg_data.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/world/map/anim/view_collection_res_anim_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zarn {
+
+namespace {
+
+constexpr float kTapBlockSeconds = 0.2f;
+constexpr float kReturnSize = 4.0f;
+
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+
+// A clamp whose limits may cross when the view is larger than the map: the view then centres.
+float ClampAxis(float v, float limit) {
+    return limit <= 0.0f ? 0.0f : std::clamp(v, -limit, limit);
+}
+
+engine::Transform* FindChild(engine::Transform* root, const std::string& name) {
+    if (root == nullptr)
+        return nullptr;
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+        engine::Transform& child = root->GetChild(i);
+        if (child.GetGameObject().GetName() == name)
+            return &child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ViewMapController::Construct() {
+    curOrthographicSize = _cameraSize;
+    Apply();
+}
+
+void ViewMapController::Release() {}
+
+void ViewMapController::IgnoreFinger(bool ignore) {
+    if (!Exist())
+        return;
+    ViewMapController* self = Inst();
+    self->ignoreFinger = ignore;
+    if (self->MapCanvas) {
+        if (auto* group = self->MapCanvas->GetComponent<engine::CanvasGroup>())
+            group->SetBlocksRaycasts(!ignore);
+    }
+}
+
+bool ViewMapController::InMap() const {
+    return MapCanvas && MapCanvas->IsActiveInHierarchy();
+}
+
+bool ViewMapController::IsBlockBuildingTap() const {
+    return ignoreFinger || (lastOperateTime >= 0.0 && engine::Time::GameTime() - lastOperateTime < kTapBlockSeconds);
+}
+
+float ViewMapController::Aspect() const {
+    return engine::Screen::height > 0 ? static_cast<float>(engine::Screen::width) / engine::Screen::height : 1.0f;
+}
+
+engine::Vector2 ViewMapController::Edge() const {
+    if (!Map)
+        return {};
+    const engine::Vector2 size = Map->GetSizeDelta();
+    return {size.x * 0.5f / kUnitsPerWorld, size.y * 0.5f / kUnitsPerWorld};
+}
+
+float ViewMapController::Scale() {
+    if (baseScale == 0.0f) {
+        const float h = engine::Screen::height > 0 ? static_cast<float>(engine::Screen::height) : 1080.0f;
+        // The map's canvas keeps the height of 1080 lines whatever the screen.
+        baseScale = 1080.0f / h;
+    }
+    return baseScale * (_cameraSize / 10.0f) / kUnitsPerWorld;
+}
+
+engine::Vector3 ViewMapController::ClampPoint(engine::Vector3 p) const {
+    const engine::Vector2 edge = Edge();
+    const float h = _cameraSize;
+    return {ClampAxis(p.x, edge.x - h * Aspect()), ClampAxis(p.y, edge.y - h), 0.0f};
+}
+
+void ViewMapController::SetPosition(engine::Vector3 p) {
+    const engine::Vector3 v = ClampPoint(p);
+    targetPosition = v;
+    _refPoint = v;
+    _cameraPosition = {-v.x, -v.y};
+    Apply();
+}
+
+void ViewMapController::Apply() {
+    const float k = 10.0f / std::max(_cameraSize, 0.01f);
+    const engine::Vector2 offset{-_cameraPosition.x * kUnitsPerWorld * k, -_cameraPosition.y * kUnitsPerWorld * k};
+    for (engine::RectTransform* layer : {Map.Get(), mapBuildingRoot.Get()}) {
+        if (layer == nullptr)
+            continue;
+        layer->GetTransform().SetLocalScale({k, k, 1.0f});
+        layer->SetAnchoredPosition(offset);
+    }
+}
+
+void ViewMapController::OnEnabled() {
+    ExtGestures::OnDragEvt.Add({this, &ViewMapController::OnDrag});
+    ExtGestures::OnPinchEvt.Add({this, &ViewMapController::OnPinch});
+}
+
+void ViewMapController::OnDisabled() {
+    ExtGestures::OnDragEvt.Remove({this, &ViewMapController::OnDrag});
+    ExtGestures::OnPinchEvt.Remove({this, &ViewMapController::OnPinch});
+    StopAllRoutines();
+    // Stopped tweens never reach their end, so their flags would block every gesture.
+    isTweeningOrthographicSize = false;
+    isTweeningPosition = false;
+}
+
+void ViewMapController::OnFirstFrame() {
+    curOrthographicSize = _cameraSize;
+    Apply();
+    StartRoutine(ReturnFromBattle());
+}
+
+void ViewMapController::OnDrag(engine::DragGesture& gesture) {
+    OnGesture(gesture);
+}
+
+void ViewMapController::OnPinch(engine::PinchGesture& gesture) {
+    OnGesture(gesture);
+}
+
+void ViewMapController::OnGesture(engine::Gesture& gesture) {
+    if (!IsActiveAndEnabled() || !InMap() || ignoreFinger)
+        return;
+    auto* drag = gesture.As<engine::DragGesture>();
+    auto* pinch = gesture.As<engine::PinchGesture>();
+    if ((drag != nullptr || pinch != nullptr) && _forbiddenCtrl)
+        return;
+    if (IsMovingToFocus())
+        return;
+    if (drag != nullptr && !isInPinch) {
+        if (gesture.phase == engine::GesturePhase::Ended)
+            DragEnd(gesture.fingers);
+        else if (gesture.phase == engine::GesturePhase::Updated)
+            DragMove(drag->deltaMove, gesture.fingers, engine::Time::UnscaledDeltaTime());
+    } else if (pinch != nullptr && !isInDrag) {
+        if (gesture.phase == engine::GesturePhase::Started) {
+            velocity = {};
+        } else if (gesture.phase == engine::GesturePhase::Updated) {
+            lastOperateTime = engine::Time::GameTime();
+            isInPinch = true;
+            Zoom(pinch->delta, false);
+        } else if (gesture.phase == engine::GesturePhase::Ended) {
+            isInPinch = false;
+            Zoom(pinch->delta, true);
+        }
+    }
+}
+
+void ViewMapController::DragMove(engine::Vector2 move, const engine::TouchList& fingers, float unscaledDelta) {
+    isInDrag = true;
+    lastOperateTime = engine::Time::GameTime();
+    if (unscaledDelta > 0.0f) {
+        const float k = Clamp01(unscaledDelta * 10.0f);
+        velocity = velocity + (move * (1.0f / unscaledDelta) - velocity) * k;
+    }
+    Pan(move);
+    if (fingers.Count() >= 2) {
+        const float d = fingers.Gap();
+        if (lastFingerDis == 0.0f)
+            lastFingerDis = d;
+        Zoom(d - lastFingerDis, false);
+        lastFingerDis = d;
+    }
+}
+
+void ViewMapController::DragEnd(const engine::TouchList& fingers) {
+    isInDrag = false;
+    targetPosition = _refPoint;
+    if (fingers.Count() >= 2) {
+        Zoom(fingers.Gap() - lastFingerDis, true);
+        lastFingerDis = 0.0f;
+    }
+}
+
+void ViewMapController::Zoom(float delta, bool end) {
+    // PENDING(tutorial): nothing zooms while TutorialMgr.IsWork
+    pinchEnd = end;
+    ScaleBy(end ? -3.0f * delta : -delta);
+}
+
+void ViewMapController::ScaleBy(float s) {
+    const float step = engine::Time::DeltaTime() * scaleSpeed * s;
+    curOrthographicSize =
+        std::clamp(curOrthographicSize + step, UltimateMinOrthographicSize(), UltimateMaxOrthographicSize());
+    if (s <= 0.0f)
+        return;
+    // Zooming out near an edge pushes the view back inside.
+    const engine::Vector2 edge = Edge();
+    const float h = curOrthographicSize;
+    const float a = Aspect();
+    engine::Vector3 cam{_cameraPosition.x, _cameraPosition.y, 0.0f};
+    const float x = cam.x;
+    if (x - h * a < -edge.x)
+        cam.x += step;
+    if (x + h * a > edge.x)
+        cam.x -= step;
+    const float y = cam.y;
+    if (y - h < -edge.y)
+        cam.y += step;
+    if (y + h > edge.y)
+        cam.y -= step;
+    const engine::Vector3 clamped = ClampPoint({-cam.x, -cam.y, 0.0f});
+    _refPoint = clamped;
+    _cameraPosition = {-clamped.x, -clamped.y};
+    Apply();
+}
+
+void ViewMapController::Pan(engine::Vector2 screenMove) {
+    if (!InMap())
+        return;
+    const float scale = Scale();
+    SetPosition(_refPoint + engine::Vector3{screenMove.x * scale, screenMove.y * scale, 0.0f});
+}
+
+void ViewMapController::OnLateFrame() {
+    const engine::Input& input = engine::Input::Main();
+    bool began = input.GetMouseButtonDown(0);
+    if (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began)
+        began = true;
+    Step(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime(), began);
+}
+
+void ViewMapController::Step(float dt, float unscaledDt, bool touchBegan) {
+    if (pinchEnd && !IsMovingToFocus()) {
+        if (curOrthographicSize < minOrthographicSize - 0.001f)
+            curOrthographicSize = Lerp(curOrthographicSize, minOrthographicSize, endScaleSpringSpeed * dt);
+        if (curOrthographicSize > maxOrthographicSize + 0.001f)
+            curOrthographicSize = Lerp(curOrthographicSize, maxOrthographicSize, endScaleSpringSpeed * dt);
+    }
+    if (std::abs(_cameraSize - curOrthographicSize) > 0.01f) {
+        _cameraSize = Lerp(_cameraSize, curOrthographicSize, endScaleSpringSpeed * dt);
+        Apply();
+    }
+    const engine::Vector3 p = _refPoint;
+    const engine::Vector3 v = ClampPoint(p + (targetPosition - p) * Clamp01(moveSpringSpeed * dt));
+    if ((v - p).SqrMagnitude() > 1e-12f)
+        SetPosition(v);
+    if (touchBegan)
+        velocity = {};
+    if (velocity.SqrMagnitude() < 1e-10f || isInDrag)
+        return;
+    const float keep = std::pow(decelerationRate, unscaledDt);
+    velocity = velocity * keep;
+    if (std::abs(velocity.x) < 1.0f)
+        velocity.x = 0.0f;
+    if (std::abs(velocity.y) < 1.0f)
+        velocity.y = 0.0f;
+    Pan(velocity * unscaledDt);
+}
+
+engine::Vector3 ViewMapController::FindBuidingPosition(const std::string& posId) const {
+    engine::Transform* child = mapBuildingRoot ? FindChild(&mapBuildingRoot->GetTransform(), posId) : nullptr;
+    if (child == nullptr)
+        return {};
+    const engine::Vector3 local = child->GetLocalPosition();
+    return {-local.x / kUnitsPerWorld, -local.y / kUnitsPerWorld, 0.0f};
+}
+
+void ViewMapController::FocusMissionBuilding(const std::string& posId, float targetSize) {
+    SGData::Put("FocusBuilding", engine::Value(posId), SGData::DataScope::Game);
+    SGData::Put("orthographicSize", engine::Value(curOrthographicSize), SGData::DataScope::Game);
+    float size = targetSize < 0.0f ? curOrthographicSize / 1.8f : targetSize;
+    size = std::max(size, UltimateMinOrthographicSize());
+    pinchEnd = true;
+    StopRoutine(_sizeTween);
+    _sizeTween = StartRoutine(TweenSize(0.0f, false, size, tempTweenSizeTime, tempEaseType));
+    StopRoutine(_positionTween);
+    _positionTween = StartRoutine(TweenPosition(FindBuidingPosition(posId), tempTweenPosTime, posId));
+}
+
+void ViewMapController::FocusBuildingImmediate(const std::string& posId, float targetSize) {
+    float size = targetSize < 0.0f ? curOrthographicSize / 1.8f : targetSize;
+    size = std::max(size, UltimateMinOrthographicSize());
+    curOrthographicSize = size;
+    _cameraSize = size;
+    SetPosition(FindBuidingPosition(posId));
+}
+
+engine::Routine ViewMapController::TweenSize(float from, bool hasFrom, float to, float time,
+                                             EasingCurvesUtil::EaseType ease) {
+    isTweeningOrthographicSize = true;
+    if (hasFrom) {
+        curOrthographicSize = from;
+        _cameraSize = from;
+        Apply();
+    } else {
+        from = curOrthographicSize;
+    }
+    float elapsed = 0.0f;
+    while (true) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::DeltaTime();
+        if (elapsed >= time)
+            break;
+        curOrthographicSize = EasingCurvesUtil::Easing(from, to, elapsed / time, ease);
+    }
+    isTweeningOrthographicSize = false;
+}
+
+engine::Routine ViewMapController::TweenPosition(engine::Vector3 to, float time, std::string posId) {
+    isTweeningPosition = true;
+    const engine::Vector3 from = targetPosition;
+    const engine::Vector3 way = to - from;
+    float elapsed = 0.0f;
+    while (true) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::DeltaTime();
+        if (elapsed >= time)
+            break;
+        const float t = EasingCurvesUtil::easeOutQuad(0.0f, 1.0f, elapsed / time);
+        SetPosition(from + way * t);
+    }
+    isTweeningPosition = false;
+    if (SGData::PopBool("newBossOpen", false, SGData::DataScope::Scene))
+        Messenger<std::string>::Broadcast("BossBuildingFocused", posId, MessengerMode::DontRequireListener);
+}
+
+engine::Routine ViewMapController::ReturnFromBattle() {
+    const engine::Value focus = SGData::Pop("FocusBuilding", SGData::DataScope::Game);
+    if (focus.Type() != engine::ValueType::String)
+        co_return;
+    const std::string posId = focus.ToString();
+    curOrthographicSize = kReturnSize;
+    _cameraSize = kReturnSize;
+    SetPosition(FindBuidingPosition(posId));
+    co_await engine::WaitForSeconds{tempTweenSizeWaitTime};
+    const float back = SGData::PopFloat("orthographicSize", 10.0f, SGData::DataScope::Game);
+    _sizeTween = StartRoutine(TweenSize(kReturnSize, true, back, tempTweenSizeTime2, tempEaseType2));
+    const engine::Value completed = SGData::Pop("CompleteMission", SGData::DataScope::Game);
+    if (!completed.IsNone()) {
+        co_await engine::WaitForSeconds{0.3f};
+        if (ViewCollectionResAnimMgr::Exist())
+            ViewCollectionResAnimMgr::Inst()->DisplayMissionCompleteAnim(posId);
+    }
+    const std::int32_t chest = SGData::PopInt("newChestFlag", 0, SGData::DataScope::Game);
+    if (chest >= 1) {
+        co_await engine::WaitWhile{[this] { return isTweeningOrthographicSize; }};
+        auto param = ZarnGUI::PageParam::Hash("chestId", chest, "posId", posId);
+        ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestAnim", param.get());
+    }
+}
+
+} // namespace Zarn

@@ -1,0 +1,206 @@
+#include "game/world/map/page/map_ui_page.h"
+
+#include "engine/input/gestures/gesture_hub.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "game/audio/units_audio_helper.h"
+#include "game/battle/input/ext_gestures.h"
+#include "game/chests/battle_chest_profile.h"
+#include "game/core/base/messenger.h"
+#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/hangar/carousel/han.h"
+#include "game/season/season_manual_profile.h"
+#include "game/tutorial/tutorial_utils.h"
+#include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/world/map/anim/view_collection_res_anim_mgr.h"
+#include "game/world/map/camera/view_map_controller.h"
+#include "game/world/map/map_building_profile.h"
+#include "game/world/map/views/view_map_building_resource.h"
+
+#include <array>
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::SGData;
+using Zarn::ViewMapController;
+
+constexpr const char* kUnlockingChest = "UnlockingChest";
+
+// The pop pages during which the map must not take touches.
+constexpr std::array<const char*, 11> kBlockFingerPopPages = {
+    "PopPage_CPA",     "PopPage_CLGSC",        "PopPage_LtGenVictor",      "PopPage_ColSato",
+    "PopPage_DrGhost", "PopPage_OA",           "PopPage_Profile",          "PopPage_DailyTask",
+    "PopPage_Chest",   "PopPage_PilotAcademy", "PopPage_FristPurchasePage"};
+
+} // namespace
+
+void MapUIPage::OnCreate() {
+    if (_privateEconomyList.Count() == 0) {
+        for (const char* id : {"gold", "diamond"}) {
+            auto model = std::make_shared<EconomyModel>();
+            model->Init(id);
+            _privateEconomyList.Add(model);
+        }
+    }
+}
+
+void MapUIPage::OnBringIn() {
+    Zarn::UnitsAudioHelper::SetGarageEnvVolumeScale(0.0f);
+    DelayOpenCPAPage = false;
+    openFromInvite = Param.TryGet<bool>("openFromInvite", false);
+    if (PageMgr::MapCanvas)
+        PageMgr::MapCanvas->SetActive(true);
+    if (ViewMapController::Exist())
+        ViewMapController::Inst()->SetForbiddenCtrl(false);
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->Active3DCamera(false);
+    // PENDING(store): CheckPlayStarAnim, the key-bonus stars of KeyBonusPkgProfile
+    RefreshProfile();
+    Zarn::TutorialUtils::BanChestKey_MapDialog = true;
+    delayPopMsgRoutine = StartRoutine(DelayPopMsg());
+    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MapUIPage::RefreshProfile});
+    ViewMapController::IgnoreFinger(false);
+    InvokeRepeating(kUnlockingChest, 0.0f, 1.0f, [this] { UnlockingChest(); });
+    // PENDING(social): RefreshAvatar every second while AvatarProfile has time-limited avatars
+    engine::GestureHub::Main().SetGlobalTouchFilter({});
+    // PENDING(league): ChanmpiosVisable from ChampionsLeagueCfgData.CheckChampionsEntryBtnVisable
+}
+
+void MapUIPage::RefreshProfile() {
+    const Zarn::UserProfile& user = Zarn::UserProfile::Inst();
+    _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(user.UserAvatar()));
+    _privateUserAliasProperty.SetValue(user.UserAlias());
+    _privateLevelProperty.SetValue(user.Level());
+    _privateExpProgressProperty.SetValue(user.ExpProgress());
+    for (const auto& entry : _privateEconomyList.Items())
+        entry->RefreshVal();
+    // PENDING(store): IsVip from VipProfile, IsAllReceived and the key-bonus hint and countdown
+    auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
+    _privateAliasTypeProperty.SetValue(PageHepler::GetAliasType(false, season && season->HasPrivilege()));
+    // PENDING(missions): TaskVisible and PilotVisible, the daily-task and pilot-academy entries
+}
+
+void MapUIPage::UnlockingChest() {
+    auto chests = Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>();
+    _privateUnlockingProperty.SetValue(chests && chests->IsAnyOneCountingDown());
+}
+
+bool MapUIPage::HasBlockFingerPage() const {
+    for (const char* page : kBlockFingerPopPages)
+        if (PageMgr::IsPageActive(page))
+            return true;
+    return false;
+}
+
+engine::Routine MapUIPage::DelayPopMsg() {
+    co_await engine::NextFrame{};
+    const double t0 = engine::Time::RealTimeSinceStartup();
+    const std::string defeatedBoss = SGData::GetString("DefeateBoss", {}, SGData::DataScope::Game);
+    auto mask = PageParam::Hash("alpha", 0.0f, "autoHide", 3.0f);
+    PageMgr::ShowPopPage("MapMaskPage", mask.get());
+    auto map = Zarn::ProfileMgr::Get<Zarn::MapBuildingProfile>();
+    if (defeatedBoss.empty()) {
+        if (map)
+            map->TryReceiveExtraBox();
+        co_await engine::WaitWhile{[map] { return map && map->IsReceivingExtraBox; }};
+    } else {
+        co_await engine::WaitForSeconds{1.0f};
+        co_await engine::WaitUntil{[] { return Zarn::ViewCollectionResAnimMgr::isMissionCompleteAnimFinished; }};
+        co_await engine::WaitWhile{[] { return Zarn::ViewMapBuilding_Resource::DoingAppearTween(); }};
+        co_await engine::WaitForSeconds{2.0f};
+    }
+    ViewMapController::IgnoreFinger(true);
+    if (const double left = 0.2 - (engine::Time::RealTimeSinceStartup() - t0); left > 0.0)
+        co_await engine::WaitForSecondsRealtime{static_cast<float>(left)};
+    PageMgr::Hide("MapMaskPage");
+    if (const double left = 0.5 - (engine::Time::RealTimeSinceStartup() - t0); left > 0.0)
+        co_await engine::WaitForSecondsRealtime{static_cast<float>(left)};
+    if (!HasBlockFingerPage())
+        ViewMapController::IgnoreFinger(false);
+    // PENDING(tutorial): while TutorialMgr.IsWork, ForbiddenCtrl at the guide's step 302, clear the flag and end here
+    SGData::Pop("Mark_LastBattleInfo", SGData::DataScope::Game);
+    // PENDING(activities): the activity page of the last battle or of a waiting reward, focused on its building
+    // PENDING(chests): end here, clearing the flag, while PageHepler.IsInOpenChestPageProcess
+    bool shown = false;
+    if (!openFromInvite) {
+        shown = CheckNewBossOpened();
+        // PENDING(activities): the Col Sato, Lt Gen Victor and Dr Ghost story dialogs
+    }
+    if (!shown)
+        Zarn::TutorialUtils::BanChestKey_MapDialog = false;
+    Param.Set("openFromInvite", engine::Value(false));
+    SGData::Pop("DefeateBoss", SGData::DataScope::Game);
+    DelayOpenCPAPage = true;
+}
+
+bool MapUIPage::CheckNewBossOpened() {
+    auto map = Zarn::ProfileMgr::Get<Zarn::MapBuildingProfile>();
+    if (!map || map->NewOpenedBoss.empty())
+        return false;
+    const std::string posId = map->NewOpenedBoss;
+    map->NewOpenedBoss.clear();
+    if (!std::dynamic_pointer_cast<Zarn::MapBuilding_Boss>(map->GetMapBuilding(posId)))
+        return false;
+    // PENDING(tutorial): PageAdapter.ShowStoryDialog with the boss's opening lines; the camera flies there after it
+    SGData::Put("newBossOpen", engine::Value(true), SGData::DataScope::Scene);
+    if (ViewMapController::Exist())
+        ViewMapController::Inst()->FocusMissionBuilding(posId, 10.0f);
+    return false;
+}
+
+void MapUIPage::OnTapExpTip() {
+    auto param = PageParam::Hash("title", Zarn::LanguageManager::GetValue("Level"), "msg",
+                                 Zarn::LanguageManager::GetValue("TapTipLevel"));
+    BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
+}
+
+void MapUIPage::OnTapTipExp() {
+    auto param = PageParam::Hash("title", Zarn::LanguageManager::GetValue("Level"), "msg",
+                                 Zarn::LanguageManager::GetValue("TapTipExp"));
+    BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
+}
+
+void MapUIPage::ClickChest() {
+    PageMgr::ShowPopPage("PopPage_Chest");
+}
+
+void MapUIPage::ClickBack() {
+    Zarn::Messenger<bool>::Broadcast("CloseMapDialogMsg", false);
+    // PENDING(audio): BGMController.RecoverMainMenuVolume
+    PageMgr::HideAllPopPage(false);
+    if (BubbleManager::Exist())
+        BubbleManager::Inst()->HideCurrentBubble();
+    PageMgr::ShowBasePage("MainPage");
+}
+
+void MapUIPage::OnDismiss(bool destroyed) {
+    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &MapUIPage::RefreshProfile});
+    // The entry routine clears the guide's block when it ends; stopped early, it is cleared here.
+    if (delayPopMsgRoutine.IsRunning())
+        Zarn::TutorialUtils::BanChestKey_MapDialog = false;
+    StopAllRoutines();
+    AbstractPage::OnDismiss(destroyed);
+    SGData::Pop("DefeateBoss", SGData::DataScope::Game);
+    CancelInvoke(kUnlockingChest);
+    engine::GestureHub::Main().SetGlobalTouchFilter(&Zarn::ExtGestures::IsTouchedGUI);
+    DelayOpenCPAPage = false;
+}
+
+void MapUIPage::OnFinishDismiss(bool destroyed) {
+    AbstractPage::OnFinishDismiss(destroyed);
+    if (PageMgr::MapCanvas)
+        PageMgr::MapCanvas->SetActive(false);
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->Active3DCamera(true);
+}
+
+} // namespace ZarnGUI

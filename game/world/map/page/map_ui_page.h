@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "game/hangar/main/economy_model.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/abstract_page.h"
+
+#include <string>
+
+namespace ZarnGUI {
+
+/// The campaign map's base page: the player's plate and currencies over the map, and the way back
+/// to the hangar. Each time it comes in it covers the map while it settles, waits for the capture
+/// animation of a boss just beaten, and only then lets the player touch the map.
+class MapUIPage : public AbstractPage {
+public:
+    /// False while the entry routine has not run to its end.
+    static inline bool DelayOpenCPAPage = false;
+
+    std::string Avatar() const { return _privateAvatarProperty.Value; }
+    std::string UserAlias() const { return _privateUserAliasProperty.Value; }
+    std::int32_t Level() const { return _privateLevelProperty.Value; }
+    float ExpProgress() const { return _privateExpProgressProperty.Value; }
+    Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
+    bool Unlocking() const { return _privateUnlockingProperty.Value; }
+    /// Bit 0 VIP, bit 1 the season manual's privilege: how the name is drawn.
+    std::int32_t AliasType() const { return _privateAliasTypeProperty.Value; }
+    bool IsEntryRunning() const { return delayPopMsgRoutine.IsRunning(); }
+
+    void ClickBack();
+    void ClickChest();
+    void OnTapExpTip();
+    void OnTapTipExp();
+    void RefreshProfile();
+    void UnlockingChest();
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
+    void OnFinishDismiss(bool destroyed) override;
+
+private:
+    engine::Routine DelayPopMsg();
+    bool HasBlockFingerPage() const;
+    bool CheckNewBossOpened();
+
+    Zarn::Property<std::string> _privateAvatarProperty;
+    Zarn::Property<std::string> _privateUserAliasProperty;
+    Zarn::IntProperty _privateLevelProperty;
+    Zarn::FloatProperty _privateExpProgressProperty;
+    Zarn::Collection<EconomyModel> _privateEconomyList;
+    Zarn::BoolProperty _privateUnlockingProperty;
+    Zarn::IntProperty _privateAliasTypeProperty;
+    bool openFromInvite = false;
+    engine::RoutineHandle delayPopMsgRoutine;
+};
+
+} // namespace ZarnGUI

@@ -1,0 +1,153 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/data/local/sg_data.h"
+#include "game/world/map/camera/view_map_controller.h"
+
+#include "engine/scene/scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace Zarn {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A map of 80 × 50 world units with one building 10 units right of and 5 above the centre.
+class MapCameraTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        engine::Time::SetMaximumDeltaTime(1.0f);
+        engine::GameObject& canvas = engine::GameObject::Create("MapUI");
+        canvas.AddComponent<engine::CanvasGroup>();
+        auto& map = engine::GameObject::Create("Map", &canvas.GetTransform()).AddComponent<engine::RectTransform>();
+        map.SetSizeDelta({4320.0f, 2700.0f});
+        auto& layer = engine::GameObject::Create("UIMapBuildingMgr", &canvas.GetTransform())
+                          .AddComponent<engine::RectTransform>();
+        engine::GameObject::Create("p1", &layer.GetTransform()).GetTransform().SetLocalPosition({540.0f, 270.0f, 0.0f});
+        cam = &canvas.AddComponent<ViewMapController>();
+        cam->MapCanvas = &canvas;
+        cam->Map = &map;
+        cam->mapBuildingRoot = &layer;
+        Frame(kFrame);
+    }
+    void TearDown() override {
+        SGData::GetDataDic(SGData::DataScope::Game).Clear();
+        SceneTest::TearDown();
+    }
+    void RunFor(float seconds) { Frames(static_cast<int>(seconds / kFrame) + 1, kFrame); }
+
+    ViewMapController* cam = nullptr;
+};
+
+TEST_F(MapCameraTest, AFocusFliesToTheBuildingAndRemembersTheWayBack) {
+    EXPECT_EQ(cam->FindBuidingPosition("p1").x, -10.0f) << "building points are taken negated";
+    EXPECT_EQ(cam->FindBuidingPosition("nowhere").x, 0.0f);
+
+    cam->FocusMissionBuilding("p1", -1.0f);
+    EXPECT_TRUE(cam->IsMovingToFocus());
+    EXPECT_EQ(SGData::GetString("FocusBuilding", {}, SGData::DataScope::Game), "p1");
+    EXPECT_FLOAT_EQ(SGData::GetFloat("orthographicSize", 0.0f, SGData::DataScope::Game), 10.0f);
+    while (cam->IsMovingToFocus())
+        Frame(kFrame);
+    EXPECT_NEAR(cam->TargetCameraSize(), 10.0f / 1.8f, 0.05f) << "a negative size is the current one / 1.8";
+    EXPECT_NEAR(cam->CameraPosition().x, 10.0f, 0.3f);
+    EXPECT_NEAR(cam->CameraPosition().y, 5.0f, 0.3f);
+
+    // From 5.56 a second negative focus would give 3.1: it stops at 0.8 × min.
+    cam->FocusMissionBuilding("p1", -1.0f);
+    while (cam->IsMovingToFocus())
+        Frame(kFrame);
+    EXPECT_NEAR(cam->TargetCameraSize(), 4.8f, 0.1f) << "the flight ends on its last frame before the end";
+    RunFor(4.0f);
+    EXPECT_NEAR(cam->TargetCameraSize(), 6.0f, 0.05f) << "then it springs back to the smallest resting size";
+}
+
+TEST_F(MapCameraTest, SwitchingTheControllerOffMidFlightLeavesGesturesWorking) {
+    cam->FocusMissionBuilding("p1", 8.0f);
+    Frame(kFrame);
+    ASSERT_TRUE(cam->IsMovingToFocus());
+    cam->SetEnabled(false);
+    EXPECT_FALSE(cam->IsMovingToFocus()) << "a stopped tween must not leave its flag set";
+    cam->SetEnabled(true);
+    Frame(kFrame);
+
+    const float before = cam->CameraPosition().x;
+    engine::DragGesture drag;
+    drag.phase = engine::GesturePhase::Updated;
+    drag.deltaMove = {-200.0f, 0.0f};
+    cam->OnGesture(drag);
+    EXPECT_GT(cam->CameraPosition().x, before) << "dragging left moves the view right";
+}
+
+TEST_F(MapCameraTest, TapsAreHeldBackJustAfterADragAndWhileFingersAreIgnored) {
+    cam->DragMove({50.0f, 0.0f}, {}, kFrame);
+    cam->DragEnd({});
+    EXPECT_TRUE(cam->IsBlockBuildingTap());
+    RunFor(0.25f);
+    EXPECT_FALSE(cam->IsBlockBuildingTap());
+
+    ViewMapController::IgnoreFinger(true);
+    EXPECT_TRUE(cam->IsBlockBuildingTap());
+    EXPECT_FALSE(cam->GetGameObject().GetComponent<engine::CanvasGroup>()->BlocksRaycasts());
+    ViewMapController::IgnoreFinger(false);
+    EXPECT_TRUE(cam->GetGameObject().GetComponent<engine::CanvasGroup>()->BlocksRaycasts());
+}
+
+// Runs a call inside the next frame, where the frame time is set.
+class OnNextFrame : public engine::Component {
+public:
+    std::function<void()> call;
+
+protected:
+    void OnFrame() override {
+        if (call)
+            std::exchange(call, nullptr)();
+    }
+};
+
+TEST_F(MapCameraTest, APinchMayOvershootAndSpringsBackInside) {
+    auto& next = cam->GetGameObject().AddComponent<OnNextFrame>();
+    next.call = [this] { cam->Zoom(5000.0f, true); };
+    Frame(kFrame);
+    EXPECT_NEAR(cam->TargetCameraSize(), 4.8f, 0.1f) << "the end of a pinch may push to 0.8 × min";
+    EXPECT_FLOAT_EQ(cam->UltimateMinOrthographicSize(), 4.8f);
+    RunFor(4.0f);
+    EXPECT_NEAR(cam->CurrentCameraSize(), 6.0f, 0.05f) << "released below min, the size returns to min";
+
+    next.call = [this] { cam->Zoom(-5000.0f, true); };
+    RunFor(4.0f);
+    EXPECT_NEAR(cam->CurrentCameraSize(), 15.0f, 0.1f) << "and above max, to max";
+}
+
+TEST_F(MapCameraTest, AFlingDecaysToRestAndATouchStopsIt) {
+    cam->DragMove({-30.0f, 0.0f}, {}, kFrame);
+    cam->DragEnd({});
+    ASSERT_LT(cam->Velocity().x, -1.0f);
+    const float start = cam->CameraPosition().x;
+    for (int i = 0; i < 600 && cam->Velocity().x != 0.0f; ++i)
+        cam->Step(kFrame, kFrame, false);
+    EXPECT_EQ(cam->Velocity().x, 0.0f) << "below one unit a second the axis stops";
+    EXPECT_GT(cam->CameraPosition().x, start) << "the map glided on the way it was flung";
+
+    cam->DragMove({-30.0f, 0.0f}, {}, kFrame);
+    cam->DragEnd({});
+    cam->Step(kFrame, kFrame, true);
+    EXPECT_EQ(cam->Velocity().x, 0.0f);
+}
+
+TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
+    cam->Pan({-100000.0f, 100000.0f});
+    const float edgeX = 40.0f - cam->CurrentCameraSize() * 1280.0f / 720.0f;
+    EXPECT_NEAR(cam->CameraPosition().x, edgeX, 0.01f);
+    EXPECT_NEAR(cam->CameraPosition().y, -(25.0f - cam->CurrentCameraSize()), 0.01f);
+}
+
+} // namespace
+} // namespace Zarn
