@@ -109,9 +109,9 @@ open_refit()
 shot("technology_tree")
 assert(visible("PopPage_Alteration/ButtonGroup/BKG1"), "the technology tab button")
 assert(position(1) == "0/5", "the first position is open at level 0")
-assert(not visible(Tree .. "TechItem_5/Progress"), "the position below it is closed")
+assert(visible(Tree .. "TechItem_5/Closed"), "the position that needs it is closed")
 
--- Research the first position to its top level: 200 gold a level step, 3000 in all for a C plane.
+-- Research the first position to its top level: level n costs 200 n gold, 3000 in all for a C plane.
 local before = User.Inst():Gold()
 for level = 1, 5 do
     tap(Tree .. "TechItem_0")
@@ -119,22 +119,29 @@ for level = 1, 5 do
     wait(0.5)
     if level == 1 then shot("technology_upgrade") end
     tap("PopPage_TechUpgrade/NotFull/CenterButton")
-    wait_until(function() return User.Inst():Gold() == before - 200 * level end, 10, "the level's gold to be paid")
+    wait_until(function() return User.Inst():Gold() == before - 100 * level * (level + 1) end, 10, "the level's gold to be paid")
     wait_until(function() return position(1) == level .. "/5" end, 5, "the tree to follow the reply")
+    wait(0.5)
+    if visible("PopPage_LevelUpPage") then
+        -- The research's pilot experience raised the player's level.
+        shot("player_level_up")
+        tap("PopPage_LevelUpPage/Continue")
+        wait_until(function() return not visible("PopPage_LevelUpPage") end, 5, "the level-up page to close")
+    end
     if visible("PopPage_TechUpgrade") then
-        tap("PopPage_TechUpgrade/BackgroundNoTab/Panel/Close")
+        tap("PopPage_TechUpgrade/BackgroundNoTab/Close")
         wait_until(function() return not visible("PopPage_TechUpgrade") end, 5, "the upgrade page to close")
     end
     wait(0.5)
 end
 gold = User.Inst():Gold()
 assert(gold == before - 3000, "a full position cost 3000 gold")
-assert(position(6) == "0/5", "the full position opened the one below it")
+assert(not visible(Tree .. "TechItem_5/Closed") and position(6) == "0/5", "the full position opened the one after it")
 shot("technology_full")
 tap(Tree .. "TechItem_0")
 wait_until(page_up("PopPage_TechUpgrade"), 5, "the full position's page")
 assert(not visible("PopPage_TechUpgrade/NotFull/CenterButton"), "a full position offers no further level")
-tap("PopPage_TechUpgrade/BackgroundNoTab/Panel/Close")
+tap("PopPage_TechUpgrade/BackgroundNoTab/Close")
 wait_until(function() return not visible("PopPage_TechUpgrade") end, 5, "the page to close")
 tap("PopPage_Alteration/FullScreenTop/BackButton")
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")

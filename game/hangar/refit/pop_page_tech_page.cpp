@@ -211,7 +211,8 @@ void PopPage_TechPage::RefreshThemeTime() {
 void PopPage_TechPage::OnTechUpgrade(std::int32_t techPos) {
     engine::Transform* root = techItemRoot.Get();
     engine::Transform* anim = upgradeAnim.Get();
-    if (root == nullptr || anim == nullptr || techPos < 1 || static_cast<std::size_t>(techPos - 1) >= root->ChildCount())
+    if (root == nullptr || anim == nullptr || techPos < 1 ||
+        static_cast<std::size_t>(techPos - 1) >= root->ChildCount())
         return;
     anim->SetParent(&root->GetChild(static_cast<std::size_t>(techPos - 1)), false);
     anim->SetLocalPosition(engine::Vector3::Zero());

@@ -17,7 +17,8 @@ using namespace Zarn;
 
 void TechItem::SetUp(std::int32_t id) {
     _privateIndexProperty.SetValue(id);
-    const engine::Vector2 place = id >= 0 && id < static_cast<std::int32_t>(Position.size()) ? Position[id] : engine::Vector2{};
+    const engine::Vector2 place =
+        id >= 0 && id < static_cast<std::int32_t>(Position.size()) ? Position[id] : engine::Vector2{};
     _privatePosProperty.SetValue(engine::Vector3(place.x, place.y, 0.0f));
 }
 

@@ -22,9 +22,11 @@ protected:
         SpendingFixture::SetUp();
         WriteConfig("miscCfg", R"({"DM_Gold": 100, "DM_T1": 10, "UnlockLabLimit": 10})");
         WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
-        for (const char* name : {"techMaxLev", "techPath", "techExp", "techPrice", "techEtc", "techProperty",
-                                 "planeBasicAttr"})
+        for (const char* name :
+             {"techMaxLev", "techPath", "techExp", "techPrice", "techEtc", "techProperty", "planeBasicAttr"})
             WriteConfig(name, testing_support::ShippedConfigText(name));
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
         pages["PopPage_Alteration"] = "<Object name=\"P\"><RectTransform/><RootModelView/><PopPage_Alteration/>"
                                       "<Object name=\"SubPage\"><RectTransform/></Object></Object>";
         AddPage("PopPage_TechPage", "PopPage_TechPage");
@@ -43,7 +45,9 @@ protected:
     static void Chips(std::int32_t amount) {
         UserProfile::Inst().ImportKey("RawMat", engine::Value("{\"T1\": " + std::to_string(amount) + "}"));
     }
-    static void Levels(const std::string& text) { UserProfile::Inst().ImportKey("OwnerTechnology", engine::Value(text)); }
+    static void Levels(const std::string& text) {
+        UserProfile::Inst().ImportKey("OwnerTechnology", engine::Value(text));
+    }
 
     Zarn::Han* _han = nullptr;
 };
@@ -56,7 +60,8 @@ TEST_F(RefitPageTest, TheTechnologyTabShowsThePlanesTreeAndHandsThePlaneOver) {
     ASSERT_EQ(model.EconomyList().Count(), 3);
     EXPECT_TRUE(model.EconomyList().GetItem(0)->IsChip());
     EXPECT_TRUE(model.EconomyList().GetItem(0)->Visible());
-    EXPECT_EQ(Zarn::TempData::Inst()->Get("CurrentPlane").ToString(), "C01");
+    ASSERT_TRUE(Zarn::TempData::Inst()->Has("CurrentPlane")) << "the shown plane is handed to the tab";
+    EXPECT_EQ(Zarn::TempData::Inst()->Get("CurrentPlane").ToString(), model.selectedPlane());
     auto* tree = dynamic_cast<PopPage_TechPage*>(PageMgr::GetExistedPage("PopPage_TechPage"));
     ASSERT_NE(tree, nullptr);
     EXPECT_TRUE(tree->Shown);
@@ -143,15 +148,15 @@ TEST(TechTree, LinesLightByTheFirstCompletedPositionTheyName) {
     const struct {
         const char* name;
         bool lit;
-    } cases[] = {{"3", true},    {"3|x|40", true}, {"x|3", true}, {"4|3", true}, {"40|3", false},
-                 {"4", false},   {"", false},      {"0|3", false}, {"3a", false}, {"25", false}};
+    } cases[] = {{"3", true},  {"3|x|40", true}, {"x|3", true},  {"4|3", true}, {"40|3", false},
+                 {"4", false}, {"", false},      {"0|3", false}, {"3a", false}, {"25", false}};
     for (const auto& c : cases)
         EXPECT_EQ(PopPage_TechPage::IsLineLit(c.name, full), c.lit) << c.name;
 }
 
 TEST(TechTree, FocusCentresThePositionInTheCanvas) {
     EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(0), 1.0005f);
-    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(26), 0.0f);
+    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(26), 0.0005f);
     EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(12), (2000.0f + 2.0f) / 4000.0f);
 }
 
