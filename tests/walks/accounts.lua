@@ -2,6 +2,8 @@
 -- mail, bind it from the guest's binding invitation, sign in with it, and reset a forgotten
 -- password. A wrong password shows its tip; a closed mail notice leads back to the login page.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local Prefs = host.type("engine::Preferences")
 local LoginType = host.type("Zarn::AccountLoginTypeMgr")
 
@@ -158,11 +160,16 @@ if visible("ConfirmPage/Frame/Panel/Body/One") then
 else
     tap("ConfirmPage/Frame/Panel/Body/Two/Right")
 end
-wait_until(function() return visible("MainPage") or visible("SelectServerPage") end, 60, "the way in after the server came back")
-if visible("SelectServerPage") and not visible("MainPage") then
+local Scenes = host.type("engine::SceneManager")
+local function lesson_up() return Scenes.GetSceneByName("Level4"):IsValid() end
+wait_until(function() return visible("MainPage") or visible("SelectServerPage") or lesson_up() end, 60,
+           "the way in after the server came back")
+if visible("SelectServerPage") and not visible("MainPage") and not lesson_up() then
     wait(1)
     tap("SelectServerPage/Panel/Enter")
 end
+-- The bound account enters for the first time: its pilot skips the first battle's lesson.
+skip_lesson()
 wait_until(page_up("MainPage"), 60, "the hangar after the server came back")
 
 -- Maintenance: the server page says so and offers only to quit; a later start gets in.

@@ -4,6 +4,8 @@
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -25,6 +27,7 @@ local function sign_in()
     wait_until(page_up("SelectServerPage"), 10, "the server page")
     wait(1)
     tap("SelectServerPage/Panel/Enter")
+    skip_lesson()
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait(1)
 end

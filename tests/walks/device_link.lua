@@ -2,6 +2,8 @@
 -- to sign in to the store's account, and a desktop, which has no such account, says the sign-in
 -- failed instead of pretending; the way back leads to the settings tab.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local GameConfig = host.type("Zarn::GameConfig")
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
@@ -29,6 +31,7 @@ tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 wait_until(page_up("SelectServerPage"), 20, "the server page")
 wait(1)
 tap("SelectServerPage/Panel/Enter")
+skip_lesson()
 wait_until(page_up("MainPage"), 40, "the hangar's main page")
 wait(1)
 

@@ -3,6 +3,8 @@
 -- channel online, and the hangar. After a restart it is the same player, and the agreement is
 -- not asked again.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local Prefs = host.type("engine::Preferences")
 local Identifys = host.type("Zarn::Identifys")
 local Scenes = host.type("engine::SceneManager")
@@ -60,6 +62,8 @@ wait_until(channel_online, 30, "the realtime channel online")
 local device = Prefs.GetString("DeviceId", "")
 assert(#device >= 32, "the guest has a device identifier")
 assert(Identifys.UserIdMd5() ~= nil, "the account service gave the guest a user id")
+-- A new pilot's login opens the first battle's lesson; this one skips it.
+skip_lesson()
 
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
            "the hangar scene")

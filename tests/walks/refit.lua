@@ -4,6 +4,8 @@
 -- first technology position to its top level. Balances are read from the player's
 -- profile after each step and again after a restart.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local Scenes = host.type("engine::SceneManager")
 local PM = host.type("ZarnGUI::PageMgr")
 local User = host.type("Zarn::UserProfile")
@@ -36,6 +38,7 @@ local function login(first)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(page_up("SelectServerPage"), 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
+    skip_lesson()
     wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
     wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
                "the hangar scene")

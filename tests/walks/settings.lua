@@ -3,6 +3,8 @@
 -- bind the guest to an e-mail account, switch to a second account (which keeps the device's
 -- sound settings and none of the first pilot's own), and ask to delete it.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local Prefs = host.type("engine::Preferences")
 local LoginType = host.type("Zarn::AccountLoginTypeMgr")
 
@@ -34,6 +36,7 @@ local function enter_hangar()
     wait_until(page_up("SelectServerPage"), 20, "the server page")
     wait(1)
     tap("SelectServerPage/Panel/Enter")
+    skip_lesson()
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return text_of(alias_label) ~= "" end, 10, "the pilot's name")
     wait(1)

@@ -3,6 +3,8 @@
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local User = host.type("Zarn::UserProfile")
 local Scenes = host.type("engine::SceneManager")
 
@@ -26,6 +28,7 @@ local function login(first)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(page_up("SelectServerPage"), 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
+    skip_lesson()
     wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
     wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
                "the hangar scene")

@@ -14,12 +14,19 @@
 #include "game/battle/flight/weapons/target_locker_manager.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/scene/transform_helper.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/planes/characters/battle/plane_char_manager.h"
+#include "game/planes/characters/plane_character_profile.h"
 
 namespace Zarn {
 
 namespace {
+
+constexpr const char* kGameStart = "GameStart";
 
 template <typename T>
 std::shared_ptr<T> Record(const engine::ByteDict& parameters, std::uint8_t key) {
@@ -30,6 +37,60 @@ std::shared_ptr<T> Record(const engine::ByteDict& parameters, std::uint8_t key) 
 } // namespace
 
 PlayerPlaneAction::PlayerPlaneAction() = default;
+
+void PlayerPlaneAction::OnObjectDestroyed() {
+    if (PlaneCharMgr)
+        Messenger<>::RemoveListener(kGameStart, {this, &PlayerPlaneAction::OnGameStart});
+    PlaneActionBase::OnObjectDestroyed();
+}
+
+void PlayerPlaneAction::OnGameStart() {
+    if (!PlaneCharMgr || IsOnlineBattle())
+        return;
+    PlaneCharMgr->Start();
+    if (auto list = PlaneCharMgr->GetActivatePlaneChars(); !list.empty())
+        LoadPlaneChars(list);
+    UpdateUnitAction();
+}
+
+void PlayerPlaneAction::LoadPlaneChars(const std::vector<engine::Value>& list) {
+    PlaneCharProperty.Load(list);
+    if (Manager && Manager->IsMyself)
+        Messenger<Zarn::PlaneCharProperty*>::Broadcast("MSG_RefreshPlaneChars", &PlaneCharProperty,
+                                                       MessengerMode::DontRequireListener);
+}
+
+void PlayerPlaneAction::UpdatePlaneChars() {
+    if (PlaneCharMgr && PlaneCharMgr->IntervalUpdate()) {
+        UpdateUnitAction();
+        LoadPlaneChars(PlaneCharMgr->GetActivatePlaneChars());
+    }
+}
+
+void PlayerPlaneAction::CountEnemiesAround() {
+    EnemyCntDis600 = EnemyCntDis60021600 = EnemyCntDis100021600 = EnemyCntDisIn1600 = EnemyCntDis022000 = 0;
+    if (!BattlefieldUnitsMgr::Exist())
+        return;
+    const engine::Vector3 own = GetTransform().GetPosition();
+    for (const auto& ref : BattlefieldUnitsMgr::Inst()->GetAllUnits()) {
+        const UnitManager* unit = ref.Get();
+        if (unit == nullptr || !unit->GetGameObject().IsActiveInHierarchy() || CampHelper::IsTeammate(Camp, unit->Camp))
+            continue;
+        const Zarn::SpecificType kind = unit->SpecificType;
+        if (kind != Zarn::SpecificType::Planes && kind != Zarn::SpecificType::RobotPlanes &&
+            kind != Zarn::SpecificType::BossPlanes && kind != Zarn::SpecificType::Pilotless)
+            continue;
+        const engine::Vector3 at = unit->GetTransform().GetPosition();
+        const float dx = at.x - own.x;
+        const float dz = at.z - own.z;
+        const float d2 = dx * dx + dz * dz;
+        EnemyCntDis600 += d2 < 600.0f * 600.0f;
+        EnemyCntDis022000 += d2 < 2000.0f * 2000.0f;
+        EnemyCntDis60021600 += d2 > 600.0f * 600.0f && d2 < 1600.0f * 1600.0f;
+        EnemyCntDis100021600 += d2 > 1000.0f * 1000.0f && d2 < 1600.0f * 1600.0f;
+        EnemyCntDisIn1600 += d2 < 1600.0f * 1600.0f;
+    }
+}
 
 void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) {
     PlaneActionBase::InitUnitAction(parameters, unitManager);
@@ -45,7 +106,17 @@ void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitM
         _freeMissileProperty = *free;
     InitUnitProperty(UnitProperty);
     UpdateMissileProperty(MissileProperty);
-    // PENDING(planes/characters): offline plane characters of this plane code and their effect
+    if (!IsOnlineBattle()) {
+        const auto characters = ProfileMgr::PlaneCharacterProfile();
+        if (auto slots = characters ? characters->GetPlaneCharsWithListObject(PlaneCode) : std::nullopt) {
+            PlaneCharMgr = std::make_shared<PlaneChar::PlaneCharManager>(
+                this, static_cast<std::int32_t>(BattleContext::GameMode()), *slots);
+            PlaneCharMgr->AffectOnPlane();
+            if (auto list = PlaneCharMgr->GetActivatePlaneChars(); !list.empty())
+                LoadPlaneChars(list);
+            Messenger<>::AddListener(kGameStart, {this, &PlayerPlaneAction::OnGameStart});
+        }
+    }
 
     executeOrder = keeper.ExecuteOrder ? keeper.ExecuteOrder.Get() : GetComponent<ExecuteOrder>();
     _gunTransform = keeper.CannonGun;
@@ -169,7 +240,10 @@ void PlayerPlaneAction::OnFrame() {
     if (!IsOnlineBattle())
         RegenerateHp();
     ShowPylons();
-    // PENDING(planes/characters): the plane characters' enemy counts and periodic update
+    if (PlaneCharMgr) {
+        CountEnemiesAround();
+        UpdatePlaneChars();
+    }
 }
 
 void PlayerPlaneAction::RefillEnergy() {
@@ -191,8 +265,12 @@ void PlayerPlaneAction::RegenerateHp() {
 }
 
 void PlayerPlaneAction::Revive() {
-    // PENDING(planes/characters): the plane characters' revive and their active characters
     PlaneActionBase::Revive();
+    if (PlaneCharMgr && !IsOnlineBattle()) {
+        PlaneCharMgr->OnRevive();
+        if (auto list = PlaneCharMgr->GetActivatePlaneChars(); !list.empty())
+            LoadPlaneChars(list);
+    }
     // PENDING(battle/field): each revive runs EnterAnimMgr::PlayPlayerBeginAnim(true) on this component
     NowEnergy = PlaneProperty.MaxEnergy;
     MissileGlobalTarget.Reset();

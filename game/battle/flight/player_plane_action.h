@@ -3,10 +3,17 @@
 #include "engine/scene/ref.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/net/fire_data.h"
+#include "game/planes/characters/battle/plane_char_property.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Zarn {
+
+namespace PlaneChar {
+class PlaneCharManager;
+}
 
 class ExecuteOrder;
 class PlayerControl5;
@@ -85,9 +92,20 @@ public:
     std::int32_t EnemyCntDisIn1600 = 0;
     std::int32_t EnemyCntDis022000 = 0;
     bool CurDamagedByGroundOrSea = false;
+    /// The plane characters of an offline battle; none online, where the server runs them.
+    std::shared_ptr<PlaneChar::PlaneCharManager> PlaneCharMgr;
+    Zarn::PlaneCharProperty PlaneCharProperty;
+
+    /// Takes the list of active characters and shows it on the HUD.
+    void LoadPlaneChars(const std::vector<engine::Value>& list);
+    /// The characters' update, when the plane has them; the properties are rebuilt on a change.
+    void UpdatePlaneChars();
+    /// Counts the enemy planes in the rings that the character conditions ask about.
+    void CountEnemiesAround();
 
 protected:
     void OnFrame() override;
+    void OnObjectDestroyed() override;
 
 private:
     engine::Ref<PlayerControl5> playerControl;
@@ -118,6 +136,7 @@ private:
     float _missileLockDisSqr = 0.0f;
 
     void RefillEnergy();
+    void OnGameStart();
     void RegenerateHp();
     void StepCannon();
     void RecoverCannonHeat();

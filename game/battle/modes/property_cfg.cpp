@@ -14,6 +14,7 @@
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/characters/battle/plane_char_manager.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/progression/tech_profile.h"
@@ -222,14 +223,16 @@ PropertyCfg::PlaneRecords PropertyCfg::ConfigPlane(const std::string& planeName,
 
 void PropertyCfg::ConfigPlayer(PlayerPlaneAction& player, std::int32_t gameMode, bool /*needReset*/) {
     const std::string& code = player.PlaneCode;
-    // PENDING(planes/characters): PlaneCharManager.GetAffectCharValues gives the characters' effects.
+    const CharValues charValues =
+        player.PlaneCharMgr ? std::make_shared<const PlaneAttrValues>(player.PlaneCharMgr->GetAffectCharValues())
+                            : nullptr;
     const auto equip = ProfileMgr::EquipProfile();
     const std::vector<std::string> active = equip->GetAllActiveEquipments(code);
     const std::vector<std::string> strengthened = equip->GetAllStrengthenEquipments(code);
     const PlaneRecords records =
         ConfigPlane(code, player.PlaneProperty.PlaneLevel, player.MissileProperty.MissileCode,
                     player.CannonProperty.CannonCode, &ProfileMgr::TechProfile()->GetTechRecordDic(code), active,
-                    strengthened, ProfileMgr::PremiumsProfile()->Snapshot(), gameMode, nullptr);
+                    strengthened, ProfileMgr::PremiumsProfile()->Snapshot(), gameMode, charValues);
     player.UpdateUnitProperty(records.plane);
     player.UpdateCannonProperty(*records.cannon);
     player.UpdateMissileProperty(*records.missile);

@@ -126,6 +126,13 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiatePlayerPlane(const std::strin
     return keeper;
 }
 
+void SceneObjectCreator::PreloadAIPlane(const std::string& plane) {
+    const auto codes = CfgDataCollection::GetPlaneCodeMgr();
+    Loader::OtherPlaneTemplateLoader(kAIPlaneFrame);
+    ABManager::LoadAsset<engine::ModelAsset>(kPlaneModelBundle,
+                                             codes->GetPlaneTemplateName(codes->GetPlaneName(plane)));
+}
+
 UnitHierarchyKeeper* SceneObjectCreator::InstantiateAIPlane(const std::string& plane, SpecificType specificType,
                                                             const std::string& cannon, const std::string& missile,
                                                             const Coord& coord) {

@@ -34,6 +34,9 @@ public:
 
     static UnitHierarchyKeeper* InstantiatePlayerPlane(const std::string& plane, const std::string& cannon,
                                                        const std::string& missile, const Coord& coord);
+    /// Loads what a computer plane of that code is built from (the shared frame and its model),
+    /// so that creating it later does not wait for the bundles.
+    static void PreloadAIPlane(const std::string& plane);
     static UnitHierarchyKeeper* InstantiateAIPlane(const std::string& plane, SpecificType specificType,
                                                    const std::string& cannon, const std::string& missile,
                                                    const Coord& coord);

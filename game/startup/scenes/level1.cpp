@@ -51,6 +51,7 @@
 #include "game/startup/scenes/loading_page.h"
 #include "game/startup/scenes/server_mgr.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
+#include "game/tutorial/tutorial_mgr.h"
 #include "game/tutorial/tutorial_profile.h"
 #include "game/tutorial/tutorial_stage.h"
 #include "game/ui/pages/dialog_page.h"
@@ -160,7 +161,7 @@ void Level1::Enter() {
 
 void Level1::ResetLocalData() {
     ProfileMgr::UnloadAll();
-    // PENDING(tutorial): TutorialMgr.ResetData when the tutorial manager exists
+    TutorialMgr::ResetData();
     UserProfile::Inst().Reset();
     LocalUserProfile::ClearKeyCaches();
 }
@@ -304,8 +305,8 @@ engine::Routine Level1::Next() {
     if (!learnedToFight) {
         if (_loadingPage)
             _loadingPage->SetLoadingProgress(-1.0f, 1.0f, 0.2f, "Loading");
-        // PENDING(tutorial): TutorialMgr.LearnHowToFight, the offline first battle; until it exists a newcomer goes to
-        // the hangar
+        TutorialMgr::Inst()->LearnHowToFight();
+        co_return;
     }
     engine::SceneManager::LoadSceneAsync(LevelManager::kHangarScene, engine::LoadSceneMode::Additive);
     // PENDING(tutorial): TutorialMgr.StartGarageTutorial, the hangar guides

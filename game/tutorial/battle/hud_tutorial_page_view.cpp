@@ -45,12 +45,32 @@ const std::map<std::string, std::string>& HUDTutorialPage_View::ItemsDic() {
     return items;
 }
 
+namespace {
+
+/// The object at the path, also when it or some of its parents are hidden (the HUD hides the
+/// buttons that the lesson brings out): the longest active head of the path is found in the
+/// scenes and the rest below it.
+engine::GameObject* FindEvenHidden(std::string_view path) {
+    for (std::size_t end = path.size(); end != std::string_view::npos && end > 0; end = path.rfind('/', end - 1)) {
+        engine::GameObject* head = engine::GameObject::Find(path.substr(0, end)).Get();
+        if (head == nullptr)
+            continue;
+        if (end == path.size())
+            return head;
+        engine::Transform* rest = head->GetTransform().Find(path.substr(end + 1));
+        return rest != nullptr ? &rest->GetGameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 engine::GameObject* HUDTutorialPage_View::FindHudObject(const std::string& path) {
-    if (engine::GameObject* found = engine::GameObject::Find(path).Get())
+    if (engine::GameObject* found = FindEvenHidden(path))
         return found;
     const std::string_view view(path);
     if (view.starts_with(kCanvasPrefix))
-        return engine::GameObject::Find(view.substr(kCanvasPrefix.size())).Get();
+        return FindEvenHidden(view.substr(kCanvasPrefix.size()));
     return nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/units/scene_object_creator.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/battle/units/unit_pos.h"
@@ -31,9 +32,7 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/weapons/weapon_profile.h"
-#include "game/startup/loader.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/tutorial/battle/battlefield_guide_dialog_view.h"
 #include "game/tutorial/battle/hud_tutorial_page_view.h"
@@ -545,11 +544,9 @@ void TutorialController::RenewEnergy() {
 void TutorialController::LoadPlaneModel() {
     const auto ai = CfgDataCollection::GetAIPlaneAttrCfgData();
     const AIPlaneAttr* attr = ai ? ai->GetAttr(TutorialMgr::GetNPCLevel()) : nullptr;
-    const auto codes = CfgDataCollection::GetPlaneCodeMgr();
-    if (attr == nullptr || attr->PlaneCodeList.empty() || !codes)
+    if (attr == nullptr || attr->PlaneCodeList.empty() || !CfgDataCollection::GetPlaneCodeMgr())
         return;
-    const std::string name = codes->GetPlaneName(attr->PlaneCodeList.front());
-    Loader::OtherPlaneTemplateLoader(codes->GetPlaneTemplateName(name));
+    SceneObjectCreator::PreloadAIPlane(attr->PlaneCodeList.front());
 }
 
 void TutorialController::CreatePlayerPlane() {

@@ -1,8 +1,36 @@
 -- A new guest's first login, as a player makes it: the agreement, the guest button, the binding
--- invitation put off, the server entered; returns once the hangar scene stands.
+-- invitation put off, the server entered, the first battle's lesson skipped; returns once the
+-- hangar scene stands. `login.skip_lesson()` is the last step alone, for walks that sign in their
+-- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
+-- taps the lesson's skip button and confirms.
 local Scenes = host.type("engine::SceneManager")
 
-return function()
+local function hangar_up()
+    return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid()
+end
+
+local function in_lesson()
+    return Scenes.GetSceneByName("Level4"):IsValid()
+end
+
+local function skip_lesson()
+    wait_until(function() return hangar_up() or in_lesson() end, 60, "the hangar or the first battle's lesson")
+    if in_lesson() then
+        wait_until(function() return visible("PopPage_ControlPage") end, 40, "the lesson's control choice")
+        wait(0.5)
+        tap("PopPage_ControlPage/Frame/Panel/Body/ControlPad")
+        tap("PopPage_ControlPage/Frame/Panel/Body/Confirm")
+        wait_until(function() return visible("HUDTutorialPage_View/Skip") end, 20, "the lesson's skip button")
+        wait(0.5)
+        tap("HUDTutorialPage_View/Skip")
+        wait_until(function() return visible("PopPage_SkipTutorial") end, 5, "the skip question")
+        wait(0.5)
+        tap("PopPage_SkipTutorial/Frame/Panel/Body/Skip")
+    end
+    wait_until(hangar_up, 60, "the hangar scene")
+end
+
+local function login()
     wait_until(function() return visible("PopPage_Agreement") end, 30, "the user agreement")
     wait(1)
     tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
@@ -17,7 +45,8 @@ return function()
     wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
     wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
-    wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
-               "the hangar scene")
+    skip_lesson()
     wait(1)
 end
+
+return setmetatable({ skip_lesson = skip_lesson }, { __call = function(_) login() end })

@@ -281,9 +281,10 @@ void MissileTrace::ApplyDamage(UnitManager& hit) {
             return;
     }
     auto* player = IsGroundShooter(Attacker.Get()) ? dynamic_cast<PlayerPlaneAction*>(hit.Action.Get()) : nullptr;
-    if (player != nullptr)
+    if (player != nullptr) {
         player->CurDamagedByGroundOrSea = true;
-    // PENDING(planes/characters): the plane-character manager re-evaluates before and after the report
+        player->UpdatePlaneChars();
+    }
 
     engine::Transform* model = ModelOf(hit);
     float crit = 1.0f;
@@ -298,8 +299,10 @@ void MissileTrace::ApplyDamage(UnitManager& hit) {
     _damageData.FireId = FireId;
     _damageData.WeaponColliderSize = MyCollider ? MyCollider->Size().x : _missileProperty.ColliderSize;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
-    if (player != nullptr)
+    if (player != nullptr) {
         player->CurDamagedByGroundOrSea = false;
+        player->UpdatePlaneChars();
+    }
 }
 
 } // namespace Zarn
