@@ -30,11 +30,14 @@ for _, name in ipairs({ "HL", "XS", "HY", "DXG", "PY" }) do
     local sky = component("/" .. name .. "/Sky", "Zarn::SkyBoxController")
     assert(sky ~= nil, what .. ": a sky controller")
     wait(2)
-    local me = units:Player():GetTransform():GetPosition()
+    -- The live camera rides just behind the player's plane.
+    local eye = units:Player():GetTransform():GetPosition()
     local at = find("/" .. name .. "/Sky"):GetTransform():GetPosition()
-    assert(math.abs(at.x - me.x) < 400 and math.abs(at.z - me.z) < 400,
-        what .. ": the sky is over the plane, not at " .. at.x .. ", " .. at.z)
-    assert(at.y < me.y, what .. ": the sky's centre is below the plane at " .. at.y)
+    print(string.format("%s: camera at %.0f, %.0f, %.0f; sky at %.0f, %.0f, %.0f", name, eye.x, eye.y, eye.z,
+        at.x, at.y, at.z))
+    assert(math.abs(at.x - eye.x) < 300 and math.abs(at.z - eye.z) < 300,
+        what .. ": the sky is over the camera, not at " .. at.x .. ", " .. at.z)
+    assert(at.y < eye.y, what .. ": the sky's centre is below the camera at " .. at.y)
 
     -- Some cloud near the plane shows; none is more than nine tenths opaque.
     local shown, strongest = 0, 0

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/terrain/terrain_lod.h"
 #include "game/battle/camera/camera_manager.h"
 
 namespace Zarn {
@@ -13,7 +14,8 @@ engine::Camera* WorldCamera::Current() {
     for (engine::Camera* camera : engine::Camera::AllCameras())
         if (camera->GetGameObject().CompareTag("MainCamera"))
             return camera;
-    return nullptr;
+    // A scene without a tagged camera is seen through the camera that draws the world.
+    return engine::TerrainLod::ViewingCamera();
 }
 
 } // namespace Zarn
