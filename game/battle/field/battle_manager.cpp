@@ -1,5 +1,4 @@
 #include "game/battle/field/battle_manager.h"
-#include "game/battle/world/fade_control.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/json.h"
@@ -176,9 +175,7 @@ void BattleManager::GameOver() {
     for (const char* page : {"HUDPage", "PopPage_PausePage", "PopPage_ControlPage", "PopPage_CalibratePage",
                              "PopPage_ScorePage", "ReconnectPage", "DisconnectPage", "KeyPositionPage"})
         ZarnGUI::PageMgr::Hide(page, true, false);
-    // PENDING(battle/hud): hide both kill-info panels.
-    if (FadeControl::Exist())
-        FadeControl::Inst()->SetToTransparent();
+    // PENDING(battle/hud): hide both kill-info panels and set the screen fade transparent at once.
     StopAllLoopAudio();
     if (BGMController::Exist())
         BGMController::Inst()->FadeOut();

@@ -1,5 +1,4 @@
 #include "game/battle/field/enter_anim_mgr.h"
-#include "game/battle/world/fade_control.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
@@ -96,8 +95,7 @@ void EnterAnimMgr::ShowMovieCamera(bool show) {
 engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
     _isPlaying = true;
     if (revive) {
-        if (FadeControl::Exist())
-            FadeControl::Inst()->FadeOutThenFadeIn(true);
+        // PENDING(battle/effects): FadeControl.FadeOutThenFadeIn(1).
         co_await engine::WaitForSecondsRealtime{kReviveFadeWait};
     }
     if (!BattleManager::IsGameOver())

@@ -7,7 +7,6 @@ namespace Zarn {
 
 class TextCfgData;
 class IScriptableCfgData;
-class TerrainCloudDataMgr;
 class AppCfgData;
 class ExpCfgData;
 class DBIconCfgData;
@@ -78,7 +77,6 @@ public:
 
     static std::shared_ptr<AnimationCfgData> GetAnimationCfgData();
     static std::shared_ptr<AppCfgData> GetAppCfgData();
-    static std::shared_ptr<TerrainCloudDataMgr> GetTerrainCloudDataMgr();
     static std::shared_ptr<ExpCfgData> GetExpCfgData();
     static std::shared_ptr<DBIconCfgData> GetDBIconCfgData();
     static std::shared_ptr<MiscCfgData> GetMiscCfgData();
