@@ -269,6 +269,37 @@ engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std:
                                                    std::move(extra));
 }
 
+engine::Task<CommandResult> GroupMgr::JoinGroupMatch(std::string groupId, std::int32_t actMode, std::int32_t stage,
+                                                     std::uint8_t camp, bool invite, std::string plane) {
+    auto weapons = ProfileMgr::Get<WeaponProfile>();
+    engine::ValueDict actor =
+        GroupUtils::GetPlayerProperties(stage, plane, weapons ? weapons->ActiveCannon() : "",
+                                        weapons ? weapons->ActiveMissile() : "", static_cast<std::uint8_t>(actMode));
+    const CommandResult result =
+        co_await GroupMgr::InstAC()->LoginAndJoinGroup(std::move(groupId), std::move(actor), camp, invite);
+    // PENDING(game/hangar): only in the hangar scene, with input disabled while the command runs
+    switch (static_cast<GroupResult>(result.Code())) {
+    case GroupResult::Success:
+        Tip("JoinGroupSuccessful");
+        break;
+    case GroupResult::GroupNotExist:
+        Tip("JoinRoomFailedTip2");
+        break;
+    case GroupResult::GroupIsFull:
+        Tip("JoinRoomFailedTip1");
+        break;
+    case GroupResult::GroupIsMatching:
+        Tip("JoinRoomFailedTip4");
+        break;
+    case GroupResult::InGroupExclude:
+        Tip("UnableJoinRoomAgainTip");
+        break;
+    default:
+        break;
+    }
+    co_return result;
+}
+
 void GroupMgr::CancelMatch() {
     if (!CurrentGroup || !CurrentGroup->Cancelable || CurrentGroup->MatchSuccess || !RealtimeMgr::Exist())
         return;

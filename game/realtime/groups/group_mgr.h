@@ -45,6 +45,7 @@ public:
                                                   std::uint8_t camp, bool invite);
     engine::Task<CommandResult> UpdateActorProperty(engine::ValueDict actorProperty);
     engine::Task<CommandResult> Ready(bool ready);
+    engine::Task<CommandResult> ChangeOpinion(bool agree) { return Ready(agree); }
     engine::Task<CommandResult> StartMatch();
     engine::Task<CommandResult> RemovePlayer(std::string kickClientId);
     engine::Task<CommandResult> LeaveGroup(bool forBattle);
@@ -56,6 +57,10 @@ public:
     static engine::Task<CommandResult> GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
                                                       bool isFriendlyBattle, bool autoStart, std::string groupId,
                                                       std::string plane);
+    /// Joins an existing group with the player's loadout for that battle; in the hangar the
+    /// result is told with a tip.
+    static engine::Task<CommandResult> JoinGroupMatch(std::string groupId, std::int32_t actMode, std::int32_t stage,
+                                                      std::uint8_t camp, bool invite, std::string plane);
     void CancelMatch();
     void ReayToStart(const std::string& gid);
     void PrepareStartGame(const std::string& server, const std::string& roomName, const std::string& roomData,

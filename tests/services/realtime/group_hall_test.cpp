@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/base/value_list.h"
 
 namespace {
@@ -35,7 +37,7 @@ TEST(GroupHall, TwoPlayersMatchAfterOneCancelsAndTheRelayAdmitsBoth) {
     // The cancelled group is out of the queue, so b's group waits alone.
     ASSERT_EQ(b.Code("CreateGroup", CreateArgs("gb", 1, "Bob")), 0);
     ASSERT_EQ(b.Code("startMatch"), 0);
-    EXPECT_FALSE(b.Await("PrepareToStartGame", std::chrono::milliseconds(300)).has_value());
+    EXPECT_FALSE(b.Heard("PrepareToStartGame"));
 
     ASSERT_EQ(a.Code("startMatch"), 0);
     const auto prepareA = a.Await("PrepareToStartGame");
@@ -87,7 +89,8 @@ TEST(GroupHall, ALonePlayerGetsComputerPilotsAfterTheWait) {
     Player a(server, "device-a");
     ASSERT_EQ(a.Code("CreateGroup", CreateArgs("ga", 3, "Ann")), 0);
     ASSERT_EQ(a.Code("startMatch"), 0);
-    EXPECT_FALSE(a.Await("PrepareToStartGame", std::chrono::milliseconds(1500)).has_value());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_FALSE(a.Heard("PrepareToStartGame")) << "the wait for opponents is not over";
     server.Clock().Advance(GroupHall::BotWaitMs);
     ASSERT_TRUE(a.Await("PrepareToStartGame").has_value());
     // A player who never answers "ReadyToStart" is sent in anyway once the preparation is over.
@@ -146,7 +149,7 @@ TEST(GroupHall, MembersSeeEachOtherAndBadCommandsChangeNothing) {
         EXPECT_EQ(reply.At("code").ToInt32(), test.code) << test.what;
         EXPECT_FALSE(reply.Contains("group")) << test.what;
     }
-    EXPECT_FALSE(a.Await("UpdateGroup", std::chrono::milliseconds(200)).has_value());
+    EXPECT_FALSE(a.Heard("UpdateGroup"));
 
     ASSERT_EQ(b.Code("updateActorProperty", R"("actorProperty":{"42":true})"), 0);
     EXPECT_EQ(a.Code("startMatch"), 0);
@@ -158,7 +161,9 @@ TEST(GroupHall, MembersSeeEachOtherAndBadCommandsChangeNothing) {
 
     ASSERT_EQ(c.Code("joinGroup", R"("gid":"ga","actorProperty":{})"), 0);
     ASSERT_EQ(a.Code("CloseGroup"), 0);
-    const auto dismissed = c.Await("UpdateGroup");
+    auto dismissed = c.Await("UpdateGroup");
+    while (dismissed && !dismissed->At("group").IsNone())
+        dismissed = c.Await("UpdateGroup");
     ASSERT_TRUE(dismissed);
     EXPECT_TRUE(dismissed->At("group").IsNone());
     EXPECT_EQ(dismissed->At("dismiss").ToInt32(), 1);

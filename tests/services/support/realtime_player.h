@@ -61,6 +61,16 @@ public:
         return std::nullopt;
     }
 
+    /// Whether a push of that name has come by now: a round trip makes sure that what the server
+    /// sent before it is in. (A wait that runs out ends the socket, so absence is asked this way.)
+    bool Heard(const std::string& name) {
+        Call("timing");
+        for (const auto& push : _pushes)
+            if (push.At("cmd").ToString() == name)
+                return true;
+        return false;
+    }
+
     std::string PlayerId() const { return pilot.clientId.substr(pilot.clientId.rfind('_') + 1); }
 
     testing_support::Pilot pilot;
