@@ -11,6 +11,8 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/net/json_rpc_result.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/groups/online_state_mgr.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
@@ -24,7 +26,12 @@ RealtimeMgr& RealtimeMgr::Create() {
         return *RealtimeMgr::Inst();
     engine::GameObject& object = engine::GameObject::Create("Realtime");
     object.AddComponent<Realtime>();
-    return object.AddComponent<RealtimeMgr>();
+    RealtimeMgr& manager = object.AddComponent<RealtimeMgr>();
+    if (!GroupMgr::Exist())
+        object.AddComponent<GroupMgr>();
+    if (!OnlineStateMgr::Exist())
+        object.AddComponent<OnlineStateMgr>();
+    return manager;
 }
 
 void RealtimeMgr::Construct() {
@@ -161,7 +168,7 @@ void RealtimeMgr::AfterLogin(bool withMessages) {
     Timing();
     // PENDING(world): TBGroupMgr.Subs, TerritoryDataMgr.Subs
     // PENDING(league): CLGroupMgr.Subs
-    // PENDING(realtime): OnlineStateMgr.Subs
+    OnlineStateMgr::InstAC()->Subs();
     // PENDING(realtime): RealtimeMsgMgr.JoinChatRoom(ChatRoomConvId, true)
     if (withMessages) {
         // PENDING(realtime): IMMgr.Init, IMMgr.SyncAllMsg

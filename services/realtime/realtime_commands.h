@@ -9,11 +9,13 @@
 namespace Zarn::Services {
 
 class ServerContext;
+class RealtimeService;
 
 /// One command of a logged-in realtime client, and the reply being made for it ("i" and
 /// "code" are added by the service).
 struct RealtimeCommand {
     ServerContext& server;
+    RealtimeService& service;
     const std::string& clientId;
     const engine::ValueDict& message;
     engine::ValueDict& reply;

@@ -32,13 +32,43 @@ std::optional<std::int64_t> IntOf(const engine::ValueDict& message, const char* 
 
 } // namespace
 
+RealtimeService::RealtimeService(ServerContext& server)
+    : _server(server),
+      _groups(
+          server, [this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
+          [this](const std::string& clientId) { _presence.Refresh(clientId); }),
+      _presence([this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
+                [this](const std::string& clientId) { return _groups.InGroup(clientId); }) {}
+
+bool RealtimeService::Push(const std::string& clientId, engine::ValueDict push) {
+    for (auto& [link, session] : _sessions) {
+        if (session.clientId == clientId && !session.closing) {
+            Reply(*link, std::move(push));
+            return true;
+        }
+    }
+    return false;
+}
+
+void RealtimeService::Forget(const std::string& clientId) {
+    if (clientId.empty())
+        return;
+    _groups.ClientGone(clientId);
+    _presence.LoggedOut(clientId);
+}
+
 void RealtimeService::OnOpen(RealtimeLink& link) {
     const std::int64_t now = _server.Clock().NowSeconds();
     _sessions[&link] = Session{now, now, {}, 0, false};
 }
 
 void RealtimeService::OnClosed(RealtimeLink& link) {
-    _sessions.erase(&link);
+    auto found = _sessions.find(&link);
+    if (found == _sessions.end())
+        return;
+    const std::string clientId = found->second.clientId;
+    _sessions.erase(found);
+    Forget(clientId);
 }
 
 std::size_t RealtimeService::OnlineCount() const {
@@ -105,7 +135,7 @@ void RealtimeService::OnText(RealtimeLink& link, const std::string& text) {
         reply.Set("code", kUnknownCommand);
         reply.Set("msg", "unknown command " + *cmd);
     } else {
-        RealtimeCommand command{_server, session.clientId, *message, reply};
+        RealtimeCommand command{_server, *this, session.clientId, *message, reply};
         (*handler)(command);
     }
     Reply(link, std::move(reply));
@@ -147,6 +177,7 @@ void RealtimeService::Login(RealtimeLink& link, Session& session, const engine::
         Close(*other, kSessionConflict, "logged in elsewhere");
     session.clientId = *clientId;
     session.fd = _nextFd++;
+    _presence.LoggedIn(*clientId);
     engine::ValueDict reply;
     reply.Set("i", id);
     reply.Set("code", 0);
@@ -167,14 +198,17 @@ void RealtimeService::OnTick() {
     }
     for (const auto& [link, code] : closing)
         Close(*link, code, code == kLoginTimeout ? "login timeout" : "idle");
+    _groups.Tick();
 }
 
 void RealtimeService::Close(RealtimeLink& link, std::uint16_t code, const std::string& reason) {
     // The session stays until the transport reports the end of the link, but counts no more.
     Session& session = _sessions[&link];
     session.closing = true;
+    const std::string clientId = std::move(session.clientId);
     session.clientId.clear();
     link.Close(code, reason);
+    Forget(clientId);
 }
 
 } // namespace Zarn::Services

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "services/net/realtime_link.h"
+#include "services/realtime/group_hall.h"
+#include "services/realtime/presence_board.h"
 
 #include "engine/base/value.h"
 
@@ -36,7 +38,7 @@ public:
         kSessionConflict = 4111,
     };
 
-    explicit RealtimeService(ServerContext& server) : _server(server) {}
+    explicit RealtimeService(ServerContext& server);
 
     void OnOpen(RealtimeLink& link) override;
     void OnText(RealtimeLink& link, const std::string& text) override;
@@ -47,6 +49,11 @@ public:
     std::size_t OnlineCount() const;
     /// Whether a client id has a live login (the relay admits only such users).
     bool IsLoggedIn(const std::string& clientId) const;
+    /// Sends a push to a logged-in client; false when it has no live link.
+    bool Push(const std::string& clientId, engine::ValueDict push);
+
+    GroupHall& Groups() { return _groups; }
+    PresenceBoard& Presence() { return _presence; }
 
 private:
     struct Session {
@@ -61,10 +68,13 @@ private:
     void Refuse(RealtimeLink& link, const engine::Value& id, std::uint16_t code, const std::string& reason);
     void Reply(RealtimeLink& link, engine::ValueDict reply);
     void Close(RealtimeLink& link, std::uint16_t code, const std::string& reason);
+    void Forget(const std::string& clientId);
 
     ServerContext& _server;
     std::map<RealtimeLink*, Session> _sessions;
     std::int32_t _nextFd = 1;
+    GroupHall _groups;
+    PresenceBoard _presence;
 };
 
 } // namespace Zarn::Services

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/base/ordered_dict.h"
+#include "engine/scene/task.h"
+#include "game/core/base/component_singleton.h"
+#include "game/realtime/command_result.h"
+#include "game/realtime/groups/group.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Zarn::Realtime {
+
+/// The client's one manager of pre-battle groups: keeps the group the player is in, sends every
+/// group command of the one-, two- and four-a-side battles, applies the group dictionaries of
+/// replies and pushes, and hands a found battle to the room layer. Once matchmaking announces a
+/// battle ("PrepareToStartGame") cancelling is frozen for `kCancelFreezeSeconds`; "StartGame"
+/// marks the match a success, leaves the group for the battle and joins the room it names.
+class GroupMgr : public ComponentSingleton<GroupMgr> {
+public:
+    static constexpr const char* LobbyName = "lobby";
+    static constexpr double kCancelFreezeSeconds = 2.0;
+    /// The local failure of creating or joining while in a group.
+    static constexpr std::int32_t kAlreadyInGroup = -1;
+
+    static inline engine::Event<> OnGroupUpdateEvent;
+    static inline engine::Event<> OnDisconnectEvent;
+    static inline engine::Event<std::optional<std::string>, std::string> OnChatEvent;
+    static inline engine::Event<> OnLeaveGroupEvent;
+
+    std::unique_ptr<Group> CurrentGroup;
+
+    engine::Task<CommandResult> CreateGroup(std::string groupId, std::int32_t gameMode, std::int32_t actMode,
+                                            engine::ValueDict actorProperty, engine::ValueDict extra);
+    engine::Task<CommandResult> LoginAndCreateGroup(std::string groupId, std::int32_t gameMode, std::int32_t actMode,
+                                                    engine::ValueDict actorProperty, engine::ValueDict extra);
+    engine::Task<CommandResult> LoginAndCreateGroupAndStart(std::string groupId, std::int32_t gameMode,
+                                                            std::int32_t actMode, engine::ValueDict actorProperty,
+                                                            engine::ValueDict extra);
+    engine::Task<CommandResult> JoinGroup(std::string groupId, engine::ValueDict actorProperty, std::uint8_t camp,
+                                          bool invite);
+    engine::Task<CommandResult> LoginAndJoinGroup(std::string groupId, engine::ValueDict actorProperty,
+                                                  std::uint8_t camp, bool invite);
+    engine::Task<CommandResult> UpdateActorProperty(engine::ValueDict actorProperty);
+    engine::Task<CommandResult> Ready(bool ready);
+    engine::Task<CommandResult> ChangeOpinion(bool agree) { return Ready(agree); }
+    engine::Task<CommandResult> StartMatch();
+    engine::Task<CommandResult> RemovePlayer(std::string kickClientId);
+    engine::Task<CommandResult> LeaveGroup(bool forBattle);
+    engine::Task<CommandResult> CloseGroup();
+    void ChatInGroup(const std::string& text);
+
+    /// Creates a group for matchmaking (with a fresh id when none is given) and, with
+    /// `autoStart`, starts matching at once.
+    static engine::Task<CommandResult> GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
+                                                      bool isFriendlyBattle, bool autoStart, std::string groupId,
+                                                      std::string plane);
+    /// Joins an existing group with the player's loadout for that battle; in the hangar the
+    /// result is told with a tip.
+    static engine::Task<CommandResult> JoinGroupMatch(std::string groupId, std::int32_t actMode, std::int32_t stage,
+                                                      std::uint8_t camp, bool invite, std::string plane);
+    void CancelMatch();
+    void ReayToStart(const std::string& gid);
+    void PrepareStartGame(const std::string& server, const std::string& roomName, const std::string& roomData,
+                          std::int64_t expireAt, const std::optional<std::string>& groupId, bool encrypt,
+                          bool needLogout);
+
+    bool IsMasterUser() const;
+    void Clear() { CurrentGroup.reset(); }
+    static std::string NewGroupId();
+
+    /// The last battle that "StartGame" named, for the room layer.
+    struct StartedRoom {
+        std::string server;
+        std::string roomName;
+        std::string roomData;
+        std::int64_t expireAt = 0;
+        bool encrypt = false;
+    };
+    const std::optional<StartedRoom>& LastStartedRoom() const { return _started; }
+
+protected:
+    void Construct() override;
+    void Release() override;
+    void OnFrame() override;
+
+private:
+    engine::Task<CommandResult> Send(std::string cmd, std::optional<engine::ValueDict> args);
+    engine::Task<std::optional<CommandResult>> EnsureLogin();
+    void ApplyGroup(const CommandResult& result);
+    void AfterLeave(const CommandResult& result);
+    void OnCommand(engine::ValueDict map, std::string rawText);
+    void OnDisconnected();
+
+    double _unfreezeAt = -1.0;
+    std::optional<StartedRoom> _started;
+};
+
+} // namespace Zarn::Realtime

@@ -1,0 +1,546 @@
+#include "services/realtime/group_hall.h"
+
+#include "services/server_context.h"
+
+#include "engine/base/json.h"
+#include "engine/base/value_list.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Zarn::Services {
+namespace {
+
+// Actor-property keys the hall reads or owns: the seat and camp are the server's to give.
+constexpr const char* kCampKey = "37";
+constexpr const char* kSeatKey = "41";
+constexpr const char* kOpinionKey = "42";
+constexpr const char* kStageKey = "67";
+constexpr std::size_t kMaxIdLength = 64;
+
+const std::string* TextArg(const engine::ValueDict& args, const char* key) {
+    const engine::Value* value = args.Find(key);
+    return value != nullptr && value->Is<std::string>() ? &value->Get<std::string>() : nullptr;
+}
+
+std::shared_ptr<engine::ValueDict> DictArg(const engine::ValueDict& args, const char* key) {
+    const engine::Value* value = args.Find(key);
+    return value != nullptr ? value->AsDict() : nullptr;
+}
+
+std::optional<std::int64_t> IntArg(const engine::ValueDict& args, const char* key) {
+    const engine::Value* value = args.Find(key);
+    if (value == nullptr || !value->IsInteger())
+        return std::nullopt;
+    return value->ToInt64();
+}
+
+bool FlagArg(const engine::ValueDict& args, const char* key) {
+    const engine::Value* value = args.Find(key);
+    return value != nullptr && value->Is<bool>() && value->Get<bool>();
+}
+
+engine::Value DictValue(engine::ValueDict dict) {
+    return engine::Value(std::make_shared<engine::ValueDict>(std::move(dict)));
+}
+
+} // namespace
+
+std::int32_t GroupHall::SeatsPerSide(std::int32_t gameMode) {
+    switch (gameMode) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::int64_t GroupHall::Now() const {
+    return _server.Clock().NowMs();
+}
+
+GroupHall::Group* GroupHall::GroupOf(const std::string& clientId) {
+    auto member = _groupOf.find(clientId);
+    if (member == _groupOf.end())
+        return nullptr;
+    auto group = _groups.find(member->second);
+    return group == _groups.end() ? nullptr : &group->second;
+}
+
+engine::ValueDict GroupHall::Describe(const Group& group) const {
+    engine::ValueDict dict;
+    dict.Set("id", group.id);
+    dict.Set("state", static_cast<std::int32_t>(group.state));
+    dict.Set("gameMode", group.gameMode);
+    dict.Set("actMode", group.actMode);
+    dict.Set("friendlyBattle", group.friendly);
+    dict.Set("visible", false);
+    dict.Set("mid", group.master);
+    dict.Set("matchBegin", group.state == kMatch);
+    dict.Set("matchWillBegin", group.matchId != 0);
+    dict.Set("rematch", group.rematch);
+    dict.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
+    engine::ValueDict actors;
+    for (const std::string& member : group.members)
+        actors.Set(member, DictValue(group.actors.at(member)));
+    dict.Set("aps", DictValue(std::move(actors)));
+    if (group.property.Count() > 0)
+        dict.Set("groupProperty", DictValue(group.property));
+    return dict;
+}
+
+void GroupHall::SetGroupReply(const Group& group, engine::ValueDict& reply) const {
+    reply.Set("group", DictValue(Describe(group)));
+}
+
+void GroupHall::Broadcast(const Group& group) {
+    for (const std::string& member : group.members) {
+        engine::ValueDict push;
+        push.Set("cmd", "UpdateGroup");
+        push.Set("group", DictValue(Describe(group)));
+        _push(member, std::move(push));
+    }
+}
+
+std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueDict& args, bool joinIfExists,
+                               engine::ValueDict& reply) {
+    const std::string* id = TextArg(args, "gid");
+    const auto gameMode = IntArg(args, "gameMode");
+    const auto actMode = IntArg(args, "actMode");
+    const auto actor = DictArg(args, "actorProperty");
+    if (id == nullptr || id->empty() || id->size() > kMaxIdLength || !gameMode || SeatsPerSide(*gameMode) == 0 ||
+        (actMode && (*actMode < 0 || *actMode > 4)) || actor == nullptr)
+        return kInputParamIncorrect;
+    if (_groupOf.contains(clientId))
+        return kInProgress;
+    if (_groups.contains(*id)) {
+        if (!joinIfExists)
+            return kCreateGroupFailed;
+        engine::ValueDict joinArgs;
+        joinArgs.Set("gid", *id);
+        joinArgs.Set("actorProperty", DictValue(*actor));
+        return Join(clientId, joinArgs, reply);
+    }
+    Group group;
+    group.id = *id;
+    group.gameMode = static_cast<std::int32_t>(*gameMode);
+    group.actMode = static_cast<std::int32_t>(actMode.value_or(0));
+    group.friendly = FlagArg(args, "friendlyBattle");
+    group.rematch = FlagArg(args, "rematch");
+    if (const std::string* region = TextArg(args, "region"))
+        group.region = *region;
+    if (const engine::Value* stage = actor->Find(kStageKey); stage != nullptr && stage->IsInteger())
+        group.stage = stage->ToInt32();
+    group.master = clientId;
+    group.members.push_back(clientId);
+    engine::ValueDict props = *actor;
+    props.Remove(kCampKey);
+    props.Set(kSeatKey, 0);
+    group.actors.emplace(clientId, std::move(props));
+    auto& stored = _groups.emplace(group.id, std::move(group)).first->second;
+    _groupOf[clientId] = stored.id;
+    _moved(clientId);
+    SetGroupReply(stored, reply);
+    return kOk;
+}
+
+std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply) {
+    const std::string* id = TextArg(args, "gid");
+    const auto actor = DictArg(args, "actorProperty");
+    if (id == nullptr || actor == nullptr)
+        return kInputParamIncorrect;
+    if (_groupOf.contains(clientId))
+        return kInProgress;
+    auto found = _groups.find(*id);
+    if (found == _groups.end())
+        return kGroupNotExist;
+    Group& group = found->second;
+    if (group.excluded.contains(clientId))
+        return kInGroupExclude;
+    if (group.state != kWaiting)
+        return kGroupIsMatching;
+    const auto seats = static_cast<std::size_t>(SeatsPerSide(group.gameMode));
+    if (group.members.size() >= seats)
+        return kGroupIsFull;
+    std::int32_t seat = 0;
+    while (std::any_of(group.actors.begin(), group.actors.end(),
+                       [&](const auto& entry) { return entry.second.At(kSeatKey).ToInt32() == seat; }))
+        ++seat;
+    engine::ValueDict props = *actor;
+    props.Remove(kCampKey);
+    props.Set(kSeatKey, seat);
+    group.members.push_back(clientId);
+    group.actors[clientId] = std::move(props);
+    _groupOf[clientId] = group.id;
+    _moved(clientId);
+    SetGroupReply(group, reply);
+    Broadcast(group);
+    return kOk;
+}
+
+void GroupHall::RemoveMember(Group& group, const std::string& clientId) {
+    if (group.matchId != 0)
+        AbortMatch(group.matchId);
+    if (group.state == kMatch)
+        group.state = kWaiting;
+    std::erase(group.members, clientId);
+    group.actors.erase(clientId);
+    _groupOf.erase(clientId);
+    _moved(clientId);
+    if (group.master == clientId && !group.members.empty())
+        group.master = group.members.front();
+}
+
+std::int32_t GroupHall::Leave(const std::string& clientId) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->state == kRoom) {
+        // Left for the battle: the others need not hear of it.
+        std::erase(group->members, clientId);
+        group->actors.erase(clientId);
+        _groupOf.erase(clientId);
+        _moved(clientId);
+    } else {
+        RemoveMember(*group, clientId);
+        Broadcast(*group);
+    }
+    if (group->members.empty())
+        _groups.erase(group->id);
+    return kOk;
+}
+
+void GroupHall::Dissolve(Group& group, bool dismissed) {
+    if (group.matchId != 0)
+        AbortMatch(group.matchId);
+    const std::string id = group.id;
+    for (const std::string& member : group.members) {
+        _groupOf.erase(member);
+        _moved(member);
+        engine::ValueDict push;
+        push.Set("cmd", "UpdateGroup");
+        push.Set("group", engine::Value());
+        if (dismissed)
+            push.Set("dismiss", 1);
+        _push(member, std::move(push));
+    }
+    _groups.erase(id);
+}
+
+std::int32_t GroupHall::Close(const std::string& clientId) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->master != clientId)
+        return kNoPermission;
+    if (group->state == kRoom)
+        return kGroupStateNotCorrect;
+    _groupOf.erase(clientId);
+    _moved(clientId);
+    std::erase(group->members, clientId);
+    Dissolve(*group, true);
+    return kOk;
+}
+
+std::int32_t GroupHall::Kick(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply) {
+    const std::string* kicked = TextArg(args, "kid");
+    if (kicked == nullptr)
+        return kInputParamIncorrect;
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->master != clientId)
+        return kNoPermission;
+    if (*kicked == clientId || !group->actors.contains(*kicked))
+        return kInputParamIncorrect;
+    if (group->state != kWaiting)
+        return kGroupIsMatching;
+    RemoveMember(*group, *kicked);
+    group->excluded.insert(*kicked);
+    engine::ValueDict gone;
+    gone.Set("cmd", "UpdateGroup");
+    gone.Set("group", engine::Value());
+    _push(*kicked, std::move(gone));
+    engine::ValueDict kickedOut;
+    kickedOut.Set("cmd", "KickedOut");
+    _push(*kicked, std::move(kickedOut));
+    SetGroupReply(*group, reply);
+    Broadcast(*group);
+    return kOk;
+}
+
+std::int32_t GroupHall::UpdateActor(const std::string& clientId, const engine::ValueDict& args,
+                                    engine::ValueDict& reply) {
+    const auto actor = DictArg(args, "actorProperty");
+    if (actor == nullptr)
+        return kInputParamIncorrect;
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (actor->Contains(kCampKey))
+        return kInputParamIncorrect;
+    if (const engine::Value* seat = actor->Find(kSeatKey)) {
+        const auto wanted = seat->TryToInt32();
+        const std::int32_t seats = SeatsPerSide(group->gameMode);
+        if (!seat->IsInteger() || !wanted || *wanted < 0 || *wanted >= seats)
+            return kInputParamIncorrect;
+        for (const auto& [member, props] : group->actors)
+            if (member != clientId && props.At(kSeatKey).ToInt32() == *wanted)
+                return kGroupPositionNotAvailable;
+    }
+    if (const engine::Value* opinion = actor->Find(kOpinionKey); opinion != nullptr && !opinion->Is<bool>())
+        return kInputParamIncorrect;
+    engine::ValueDict& props = group->actors.at(clientId);
+    for (const auto& entry : *actor)
+        props.Set(entry.key, entry.value);
+    SetGroupReply(*group, reply);
+    Broadcast(*group);
+    return kOk;
+}
+
+std::int32_t GroupHall::UpdateGroupProperty(const std::string& clientId, const engine::ValueDict& args,
+                                            engine::ValueDict& reply) {
+    const auto property = DictArg(args, "groupProperty");
+    if (property == nullptr)
+        return kInputParamIncorrect;
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->master != clientId)
+        return kNoPermission;
+    for (const auto& entry : *property)
+        group->property.Set(entry.key, entry.value);
+    SetGroupReply(*group, reply);
+    Broadcast(*group);
+    return kOk;
+}
+
+std::int32_t GroupHall::StartMatch(const std::string& clientId, engine::ValueDict& reply) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->master != clientId)
+        return kNoPermission;
+    if (group->state != kWaiting)
+        return kGroupIsMatching;
+    for (const std::string& member : group->members) {
+        const engine::Value* opinion = group->actors.at(member).Find(kOpinionKey);
+        if (member != group->master && (opinion == nullptr || !opinion->Is<bool>() || !opinion->Get<bool>()))
+            return kNotAllReady;
+    }
+    group->state = kMatch;
+    group->matchSince = Now();
+    const std::string id = group->id;
+    Broadcast(*group);
+    TryMatch(group->gameMode, group->actMode, false);
+    SetGroupReply(_groups.at(id), reply);
+    return kOk;
+}
+
+std::int32_t GroupHall::CancelMatch(const std::string& clientId, engine::ValueDict& reply) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->state == kWaiting)
+        return kAlreadyCancel;
+    if (group->state != kMatch)
+        return kGroupStateNotCorrect;
+    if (group->matchId != 0)
+        AbortMatch(group->matchId);
+    group->state = kWaiting;
+    SetGroupReply(*group, reply);
+    Broadcast(*group);
+    return kOk;
+}
+
+std::int32_t GroupHall::ReadyToStart(const std::string& clientId, const engine::ValueDict& args) {
+    const std::string* id = TextArg(args, "gid");
+    Group* group = GroupOf(clientId);
+    if (id == nullptr)
+        return kInputParamIncorrect;
+    if (group == nullptr || group->id != *id)
+        return kNotInGroup;
+    auto match = _matches.find(group->matchId);
+    if (match == _matches.end())
+        return kGroupStateNotCorrect;
+    match->second.ready.insert(clientId);
+    if (match->second.ready.size() == match->second.red.size() + match->second.blue.size())
+        Start(match->second);
+    return kOk;
+}
+
+std::int32_t GroupHall::Chat(const std::string& clientId, const engine::ValueDict& args) {
+    const auto chat = DictArg(args, "chat");
+    const std::string* text = chat ? TextArg(*chat, "c") : nullptr;
+    Group* group = GroupOf(clientId);
+    if (text == nullptr)
+        return kInputParamIncorrect;
+    if (group == nullptr)
+        return kNotInGroup;
+    engine::ValueDict line;
+    if (const std::string* name = TextArg(*chat, "n"))
+        line.Set("n", *name);
+    line.Set("c", *text);
+    for (const std::string& member : group->members) {
+        engine::ValueDict inner;
+        inner.Set("chat", DictValue(line));
+        engine::ValueDict push;
+        push.Set("cmd", "UpdateGroupChat");
+        push.Set("group", DictValue(std::move(inner)));
+        _push(member, std::move(push));
+    }
+    return kOk;
+}
+
+void GroupHall::ClientGone(const std::string& clientId) {
+    if (_groupOf.contains(clientId))
+        Leave(clientId);
+}
+
+void GroupHall::AbortMatch(std::int64_t matchId) {
+    // The other groups keep their place in the queue and match again on the next tick.
+    for (auto& [id, group] : _groups)
+        if (group.matchId == matchId)
+            group.matchId = 0;
+    _matches.erase(matchId);
+}
+
+bool GroupHall::TryMatch(std::int32_t gameMode, std::int32_t actMode, bool fillWithBots) {
+    std::vector<Group*> queue;
+    for (auto& [id, group] : _groups)
+        if (group.state == kMatch && group.matchId == 0 && group.gameMode == gameMode && group.actMode == actMode)
+            queue.push_back(&group);
+    if (queue.empty())
+        return false;
+    std::sort(queue.begin(), queue.end(), [](const Group* a, const Group* b) {
+        return a->matchSince != b->matchSince ? a->matchSince < b->matchSince : a->id < b->id;
+    });
+    const auto seats = static_cast<std::size_t>(SeatsPerSide(gameMode));
+    Match match;
+    match.gameMode = gameMode;
+    match.actMode = actMode;
+    std::vector<Group*> taken;
+    for (Group* group : queue) {
+        auto& side = match.red.size() + group->members.size() <= seats ? match.red : match.blue;
+        if (side.size() + group->members.size() > seats)
+            continue;
+        side.insert(side.end(), group->members.begin(), group->members.end());
+        taken.push_back(group);
+        if (match.red.size() == seats && match.blue.size() == seats)
+            break;
+    }
+    const bool full = match.red.size() == seats && match.blue.size() == seats;
+    if (!full && !(fillWithBots && !match.red.empty()))
+        return false;
+    match.id = _nextMatch++;
+    for (Group* group : taken)
+        group->matchId = match.id;
+    Prepare(std::move(match));
+    return true;
+}
+
+void GroupHall::Prepare(Match match) {
+    match.preparedAt = Now();
+    auto& stored = _matches.emplace(match.id, std::move(match)).first->second;
+    for (auto& [id, group] : _groups) {
+        if (group.matchId != stored.id)
+            continue;
+        for (const std::string& member : group.members) {
+            engine::ValueDict push;
+            push.Set("cmd", "PrepareToStartGame");
+            push.Set("gid", group.id);
+            _push(member, std::move(push));
+        }
+    }
+}
+
+void GroupHall::Start(Match& match) {
+    const auto seats = SeatsPerSide(match.gameMode);
+    const std::string room = "battle-" + std::to_string(match.id) + "-" + std::to_string(Now());
+    std::vector<std::string> everyone = match.red;
+    everyone.insert(everyone.end(), match.blue.begin(), match.blue.end());
+    _server.Roster().Admit(room, everyone);
+
+    // The room data that the relay's battle plugin reads: who sits on which side, with the
+    // properties they published, and how many computer pilots fill each side.
+    engine::ValueList players;
+    std::int32_t stage = 0;
+    for (auto& [id, group] : _groups) {
+        if (group.matchId != match.id)
+            continue;
+        stage = std::max(stage, group.stage);
+        for (const std::string& member : group.members) {
+            engine::ValueDict player;
+            player.Set("cid", member);
+            const bool red = std::find(match.red.begin(), match.red.end(), member) != match.red.end();
+            player.Set("camp", red ? 1 : 2);
+            player.Set("group", group.id);
+            player.Set("aps", DictValue(group.actors.at(member)));
+            players.Add(DictValue(std::move(player)));
+        }
+    }
+    engine::ValueDict bots;
+    bots.Set("1", seats - static_cast<std::int32_t>(match.red.size()));
+    bots.Set("2", seats - static_cast<std::int32_t>(match.blue.size()));
+    engine::ValueDict data;
+    data.Set("gameMode", match.gameMode);
+    data.Set("actMode", match.actMode);
+    data.Set("stage", stage);
+    data.Set("seats", seats);
+    data.Set("master", everyone.front());
+    data.Set("players", engine::Value(std::make_shared<engine::ValueList>(std::move(players))));
+    data.Set("bots", DictValue(std::move(bots)));
+    const std::string dataText = engine::Json::Write(DictValue(std::move(data)));
+
+    const std::int64_t expireAt = _server.Clock().NowSeconds() + RoomLifetimeSeconds;
+    const std::int64_t id = match.id;
+    for (auto& [groupId, group] : _groups) {
+        if (group.matchId != id)
+            continue;
+        group.state = kRoom;
+        group.matchId = 0;
+        for (const std::string& member : group.members) {
+            engine::ValueDict push;
+            push.Set("cmd", "StartGame");
+            push.Set("roomId", room);
+            push.Set("data", dataText);
+            push.Set("server", _server.RelayHost());
+            push.Set("expireAt", expireAt);
+            push.Set("groupId", group.id);
+            push.Set("encrypt", false);
+            _push(member, std::move(push));
+        }
+    }
+    _matches.erase(id);
+}
+
+void GroupHall::Tick() {
+    const std::int64_t now = Now();
+    std::set<std::pair<std::int32_t, std::int32_t>> waiting;
+    for (const auto& [id, group] : _groups)
+        if (group.state == kMatch && group.matchId == 0)
+            waiting.emplace(group.gameMode, group.actMode);
+    for (const auto& [gameMode, actMode] : waiting) {
+        while (TryMatch(gameMode, actMode, false))
+            ;
+        bool overdue = false;
+        for (const auto& [id, group] : _groups)
+            overdue |= group.state == kMatch && group.matchId == 0 && group.gameMode == gameMode &&
+                       group.actMode == actMode && now - group.matchSince >= BotWaitMs;
+        if (overdue)
+            TryMatch(gameMode, actMode, true);
+    }
+    std::vector<std::int64_t> due;
+    for (const auto& [id, match] : _matches)
+        if (now - match.preparedAt >= PrepareMs)
+            due.push_back(id);
+    for (std::int64_t id : due)
+        if (auto match = _matches.find(id); match != _matches.end())
+            Start(match->second);
+}
+
+} // namespace Zarn::Services

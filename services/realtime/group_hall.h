@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/base/ordered_dict.h"
+#include "engine/base/value.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Zarn::Services {
+
+class ServerContext;
+
+/// The pre-battle groups of the realtime channel and their matchmaking. A master creates a group
+/// for a game mode (1, 2 or 4 seats a side for modes 1, 2 and 3), others join it, and once the
+/// master starts matching the hall puts whole groups on two sides of one battle. A group that has
+/// waited `BotWaitMs` without finding enough players starts anyway with computer pilots in the
+/// empty seats. Every member learns of changes through the "UpdateGroup" push; a found battle is
+/// announced with "PrepareToStartGame" and, once every member is ready or `PrepareMs` has gone
+/// by, with "StartGame" after the relay's roster names the members. Commands answer with the
+/// group result codes; a refused command changes nothing. Used on the server's thread only.
+class GroupHall {
+public:
+    using Push = std::function<void(const std::string& clientId, engine::ValueDict push)>;
+
+    static inline std::int64_t BotWaitMs = 5000;
+    static inline std::int64_t PrepareMs = 3000;
+    static inline std::int64_t RoomLifetimeSeconds = 1800;
+
+    /// Result codes the client knows; 0 is success.
+    enum Code : std::int32_t {
+        kOk = 0,
+        kCreateGroupFailed = 1,
+        kGroupNotExist = 2,
+        kGroupIsFull = 3,
+        kInGroupExclude = 4,
+        kGroupPositionNotAvailable = 6,
+        kGroupIsMatching = 7,
+        kNotAllReady = 9,
+        kGroupStateNotCorrect = 11,
+        kNotInGroup = 15,
+        kNoPermission = 16,
+        kDataError = 18,
+        kInputParamIncorrect = 26,
+        kAlreadyCancel = 30,
+        kInProgress = 31,
+    };
+
+    using Moved = std::function<void(const std::string& clientId)>;
+
+    /// `moved` hears of every client that joins or leaves a group.
+    GroupHall(ServerContext& server, Push push, Moved moved)
+        : _server(server), _push(std::move(push)), _moved(std::move(moved)) {}
+
+    std::int32_t Create(const std::string& clientId, const engine::ValueDict& args, bool joinIfExists,
+                        engine::ValueDict& reply);
+    std::int32_t Join(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply);
+    std::int32_t Leave(const std::string& clientId);
+    std::int32_t Close(const std::string& clientId);
+    std::int32_t Kick(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply);
+    std::int32_t UpdateActor(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply);
+    std::int32_t UpdateGroupProperty(const std::string& clientId, const engine::ValueDict& args,
+                                     engine::ValueDict& reply);
+    std::int32_t StartMatch(const std::string& clientId, engine::ValueDict& reply);
+    std::int32_t CancelMatch(const std::string& clientId, engine::ValueDict& reply);
+    std::int32_t ReadyToStart(const std::string& clientId, const engine::ValueDict& args);
+    std::int32_t Chat(const std::string& clientId, const engine::ValueDict& args);
+
+    /// The client's link is gone: it leaves its group as if it had asked to.
+    void ClientGone(const std::string& clientId);
+    /// Matches waiting groups, fills seats after the wait, and starts prepared battles.
+    void Tick();
+
+    /// Whether the client is in a group (its online state then reads "in a group").
+    bool InGroup(const std::string& clientId) const { return _groupOf.contains(clientId); }
+    static std::int32_t SeatsPerSide(std::int32_t gameMode);
+
+private:
+    enum State : std::int32_t { kWaiting = 0, kMatch = 1, kRoom = 2, kDone = 3 };
+
+    struct Group {
+        std::string id;
+        std::int32_t gameMode = 0;
+        std::int32_t actMode = 0;
+        std::int32_t stage = 0;
+        bool friendly = false;
+        bool rematch = false;
+        std::string region;
+        std::string master;
+        std::vector<std::string> members;
+        std::map<std::string, engine::ValueDict> actors;
+        std::set<std::string> excluded;
+        engine::ValueDict property;
+        State state = kWaiting;
+        std::int64_t matchSince = 0;
+        std::int64_t matchId = 0;
+    };
+
+    struct Match {
+        std::int64_t id = 0;
+        std::int32_t gameMode = 0;
+        std::int32_t actMode = 0;
+        std::vector<std::string> red;
+        std::vector<std::string> blue;
+        std::set<std::string> ready;
+        std::int64_t preparedAt = 0;
+    };
+
+    Group* GroupOf(const std::string& clientId);
+    engine::ValueDict Describe(const Group& group) const;
+    void SetGroupReply(const Group& group, engine::ValueDict& reply) const;
+    void Broadcast(const Group& group);
+    void RemoveMember(Group& group, const std::string& clientId);
+    void Dissolve(Group& group, bool dismissed);
+    void AbortMatch(std::int64_t matchId);
+    bool TryMatch(std::int32_t gameMode, std::int32_t actMode, bool fillWithBots);
+    void Prepare(Match match);
+    void Start(Match& match);
+    std::int64_t Now() const;
+
+    ServerContext& _server;
+    Push _push;
+    Moved _moved;
+    std::map<std::string, Group> _groups;
+    std::map<std::string, std::string> _groupOf;
+    std::map<std::int64_t, Match> _matches;
+    std::int64_t _nextMatch = 1;
+};
+
+} // namespace Zarn::Services

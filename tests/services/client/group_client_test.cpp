@@ -1,0 +1,78 @@
+#include "services/client/client_fixture.h"
+#include "services/support/realtime_player.h"
+
+#include "game/net/async_json_rpc.h"
+#include "game/net/json_rpc_result.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/realtime.h"
+#include "game/realtime/realtime_mgr.h"
+#include "game/realtime/zarn_signature_factory.h"
+
+namespace {
+
+using client_test::ClientTest;
+using Zarn::Realtime::GroupMgr;
+using Zarn::Realtime::RealtimeMgr;
+
+class GroupClient : public ClientTest {
+protected:
+    void TearDown() override {
+        if (RealtimeMgr::Exist())
+            RealtimeMgr::Inst()->LogOut();
+        Zarn::Realtime::SignatureFactoryMgr::Logout();
+        ClientTest::TearDown();
+    }
+
+    RealtimeMgr& SignIn(const std::string& deviceId) {
+        GuestAccountLogin(deviceId);
+        auto login = std::make_shared<engine::ValueDict>();
+        login->Set("version", std::string("1.0.0"));
+        const Zarn::JsonRPCResult reply =
+            Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value(deviceId)}));
+        EXPECT_TRUE(reply.Success()) << reply.ToString();
+        RealtimeMgr& manager = RealtimeMgr::Create();
+        manager.StartFromLogin(reply);
+        EXPECT_TRUE(RunUntil([&] { return manager.IsLogin(); }));
+        return manager;
+    }
+};
+
+TEST_F(GroupClient, AutoMatchCancelsRetriesAndHandsTheRoomOn) {
+    SignIn("group-device-1");
+    ASSERT_TRUE(GroupMgr::Exist());
+    GroupMgr& groups = *GroupMgr::Inst();
+    int updates = 0;
+    GroupMgr::OnGroupUpdateEvent.Add([&] { ++updates; });
+
+    const auto created = Await(GroupMgr::GroupAutoMatch(1, 0, 1, false, true, "", "P01"));
+    ASSERT_TRUE(created.Success()) << created.ToString();
+    ASSERT_TRUE(groups.CurrentGroup);
+    EXPECT_EQ(groups.CurrentGroup->Id.size(), 32u);
+    EXPECT_TRUE(groups.CurrentGroup->MatchBegin);
+    EXPECT_TRUE(groups.IsMasterUser());
+    EXPECT_GT(updates, 0);
+    EXPECT_FALSE(Await(groups.CreateGroup("other", 1, 0, {}, {})).Success()) << "already in a group";
+
+    groups.CancelMatch();
+    ASSERT_TRUE(RunUntil([&] { return !groups.CurrentGroup->MatchBegin; }));
+    ASSERT_TRUE(Await(groups.StartMatch()).Success());
+
+    testing_support::Player rival(server, "group-device-2");
+    ASSERT_EQ(rival.Code("CreateGroup", testing_support::CreateArgs("rival", 1, "Bob")), 0);
+    ASSERT_EQ(rival.Code("startMatch"), 0);
+    ASSERT_TRUE(RunUntil([&] { return groups.CurrentGroup && !groups.CurrentGroup->Cancelable; }));
+    // Cancelling is frozen once the battle is announced: the match goes on.
+    groups.CancelMatch();
+    ASSERT_TRUE(rival.Await("PrepareToStartGame").has_value());
+    ASSERT_EQ(rival.Code("ReadyToStart", R"("gid":"rival")"), 0);
+    const auto start = rival.Await("StartGame");
+    ASSERT_TRUE(start);
+
+    ASSERT_TRUE(RunUntil([&] { return groups.LastStartedRoom().has_value() && !groups.CurrentGroup; }));
+    EXPECT_EQ(groups.LastStartedRoom()->roomName, start->At("roomId").ToString());
+    EXPECT_EQ(groups.LastStartedRoom()->server, server.Address());
+    EXPECT_TRUE(server.Server().Context().Roster().IsAdmitted(groups.LastStartedRoom()->roomName,
+                                                              *RealtimeMgr::Inst()->ClientId));
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "services/realtime/group_hall.h"
+#include "services/server_context.h"
+#include "services/support/realtime_player.h"
+#include "services/support/relay_test_peer.h"
+#include "services/support/test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/base/value_list.h"
+
+namespace {
+
+using testing_support::CreateArgs;
+using testing_support::Player;
+using testing_support::PumpUntil;
+using testing_support::RelayTestPeer;
+using testing_support::TestServer;
+using testing_support::TestSocket;
+using Zarn::Services::GroupHall;
+
+TEST(GroupHall, TwoPlayersMatchAfterOneCancelsAndTheRelayAdmitsBoth) {
+    TestServer server;
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+
+    const auto created = a.Call("CreateGroup", CreateArgs("ga", 1, "Ann"));
+    ASSERT_EQ(created.At("code").ToInt32(), 0);
+    EXPECT_EQ(created.At("group").AsDict()->At("mid").ToString(), a.pilot.clientId);
+    EXPECT_EQ(created.At("group").AsDict()->At("maxPlayerCount").ToInt32(), 1);
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    EXPECT_EQ(a.Code("startMatch"), GroupHall::kGroupIsMatching);
+    ASSERT_EQ(a.Code("cancelMatch"), 0);
+    EXPECT_EQ(a.Code("cancelMatch"), GroupHall::kAlreadyCancel);
+
+    // The cancelled group is out of the queue, so b's group waits alone.
+    ASSERT_EQ(b.Code("CreateGroup", CreateArgs("gb", 1, "Bob")), 0);
+    ASSERT_EQ(b.Code("startMatch"), 0);
+    EXPECT_FALSE(b.Heard("PrepareToStartGame"));
+
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    const auto prepareA = a.Await("PrepareToStartGame");
+    const auto prepareB = b.Await("PrepareToStartGame");
+    ASSERT_TRUE(prepareA && prepareB);
+    EXPECT_EQ(prepareA->At("gid").ToString(), "ga");
+    EXPECT_EQ(prepareB->At("gid").ToString(), "gb");
+    EXPECT_EQ(a.Code("ReadyToStart", R"("gid":"gb")"), GroupHall::kNotInGroup);
+    EXPECT_EQ(a.Code("ReadyToStart", R"("gid":"ga")"), 0);
+    EXPECT_EQ(b.Code("ReadyToStart", R"("gid":"gb")"), 0);
+
+    const auto startA = a.Await("StartGame");
+    const auto startB = b.Await("StartGame");
+    ASSERT_TRUE(startA && startB);
+    const std::string room = startA->At("roomId").ToString();
+    EXPECT_EQ(startB->At("roomId").ToString(), room);
+    EXPECT_EQ(startA->At("server").ToString(), server.Address());
+    EXPECT_EQ(startA->At("groupId").ToString(), "ga");
+    EXPECT_EQ(startB->At("groupId").ToString(), "gb");
+    EXPECT_GT(startA->At("expireAt").ToInt64(), server.Clock().NowSeconds());
+    const auto data = engine::Json::Parse(startA->At("data").ToString()).AsDict();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->At("players").AsList()->Count(), 2u);
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 0);
+    EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 0);
+
+    EXPECT_EQ(a.Code("LeaveGroup", R"("forBattle":true)"), 0);
+    EXPECT_EQ(b.Code("LeaveGroup", R"("forBattle":true)"), 0);
+
+    RelayTestPeer peerA(a.pilot.clientId);
+    RelayTestPeer peerB(b.pilot.clientId);
+    RelayTestPeer stranger(a.pilot.clientId);
+    peerA.Connect(server.Server().RelayPort(), server.Address());
+    peerB.Connect(server.Server().RelayPort(), server.Address());
+    ASSERT_TRUE(PumpUntil({&peerA, &peerB}, [&] { return peerA.ready && peerB.ready; }));
+    engine::RelayRoomOptions options;
+    options.IsVisible = false;
+    options.MaxPlayers = 2;
+    options.CustomRoomProperties.Set("RoomData", startA->At("data").ToString());
+    ASSERT_TRUE(peerA.transport->JoinOrCreateRoom(room, options, {}));
+    ASSERT_TRUE(PumpUntil({&peerA}, [&] { return peerA.room.has_value(); }));
+    ASSERT_TRUE(peerB.transport->JoinRoom(room));
+    ASSERT_TRUE(PumpUntil({&peerA, &peerB}, [&] { return peerB.room.has_value(); }));
+    EXPECT_FALSE(server.Server().Context().Roster().IsAdmitted(room, "someone-else"));
+}
+
+TEST(GroupHall, ALonePlayerGetsComputerPilotsAfterTheWait) {
+    TestServer server;
+    Player a(server, "device-a");
+    ASSERT_EQ(a.Code("CreateGroup", CreateArgs("ga", 3, "Ann")), 0);
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_FALSE(a.Heard("PrepareToStartGame")) << "the wait for opponents is not over";
+    server.Clock().Advance(GroupHall::BotWaitMs);
+    ASSERT_TRUE(a.Await("PrepareToStartGame").has_value());
+    // A player who never answers "ReadyToStart" is sent in anyway once the preparation is over.
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto start = a.Await("StartGame");
+    ASSERT_TRUE(start);
+    const auto data = engine::Json::Parse(start->At("data").ToString()).AsDict();
+    EXPECT_EQ(data->At("seats").ToInt32(), 4);
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 3);
+    EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 4);
+    EXPECT_EQ(data->At("master").ToString(), a.pilot.clientId);
+    EXPECT_TRUE(server.Server().Context().Roster().IsAdmitted(start->At("roomId").ToString(), a.pilot.clientId));
+}
+
+TEST(GroupHall, MembersSeeEachOtherAndBadCommandsChangeNothing) {
+    TestServer server;
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+    Player c(server, "device-c");
+    ASSERT_EQ(a.Code("CreateGroup", CreateArgs("ga", 2, "Ann")), 0);
+    const auto joined = b.Call("joinGroup", R"("gid":"ga","actorProperty":{"7":"Bob"})");
+    ASSERT_EQ(joined.At("code").ToInt32(), 0);
+    EXPECT_EQ(joined.At("group").AsDict()->At("aps").AsDict()->Count(), 2u);
+    EXPECT_EQ(joined.At("group").AsDict()->At("aps").AsDict()->At(b.pilot.clientId).AsDict()->At("41").ToInt32(), 1);
+    ASSERT_TRUE(a.Await("UpdateGroup").has_value());
+
+    struct Case {
+        const char* what;
+        Player& who;
+        std::string cmd;
+        std::string args;
+        std::int32_t code;
+    };
+    const Case cases[] = {
+        {"no such group", c, "joinGroup", R"("gid":"nope","actorProperty":{})", GroupHall::kGroupNotExist},
+        {"group is full", c, "joinGroup", R"("gid":"ga","actorProperty":{})", GroupHall::kGroupIsFull},
+        {"record is no map", c, "CreateGroup", R"("gid":"gc","gameMode":1,"actorProperty":[1])",
+         GroupHall::kInputParamIncorrect},
+        {"unknown game mode", c, "CreateGroup", R"("gid":"gc","gameMode":9,"actorProperty":{})",
+         GroupHall::kInputParamIncorrect},
+        {"group taken", c, "CreateGroup", CreateArgs("ga", 1, "Cid"), GroupHall::kCreateGroupFailed},
+        {"not in a group", c, "startMatch", "", GroupHall::kNotInGroup},
+        {"kick by a member", b, "KickInGroup", "\"kid\":\"" + a.pilot.clientId + "\"", GroupHall::kNoPermission},
+        {"close by a member", b, "CloseGroup", "", GroupHall::kNoPermission},
+        {"another's seat", b, "updateActorProperty", R"("actorProperty":{"41":0})",
+         GroupHall::kGroupPositionNotAvailable},
+        {"seat out of range", b, "updateActorProperty", R"("actorProperty":{"41":7})", GroupHall::kInputParamIncorrect},
+        {"own camp", b, "updateActorProperty", R"("actorProperty":{"37":2})", GroupHall::kInputParamIncorrect},
+        {"ready is no flag", b, "updateActorProperty", R"("actorProperty":{"42":"yes"})",
+         GroupHall::kInputParamIncorrect},
+        {"start before all are ready", a, "startMatch", "", GroupHall::kNotAllReady},
+        {"ready for another group", a, "ReadyToStart", R"("gid":"gz")", GroupHall::kNotInGroup},
+    };
+    for (const Case& test : cases) {
+        const auto reply = test.who.Call(test.cmd, test.args);
+        EXPECT_EQ(reply.At("code").ToInt32(), test.code) << test.what;
+        EXPECT_FALSE(reply.Contains("group")) << test.what;
+    }
+    EXPECT_FALSE(a.Heard("UpdateGroup"));
+
+    ASSERT_EQ(b.Code("updateActorProperty", R"("actorProperty":{"42":true})"), 0);
+    EXPECT_EQ(a.Code("startMatch"), 0);
+    ASSERT_EQ(a.Code("cancelMatch"), 0);
+
+    ASSERT_EQ(a.Code("KickInGroup", "\"kid\":\"" + b.pilot.clientId + "\""), 0);
+    EXPECT_TRUE(b.Await("KickedOut").has_value());
+    EXPECT_EQ(b.Code("joinGroup", R"("gid":"ga","actorProperty":{})"), GroupHall::kInGroupExclude);
+
+    ASSERT_EQ(c.Code("joinGroup", R"("gid":"ga","actorProperty":{})"), 0);
+    ASSERT_EQ(a.Code("CloseGroup"), 0);
+    auto dismissed = c.Await("UpdateGroup");
+    while (dismissed && !dismissed->At("group").IsNone())
+        dismissed = c.Await("UpdateGroup");
+    ASSERT_TRUE(dismissed);
+    EXPECT_TRUE(dismissed->At("group").IsNone());
+    EXPECT_EQ(dismissed->At("dismiss").ToInt32(), 1);
+    EXPECT_EQ(c.Code("LeaveGroup", R"("forBattle":false)"), GroupHall::kNotInGroup);
+}
+
+TEST(GroupHall, FollowersHearOnlineStateChanges) {
+    TestServer server;
+    Player a(server, "device-a");
+    auto b = std::make_unique<Player>(server, "device-b");
+    const std::string bId = b->PlayerId();
+
+    const auto follow = a.Call("FollowOS", "\"fid\":[" + bId + ",999999],\"append\":false");
+    ASSERT_EQ(follow.At("code").ToInt32(), 0);
+    const auto states = follow.At("state").AsDict();
+    EXPECT_EQ(states->At(bId).ToInt32(), 1);
+    EXPECT_FALSE(states->Contains("999999"));
+    EXPECT_NE(a.Code("FollowOS", R"("fid":"5","append":true)"), 0);
+
+    ASSERT_EQ(b->Code("CreateGroup", CreateArgs("gb", 1, "Bob")), 0);
+    auto change = a.Await("OSC");
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->At("p").ToString(), bId);
+    EXPECT_EQ(change->At("s").ToInt32(), 2);
+
+    ASSERT_EQ(b->Code("UpdateOS", R"("state":3)"), 0);
+    EXPECT_EQ(a.Await("OSC")->At("s").ToInt32(), 3);
+    EXPECT_NE(b->Code("UpdateOS", R"("state":7)"), 0);
+
+    b.reset();
+    change = a.Await("OSC");
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->At("s").ToInt32(), 0);
+    EXPECT_EQ(a.Call("GetOS", "\"pid\":[" + bId + "]").At("state").AsDict()->Count(), 0u);
+}
+
+} // namespace
