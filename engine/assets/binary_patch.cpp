@@ -169,6 +169,10 @@ std::vector<std::uint8_t> BinaryPatch::Apply(std::span<const std::uint8_t> oldFi
         Decompress(body.subspan(static_cast<std::size_t>(controlSize), static_cast<std::size_t>(diffSize)), size);
     const auto extra = Decompress(body.subspan(static_cast<std::size_t>(controlSize + diffSize)), size);
 
+    // Every byte of the new file comes from the diff or the extra block, so a header that claims
+    // more than they hold is corrupt; checking it first keeps a lying header from reserving memory.
+    if (diff.size() + extra.size() < size)
+        throw FormatError("binary patch: the blocks hold less than the new file");
     std::vector<std::uint8_t> out(size);
     std::size_t newPosition = 0, controlAt = 0, diffAt = 0, extraAt = 0;
     std::int64_t oldPosition = 0;

@@ -61,6 +61,8 @@ public:
     bool Read(std::uint64_t at, std::size_t count, std::uint8_t* out) const {
         if (at > _size || count > _size - at)
             return false;
+        if (count == 0) // an empty table or entry, whose buffer may be no buffer at all
+            return true;
         if (_path.empty()) {
             std::memcpy(out, _bytes.data() + at, count);
             return true;

@@ -239,7 +239,11 @@ private:
 Value Json::Parse(std::string_view text) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
         throw FormatError("JSON: a NUL character at offset " + std::to_string(nul) + ".");
-    const std::string owned(text);
+    // The reader checks a multi-byte character by taking its continuation bytes before it looks at
+    // them, so a text that ends inside one would be read past its end: padding keeps that read
+    // inside the buffer, where the first pad byte ends the text as invalid.
+    std::string owned(text);
+    owned.append(4, '\0');
     rapidjson::StringStream stream(owned.c_str());
     rapidjson::Reader reader;
     Builder builder;

@@ -3,6 +3,9 @@
 -- from their parts, as unit creation will build them in a battle; the chase camera rides behind
 -- the first enemy.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local planeRecords = dofile(here .. "lib/plane_records.lua")
+
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
 Sync.StartSync()
@@ -47,35 +50,12 @@ local function hittable(object, camp, unitType, hash)
 end
 
 local function records(hp, speed, turn)
-    local property = host.new("Zarn::PlaneProperty")
-    property.OriginalHP = hp
-    property.MaxEnergy = 100
-    property.EnergyAddPerSec = 5
-    property.NormalSpeed = speed
-    property.MaxSpeed = speed + 100
-    property.MinSpeed = speed - 80
-    property.RotateSpeed = turn
-    property.Acceleration = 1
-    local cannon = host.new("Zarn::CannonProperty")
-    cannon:SetWeaponId(7)
-    cannon:SetDistance(1500)
-    cannon.Damage = 12
-    cannon.ColliderSize = 3
-    cannon.Speed = 1500
-    cannon.Count = 100000
-    cannon.HotTime = 3
-    cannon.ColdTime = 2
-    cannon.SparkInterval = 0.1
-    local missile = host.new("Zarn::MissileProperty")
-    missile:SetWeaponId(3)
-    missile.Count = 10
-    missile.ReloadTime = 5
-    missile.Speed = 600
-    missile.TraceAbility = 30
-    missile.ColliderSize = 4
-    missile.MaxRotateAngle = 60
-    missile:SetLockDistance(2000)
-    return property, cannon, missile
+    return planeRecords({
+        OriginalHP = hp, EnergyAddPerSec = 5, NormalSpeed = speed, MaxSpeed = speed + 100, MinSpeed = speed - 80,
+        RotateSpeed = turn,
+    }, { Damage = 12, ColliderSize = 3, Count = 100000 }, {
+        WeaponId = 3, Speed = 600, TraceAbility = 30, ColliderSize = 4, MaxRotateAngle = 60, LockDistance = 2000,
+    })
 end
 
 -- The idle player: it flies on and never steers or fires.

@@ -3,6 +3,9 @@
 -- and the wing-tip trails, a damaged plane smoking and burning, the debris of a kill, a storm's
 -- lightning, and the same moment at the lowest and the highest graphics quality.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local records = dofile(here .. "lib/plane_records.lua")
+
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
 Sync.StartSync()
@@ -85,21 +88,13 @@ local lines = host.type("Zarn::SpeedLineManager").Equip(battleCamera:GetTransfor
 assert(lines ~= nil and lines.colorGene > 1, "the speed lines read their configuration")
 root:SetPosition({ x = 0, y = 1000, z = -2600 })
 
-local property = host.new("Zarn::PlaneProperty")
-property.OriginalHP = 1000
-property.MaxEnergy = 100
-property.EnergyAddPerSec = 8
-property.NormalSpeed = 200
-property.MaxSpeed = 320
-property.MinSpeed = 120
-property.RotateSpeed = 45
-property.Acceleration = 1
+local property, cannon, missile = records()
 local data = {}
 data[186] = 9
 data[37] = 2
 data[122] = property
-data[123] = host.new("Zarn::CannonProperty")
-data[124] = host.new("Zarn::MissileProperty")
+data[123] = cannon
+data[124] = missile
 data[126] = data[123]
 data[125] = data[124]
 data[107] = "C01"

@@ -5,6 +5,9 @@
 -- will do; the enemy is a plane that nobody flies, moved by the walk.
 
 -- Offline, as the campaign: the message bridge applies hits at once on the registry's units.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local records = dofile(here .. "lib/plane_records.lua")
+
 host.type("engine::RelayClient").SetOfflineMode(true)
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
@@ -42,37 +45,10 @@ local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/pla
 local model = host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 root:SetPosition({ x = 0, y = 600, z = -1200 })
 
-local property = host.new("Zarn::PlaneProperty")
-property.OriginalHP = 1000
-property.MaxEnergy = 100
-property.EnergyAddPerSec = 8
-property.NormalSpeed = 200
-property.MaxSpeed = 320
-property.MinSpeed = 120
-property.RotateSpeed = 45
-property.Acceleration = 1
-local cannon = host.new("Zarn::CannonProperty")
-cannon:SetWeaponId(7)
-cannon:SetDistance(1500)
-cannon.Damage = 10
-cannon.ColliderSize = 2
-cannon.Speed = 1500
-cannon.Count = 2000
-cannon.HotTime = 3
-cannon.ColdTime = 2
-cannon.SparkInterval = 0.1
-local missile = host.new("Zarn::MissileProperty")
-missile:SetWeaponId(1)
-missile.Count = 10
-missile.ReloadTime = 5
-missile.Damage = 400
-missile.ColliderSize = 5
-missile.Speed = 420
-missile.SpeedUp = 300
-missile.LockTime = 1.5
-missile:SetLockDistance(1500)
-missile.TraceAbility = 40
-missile.ParamY = 2000
+local property, cannon, missile = records(nil, nil, {
+    Damage = 400, ColliderSize = 5, Speed = 420, SpeedUp = 300, LockTime = 1.5, LockDistance = 1500,
+    TraceAbility = 40, ParamY = 2000,
+})
 
 local data = {}
 data[186] = 9   -- hash code

@@ -4,6 +4,9 @@
 -- flies in and flashes; an enemy missile sets off the warning; a kill moves the status on and
 -- shows the gold and the kill feed. The HUD's own buttons fly the plane, through the hit test.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local records = dofile(here .. "lib/plane_records.lua")
+
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -66,29 +69,7 @@ local Model = host.type("engine::ModelAsset")
 local model = Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
 root:SetPosition({ x = 0, y = 600, z = -1200 })
 
-local property = host.new("Zarn::PlaneProperty")
-property.OriginalHP = 1000
-property.MaxEnergy = 100
-property.EnergyAddPerSec = 8
-property.NormalSpeed = 200
-property.MaxSpeed = 320
-property.MinSpeed = 120
-property.RotateSpeed = 45
-property.Acceleration = 1
-local cannon = host.new("Zarn::CannonProperty")
-cannon:SetWeaponId(7)
-cannon:SetDistance(1500)
-cannon.Damage = 10
-cannon.ColliderSize = 2
-cannon.Speed = 1500
-cannon.Count = 2000
-cannon.HotTime = 3
-cannon.ColdTime = 2
-cannon.SparkInterval = 0.1
-local missile = host.new("Zarn::MissileProperty")
-missile:SetWeaponId(2)
-missile.Count = 10
-missile.ReloadTime = 5
+local property, cannon, missile = records(nil, nil, { WeaponId = 2 })
 local data = { [186] = 9, [37] = 2, [122] = property, [123] = cannon, [124] = missile, [126] = cannon,
                [125] = missile, [107] = "C01" }
 local action = comp(plane, "Zarn::PlayerPlaneAction")

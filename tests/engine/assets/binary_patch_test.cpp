@@ -59,8 +59,11 @@ TEST(BinaryPatch, RejectsPatchesThatAreCorruptOrCutShort) {
     flipped[patch.size() / 2] ^= 0xFF;
     Bytes hugeSize = patch;
     hugeSize[31] = 0x7F;
-    for (const Bytes& bad : {Bytes(patch.begin(), patch.begin() + static_cast<std::ptrdiff_t>(patch.size() / 2)),
-                             flipped, hugeSize, Bytes{'B', 'S', 'D', 'I', 'F', 'F', '4', '0'}, Bytes(40, 0)})
+    Bytes longerThanItsBlocks = patch; // a new size of about a gigabyte, which no block holds
+    longerThanItsBlocks[27] = 0x40;
+    for (const Bytes& bad :
+         {Bytes(patch.begin(), patch.begin() + static_cast<std::ptrdiff_t>(patch.size() / 2)), flipped, hugeSize,
+          longerThanItsBlocks, Bytes{'B', 'S', 'D', 'I', 'F', 'F', '4', '0'}, Bytes(40, 0)})
         EXPECT_THROW(engine::BinaryPatch::Apply(oldFile, bad), engine::FormatError);
 }
 

@@ -40,10 +40,12 @@ TEST(Json, UnescapesStringsFully) {
 }
 
 TEST(Json, MalformedInputThrowsWithOffset) {
-    const char* cases[] = {
-        "",        "{",           "[1,]", R"({"a" 1})", "[1] 2",      "tru",     "01",   "1.",
-        R"("\x")", R"("\ud83d")", "NaN",  "1e999",      "[\"a\nb\"]", "{'a':1}", "\xFF",
-    };
+    const char* cases[] =
+        {
+            "",           "{",       "[1,]",    R"({"a" 1})",  "[1] 2",    "tru",
+            "01",         "1.",      R"("\x")", R"("\ud83d")", "NaN",      "1e999",
+            "[\"a\nb\"]", "{'a':1}", "\xFF",    "\"\xF0\x9F",  "{\"a\xEA", // texts that end inside a character
+        };
     for (const char* text : cases)
         EXPECT_THROW(Json::Parse(text), engine::FormatError) << text;
     EXPECT_THROW(Json::Parse(std::string_view("[1]\0", 4)), engine::FormatError);
