@@ -51,11 +51,14 @@ public:
                 envelope.ServerTimestamp = static_cast<std::int32_t>((clockStart + now) * 1000.0);
                 envelope.Ping = link.ping;
                 envelope.States.push_back(StateAt(now));
-                if (unit(random) >= link.loss)
-                    inFlight.push_back({now + link.delaySeconds + unit(random) * link.jitterSeconds, envelope});
+                if (unit(random) >= link.loss) {
+                    // Kept in arrival order: jitter may let a later state overtake an earlier one.
+                    const double arrival = now + link.delaySeconds + unit(random) * link.jitterSeconds;
+                    const auto at = std::upper_bound(inFlight.begin(), inFlight.end(), arrival,
+                                                     [](double t, const InFlight& f) { return t < f.arrival; });
+                    inFlight.insert(at, {arrival, envelope});
+                }
             }
-            std::stable_sort(inFlight.begin(), inFlight.end(),
-                             [](const InFlight& a, const InFlight& b) { return a.arrival < b.arrival; });
             while (!inFlight.empty() && inFlight.front().arrival <= now) {
                 center.Deserialize(inFlight.front().envelope, link.ping);
                 inFlight.erase(inFlight.begin());

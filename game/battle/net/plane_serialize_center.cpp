@@ -44,8 +44,8 @@ void PlaneSerializeCenter::DebugSerializeModels() {
         const SyncState& state = model->GetSyncState();
         engine::Log::Info(fmt::format("{} {} {} hash:{} flag:{} pos:({:.2f},{:.2f},{:.2f}) speed:{} energy:{}",
                                       model->HashCode(), model->IsAlive(), model->IsMirror(), state.HashCode,
-                                      state.Flag, state.Position.x, state.Position.y, state.Position.z,
-                                      state.CurSpeed, state.CurEnergy));
+                                      state.Flag, state.Position.x, state.Position.y, state.Position.z, state.CurSpeed,
+                                      state.CurEnergy));
     }
 }
 

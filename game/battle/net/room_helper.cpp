@@ -1,6 +1,7 @@
 #include "game/battle/net/room_helper.h"
 
 #include "engine/base/log.h"
+#include "engine/base/value_list.h"
 #include "engine/device/preferences.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/scene.h"
@@ -66,7 +67,11 @@ void RoomHelper::SetCurrentScene() {
 engine::Task<bool> RoomHelper::JoinOrCreateRoom(std::string server, std::string roomName, std::string roomData,
                                                 bool encrypt) {
     engine::RelayRoomOptions options = GetRoomOptions();
-    options.CustomRoomProperties.Set("RoomData", engine::Value(std::vector<std::uint8_t>(roomData.begin(), roomData.end())));
+    // The relay carries a byte array as a list of bytes.
+    auto bytes = std::make_shared<engine::ValueList>();
+    for (const char c : roomData)
+        bytes->Add(engine::Value(static_cast<std::uint8_t>(c)));
+    options.CustomRoomProperties.Set("RoomData", engine::Value(bytes));
     options.CustomRoomProperties.Set("Encrypt", engine::Value(static_cast<std::int32_t>(encrypt ? 1 : 0)));
     for (const auto& entry : options.CustomRoomProperties)
         options.CustomRoomPropertiesForLobby.push_back(entry.key);
@@ -78,8 +83,8 @@ engine::Task<bool> RoomHelper::JoinOrCreateRoom(std::string server, std::string 
 void RoomHelper::SaveLastRoom(const std::string& server, const std::string& roomName, std::int64_t expiry) {
     if (expiry < 1)
         return;
-    Preferences::SetString(LastRoomKey, fmt::format("{}:{}:{}:{}", server, roomName, expiry,
-                                                    Identifys::UserIdMd5().value_or("")));
+    Preferences::SetString(LastRoomKey,
+                           fmt::format("{}:{}:{}:{}", server, roomName, expiry, Identifys::UserIdMd5().value_or("")));
     Preferences::Save();
 }
 

@@ -103,8 +103,8 @@ TEST_F(RoomRejoinTest, ARecordThatIsNotThisAccountsOrIsMalformedIsClearedUnused)
     const std::vector<std::string> records{
         std::string(kHost) + ":battle-1:4000000000:someone-else",
         std::string(kHost) + ":battle-1:4000000000:", // saved without a user id
-        "a:b:c:4000000000:x",                          // five fields
-        std::string(kHost) + ":battle-1:0",             // expired
+        "a:b:c:4000000000:x",                         // five fields
+        std::string(kHost) + ":battle-1:0",           // expired
     };
     for (const std::string& record : records) {
         engine::Preferences::SetString(RoomHelper::LastRoomKey, record);

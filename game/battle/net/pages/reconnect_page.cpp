@@ -45,8 +45,8 @@ void ReconnectPage::OnFrame() {
 
 void ReconnectPage::Refresh() {
     const auto dots = _ellipsisText[static_cast<std::size_t>(_ellipsisValue) % _ellipsisText.size()];
-    _privateReconnectTextProperty.SetValue(Zarn::LanguageManager::GetValue(
-        "Reconnecting", std::max(1, _reconnectCount), _maxReconnectCount, std::string(dots)));
+    _privateReconnectTextProperty.SetValue(Zarn::LanguageManager::GetValue("Reconnecting", std::max(1, _reconnectCount),
+                                                                           _maxReconnectCount, std::string(dots)));
 }
 
 } // namespace ZarnGUI

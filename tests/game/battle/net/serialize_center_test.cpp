@@ -1,12 +1,12 @@
 #include "bench/remote_flight_trial.h"
 #include "engine/scene/game_object.h"
-#include "game/battle/net/custom_types.h"
+#include "engine/scene/scene_fixture.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/custom_types.h"
 #include "game/battle/net/i_serialize_model.h"
-#include "game/battle/net/player_agent.h"
 #include "game/battle/net/plane_serialize_center.h"
 #include "game/battle/net/plane_state_follower.h"
-#include "engine/scene/scene_fixture.h"
+#include "game/battle/net/player_agent.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ protected:
 TEST_F(SerializeCenterTest, MoreThanEightLocalPlanesGoInFurtherEnvelopes) {
     for (std::uint8_t hash = 1; hash <= 11; ++hash)
         AddPlane(hash);
-    AddPlane(40, true);         // driven elsewhere: not sent
-    AddPlane(41).alive = false; // dead: not sent
+    AddPlane(40, true);               // driven elsewhere: not sent
+    AddPlane(41).alive = false;       // dead: not sent
     AddPlane(3).state.CurSpeed = 250; // a second registration replaces the first
 
     const std::vector<TransformSyncData> envelopes = center->CollectEnvelopes(123456, 80);
@@ -83,8 +83,8 @@ TEST_F(SerializeCenterTest, MoreThanEightLocalPlanesGoInFurtherEnvelopes) {
 }
 
 TEST_F(SerializeCenterTest, SendRateFallsAsThePingImproves) {
-    const std::vector<std::pair<std::int32_t, std::int32_t>> cases{{100, 8}, {101, 10}, {200, 12}, {300, 15},
-                                                                   {500, 20}, {501, 30}};
+    const std::vector<std::pair<std::int32_t, std::int32_t>> cases{{100, 8},  {101, 10}, {200, 12},
+                                                                   {300, 15}, {500, 20}, {501, 30}};
     for (const auto& [ping, rate] : cases)
         EXPECT_EQ(center->GetSendRateOnSerialize(ping), rate) << "ping " << ping;
     center->SetSerializationRate(30, 30);
