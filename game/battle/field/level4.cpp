@@ -1,6 +1,7 @@
 #include "game/battle/field/level4.h"
 
 #include "engine/input/gestures/gesture_hub.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/battle/hud/battlefield_msg_notifier.h"
@@ -32,7 +33,7 @@ engine::Routine Level4::StartScene() {
         engine::Object::Destroy(&ZarnGUI::PageCaches::Inst()->GetGameObject());
     co_await engine::NextFrame{};
     InitUIEnv();
-    if (BattleContext::IsOnlineGame()) {
+    if (BattleContext::IsOnlineGame() && !engine::RelayClient::OfflineMode()) {
         auto& processor = GetGameObject().AddComponent<DisconnectProcessor>();
         GetGameObject().AddComponent<ReconnectPages>().Bind(processor);
     }

@@ -33,7 +33,8 @@ double Now() {
 } // namespace
 
 void DisconnectProcessor::OnObjectCreated() {
-    if (!BattleContext::IsOnlineGame()) {
+    // An offline room has no link to lose.
+    if (!BattleContext::IsOnlineGame() || RelayClient::OfflineMode()) {
         engine::Object::Destroy(this);
         return;
     }

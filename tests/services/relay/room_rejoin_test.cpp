@@ -25,15 +25,18 @@ using Zarn::RoomHelper;
 /// own, on the rooms' fixed port, with a second player who keeps the battle room alive.
 class RoomRejoinTest : public SceneTest {
 protected:
-    static constexpr const char* kHost = "127.0.73.9";
+    /// Each test on a loopback address of its own, so that tests run side by side.
+    std::string host;
 
     void SetUp() override {
         SceneTest::SetUp();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        host = "127.0.73." + std::to_string(10 + std::hash<std::string>{}(name) % 200);
         RelayClient::Shutdown();
         engine::Preferences::DeleteKey(RoomHelper::LastRoomKey);
         Zarn::Identifys::SetUserId(std::string(32, 'a'));
         Zarn::Services::RelayServerOptions options;
-        options.address = kHost;
+        options.address = host;
         options.port = RoomHelper::Port;
         server = std::make_unique<Zarn::Services::RelayServer>(
             options, [](const std::string& user) { return user == "cid-a" || user == "cid-b"; }, roster);
@@ -71,14 +74,14 @@ protected:
 };
 
 TEST_F(RoomRejoinTest, APlayerWhoseGameEndedInBattleRejoinsItAtTheNextLogin) {
-    ASSERT_TRUE(Await(RoomHelper::JoinOrCreateRoom(kHost, "battle-1", "mode-1", true)));
+    ASSERT_TRUE(Await(RoomHelper::JoinOrCreateRoom(host, "battle-1", "mode-1", true)));
     const engine::RelayRoom* room = RelayClient::CurrentRoom();
     ASSERT_NE(room, nullptr);
     EXPECT_FALSE(room->Options().IsVisible);
     const std::int32_t seat = RelayClient::LocalPlayer()->ActorNumber;
-    RoomHelper::SaveLastRoom(kHost, "battle-1", 4'000'000'000LL);
+    RoomHelper::SaveLastRoom(host, "battle-1", 4'000'000'000LL);
 
-    other.Connect(RoomHelper::Port, kHost);
+    other.Connect(RoomHelper::Port, host);
     otherOnline = true;
     ASSERT_TRUE(testing_support::PumpUntil({&other}, [&] { return other.ready; }));
     ASSERT_TRUE(other.transport->JoinRoom("battle-1"));
@@ -101,21 +104,21 @@ TEST_F(RoomRejoinTest, APlayerWhoseGameEndedInBattleRejoinsItAtTheNextLogin) {
 
 TEST_F(RoomRejoinTest, ARecordThatIsNotThisAccountsOrIsMalformedIsClearedUnused) {
     const std::vector<std::string> records{
-        std::string(kHost) + ":battle-1:4000000000:someone-else",
-        std::string(kHost) + ":battle-1:4000000000:", // saved without a user id
-        "a:b:c:4000000000:x",                         // five fields
-        std::string(kHost) + ":battle-1:0",           // expired
+        std::string(host) + ":battle-1:4000000000:someone-else",
+        std::string(host) + ":battle-1:4000000000:", // saved without a user id
+        "a:b:c:4000000000:x",                        // five fields
+        std::string(host) + ":battle-1:0",           // expired
     };
     for (const std::string& record : records) {
         engine::Preferences::SetString(RoomHelper::LastRoomKey, record);
         EXPECT_FALSE(Await(RoomHelper::JoinUnfinishedBattle())) << record;
         EXPECT_FALSE(engine::Preferences::HasKey(RoomHelper::LastRoomKey)) << record;
     }
-    RoomHelper::SaveLastRoom(kHost, "battle-1", 0);
+    RoomHelper::SaveLastRoom(host, "battle-1", 0);
     EXPECT_FALSE(engine::Preferences::HasKey(RoomHelper::LastRoomKey)) << "no expiry, no record";
 
     // A room that no longer holds this player: the rejoin fails, and the record goes with it.
-    RoomHelper::SaveLastRoom(kHost, "battle-gone", 4'000'000'000LL);
+    RoomHelper::SaveLastRoom(host, "battle-gone", 4'000'000'000LL);
     EXPECT_FALSE(Await(RoomHelper::JoinUnfinishedBattle()));
     EXPECT_FALSE(engine::Preferences::HasKey(RoomHelper::LastRoomKey));
 }
