@@ -8,23 +8,26 @@ namespace {
 constexpr std::string_view kSlot = "Slot";
 constexpr std::string_view kNameAttribute = "name";
 
+// "{name}" is the use's value of a parameter; "{{" and "}}" are literal braces, so that a piece can
+// hold a format such as "{{0:N0}}".
 std::string Substitute(std::string_view text, const std::map<std::string, std::string, std::less<>>& values,
                        const XmlElement& use) {
     std::string result;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t open = text.find('{', at);
-        if (open == std::string_view::npos) {
-            result.append(text.substr(at));
-            break;
+        const char c = text[at];
+        if ((c == '{' || c == '}') && at + 1 < text.size() && text[at + 1] == c) {
+            result += c;
+            at += 2;
+            continue;
         }
-        const std::size_t close = text.find('}', open);
+        const std::size_t close = c == '{' ? text.find('}', at) : std::string_view::npos;
         if (close == std::string_view::npos) {
-            result.append(text.substr(at));
-            break;
+            result += c;
+            ++at;
+            continue;
         }
-        result.append(text.substr(at, open - at));
-        const std::string_view key = text.substr(open + 1, close - open - 1);
+        const std::string_view key = text.substr(at + 1, close - at - 1);
         const auto found = values.find(key);
         if (found == values.end())
             throw ContentError(use.file, use.line,

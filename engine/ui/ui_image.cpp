@@ -249,7 +249,8 @@ float UIImage::PreferredHeight() const {
 }
 
 void UIImage::OnPopulateMesh(VertexHelper& vh) {
-    if (!ActiveSprite()) {
+    // A plain colour still fills: a bar drawn without a picture shows its amount.
+    if (!ActiveSprite() && _type != Type::Filled) {
         Graphic::OnPopulateMesh(vh);
         return;
     }
@@ -382,9 +383,9 @@ void UIImage::GenerateTiledSprite(VertexHelper& vh) const {
 void UIImage::GenerateFilledSprite(VertexHelper& vh, bool preserve) const {
     if (_fillAmount <= 0.0f)
         return;
-    const Sprite& sprite = *ActiveSprite();
+    const std::shared_ptr<Sprite> sprite = ActiveSprite();
     Box pos = ToBox(GetDrawingDimensions(preserve));
-    Box uv = ToBox(sprite.OuterUV());
+    Box uv = sprite ? ToBox(sprite->OuterUV()) : Box{0.0f, 0.0f, 1.0f, 1.0f};
     const Color32 color = Color32::FromColor(_color);
     const float a = _fillAmount;
     switch (_fillMethod) {

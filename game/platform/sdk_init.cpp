@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/device/app_meta_data.h"
+#include "game/platform/sdk/channel_sdk_binding.h"
 #include "game/platform/social/google_play_social_manager.h"
 #include "game/platform/social/social_manager.h"
 #include "game/startup/game_config.h"
@@ -35,8 +36,10 @@ void SDKInit::OnFirstFrame() {
     SocialManager::Inst().InitSocial();
     if (GameConfig::GetPlatform() == Platform::GooglePlay)
         GooglePlaySocialManager::Inst()->Kit().SignIn(true);
-    // PENDING(platform): ChannelSdkBinding.Init on China and Official builds, and the share kit's
-    // ShareMgr set-up with its privacy grant
+    const Platform platform = GameConfig::GetPlatform();
+    if (platform == Platform::China || platform == Platform::Official)
+        ChannelSdkBinding::Init();
+    // PENDING(platform): the share kit's ShareMgr set-up with its privacy grant
     Inited = true;
 }
 

@@ -244,13 +244,49 @@ private:
             VisitDeclaration(child);
     }
 
+    // The non-dependent bases of a class template's specialization, and theirs in turn.
+    static void AddBasesOfTemplate(ClassModel& model, CXCursor specialization, Access access) {
+        CXCursor declaration = clang_getSpecializedCursorTemplate(specialization);
+        if (clang_Cursor_isNull(declaration))
+            declaration = specialization;
+        struct Found {
+            ClassModel* model;
+            Access access;
+        } found{&model, access};
+        clang_visitChildren(
+            declaration,
+            [](CXCursor child, CXCursor, CXClientData data) {
+                if (clang_getCursorKind(child) != CXCursor_CXXBaseSpecifier)
+                    return CXChildVisit_Continue;
+                auto* found = static_cast<Found*>(data);
+                CXType base = clang_getCanonicalType(clang_getCursorType(child));
+                if (base.kind != CXType_Record || IsIncomplete(base))
+                    return CXChildVisit_Continue;
+                const std::string code = Text(clang_getTypeSpelling(base));
+                for (const BaseModel& known : found->model->bases) {
+                    if (known.code == code)
+                        return CXChildVisit_Continue;
+                }
+                found->model->bases.push_back({code, found->access});
+                if (clang_Type_getNumTemplateArguments(base) > 0)
+                    AddBasesOfTemplate(*found->model, clang_getTypeDeclaration(base), found->access);
+                return CXChildVisit_Continue;
+            },
+            &found);
+    }
+
     void VisitMember(CXCursor cursor) {
         ClassModel& model = *_current;
         switch (clang_getCursorKind(cursor)) {
         case CXCursor_CXXBaseSpecifier: {
             CXType base = clang_getCanonicalType(clang_getCursorType(cursor));
-            if (!IsIncomplete(base))
+            if (!IsIncomplete(base)) {
                 model.bases.push_back({Text(clang_getTypeSpelling(base)), AccessOf(cursor)});
+                // Templates are not reflected, so lookups would stop at this base: list the
+                // classes it derives from as well, reached through it.
+                if (clang_Type_getNumTemplateArguments(base) > 0)
+                    AddBasesOfTemplate(model, clang_getTypeDeclaration(base), AccessOf(cursor));
+            }
             return;
         }
         case CXCursor_FieldDecl:

@@ -126,9 +126,14 @@ void HUDPage::OnBringIn() {
         _privateShowRightSpeedBtnProperty.SetValue(false);
         Invoke("HideElementsInTutorial", kTutorialHideDelay, [this] { HideElementsInTutorial(); });
     }
-    _privateShowControlPadProperty.OnChange.Add({this, &HUDPage::OnShowControlPadChanged});
-    Messenger<>::AddListener("SelectControlMode", {this, &HUDPage::RefreshBtnPos});
-    Messenger<bool>::AddListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
+    // The page can be brought in again without a dismiss in between, and dismissed again without
+    // a bring-in: the listeners are held at most once.
+    if (!_listening) {
+        _privateShowControlPadProperty.OnChange.Add({this, &HUDPage::OnShowControlPadChanged});
+        Messenger<>::AddListener("SelectControlMode", {this, &HUDPage::RefreshBtnPos});
+        Messenger<bool>::AddListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
+        _listening = true;
+    }
     // PENDING(ui/pages): BubbleManager.DisableCheckEveryFrame while the HUD is up
     RefreshBtnPos();
 }
@@ -141,9 +146,12 @@ void HUDPage::OnDismiss(bool destroyed) {
     }
     if (PlayerPlaneAction* plane = Plane())
         plane->CannonPress(false);
-    _privateShowControlPadProperty.OnChange.Remove({this, &HUDPage::OnShowControlPadChanged});
-    Messenger<>::RemoveListener("SelectControlMode", {this, &HUDPage::RefreshBtnPos});
-    Messenger<bool>::RemoveListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
+    if (_listening) {
+        _privateShowControlPadProperty.OnChange.Remove({this, &HUDPage::OnShowControlPadChanged});
+        Messenger<>::RemoveListener("SelectControlMode", {this, &HUDPage::RefreshBtnPos});
+        Messenger<bool>::RemoveListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
+        _listening = false;
+    }
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -169,6 +169,7 @@ private:
     std::int32_t _lastFireCannonId = 0;
     bool _showed30SecLeft = false;
     bool _warnedGameEndIn = false;
+    bool _listening = false;
 
     FloatProperty _privateCannonHeatBarValProperty;
     ColorProperty _privateMissileIconColorProperty;

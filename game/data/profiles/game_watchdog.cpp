@@ -5,6 +5,7 @@
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/carousel/han.h"
+#include "game/platform/sdk/role_data_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
@@ -34,7 +35,7 @@ void GameWatchdog::SeekEvent_PlayerUpgrade() {
     Messenger<std::int32_t>::Broadcast(kUserLevelUp, level);
     auto param = ZarnGUI::PageParam::Hash("level", level);
     ZarnGUI::PageMgr::ShowTipPage("PopPage_LevelUpPage", param.get());
-    // PENDING(platform): RoleDataManager::SubmitUserData(), the channel's role report.
+    RoleDataManager::SubmitUserData();
 }
 
 void GameWatchdog::PutEvent_RequestUpdateUserProfile() {

@@ -16,6 +16,7 @@
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/startup/game_config.h"
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,18 @@ void UserProfile::SetGooglePlayId(std::string value) {
 }
 void UserProfile::SetAmazonId(std::string value) {
     _amazonId = std::move(value);
+}
+std::string UserProfile::SocialUserId() const {
+    switch (GameConfig::GetPlatform()) {
+    case Platform::GooglePlay:
+        return _googlePlayId;
+    case Platform::AppStore:
+        return _gameCenterId;
+    case Platform::Amazon:
+        return _amazonId;
+    default:
+        return {};
+    }
 }
 void UserProfile::SetUserAlias(std::string value) {
     _userAlias = std::move(value);

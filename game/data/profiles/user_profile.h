@@ -48,6 +48,9 @@ public:
     void SetGooglePlayId(std::string value);
     const std::string& AmazonId() const { return _amazonId; }
     void SetAmazonId(std::string value);
+    /// The platform account this game account is bound to, on the build's platform: the Google
+    /// Play id, the Game Center id or the Amazon id; empty elsewhere and while unbound.
+    std::string SocialUserId() const;
     const std::string& UserAlias() const { return _userAlias; }
     void SetUserAlias(std::string value);
     const std::string& UserAvatar() const { return _userAvatar; }

@@ -7,7 +7,11 @@ namespace ZarnGUI {
 
 void EconomyModel::Init(std::string resId) {
     ResId = std::move(resId);
-    _privateIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(ResId) == "gold");
+    const std::string unified = Zarn::ResHelper::UnifyResId(ResId);
+    _privateIsGoldProperty.SetValue(unified == "gold");
+    _privateIsChipProperty.SetValue(unified == "T1");
+    _privateIsGemProperty.SetValue(!IsGold() && !IsChip());
+    _privateVisibleProperty.SetValue(true);
     _privateIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(Zarn::ResHelper::UnifyResId(ResId), false));
     RefreshVal();
 }

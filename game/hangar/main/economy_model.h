@@ -10,7 +10,7 @@ namespace ZarnGUI {
 /// One currency of a page's currency bar: which resource, its coin and the amount held.
 class EconomyModel : public Zarn::ItemContext {
 public:
-    /// "gold" or "diamond".
+    /// "gold", "diamond" or "T1".
     std::string ResId;
 
     void Init(std::string resId);
@@ -19,11 +19,20 @@ public:
     std::string Icon() const { return _privateIconProperty.Value; }
     std::int32_t Val() const { return _privateValProperty.Value; }
     bool IsGold() const { return _privateIsGoldProperty.Value; }
+    bool IsGem() const { return _privateIsGemProperty.Value; }
+    /// Technology chips "T1".
+    bool IsChip() const { return _privateIsChipProperty.Value; }
+    /// Whether the bar shows this currency; a page hides one that its tab has no use for.
+    bool Visible() const { return _privateVisibleProperty.Value; }
+    void SetVisible(bool visible) { _privateVisibleProperty.SetValue(visible); }
 
 private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::IntProperty _privateValProperty;
     Zarn::BoolProperty _privateIsGoldProperty;
+    Zarn::BoolProperty _privateIsGemProperty;
+    Zarn::BoolProperty _privateIsChipProperty;
+    Zarn::BoolProperty _privateVisibleProperty;
 };
 
 } // namespace ZarnGUI

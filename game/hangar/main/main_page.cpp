@@ -429,6 +429,12 @@ void MainPage::RefreshOwnWeapons() {
     _ownMissiles = weapons->GetOwnWeapons(Zarn::WeaponType::Missile);
 }
 
+void MainPage::OnTapAlteration() {
+    // PENDING(tutorial): tab 2 while the hangar guide stands at RefitPlane_03 or BpProp_02, tab 3 at Laboratory_02
+    auto param = ZarnGUI::PageParam::Hash("Index", 1);
+    PageMgr::ShowBasePage("PopPage_Alteration", param.get());
+}
+
 void MainPage::ClickWeapon(const engine::ValueList& param) {
     if (param.Empty())
         return;

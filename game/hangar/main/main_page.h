@@ -107,6 +107,8 @@ public:
 
     // Entries.
     void OnTapPlaneInfo();
+    /// Opens the refit page on its technology tab.
+    void OnTapAlteration();
     void OnTapSetting();
     void ShowBuyPlanePage();
     void ShowPlaneLockedPage();

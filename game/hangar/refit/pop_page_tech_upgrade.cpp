@@ -6,6 +6,7 @@
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/refit/pop_page_tech_page.h"
 #include "game/net/client.h"
 #include "game/planes/attributes/tech_cfg_data.h"
 #include "game/planes/attributes/tech_property_cfg_data.h"
@@ -132,7 +133,8 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
 void PopPage_TechUpgrade::PlayUpgradeAnimIfNeed() {
     if (!_upgraded || !IsFull())
         return;
-    // PENDING(hangar/refit): PopPage_TechPage::OnTechUpgrade(_techPos), the completion on the technology page
+    if (auto* tree = dynamic_cast<PopPage_TechPage*>(PageMgr::GetExistedPage("PopPage_TechPage")); tree && tree->Shown)
+        tree->OnTechUpgrade(_techPos);
     _upgraded = false;
 }
 

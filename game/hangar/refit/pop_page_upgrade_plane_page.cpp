@@ -59,8 +59,9 @@ void PopPage_UpgradePlanePageModel::RefreshPage() {
     const std::int32_t maxLevel = upgrades->GetPlaneMaxLevel(code);
     const std::int32_t level = ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(code);
     _privateNeedGoldProperty.SetValue(upgrades->GetUpragdeGold(code, level));
-    _privateNeedGoldTxtColorProperty.SetValue(
-        ResHelper::IsResEnough("gold", NeedGold(), false) ? engine::Color::White() : UIDataUtils::RED_TXT_COLOR);
+    const bool goldEnough = ResHelper::IsResEnough("gold", NeedGold(), false);
+    _privateIsGoldEnoughProperty.SetValue(goldEnough);
+    _privateNeedGoldTxtColorProperty.SetValue(goldEnough ? engine::Color::White() : UIDataUtils::RED_TXT_COLOR);
 
     const auto planes = ProfileMgr::PlaneProfile();
     const bool usable = planes->IsPlaneOwned(code) || ProfileMgr::Get<SeasonManualProfile>()->IsPlaneExperiencing(code);

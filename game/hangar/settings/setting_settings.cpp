@@ -136,6 +136,11 @@ void Setting_Settings::OnTapPrivacySettings() {
         ParentPage->ShowTabPage("Setting_Privacy", nullptr);
 }
 
+void Setting_Settings::ClickDeviceLink() {
+    if (ParentPage)
+        ParentPage->ShowTabPage("Setting_DeviceLink", nullptr);
+}
+
 void Setting_Settings::OnTapBinding() {
     Zarn::LoginHelper::ShowBindingPage();
 }

@@ -40,6 +40,8 @@ public:
     void OnTapCommonUserGuideTitle();
     void OnTapPrivacySettings();
     void OnTapBinding();
+    /// Opens the device-link tab inside the settings pop-up.
+    void ClickDeviceLink();
     /// Refreshes the bind, switch-account and permission controls.
     void UpdateBidingButton();
     /// Refreshes the account controls of the settings tab when one is up.

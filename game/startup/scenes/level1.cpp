@@ -37,6 +37,7 @@
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
 #include "game/net/server_state_checker.h"
+#include "game/platform/sdk/role_data_manager.h"
 #include "game/platform/sdk_init.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/ab_manager.h"
@@ -235,7 +236,7 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     if (_loadingPage)
         _loadingPage->ResumeLoadProgress();
     ProfileMgr::LocalUserProfile()->ImportLocalUserData();
-    // PENDING(platform): RoleDataManager.SubmitUserData, the role data for the channel service
+    RoleDataManager::SubmitUserData();
     co_await LoadRealtime(reply);
     LoadServerConfig(reply);
     HashCodeMgr::Reset();

@@ -169,6 +169,22 @@ TEST_F(TemplateTest, PiecesExpandWithParametersSlotsAndDefaults) {
     EXPECT_FLOAT_EQ(hud.GetTransform().Find("Ammo/Body/Needle")->GetGameObject().GetComponent<Radar>()->range, 100.0f);
 }
 
+TEST_F(TemplateTest, DoubledBracesInAPieceAreLiteral) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(R"(<Theme>
+  <Piece name="Tag" label=""><Object name="T"><Radar label="{label}"/></Object></Piece>
+  <Piece name="Amount" unit="kg">
+    <Object name="A"><Tag label="{{0:N0}} {unit}"/><Object name="U"><Radar label="}}{{ {unit}{"/></Object></Object>
+  </Piece>
+</Theme>)",
+                                        "theme.xml"));
+    const engine::SceneTemplate source = Read(R"(<Object name="Hud"><Amount name="Fuel"/></Object>)", &theme);
+    engine::GameObject& hud = engine::TemplateInstantiator::Instantiate(source);
+    // Unescaped once, where the piece is filled: the inner piece gets the format as a plain value.
+    EXPECT_EQ(hud.GetTransform().Find("Fuel/T")->GetGameObject().GetComponent<Radar>()->label, "{0:N0} kg");
+    EXPECT_EQ(hud.GetTransform().Find("Fuel/U")->GetGameObject().GetComponent<Radar>()->label, "}{ kg{");
+}
+
 TEST_F(TemplateTest, PieceFaultsPointAtTheUse) {
     engine::Theme theme;
     theme.Add(engine::XmlElement::Parse(

@@ -106,6 +106,19 @@ TEST_F(ImageMeshTest, FilledBarsCutPositionAndTexture) {
     EXPECT_EQ(image.Fill().CurrentVertCount(), 0);
 }
 
+TEST_F(ImageMeshTest, APlainColourBarFillsItsShareToo) {
+    ProbeImage& image = MakeImage({200, 100});
+    image.SetType(UIImage::Type::Filled);
+    image.SetFillMethod(UIImage::FillMethod::Horizontal);
+    image.SetFillAmount(0.25f);
+    VertexHelper vh = image.Fill();
+    ASSERT_EQ(vh.CurrentVertCount(), 4);
+    EXPECT_EQ(vh.Vertices()[2].position, Vector3(50, 100, 0));
+    image.SetFillAmount(0);
+    vh = image.Fill();
+    EXPECT_EQ(vh.CurrentVertCount(), 0) << "an empty bar draws nothing";
+}
+
 TEST_F(ImageMeshTest, RadialFillsCoverTheirShareOfTheRectangle) {
     ProbeImage& image = MakeImage({100, 100});
     image.SetSprite(Frame());

@@ -1,4 +1,5 @@
 #include "game/ui/widgets/layout/canvas_padding_helper.h"
+#include "game/platform/sdk/android.h"
 #include "game/startup/scenes/app_settings.h"
 
 #include "engine/base/log.h"
@@ -31,8 +32,7 @@ bool CanvasPaddingHelper::ComputeFringeScreen(engine::DeviceInfo::RuntimePlatfor
         const auto& sizes = BangScreenSizes();
         return std::find(sizes.begin(), sizes.end(), std::pair{width, height}) != sizes.end();
     }
-    // PENDING(platform): ask the Android notch query (AndroidNotchTool.IsNotchScreen).
-    return false;
+    return platform == Platform::Android && Zarn::AndroidNotchTool::IsNotchScreen();
 }
 
 bool CanvasPaddingHelper::IsFringeScreen() {

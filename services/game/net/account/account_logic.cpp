@@ -30,6 +30,17 @@ engine::Value Brief(const PlayerRecord& player) {
     return engine::Value(brief);
 }
 
+/// The profile key of the account id a store platform binds, empty for other platforms.
+std::string BoundIdKey(const std::string& platform) {
+    if (platform == "GooglePlay")
+        return "GooglePlayId";
+    if (platform == "AppStore")
+        return "GameCenterId";
+    if (platform == "Amazon")
+        return "AmazonId";
+    return {};
+}
+
 void GrantSwitch(GameCall& call, const std::string& target) {
     call.Server().Database().Execute(
         "INSERT OR REPLACE INTO switch_grants (user_id, target_user_id, expires_at) VALUES (?1, ?2, ?3)",
@@ -70,6 +81,9 @@ void BindingAccount(GameCall& call) {
     call.Server().Database().Execute(
         "INSERT OR REPLACE INTO platform_bindings (platform, account_hash, user_id) VALUES (?1, ?2, ?3)",
         {platform, Crypto::Sha256Hex(account), call.UserId()});
+    // The client learns what it is bound to from its profile: the store platforms' own ids.
+    if (const std::string key = BoundIdKey(platform); !key.empty())
+        call.SetProfile(key, account);
 }
 
 void CreateSecurityCode(GameCall& call) {

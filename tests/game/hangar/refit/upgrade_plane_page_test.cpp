@@ -64,6 +64,7 @@ TEST_F(UpgradePlanePageTest, AnOwnedPlaneShowsTheNextLevelAndItsSignedGains) {
     EXPECT_FALSE(model->IsMaxLevel());
     EXPECT_EQ(model->NeedGold(), 1000);
     EXPECT_EQ(model->NeedGoldTxtColor(), Zarn::UIDataUtils::RED_TXT_COLOR);
+    EXPECT_FALSE(model->IsGoldEnough()) << "the template shows the price red";
     EXPECT_EQ(model->LevelFrom(), Zarn::LanguageManager::GetValue("Lev", 1));
     EXPECT_EQ(model->LevelTo(), Zarn::LanguageManager::GetValue("Lev", 2));
     EXPECT_EQ(model->BtnSprite(), Zarn::UIDataUtils::BTN_Green_S);
@@ -79,6 +80,7 @@ TEST_F(UpgradePlanePageTest, AnOwnedPlaneShowsTheNextLevelAndItsSignedGains) {
     Hold(1000, 0);
     model->RefreshPage();
     EXPECT_EQ(model->NeedGoldTxtColor(), engine::Color::White());
+    EXPECT_TRUE(model->IsGoldEnough());
 }
 
 TEST_F(UpgradePlanePageTest, AtTheTopLevelThePageShowsCurrentValuesAndTheCap) {

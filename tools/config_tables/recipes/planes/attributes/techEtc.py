@@ -16,7 +16,7 @@ def nature_table(nature):
     props = layout(nature)
     return {
         "icon": {str(i + 1): "Tech_" + prop for i, prop in enumerate(props)},
-        "name": {str(i + 1): "techName_" + prop for i, prop in enumerate(props)},
+        "name": {str(i + 1): prop for i, prop in enumerate(props)},
     }
 
 

@@ -1,0 +1,227 @@
+#include "game/hangar/refit/pop_page_tech_page.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/core/base/messenger.h"
+#include "game/core/time/time_formatter.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/carousel/han.h"
+#include "game/hangar/refit/pop_page_alteration.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/planes/progression/tech_profile.h"
+#include "game/season/season_manual_cfg_data.h"
+#include "game/season/season_manual_profile.h"
+#include "game/store/res_helper.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/widgets/effects/simple_sequence_image_anim.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace ZarnGUI {
+
+using namespace Zarn;
+
+namespace {
+
+constexpr int kTechPositions = 25;
+
+std::string ShownPlane() {
+    if (!Han::Exist())
+        return {};
+    return Han::Inst()->CurrentPlaneCode().value_or(std::string());
+}
+
+} // namespace
+
+void PopPage_TechPage::OnCreate() {
+    if (engine::Transform* found = GetTransform().Find("Scroll View"))
+        scroll = engine::Ref<engine::ScrollRect>(found->GetGameObject().GetComponent<engine::ScrollRect>());
+    techItemRoot = engine::Ref<engine::Transform>(GetTransform().Find("Scroll View/Viewport/Content/Tree"));
+    if (engine::Transform* lines = GetTransform().Find("Scroll View/Viewport/Content/Lines"))
+        realLinesRoot = engine::Ref<engine::GameObject>(lines->GetGameObject());
+    upgradeAnim = engine::Ref<engine::Transform>(GetTransform().Find("UpgradeAnim"));
+    if (StandardModel)
+        StandardModel->SetChipAmount(ResHelper::GetResAmount("T1"));
+}
+
+void PopPage_TechPage::OnBringIn() {
+    PopPage_TechPageModel* model = StandardModel.get();
+    if (model == nullptr)
+        return;
+    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TechPage::OnTechnologyUpdate});
+    // PENDING(planes/characters): "MSG_ActiveTechSlot" lights a newly activated character slot
+
+    curPlane = ShownPlane();
+    model->SetPlaneName(LocalizeUtils::GetPlaneFullName(curPlane));
+    if (isFirstBring || curPlane != lastPlane) {
+        for (int i = 0; i < kTechPositions; ++i) {
+            if (model->TechItemList().Count() <= i)
+                model->TechItemList().Add(std::make_shared<TechItem>());
+            auto item = model->TechItemList().GetItem(i);
+            item->SetUp(i + 1);
+            item->RefreshFor(curPlane);
+        }
+    }
+    OnTechnologyUpdate();
+    // PENDING(planes/characters): RefreshEffect every 2 s plays the effect of each activated character slot
+    FocusFirstOpenItem();
+    isFirstBring = false;
+    lastPlane = curPlane;
+
+    auto seasons = CfgDataCollection::GetTextCfg<SeasonManualCfgData>();
+    model->SetIsThemePlane(seasons != nullptr && seasons->IsSeasonThemePlane(curPlane));
+    model->SetTip(std::string());
+    model->SetThemePlaneTime(std::string());
+    auto season = ProfileMgr::Get<SeasonManualProfile>();
+    if (season != nullptr && season->IsPlaneExperiencing(curPlane))
+        InvokeRepeating("RefreshThemeTime", 0.0f, 1.0f, [this] { RefreshThemeTime(); });
+    else if (!curPlane.empty() && !ProfileMgr::PlaneProfile()->IsPlaneOwned(curPlane))
+        model->SetTip(LanguageManager::GetValue("NotPurchasedPlane"));
+
+    if (auto* parent = dynamic_cast<PopPage_Alteration*>(ParentPage.Get()); parent != nullptr && parent->StandardModel)
+        parent->StandardModel->CorrectSubPageBtnState(1);
+}
+
+void PopPage_TechPage::OnDismiss(bool destroyed) {
+    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TechPage::OnTechnologyUpdate});
+    AbstractPage::OnDismiss(destroyed);
+    if (Han::Exist())
+        Han::Inst()->SetVisibility(true);
+    CancelInvoke("RefreshThemeTime");
+}
+
+void PopPage_TechPage::OnTechnologyUpdate() {
+    PopPage_TechPageModel* model = StandardModel.get();
+    if (model == nullptr)
+        return;
+    if (!curPlane.empty()) {
+        for (int i = 0; i < model->TechItemList().Count(); ++i)
+            model->TechItemList().GetItem(i)->RefreshFor(curPlane);
+        RefreshPage();
+    }
+    const std::int32_t held = ResHelper::GetResAmount("T1");
+    if (held == model->ChipAmount())
+        return;
+    engine::Ref<PopPage_TechPage> self(this);
+    engine::Tweens::Between(static_cast<float>(model->ChipAmount()), static_cast<float>(held), 1.0f,
+                            [self](const float& value) {
+                                if (PopPage_TechPage* page = self.Get(); page != nullptr && page->StandardModel)
+                                    page->StandardModel->SetChipAmount(static_cast<std::int32_t>(std::lround(value)));
+                            });
+}
+
+void PopPage_TechPage::RefreshPage() {
+    PopPage_TechPageModel* model = StandardModel.get();
+    model->SetTecnologyIntro(LocalizeUtils::GetPlaneName(curPlane));
+    model->SetProgress(ProfileMgr::TechProfile()->CaclTechProgress(curPlane));
+    model->SetPlaneScore(ProfileMgr::PlaneProfile()->GetPlaneScore(curPlane));
+    RefreshPathLine();
+    // PENDING(planes/characters): RefershPlaneChar fills the four character slots of PlaneCharList
+}
+
+bool PopPage_TechPage::IsLineLit(std::string_view lineName, const std::vector<bool>& maxLevels) {
+    while (!lineName.empty()) {
+        const std::size_t bar = lineName.find('|');
+        const std::string_view part = lineName.substr(0, bar);
+        lineName = bar == std::string_view::npos ? std::string_view() : lineName.substr(bar + 1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        if (error != std::errc() || end != part.data() + part.size())
+            continue;
+        if (number < 1 || number > static_cast<int>(maxLevels.size()))
+            return false;
+        if (maxLevels[static_cast<std::size_t>(number - 1)])
+            return true;
+    }
+    return false;
+}
+
+void PopPage_TechPage::RefreshPathLine() {
+    engine::GameObject* root = realLinesRoot.Get();
+    if (root == nullptr || StandardModel == nullptr)
+        return;
+    const bool usable = !curPlane.empty() && ProfileMgr::PlaneProfile()->IsPlaneUsable(curPlane);
+    std::vector<bool> maxLevels;
+    for (int i = 0; i < StandardModel->TechItemList().Count(); ++i)
+        maxLevels.push_back(StandardModel->TechItemList().GetItem(i)->IsMaxLevel());
+    engine::Transform& lines = root->GetTransform();
+    for (std::size_t i = 0; i < lines.ChildCount(); ++i) {
+        engine::GameObject& line = lines.GetChild(i).GetGameObject();
+        auto* image = line.GetComponent<engine::Graphic>();
+        if (image == nullptr)
+            continue;
+        engine::Color color = image->GetColor();
+        color.a = usable && IsLineLit(line.GetName(), maxLevels) ? 1.0f : 0.2f;
+        image->SetColor(color);
+    }
+}
+
+float PopPage_TechPage::FocusPosition(std::int32_t itemIndex) {
+    const float top = TechItem::Position.front().y;
+    const float bottom = TechItem::Position.back().y;
+    const float y = TechItem::Position[static_cast<std::size_t>(itemIndex)].y;
+    return ((top - bottom) * 0.5f + y) / (top - bottom);
+}
+
+void PopPage_TechPage::FocusFirstOpenItem() {
+    engine::ScrollRect* view = scroll.Get();
+    if (view == nullptr || StandardModel == nullptr)
+        return;
+    for (int i = 0; i < StandardModel->TechItemList().Count(); ++i) {
+        const auto item = StandardModel->TechItemList().GetItem(i);
+        if (!item->IsOpen() || item->IsFull)
+            continue;
+        engine::Ref<engine::ScrollRect> target(view);
+        engine::Tweens::Between(view->GetVerticalNormalizedPosition(), FocusPosition(i), 0.4f,
+                                [target](const float& value) {
+                                    if (engine::ScrollRect* rect = target.Get())
+                                        rect->SetVerticalNormalizedPosition(value);
+                                });
+        return;
+    }
+    view->SetVerticalNormalizedPosition(1.0f);
+}
+
+void PopPage_TechPage::RefreshThemeTime() {
+    PopPage_TechPageModel* model = StandardModel.get();
+    auto season = ProfileMgr::Get<SeasonManualProfile>();
+    const std::string code = ShownPlane();
+    double secondsLeft = 0.0;
+    const ExperiencePlaneStatus status =
+        season ? season->CheckExperiencePlaneStatus(code, secondsLeft) : ExperiencePlaneStatus::NotThemePlane;
+    const bool owned = ProfileMgr::PlaneProfile()->IsPlaneOwned(code);
+    const std::string prefix = LanguageManager::GetAddColonValue("TestPeriodLeft", AppendPos::Rear);
+    if (!owned && status == ExperiencePlaneStatus::Over) {
+        CancelInvoke("RefreshThemeTime");
+        model->SetThemePlaneTime(prefix + LanguageManager::GetValue("AlreadyExpired"));
+    } else if (!owned && status == ExperiencePlaneStatus::Running) {
+        model->SetThemePlaneTime(prefix + TimeFormatter::FormatTime(secondsLeft, TimeFormatter::TimeUnitType::t1));
+    } else {
+        CancelInvoke("RefreshThemeTime");
+        model->SetThemePlaneTime(std::string());
+    }
+}
+
+void PopPage_TechPage::OnTechUpgrade(std::int32_t techPos) {
+    engine::Transform* root = techItemRoot.Get();
+    engine::Transform* anim = upgradeAnim.Get();
+    if (root == nullptr || anim == nullptr || techPos < 1 ||
+        static_cast<std::size_t>(techPos - 1) >= root->ChildCount())
+        return;
+    anim->SetParent(&root->GetChild(static_cast<std::size_t>(techPos - 1)), false);
+    anim->SetLocalPosition(engine::Vector3::Zero());
+    anim->SetLocalRotation(engine::Quaternion::Identity());
+    anim->SetLocalScale(engine::Vector3::One());
+    anim->SetAsLastSibling();
+    anim->GetGameObject().SetActive(true);
+    if (auto* sequence = anim->GetGameObject().GetComponent<SimpleSequenceImageAnim>())
+        sequence->PlayAnim();
+}
+
+} // namespace ZarnGUI

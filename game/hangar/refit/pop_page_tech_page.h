@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "game/hangar/refit/pop_page_tech_page_model.h"
+#include "game/ui/pages/abstract_page_of.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class ScrollRect;
+class Transform;
+} // namespace engine
+
+namespace ZarnGUI {
+
+/// The technology tab of the refit page: the tree of the plane the hangar shows, its lines lit
+/// as the positions they name are completed, and the way into each open position's upgrade. The
+/// tree glides to the first position that is open and not yet full.
+class PopPage_TechPage : public AbstractPageOf<PopPage_TechPageModel> {
+public:
+    std::string curPlane;
+    std::string lastPlane;
+    bool isFirstBring = true;
+    engine::Ref<engine::GameObject> realLinesRoot;
+    engine::Ref<engine::ScrollRect> scroll;
+    engine::Ref<engine::Transform> techItemRoot;
+    engine::Ref<engine::Transform> upgradeAnim;
+
+    /// A position reached its top level: its completion plays on it.
+    void OnTechUpgrade(std::int32_t techPos);
+    void OnTechnologyUpdate();
+    void RefreshPage();
+    /// Lights each tree line whose name ("3|7|12") names a completed position.
+    void RefreshPathLine();
+    /// Whether a line named by positions joined with '|' is lit: reading stops at the first
+    /// number past the items, and a part that is no number is skipped.
+    static bool IsLineLit(std::string_view lineName, const std::vector<bool>& maxLevels);
+    /// The scroll position that centres a 0-based item.
+    static float FocusPosition(std::int32_t itemIndex);
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
+
+private:
+    void RefreshThemeTime();
+    void FocusFirstOpenItem();
+};
+
+} // namespace ZarnGUI
