@@ -9,7 +9,9 @@
 #include "engine/scene/time.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/damage_event_cache.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/plane_serialize_center.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/terrain/terrain_scene.h"
 #include "game/battle/units/unit.h"
@@ -130,6 +132,15 @@ std::int32_t BattlefieldMgr::LeftTime() const {
     return std::max(0, limit - GameTime());
 }
 
+std::int32_t BattlefieldMgr::RoomServerTimestamp() {
+    return RelayClient::ServerTimestamp();
+}
+
+void BattlefieldMgr::OnResponse(std::uint8_t hashCode) {
+    if (DamageEventCache::Exist())
+        DamageEventCache::Inst()->Remove(hashCode);
+}
+
 std::int32_t BattlefieldMgr::ServerTimestamp() {
     const std::int32_t relay = RelayClient::ServerTimestamp();
     if (relay != 0 && !UseMyServerTimestamp)
@@ -229,13 +240,20 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             if (const auto dict = content.AsByteDict())
                 UpdateBattlefieldInfo(*dict);
             break;
+        case 54:
+            OnResponse(content.ToUInt8());
+            break;
+        case 24:
+            if (const auto envelope = content.AsObject<TransformSyncData>(); envelope && PlaneSerializeCenter::Exist())
+                PlaneSerializeCenter::Inst()->Deserialize(*envelope, RelayClient::Ping());
+            break;
         case 99:
             if (const auto dict = content.AsByteDict())
                 DebugEventResponse(*dict);
             break;
         default:
-            // PENDING(battle/net): 22 (weapon switch), 24 (plane state), 48 and 49 (remote fire to
-            // the mirror planes), 50 and 66 (the server's time records), 54 and 55 come with the
+            // PENDING(battle/net): 22 (weapon switch), 48 and 49 (remote fire to
+            // the mirror planes), 50 and 66 (the server's time records) and 55 come with the
             // online battles.
             break;
         }
@@ -313,8 +331,7 @@ Unit* BattlefieldMgr::CreateNetAgent(std::uint8_t hashCode, const engine::ByteDi
     engine::GameObject& object = engine::GameObject::Create("NetAgent", parent);
     const engine::TypeInfo* type = engine::Reflection::Find(agent);
     if (type == nullptr || type->addComponent == nullptr) {
-        // PENDING(battle/net): PlayerAgent and NPCPlaneAgent come with the online battles.
-        engine::Log::Warning(std::string("BattlefieldMgr : no ") + agent + " in this build");
+        engine::Log::Error(std::string("BattlefieldMgr : no ") + agent + " in this build");
         return nullptr;
     }
     auto* unit = dynamic_cast<Unit*>(&type->addComponent(object));

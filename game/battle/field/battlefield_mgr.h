@@ -47,6 +47,10 @@ public:
     /// Milliseconds left; -1 without a time limit, never below 0.
     std::int32_t LeftTime() const;
     static std::int32_t ServerTimestamp();
+    /// The relay's own clock, in milliseconds.
+    static std::int32_t RoomServerTimestamp();
+    /// The room has taken the damage report of this unit: it is no longer sent again.
+    void OnResponse(std::uint8_t hashCode);
     static bool IsGameOver();
 
     /// True once the terrain scene's load has failed (it cannot load, or it loaded without building

@@ -1,10 +1,14 @@
 #include "game/battle/field/level4.h"
 
 #include "engine/input/gestures/gesture_hub.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "game/battle/hud/battlefield_msg_notifier.h"
 #include "game/battle/hud/hud_page.h"
+#include "game/battle/modes/battle_context.h"
+#include "game/battle/net/disconnect_processor.h"
+#include "game/battle/net/pages/reconnect_pages.h"
 #include "game/startup/loader.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
@@ -29,8 +33,10 @@ engine::Routine Level4::StartScene() {
         engine::Object::Destroy(&ZarnGUI::PageCaches::Inst()->GetGameObject());
     co_await engine::NextFrame{};
     InitUIEnv();
-    // PENDING(battle/net): the disconnect processor's reconnect pages (ReconnectPage,
-    // ReconnectFailedPage with "ReconnectFailed" and "Retry") come with the online battles.
+    if (BattleContext::IsOnlineGame() && !engine::RelayClient::OfflineMode()) {
+        auto& processor = GetGameObject().AddComponent<DisconnectProcessor>();
+        GetGameObject().AddComponent<ReconnectPages>().Bind(processor);
+    }
     engine::GestureHub::Main().SetGlobalTouchFilter({});
     // PENDING(battle/camera): with LocalSettings.AutoSwitchQuality, the FPSMonitor counts (or counts
     // silently in an unfinished flight tutorial).

@@ -12,7 +12,6 @@ class PlayerPlaneAction;
 /// of other players and of computer pilots are never either as far as this client knows.
 class PlaneBridge : public UnitBridge {
 public:
-    // PENDING(battle/net): made by the plane agent with its unit, once the room's agents exist
     PlaneBridge(Unit& unit, UnitHierarchyKeeper& keeper) : UnitBridge(unit, keeper) {}
 
     virtual bool IsAerobatic() const { return false; }
@@ -22,7 +21,6 @@ public:
 /// The local player's plane bridge: the manoeuvre and boost flags come from the player's actor.
 class LocalPlayerBridge : public PlaneBridge {
 public:
-    // PENDING(battle/net): made by the player agent, kept as _playerAgent, once the room's agents exist
     LocalPlayerBridge(Unit& unit, UnitHierarchyKeeper& keeper);
 
     bool IsAerobatic() const override;

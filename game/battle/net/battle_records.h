@@ -19,6 +19,15 @@ struct TimeData {
     std::int32_t Time2 = 0;
 };
 
+/// What a plane state says of how it was flown.
+enum class SyncStateFlag : std::uint8_t {
+    None = 0,
+    /// A person used the sending device within the last second.
+    HunamInput = 1,
+    SpeedUp = 2,
+    Aerobatics = 4,
+};
+
 /// One plane's state as its owner sends it several times a second.
 struct SyncState {
     std::uint8_t HashCode = 0;
@@ -40,6 +49,8 @@ struct TransformSyncData {
     std::int32_t ServerTimestamp = 0;
     std::int16_t Ping = 0;
     std::vector<SyncState> States;
+
+    std::uint8_t StatesLength() const { return static_cast<std::uint8_t>(States.size()); }
 };
 
 } // namespace Zarn
