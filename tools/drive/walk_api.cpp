@@ -380,68 +380,65 @@ void AddQueries(const Setter& set, WalkDriver* d) {
 
 /// Small panels a walk builds for itself on an overlay canvas.
 void AddPanels(const Setter& set) {
-        set("_ui_template", [](Args args) {
-            engine::RectTransform& parent = Parent(Arg(args, 0));
-            const engine::SceneTemplate source = engine::SceneTemplate::FromXml(
-                engine::XmlElement::Parse(TextArg(args, 1, "the template's XML"), "walk template"), "walk template");
-            std::vector<engine::ContentError> problems;
-            engine::GameObject& root =
-                engine::TemplateInstantiator::Instantiate(source, &parent.GetTransform(), &problems);
-            if (!problems.empty())
-                throw WalkFailure(fmt::format("the walk's template has a fault at line {}: {}", problems.front().Line(),
-                                              problems.front().Reason()));
-            engine::Canvas::ForceUpdateCanvases();
-            return Value(engine::BorrowObject(&root));
-        });
-        set("_ui_canvas", [](Args args) {
-            const std::string name = Arg(args, 0).IsNone() ? "WalkCanvas" : Arg(args, 0).ToString();
-            if (engine::EventSystem::Current() == nullptr)
-                engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-            engine::RectTransform& rect = engine::RectTransform::Create(name);
-            auto& canvas = rect.GetGameObject().AddComponent<engine::Canvas>();
-            canvas.sortingOrder = static_cast<int>(NumberArg(args, 1, 0));
-            rect.GetGameObject().AddComponent<engine::CanvasScaler>();
-            rect.GetGameObject().AddComponent<engine::GraphicRaycaster>();
-            engine::Canvas::ForceUpdateCanvases();
-            return Value(engine::BorrowObject(&rect));
-        });
-        set("_ui_panel", [](Args args) {
-            engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the panel's name"), Arg(args, 2));
-            rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(
-                ColourOf(Arg(args, 2), {0.9f, 0.9f, 0.92f, 1}));
-            return Value(engine::BorrowObject(&rect));
-        });
-        set("_ui_label", [](Args args) {
-            engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the label's name"), Arg(args, 3));
-            engine::Text& label = Label(rect, TextArg(args, 2, "the label's text"));
-            label.SetColor(ColourOf(Arg(args, 3), label.GetColor()));
-            return Value(engine::BorrowObject(&label));
-        });
-        set("_ui_list", [](Args args) {
-            engine::RectTransform& content = Parent(Arg(args, 0));
-            auto* grid = content.GetGameObject().GetComponent<Zarn::GridLayoutContainer>();
-            if (grid == nullptr)
-                throw WalkFailure("the list's content has no GridLayoutContainer");
-            auto& source = content.GetGameObject().AddComponent<WalkListSource>();
-            source.count = static_cast<int>(NumberArg(args, 1, 0));
-            grid->onInitializeItem.Add({&source, &WalkListSource::Fill});
-            // What a collection binding does on its first item: the pool is made and laid out.
-            grid->GetModeView(0);
-            grid->LayoutRefresh();
-            return Value(engine::BorrowObject(grid));
-        });
-        set("_ui_button", [](Args args) {
-            engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the button's name"), Arg(args, 3));
-            rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(
-                ColourOf(Arg(args, 3), {0.98f, 0.75f, 0.2f, 1}));
-            rect.GetGameObject().AddComponent<WalkButton>().onClick = Arg(args, 4);
-            engine::RectTransform& caption = engine::RectTransform::Create("Label", &rect);
-            caption.SetAnchorMin({0, 0});
-            caption.SetAnchorMax({1, 1});
-            caption.SetSizeDelta({0, 0});
-            Label(caption, TextArg(args, 2, "the button's text")).SetRaycastTarget(false);
-            return Value(engine::BorrowObject(&rect));
-        });
+    set("_ui_template", [](Args args) {
+        engine::RectTransform& parent = Parent(Arg(args, 0));
+        const engine::SceneTemplate source = engine::SceneTemplate::FromXml(
+            engine::XmlElement::Parse(TextArg(args, 1, "the template's XML"), "walk template"), "walk template");
+        std::vector<engine::ContentError> problems;
+        engine::GameObject& root = engine::TemplateInstantiator::Instantiate(source, &parent.GetTransform(), &problems);
+        if (!problems.empty())
+            throw WalkFailure(fmt::format("the walk's template has a fault at line {}: {}", problems.front().Line(),
+                                          problems.front().Reason()));
+        engine::Canvas::ForceUpdateCanvases();
+        return Value(engine::BorrowObject(&root));
+    });
+    set("_ui_canvas", [](Args args) {
+        const std::string name = Arg(args, 0).IsNone() ? "WalkCanvas" : Arg(args, 0).ToString();
+        if (engine::EventSystem::Current() == nullptr)
+            engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::RectTransform& rect = engine::RectTransform::Create(name);
+        auto& canvas = rect.GetGameObject().AddComponent<engine::Canvas>();
+        canvas.sortingOrder = static_cast<int>(NumberArg(args, 1, 0));
+        rect.GetGameObject().AddComponent<engine::CanvasScaler>();
+        rect.GetGameObject().AddComponent<engine::GraphicRaycaster>();
+        engine::Canvas::ForceUpdateCanvases();
+        return Value(engine::BorrowObject(&rect));
+    });
+    set("_ui_panel", [](Args args) {
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the panel's name"), Arg(args, 2));
+        rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 2), {0.9f, 0.9f, 0.92f, 1}));
+        return Value(engine::BorrowObject(&rect));
+    });
+    set("_ui_label", [](Args args) {
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the label's name"), Arg(args, 3));
+        engine::Text& label = Label(rect, TextArg(args, 2, "the label's text"));
+        label.SetColor(ColourOf(Arg(args, 3), label.GetColor()));
+        return Value(engine::BorrowObject(&label));
+    });
+    set("_ui_list", [](Args args) {
+        engine::RectTransform& content = Parent(Arg(args, 0));
+        auto* grid = content.GetGameObject().GetComponent<Zarn::GridLayoutContainer>();
+        if (grid == nullptr)
+            throw WalkFailure("the list's content has no GridLayoutContainer");
+        auto& source = content.GetGameObject().AddComponent<WalkListSource>();
+        source.count = static_cast<int>(NumberArg(args, 1, 0));
+        grid->onInitializeItem.Add({&source, &WalkListSource::Fill});
+        // What a collection binding does on its first item: the pool is made and laid out.
+        grid->GetModeView(0);
+        grid->LayoutRefresh();
+        return Value(engine::BorrowObject(grid));
+    });
+    set("_ui_button", [](Args args) {
+        engine::RectTransform& rect = Rectangle(Arg(args, 0), TextArg(args, 1, "the button's name"), Arg(args, 3));
+        rect.GetGameObject().AddComponent<engine::UIImage>().SetColor(ColourOf(Arg(args, 3), {0.98f, 0.75f, 0.2f, 1}));
+        rect.GetGameObject().AddComponent<WalkButton>().onClick = Arg(args, 4);
+        engine::RectTransform& caption = engine::RectTransform::Create("Label", &rect);
+        caption.SetAnchorMin({0, 0});
+        caption.SetAnchorMax({1, 1});
+        caption.SetSizeDelta({0, 0});
+        Label(caption, TextArg(args, 2, "the button's text")).SetRaycastTarget(false);
+        return Value(engine::BorrowObject(&rect));
+    });
 }
 
 } // namespace
