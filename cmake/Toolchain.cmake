@@ -10,7 +10,15 @@ endif()
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
+    # Every program links the whole game library; with its debug sections compressed and the
+    # libraries kept as thin archives, a build folder takes a third of the room.
+    add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
+add_compile_options(-gz=zlib)
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 # The rules are exact 32-bit float arithmetic with IEEE infinities: no contraction, no fast-math.
 add_compile_options(-ffp-contract=off -fno-fast-math)
