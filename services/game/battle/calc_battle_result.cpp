@@ -2,8 +2,8 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
-#include "engine/script/script_state.h"
 #include "services/core/crypto.h"
+#include "services/game/battle/battle_result_script.h"
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
@@ -16,10 +16,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Zarn::Services {
 namespace {
@@ -29,8 +25,7 @@ namespace {
 /// status changed on the way is refused. The reward comes from the same script the game shows it
 /// with; a battle is paid once, however often it is posted again (a repost differs only in its
 /// post count, time stamp and GUID).
-constexpr std::int32_t kRejected = -99993;
-constexpr const char* kScript = "BattleResult.lua";
+constexpr std::int32_t kRejected = BattleResultScript::kRejected;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS battle_results (
@@ -41,24 +36,6 @@ CREATE TABLE IF NOT EXISTS battle_results (
     PRIMARY KEY (player_id, battle_key)
 );
 )sql";
-
-std::string ReadScript() {
-    const char* content = std::getenv("CLOUDWING_CONTENT_DIR");
-    const std::filesystem::path path = std::filesystem::path(content ? content : ".") / "lua" / kScript;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        Fail(-99999, "the battle result script is missing");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// The same battle whatever the post: the status without what each post adds.
-std::string BattleKey(engine::ValueDict status) {
-    for (const char* key : {"extra_rgrc", "extra_ts", "ResType"})
-        status.Remove(key);
-    return Crypto::Md5Hex(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(status))));
-}
 
 std::int32_t IntOf(const engine::ValueDict& result, const char* key) {
     const engine::Value* value = result.Find(key);
@@ -107,7 +84,7 @@ void CalcBattleResult(GameCall& call) {
 
     ServerDatabase& db = call.Server().Database();
     db.Db().ExecuteScript(kSchema);
-    const std::string battleKey = BattleKey(*status);
+    const std::string battleKey = BattleResultScript::BattleKey(*status);
     if (const auto paid = db.Text("SELECT result FROM battle_results WHERE player_id = ? AND battle_key = ?",
                                   {player.playerId, battleKey})) {
         call.Reply().Set("Result", *paid);
@@ -115,16 +92,14 @@ void CalcBattleResult(GameCall& call) {
         return;
     }
 
-    std::string resultText;
-    try {
-        engine::ScriptState script;
-        script.Run(ReadScript(), kScript);
-        const engine::Value args[] = {engine::Value(json)};
-        resultText = script.Call("CalcBattleResult", args).ToString();
-    } catch (const engine::ScriptError& error) {
-        engine::Log::Warning(std::string("CalcBattleResult: the script refused the status: ") + error.what());
-        Fail(kRejected, "battle status refused");
-    }
+    // A versus battle's room pays its players itself; a status of one posted here would let the
+    // poster name the winner. Its paid result still comes back above.
+    const engine::Value* mode = status->Find("GameMode");
+    const std::string modeName = mode ? mode->ToString() : std::string();
+    if (IntOf(*status, "Offline") != 1 && modeName.starts_with("PVP_"))
+        Fail(kRejected, "online battles are paid by their room");
+
+    const std::string resultText = BattleResultScript::Calc(json);
     const auto result = engine::Json::TryParse(resultText);
     const auto reward = result ? result->AsDict() : nullptr;
     if (!reward)

@@ -1,0 +1,55 @@
+#include "services/game/battle/battle_result_script.h"
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/script/script_state.h"
+#include "services/core/crypto.h"
+#include "services/game/game_call.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr const char* kScript = "BattleResult.lua";
+
+std::string ReadScript() {
+    const char* content = std::getenv("CLOUDWING_CONTENT_DIR");
+    const std::filesystem::path path = std::filesystem::path(content ? content : ".") / "lua" / kScript;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        Fail(-99999, "the battle result script is missing");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+std::string BattleResultScript::Calc(const std::string& statusJson) {
+    std::string resultText;
+    try {
+        engine::ScriptState script;
+        script.Run(ReadScript(), kScript);
+        const engine::Value args[] = {engine::Value(statusJson)};
+        resultText = script.Call("CalcBattleResult", args).ToString();
+    } catch (const engine::ScriptError& error) {
+        engine::Log::Warning(std::string("CalcBattleResult: the script refused the status: ") + error.what());
+        Fail(kRejected, "battle status refused");
+    }
+    const auto result = engine::Json::TryParse(resultText);
+    if (!result || !result->AsDict())
+        Fail(kRejected, "battle result is not an object");
+    return resultText;
+}
+
+std::string BattleResultScript::BattleKey(engine::ValueDict status) {
+    for (const char* key : {"extra_rgrc", "extra_ts", "ResType"})
+        status.Remove(key);
+    return Crypto::Md5Hex(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(status))));
+}
+
+} // namespace Zarn::Services

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/ordered_dict.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zarn::Services {
+
+/// The reward rules of battles, as the game's own script states them, and the one key a battle is
+/// paid under. A result the game posts and a result the battle room pays both go through here, so
+/// a battle is paid once whichever way its status arrives, and as often as it is posted again.
+class BattleResultScript {
+public:
+    /// The reply code of a status that the rules refuse.
+    static constexpr std::int32_t kRejected = -99993;
+
+    /// The result JSON that the script makes of the status JSON; fails the call with `kRejected`
+    /// when the script refuses the status or answers no object.
+    static std::string Calc(const std::string& statusJson);
+    /// The same battle whatever the post: a digest of the status without what each post adds.
+    static std::string BattleKey(engine::ValueDict status);
+};
+
+} // namespace Zarn::Services
