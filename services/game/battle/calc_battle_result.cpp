@@ -4,6 +4,7 @@
 #include "engine/base/ordered_dict.h"
 #include "services/core/crypto.h"
 #include "services/game/battle/battle_result_script.h"
+#include "services/game/battle/fired_weapons.h"
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
@@ -40,29 +41,6 @@ CREATE TABLE IF NOT EXISTS battle_results (
 std::int32_t IntOf(const engine::ValueDict& result, const char* key) {
     const engine::Value* value = result.Find(key);
     return value ? value->TryToInt32().value_or(0) : 0;
-}
-
-/// Takes what the battle fired ("_w": weapon code to rounds) off the stock the player bought; the
-/// free weapons have no stock. An exhausted code stays in the record with 0, so that the client
-/// forgets its old amount.
-void DeductFiredWeapons(GameCall& call, const engine::ValueDict& status) {
-    const engine::Value* fired = status.Find("_w");
-    const auto used = fired != nullptr ? fired->AsDict() : nullptr;
-    if (!used || used->Count() == 0)
-        return;
-    engine::ValueDict stock = ProfileJson::ReadObject(call.Player().profile, "Weapon");
-    bool changed = false;
-    for (const auto& [code, count] : *used) {
-        engine::Value* held = stock.Find(code);
-        if (held == nullptr)
-            continue;
-        const std::int32_t before = engine::NumberParse::TryParseInt32(held->ToString()).value_or(0);
-        const std::int32_t rounds = std::max(count.TryToInt32().value_or(0), 0);
-        stock.Set(code, std::max(before - rounds, 0));
-        changed = true;
-    }
-    if (changed)
-        ProfileJson::Write(call, "Weapon", std::move(stock));
 }
 
 void CalcBattleResult(GameCall& call) {
@@ -107,7 +85,7 @@ void CalcBattleResult(GameCall& call) {
 
     ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
     PlayerExp::Add(call, IntOf(*reward, "exp"));
-    DeductFiredWeapons(call, *status);
+    FiredWeapons::Deduct(call, *status);
     // A won campaign battle moves the map on: the mission makes way for the next, a boss falls.
     const engine::Value* posId = status->Find("PosID");
     if (IntOf(*reward, "#Win") == 1 && posId != nullptr && !posId->IsNone()) {

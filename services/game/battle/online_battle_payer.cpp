@@ -5,6 +5,7 @@
 #include "engine/base/number_parse.h"
 #include "engine/storage/transaction.h"
 #include "services/game/battle/battle_result_script.h"
+#include "services/game/battle/fired_weapons.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/realtime/realtime_client_id.h"
@@ -86,6 +87,7 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
         PlayerExp::Add(call, IntOf(*reward, "exp"));
         AddMedals(call, IntOf(*reward, "#Medal"));
+        FiredWeapons::Deduct(call, *status);
         db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
                    {call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds()});
         if (call.ProfileChanged())

@@ -20,6 +20,8 @@ void BattleReferee::Restart() {
         unit.score = 0;
         unit.coord = unit.birth;
         unit.reviveAtMs = 0;
+        unit.cannonFired = unit.missilesFired = 0;
+        unit.cannonEmpty = unit.missilesEmpty = false;
     }
 }
 
@@ -35,6 +37,37 @@ BattleUnit* BattleReferee::UnitOf(const std::string& clientId) {
 
 bool BattleReferee::Flies(const BattleUnit& unit, const std::string& sender, bool senderIsMaster) const {
     return unit.IsComputer() ? senderIsMaster : unit.clientId == sender;
+}
+
+bool BattleReferee::Flies(std::uint8_t hashCode, const std::string& sender, bool senderIsMaster) {
+    const BattleUnit* unit = Unit(hashCode);
+    return unit != nullptr && Flies(*unit, sender, senderIsMaster);
+}
+
+// The cannon's rounds are counted at the trigger's release, which says how many were used.
+std::optional<std::uint8_t> BattleReferee::CannonFire(const CannonFireData& fire) {
+    BattleUnit* unit = Unit(fire.HashCode);
+    const auto& cannon = unit ? unit->loadout.records.cannon : nullptr;
+    if (!cannon || !unit->loadout.records.freeCannon || fire.WeaponId != cannon->WeaponId ||
+        fire.IsCannonPressed != 0 || fire.ConsumeCount <= 0)
+        return std::nullopt;
+    unit->cannonFired += fire.ConsumeCount;
+    if (unit->cannonEmpty || unit->cannonFired < cannon->Count)
+        return std::nullopt;
+    unit->cannonEmpty = true;
+    return std::uint8_t{0};
+}
+
+std::optional<std::uint8_t> BattleReferee::MissileFire(const MissileFireData& fire) {
+    BattleUnit* unit = Unit(fire.HashCode);
+    const auto& missile = unit ? unit->loadout.records.missile : nullptr;
+    if (!missile || !unit->loadout.records.freeMissile || fire.WeaponId != missile->WeaponId)
+        return std::nullopt;
+    ++unit->missilesFired;
+    if (unit->missilesEmpty || unit->missilesFired < missile->Count)
+        return std::nullopt;
+    unit->missilesEmpty = true;
+    return std::uint8_t{1};
 }
 
 BattleReferee::Hit BattleReferee::ApplyDamage(const DamageData& data, const std::string& sender, bool senderIsMaster,

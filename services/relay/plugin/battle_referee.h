@@ -5,8 +5,10 @@
 #include "services/relay/plugin/damage_ledger.h"
 
 #include "game/battle/net/damage_data.h"
+#include "game/battle/net/fire_data.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,13 @@ public:
     std::vector<BattleUnit>& Units() { return _units; }
     BattleUnit* Unit(std::uint8_t hashCode);
     BattleUnit* UnitOf(const std::string& clientId);
+
+    /// Whether the sender flies that plane: its owner, or the master client for a computer pilot.
+    bool Flies(std::uint8_t hashCode, const std::string& sender, bool senderIsMaster);
+    /// Counts a shot of a plane's bought weapon. The kind of weapon (`WeaponType`: 0 cannon,
+    /// 1 missile) when that shot used up the plane's rounds of it, once; nothing otherwise.
+    std::optional<std::uint8_t> CannonFire(const CannonFireData& fire);
+    std::optional<std::uint8_t> MissileFire(const MissileFireData& fire);
 
     /// `sender` is the reporter's client id; `senderIsMaster` whether it flies the computers.
     Hit ApplyDamage(const DamageData& data, const std::string& sender, bool senderIsMaster, std::int64_t nowMs);

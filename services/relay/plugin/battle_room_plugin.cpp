@@ -142,10 +142,13 @@ bool BattleRoomPlugin::OnEvent(RelayRoomHost& host, std::int32_t sender, std::ui
             _ready.insert(ClientOf(sender));
         return false;
     case Code::SerializeData:
+        return _phase == Phase::Loading || _phase == Phase::Fighting;
     case Code::CannonFire:
     case Code::MissileFire:
     case Code::SetMissileTargetNull:
-        return _phase == Phase::Loading || _phase == Phase::Fighting;
+        if (const auto content = Content(parameters); content && _phase == Phase::Fighting)
+            return Fire(host, sender, code, *content);
+        return false;
     case Code::PrepareToRejoinGroup:
         return sender == host.Room().MasterClient();
     case Code::ApplyDamage:
@@ -255,8 +258,8 @@ void BattleRoomPlugin::StartLoad(RelayRoomHost& host, bool rematch) {
     std::random_device device;
     _seed = static_cast<std::int32_t>(device() % 1000000);
     _terrain = static_cast<std::uint8_t>(_seed % kTerrainCount);
-    if (!rematch)
-        SeatPlanes();
+    // The planes are built afresh each battle: a rematch flies with what the last one left.
+    SeatPlanes();
     // Blue is born on the terrain's ring; red on its mirror image, facing blue.
     const BattleBirth birth = _desk.Birth(_data->gameMode, _terrain);
     for (const Camp camp : {Camp::Red, Camp::Blue}) {
@@ -374,6 +377,31 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
             Send(host, Code::GameOver, Value(text), {actor});
     }
     Send(host, Code::GameOverComplete, Value());
+}
+
+bool BattleRoomPlugin::Fire(RelayRoomHost& host, std::int32_t sender, std::uint8_t code, const Value& content) {
+    const std::string clientId = ClientOf(sender);
+    const bool master = sender == host.Room().MasterClient();
+    std::optional<std::uint8_t> emptied;
+    // Only whoever flies a plane fires from it.
+    if (code == Code::CannonFire) {
+        const auto fire = content.AsObject<CannonFireData>();
+        if (!fire || !_referee->Flies(fire->HashCode, clientId, master))
+            return false;
+        emptied = _referee->CannonFire(*fire);
+    } else if (code == Code::MissileFire) {
+        const auto fire = content.AsObject<MissileFireData>();
+        if (!fire || !_referee->Flies(fire->HashCode, clientId, master))
+            return false;
+        emptied = _referee->MissileFire(*fire);
+    } else {
+        const auto untrack = content.AsObject<UnTrackData>();
+        return untrack && _referee->Flies(untrack->AttackerHashCode, clientId, master);
+    }
+    // The bought rounds are gone: the pilot goes on with the free weapon of that kind.
+    if (emptied)
+        Send(host, Code::SwitchWeapon, Value(*emptied), {sender});
+    return true;
 }
 
 void BattleRoomPlugin::Damage(RelayRoomHost& host, std::int32_t sender, const Value& content) {

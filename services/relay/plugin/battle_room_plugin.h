@@ -59,6 +59,8 @@ private:
     void Fight(RelayRoomHost& host);
     void End(RelayRoomHost& host, Camp winner);
     void SceneLoaded(RelayRoomHost& host, std::int32_t sender);
+    /// Whether a fire event goes on to the others.
+    bool Fire(RelayRoomHost& host, std::int32_t sender, std::uint8_t code, const engine::Value& content);
     void Damage(RelayRoomHost& host, std::int32_t sender, const engine::Value& content);
     void Rematch(RelayRoomHost& host, std::int32_t sender);
     void CheckMaster(RelayRoomHost& host);

@@ -24,6 +24,14 @@ std::string BattleStatus::Write(const std::vector<BattleUnit>& units, std::uint8
         player->Set("md", unit.loadout.medal);
         player->Set("ai", unit.IsComputer() ? 1 : 0);
         player->Set("_t", fightSeconds);
+        // The rounds of bought weapons fired, which come off the player's stock.
+        auto fired = std::make_shared<ValueDict>();
+        const auto& records = unit.loadout.records;
+        if (records.freeCannon && records.cannon && unit.cannonFired > 0)
+            fired->Set(records.cannon->WeaponName, unit.cannonFired);
+        if (records.freeMissile && records.missile && unit.missilesFired > 0)
+            fired->Set(records.missile->WeaponName, unit.missilesFired);
+        player->Set("_w", Value(fired));
         players->Set(key, Value(player));
         idMap->Set(key, unit.clientId);
     }

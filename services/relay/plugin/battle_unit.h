@@ -37,6 +37,12 @@ struct BattleUnit {
     Coord coord;
     /// Where the seat is born, at the start and at each revival.
     Coord birth;
+    /// Rounds of the bought cannon and missiles fired this battle (the free ones are not counted),
+    /// and whether the pilot has been told that one ran out.
+    std::int32_t cannonFired = 0;
+    std::int32_t missilesFired = 0;
+    bool cannonEmpty = false;
+    bool missilesEmpty = false;
     /// The room clock at which a dead plane is born again; 0 while it flies or has no life left.
     std::int64_t reviveAtMs = 0;
 

@@ -14,6 +14,8 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/damage_data.h"
+#include "game/battle/net/fire_data.h"
+#include "game/battle/net/missile_property.h"
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/plane_property.h"
 #include "game/battle/net/room_table.h"
@@ -83,10 +85,11 @@ protected:
 
     /// A creates the room of a match of one a side (red a, blue b), or of a alone with computer
     /// pilots; everyone present joins it.
-    void Meet(VersusRules::Timing timing, std::int32_t mode = 1, std::int32_t bots = 0) {
+    void Meet(VersusRules::Timing timing, std::int32_t mode = 1, std::int32_t bots = 0,
+              const std::string& asks = R"("7":"Ann")") {
         BattleRoomPlugin::Register(kPlugin, desk, timing);
         const std::int32_t seats = mode == 3 ? 4 : mode;
-        std::string players = R"({"cid":")" + a.Id() + R"(","camp":1,"group":"ga","aps":{"7":"Ann"}})";
+        std::string players = R"({"cid":")" + a.Id() + R"(","camp":1,"group":"ga","aps":{)" + asks + "}}";
         if (bots == 0)
             players += R"(,{"cid":")" + b.Id() + R"(","camp":2,"group":"gb","aps":{"7":"Bob"}})";
         const std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":1,"seats":)" +
@@ -445,6 +448,40 @@ TEST_F(BattleRoomTest, BadInputHarmsNobody) {
     // The battle goes on for both.
     b.peer.Raise(Code::SerializeData, Value(std::int32_t{5}), false);
     EXPECT_TRUE(Next(a, Code::SerializeData));
+}
+
+TEST_F(BattleRoomTest, BoughtMissilesRunOutInBattleAndComeOffTheStock) {
+    Seed(a.Id(), "Weapon", Value(R"({"M3":2})"));
+    ASSERT_NO_FATAL_FAILURE(Meet({.maxGameTimeMs = 1500}, 1, 0, R"("7":"Ann","190":"M3")"));
+    const auto planes = Load({&a, &b});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    const auto missiles = RoomTable::Object<Zarn::MissileProperty>(planes.at(a.Id()), CloudMsgKey::MissileProperty);
+    ASSERT_TRUE(missiles);
+    EXPECT_EQ(missiles->WeaponName, "M3");
+    EXPECT_EQ(missiles->Count, 2);
+
+    Zarn::MissileFireData fire;
+    fire.HashCode = ha;
+    fire.WeaponId = missiles->WeaponId;
+    // B cannot fire from A's plane; A's own launches reach B, and the second empties the rack.
+    b.peer.Raise(Code::MissileFire, Value(std::make_shared<Zarn::MissileFireData>(fire)));
+    for (std::int16_t id = 1; id <= 2; ++id) {
+        fire.FireId = id;
+        a.peer.Raise(Code::MissileFire, Value(std::make_shared<Zarn::MissileFireData>(fire)));
+    }
+    const auto empty = Next(a, Code::SwitchWeapon);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->ToUInt8(), 1) << "back to the free missile";
+    ASSERT_TRUE(PumpUntil(Links(), [&] { return Count(b, Code::MissileFire) == 2; }));
+    EXPECT_EQ(Count(a, Code::MissileFire), 0u);
+
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 2, 1e6f, 0));
+    ASSERT_TRUE(Next(a, Code::GameOver, std::chrono::seconds(8))) << "red is ahead when the time is up";
+    const engine::ValueDict profile = Profile(a.Id());
+    const Value* stock = profile.Find("Weapon");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->ToString(), R"({"M3":0})");
 }
 
 } // namespace
