@@ -4,6 +4,7 @@
 #include "services/game/battle/online_battle_payer.h"
 #include "services/game/planes/owned_planes.h"
 #include "services/game/profile_json.h"
+#include "services/game/store/premium_time.h"
 #include "services/server_context.h"
 
 #include "engine/base/number_parse.h"
@@ -16,7 +17,10 @@
 #include "game/planes/attributes/equipment_attr_wrapper.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/premium_cfg_data.h"
+#include "game/planes/progression/premium_snapshot.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -47,6 +51,21 @@ std::pair<std::string, std::int32_t> Weapon(const engine::ValueDict& stock, cons
             return {asked, held};
     }
     return {free, kEndless};
+}
+
+/// The premiums running now, as the attribute calculation takes them.
+std::shared_ptr<const PremiumSnapshot> Premiums(const engine::ValueDict& profile, double now) {
+    const engine::ValueDict premiums = ProfileJson::ReadObject(profile, "Premiums");
+    const auto table = CfgDataCollection::GetTextCfg<PremiumCfgData>();
+    auto snapshot = std::make_shared<PremiumSnapshot>();
+    snapshot->ActivePremiums.emplace();
+    for (const auto& entry : premiums) {
+        const auto id = engine::NumberParse::TryParseInt32(entry.key);
+        if (id && table && PremiumSecondsLeft(&entry.value, now) > 0.0)
+            snapshot->ActivePremiums->push_back(static_cast<std::int32_t>(table->GetPremiumType(*id)));
+    }
+    std::ranges::sort(*snapshot->ActivePremiums);
+    return snapshot;
 }
 
 std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& seat, std::int32_t gameMode) {
@@ -82,25 +101,26 @@ std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& sea
     const auto [missile, missileCount] =
         Weapon(stock, RoomTable::Read<std::string>(seat.actorProperties, CloudMsgKey::Missile), kFreeMissile);
 
-    // The game's own attribute calculation, with what the server stores of the plane. Equipment
-    // and premiums are not kept by this server, so none count.
+    // The game's own attribute calculation, with what the server stores of the plane and the
+    // premiums running. Equipment is not kept by this server, so none counts.
+    const auto premiums = Premiums(player->profile, static_cast<double>(server.Clock().NowSeconds()));
     const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(plane);
     const auto techWrapper =
         std::make_shared<const TechPropertyWrapper>(nature, &tech, *CfgDataCollection::GetTechPropertyCfgData());
     const auto equipment = std::make_shared<const EquipmentAttrWrapper>();
     const std::int32_t level = loadout.level;
     PropertyCfg::PlaneRecords& records = loadout.records;
-    records.plane = PropertyCfg::ConfigPlaneProperty(plane, equipment, techWrapper, nullptr, level, gameMode, nullptr);
-    records.cannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, cannon, cannonCount, nullptr,
+    records.plane = PropertyCfg::ConfigPlaneProperty(plane, equipment, techWrapper, premiums, level, gameMode, nullptr);
+    records.cannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, cannon, cannonCount, premiums,
                                                        level, gameMode, nullptr);
     records.missile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, techWrapper, missile, missileCount,
-                                                              nullptr, level, gameMode, nullptr);
+                                                              premiums, level, gameMode, nullptr);
     if (cannon != kFreeCannon)
         records.freeCannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, kFreeCannon, kEndless,
-                                                               nullptr, level, gameMode, nullptr);
+                                                               premiums, level, gameMode, nullptr);
     if (missile != kFreeMissile)
         records.freeMissile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, techWrapper, kFreeMissile,
-                                                                      kEndless, nullptr, level, gameMode, nullptr);
+                                                                      kEndless, premiums, level, gameMode, nullptr);
     return loadout;
 }
 

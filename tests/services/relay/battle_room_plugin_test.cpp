@@ -229,6 +229,8 @@ float MaxHp(const ByteDict& plane) {
 
 TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     Seed(b.Id(), "MedalRecord", Value(R"({"cur":{"T":100}})"));
+    // B's armour premium runs for another day.
+    Seed(b.Id(), "Premiums", Value(R"({"4":"86400@)" + std::to_string(server.Clock().NowSeconds()) + R"("})"));
     ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
 
     // Everyone is told to load; the planes come only once a client's battle scene is there.
@@ -250,6 +252,11 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     const auto hb = RoomTable::Read<std::uint8_t>(blue, CloudMsgKey::HashCode);
     const float maxHp = MaxHp(blue);
     ASSERT_GT(maxHp, 0.0f) << "the plane's values come from the attribute calculation";
+    ASSERT_EQ(RoomTable::Read<std::string>(red, CloudMsgKey::UnitCode),
+              RoomTable::Read<std::string>(blue, CloudMsgKey::UnitCode));
+    EXPECT_GT(RoomTable::Object<Zarn::UnitProperty>(blue, CloudMsgKey::UnitProperty)->ArmorRecoverPerSec,
+              RoomTable::Object<Zarn::UnitProperty>(red, CloudMsgKey::UnitProperty)->ArmorRecoverPerSec)
+        << "B's premium mends its armour faster";
     EXPECT_FLOAT_EQ(RoomTable::Read<float>(blue, CloudMsgKey::Hp), maxHp);
     EXPECT_EQ(RoomTable::Read<std::uint8_t>(blue, CloudMsgKey::LifeCount), 3);
     EXPECT_EQ(RoomTable::Read<std::uint8_t>(red, CloudMsgKey::Camp), 1);
