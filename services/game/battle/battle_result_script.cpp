@@ -5,6 +5,7 @@
 #include "engine/script/script_state.h"
 #include "services/core/crypto.h"
 #include "services/game/game_call.h"
+#include "services/store/server_database.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,16 @@ namespace Zarn::Services {
 namespace {
 
 constexpr const char* kScript = "BattleResult.lua";
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS battle_results (
+    player_id INTEGER NOT NULL,
+    battle_key TEXT NOT NULL,
+    result TEXT NOT NULL,
+    paid_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, battle_key)
+);
+)sql";
 
 std::string ReadScript() {
     const char* content = std::getenv("CLOUDWING_CONTENT_DIR");
@@ -50,6 +61,18 @@ std::string BattleResultScript::BattleKey(engine::ValueDict status) {
     for (const char* key : {"extra_rgrc", "extra_ts", "ResType"})
         status.Remove(key);
     return Crypto::Md5Hex(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(status))));
+}
+
+std::optional<std::string> BattleResultScript::Paid(ServerDatabase& db, std::int64_t playerId,
+                                                    const std::string& battleKey) {
+    db.Db().ExecuteScript(kSchema);
+    return db.Text("SELECT result FROM battle_results WHERE player_id = ? AND battle_key = ?", {playerId, battleKey});
+}
+
+void BattleResultScript::RecordPaid(ServerDatabase& db, std::int64_t playerId, const std::string& battleKey,
+                                    const std::string& result, std::int64_t paidAt) {
+    db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
+               {playerId, battleKey, result, paidAt});
 }
 
 } // namespace Zarn::Services

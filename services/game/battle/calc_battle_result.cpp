@@ -28,16 +28,6 @@ namespace {
 /// post count, time stamp and GUID).
 constexpr std::int32_t kRejected = BattleResultScript::kRejected;
 
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS battle_results (
-    player_id INTEGER NOT NULL,
-    battle_key TEXT NOT NULL,
-    result TEXT NOT NULL,
-    paid_at INTEGER NOT NULL,
-    PRIMARY KEY (player_id, battle_key)
-);
-)sql";
-
 std::int32_t IntOf(const engine::ValueDict& result, const char* key) {
     const engine::Value* value = result.Find(key);
     return value ? value->TryToInt32().value_or(0) : 0;
@@ -61,10 +51,8 @@ void CalcBattleResult(GameCall& call) {
         Fail(kRejected, "battle status is not an object");
 
     ServerDatabase& db = call.Server().Database();
-    db.Db().ExecuteScript(kSchema);
     const std::string battleKey = BattleResultScript::BattleKey(*status);
-    if (const auto paid = db.Text("SELECT result FROM battle_results WHERE player_id = ? AND battle_key = ?",
-                                  {player.playerId, battleKey})) {
+    if (const auto paid = BattleResultScript::Paid(db, player.playerId, battleKey)) {
         call.Reply().Set("Result", *paid);
         call.Reply().Set("Repost", true);
         return;
@@ -96,8 +84,7 @@ void CalcBattleResult(GameCall& call) {
     // A won battle puts a chest into the first empty slot.
     if (IntOf(*reward, "#Win") == 1)
         BattleChestAward::AwardWonBattle(call, IntOf(*status, "MissionID"));
-    db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
-               {player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds()});
+    BattleResultScript::RecordPaid(db, player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds());
     call.Reply().Set("Result", resultText);
 }
 

@@ -17,16 +17,6 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr const char* kSchema = R"sql(
-CREATE TABLE IF NOT EXISTS battle_results (
-    player_id INTEGER NOT NULL,
-    battle_key TEXT NOT NULL,
-    result TEXT NOT NULL,
-    paid_at INTEGER NOT NULL,
-    PRIMARY KEY (player_id, battle_key)
-);
-)sql";
-
 std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
     const engine::Value* value = dict.Find(key);
     return value ? value->TryToInt32().value_or(0) : 0;
@@ -75,12 +65,10 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
     GameCall call(_server, none, "OnlineBattleResult", {}, player->userId);
     call.SetPlayer(std::move(*player));
     ServerDatabase& db = _server.Database();
-    db.Db().ExecuteScript(kSchema);
     engine::Transaction transaction(db.Db());
     try {
         const std::string battleKey = BattleResultScript::BattleKey(*status);
-        if (auto paid = db.Text("SELECT result FROM battle_results WHERE player_id = ? AND battle_key = ?",
-                                {call.Player().playerId, battleKey}))
+        if (auto paid = BattleResultScript::Paid(db, call.Player().playerId, battleKey))
             return paid;
         const std::string resultText = BattleResultScript::Calc(statusJson);
         const auto reward = engine::Json::Parse(resultText).AsDict();
@@ -88,8 +76,7 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         PlayerExp::Add(call, IntOf(*reward, "exp"));
         AddMedals(call, IntOf(*reward, "#Medal"));
         FiredWeapons::Deduct(call, *status);
-        db.Execute("INSERT INTO battle_results (player_id, battle_key, result, paid_at) VALUES (?, ?, ?, ?)",
-                   {call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds()});
+        BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())
             _server.Players().Save(call.Player());
         transaction.Commit();
