@@ -30,6 +30,7 @@
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
 #include "game/season/season_manual_profile.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/store/res_helper.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -569,6 +570,22 @@ void MainPage::OnTapCamera() {
 
 void MainPage::OnTapMap() {
     PageMgr::ShowBasePage("MapUIPage");
+}
+
+void MainPage::ShowChoosePvpPage() {
+    // PENDING(hangar): the unavailable dialog while the region is under maintenance
+    if (!Zarn::GameFuncMgr::IsPvp1Opened(Zarn::UserProfile::Inst().Level())) {
+        PageParam param;
+        param.Set("title", engine::Value(Zarn::LanguageManager::GetValue("PVP")));
+        param.Set("msg", engine::Value(Zarn::LanguageManager::GetValue("UnlockAtPlayerLevel",
+                                                                       Zarn::GameFuncMgr::Pvp1Limit())));
+        param.Set("hint", engine::Value(Zarn::LanguageManager::GetValue("Intro1v1Func")));
+        param.Set("icon", engine::Value(std::string("Bottom_Icon_Fight")));
+        PageMgr::ShowPopPage("PopPage_Lock", &param);
+        return;
+    }
+    if (PageHepler::CheckReputation())
+        PageMgr::ShowPopPage("PopPage_ChoosePvp");
 }
 
 } // namespace ZarnGUI

@@ -2,11 +2,14 @@
 
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/room_helper.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/game_config.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/tips_mgr.h"
 
 #include "engine/base/json.h"
@@ -324,16 +327,21 @@ void GroupMgr::ReayToStart(const std::string& gid) {
 void GroupMgr::PrepareStartGame(const std::string& server, const std::string& roomName, const std::string& roomData,
                                 std::int64_t expireAt, const std::optional<std::string>& groupId, bool encrypt,
                                 bool needLogout) {
-    // PENDING(game/battle/net): GameRoomMgr.Reset()
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->Reset();
     const bool territory = groupId && groupId->starts_with("TerritoryBattle_");
     if (!territory) {
         LeaveGroup(true).Then([](const engine::Task<CommandResult>&) {});
-        // PENDING(game/battle/net): RoomHelper.SaveLastRoom(server, roomName, expireAt)
+        RoomHelper::SaveLastRoom(server, roomName, expireAt);
     }
     _started = StartedRoom{server, roomName, roomData, expireAt, encrypt};
-    // PENDING(game/battle/net): RoomHelper.JoinOrCreateRoom(server, roomName, roomData, encrypt), on failure
-    // PageHepler.ShowRoomDisconnectPage(needLogout)
-    (void)needLogout;
+    RoomHelper::JoinOrCreateRoom(server, roomName, roomData, encrypt)
+        .Then([needLogout](const engine::Task<bool>& joined) {
+            if (!joined.Result()) {
+                engine::Log::Warning("StartGame: the matched battle room could not be joined");
+                ZarnGUI::PageHepler::ShowRoomDisconnectPage(needLogout);
+            }
+        });
 }
 
 void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
