@@ -17,6 +17,7 @@
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
 #include "game/startup/ab_manager.h"
+#include "game/realtime/push/data_sync_mgr.h"
 #include "game/startup/game_config.h"
 
 namespace Zarn::Realtime {
@@ -31,6 +32,8 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<GroupMgr>();
     if (!OnlineStateMgr::Exist())
         object.AddComponent<OnlineStateMgr>();
+    if (!DataSyncMgr::Exist())
+        object.AddComponent<DataSyncMgr>();
     return manager;
 }
 

@@ -10,12 +10,14 @@
 #include "engine/net/websocket_connection.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/image.h"
+#include "engine/relay/relay_client.h"
 #include "engine/render/render_context.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "game/core/scene/project_layers.h"
 #include "game/data/local/sg_data.h"
 #include "game/net/account/identifys.h"
+#include "game/realtime/groups/group_mgr.h"
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
@@ -35,7 +37,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <thread>
+
+#include <unistd.h>
 
 namespace walks {
 
@@ -44,6 +49,14 @@ namespace {
 bool Contains(std::string text, std::string_view part) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text.find(part) != std::string::npos;
+}
+
+/// A loopback address of the 127.0.0.0/8 block that no other walk is likely to take.
+std::string LoopbackAddress() {
+    std::random_device device;
+    std::mt19937 random(device() ^ static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<int> octet(1, 254);
+    return fmt::format("127.{}.{}.{}", octet(random), octet(random), octet(random));
 }
 
 } // namespace
@@ -56,6 +69,11 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
     // The start-up's content copy runs on worker threads, which game time does not speed up.
     KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
+    // Matchmaking and battle rooms run on the server's clock.
+    KeepRealTimeWhile([] {
+        return engine::RelayClient::HasPeer() ||
+               (Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr);
+    });
     // PENDING(startup): the embedded server's clock follows this one when it runs ahead
 }
 
@@ -103,9 +121,13 @@ Zarn::Services::CloudwingServer& WalkDriver::Server() {
         if (!_serverClock)
             _serverClock = std::make_unique<Zarn::Services::ServerClock>();
         Zarn::Services::ServerOptions options;
-        options.address = "127.0.0.1";
+        // The battle rooms are on the relay's fixed port, so each walk's server takes a loopback
+        // address of its own (kept across restarts, so that the client's address holds).
+        if (_serverAddress.empty())
+            _serverAddress = LoopbackAddress();
+        options.address = _serverAddress;
         options.port = _serverPort;
-        options.relayPort = 0;
+        options.relayPort = Zarn::Services::ServerOptions{}.relayPort;
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
@@ -131,8 +153,12 @@ void WalkDriver::StartServer() {
     Server();
 }
 
+std::string WalkDriver::ServerHttpBase() {
+    return Server().HttpBase();
+}
+
 void WalkDriver::LaunchGame() {
-    Zarn::SealedSettings::OverrideHttp(Server().HttpBase());
+    Zarn::SealedSettings::OverrideHttp(_externalServer.empty() ? Server().HttpBase() : _externalServer);
     _launchGame = true;
     Start();
 }

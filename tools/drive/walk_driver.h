@@ -67,6 +67,11 @@ public:
     Zarn::Services::CloudwingServer& Server();
     std::string ServerDataFolder() const;
     bool ServerRunning() const { return _server != nullptr; }
+    /// The local server's address for clients ("http://host:port").
+    std::string ServerHttpBase();
+    /// A peer's client plays against the walk's server, which runs in the walk's process.
+    void UseServerOf(std::string httpBase) { _externalServer = std::move(httpBase); }
+    const std::string& Name() const { return _options.name; }
     /// Stops the local server, so that every request to it fails as with a server that is down.
     void StopServer();
     /// Starts the stopped server again on the same address, with the same data.
@@ -113,7 +118,9 @@ private:
     std::unique_ptr<Zarn::Services::CloudwingServer> _server;
     /// The port of the first start, which later starts keep, so that the client's address holds.
     unsigned short _serverPort = 0;
+    std::string _serverAddress;
     bool _launchGame = false;
+    std::string _externalServer;
     int _logListener = 0;
     std::vector<std::regex> _expectedErrors;
     std::vector<std::string> _failures;

@@ -251,7 +251,7 @@ void GroupMgr::ChatInGroup(const std::string& text) {
 
 engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
                                                      bool isFriendlyBattle, bool autoStart, std::string groupId,
-                                                     std::string plane) {
+                                                     std::string plane, engine::ValueDict extra) {
     // PENDING(game/battle/net): the plane of RoomHelper.GetCurrentPlane when none is given
     auto weapons = ProfileMgr::Get<WeaponProfile>();
     engine::ValueDict actor =
@@ -259,7 +259,6 @@ engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std:
                                         weapons ? weapons->ActiveMissile() : "", static_cast<std::uint8_t>(actMode));
     if (groupId.empty())
         groupId = NewGroupId();
-    engine::ValueDict extra;
     extra.Set("friendlyBattle", isFriendlyBattle);
     extra.Set("autoStart", autoStart);
     extra.Set("region", RegionName());
@@ -301,6 +300,24 @@ engine::Task<CommandResult> GroupMgr::JoinGroupMatch(std::string groupId, std::i
         break;
     }
     co_return result;
+}
+
+engine::Task<CommandResult> GroupMgr::Rematch(std::string groupId, std::int32_t gameMode, std::int32_t actMode,
+                                              std::string plane, std::int32_t stage, std::uint8_t camp,
+                                              bool isFriendlyBattle, std::int32_t rematchLeftTime) {
+    auto weapons = ProfileMgr::Get<WeaponProfile>();
+    engine::ValueDict actor =
+        GroupUtils::GetPlayerProperties(stage, plane, weapons ? weapons->ActiveCannon() : "",
+                                        weapons ? weapons->ActiveMissile() : "", static_cast<std::uint8_t>(actMode));
+    engine::ValueDict extra;
+    extra.Set("friendlyBattle", isFriendlyBattle);
+    extra.Set("region", RegionName());
+    extra.Set("rematch", true);
+    extra.Set("rematchLeftTime", rematchLeftTime);
+    extra.Set("createOnly", false);
+    extra.Set("camp", camp);
+    co_return co_await GroupMgr::InstAC()->LoginAndCreateGroup(std::move(groupId), gameMode, actMode, std::move(actor),
+                                                              std::move(extra));
 }
 
 void GroupMgr::CancelMatch() {

@@ -56,11 +56,16 @@ public:
     /// `autoStart`, starts matching at once.
     static engine::Task<CommandResult> GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
                                                       bool isFriendlyBattle, bool autoStart, std::string groupId,
-                                                      std::string plane);
+                                                      std::string plane, engine::ValueDict extra = {});
     /// Joins an existing group with the player's loadout for that battle; in the hangar the
     /// result is told with a tip.
     static engine::Task<CommandResult> JoinGroupMatch(std::string groupId, std::int32_t actMode, std::int32_t stage,
                                                       std::uint8_t camp, bool invite, std::string plane);
+    /// Creates or joins the rematch group of the last battle: every player of it sends the same
+    /// group id, so they end up in one group whoever comes first.
+    static engine::Task<CommandResult> Rematch(std::string groupId, std::int32_t gameMode, std::int32_t actMode,
+                                               std::string plane, std::int32_t stage, std::uint8_t camp,
+                                               bool isFriendlyBattle, std::int32_t rematchLeftTime);
     void CancelMatch();
     void ReayToStart(const std::string& gid);
     void PrepareStartGame(const std::string& server, const std::string& roomName, const std::string& roomData,
