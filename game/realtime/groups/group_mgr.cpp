@@ -43,18 +43,96 @@ std::string RegionName() {
 void GroupMgr::Construct() {
     RealtimeMgr::OnCommandReceived.Add({this, &GroupMgr::OnCommand});
     RealtimeMgr::OnDisconnectedEvent.Add({this, &GroupMgr::OnDisconnected});
+    RealtimeMgr::OnReconnectedEvent.Add({this, &GroupMgr::OnReconnected});
 }
 
 void GroupMgr::Release() {
+    UnSubs();
     RealtimeMgr::OnCommandReceived.Remove({this, &GroupMgr::OnCommand});
     RealtimeMgr::OnDisconnectedEvent.Remove({this, &GroupMgr::OnDisconnected});
+    RealtimeMgr::OnReconnectedEvent.Remove({this, &GroupMgr::OnReconnected});
+    OnGroupListUpdateEvent.Clear();
     OnGroupUpdateEvent.Clear();
     _unfreezeAt = -1.0;
+}
+
+void GroupMgr::Clear() {
+    _groups.clear();
+    DisplayGroups.clear();
+    CurrentGroup.reset();
 }
 
 void GroupMgr::OnDisconnected() {
     Clear();
     OnDisconnectEvent.Invoke();
+}
+
+void GroupMgr::OnReconnected() {
+    if (_subscribed)
+        SubsGroup().Then([](const engine::Task<CommandResult>&) {});
+}
+
+engine::Task<CommandResult> GroupMgr::SubsGroup() {
+    engine::ValueDict args;
+    args.Set("lobby", std::string(LobbyName));
+    const CommandResult result = co_await Send("SubscribeGroup", std::move(args));
+    if (result.Success() && Exist()) {
+        _subscribed = true;
+        UpdateDisplayGroups(result.ContainsKey("groups") ? result.Item("groups") : engine::Value());
+    }
+    co_return result;
+}
+
+engine::Task<CommandResult> GroupMgr::LoginAndSubs() {
+    if (auto failed = co_await EnsureLogin())
+        co_return *failed;
+    co_return co_await SubsGroup();
+}
+
+void GroupMgr::UnSubs() {
+    if (!RealtimeMgr::Exist())
+        return;
+    engine::ValueDict args;
+    args.Set("lobby", std::string(LobbyName));
+    RealtimeMgr::Inst()
+        ->Connection()
+        .RunCommandAsync("UnSubscribeGroup", std::move(args))
+        .Then([this](const engine::Task<Realtime::Result>& done) {
+            const auto result = done.Result();
+            if (!result || !result->Success() || !Exist())
+                return;
+            _subscribed = false;
+            _groups.clear();
+            DisplayGroups.clear();
+            OnGroupListUpdateEvent.Invoke();
+        });
+}
+
+void GroupMgr::UpdateDisplayGroups(const engine::Value& groups) {
+    if (const auto map = groups.AsDict()) {
+        for (const auto& entry : *map) {
+            const auto dict = entry.value.AsDict();
+            if (!dict) {
+                _groups.erase(entry.key);
+            } else if (const auto found = _groups.find(entry.key); found != _groups.end()) {
+                found->second->UpdateFrom(dict);
+            } else {
+                _groups[entry.key] = std::shared_ptr<DisplayGroup>(DisplayGroup::FromDictionary(dict));
+            }
+        }
+    } else if (const auto list = groups.AsList()) {
+        _groups.clear();
+        for (const engine::Value& item : *list)
+            if (const auto dict = item.AsDict()) {
+                auto group = std::shared_ptr<DisplayGroup>(DisplayGroup::FromDictionary(dict));
+                _groups[group->Id] = group;
+            }
+    }
+    DisplayGroups.clear();
+    for (const auto& [id, group] : _groups)
+        DisplayGroups.push_back(group);
+    std::ranges::sort(DisplayGroups, {}, [](const auto& group) { return group->CreateAt(); });
+    OnGroupListUpdateEvent.Invoke();
 }
 
 void GroupMgr::OnFrame() {
@@ -366,7 +444,10 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
     if (cmd == nullptr || !cmd->Is<std::string>())
         return;
     const std::string name = Lower(cmd->Get<std::string>());
-    if (name == "updategroup") {
+    if (name == "updatedisplaygroups") {
+        const engine::Value* groups = map.Find("groups");
+        UpdateDisplayGroups(groups != nullptr ? *groups : engine::Value());
+    } else if (name == "updategroup") {
         const engine::Value* group = map.Find("group");
         if (const auto dict = group ? group->AsDict() : nullptr) {
             if (CurrentGroup)

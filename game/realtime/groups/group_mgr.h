@@ -5,11 +5,14 @@
 #include "engine/scene/task.h"
 #include "game/core/base/component_singleton.h"
 #include "game/realtime/command_result.h"
+#include "game/realtime/groups/display_group.h"
 #include "game/realtime/groups/group.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Zarn::Realtime {
 
@@ -29,8 +32,20 @@ public:
     static inline engine::Event<> OnDisconnectEvent;
     static inline engine::Event<std::optional<std::string>, std::string> OnChatEvent;
     static inline engine::Event<> OnLeaveGroupEvent;
+    static inline engine::Event<> OnGroupListUpdateEvent;
 
     std::unique_ptr<Group> CurrentGroup;
+    /// The lobby's open groups while a page follows them, the oldest first.
+    std::vector<std::shared_ptr<DisplayGroup>> DisplayGroups;
+
+    // The lobby list.
+    engine::Task<CommandResult> SubsGroup();
+    engine::Task<CommandResult> LoginAndSubs();
+    void UnSubs();
+    /// Applies a "groups" value: a map updates entries by id (null removes one), a list replaces
+    /// them all; anything else changes nothing. The list event is raised in every case.
+    void UpdateDisplayGroups(const engine::Value& groups);
+    bool Subscribed() const { return _subscribed; }
 
     engine::Task<CommandResult> CreateGroup(std::string groupId, std::int32_t gameMode, std::int32_t actMode,
                                             engine::ValueDict actorProperty, engine::ValueDict extra);
@@ -73,7 +88,7 @@ public:
                           bool needLogout);
 
     bool IsMasterUser() const;
-    void Clear() { CurrentGroup.reset(); }
+    void Clear();
     static std::string NewGroupId();
 
     /// The last battle that "StartGame" named, for the room layer.
@@ -98,9 +113,12 @@ private:
     void AfterLeave(const CommandResult& result);
     void OnCommand(engine::ValueDict map, std::string rawText);
     void OnDisconnected();
+    void OnReconnected();
 
     double _unfreezeAt = -1.0;
     std::optional<StartedRoom> _started;
+    std::map<std::string, std::shared_ptr<DisplayGroup>> _groups;
+    bool _subscribed = false;
 };
 
 } // namespace Zarn::Realtime
