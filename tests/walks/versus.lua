@@ -2,7 +2,7 @@
 -- process) open the versus choice from the hangar; the first enters one-a-side matching, cancels
 -- and tries again while the second enters too, and the two are matched with each other: the
 -- versus page shows each the other's name, counts down and both join the battle room the server
--- named. A lone pilot who asks for four a side gets computer pilots in the empty seats.
+-- named, through a link that holds each datagram 150 ms (with 20 ms of jitter) and loses 5%.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
@@ -22,6 +22,7 @@ local function enter_1v1()
     wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
 end
 
+lossy_link{ delay = 0.15, jitter = 0.02, loss = 0.05 }
 launch_game()
 login()
 local me = Profile.Inst():UserAlias()
@@ -75,6 +76,8 @@ assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem/Card/Seated/Alias") == pee
        "this client meets the second: " .. text_of("PopPage_Versus/Frame/Enemy/VersusItem/Card/Seated/Alias"))
 wait_until(function() return Relay.InRoom() end, 60, "the battle room")
 local seen = peer:result(120)
+local link = link_stats()
+assert(link.forwarded > 0, "the battle room is reached through the lossy link")
 assert(seen == me, "the second client meets this one: " .. seen)
 wait_until(function() return text_of("PopPage_Versus/Frame/Countdown") ~= "" end, 10, "the countdown")
 shot("countdown")

@@ -82,6 +82,7 @@ WalkDriver::~WalkDriver() {
     if (_server)
         _server->Stop();
     _server.reset();
+    _link.reset();
     Zarn::SealedSettings::OverrideHttp({});
     engine::Log::RemoveListener(_logListener);
 }
@@ -128,10 +129,17 @@ Zarn::Services::CloudwingServer& WalkDriver::Server() {
         options.address = _serverAddress;
         options.port = _serverPort;
         options.relayPort = Zarn::Services::ServerOptions{}.relayPort;
+        std::string linkAddress;
+        if (_linkSettings) {
+            linkAddress = _link ? _link->Address() : LoopbackAddress();
+            options.relayHost = linkAddress;
+        }
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
         _serverPort = _server->Port();
+        if (_linkSettings && !_link)
+            _link = std::make_unique<WalkLink>(linkAddress, _serverAddress, options.relayPort, *_linkSettings);
         const std::string key = (std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pub").string();
         ::setenv("CLOUDWING_SCRIPT_KEY_FILE", key.c_str(), 1);
     }
@@ -151,6 +159,12 @@ void WalkDriver::StartServer() {
     if (_serverPort == 0)
         throw WalkFailure("start_server needs the local server: call launch_game first");
     Server();
+}
+
+void WalkDriver::UseLossyLink(WalkLink::Settings settings) {
+    if (_server)
+        throw WalkFailure("lossy_link comes before launch_game: the server announces the link's address");
+    _linkSettings = settings;
 }
 
 std::string WalkDriver::ServerHttpBase() {

@@ -258,6 +258,27 @@ void WalkPeers::Install(engine::ScriptState& state, WalkDriver& driver) {
         EndPeer(PeerOf(args));
         return Value();
     });
+    set("lossy_link", [d](Args args) {
+        WalkLink::Settings settings;
+        if (const auto table = args.empty() ? nullptr : args[0].AsDict()) {
+            const auto read = [&table](const char* key, double fallback) {
+                const Value* value = table->Find(key);
+                return value != nullptr && !value->IsNone() ? value->ToDouble() : fallback;
+            };
+            settings.delaySeconds = read("delay", settings.delaySeconds);
+            settings.jitterSeconds = read("jitter", settings.jitterSeconds);
+            settings.loss = read("loss", settings.loss);
+        }
+        d->UseLossyLink(settings);
+        return Value();
+    });
+    set("link_stats", [d](Args) {
+        auto stats = std::make_shared<engine::ValueDict>();
+        const WalkLink* link = d->Link();
+        stats->Set("forwarded", static_cast<std::int64_t>(link ? link->Forwarded() : 0));
+        stats->Set("dropped", static_cast<std::int64_t>(link ? link->Dropped() : 0));
+        return Value(stats);
+    });
     state.Run(R"(
 local Peer = {}
 Peer.__index = Peer

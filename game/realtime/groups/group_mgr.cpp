@@ -10,6 +10,7 @@
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/game_config.h"
 #include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
 
 #include "engine/base/json.h"
@@ -424,6 +425,9 @@ void GroupMgr::PrepareStartGame(const std::string& server, const std::string& ro
                                 bool needLogout) {
     if (GameRoomMgr::Exist())
         GameRoomMgr::Inst()->Reset();
+    // The battle waits until the versus page has played its countdown.
+    if (ZarnGUI::PageMgr::IsPageActive("PopPage_Versus"))
+        GameRoomMgr::Inst()->SetCanLoadBattlefield(false);
     const bool territory = groupId && groupId->starts_with("TerritoryBattle_");
     if (!territory) {
         LeaveGroup(true).Then([](const engine::Task<CommandResult>&) {});

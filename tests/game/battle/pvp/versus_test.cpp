@@ -78,7 +78,7 @@ TEST_F(Versus, AnEmptySeatKeepsTheOldCardButIsNeitherReadyNorMine) {
 }
 
 TEST_F(Versus, TheScoreReadsTheOwnCampFirst) {
-    auto& room = *Zarn::GameRoomMgr::InstAC();
+    auto& room = *Zarn::GameRoomMgr::Inst();
     auto& controller = engine::GameObject::Create("Battle").AddComponent<Zarn::PvpController>();
     engine::ByteDict info;
     info.Set(Zarn::CloudMsgKey::RedScore, engine::Value(std::int32_t{3}));
