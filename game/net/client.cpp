@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "game/net/async_json_rpc.h"
-#include "game/ui/pages/page_hepler.h"
 #include "game/planes/progression/plane_request.h"
+#include "game/ui/pages/page_hepler.h"
 
 namespace Zarn {
 

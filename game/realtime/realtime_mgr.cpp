@@ -13,11 +13,11 @@
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/realtime/push/data_sync_mgr.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
 #include "game/startup/ab_manager.h"
-#include "game/realtime/push/data_sync_mgr.h"
 #include "game/startup/game_config.h"
 
 namespace Zarn::Realtime {

@@ -99,8 +99,8 @@ void WalkLink::Run() {
                 continue;
             sockaddr_in from{};
             socklen_t length = sizeof from;
-            const ssize_t got = ::recvfrom(p.fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from),
-                                           &length);
+            const ssize_t got =
+                ::recvfrom(p.fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
             if (got <= 0)
                 continue;
             if (p.fd == _listener) {

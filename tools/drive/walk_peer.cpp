@@ -312,13 +312,11 @@ int WalkPeers::Serve(engine::ScriptState& state, WalkDriver& driver) {
     if (fds == nullptr || std::sscanf(fds, "%d,%d", &in, &out) != 2)
         throw WalkFailure("a peer needs CW_PEER_FDS");
     // Its own client's realtime login stands for the server's count, which only the walk has.
-    state.SetGlobal("realtime_online", Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>(
-                                           [](Args) {
-                                               using Zarn::Realtime::RealtimeMgr;
-                                               return Value(RealtimeMgr::Exist() && RealtimeMgr::Inst()->IsLogin()
-                                                                ? 1
-                                                                : 0);
-                                           }))));
+    state.SetGlobal("realtime_online",
+                    Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>([](Args) {
+                        using Zarn::Realtime::RealtimeMgr;
+                        return Value(RealtimeMgr::Exist() && RealtimeMgr::Inst()->IsLogin() ? 1 : 0);
+                    }))));
     std::string buffer;
     for (;;) {
         if (!ReadAvailable(in, buffer))

@@ -224,8 +224,8 @@ engine::Routine GameRoomMgr::Co_PrepareToRejoinGroup(engine::ByteDict data) {
         RoomTable::Read<std::int32_t>(data, CloudMsgKey::GroupIdHashCode))
         co_return;
     const engine::Value* group = data.Find(CloudMsgKey::GroupId);
-    const std::uint8_t camp =
-        static_cast<std::uint8_t>(IsFriendlyBattle ? RoomTable::Read(*player, CloudMsgKey::Camp, Camp::Null) : Camp::Null);
+    const std::uint8_t camp = static_cast<std::uint8_t>(
+        IsFriendlyBattle ? RoomTable::Read(*player, CloudMsgKey::Camp, Camp::Null) : Camp::Null);
     Realtime::GroupMgr::JoinGroupMatch(group != nullptr ? group->ToString() : std::string(), 0, 0, camp, false,
                                        RoomTable::Read<std::string>(*player, CloudMsgKey::Plane))
         .Then([](const engine::Task<Realtime::CommandResult>&) {});

@@ -30,8 +30,7 @@ void BaseOnlineMissileController::OnFrame() {
     }
     timeUpdateInterval = 1.0f;
     if (BattlefieldMgr::Exist())
-        BattlefieldMsgNotifier::Inst()->UpdateTime(static_cast<float>(BattlefieldMgr::Inst()->LeftTime()) /
-                                                     1000.0f);
+        BattlefieldMsgNotifier::Inst()->UpdateTime(static_cast<float>(BattlefieldMgr::Inst()->LeftTime()) / 1000.0f);
 }
 
 } // namespace Zarn

@@ -1,8 +1,8 @@
 #include "game/battle/pvp/pop_page_choose_pvp.h"
 
 #include "game/core/lookups/ui_data_utils.h"
-#include "game/data/profiles/profile_mgr.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"

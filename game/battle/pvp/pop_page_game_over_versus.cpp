@@ -76,10 +76,12 @@ void PopPage_GameOverVersus::OnRefresh() {
     SubTitleProperty().SetValue(LanguageManager::GetValue(friendly ? "TeamBattleTitle" : "Versus"));
     ScoreProperty().SetValue(
         fmt::format("{}:{}", Zarn::FightStatusDataMgr::TeammateScore(), Zarn::FightStatusDataMgr::OpponentScore()));
-    const std::int32_t reputation = std::clamp(Zarn::ProfileMgr::Get<Zarn::ReputationProfile>()->ReputationValue(), 0, 100);
-    _privateReputationTextProperty.SetValue(LanguageManager::GetValue("ReputationScore") + LanguageManager::GetValue(":") +
-                                            std::to_string(reputation));
-    const bool visible = !friendly && GameRoomMgr::Exist() && GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1;
+    const std::int32_t reputation =
+        std::clamp(Zarn::ProfileMgr::Get<Zarn::ReputationProfile>()->ReputationValue(), 0, 100);
+    _privateReputationTextProperty.SetValue(LanguageManager::GetValue("ReputationScore") +
+                                            LanguageManager::GetValue(":") + std::to_string(reputation));
+    const bool visible =
+        !friendly && GameRoomMgr::Exist() && GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1;
     _privateRematchVisibleProperty.SetValue(visible);
     if (!visible)
         return;

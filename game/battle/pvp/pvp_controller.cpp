@@ -94,7 +94,7 @@ std::int32_t PvpController::KillGold(Zarn::GameMode mode, std::int32_t medal) {
 void PvpController::OnEventCall(std::uint8_t eventCode, const engine::Value& content, std::int32_t) {
     if (eventCode == 30) {
         BattlefieldMsgNotifier::Inst()->ShowGameInfoUseGameModeRes(LanguageManager::GetValue("PVPOverTime"),
-                                                                LanguageManager::GetValue("PVPOverTimeInfo"), 0.0f);
+                                                                   LanguageManager::GetValue("PVPOverTimeInfo"), 0.0f);
         return;
     }
     if (eventCode != 12)

@@ -60,8 +60,7 @@ void ViewVersusItem::Fill(const Reader* reader) {
     _privateCannonNameProperty.SetValue(cannon.empty() ? std::string() : Zarn::LocalizeUtils::GetWeaponName(cannon));
     const std::string missile = reader->text(CloudMsgKey::Missile);
     _privateMissileProperty.SetValue(WeaponSprite(missile));
-    _privateMissileNameProperty.SetValue(missile.empty() ? std::string()
-                                                         : Zarn::LocalizeUtils::GetWeaponName(missile));
+    _privateMissileNameProperty.SetValue(missile.empty() ? std::string() : Zarn::LocalizeUtils::GetWeaponName(missile));
     const std::string own = OwnClientId();
     _privateIsMyselfProperty.SetValue(!own.empty() && reader->text(CloudMsgKey::ClientId) == own);
     _privateReadyingProperty.SetValue(true);
@@ -105,9 +104,8 @@ void ViewVersusItem::Setup(const engine::ValueDict* groupPlayer, Zarn::GameMode 
         [&map](std::uint8_t key) { return GroupExtensions::Get(map, key, false); },
     };
     Fill(&reader);
-    _privateCanChangePlaneProperty.SetValue(IsMyself() &&
-                                            (mode == Zarn::GameMode::League_Group ||
-                                             mode == Zarn::GameMode::League_Final));
+    _privateCanChangePlaneProperty.SetValue(
+        IsMyself() && (mode == Zarn::GameMode::League_Group || mode == Zarn::GameMode::League_Final));
 }
 
 void ViewVersusItem::OnTapChangePlane() {

@@ -1,9 +1,9 @@
 #include "game/realtime/groups/group_mgr.h"
 
-#include "game/data/profiles/profile_mgr.h"
-#include "game/data/profiles/user_profile.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/room_helper.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
@@ -396,7 +396,7 @@ engine::Task<CommandResult> GroupMgr::Rematch(std::string groupId, std::int32_t 
     extra.Set("createOnly", false);
     extra.Set("camp", camp);
     co_return co_await GroupMgr::InstAC()->LoginAndCreateGroup(std::move(groupId), gameMode, actMode, std::move(actor),
-                                                              std::move(extra));
+                                                               std::move(extra));
 }
 
 void GroupMgr::CancelMatch() {

@@ -51,10 +51,13 @@ TEST_F(DataSync, ABurstOfOnePushRunsItsActionOnceAfterARandomDelay) {
     int runs = 0;
     double ranAt = -1.0;
     for (int i = 0; i < 3; ++i)
-        manager->TimeSlice("SyncMail", [&] {
-            ++runs;
-            ranAt = clock.Now();
-        }, 5.0f);
+        manager->TimeSlice(
+            "SyncMail",
+            [&] {
+                ++runs;
+                ranAt = clock.Now();
+            },
+            5.0f);
     EXPECT_TRUE(manager->SliceWaiting("SyncMail"));
     Frames(300, 0.02);
     EXPECT_EQ(runs, 1);

@@ -29,9 +29,8 @@ void NetworkDisconnectPage::OnBringIn() {
         Zarn::LanguageManager::GetValue(Param.TryGetValue("title", value) ? value.ToString() : std::string()));
     // A message that is no key is a text the caller localised already.
     const std::string message = Param.TryGetValue("message", value) ? value.ToString() : std::string();
-    _privateMessageProperty.SetValue(Zarn::LanguageManager::ContainsKey(message)
-                                         ? Zarn::LanguageManager::GetValue(message)
-                                         : message);
+    _privateMessageProperty.SetValue(
+        Zarn::LanguageManager::ContainsKey(message) ? Zarn::LanguageManager::GetValue(message) : message);
     _privateCenterBtnTxtProperty.SetValue(Zarn::LanguageManager::GetValue(
         Param.TryGetValue("centerBtnTxt", value) ? value.ToString() : std::string("Ok")));
     _privateBtnNumProperty.SetValue(1);

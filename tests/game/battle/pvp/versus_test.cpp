@@ -42,7 +42,7 @@ TEST_F(Versus, SeatsPutThePlayerFirstAndOrderOthersByJoinTimes) {
         "aps":{"e1":{"7":"Late","37":1,"208":5,"207":9},"me":{"7":"Me","37":2,"208":9},
                "e2":{"7":"Early","37":1,"208":5,"207":2},"m1":{"7":"Mate","37":2,"208":1},
                "x":{"7":"Nobody","37":0}}})")
-                                                                .AsDict());
+                                                               .AsDict());
     auto& page = engine::GameObject::Create("Page").AddComponent<TestVersusPage>();
     page.Create();
     page.RefreshPage();
