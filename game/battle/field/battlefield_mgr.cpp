@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/net/battle_records.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/damage_event_cache.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -254,10 +255,17 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             if (const auto dict = content.AsByteDict())
                 DebugEventResponse(*dict);
             break;
+        case 50:
+            if (const auto time = content.AsObject<TimeData>())
+                SyncTime(time->Time1, time->Time2);
+            break;
+        case 66:
+            if (const auto time = content.AsObject<TimeData>())
+                FetchTimestamp(time->Time1);
+            break;
         default:
-            // PENDING(battle/net): 22 (weapon switch), 48 and 49 (remote fire to
-            // the mirror planes), 50 and 66 (the server's time records) and 55 come with the
-            // online battles.
+            // PENDING(battle/net): 22 (weapon switch), 48 and 49 (remote fire to the mirror planes) and 55 (a
+            // missile losing its target).
             break;
         }
     } catch (const engine::Error& error) {
