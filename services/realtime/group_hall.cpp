@@ -93,6 +93,25 @@ engine::ValueDict GroupHall::Describe(const Group& group) const {
     return dict;
 }
 
+engine::ValueDict GroupHall::DescribeMatched(const Group& group, const Match& match) {
+    engine::ValueDict dict = Describe(group);
+    engine::ValueDict actors;
+    std::int64_t order = 0;
+    const auto seat = [&](const std::string& member, std::int32_t camp) {
+        const Group* of = GroupOf(member);
+        engine::ValueDict props = of != nullptr ? of->actors.at(member) : engine::ValueDict{};
+        props.Set(kCampKey, camp);
+        props.Set("208", ++order);
+        actors.Set(member, DictValue(std::move(props)));
+    };
+    for (const std::string& member : match.red)
+        seat(member, 1);
+    for (const std::string& member : match.blue)
+        seat(member, 2);
+    dict.Set("aps", DictValue(std::move(actors)));
+    return dict;
+}
+
 void GroupHall::SetGroupReply(const Group& group, engine::ValueDict& reply) const {
     reply.Set("group", DictValue(Describe(group)));
 }
@@ -450,6 +469,10 @@ void GroupHall::Prepare(Match match) {
         if (group.matchId != stored.id)
             continue;
         for (const std::string& member : group.members) {
+            engine::ValueDict update;
+            update.Set("cmd", "UpdateGroup");
+            update.Set("group", DictValue(DescribeMatched(group, stored)));
+            _push(member, std::move(update));
             engine::ValueDict push;
             push.Set("cmd", "PrepareToStartGame");
             push.Set("gid", group.id);

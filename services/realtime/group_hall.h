@@ -111,6 +111,9 @@ private:
 
     Group* GroupOf(const std::string& clientId);
     engine::ValueDict Describe(const Group& group) const;
+    /// The group as its members see it once matched: every player of the match, each with the
+    /// side (37) and the order of joining (208) the versus page seats them by.
+    engine::ValueDict DescribeMatched(const Group& group, const Match& match);
     void SetGroupReply(const Group& group, engine::ValueDict& reply) const;
     void Broadcast(const Group& group);
     void RemoveMember(Group& group, const std::string& clientId);
