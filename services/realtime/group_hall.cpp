@@ -416,8 +416,83 @@ std::int32_t GroupHall::Chat(const std::string& clientId, const engine::ValueDic
 }
 
 void GroupHall::ClientGone(const std::string& clientId) {
+    _lobbySubscribers.erase(clientId);
     if (_groupOf.contains(clientId))
         Leave(clientId);
+}
+
+engine::ValueDict GroupHall::LobbyEntry(const Group& group, const engine::ValueDict& declarInfo) const {
+    engine::ValueDict entry;
+    entry.Set("id", group.id);
+    entry.Set("gameMode", group.gameMode);
+    entry.Set("actMode", group.actMode);
+    entry.Set("stage", group.stage);
+    entry.Set("friendlyBattle", group.friendly);
+    entry.Set("playerCount", static_cast<std::int32_t>(group.members.size()));
+    entry.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
+    entry.Set("declarInfo", DictValue(declarInfo));
+    return entry;
+}
+
+std::int32_t GroupHall::Subscribe(const std::string& clientId, engine::ValueDict& reply) {
+    _lobbySubscribers.insert(clientId);
+    auto groups = std::make_shared<engine::ValueList>();
+    for (const auto& [id, posted] : _posted)
+        if (const auto group = _groups.find(id); group != _groups.end() && group->second.state == kWaiting)
+            groups->Add(DictValue(LobbyEntry(group->second, posted.first)));
+    reply.Set("groups", engine::Value(groups));
+    return kOk;
+}
+
+std::int32_t GroupHall::Unsubscribe(const std::string& clientId) {
+    _lobbySubscribers.erase(clientId);
+    return kOk;
+}
+
+std::int32_t GroupHall::PostToLobby(const std::string& clientId, const engine::ValueDict& args) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->master != clientId)
+        return kNoPermission;
+    if (group->state != kWaiting)
+        return kGroupStateNotCorrect;
+    const engine::Value* info = args.Find("declarInfo");
+    const auto dict = info != nullptr ? info->AsDict() : nullptr;
+    if (!dict)
+        return kInputParamIncorrect;
+    engine::ValueDict declarInfo = *dict;
+    declarInfo.Set("54", Now());
+    _posted[group->id] = {std::move(declarInfo), std::string()};
+    RefreshLobby();
+    return kOk;
+}
+
+void GroupHall::RefreshLobby() {
+    engine::ValueDict changed;
+    for (auto posted = _posted.begin(); posted != _posted.end();) {
+        const auto group = _groups.find(posted->first);
+        if (group == _groups.end() || group->second.state != kWaiting) {
+            changed.Set(posted->first, engine::Value());
+            posted = _posted.erase(posted);
+            continue;
+        }
+        engine::ValueDict entry = LobbyEntry(group->second, posted->second.first);
+        std::string text = engine::Json::Write(DictValue(entry));
+        if (text != posted->second.second) {
+            posted->second.second = std::move(text);
+            changed.Set(posted->first, DictValue(std::move(entry)));
+        }
+        ++posted;
+    }
+    if (changed.Count() == 0)
+        return;
+    for (const std::string& subscriber : _lobbySubscribers) {
+        engine::ValueDict push;
+        push.Set("cmd", "UpdateDisplayGroups");
+        push.Set("groups", DictValue(changed));
+        _push(subscriber, std::move(push));
+    }
 }
 
 void GroupHall::AbortMatch(std::int64_t matchId) {
@@ -542,6 +617,7 @@ void GroupHall::Start(Match& match) {
 }
 
 void GroupHall::Tick() {
+    RefreshLobby();
     const std::int64_t now = Now();
     std::set<std::pair<std::int32_t, std::int32_t>> waiting;
     for (const auto& [id, group] : _groups)

@@ -109,6 +109,12 @@ void GroupMgr::UnSubs() {
         });
 }
 
+engine::Task<CommandResult> GroupMgr::SendToChannel(std::string msg) {
+    engine::ValueDict args;
+    args.Set("declarInfo", engine::Value(std::make_shared<engine::ValueDict>(GroupUtils::GetInvitationInfo(msg))));
+    co_return co_await Send("BroadcastToChannel", std::move(args));
+}
+
 void GroupMgr::UpdateDisplayGroups(const engine::Value& groups) {
     if (const auto map = groups.AsDict()) {
         for (const auto& entry : *map) {

@@ -42,6 +42,8 @@ public:
     engine::Task<CommandResult> SubsGroup();
     engine::Task<CommandResult> LoginAndSubs();
     void UnSubs();
+    /// Posts the player's group to the lobby with an invitation message.
+    engine::Task<CommandResult> SendToChannel(std::string msg);
     /// Applies a "groups" value: a map updates entries by id (null removes one), a list replaces
     /// them all; anything else changes nothing. The list event is raised in every case.
     void UpdateDisplayGroups(const engine::Value& groups);
