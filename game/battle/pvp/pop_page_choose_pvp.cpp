@@ -119,7 +119,8 @@ void PopPage_ChoosePvp::OnTap1v1() {
         ShowLock(GameFuncMgr::Pvp1Limit(), "Intro1v1Func");
         return;
     }
-    PageMgr::Hide(kPageName, true);
+    // Off the way back too: leaving the versus page returns to the hangar.
+    PageMgr::Hide(kPageName, true, true);
     OnTapVersus1V1();
 }
 
@@ -128,7 +129,7 @@ void PopPage_ChoosePvp::OnTap2v2() {
         ShowLock(GameFuncMgr::Pvp2Limit(), "Intro2v2Func");
         return;
     }
-    PageMgr::Hide(kPageName, true);
+    PageMgr::Hide(kPageName, true, true);
     OnTapVersus2V2();
 }
 
@@ -137,7 +138,7 @@ void PopPage_ChoosePvp::OnTap4v4() {
         ShowLock(GameFuncMgr::Pvp4Limit(), "Intro4v4Func");
         return;
     }
-    PageMgr::Hide(kPageName, true);
+    PageMgr::Hide(kPageName, true, true);
     OnTapVersus4V4();
 }
 
