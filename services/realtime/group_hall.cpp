@@ -81,7 +81,8 @@ engine::ValueDict GroupHall::Describe(const Group& group) const {
     dict.Set("visible", false);
     dict.Set("mid", group.master);
     dict.Set("matchBegin", group.state == kMatch);
-    dict.Set("matchWillBegin", group.matchId != 0);
+    // Matching, or a battle found: the versus page stays up while either holds.
+    dict.Set("matchWillBegin", group.state == kMatch || group.matchId != 0);
     dict.Set("rematch", group.rematch);
     dict.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
     engine::ValueDict actors;
@@ -356,7 +357,13 @@ std::int32_t GroupHall::StartMatch(const std::string& clientId, engine::ValueDic
     const std::string id = group->id;
     Broadcast(*group);
     TryMatch(group->gameMode, group->actMode, false);
-    SetGroupReply(_groups.at(id), reply);
+    // A battle found at once was pushed already: the reply shows the same matched group, so that
+    // it does not arrive after the push with the group as it stood before.
+    const Group& matched = _groups.at(id);
+    if (const auto match = _matches.find(matched.matchId); matched.matchId != 0 && match != _matches.end())
+        reply.Set("group", DictValue(DescribeMatched(matched, match->second)));
+    else
+        SetGroupReply(matched, reply);
     return kOk;
 }
 

@@ -55,7 +55,7 @@ tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
 wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
 wait(0.5)
 shot("matching")
-assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem/Card/Empty/Hint") ~= "", "the enemy seat waits")
+assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Empty/Hint") ~= "", "the enemy seat waits")
 tap("PopPage_Versus/Frame/Cancel/CancelButton")
 wait_until(function() return not visible("PopPage_Versus") end, 10, "the versus page closed by its cancel")
 
@@ -66,15 +66,18 @@ peer:start([[
     wait(0.5)
     tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
     wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
+    local enemy = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
+    wait_until(function() return visible(enemy) and text_of(enemy) ~= "" end, 60, "the opponent's card")
+    local seen = text_of(enemy)
     local Relay = host.type("engine::RelayClient")
     wait_until(function() return Relay.InRoom() end, 60, "the battle room")
-    return text_of("PopPage_Versus/Frame/Enemy/VersusItem/Card/Seated/Alias")
+    return seen
 ]])
 enter_1v1()
 wait_until(function() return versus():MatchSuccess() end, 60, "the match")
 shot("matched")
-assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem/Card/Seated/Alias") == peer_me,
-       "this client meets the second: " .. text_of("PopPage_Versus/Frame/Enemy/VersusItem/Card/Seated/Alias"))
+assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias") == peer_me,
+       "this client meets the second: " .. text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"))
 wait_until(function() return Relay.InRoom() end, 60, "the battle room")
 local seen = peer:result(120)
 local link = link_stats()

@@ -54,7 +54,8 @@ Group* PopPage_Versus::GetCurrentGroup() const {
     // PENDING(league): the champions match group and battle record of CLGroupMgr for types 1 and 2
     if (championsLeagueGroupType != 0 || !GroupMgr::Exist())
         return nullptr;
-    return GroupMgr::Inst()->CurrentGroup.get();
+    GroupMgr& groups = *GroupMgr::Inst();
+    return groups.CurrentGroup ? groups.CurrentGroup.get() : groups.MatchedGroup.get();
 }
 
 void PopPage_Versus::OnBringIn() {
@@ -83,7 +84,8 @@ void PopPage_Versus::OnBringIn() {
     _privateIs4V4Property.SetValue(gameMode == GameMode::PVP_4v4);
     _privateMatchBeginTextProperty.SetValue("");
     PrepareSlots();
-    RefreshPage();
+    // Seats are filled once even when the match was made while the page was coming in.
+    FillSeats(*group);
     if (!_subscribed) {
         GroupMgr::OnGroupUpdateEvent += {this, &PopPage_Versus::RefreshPage};
         _subscribed = true;
@@ -150,8 +152,12 @@ void PopPage_Versus::RefreshPage() {
     Group* group = GetCurrentGroup();
     if (group == nullptr || group->MatchSuccess)
         return;
-    _privateCancelVisibleProperty.SetValue(isRematch || group->IsMaster());
-    if (group->ActorProperties.Count() == 0)
+    FillSeats(*group);
+}
+
+void PopPage_Versus::FillSeats(const Group& group) {
+    _privateCancelVisibleProperty.SetValue(isRematch || group.IsMaster());
+    if (group.ActorProperties.Count() == 0)
         return;
     const std::string own = Zarn::Realtime::RealtimeMgr::Exist()
                                 ? Zarn::Realtime::RealtimeMgr::Inst()->ClientId.value_or("")
@@ -160,7 +166,7 @@ void PopPage_Versus::RefreshPage() {
     std::uint8_t localCamp = 0;
     std::vector<Member> red;
     std::vector<Member> blue;
-    for (const auto& entry : group->ActorProperties) {
+    for (const auto& entry : group.ActorProperties) {
         const auto properties = entry.value.AsDict();
         if (!properties)
             continue;

@@ -65,6 +65,7 @@ private:
     engine::Routine PlayAnimation();
     Zarn::Realtime::Group* GetCurrentGroup() const;
     void PrepareSlots();
+    void FillSeats(const Zarn::Realtime::Group& group);
     void WaitingSlot(int index);
     void HideFrom(int index);
 

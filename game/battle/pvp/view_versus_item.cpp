@@ -14,6 +14,8 @@ namespace {
 
 using Zarn::CloudMsgKey;
 
+constexpr const char* kDefaultAvatar = "1";
+
 std::string OwnClientId() {
     return Zarn::Realtime::RealtimeMgr::Exist() ? Zarn::Realtime::RealtimeMgr::Inst()->ClientId.value_or("")
                                                 : std::string();
@@ -44,8 +46,9 @@ void ViewVersusItem::Fill(const Reader* reader) {
         _privateAliasTypeProperty.SetValue(0);
         return;
     }
+    // A pilot who never chose an avatar shows the first one.
     const std::string avatar = reader->text(CloudMsgKey::UserAvatar);
-    _privateAvatarProperty.SetValue(avatar.empty() ? std::string() : Zarn::UIDataUtils::GetAvatarSprite(avatar));
+    _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(avatar.empty() ? kDefaultAvatar : avatar));
     _privateAliasProperty.SetValue(reader->text(CloudMsgKey::NickName));
     _privateMedalProperty.SetValue(reader->number(CloudMsgKey::Medal));
     const bool vip = reader->flag(CloudMsgKey::IsVip);

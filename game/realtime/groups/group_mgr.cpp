@@ -211,6 +211,7 @@ engine::Task<CommandResult> GroupMgr::CreateGroup(std::string groupId, std::int3
     const CommandResult result = co_await Send(joinOrCreate ? "JoinOrCreateGroup" : "CreateGroup", std::move(extra));
     if (result.Success() && Exist()) {
         CurrentGroup = result.ContainsKey("group") ? Group::FromDictionary(result.Item("group").AsDict()) : nullptr;
+        MatchedGroup.reset();
         OnGroupUpdateEvent.Invoke();
     }
     co_return result;
@@ -248,6 +249,7 @@ engine::Task<CommandResult> GroupMgr::JoinGroup(std::string groupId, engine::Val
     const CommandResult result = co_await Send("joinGroup", std::move(args));
     if (result.Success() && Exist()) {
         CurrentGroup = result.ContainsKey("group") ? Group::FromDictionary(result.Item("group").AsDict()) : nullptr;
+        MatchedGroup.reset();
         OnGroupUpdateEvent.Invoke();
     }
     co_return result;
@@ -496,8 +498,10 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
         _unfreezeAt = engine::Time::RealTimeSinceStartup() + kCancelFreezeSeconds;
     } else if (name == "startgame") {
         _unfreezeAt = -1.0;
-        if (CurrentGroup)
+        if (CurrentGroup) {
             CurrentGroup->MatchSuccess = true;
+            MatchedGroup = std::make_unique<Group>(*CurrentGroup);
+        }
         // PENDING(game/league): ignore the push while CLGroupMgr holds a current group
         engine::Log::Info("StartGame " + engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(map))));
         auto text = [&](const char* key) {

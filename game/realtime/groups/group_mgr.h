@@ -35,6 +35,10 @@ public:
     static inline engine::Event<> OnGroupListUpdateEvent;
 
     std::unique_ptr<Group> CurrentGroup;
+    /// The group as it stood when its battle was announced: the player leaves it for the battle at
+    /// once, but the versus page, which may come in only then, still shows who was matched.
+    /// Dropped when the player creates or joins the next group.
+    std::unique_ptr<Group> MatchedGroup;
     /// The lobby's open groups while a page follows them, the oldest first.
     std::vector<std::shared_ptr<DisplayGroup>> DisplayGroups;
 
