@@ -6,6 +6,7 @@
 #include "game/battle/pvp/view_versus_item.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 
 #include "engine/base/json.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         engine::GameObject& realtime = engine::GameObject::Create("Realtime");
+        realtime.AddComponent<Zarn::Realtime::Realtime>();
         realtime.AddComponent<Zarn::Realtime::RealtimeMgr>().ClientId = "me";
         realtime.AddComponent<GroupMgr>();
     }
