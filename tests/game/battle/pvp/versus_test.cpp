@@ -38,10 +38,11 @@ protected:
     }
 };
 
-// Members by client id: 37 is the camp, 208 the room join time, 207 the group join time, 7 the name.
+// Members by client id: 37 is the camp, 208 the room join time, 207 the group join time, 7 the name,
+// 217 the client id.
 TEST_F(Versus, SeatsPutThePlayerFirstAndOrderOthersByJoinTimes) {
     GroupMgr::Inst()->CurrentGroup = Group::FromDictionary(engine::Json::Parse(R"({"id":"g","mid":"me","gameMode":3,
-        "aps":{"e1":{"7":"Late","37":1,"208":5,"207":9},"me":{"7":"Me","37":2,"208":9},
+        "aps":{"e1":{"7":"Late","37":1,"208":5,"207":9},"me":{"7":"Me","37":2,"208":9,"217":"me"},
                "e2":{"7":"Early","37":1,"208":5,"207":2},"m1":{"7":"Mate","37":2,"208":1},
                "x":{"7":"Nobody","37":0}}})")
                                                                .AsDict());
