@@ -69,9 +69,9 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
     // The start-up's content copy runs on worker threads, which game time does not speed up.
     KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
-    // Matchmaking and battle rooms run on the server's clock.
+    // Matchmaking and online battle rooms run on the server's clock; an offline room does not.
     KeepRealTimeWhile([] {
-        return engine::RelayClient::HasPeer() ||
+        return (!engine::RelayClient::OfflineMode() && engine::RelayClient::HasPeer()) ||
                (Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr);
     });
     // PENDING(startup): the embedded server's clock follows this one when it runs ahead
