@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "game/net/async_json_rpc.h"
 #include "game/planes/progression/plane_request.h"
+#include "game/ui/pages/page_hepler.h"
 
 namespace Zarn {
 
@@ -10,8 +11,7 @@ engine::Task<JsonRPCResult> Client::Request(std::string method, std::vector<engi
     JsonRPCResult reply = co_await AsyncJsonRPC::Request(std::move(method), std::move(arguments));
     if (IsNetworkError(reply.Code())) {
         engine::Log::Warning("ConnectFailed " + std::to_string(reply.Code()));
-        // PENDING(ui/pages): PageHepler.ShowDisconnectPage with the code and ErrorMsg ("ConnectFailed", the localised
-        // request error, "OK" logs out); not while a battle runs whose result page is not ready, once while shown
+        ZarnGUI::PageHepler::ShowDisconnectPage(reply.Code(), reply.ErrorMsg().value_or(""));
     }
     co_return reply;
 }

@@ -2,14 +2,22 @@
 
 #include "engine/device/device_info.h"
 #include "engine/scene/time.h"
+#include "game/battle/net/pages/network_disconnect_page.h"
+#include "game/core/utils/utils.h"
 
 namespace Zarn {
+
+namespace {
+
+constexpr const char* kPageName = "NetworkUnreachPage";
+
+} // namespace
 
 void NetworkMonitor::OnFrame() {
     if (engine::DeviceInfo::InternetReachable()) {
         _firstUnreachableFrame = 0;
         if (_noticeShown) {
-            // PENDING(ui/pages): NetworkDisconnectPage.Hide
+            ZarnGUI::NetworkDisconnectPage::Hide(kPageName);
             _noticeShown = false;
         }
         return;
@@ -18,8 +26,11 @@ void NetworkMonitor::OnFrame() {
     if (_firstUnreachableFrame == 0)
         _firstUnreachableFrame = frame;
     if (frame > _firstUnreachableFrame + 1 && !_noticeShown) {
-        // PENDING(ui/pages): NetworkDisconnectPage.Show "ConnectFailed" / "ConnectFailedMsg", "Retry" disables the
-        // monitor and logs out
+        ZarnGUI::NetworkDisconnectPage::Show(kPageName, "ConnectFailed", "ConnectFailedMsg", "Retry",
+                                             ZarnGUI::NetworkDisconnectPage::Action([this] {
+                                                 SetEnabled(false);
+                                                 Utils::Logout();
+                                             }));
         _noticeShown = true;
     }
 }

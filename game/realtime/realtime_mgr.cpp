@@ -13,6 +13,7 @@
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/realtime/push/data_sync_mgr.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
@@ -31,6 +32,8 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<GroupMgr>();
     if (!OnlineStateMgr::Exist())
         object.AddComponent<OnlineStateMgr>();
+    if (!DataSyncMgr::Exist())
+        object.AddComponent<DataSyncMgr>();
     return manager;
 }
 

@@ -64,7 +64,22 @@ void ChatInGroup(RealtimeCommand& command) {
     Answer(command, command.service.Groups().Chat(command.clientId, command.message));
 }
 
+void SubscribeGroup(RealtimeCommand& command) {
+    Answer(command, command.service.Groups().Subscribe(command.clientId, command.reply));
+}
+
+void UnSubscribeGroup(RealtimeCommand& command) {
+    Answer(command, command.service.Groups().Unsubscribe(command.clientId));
+}
+
+void BroadcastToChannel(RealtimeCommand& command) {
+    Answer(command, command.service.Groups().PostToLobby(command.clientId, command.message));
+}
+
 const RealtimeCommandEntry kCreateGroup("CreateGroup", &CreateGroup);
+const RealtimeCommandEntry kSubscribeGroup("SubscribeGroup", &SubscribeGroup);
+const RealtimeCommandEntry kUnSubscribeGroup("UnSubscribeGroup", &UnSubscribeGroup);
+const RealtimeCommandEntry kBroadcastToChannel("BroadcastToChannel", &BroadcastToChannel);
 const RealtimeCommandEntry kJoinOrCreateGroup("JoinOrCreateGroup", &JoinOrCreateGroup);
 const RealtimeCommandEntry kJoinGroup("joinGroup", &JoinGroup);
 const RealtimeCommandEntry kLeaveGroup("LeaveGroup", &LeaveGroup);

@@ -81,7 +81,8 @@ engine::ValueDict GroupHall::Describe(const Group& group) const {
     dict.Set("visible", false);
     dict.Set("mid", group.master);
     dict.Set("matchBegin", group.state == kMatch);
-    dict.Set("matchWillBegin", group.matchId != 0);
+    // Matching, or a battle found: the versus page stays up while either holds.
+    dict.Set("matchWillBegin", group.state == kMatch || group.matchId != 0);
     dict.Set("rematch", group.rematch);
     dict.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
     engine::ValueDict actors;
@@ -90,6 +91,25 @@ engine::ValueDict GroupHall::Describe(const Group& group) const {
     dict.Set("aps", DictValue(std::move(actors)));
     if (group.property.Count() > 0)
         dict.Set("groupProperty", DictValue(group.property));
+    return dict;
+}
+
+engine::ValueDict GroupHall::DescribeMatched(const Group& group, const Match& match) {
+    engine::ValueDict dict = Describe(group);
+    engine::ValueDict actors;
+    std::int64_t order = 0;
+    const auto seat = [&](const std::string& member, std::int32_t camp) {
+        const Group* of = GroupOf(member);
+        engine::ValueDict props = of != nullptr ? of->actors.at(member) : engine::ValueDict{};
+        props.Set(kCampKey, camp);
+        props.Set("208", ++order);
+        actors.Set(member, DictValue(std::move(props)));
+    };
+    for (const std::string& member : match.red)
+        seat(member, 1);
+    for (const std::string& member : match.blue)
+        seat(member, 2);
+    dict.Set("aps", DictValue(std::move(actors)));
     return dict;
 }
 
@@ -337,7 +357,13 @@ std::int32_t GroupHall::StartMatch(const std::string& clientId, engine::ValueDic
     const std::string id = group->id;
     Broadcast(*group);
     TryMatch(group->gameMode, group->actMode, false);
-    SetGroupReply(_groups.at(id), reply);
+    // A battle found at once was pushed already: the reply shows the same matched group, so that
+    // it does not arrive after the push with the group as it stood before.
+    const Group& matched = _groups.at(id);
+    if (const auto match = _matches.find(matched.matchId); matched.matchId != 0 && match != _matches.end())
+        reply.Set("group", DictValue(DescribeMatched(matched, match->second)));
+    else
+        SetGroupReply(matched, reply);
     return kOk;
 }
 
@@ -397,8 +423,83 @@ std::int32_t GroupHall::Chat(const std::string& clientId, const engine::ValueDic
 }
 
 void GroupHall::ClientGone(const std::string& clientId) {
+    _lobbySubscribers.erase(clientId);
     if (_groupOf.contains(clientId))
         Leave(clientId);
+}
+
+engine::ValueDict GroupHall::LobbyEntry(const Group& group, const engine::ValueDict& declarInfo) const {
+    engine::ValueDict entry;
+    entry.Set("id", group.id);
+    entry.Set("gameMode", group.gameMode);
+    entry.Set("actMode", group.actMode);
+    entry.Set("stage", group.stage);
+    entry.Set("friendlyBattle", group.friendly);
+    entry.Set("playerCount", static_cast<std::int32_t>(group.members.size()));
+    entry.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
+    entry.Set("declarInfo", DictValue(declarInfo));
+    return entry;
+}
+
+std::int32_t GroupHall::Subscribe(const std::string& clientId, engine::ValueDict& reply) {
+    _lobbySubscribers.insert(clientId);
+    auto groups = std::make_shared<engine::ValueList>();
+    for (const auto& [id, posted] : _posted)
+        if (const auto group = _groups.find(id); group != _groups.end() && group->second.state == kWaiting)
+            groups->Add(DictValue(LobbyEntry(group->second, posted.first)));
+    reply.Set("groups", engine::Value(groups));
+    return kOk;
+}
+
+std::int32_t GroupHall::Unsubscribe(const std::string& clientId) {
+    _lobbySubscribers.erase(clientId);
+    return kOk;
+}
+
+std::int32_t GroupHall::PostToLobby(const std::string& clientId, const engine::ValueDict& args) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr)
+        return kNotInGroup;
+    if (group->master != clientId)
+        return kNoPermission;
+    if (group->state != kWaiting)
+        return kGroupStateNotCorrect;
+    const engine::Value* info = args.Find("declarInfo");
+    const auto dict = info != nullptr ? info->AsDict() : nullptr;
+    if (!dict)
+        return kInputParamIncorrect;
+    engine::ValueDict declarInfo = *dict;
+    declarInfo.Set("54", Now());
+    _posted[group->id] = {std::move(declarInfo), std::string()};
+    RefreshLobby();
+    return kOk;
+}
+
+void GroupHall::RefreshLobby() {
+    engine::ValueDict changed;
+    for (auto posted = _posted.begin(); posted != _posted.end();) {
+        const auto group = _groups.find(posted->first);
+        if (group == _groups.end() || group->second.state != kWaiting) {
+            changed.Set(posted->first, engine::Value());
+            posted = _posted.erase(posted);
+            continue;
+        }
+        engine::ValueDict entry = LobbyEntry(group->second, posted->second.first);
+        std::string text = engine::Json::Write(DictValue(entry));
+        if (text != posted->second.second) {
+            posted->second.second = std::move(text);
+            changed.Set(posted->first, DictValue(std::move(entry)));
+        }
+        ++posted;
+    }
+    if (changed.Count() == 0)
+        return;
+    for (const std::string& subscriber : _lobbySubscribers) {
+        engine::ValueDict push;
+        push.Set("cmd", "UpdateDisplayGroups");
+        push.Set("groups", DictValue(changed));
+        _push(subscriber, std::move(push));
+    }
 }
 
 void GroupHall::AbortMatch(std::int64_t matchId) {
@@ -450,6 +551,10 @@ void GroupHall::Prepare(Match match) {
         if (group.matchId != stored.id)
             continue;
         for (const std::string& member : group.members) {
+            engine::ValueDict update;
+            update.Set("cmd", "UpdateGroup");
+            update.Set("group", DictValue(DescribeMatched(group, stored)));
+            _push(member, std::move(update));
             engine::ValueDict push;
             push.Set("cmd", "PrepareToStartGame");
             push.Set("gid", group.id);
@@ -519,6 +624,7 @@ void GroupHall::Start(Match& match) {
 }
 
 void GroupHall::Tick() {
+    RefreshLobby();
     const std::int64_t now = Now();
     std::set<std::pair<std::int32_t, std::int32_t>> waiting;
     for (const auto& [id, group] : _groups)

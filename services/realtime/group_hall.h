@@ -69,6 +69,13 @@ public:
     std::int32_t ReadyToStart(const std::string& clientId, const engine::ValueDict& args);
     std::int32_t Chat(const std::string& clientId, const engine::ValueDict& args);
 
+    // The lobby: the open groups that their masters posted, followed by the clients that
+    // subscribed ("UpdateDisplayGroups" pushes a map of changed entries, null for one gone).
+    std::int32_t Subscribe(const std::string& clientId, engine::ValueDict& reply);
+    std::int32_t Unsubscribe(const std::string& clientId);
+    /// Posts the caller's waiting group with its invitation data, stamped with the time (54).
+    std::int32_t PostToLobby(const std::string& clientId, const engine::ValueDict& args);
+
     /// The client's link is gone: it leaves its group as if it had asked to.
     void ClientGone(const std::string& clientId);
     /// Matches waiting groups, fills seats after the wait, and starts prepared battles.
@@ -111,6 +118,9 @@ private:
 
     Group* GroupOf(const std::string& clientId);
     engine::ValueDict Describe(const Group& group) const;
+    /// The group as its members see it once matched: every player of the match, each with the
+    /// side (37) and the order of joining (208) the versus page seats them by.
+    engine::ValueDict DescribeMatched(const Group& group, const Match& match);
     void SetGroupReply(const Group& group, engine::ValueDict& reply) const;
     void Broadcast(const Group& group);
     void RemoveMember(Group& group, const std::string& clientId);
@@ -120,6 +130,11 @@ private:
     void Prepare(Match match);
     void Start(Match& match);
     std::int64_t Now() const;
+    /// The lobby entry of a posted group.
+    engine::ValueDict LobbyEntry(const Group& group, const engine::ValueDict& declarInfo) const;
+    /// Pushes what changed among the posted groups since the last tick; entries of groups that are
+    /// gone or no longer waiting leave the lobby.
+    void RefreshLobby();
 
     ServerContext& _server;
     Push _push;
@@ -128,6 +143,9 @@ private:
     std::map<std::string, std::string> _groupOf;
     std::map<std::int64_t, Match> _matches;
     std::int64_t _nextMatch = 1;
+    std::set<std::string> _lobbySubscribers;
+    /// Posted groups by id: the invitation data and the entry last pushed.
+    std::map<std::string, std::pair<engine::ValueDict, std::string>> _posted;
 };
 
 } // namespace Zarn::Services

@@ -41,7 +41,7 @@ find("WalkCanvas/Panel/GoButton"):SetActive(true)
 expect_fail(function() tap("No such thing") end, "nothing on screen")
 
 -- What needs the server fails loudly until there is one.
-expect_fail(function() second_client() end, "needs the local server")
+expect_fail(function() spawn_client() end, "needs the local server")
 
 -- Game state through the binding: the objects and the game's own clock, which runs on the
 -- driver's fixed steps.

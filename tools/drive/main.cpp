@@ -6,6 +6,7 @@
 #include "engine/script/script_state.h"
 #include "tools/drive/walk_api.h"
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_peer.h"
 #include "tools/drive/walk_server.h"
 
 #include <CLI/CLI.hpp>
@@ -53,13 +54,19 @@ int main(int argc, char** argv) {
     std::string walkPath;
     walks::WalkOptions options;
     options.shotsFolder = CW_SHOTS_DIR;
-    cli.add_option("walk", walkPath, "The walk to play")->required()->check(CLI::ExistingFile);
+    std::string peerName;
+    cli.add_option("walk", walkPath, "The walk to play")->check(CLI::ExistingFile);
+    cli.add_option("--peer", peerName, "Serve as another walk's further client, under this name");
     cli.add_flag("--window", options.window, "Show the game in a window, in real time");
     cli.add_option("--shots", options.shotsFolder, "Folder for the walks' pictures");
     cli.add_option("--width", options.width, "Window width at the start")->check(CLI::Range(64, 16384));
     cli.add_option("--height", options.height, "Window height at the start")->check(CLI::Range(64, 16384));
     CLI11_PARSE(cli, argc, argv);
-    options.name = std::filesystem::path(walkPath).stem().string();
+    if (walkPath.empty() && peerName.empty()) {
+        std::printf("a walk to play is needed\n");
+        return 1;
+    }
+    options.name = peerName.empty() ? std::filesystem::path(walkPath).stem().string() : peerName;
 
     DataFolder data;
     setenv(engine::Paths::kDataDirVariable, data.Path().c_str(), 1);
@@ -74,13 +81,23 @@ int main(int argc, char** argv) {
         engine::ScriptState script;
         walks::WalkApi::Install(script, driver);
         walks::WalkServer::Install(script, driver);
+        walks::WalkPeers::Install(script, driver);
+        if (!peerName.empty()) {
+            if (const char* http = std::getenv("CW_PEER_HTTP"))
+                driver.UseServerOf(http);
+            const int code = walks::WalkPeers::Serve(script, driver);
+            driver.Close();
+            return code;
+        }
         script.Run(ReadFile(walkPath), "@" + walkPath);
         driver.Step();
+        walks::WalkPeers::CloseAll();
         driver.Close();
     } catch (const engine::GraphicsUnavailableError& error) {
         std::printf("FAILED %s: no OpenGL ES 3 here: %s\n", options.name.c_str(), error.what());
         return 2;
     } catch (const std::exception& error) {
+        walks::WalkPeers::CloseAll();
         std::printf("FAILED %s: %s\n", options.name.c_str(), error.what());
         return 1;
     }

@@ -480,7 +480,7 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
               "walk api");
 
     // What the driver does not drive yet; each fails the walk.
-    for (const char* name : {"second_client", "drop_replies"})
+    for (const char* name : {"drop_replies"})
         Needs(state, name);
 }
 

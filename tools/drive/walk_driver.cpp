@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http_transport.h"
 #include "engine/net/websocket_connection.h"
+#include "engine/relay/relay_client.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_context.h"
@@ -16,6 +17,7 @@
 #include "game/core/scene/project_layers.h"
 #include "game/data/local/sg_data.h"
 #include "game/net/account/identifys.h"
+#include "game/realtime/groups/group_mgr.h"
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
@@ -36,7 +38,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <thread>
+
+#include <unistd.h>
 
 namespace walks {
 
@@ -45,6 +50,14 @@ namespace {
 bool Contains(std::string text, std::string_view part) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text.find(part) != std::string::npos;
+}
+
+/// A loopback address of the 127.0.0.0/8 block that no other walk is likely to take.
+std::string LoopbackAddress() {
+    std::random_device device;
+    std::mt19937 random(device() ^ static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<int> octet(1, 254);
+    return fmt::format("127.{}.{}.{}", octet(random), octet(random), octet(random));
 }
 
 } // namespace
@@ -57,6 +70,11 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
     // The start-up's content copy runs on worker threads, which game time does not speed up.
     KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
+    // Matchmaking and online battle rooms run on the server's clock; an offline room does not.
+    KeepRealTimeWhile([] {
+        return (!engine::RelayClient::OfflineMode() && engine::RelayClient::HasPeer()) ||
+               (Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr);
+    });
     // PENDING(startup): the embedded server's clock follows this one when it runs ahead
 }
 
@@ -65,6 +83,7 @@ WalkDriver::~WalkDriver() {
     if (_server)
         _server->Stop();
     _server.reset();
+    _link.reset();
     Zarn::SealedSettings::OverrideHttp({});
     engine::Log::RemoveListener(_logListener);
 }
@@ -104,13 +123,24 @@ Zarn::Services::CloudwingServer& WalkDriver::Server() {
         if (!_serverClock)
             _serverClock = std::make_unique<Zarn::Services::ServerClock>();
         Zarn::Services::ServerOptions options;
-        options.address = "127.0.0.1";
+        // The battle rooms are on the relay's fixed port, so each walk's server takes a loopback
+        // address of its own (kept across restarts, so that the client's address holds).
+        if (_serverAddress.empty())
+            _serverAddress = LoopbackAddress();
+        options.address = _serverAddress;
         options.port = _serverPort;
-        options.relayPort = 0;
+        options.relayPort = Zarn::Services::ServerOptions{}.relayPort;
+        std::string linkAddress;
+        if (_linkSettings) {
+            linkAddress = _link ? _link->Address() : LoopbackAddress();
+            options.relayHost = linkAddress;
+        }
         options.dataFolder = ServerDataFolder();
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, *_serverClock);
         _server->Start();
         _serverPort = _server->Port();
+        if (_linkSettings && !_link)
+            _link = std::make_unique<WalkLink>(linkAddress, _serverAddress, options.relayPort, *_linkSettings);
         const std::string key = (std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pub").string();
         ::setenv("CLOUDWING_SCRIPT_KEY_FILE", key.c_str(), 1);
     }
@@ -132,8 +162,18 @@ void WalkDriver::StartServer() {
     Server();
 }
 
+void WalkDriver::UseLossyLink(WalkLink::Settings settings) {
+    if (_server)
+        throw WalkFailure("lossy_link comes before launch_game: the server announces the link's address");
+    _linkSettings = settings;
+}
+
+std::string WalkDriver::ServerHttpBase() {
+    return Server().HttpBase();
+}
+
 void WalkDriver::LaunchGame() {
-    Zarn::SealedSettings::OverrideHttp(Server().HttpBase());
+    Zarn::SealedSettings::OverrideHttp(_externalServer.empty() ? Server().HttpBase() : _externalServer);
     _launchGame = true;
     Start();
 }

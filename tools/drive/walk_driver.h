@@ -2,10 +2,12 @@
 
 #include "engine/base/errors.h"
 #include "engine/scene/clock.h"
+#include "tools/drive/walk_link.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -70,6 +72,14 @@ public:
     /// Whether the game has quit itself (its own "Quit" button), as a player's tap may make it.
     bool GameQuit() const;
     bool ServerRunning() const { return _server != nullptr; }
+    /// The local server's address for clients ("http://host:port").
+    std::string ServerHttpBase();
+    /// A peer's client plays against the walk's server, which runs in the walk's process.
+    void UseServerOf(std::string httpBase) { _externalServer = std::move(httpBase); }
+    const std::string& Name() const { return _options.name; }
+    /// Battle rooms are reached through a lossy link from the server's start on (call before it).
+    void UseLossyLink(WalkLink::Settings settings);
+    const WalkLink* Link() const { return _link.get(); }
     /// Stops the local server, so that every request to it fails as with a server that is down.
     void StopServer();
     /// Starts the stopped server again on the same address, with the same data.
@@ -121,7 +131,11 @@ private:
     std::unique_ptr<Zarn::Services::CloudwingServer> _server;
     /// The port of the first start, which later starts keep, so that the client's address holds.
     unsigned short _serverPort = 0;
+    std::string _serverAddress;
     bool _launchGame = false;
+    std::string _externalServer;
+    std::optional<WalkLink::Settings> _linkSettings;
+    std::unique_ptr<WalkLink> _link;
     int _logListener = 0;
     std::vector<std::regex> _expectedErrors;
     std::vector<std::string> _failures;

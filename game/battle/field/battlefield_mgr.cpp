@@ -8,11 +8,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/net/battle_records.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/damage_event_cache.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_serialize_center.h"
 #include "game/battle/net/room_table.h"
+#include "game/battle/pvp/base_online_missile_controller.h"
 #include "game/battle/terrain/terrain_scene.h"
 #include "game/battle/units/unit.h"
 #include "game/battle/units/unit_kinds.h"
@@ -65,8 +67,9 @@ const char* OnlineController(GameMode mode) {
 } // namespace
 
 const std::vector<std::uint8_t>& BattlefieldMgr::BattlefieldEvent() {
-    static const std::vector<std::uint8_t> codes{21, 20, 13, 14, 16, 50, 0,  1,  3, 63,
-                                                 12, 48, 49, 55, 22, 54, 24, 66, 99};
+    // 30 too, so that the versus controller announces overtime.
+    static const std::vector<std::uint8_t> codes{21, 20, 13, 14, 16, 50, 0,  1,  3,  63,
+                                                 12, 48, 49, 55, 22, 54, 24, 66, 99, 30};
     return codes;
 }
 
@@ -89,7 +92,8 @@ void BattlefieldMgr::Construct() {
         const engine::TypeInfo* type = engine::Reflection::Find(controller);
         if (type != nullptr && type->addComponent != nullptr)
             GameController = &type->addComponent(GetGameObject());
-        // PENDING(battle/net): the online mode controllers come with the online battles.
+        else
+            engine::Log::Error(fmt::format("BattlefieldMgr : no controller class {}", controller));
     }
 }
 
@@ -251,18 +255,25 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             if (const auto dict = content.AsByteDict())
                 DebugEventResponse(*dict);
             break;
+        case 50:
+            if (const auto time = content.AsObject<TimeData>())
+                SyncTime(time->Time1, time->Time2);
+            break;
+        case 66:
+            if (const auto time = content.AsObject<TimeData>())
+                FetchTimestamp(time->Time1);
+            break;
         default:
-            // PENDING(battle/net): 22 (weapon switch), 48 and 49 (remote fire to
-            // the mirror planes), 50 and 66 (the server's time records) and 55 come with the
-            // online battles.
+            // PENDING(battle/net): 22 (weapon switch), 48 and 49 (remote fire to the mirror planes) and 55 (a
+            // missile losing its target).
             break;
         }
     } catch (const engine::Error& error) {
         engine::Log::Error(
             fmt::format("BattlefieldMgr : event {} has content of the wrong kind: {}", eventCode, error.what()));
     }
-    // PENDING(battle/net): the online mode controller's OnEventCall(eventCode, content, senderId).
-    (void)senderId;
+    if (auto* controller = dynamic_cast<BaseOnlineMissileController*>(GameController.Get()))
+        controller->OnEventCall(eventCode, content, senderId);
 }
 
 void BattlefieldMgr::UnitsJoinedBattlefield(const engine::ValueList& tables) {
@@ -366,7 +377,8 @@ void BattlefieldMgr::UpdateUnitData(const engine::ByteDict& table) {
 
 void BattlefieldMgr::UpdateBattlefieldInfo(const engine::ByteDict& table) {
     InOvertime = RoomTable::Read<std::int32_t>(table, CloudMsgKey::IsInOvertime) == 1;
-    // PENDING(battle/net): the online mode controller's UpdateBattlefieldInfo with the table.
+    if (auto* controller = dynamic_cast<BaseOnlineMissileController*>(GameController.Get()))
+        controller->UpdateBattlefieldInfo(table);
 }
 
 void BattlefieldMgr::SyncTime(std::int32_t time1, std::int32_t time2) {

@@ -19,6 +19,7 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
+#include "game/realtime/groups/group_mgr.h"
 
 #include <fmt/format.h>
 
@@ -183,8 +184,23 @@ void GameRoomMgr::PrepareToCreateGroup() {
         SGData::Put(kGroupRetainFail, engine::Value(1));
         return;
     }
-    // PENDING(realtime): GroupMgr.GroupAutoMatch with a new group id; on success raise
-    // PrepareToRejoinGroup with the group id hash and the id, and send at once.
+    const std::string groupId = Realtime::GroupMgr::NewGroupId();
+    engine::ValueDict extra;
+    if (IsFriendlyBattle)
+        extra.Set("camp", static_cast<std::uint8_t>(RoomTable::Read(*player, CloudMsgKey::Camp, Camp::Null)));
+    const std::int32_t hash = RoomTable::Read<std::int32_t>(*player, CloudMsgKey::GroupIdHashCode);
+    Realtime::GroupMgr::GroupAutoMatch(static_cast<std::int32_t>(_gameMode), 0, 0, IsFriendlyBattle, false, groupId,
+                                       RoomTable::Read<std::string>(*player, CloudMsgKey::Plane), std::move(extra))
+        .Then([hash, groupId](const engine::Task<Realtime::CommandResult>& done) {
+            if (!done.Result().Success())
+                return;
+            engine::ByteDict table;
+            table.Set(CloudMsgKey::GroupIdHashCode, engine::Value(hash));
+            table.Set(CloudMsgKey::GroupId, engine::Value(groupId));
+            RoomClient::RaiseEvent(PlaneEventCode::PrepareToRejoinGroup,
+                                   engine::Value(std::make_shared<engine::ByteDict>(std::move(table))), true);
+            RelayClient::SendOutgoingCommands();
+        });
 }
 
 void GameRoomMgr::PrepareToRejoinGroup(const engine::ByteDict& data) {
@@ -207,7 +223,12 @@ engine::Routine GameRoomMgr::Co_PrepareToRejoinGroup(engine::ByteDict data) {
     if (RoomTable::Read<std::int32_t>(*player, CloudMsgKey::GroupIdHashCode) !=
         RoomTable::Read<std::int32_t>(data, CloudMsgKey::GroupIdHashCode))
         co_return;
-    // PENDING(realtime): GroupMgr.JoinGroupMatch with data's group id, the game mode and the player's weapons.
+    const engine::Value* group = data.Find(CloudMsgKey::GroupId);
+    const std::uint8_t camp = static_cast<std::uint8_t>(
+        IsFriendlyBattle ? RoomTable::Read(*player, CloudMsgKey::Camp, Camp::Null) : Camp::Null);
+    Realtime::GroupMgr::JoinGroupMatch(group != nullptr ? group->ToString() : std::string(), 0, 0, camp, false,
+                                       RoomTable::Read<std::string>(*player, CloudMsgKey::Plane))
+        .Then([](const engine::Task<Realtime::CommandResult>&) {});
 }
 
 void GameRoomMgr::SetCanLoadBattlefield(bool canLoad) {

@@ -12,6 +12,7 @@
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_params.h"
+#include "game/battle/pvp/pop_page_game_over_versus.h"
 #include "game/startup/game_config.h"
 
 #include <fmt/format.h>
@@ -229,8 +230,9 @@ void RoomPlugin::GameOver(const engine::Value& content) {
         StartRoutine(GameRoomMgr::Inst()->CloseGame(content.Is<std::string>() ? content.Get<std::string>() : ""));
 }
 
-void RoomPlugin::Rematch(const engine::Value&) {
-    // PENDING(battle): hand the table to PopPage_GameOverVersus.Rematch when that page is open.
+void RoomPlugin::Rematch(const engine::Value& content) {
+    if (const auto table = content.AsByteDict())
+        ZarnGUI::PopPage_GameOverVersus::OnRoomRematch(*table);
 }
 
 void RoomPlugin::ChangeMasterClient(const engine::Value& content) {

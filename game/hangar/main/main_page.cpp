@@ -15,6 +15,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/carousel/han.h"
@@ -569,6 +570,22 @@ void MainPage::OnTapCamera() {
 
 void MainPage::OnTapMap() {
     PageMgr::ShowBasePage("MapUIPage");
+}
+
+void MainPage::ShowChoosePvpPage() {
+    // PENDING(hangar): the unavailable dialog while the region is under maintenance
+    if (!Zarn::GameFuncMgr::IsPvp1Opened(Zarn::UserProfile::Inst().Level())) {
+        PageParam param;
+        param.Set("title", engine::Value(Zarn::LanguageManager::GetValue("PVP")));
+        param.Set("msg", engine::Value(
+                             Zarn::LanguageManager::GetValue("UnlockAtPlayerLevel", Zarn::GameFuncMgr::Pvp1Limit())));
+        param.Set("hint", engine::Value(Zarn::LanguageManager::GetValue("Intro1v1Func")));
+        param.Set("icon", engine::Value(std::string("Bottom_Icon_Fight")));
+        PageMgr::ShowPopPage("PopPage_Lock", &param);
+        return;
+    }
+    if (PageHepler::CheckReputation())
+        PageMgr::ShowPopPage("PopPage_ChoosePvp");
 }
 
 } // namespace ZarnGUI

@@ -114,6 +114,8 @@ public:
     void ShowPlaneLockedPage();
     void OnTapCamera();
     void OnTapMap();
+    /// The versus battles: the mode choice, once one-a-side is open and reputation allows.
+    void ShowChoosePvpPage();
     /// The chest slots page.
     void OnTapChest();
     /// Some chest's unlock timer is running.

@@ -1,5 +1,7 @@
 #include "game/realtime/groups/group_mgr.h"
 
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/room_helper.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
@@ -7,6 +9,8 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/game_config.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
 
 #include "engine/base/json.h"
@@ -40,18 +44,102 @@ std::string RegionName() {
 void GroupMgr::Construct() {
     RealtimeMgr::OnCommandReceived.Add({this, &GroupMgr::OnCommand});
     RealtimeMgr::OnDisconnectedEvent.Add({this, &GroupMgr::OnDisconnected});
+    RealtimeMgr::OnReconnectedEvent.Add({this, &GroupMgr::OnReconnected});
 }
 
 void GroupMgr::Release() {
+    UnSubs();
     RealtimeMgr::OnCommandReceived.Remove({this, &GroupMgr::OnCommand});
     RealtimeMgr::OnDisconnectedEvent.Remove({this, &GroupMgr::OnDisconnected});
+    RealtimeMgr::OnReconnectedEvent.Remove({this, &GroupMgr::OnReconnected});
+    OnGroupListUpdateEvent.Clear();
     OnGroupUpdateEvent.Clear();
     _unfreezeAt = -1.0;
+}
+
+void GroupMgr::Clear() {
+    _groups.clear();
+    DisplayGroups.clear();
+    CurrentGroup.reset();
 }
 
 void GroupMgr::OnDisconnected() {
     Clear();
     OnDisconnectEvent.Invoke();
+}
+
+void GroupMgr::OnReconnected() {
+    if (_subscribed)
+        SubsGroup().Then([](const engine::Task<CommandResult>&) {});
+}
+
+engine::Task<CommandResult> GroupMgr::SubsGroup() {
+    engine::ValueDict args;
+    args.Set("lobby", std::string(LobbyName));
+    const CommandResult result = co_await Send("SubscribeGroup", std::move(args));
+    if (result.Success() && Exist()) {
+        _subscribed = true;
+        UpdateDisplayGroups(result.ContainsKey("groups") ? result.Item("groups") : engine::Value());
+    }
+    co_return result;
+}
+
+engine::Task<CommandResult> GroupMgr::LoginAndSubs() {
+    if (auto failed = co_await EnsureLogin())
+        co_return *failed;
+    co_return co_await SubsGroup();
+}
+
+void GroupMgr::UnSubs() {
+    if (!RealtimeMgr::Exist())
+        return;
+    engine::ValueDict args;
+    args.Set("lobby", std::string(LobbyName));
+    RealtimeMgr::Inst()
+        ->Connection()
+        .RunCommandAsync("UnSubscribeGroup", std::move(args))
+        .Then([this](const engine::Task<Realtime::Result>& done) {
+            const auto result = done.Result();
+            if (!result || !result->Success() || !Exist())
+                return;
+            _subscribed = false;
+            _groups.clear();
+            DisplayGroups.clear();
+            OnGroupListUpdateEvent.Invoke();
+        });
+}
+
+engine::Task<CommandResult> GroupMgr::SendToChannel(std::string msg) {
+    engine::ValueDict args;
+    args.Set("declarInfo", engine::Value(std::make_shared<engine::ValueDict>(GroupUtils::GetInvitationInfo(msg))));
+    co_return co_await Send("BroadcastToChannel", std::move(args));
+}
+
+void GroupMgr::UpdateDisplayGroups(const engine::Value& groups) {
+    if (const auto map = groups.AsDict()) {
+        for (const auto& entry : *map) {
+            const auto dict = entry.value.AsDict();
+            if (!dict) {
+                _groups.erase(entry.key);
+            } else if (const auto found = _groups.find(entry.key); found != _groups.end()) {
+                found->second->UpdateFrom(dict);
+            } else {
+                _groups[entry.key] = std::shared_ptr<DisplayGroup>(DisplayGroup::FromDictionary(dict));
+            }
+        }
+    } else if (const auto list = groups.AsList()) {
+        _groups.clear();
+        for (const engine::Value& item : *list)
+            if (const auto dict = item.AsDict()) {
+                auto group = std::shared_ptr<DisplayGroup>(DisplayGroup::FromDictionary(dict));
+                _groups[group->Id] = group;
+            }
+    }
+    DisplayGroups.clear();
+    for (const auto& [id, group] : _groups)
+        DisplayGroups.push_back(group);
+    std::ranges::sort(DisplayGroups, {}, [](const auto& group) { return group->CreateAt(); });
+    OnGroupListUpdateEvent.Invoke();
 }
 
 void GroupMgr::OnFrame() {
@@ -123,6 +211,7 @@ engine::Task<CommandResult> GroupMgr::CreateGroup(std::string groupId, std::int3
     const CommandResult result = co_await Send(joinOrCreate ? "JoinOrCreateGroup" : "CreateGroup", std::move(extra));
     if (result.Success() && Exist()) {
         CurrentGroup = result.ContainsKey("group") ? Group::FromDictionary(result.Item("group").AsDict()) : nullptr;
+        MatchedGroup.reset();
         OnGroupUpdateEvent.Invoke();
     }
     co_return result;
@@ -160,6 +249,7 @@ engine::Task<CommandResult> GroupMgr::JoinGroup(std::string groupId, engine::Val
     const CommandResult result = co_await Send("joinGroup", std::move(args));
     if (result.Success() && Exist()) {
         CurrentGroup = result.ContainsKey("group") ? Group::FromDictionary(result.Item("group").AsDict()) : nullptr;
+        MatchedGroup.reset();
         OnGroupUpdateEvent.Invoke();
     }
     co_return result;
@@ -248,7 +338,7 @@ void GroupMgr::ChatInGroup(const std::string& text) {
 
 engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
                                                      bool isFriendlyBattle, bool autoStart, std::string groupId,
-                                                     std::string plane) {
+                                                     std::string plane, engine::ValueDict extra) {
     // PENDING(game/battle/net): the plane of RoomHelper.GetCurrentPlane when none is given
     auto weapons = ProfileMgr::Get<WeaponProfile>();
     engine::ValueDict actor =
@@ -256,7 +346,6 @@ engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std:
                                         weapons ? weapons->ActiveMissile() : "", static_cast<std::uint8_t>(actMode));
     if (groupId.empty())
         groupId = NewGroupId();
-    engine::ValueDict extra;
     extra.Set("friendlyBattle", isFriendlyBattle);
     extra.Set("autoStart", autoStart);
     extra.Set("region", RegionName());
@@ -300,6 +389,24 @@ engine::Task<CommandResult> GroupMgr::JoinGroupMatch(std::string groupId, std::i
     co_return result;
 }
 
+engine::Task<CommandResult> GroupMgr::Rematch(std::string groupId, std::int32_t gameMode, std::int32_t actMode,
+                                              std::string plane, std::int32_t stage, std::uint8_t camp,
+                                              bool isFriendlyBattle, std::int32_t rematchLeftTime) {
+    auto weapons = ProfileMgr::Get<WeaponProfile>();
+    engine::ValueDict actor =
+        GroupUtils::GetPlayerProperties(stage, plane, weapons ? weapons->ActiveCannon() : "",
+                                        weapons ? weapons->ActiveMissile() : "", static_cast<std::uint8_t>(actMode));
+    engine::ValueDict extra;
+    extra.Set("friendlyBattle", isFriendlyBattle);
+    extra.Set("region", RegionName());
+    extra.Set("rematch", true);
+    extra.Set("rematchLeftTime", rematchLeftTime);
+    extra.Set("createOnly", false);
+    extra.Set("camp", camp);
+    co_return co_await GroupMgr::InstAC()->LoginAndCreateGroup(std::move(groupId), gameMode, actMode, std::move(actor),
+                                                               std::move(extra));
+}
+
 void GroupMgr::CancelMatch() {
     if (!CurrentGroup || !CurrentGroup->Cancelable || CurrentGroup->MatchSuccess || !RealtimeMgr::Exist())
         return;
@@ -324,16 +431,24 @@ void GroupMgr::ReayToStart(const std::string& gid) {
 void GroupMgr::PrepareStartGame(const std::string& server, const std::string& roomName, const std::string& roomData,
                                 std::int64_t expireAt, const std::optional<std::string>& groupId, bool encrypt,
                                 bool needLogout) {
-    // PENDING(game/battle/net): GameRoomMgr.Reset()
+    if (GameRoomMgr::Exist())
+        GameRoomMgr::Inst()->Reset();
+    // The battle waits until the versus page has played its countdown.
+    if (ZarnGUI::PageMgr::IsPageActive("PopPage_Versus"))
+        GameRoomMgr::Inst()->SetCanLoadBattlefield(false);
     const bool territory = groupId && groupId->starts_with("TerritoryBattle_");
     if (!territory) {
         LeaveGroup(true).Then([](const engine::Task<CommandResult>&) {});
-        // PENDING(game/battle/net): RoomHelper.SaveLastRoom(server, roomName, expireAt)
+        RoomHelper::SaveLastRoom(server, roomName, expireAt);
     }
     _started = StartedRoom{server, roomName, roomData, expireAt, encrypt};
-    // PENDING(game/battle/net): RoomHelper.JoinOrCreateRoom(server, roomName, roomData, encrypt), on failure
-    // PageHepler.ShowRoomDisconnectPage(needLogout)
-    (void)needLogout;
+    RoomHelper::JoinOrCreateRoom(server, roomName, roomData, encrypt)
+        .Then([needLogout](const engine::Task<bool>& joined) {
+            if (!joined.Result()) {
+                engine::Log::Warning("StartGame: the matched battle room could not be joined");
+                ZarnGUI::PageHepler::ShowRoomDisconnectPage(needLogout);
+            }
+        });
 }
 
 void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
@@ -341,7 +456,10 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
     if (cmd == nullptr || !cmd->Is<std::string>())
         return;
     const std::string name = Lower(cmd->Get<std::string>());
-    if (name == "updategroup") {
+    if (name == "updatedisplaygroups") {
+        const engine::Value* groups = map.Find("groups");
+        UpdateDisplayGroups(groups != nullptr ? *groups : engine::Value());
+    } else if (name == "updategroup") {
         const engine::Value* group = map.Find("group");
         if (const auto dict = group ? group->AsDict() : nullptr) {
             if (CurrentGroup)
@@ -380,8 +498,10 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
         _unfreezeAt = engine::Time::RealTimeSinceStartup() + kCancelFreezeSeconds;
     } else if (name == "startgame") {
         _unfreezeAt = -1.0;
-        if (CurrentGroup)
+        if (CurrentGroup) {
             CurrentGroup->MatchSuccess = true;
+            MatchedGroup = std::make_unique<Group>(*CurrentGroup);
+        }
         // PENDING(game/league): ignore the push while CLGroupMgr holds a current group
         engine::Log::Info("StartGame " + engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(map))));
         auto text = [&](const char* key) {

@@ -22,6 +22,21 @@ engine::ValueDict GroupUtils::GetPlaneRelatedProperty(const std::string& plane) 
     return map;
 }
 
+engine::ValueDict GroupUtils::GetInvitationInfo(const std::string& message) {
+    const UserProfile& user = UserProfile::Inst();
+    engine::ValueDict map;
+    map.Set(Key(176), message);
+    map.Set(Key(177), user.UserAvatar());
+    map.Set(Key(7), user.UserAlias());
+    map.Set(Key(52), user.id());
+    map.Set(Key(62), user.Level());
+    // PENDING(game/store): IsVip (179) and HasSeasonManualPrivilege (185) of the player
+    if (user.InTeam())
+        map.Set(Key(69), user.TeamId());
+    // PENDING(game/teams): TeamAvatar (180), TeamName (181) and the player's CreateTitle (65) in the team
+    return map;
+}
+
 engine::ValueDict GroupUtils::GetPlayerProperties(std::int32_t stage, const std::string& plane,
                                                   const std::string& cannon, const std::string& missile,
                                                   std::uint8_t actMode) {

@@ -15,6 +15,8 @@ public:
                                                  const std::string& cannon, const std::string& missile,
                                                  std::uint8_t actMode);
     static engine::ValueDict GetPlaneRelatedProperty(const std::string& plane);
+    /// The invitation a group master posts to the lobby: the message and who posts it.
+    static engine::ValueDict GetInvitationInfo(const std::string& message);
     static bool InGroup();
     static bool IsPlaneUsedInGroup(const std::string& planeCode);
 };

@@ -5,6 +5,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "game/battle/field/battle_manager.h"
+#include "game/battle/net/pages/network_disconnect_page.h"
+#include "game/battle/net/pages/room_disconnect_page.h"
 #include "game/core/utils/utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
@@ -16,6 +19,7 @@
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -33,8 +37,6 @@ namespace ZarnGUI {
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
 // PENDING(chests): ShowNewPlane, IsInOpenChestPageProcess and NeedShowTransformRewardPage over the chest pages (the
 // opening, balance and bubble work-flows are Zarn::ChestWorkflows, game/chests/chest_workflows.h)
-// PENDING(battle/net): ShowDisconnectPage, HideDisconnectPage and ShowRoomDisconnectPage over the network and
-// battle-room disconnect pages
 // PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
 // PENDING(hangar): ShowThemePlaneBubble, the featured plane bubble "ThemePlaneBubble"
 // PENDING(store): Init and RefreshVal, the currency lists of EconomyModel items
@@ -90,6 +92,28 @@ void PageHepler::SetInputEnabled(bool value) {
 void PageHepler::ShowMaintainQuitPage() {
     DialogPage::Show("Tip", "QuitGameNotice", "", "QuitGame", DialogPage::Handler([] { Zarn::Utils::QuitGame(); }),
                      false, false);
+}
+
+void PageHepler::ShowDisconnectPage(std::int32_t code, const std::string& msg) {
+    if (Zarn::BattleManager::Exist() && !Zarn::BattleManager::Inst()->OverPageReady())
+        return;
+    NetworkDisconnectPage::Show("DisconnectPage", "ConnectFailed", Zarn::LocalizeUtils::GetRequestResult(code, msg),
+                                "OK", NetworkDisconnectPage::Action([] { Zarn::Utils::Logout(); }));
+}
+
+void PageHepler::HideDisconnectPage() {
+    NetworkDisconnectPage::Hide("DisconnectPage");
+}
+
+void PageHepler::ShowRoomDisconnectPage(bool needLogout) {
+    if (PageMgr::IsPageActive("PopPage_TerritoryCountTime"))
+        PageMgr::Hide("PopPage_TerritoryCountTime", true);
+    RoomDisconnectPage::Show("ConnectFailed", "ConnectFailedMsg", RoomDisconnectPage::Action([needLogout] {
+                                 if (needLogout)
+                                     Zarn::Utils::Logout();
+                                 else if (PageMgr::IsPageActive("PopPage_Versus"))
+                                     PageMgr::ReturnPage();
+                             }));
 }
 
 bool PageHepler::CheckReputation() {

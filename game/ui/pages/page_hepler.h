@@ -46,6 +46,13 @@ public:
     /// False covers every page with the block page, which swallows all touches; true lifts it.
     static void SetInputEnabled(bool value);
     static void ShowMaintainQuitPage();
+    /// A failed game-server request: the page that only logs out, unless a battle runs whose
+    /// result page is not ready yet (the battle handles its own losses then).
+    static void ShowDisconnectPage(std::int32_t code, const std::string& msg);
+    static void HideDisconnectPage();
+    /// The battle room that matchmaking named could not be joined: the page that logs out, or
+    /// leaves the versus page.
+    static void ShowRoomDisconnectPage(bool needLogout);
     /// Whether the player's reputation allows a battle; if not, says why.
     static bool CheckReputation();
     /// Whether buying blueprints for the plane makes sense; if not, a red tip says why.

@@ -75,4 +75,29 @@ TEST_F(GroupClient, AutoMatchCancelsRetriesAndHandsTheRoomOn) {
                                                               *RealtimeMgr::Inst()->ClientId));
 }
 
+TEST_F(GroupClient, TheLobbyListsPostedGroupsUntilTheyMatch) {
+    SignIn("lobby-device-1");
+    GroupMgr& groups = *GroupMgr::Inst();
+    ASSERT_TRUE(Await(groups.LoginAndSubs()).Success());
+    EXPECT_TRUE(groups.Subscribed());
+    EXPECT_TRUE(groups.DisplayGroups.empty());
+
+    testing_support::Player rival(server, "lobby-device-2");
+    ASSERT_EQ(rival.Code("CreateGroup", testing_support::CreateArgs("open", 2, "Bob")), 0);
+    EXPECT_EQ(rival.Code("BroadcastToChannel", R"("declarInfo":[1])"), 26) << "an invitation must be a map";
+    ASSERT_EQ(rival.Code("BroadcastToChannel", R"("declarInfo":{"176":"Join us","7":"Bob","52":7})"), 0);
+    ASSERT_TRUE(RunUntil([&] { return groups.DisplayGroups.size() == 1; }));
+    const auto entry = groups.DisplayGroups.front();
+    EXPECT_EQ(entry->Id, "open");
+    EXPECT_EQ(entry->GameMode, 2);
+    EXPECT_EQ(entry->PlayerCount, 1);
+    EXPECT_EQ(entry->MaxPlayerCount, 2);
+    EXPECT_EQ(entry->CreatorName(), std::optional<std::string>("Bob"));
+    EXPECT_GT(entry->CreateAt(), 0) << "the server stamps the time of posting";
+
+    // A second subscriber gets the list with its reply; a group that starts matching leaves it.
+    ASSERT_EQ(rival.Code("startMatch"), 0);
+    ASSERT_TRUE(RunUntil([&] { return groups.DisplayGroups.empty(); }));
+}
+
 } // namespace

@@ -1,0 +1,279 @@
+#include "game/battle/pvp/pop_page_versus.h"
+
+#include "engine/tween/tweens.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/core/time/time_manager.h"
+#include "game/hangar/carousel/han.h"
+#include "game/realtime/groups/group.h"
+#include "game/realtime/groups/group_extensions.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/realtime_mgr.h"
+#include "game/startup/scenes/level_manager.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::CloudMsgKey;
+using Zarn::GameMode;
+using Zarn::Realtime::Group;
+using Zarn::Realtime::GroupMgr;
+
+std::string Text(std::string_view key) {
+    return Zarn::LanguageManager::GetValue(key);
+}
+
+double ServerSeconds() {
+    return Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()->ServerTimestamp() : 0.0;
+}
+
+struct Member {
+    std::shared_ptr<engine::ValueDict> properties;
+    std::int64_t joinRoom = 0;
+    std::int64_t joinGroup = 0;
+};
+
+} // namespace
+
+void PopPage_Versus::OnCreate() {
+    for (int i = 0; i < kSeats; ++i) {
+        _privateFriend.Add(std::make_shared<ViewVersusItem>());
+        _privateEnemy.Add(std::make_shared<ViewVersusItem>());
+    }
+    _privateCancelableProperty.SetValue(true);
+}
+
+Group* PopPage_Versus::GetCurrentGroup() const {
+    // PENDING(league): the champions match group and battle record of CLGroupMgr for types 1 and 2
+    if (championsLeagueGroupType != 0 || !GroupMgr::Exist())
+        return nullptr;
+    GroupMgr& groups = *GroupMgr::Inst();
+    return groups.CurrentGroup ? groups.CurrentGroup.get() : groups.MatchedGroup.get();
+}
+
+void PopPage_Versus::OnBringIn() {
+    if (Zarn::Han::Exist())
+        Zarn::Han::Inst()->Active3DCamera(true);
+    _privateMatchTimeTipsProperty.SetValue("");
+    _privateMatchPlaneTipsProperty.SetValue("");
+    _privateGroupStageProperty.SetValue("");
+    _privateCancelBtnTxtProperty.SetValue(Text("Cancel"));
+    _privateTotalMatchTimeProperty.SetValue(0);
+    matchStartTime = ServerSeconds();
+    matchSuccess = false;
+    for (const char* notice : {"Territory_NoticeTips", "ChampionsLeague_NoticeTips"})
+        if (PageMgr::IsPageActive(notice))
+            PageMgr::Hide(notice, true);
+    // PENDING(world/map): ViewMapController.IgnoreFinger while the campaign map is shown
+    _updating = true;
+    championsLeagueGroupType = Param.TryPopGet<std::int32_t>("ChampionsLeagueGroupType", 0);
+    Group* group = GetCurrentGroup();
+    if (group == nullptr)
+        return;
+    autoStart = Param.TryGet<bool>("AutoStart", false);
+    isRematch = group->IsRematch;
+    _privateVersusIconProperty.SetValue("VS_1");
+    gameMode = static_cast<GameMode>(group->GameMode);
+    _privateIs4V4Property.SetValue(gameMode == GameMode::PVP_4v4);
+    _privateMatchBeginTextProperty.SetValue("");
+    PrepareSlots();
+    // Seats are filled once even when the match was made while the page was coming in.
+    FillSeats(*group);
+    if (!_subscribed) {
+        GroupMgr::OnGroupUpdateEvent += {this, &PopPage_Versus::RefreshPage};
+        _subscribed = true;
+    }
+}
+
+void PopPage_Versus::WaitingSlot(int index) {
+    _privateFriend.GetItem(index)->Init(true, Text("WaitingTeammate"));
+    _privateEnemy.GetItem(index)->Init(false, Text("WaitingOpponent"));
+}
+
+void PopPage_Versus::HideFrom(int index) {
+    for (int i = index; i < kSeats; ++i) {
+        _privateFriend.GetItem(i)->SetVisible(false);
+        _privateEnemy.GetItem(i)->SetVisible(false);
+    }
+}
+
+void PopPage_Versus::PrepareSlots() {
+    switch (gameMode) {
+    case GameMode::PVP_2v2:
+        WaitingSlot(0);
+        WaitingSlot(1);
+        HideFrom(2);
+        break;
+    case GameMode::PVP_4v4:
+        for (int i = 0; i < kSeats; ++i)
+            WaitingSlot(i);
+        break;
+    case GameMode::PVP_1v1:
+    case GameMode::CLG_SC:
+    case GameMode::CLG_BB:
+    case GameMode::CLG_SDW:
+    case GameMode::League_Qualifying:
+    case GameMode::League_Group:
+    case GameMode::League_Final:
+        WaitingSlot(0);
+        HideFrom(1);
+        if (gameMode == GameMode::League_Group || gameMode == GameMode::League_Final)
+            _privateCancelBtnTxtProperty.SetValue(Text("QuitRoom"));
+        // PENDING(league): the knock-out and stage notes of the champions league
+        break;
+    default:
+        break;
+    }
+}
+
+void PopPage_Versus::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    // PENDING(social): InviteTipsMgr.DisagreeAll while the invitation bubble "Bubble_InviteTips" is up
+}
+
+void PopPage_Versus::OnDismiss(bool destroyed) {
+    if (_subscribed) {
+        GroupMgr::OnGroupUpdateEvent -= {this, &PopPage_Versus::RefreshPage};
+        _subscribed = false;
+    }
+    championsLeagueGroupType = 0;
+    _updating = false;
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void PopPage_Versus::RefreshPage() {
+    Group* group = GetCurrentGroup();
+    if (group == nullptr || group->MatchSuccess)
+        return;
+    FillSeats(*group);
+}
+
+void PopPage_Versus::FillSeats(const Group& group) {
+    _privateCancelVisibleProperty.SetValue(isRematch || group.IsMaster());
+    if (group.ActorProperties.Count() == 0)
+        return;
+    const std::string own = Zarn::Realtime::RealtimeMgr::Exist()
+                                ? Zarn::Realtime::RealtimeMgr::Inst()->ClientId.value_or("")
+                                : std::string();
+    std::optional<Member> local;
+    std::uint8_t localCamp = 0;
+    std::vector<Member> red;
+    std::vector<Member> blue;
+    for (const auto& entry : group.ActorProperties) {
+        const auto properties = entry.value.AsDict();
+        if (!properties)
+            continue;
+        const std::uint8_t camp = GroupExtensions::Get(*properties, CloudMsgKey::Camp, std::uint8_t{0});
+        Member member{properties, GroupExtensions::Get(*properties, CloudMsgKey::JoinRoomTime, std::int64_t{0}),
+                      GroupExtensions::Get(*properties, CloudMsgKey::JoinGroupTime, std::int64_t{0})};
+        if (entry.key == own) {
+            local = member;
+            localCamp = camp;
+        } else if (camp == 1) {
+            red.push_back(member);
+        } else if (camp == 2) {
+            blue.push_back(member);
+        }
+    }
+    const auto earlier = [](const Member& a, const Member& b) {
+        return a.joinRoom != b.joinRoom ? a.joinRoom < b.joinRoom : a.joinGroup < b.joinGroup;
+    };
+    std::sort(red.begin(), red.end(), earlier);
+    std::sort(blue.begin(), blue.end(), earlier);
+    std::vector<Member>& ownSide = localCamp == 2 ? blue : red;
+    std::vector<Member>& enemySide = localCamp == 2 ? red : blue;
+    if (local)
+        ownSide.insert(ownSide.begin(), *local);
+    const auto fill = [this](Zarn::Collection<ViewVersusItem>& items, const std::vector<Member>& members) {
+        for (int i = 0; i < items.Count(); ++i) {
+            const engine::ValueDict* properties =
+                i < static_cast<int>(members.size()) ? members[i].properties.get() : nullptr;
+            items.GetItem(i)->Setup(properties, gameMode,
+                                    ViewVersusItem::ChangePlaneAction(this, &PopPage_Versus::OnTapChangePlane));
+        }
+    };
+    fill(_privateFriend, ownSide);
+    fill(_privateEnemy, enemySide);
+}
+
+void PopPage_Versus::OnFrame() {
+    if (!_updating)
+        return;
+    if (matchSuccess) {
+        _privateMatchTimeLeftProperty.SetValue("");
+        return;
+    }
+    _privateTotalMatchTimeProperty.SetValue(static_cast<std::int32_t>(ServerSeconds() - matchStartTime));
+    Group* group = GetCurrentGroup();
+    if (group == nullptr) {
+        _updating = false;
+        if (isRematch)
+            Zarn::LevelManager::BackToLevel2();
+        else
+            PageMgr::ReturnPage();
+        return;
+    }
+    _privateMatchTimeLeftProperty.SetValue("");
+    _privateCancelableProperty.SetValue(!group->MatchSuccess);
+    if (isRematch) {
+        const bool newMatch = group->MatchWillBegin;
+        for (const auto& item : _privateFriend.Items())
+            item->SetSlotHint(Text(newMatch ? "WaitingNewTeammate" : "WaitingOldTeammate"));
+        for (const auto& item : _privateEnemy.Items())
+            item->SetSlotHint(Text(newMatch ? "WaitingNewOpponent" : "WaitingOldOpponent"));
+    }
+    matchSuccess = group->MatchSuccess;
+    if (matchSuccess) {
+        StartRoutine(PlayAnimation());
+    } else if (!isRematch && !group->MatchWillBegin) {
+        _updating = false;
+        PageMgr::ReturnPage();
+    }
+}
+
+engine::Routine PopPage_Versus::PlayAnimation() {
+    _privateMatchBeginTextProperty.SetValue("");
+    for (int n = 1; n <= 8; ++n) {
+        _privateVersusIconProperty.SetValue("VS_" + std::to_string(n));
+        co_await engine::WaitForSecondsRealtime{0.0833332f};
+    }
+    double count = championsLeagueGroupType == 2 ? CutDownLeftTime : 3.0;
+    while (count > 0) {
+        engine::Tweens::Restart("VSText");
+        const double whole = std::floor(count);
+        _privateMatchBeginTextProperty.SetValue(whole == count ? std::to_string(static_cast<int>(count))
+                                                               : engine::Value(count).ToString());
+        co_await engine::WaitForSecondsRealtime{1.0f};
+        count -= 1.0;
+    }
+    _privateMatchBeginTextProperty.SetValue(Text("Start"));
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    if (Zarn::GameRoomMgr::Exist())
+        Zarn::GameRoomMgr::Inst()->SetCanLoadBattlefield(true);
+}
+
+void PopPage_Versus::ClickCancel() {
+    if (!Cancelable())
+        return;
+    Group* group = GetCurrentGroup();
+    if (group == nullptr || !GroupMgr::Exist())
+        return;
+    // PENDING(league): CLGroupMgr.LeaveGroup for the champions groups
+    if (isRematch || autoStart)
+        GroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
+    else
+        GroupMgr::Inst()->CancelMatch();
+}
+
+void PopPage_Versus::OnTapChangePlane(std::string) {
+    // PENDING(league): the champions battle's plane choice; ordinary groups keep their planes
+}
+
+} // namespace ZarnGUI
