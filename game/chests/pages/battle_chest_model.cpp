@@ -80,7 +80,8 @@ void BattleChestModel::Click() {
             owner->OnTapPurchaseSlot(*this);
     } else if (ChestState() == 3) {
         Zarn::ChestWorkflows::Workflow_OpenBattleChest(_slotId, false);
-    } else {
+    } else if (ChestState() != 0) {
+        // Only a slot that holds a chest has a detail page; an empty one (state 0) shows nothing.
         PageParam param;
         param.Set("slotId", engine::Value(_slotId));
         PageMgr::ShowPopPage("PopPage_UnlockChest", &param);

@@ -197,6 +197,15 @@ TEST_F(ChestPagesTest, TheSlotsPageShowsEachSlotAndOffersTheNextExtraOne) {
     EXPECT_GT(page.ChestList().GetItem(1)->AdvancePrice(), 0);
     EXPECT_EQ(page.KeyStr(), "1");
     EXPECT_FALSE(page.IsAccelerating());
+    // An owned slot with nothing in it opens no chest detail; a slot with a chest does.
+    page.ChestList().GetItem(3)->Click();
+    Frame();
+    EXPECT_FALSE(On("PopPage_UnlockChest"));
+    page.ChestList().GetItem(0)->Click();
+    Frame();
+    EXPECT_TRUE(On("PopPage_UnlockChest"));
+    PageMgr::Hide("PopPage_UnlockChest");
+    Frames(2, 0.5);
 
     // A bought sixth slot appears, priced as the sixth, on the next refresh.
     Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->LoadProfile(R"({"slots":{"s5":{"st":0}}})");
