@@ -6,7 +6,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
-#include "game/battle/flight/ai/ai_control.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
 #include "game/battle/flight/weapons/missile_chunk_pool.h"
@@ -116,9 +115,8 @@ void MissileTrace::SetUp(std::int16_t fireId, UnitManager* attackerUnitManager,
         const UnitActionBase* action = targetUnitManager->Action.Get();
         if (action != nullptr && action->UnitProperty)
             interference = action->UnitProperty->InterferMTraceAbility;
-        // A computer pilot on the target's object reacts to the missile; any other target ignores it.
-        if (AIControl* pilot = targetUnitManager->GetGameObject().GetComponentInChildren<AIControl>())
-            pilot->SetBeFiring();
+        // PENDING(battle/modes): "SetBeFiring" to the target's computer pilot (AIControl::SetBeFiring), once
+        // the campaign levels are tuned for pilots that dodge the player's missiles
         _targetInitDiatance = (targetModel->GetPosition() - GetTransform().GetPosition()).Magnitude();
     }
 
