@@ -1,92 +1,23 @@
--- The player's plane over the plain: the key map's steering keys bank and turn it through the
+-- The player's plane under the HUD: the key map's steering keys bank and turn it through the
 -- tilt, the boost runs until the energy is gone and refills, and a cannon burst overheats the gun;
--- then it locks an enemy and downs it with a missile, and takes a missile fired at it. The plane
--- is built here from its parts and brought to life by the unit layer, as a battle's unit creation
--- will do; the enemy is a plane that nobody flies, moved by the walk.
+-- the climb-out, the horizontal roll and the flip-flop bring the camera back; then it locks an
+-- enemy and downs it with a missile, and takes a missile fired at it with its warning. At the
+-- battle area's edge the autopilot turns it back; last, the battle is paused and a control moved
+-- in the layout editor. The plane is built from its parts and brought to life by the unit layer,
+-- as a battle's unit creation does; the enemies are planes that nobody flies, moved by the walk.
 
--- Offline, as the campaign: the message bridge applies hits at once on the registry's units.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local records = dofile(here .. "lib/plane_records.lua")
+local scene = dofile(here .. "lib/flight_scene.lua").setup()
+local comp, bundle, battlefield = scene.comp, scene.bundle, scene.battlefield
+local canvas = scene.RT.Of(scene.ui_parent)
 
-host.type("engine::RelayClient").SetOfflineMode(true)
-local Sync = host.type("Zarn::StreamingAssetSyncMgr")
-Sync.CheckVersion()
-Sync.StartSync()
-wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
-local AB = host.type("Zarn::ABManager")
-AB.Initialize()
-AB.LoadAssetBundle("plane/missiles.ab")
-wait_until(function() return AB.IsAssetbundleLoaded("plane/missiles.ab") end, 5, "the missile models")
-
-local canvas = ui.canvas("FlightCanvas")
--- The battle's registry and effect pools; the pools' object lives across scenes, so it is built
--- on a canvas of its own.
-local battlefield = ui.template(ui.canvas("BattlefieldCanvas"), [[<Object name="Battlefield"><Zarn.BattlefieldUnitsMgr/><Zarn.PoolManager/></Object>]])
-local plane = ui.template(canvas, [[
-  <Object name="Player">
-    <Zarn.PlayerPlaneAction/>
-    <Zarn.SpeedControl/>
-    <Zarn.PlayerControl5/>
-    <Zarn.PlayerAutoPilot/>
-    <Zarn.PlayerAerobaticControl/>
-    <Zarn.ExecuteOrder/>
-    <Zarn.TargetLockerManager/>
-    <Zarn.PlayerPlaneHierarchyKeeper/>
-    <Zarn.UnitManager Action="." Keeper="."/>
-    <Object name="Hull"><BoxCollider _size="12,3,14"/></Object>
-    <Object name="CameraOffset"><Object name="CameraAero"/></Object>
-    <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
-  </Object>]])
-local root = plane:GetTransform()
-root:SetParent(nil, false)
-
--- The plane's model, with its muzzles and missile mounts, inside the model anchor.
-local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
-local model = host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
-root:SetPosition({ x = 0, y = 600, z = -1200 })
-
-local property, cannon, missile = records(nil, nil, {
+local player = scene.player({ x = 0, y = 600, z = -1200 }, nil, nil, {
     Damage = 400, ColliderSize = 5, Speed = 420, SpeedUp = 300, LockTime = 1.5, LockDistance = 1500,
     TraceAbility = 40, ParamY = 2000,
 })
-
-local data = {}
-data[186] = 9   -- hash code
-data[37] = 2    -- camp: blue
-data[122] = property
-data[123] = cannon
-data[124] = missile
-data[126] = cannon
-data[125] = missile
-data[107] = "C01"
-data[196] = true -- the local player's own
-
--- The component of a type on an object, found by its class name.
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
-
-local action = comp(plane, "Zarn::PlayerPlaneAction")
-local keeper = comp(plane, "Zarn::PlayerPlaneHierarchyKeeper")
-keeper:SetUp("C01", "C01", "F_C01", "C7", "M1", comp(model, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
-comp(plane, "Zarn::UnitManager"):InitUnitManager(data)
-action.GameMode = 301
-local speed = comp(plane, "Zarn::SpeedControl")
-
--- The chase camera rides on the plane's camera rig, behind and above it.
-local camera = find("Main Camera"):GetTransform()
-camera:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
-camera:SetLocalPosition({ x = 0, y = 5, z = -26 })
-camera:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
-
--- The device held as it is now is level.
-host.type("Zarn::FlightAcceleration").setNeutralVector()
+local plane, root, action, speed, missile = player.object, player.root, player.action, player.speed, player.missile
+-- The HUD is up, with the battle's HUD layer: frames, radar and the missile warning.
+scene.hud()
 
 local function heading()
     return root:GetEulerAngles().y
@@ -252,8 +183,37 @@ local fired = host.type("Zarn::UnitActionBase").MissileFire_Base(1, comp(shooter
     shooterT:GetPosition(), shooterT:GetRotation(), 0, { x = 0, y = 0, z = 0 }, comp(plane, "Zarn::UnitManager"), true)
 assert(fired ~= nil, "the enemy's missile is away")
 local before = action.HP
-wait(0.4)
+-- The warning: an arrow round the radar points at the missile, and the text flashes up.
+local MR = component("BattleHUD/MissileRadar", "Zarn::MissileRadar")
+wait_until(function() return MR:MissileCount() == 1 and MR:ThreatCount() == 1 end, 2, "the missile arrow")
+wait_until(function() return MR.MissileWarning:Alpha() > 0.9 end, 2, "the missile warning")
 shot("incoming_missile")
 wait_until(function() return action.HP < before end, 6, "the enemy's missile hitting the player")
 shot("hit_by_missile")
 assert(action:IsAlive(), "the player survives one missile")
+wait_until(function() return MR:MissileCount() == 0 and MR:ThreatCount() == 0 end, 2, "the arrow gone with the missile")
+
+-- The boundary: flying out past the battle area's edge, the autopilot takes the plane and turns it
+-- back towards the centre, says so, and hands it back once the plane is inside again.
+local autopilot = comp(plane, "Zarn::PlayerAutoPilot")
+-- The battle area reaches 7200 each way from the centre.
+local limit = 7200
+root:SetPosition({ x = limit - 150, y = 900, z = 0 })
+root:SetRotation(host.type("engine::Quaternion").LookRotation({ x = 1, y = 0, z = 0 }, { x = 0, y = 1, z = 0 }))
+wait_until(function() return autopilot:IsAutoPiloting() end, 4, "the autopilot taking over at the edge")
+wait(0.3)
+local notice = text_of("BattleHUD/Labels/AutoPilot")
+assert(#notice > 0 and notice ~= "Too Far", "the autopilot says why: " .. notice)
+shot("autopilot")
+wait_until(function() return not autopilot:IsAutoPiloting() end, 20, "the autopilot handing back")
+local back = root:GetPosition()
+assert(math.abs(back.x) < limit, "inside the battle area again (x " .. back.x .. ")")
+assert(root:Forward().x < 0, "heading back towards the centre")
+shot("autopilot_done")
+
+-- PENDING(battle/flight/fighter_on_contact): the crash into the sea through the player's controls, once the fighter's
+-- water contact ends the plane there.
+
+-- Pause, move the cannon in the layout editor, resume.
+scene.pause_and_move_cannon("")
+assert(action:IsAlive(), "still flying after the pause")

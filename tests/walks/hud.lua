@@ -5,84 +5,16 @@
 -- shows the gold and the kill feed. The HUD's own buttons fly the plane, through the hit test.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local records = dofile(here .. "lib/plane_records.lua")
-
-local AB = host.type("Zarn::ABManager")
-local Loader = host.type("Zarn::Loader")
-local PM = host.type("ZarnGUI::PageMgr")
-local Paths = host.type("engine::Paths")
-
--- The built-in manifest and every bundle, as start-up loads them.
-os.execute("mkdir -p '" .. Paths.PersistentDataFolder() .. "/Linux'")
-local source = io.open(Paths.StreamingAssetsFolder() .. "/Linux/Linux.json", "rb")
-local copy = io.open(Paths.PersistentDataFolder() .. "/Linux/Linux.json", "wb")
-copy:write(source:read("a"))
-source:close()
-copy:close()
-AB.Initialize()
-local loaded = false
-AB.Inst():LoadAllAssetbundles(function() loaded = true end)
-wait_until(function() return loaded end, 20, "every bundle")
-
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
-
-Loader.InstallGlobalLoaders()
-local ui_parent = Loader.InstantiateUITemplate("UIParent", nil)
-local RT = host.type("engine::RectTransform")
-comp(ui.template(RT.Of(ui_parent), [[<Object name="Languages"><LanguageManager/></Object>]]),
-     "Zarn::LanguageManager"):SetLanguage("English")
-host.type("engine::RelayClient").SetOfflineMode(true)
+local scene = dofile(here .. "lib/flight_scene.lua").setup()
+local comp, RT = scene.comp, scene.RT
+local Model = host.type("engine::ModelAsset")
+local bundle = scene.bundle
+local ui_parent = scene.ui_parent
 -- The stick mode: the on-screen stick, with boost and brake on the right.
 host.type("walks::WalkPilot").ChooseStick(true)
 
--- The battle's unit registry, as the battle scene holds it.
-local world = ui.template(RT.Of(ui_parent), [[<Object name="Battlefield"><Zarn.BattlefieldUnitsMgr/></Object>]])
-world:GetTransform():SetParent(nil, false)
-
--- The player's plane, as tests/walks/flight.lua builds it.
-local plane = ui.template(RT.Of(ui_parent), [[
-  <Object name="Player">
-    <Zarn.PlayerPlaneAction/>
-    <Zarn.SpeedControl/>
-    <Zarn.PlayerControl5/>
-    <Zarn.PlayerAutoPilot/>
-    <Zarn.PlayerAerobaticControl/>
-    <Zarn.ExecuteOrder/>
-    <Zarn.TargetLockerManager/>
-    <Zarn.PlayerPlaneHierarchyKeeper/>
-    <Zarn.UnitManager Action="." Keeper="."/>
-    <Object name="CameraOffset"><Object name="CameraAero"/></Object>
-    <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
-  </Object>]])
-local root = plane:GetTransform()
-root:SetParent(nil, false)
-local bundle = Paths.StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
-local Model = host.type("engine::ModelAsset")
-local model = Model.FromBundle(bundle, "F_C01"):Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
-root:SetPosition({ x = 0, y = 600, z = -1200 })
-
-local property, cannon, missile = records(nil, nil, { WeaponId = 2 })
-local data = { [186] = 9, [37] = 2, [122] = property, [123] = cannon, [124] = missile, [126] = cannon,
-               [125] = missile, [107] = "C01" }
-local action = comp(plane, "Zarn::PlayerPlaneAction")
-action.GameMode = 301
-comp(plane, "Zarn::PlayerPlaneHierarchyKeeper"):SetUp("C01", "C01", "F_C01", "C7", "M1",
-    comp(model, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
-comp(plane, "Zarn::UnitManager"):InitUnitManager(data)
-local speed = comp(plane, "Zarn::SpeedControl")
-local camera = find("Main Camera"):GetTransform()
-camera:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
-camera:SetLocalPosition({ x = 0, y = 5, z = -26 })
-camera:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
-host.type("Zarn::FlightAcceleration").setNeutralVector()
+local player = scene.player({ x = 0, y = 600, z = -1200 }, nil, nil, { WeaponId = 2 })
+local root, action, speed = player.root, player.action, player.speed
 
 -- Three enemies of the red camp: one ahead in view, one far off to the right, one behind.
 local enemies = {}
@@ -113,8 +45,7 @@ enemy("Hornet", 22, { x = 2600, y = 0, z = 400 }, { x = 0, y = 0, z = 200 })
 enemy("Viper", 23, { x = -300, y = -50, z = -900 }, { x = 0, y = 0, z = 200 })
 
 -- The HUD page and the battle's HUD layer, as the battle scene shows them.
-local hud_layer = Loader.InstantiateUITemplate("BattleHUD", PM.GetPageRootParent(0))
-local page = PM.ShowBasePage("HUDPage", nil)
+local page = scene.hud()
 local notifier = comp(ui.template(RT.Of(ui_parent), [[<Object name="Notifier"><BattlefieldMsgNotifier/></Object>]]),
                       "Zarn::BattlefieldMsgNotifier")
 notifier.HUDPage = page
@@ -211,37 +142,10 @@ shot("kill_feed")
 -- Pause, then move the cannon in the layout editor and come back: the HUD's pause button stops the
 -- offline battle, the controls page leads to the editor, the moved and saved cannon stays where it
 -- was put, also when the settings are read again from storage, and the battle resumes.
-local TimeEx = host.type("Zarn::TimeEx")
-local RTU = host.type("engine::RectTransformUtility")
-tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
-wait(0.4)
-assert(visible("PopPage_PausePage"), "the pause menu is up")
-assert(TimeEx.IsPaused(), "offline the battle waits")
-shot("pause_menu")
-tap("PopPage_PausePage/Frame/Panel/Body/Setting")
-wait(0.4)
-shot("control_page")
-tap("PopPage_ControlPage/Frame/Panel/Body/Keyposition")
-wait(0.5)
-assert(visible("KeyPositionPage"), "the layout editor is up")
-local mock = "KeyPositionPage/Mock/CannonBtn"
-tap(mock)
-local from = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
-drag(mock, { x = from.x - 330, y = from.y - 90 }, 0.6)
-wait(0.2)
-shot("layout_moved")
-local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
-assert(moved.x < from.x - 150, "the cannon moved left in the editor")
-tap("KeyPositionPage/Panel/Save")
-tap("KeyPositionPage/Panel/Close")
-wait(0.4)
-assert(not TimeEx.IsPaused(), "the battle runs again")
-assert(visible("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn"), "the HUD is back")
+scene.pause_and_move_cannon("")
 -- Settings made afresh read the stored layout, as the next start of the game does.
 local stored = host.new("Zarn::LocalSettings"):GetCustomPosition("CannonBtn_Joystick")
 assert(stored ~= "-125, -140, 1", "the cannon's new place is stored: " .. stored)
-local cannonAt = RT.Of(find("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn")):GetAnchoredPosition()
-assert(cannonAt.x < -200, "the HUD's cannon sits where it was put (" .. cannonAt.x .. ")")
 shot("hud_after_layout")
 
 -- The same HUD at 4:3 and at 21:9.

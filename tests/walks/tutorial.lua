@@ -123,8 +123,9 @@ shot("e12_enemy")
 wait_until(state_is(513), 12, "the weapon shown")
 wait(1)
 shot("e14_show_weapon")
--- PENDING(tutorial): the missiles that the lesson's enemy takes before it goes down; until they
--- down it, this pilot leaves the lesson by its skip button, as a player may at any time.
+-- PENDING(tutorial): the lesson's enemy hangs about 1,900 ahead after its dive and no lock takes it
+-- (the player's target search never finds it in view); until it does, this pilot leaves the lesson
+-- by its skip button, as a player may at any time.
 key("K")
 wait(2)
 shot("e14_missile_away")

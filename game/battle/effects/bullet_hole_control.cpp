@@ -16,6 +16,13 @@ constexpr float kShowSeconds = 1.0f;
 } // namespace
 
 void BulletHoleControl::OnObjectCreated() {
+    // A template that lists no holes gives every picture among the children.
+    if (Holes.empty()) {
+        for (std::size_t i = 0; i < GetTransform().ChildCount(); ++i) {
+            if (auto* image = GetTransform().GetChild(i).GetGameObject().GetComponent<engine::UIImage>())
+                Holes.emplace_back(image);
+        }
+    }
     _holeIsShow.assign(Holes.size(), false);
     SetToInvisiable();
 }

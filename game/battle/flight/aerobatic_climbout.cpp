@@ -3,6 +3,7 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/aerobatic_type.h"
 #include "game/battle/flight/control_input_mgr.h"
 #include "game/battle/flight/execute_order.h"
@@ -24,9 +25,19 @@ constexpr float kRetrieveNeedTime = 0.2f;
 
 } // namespace
 
-float AerobaticClimbout::RestingZoomForward() {
-    // PENDING(battle/camera): the zoom camera combiner's resting ZoomForward, 0 on the plane's rig
-    return 0.0f;
+float AerobaticClimbout::RestingZoomForward() const {
+    // Without a zoom rig there is no resting offset to wait for.
+    const ZoomCameraCombine* zoom = executeOrder ? executeOrder->zoomCameraCombine.Get() : nullptr;
+    return zoom != nullptr ? zoom->ZoomForward : 0.0f;
+}
+
+void AerobaticClimbout::ZoomTowards(float target, float smoothTime) {
+    if (ZoomCameraCombine* zoom = executeOrder ? executeOrder->zoomCameraCombine.Get() : nullptr) {
+        zoom->SetZoomCameraForward(target, smoothTime);
+        return;
+    }
+    currentZoomForward =
+        engine::Mathf::SmoothDamp(currentZoomForward, target, zoomVelocity, smoothTime, engine::Time::DeltaTime());
 }
 
 void AerobaticClimbout::Prepare(bool) {
@@ -93,10 +104,8 @@ void AerobaticClimbout::FallBehind() {
 void AerobaticClimbout::CameraPosition() {
     if (FlyControl* fly = playerControl->GetFlyControl())
         fly->setCameraOffset();
-    const float dt = engine::Time::DeltaTime();
     if (!isVerticleSpecialRotateAngleFinished) {
-        // PENDING(battle/camera): SetZoomCameraForward of the zoom camera combiner with this value
-        currentZoomForward = engine::Mathf::SmoothDamp(currentZoomForward, -30.0f, zoomVelocity, 1.0f, dt);
+        ZoomTowards(-30.0f, 1.0f);
         FallBehind();
         return;
     }
@@ -105,7 +114,7 @@ void AerobaticClimbout::CameraPosition() {
         return;
     }
     RetrieveCameraPosition();
-    currentZoomForward = engine::Mathf::SmoothDamp(currentZoomForward, 0.0f, zoomVelocity, 0.2f, dt);
+    ZoomTowards(0.0f, 0.2f);
 }
 
 void AerobaticClimbout::RetrieveCameraPosition() {

@@ -31,7 +31,7 @@ private:
     engine::Vector3 orgCameraOffsetPos;
     bool isVerticleSpecialRotateAngleFinished = false;
     engine::Vector3 lastPlayerPosition;
-    /// The current forward zoom that the climb-out drives, and its velocity.
+    /// The forward zoom that the climb-out drives when the plane has no zoom rig, and its velocity.
     float currentZoomForward = 0.0f;
     float zoomVelocity = 0.0f;
 
@@ -41,7 +41,9 @@ private:
     void RetrieveCameraPosition();
     void RetrieveCameraRotation();
     void ResetAfterClimbout();
-    static float RestingZoomForward();
+    float RestingZoomForward() const;
+    /// One smoothing step of the rig's current forward zoom (or of the plane's own without a rig).
+    void ZoomTowards(float target, float smoothTime);
 };
 
 } // namespace Zarn

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/battle_events_collector.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/player_plane_action.h"
@@ -16,6 +17,9 @@
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/planes/weapons/weapon_profile.h"
+#include "game/planes/weapons/weapon_type.h"
 
 #include <algorithm>
 
@@ -107,13 +111,15 @@ void PlayerPlaneAction::FireOneShot() {
     CannonFire_Base(*this, CannonProperty, muzzle.GetPosition(), muzzle.GetRotation(), LastCannonFireId, true);
 
     --CannonProperty.Count;
-    // PENDING(planes/weapons): the weapon profile counts one use of the cannon
+    if (auto weapons = ProfileMgr::Get<WeaponProfile>())
+        weapons->ConsumeWeapon(WeaponType::Cannon, CannonProperty.WeaponName, 1);
     Messenger<std::string>::Broadcast("PlayerFireCannon", CannonProperty.WeaponName);
-    // PENDING(battle/units): the battle event log counts one use of the weapon
+    BattleEventsCollector::Inst().ConsumeWeapon(CannonProperty.WeaponName, 1);
     if (CannonProperty.Count < 1) {
         CannonPress(false);
         SwitchToFreeCannon();
-        // PENDING(planes/weapons): make the free cannon the weapon profile's active cannon
+        if (auto weapons = ProfileMgr::Get<WeaponProfile>())
+            weapons->SwitchWeapon(WeaponType::Cannon, kFreeCannon);
     }
 }
 
@@ -200,12 +206,14 @@ void PlayerPlaneAction::FireMissile(UnitManager* target, bool fromLeft) {
     (fromLeft ? _leftMissileFireTime : _rightMissileFireTime) = RealNow();
     Game::Container().MsgBridge().MissileFire(_missileFireData);
     --MissileProperty.Count;
-    // PENDING(planes/weapons): the weapon profile counts one use of the missile
-    // PENDING(battle/field): the battle event log counts one use of the weapon
+    if (auto weapons = ProfileMgr::Get<WeaponProfile>())
+        weapons->ConsumeWeapon(WeaponType::Missile, MissileProperty.WeaponName, 1);
+    BattleEventsCollector::Inst().ConsumeWeapon(MissileProperty.WeaponName, 1);
     Messenger<std::string>::Broadcast("PlayerFireMissile", MissileProperty.WeaponName);
     if (MissileProperty.Count < 1) {
         SwitchToFreeMissile();
-        // PENDING(planes/weapons): make the free missile the weapon profile's active missile
+        if (auto weapons = ProfileMgr::Get<WeaponProfile>())
+            weapons->SwitchWeapon(WeaponType::Missile, kFreeMissile);
     }
 }
 

@@ -16,6 +16,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/battle/ai/etc_param_cfg_data.h"
+#include "game/battle/camera/shake_type.h"
+#include "game/battle/effects/bullet_hole_control.h"
+#include "game/battle/effects/missile_damage_effect.h"
+#include "game/battle/field/battle_events_collector.h"
 #include "game/battle/flight/aerobatic_type.h"
 #include "game/battle/flight/fight_operate_controller.h"
 #include "game/battle/flight/player_plane_action.h"
@@ -42,6 +46,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/characters/battle/plane_char_property.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -97,6 +102,8 @@ void HUDPage::OnObjectDestroyed() {
     Messenger<UnitManager*>::RemoveListener(UnitActionBase::kPlayerInit, {this, &HUDPage::PlayerInit});
     Messenger<bool>::RemoveListener(UnitActionBase::kToggleHUD, {this, &HUDPage::ToggleHUD});
     ExtGestures::OnPresentSwipeEvt.Remove({this, &HUDPage::OnPresentSwipeEvt});
+    if (_listeningPlaneChars)
+        Messenger<PlaneCharProperty*>::RemoveListener("MSG_RefreshPlaneChars", {this, &HUDPage::RefreshPlaneChars});
     engine::Input::Main().SetControlResolver(nullptr);
     AbstractPage::OnObjectDestroyed();
 }
@@ -107,7 +114,10 @@ void HUDPage::OnCreate() {
     _privateIsLifeIconVisibleProperty.SetValue(IsMultiLife());
     _privateIsOnlineModeProperty.SetValue(BattleContext::IsOnlineGame());
     _graphicRaycaster = GetGameObject().GetComponentInParent<engine::GraphicRaycaster>();
-    // PENDING(planes/characters): listen to "MSG_RefreshPlaneChars" and fill the plane-character strip
+    if (!_listeningPlaneChars) {
+        Messenger<PlaneCharProperty*>::AddListener("MSG_RefreshPlaneChars", {this, &HUDPage::RefreshPlaneChars});
+        _listeningPlaneChars = true;
+    }
     for (std::size_t i = 0; i < GetTransform().ChildCount(); ++i) {
         engine::Transform& child = GetTransform().GetChild(i);
         if (child.GetGameObject().GetName() != kTipMsgMgrName)
@@ -132,6 +142,7 @@ void HUDPage::OnBringIn() {
         _privateShowControlPadProperty.OnChange.Add({this, &HUDPage::OnShowControlPadChanged});
         Messenger<>::AddListener("SelectControlMode", {this, &HUDPage::RefreshBtnPos});
         Messenger<bool>::AddListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
+        StartPlaneCharTimer();
         _listening = true;
     }
     // PENDING(ui/pages): BubbleManager.DisableCheckEveryFrame while the HUD is up
@@ -150,6 +161,7 @@ void HUDPage::OnDismiss(bool destroyed) {
         _privateShowControlPadProperty.OnChange.Remove({this, &HUDPage::OnShowControlPadChanged});
         Messenger<>::RemoveListener("SelectControlMode", {this, &HUDPage::RefreshBtnPos});
         Messenger<bool>::RemoveListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
+        StopPlaneCharTimer();
         _listening = false;
     }
     AbstractPage::OnDismiss(destroyed);
@@ -270,14 +282,22 @@ void HUDPage::UnitDecreaseHP(BroadcastDamageData data) {
     if (data.AttackHashCode == player && data.CritMultiplier > 1.0f && TextManager::Exist()) {
         TextManager::Inst()->ShowX2damange(LanguageManager::GetValue("Damage") + "X" +
                                            engine::Value(data.CritMultiplier).ToString());
-        // PENDING(battle/field): BattleEventsCollector.CritHit counts the critical hit in the event log
+        BattleEventsCollector::Inst().CritHit();
     }
     if (data.HashCode != player)
         return;
     switch (static_cast<DamageSource>(data.DamageSource)) {
     case DamageSource::Cannon:
+        if (CannonDamageEffect)
+            CannonDamageEffect->ShowBulletHole();
+        Messenger<ShakeType>::Broadcast("ShakeCameraBegin", ShakeType::ShootByCannon,
+                                        MessengerMode::DontRequireListener);
+        break;
     case DamageSource::Missile:
-        // PENDING(battle/camera): the bullet holes or missile damage effect, and "ShakeCameraBegin" with ShakeType
+        if (MissileDamageEffect)
+            MissileDamageEffect->Enable();
+        Messenger<ShakeType>::Broadcast("ShakeCameraBegin", ShakeType::ShootByMissile,
+                                        MessengerMode::DontRequireListener);
         break;
     default:
         break;

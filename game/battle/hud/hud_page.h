@@ -4,10 +4,14 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/bullet_hole_control.h"
+#include "game/battle/effects/missile_damage_effect.h"
 #include "game/battle/flight/touch_joy_stick.h"
+#include "game/battle/hud/hud_plane_char_item.h"
 #include "game/battle/hud/out_energy_animation.h"
 #include "game/battle/hud/tween_hud_panel_part.h"
 #include "game/battle/hud/tween_plane_destroy_icon.h"
+#include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
@@ -24,11 +28,16 @@ class GraphicRaycaster;
 class Transform;
 } // namespace engine
 
+namespace ZarnGUI {
+class HudPlaneCharBubble;
+}
+
 namespace Zarn {
 
 class AppCfgData;
 class EtcParamCfgData;
 class OutEnergyAnimation;
+class PlaneCharProperty;
 class PlayerPlaneAction;
 class PresentSwipeGesture;
 class TouchJoyStick;
@@ -63,6 +72,9 @@ public:
     engine::Ref<Zarn::OutEnergyAnimation> OutEnergyAnimation;
     std::vector<engine::Ref<TweenHUDPanelPart>> PanelParts;
     std::vector<engine::Ref<TweenPlaneDestroyIcon>> TweenPlaneDestroyIcons;
+    /// The screen's answer to hits on the player: bullet holes for shells, a flash for missiles.
+    engine::Ref<BulletHoleControl> CannonDamageEffect;
+    engine::Ref<Zarn::MissileDamageEffect> MissileDamageEffect;
 
     // Status and clock, fed by the battlefield message notifier.
     void UpdateTime(float seconds);
@@ -112,6 +124,15 @@ public:
     /// The needed energy of a manoeuvre after the plane's reductions.
     static float NeededEnergy(float cost, float allReduction, float moveReduction);
 
+    // The strip of the plane's active characters, filled by "MSG_RefreshPlaneChars".
+    Collection<HudPlaneCharItem>& PlaneCharList() { return _privatePlaneCharList; }
+    void RefreshPlaneChars(PlaneCharProperty* property);
+    /// Every second while the page is up: the masks, the active flags and the open bubble.
+    void RefershPlaneCharLeftTime();
+    void OnTapPlaneChar(std::shared_ptr<ItemContext> item);
+    /// The bubble this page opened last, if it is still there.
+    engine::Ref<ZarnGUI::HudPlaneCharBubble> hudPlaneCharBubble;
+
     // Read by the template.
     float CannonHeatBarVal() const { return _privateCannonHeatBarValProperty.Value; }
     float HPProgress() const { return _privateHPProgressProperty.Value; }
@@ -154,6 +175,10 @@ private:
     void PlayCannonFireSound();
     void SetClockColour(engine::Color colour);
     void InstallControlResolver();
+    void StartPlaneCharTimer();
+    void StopPlaneCharTimer();
+    bool BubbleShown() const;
+    bool BubbleShownFor(const std::string& fullTypeId) const;
 
     engine::Ref<PlayerPlaneAction> _planeAction;
     GameMode gameMode{};
@@ -170,6 +195,9 @@ private:
     bool _showed30SecLeft = false;
     bool _warnedGameEndIn = false;
     bool _listening = false;
+
+    Collection<HudPlaneCharItem> _privatePlaneCharList;
+    bool _listeningPlaneChars = false;
 
     FloatProperty _privateCannonHeatBarValProperty;
     ColorProperty _privateMissileIconColorProperty;

@@ -37,6 +37,9 @@ public:
     /// A beep and the warning text for a threat at this squared distance.
     void MissileWaring(float distanceSqr);
     ArrowBehaviour* ArrowOf(const IMissileTraceSource& missile) const;
+    /// How many missiles in flight, and how many of them have a warning arrow.
+    int MissileCount() const { return static_cast<int>(_traces.size()); }
+    int ThreatCount() const { return static_cast<int>(_missileArrows.size()); }
 
     /// Whether a missile threatens the player's unit at that position.
     static bool IsThreat(IMissileTraceSource& missile, const UnitManager* player, engine::Vector3 playerPosition,

@@ -31,7 +31,6 @@ TargetRect* TargetRectMgr::MakeRect() {
 }
 
 TargetRect* TargetRectMgr::GetTargetRect(int actorNumber) const {
-    // PENDING(battle/flight/weapons): the missile lock (MissileTarget) drives Locking, Locked and UnLock from here
     const auto found = _targetRects.find(actorNumber);
     return found != _targetRects.end() ? found->second.Get() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "game/battle/net/player_agent.h"
 
+#include "engine/base/value_list.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/field/battlefield_mgr.h"
@@ -13,6 +14,7 @@
 #include "game/battle/units/scene_object_creator.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_kinds.h"
+#include "game/core/data/tag_utils.h"
 
 #include <fmt/format.h>
 
@@ -118,6 +120,41 @@ std::int32_t PlayerAgent::PlayerId() const {
 }
 std::string PlayerAgent::NickName() const {
     return RoomTable::Read<std::string>(ActorProperties, CloudMsgKey::NickName);
+}
+
+std::string PlayerAgent::PlayerTag() const {
+    return TagUtils::Encode(PlayerId(), 9);
+}
+
+namespace {
+
+// The elements of a list under the key that have the wanted kind; none for anything else.
+template <typename T>
+std::vector<T> ReadList(const engine::ByteDict& table, std::uint8_t key) {
+    std::vector<T> out;
+    const engine::Value* v = table.Find(key);
+    const auto list = v != nullptr ? v->AsList() : nullptr;
+    if (!list)
+        return out;
+    for (const engine::Value& element : *list) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (element.Is<std::string>())
+                out.push_back(element.Get<std::string>());
+        } else if (const auto n = element.IsInteger() ? element.TryToInt64() : std::nullopt) {
+            out.push_back(static_cast<T>(*n));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::int32_t> PlayerAgent::Premium() const {
+    return ReadList<std::int32_t>(ActorProperties, CloudMsgKey::Premiums);
+}
+
+std::vector<std::string> PlayerAgent::StrengthenEquip() const {
+    return ReadList<std::string>(ActorProperties, CloudMsgKey::StrengthEquip);
 }
 
 } // namespace Zarn

@@ -30,6 +30,11 @@ public:
     std::string TeamAvatar() const;
     std::int32_t PlayerId() const;
     std::string NickName() const;
+    /// The player id as the 9-character tag players see.
+    std::string PlayerTag() const;
+    /// The premium types the player has active, and the codes of their strengthened equipment.
+    std::vector<std::int32_t> Premium() const;
+    std::vector<std::string> StrengthenEquip() const;
 
 private:
     engine::Routine InitBoot();

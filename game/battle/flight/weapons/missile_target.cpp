@@ -1,11 +1,19 @@
 #include "game/battle/flight/weapons/missile_target.h"
 
 #include "engine/scene/game_object.h"
+#include "game/battle/hud/target_rect.h"
+#include "game/battle/hud/target_rect_mgr.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 
 namespace Zarn {
+
+TargetRect* MissileTarget::Rect() const {
+    if (!UnitManager || !TargetRectMgr::Exist())
+        return nullptr;
+    return TargetRectMgr::Inst()->GetTargetRect(UnitManager->HashCode);
+}
 
 void MissileTarget::OnObjectCreated() {
     if (!UnitManager)
@@ -24,20 +32,22 @@ void MissileTarget::OnDisabled() {
 void MissileTarget::BeLocking(float distance, float time) {
     _lockState = LockState::Locking;
     Invoke("BeLockedByMis", time, [this] { BeLockedByMis(); });
-    // PENDING(battle/hud): the unit's target rectangle shows Locking (distance, time)
-    (void)distance;
+    if (TargetRect* rect = Rect())
+        rect->Locking(distance, time);
 }
 
 void MissileTarget::BeLockedByMis() {
     CancelInvoke();
     _lockState = LockState::Locked;
-    // PENDING(battle/hud): the unit's target rectangle shows Locked
+    if (TargetRect* rect = Rect())
+        rect->Locked();
 }
 
 void MissileTarget::UnLocked() {
     CancelInvoke();
     _lockState = LockState::Unlocked;
-    // PENDING(battle/hud): the unit's target rectangle shows UnLock
+    if (TargetRect* rect = Rect())
+        rect->UnLock();
 }
 
 } // namespace Zarn

@@ -7,6 +7,7 @@
 
 namespace Zarn {
 
+class TargetRect;
 class UnitManager;
 
 enum class LockState : std::uint8_t { Unlocked = 0, Locking = 1, Locked = 2 };
@@ -34,6 +35,9 @@ protected:
     void OnDisabled() override;
 
 private:
+    /// The HUD's frame around this unit, when it has one.
+    TargetRect* Rect() const;
+
     LockState _lockState = LockState::Unlocked;
 };
 

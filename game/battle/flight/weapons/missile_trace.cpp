@@ -12,6 +12,8 @@
 #include "game/battle/flight/weapons/missile_com_attr.h"
 #include "game/battle/flight/weapons/missile_model_manager.h"
 #include "game/battle/flight/weapons/missile_pool.h"
+#include "game/battle/hud/missile_radar.h"
+#include "game/battle/hud/missile_trace_source.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/unit_property.h"
@@ -47,15 +49,35 @@ Camp CampOf(const UnitManager* unit) {
     return unit != nullptr ? unit->Camp : Camp::Null;
 }
 
+// The missile as the missile warning sees it; its target and attacker are read afresh each time,
+// so a unit that died meanwhile reads as none.
+class TraceSource final : public IMissileTraceSource {
+public:
+    explicit TraceSource(MissileTrace& trace) : _trace(trace) {}
+    engine::Transform& TraceTransform() override { return _trace.GetTransform(); }
+    UnitManager* TargetUnitManager() const override { return _trace.TargetUnitManager.Get(); }
+    UnitManager* Attacker() const override { return _trace.Attacker.Get(); }
+    std::uint8_t AttackerHashCode() const override { return _trace.AttackerHashCode; }
+    std::int16_t FireId() const override { return _trace.FireId; }
+
+private:
+    MissileTrace& _trace;
+};
+
 } // namespace
 
-MissileTrace::MissileTrace() : _localTrace(std::make_unique<LocalTrace>(*this)) {}
+MissileTrace::MissileTrace()
+    : _localTrace(std::make_unique<LocalTrace>(*this)), _radarSource(std::make_unique<TraceSource>(*this)) {}
 MissileTrace::MissileTrace(const MissileTrace& other)
     : engine::Component(other), engine::ContactListener(other), FireParticle(other.FireParticle),
       ModelManager(other.ModelManager), MyCollider(other.MyCollider), LiveTime(other.LiveTime),
-      _missileProperty(other._missileProperty), _localTrace(std::make_unique<LocalTrace>(*this)) {}
+      _missileProperty(other._missileProperty), _localTrace(std::make_unique<LocalTrace>(*this)),
+      _radarSource(std::make_unique<TraceSource>(*this)) {}
 
-MissileTrace::~MissileTrace() = default;
+MissileTrace::~MissileTrace() {
+    if (_onRadar && MissileRadar::Exist())
+        MissileRadar::Inst()->UnRegisterMissile(*_radarSource);
+}
 
 MissileChunk* MissileTrace::Chunk() const {
     return _chunk.Get();
@@ -93,7 +115,8 @@ void MissileTrace::SetUp(std::int16_t fireId, UnitManager* attackerUnitManager,
         const UnitActionBase* action = targetUnitManager->Action.Get();
         if (action != nullptr && action->UnitProperty)
             interference = action->UnitProperty->InterferMTraceAbility;
-        // PENDING(battle/flight/ai): "SetBeFiring" to the target's object, to which a computer pilot reacts
+        // PENDING(battle/modes): "SetBeFiring" to the target's computer pilot (AIControl::SetBeFiring), once
+        // the campaign levels are tuned for pilots that dodge the player's missiles
         _targetInitDiatance = (targetModel->GetPosition() - GetTransform().GetPosition()).Magnitude();
     }
 
@@ -122,7 +145,10 @@ void MissileTrace::SetUp(std::int16_t fireId, UnitManager* attackerUnitManager,
     _localTrace->SetUp(_missileProperty, attackerUnitManager, GetTransform(), targetModel, _targetInitDiatance,
                        beginRotateTime, downTime, startSpeed, rotateSpeed, ability);
     SetEnabled(true);
-    // PENDING(battle/hud): MissileRadar.RegisterMissile warns the player of a missile on its way
+    if (!_onRadar && MissileRadar::Exist()) {
+        MissileRadar::Inst()->RegisterMissile(*_radarSource);
+        _onRadar = true;
+    }
     const bool own = attackerUnitManager != nullptr && attackerUnitManager->IsMyself;
     UnitsAudioHelper::PlayClip(own ? "Missile_fire_" + missileProperty.WeaponName : std::string("Missile_fire_enemy"),
                                GetTransform().GetPosition());
@@ -174,8 +200,10 @@ void MissileTrace::Destroy() {
         chunk->DelayDestroy(_missileProperty.Speed);
     _chunk.Reset();
     _observeMissileCollider.Reset();
+    if (_onRadar && MissileRadar::Exist())
+        MissileRadar::Inst()->UnRegisterMissile(*_radarSource);
+    _onRadar = false;
     MissilePool::DestroyPooled(*this);
-    // PENDING(battle/hud): MissileRadar.UnRegisterMissile
 }
 
 void MissileTrace::MissileExplosionLong() {

@@ -18,6 +18,7 @@ class ParticleSystem;
 
 namespace Zarn {
 
+class IMissileTraceSource;
 class MissileChunk;
 class MissileModelManager;
 class UnitManager;
@@ -86,6 +87,9 @@ private:
     UnTrackData _unTrackData;
     MissileDamageData _damageData;
     engine::Ref<engine::SceneCollider> _observeMissileCollider;
+    /// What the missile warning reads of this missile while it flies.
+    std::unique_ptr<IMissileTraceSource> _radarSource;
+    bool _onRadar = false;
 
     void ApplyDamage(UnitManager& hit);
     bool NearHostileMissile(const engine::SceneCollider& other) const;

@@ -1,0 +1,136 @@
+-- What the flight and HUD walks fly in: every bundle loaded as start-up loads it, the page roots
+-- and texts, the battle's unit registry and effect pools, offline as the campaign, and the
+-- player's plane built from its parts and brought to life by the unit layer, as a battle's unit
+-- creation does. Also the pause and layout steps that both walks take through the HUD's buttons.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local records = dofile(here .. "plane_records.lua")
+
+local AB = host.type("Zarn::ABManager")
+local Loader = host.type("Zarn::Loader")
+local Paths = host.type("engine::Paths")
+local RT = host.type("engine::RectTransform")
+
+local scene = { records = records, RT = RT, Loader = Loader }
+scene.bundle = Paths.StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
+
+-- The component of a type on an object, found by its class name.
+function scene.comp(object, typeName)
+    for i = 0, object:ComponentCount() - 1 do
+        local c = object:ComponentAt(i)
+        if tostring(c):find(typeName .. ":", 1, true) == 1 then
+            return c
+        end
+    end
+    error("no " .. typeName .. " on " .. object:GetName())
+end
+local comp = scene.comp
+
+-- The bundles, loaders, page roots and English texts; the battle's registry and pools.
+function scene.setup()
+    os.execute("mkdir -p '" .. Paths.PersistentDataFolder() .. "/Linux'")
+    local source = io.open(Paths.StreamingAssetsFolder() .. "/Linux/Linux.json", "rb")
+    local copy = io.open(Paths.PersistentDataFolder() .. "/Linux/Linux.json", "wb")
+    copy:write(source:read("a"))
+    source:close()
+    copy:close()
+    AB.Initialize()
+    local loaded = false
+    AB.Inst():LoadAllAssetbundles(function() loaded = true end)
+    wait_until(function() return loaded end, 20, "every bundle")
+    Loader.InstallGlobalLoaders()
+    scene.ui_parent = Loader.InstantiateUITemplate("UIParent", nil)
+    comp(ui.template(RT.Of(scene.ui_parent), [[<Object name="Languages"><LanguageManager/></Object>]]),
+         "Zarn::LanguageManager"):SetLanguage("English")
+    host.type("engine::RelayClient").SetOfflineMode(true)
+    -- The pools' object lives across scenes, so it stands at the root.
+    scene.battlefield = ui.template(RT.Of(scene.ui_parent),
+        [[<Object name="Battlefield"><Zarn.BattlefieldUnitsMgr/><Zarn.PoolManager/></Object>]])
+    scene.battlefield:GetTransform():SetParent(nil, false)
+    return scene
+end
+
+-- The player's plane (hash code 9, blue) at a position, with records of its own where given.
+function scene.player(position, plane, cannon, missile)
+    local object = ui.template(RT.Of(scene.ui_parent), [[
+      <Object name="Player">
+        <Zarn.PlayerPlaneAction/>
+        <Zarn.SpeedControl/>
+        <Zarn.PlayerControl5/>
+        <Zarn.PlayerAutoPilot/>
+        <Zarn.PlayerAerobaticControl/>
+        <Zarn.ExecuteOrder/>
+        <Zarn.TargetLockerManager/>
+        <Zarn.PlayerPlaneHierarchyKeeper/>
+        <Zarn.UnitManager Action="." Keeper="."/>
+        <Object name="Hull"><BoxCollider _size="12,3,14"/></Object>
+        <Object name="CameraOffset"><Object name="CameraAero"/></Object>
+        <Object name="FighterRotate"><Object name="AeroRotate"><Object name="LayerX"><Object name="Master"/></Object></Object></Object>
+      </Object>]])
+    local root = object:GetTransform()
+    root:SetParent(nil, false)
+    local model = host.type("engine::ModelAsset").FromBundle(scene.bundle, "F_C01")
+        :Instantiate(find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform())
+    root:SetPosition(position)
+    local property, cannonRecord, missileRecord = records(plane, cannon, missile)
+    -- Hash code, camp blue, the records, the plane code, the local player's own.
+    local data = { [186] = 9, [37] = 2, [122] = property, [123] = cannonRecord, [124] = missileRecord,
+                   [126] = cannonRecord, [125] = missileRecord, [107] = "C01", [196] = true }
+    local action = comp(object, "Zarn::PlayerPlaneAction")
+    comp(object, "Zarn::PlayerPlaneHierarchyKeeper"):SetUp("C01", "C01", "F_C01", "C7", "M1",
+        comp(model, "Zarn::PlayerPlaneTemplateHierarchyKeeper"))
+    comp(object, "Zarn::UnitManager"):InitUnitManager(data)
+    action.GameMode = 301
+    -- The chase camera rides on the plane's camera rig, behind and above it.
+    local camera = find("Main Camera"):GetTransform()
+    camera:SetParent(find("Player/CameraOffset/CameraAero"):GetTransform(), false)
+    camera:SetLocalPosition({ x = 0, y = 5, z = -26 })
+    camera:SetLocalRotation({ x = 0, y = 0, z = 0, w = 1 })
+    -- The device held as it is now is level.
+    host.type("Zarn::FlightAcceleration").setNeutralVector()
+    return { object = object, root = root, action = action, speed = comp(object, "Zarn::SpeedControl"),
+             missile = missileRecord, cannon = cannonRecord }
+end
+
+-- The HUD page and the battle's HUD layer over it, as the battle scene shows them.
+function scene.hud()
+    local PM = host.type("ZarnGUI::PageMgr")
+    Loader.InstantiateUITemplate("BattleHUD", PM.GetPageRootParent(0))
+    return PM.ShowBasePage("HUDPage", nil)
+end
+
+-- Pause from the HUD's button, open the layout editor through the control page, move the cannon
+-- to the left, save and close: the offline battle waits while paused, runs again afterwards, and
+-- the HUD's cannon stands where it was put. Returns the cannon's new anchored x.
+function scene.pause_and_move_cannon(prefix)
+    local TimeEx = host.type("Zarn::TimeEx")
+    local RTU = host.type("engine::RectTransformUtility")
+    tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+    wait(0.4)
+    assert(visible("PopPage_PausePage"), "the pause menu is up")
+    assert(TimeEx.IsPaused(), "offline the battle waits")
+    shot(prefix .. "pause_menu")
+    tap("PopPage_PausePage/Frame/Panel/Body/Setting")
+    wait(0.4)
+    shot(prefix .. "control_page")
+    tap("PopPage_ControlPage/Frame/Panel/Body/Keyposition")
+    wait(0.5)
+    assert(visible("KeyPositionPage"), "the layout editor is up")
+    local mock = "KeyPositionPage/Mock/CannonBtn"
+    tap(mock)
+    local from = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
+    drag(mock, { x = from.x - 330, y = from.y - 90 }, 0.6)
+    wait(0.2)
+    shot(prefix .. "layout_moved")
+    local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
+    assert(moved.x < from.x - 150, "the cannon moved left in the editor")
+    tap("KeyPositionPage/Panel/Save")
+    tap("KeyPositionPage/Panel/Close")
+    wait(0.4)
+    assert(not TimeEx.IsPaused(), "the battle runs again")
+    assert(visible("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn"), "the HUD is back")
+    local cannonAt = RT.Of(find("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn")):GetAnchoredPosition()
+    assert(cannonAt.x < -200, "the HUD's cannon sits where it was put (" .. cannonAt.x .. ")")
+    return cannonAt.x
+end
+
+return scene
