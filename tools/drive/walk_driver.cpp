@@ -23,7 +23,9 @@
 #include "services/core/server_clock.h"
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
+#include "services/game/player_exp.h"
 #include "services/game/player_store.h"
+#include "services/game/store/server_wallet.h"
 #include "services/net/http_message.h"
 #include "services/server_context.h"
 
@@ -164,6 +166,31 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
     if (!error.empty())
         throw WalkFailure(error);
     return chests;
+}
+
+void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount) {
+    const std::optional<std::string>& userId = Zarn::Identifys::UserId();
+    if (!userId || userId->empty())
+        throw WalkFailure("seed_res needs a signed-in client");
+    std::string error;
+    Server().RunOnServerThread([&] {
+        Zarn::Services::ServerContext& server = Server().Context();
+        auto player = server.Players().Find(*userId);
+        if (!player) {
+            error = "the server has no player " + *userId;
+            return;
+        }
+        const Zarn::Services::HttpRequest http;
+        Zarn::Services::GameCall call(server, http, "seed_res", {}, *userId);
+        call.SetPlayer(std::move(*player));
+        if (resId == "exp")
+            Zarn::Services::PlayerExp::Add(call, amount);
+        else
+            Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
+        server.Players().Save(call.Player());
+    });
+    if (!error.empty())
+        throw WalkFailure(error);
 }
 
 void WalkDriver::Close() {

@@ -78,6 +78,9 @@ public:
     /// Gives the signed-in client's account what `count` won battles of the mission bring into its
     /// chest slots, on the server; the client sees them with its next login. Returns the chest ids.
     std::vector<std::int32_t> SeedWonBattles(std::int32_t missionId, std::int32_t count);
+    /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
+    /// experience ("exp") on the server.
+    void SeedResource(const std::string& resId, std::int32_t amount);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Runs one frame.
