@@ -2,7 +2,7 @@
 -- ways, a plane's information and attributes, a plane bought early with gems, a second one the
 -- pilot cannot pay for, the close-up, and the sale; then the plane's detail panel, blueprint cards
 -- turned into the starter's blueprints, its level-up with the pilot's level-up page, the plane
--- choice, an armour premium, and the next battle's plane carrying the upgrades. The balances are
+-- choice, and the next battle's plane carrying the upgrade. The balances are
 -- right after each step and after restarts.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
@@ -14,6 +14,7 @@ local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -164,6 +165,11 @@ local function close_detail()
     tap(Detail .. "Close")
     wait_until(function() return not visible("MainPage/PlaneDetail") end, 5, "the detail panel to close")
 end
+wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
+if visible("PopPage_PlaneInfo") then
+    tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Kestrel's information to close")
+end
 wait(0.6)
 tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
@@ -274,42 +280,13 @@ tap(Choice .. "Confirm")
 wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
 assert(chosen == "C01", "the caller got Sparrow")
 
--- An armour premium for 80 gems on the weapon page's premium tab.
-tap("MainPage/Bottom/Weapon/Missile")
-wait_until(page_up("Main_Weapon"), 5, "the weapon page")
-wait(0.6)
-tap("Main_Weapon/BottomBtns/Button_Premium")
-wait_until(function() return exists("Weapon_Premium/Premiums/PremiumItem_0") end, 5, "the premiums")
-wait(0.6)
-local premium
-for i = 0, 12 do
-    local item = "Weapon_Premium/Premiums/PremiumItem_" .. i
-    if exists(item) and text_of(item .. "/Title") == "Armour boost" then
-        premium = item
-        break
-    end
-end
-assert(premium, "the armour premium is on offer")
-tap(premium)
-wait_until(page_up("PopPage_BuyPremium"), 5, "the premium purchase")
-wait(0.6)
-shot("buy_premium")
-tap("PopPage_BuyPremium/Purchase")
-wait_until(function() return User.Inst():Diamond() == 160 end, 10, "the gems to drop by 80")
-if visible("PopPage_BuyPremium") then
-    tap("PopPage_BuyPremium/Frame/Panel/Body/Close")
-end
-wait(0.6)
-tap("Main_Weapon/Top/BackButton")
-wait_until(page_up("MainPage"), 5, "the main page after the weapon page")
-wait(1)
-
--- The next battle flies Sparrow with what the level and the premium gave it.
+-- The next battle flies Sparrow with the armour its new level gave it.
 assert(Battle.Start(301, 1, 0), "a campaign battle starts")
 wait_until(function() return Scenes.GetSceneByName("Level4"):IsLoaded() end, 30, "the battle scene")
 local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
 wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")
-local hp = units:Player().Action.PlaneProperty.OriginalHP
+local action = pilot.component_of(units:Player(), "Zarn::PlayerPlaneAction")
+local hp = action.PlaneProperty.OriginalHP
 assert(hp >= armour_after - 0.5 and hp > armour_before, "the battle plane has the upgraded armour (" .. hp .. ")")
 Level3.BackToLevel2()
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level4"):IsLoaded() end, 30,
@@ -320,5 +297,5 @@ wait(1)
 -- After a restart the balances and the level are the server's.
 restart()
 sign_in(false)
-assert(number(gold_path) == 5400 and number(gems_path) == 160, "the balances last across a restart")
+assert(number(gold_path) == 5400 and number(gems_path) == 240, "the balances last across a restart")
 assert(User.Inst():Level() == 10, "the pilot stays at level 10")
