@@ -175,7 +175,9 @@ void ViewPlaneDetailPage::ResetContentSize() {
     for (std::size_t i = 0; i < content->GetTransform().ChildCount(); ++i)
         if (auto* child = content->GetTransform().GetChild(i).GetGameObject().GetComponent<engine::RectTransform>())
             height += child->GetRect().height;
-    content->SetSizeDelta({content->GetRect().width, height});
+    // The rectangle's own size: the content stretches across the view, so its size delta is no width.
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, content->GetRect().width);
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
 }
 
 } // namespace ZarnGUI
