@@ -143,11 +143,10 @@ void WalkDriver::AdvanceServerClock(double seconds) {
     _serverClock->Advance(static_cast<std::int64_t>(seconds * 1000.0));
 }
 
-std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std::int32_t count) {
+void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change) {
     const std::optional<std::string>& userId = Zarn::Identifys::UserId();
     if (!userId || userId->empty())
-        throw WalkFailure("seed_account needs a signed-in client");
-    std::vector<std::int32_t> chests;
+        throw WalkFailure(fmt::format("{} needs a signed-in client", what));
     std::string error;
     Server().RunOnServerThread([&] {
         Zarn::Services::ServerContext& server = Server().Context();
@@ -157,40 +156,43 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
             return;
         }
         const Zarn::Services::HttpRequest http;
-        Zarn::Services::GameCall call(server, http, "seed_account", {}, *userId);
+        Zarn::Services::GameCall call(server, http, what, {}, *userId);
         call.SetPlayer(std::move(*player));
-        for (std::int32_t i = 0; i < count; ++i)
-            chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
+        change(call);
         server.Players().Save(call.Player());
     });
     if (!error.empty())
         throw WalkFailure(error);
+}
+
+std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std::int32_t count) {
+    std::vector<std::int32_t> chests;
+    RunOnSignedInPlayer("seed_account", [&](Zarn::Services::GameCall& call) {
+        for (std::int32_t i = 0; i < count; ++i)
+            chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
+    });
     return chests;
 }
 
 void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount) {
-    const std::optional<std::string>& userId = Zarn::Identifys::UserId();
-    if (!userId || userId->empty())
-        throw WalkFailure("seed_res needs a signed-in client");
-    std::string error;
-    Server().RunOnServerThread([&] {
-        Zarn::Services::ServerContext& server = Server().Context();
-        auto player = server.Players().Find(*userId);
-        if (!player) {
-            error = "the server has no player " + *userId;
-            return;
-        }
-        const Zarn::Services::HttpRequest http;
-        Zarn::Services::GameCall call(server, http, "seed_res", {}, *userId);
-        call.SetPlayer(std::move(*player));
+    RunOnSignedInPlayer("seed_res", [&](Zarn::Services::GameCall& call) {
         if (resId == "exp")
             Zarn::Services::PlayerExp::Add(call, amount);
         else
             Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
-        server.Players().Save(call.Player());
     });
-    if (!error.empty())
-        throw WalkFailure(error);
+}
+
+void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
+    RunOnSignedInPlayer("seed_wallet", [&](Zarn::Services::GameCall& call) {
+        Zarn::Services::ServerWallet wallet(call);
+        wallet.Add({"gold", gold});
+        wallet.Add({"diamond", diamonds});
+    });
+}
+
+bool WalkDriver::GameQuit() const {
+    return _app && _app->GetEngine().IsQuitting();
 }
 
 void WalkDriver::Close() {
