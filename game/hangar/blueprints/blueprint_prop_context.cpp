@@ -21,8 +21,8 @@ void BlueprintPropContext::SetUp(const std::string& id, std::int32_t playerLevel
     _privateItemNameProperty.SetValue(LocalizeUtils::GetBlueprintPropName(id));
     _privateOwnAmtProperty.SetValue(own);
     _privateLimitAmtProperty.SetValue(limit);
-    // A prop without a limit counts as full, and its bar with it.
-    _privateProgressProperty.SetValue(limit > 0 ? static_cast<float>(own) / static_cast<float>(limit) : 1.0f);
+    // A prop the level allows none of counts as full, but its bar stays empty.
+    _privateProgressProperty.SetValue(limit > 0 ? static_cast<float>(own) / static_cast<float>(limit) : 0.0f);
     _privateFullStockProperty.SetValue(own >= limit);
     _privateParticleNameProperty.SetValue(UIDataUtils::GetParticleName(id));
 }
