@@ -6,7 +6,7 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local guest_login = dofile(here .. "lib/guest_login.lua")
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -25,24 +25,7 @@ end
 
 -- Signs in as this device's guest and waits for the hangar's main page.
 local function sign_in(first)
-    if first then
-        wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-        wait(2)
-        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-        wait_until(page_up("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure"), 10, "the login notice")
-        wait(5.5)
-        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
-    end
-    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
-    wait(1)
-    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
-    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    wait(1)
-    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
-    wait_until(page_up("SelectServerPage"), 10, "the server page")
-    wait(1)
-    tap("SelectServerPage/Panel/Enter")
-    skip_lesson()
+    if first then guest_login() else guest_login.again() end
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
     wait(1)

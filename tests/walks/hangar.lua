@@ -1,14 +1,30 @@
 -- The hangar's browsing: a new pilot's hangar with the starter plane, the carousel stepped both
 -- ways, a plane's information and attributes, a plane bought early with gems, a second one the
--- pilot cannot pay for, the close-up, and the sale. The balances are right after each step and
--- after a restart.
+-- pilot cannot pay for, the close-up, and the sale; then the plane's detail panel, blueprint cards
+-- turned into the starter's blueprints, its level-up with the pilot's level-up page, the plane
+-- choice, and the next battle's plane carrying the upgrade. The balances are
+-- right after each step and after restarts.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local Scenes = host.type("engine::SceneManager")
+local PM = host.type("ZarnGUI::PageMgr")
+local User = host.type("Zarn::UserProfile")
+local Battle = host.type("Zarn::CampaignBattle")
+local Level3 = host.type("Zarn::Level3")
+local guest_login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
 local function page_up(name)
     return function() return visible(name) end
+end
+
+local function param(entries)
+    local p = host.new("ZarnGUI::PageParam")
+    for key, value in pairs(entries) do
+        p:Set(key, value)
+    end
+    return p
 end
 
 local function number(path)
@@ -21,25 +37,7 @@ local plane_name = "MainPage/PlanePanel/Name"
 
 -- Signs in as this device's guest and waits for the hangar's main page.
 local function sign_in(first)
-    if first then
-        wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-        wait(2)
-        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-        wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
-                   "the login notice")
-        wait(5.5)
-        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
-    end
-    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
-    wait(1)
-    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
-    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    wait(1)
-    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
-    wait_until(page_up("SelectServerPage"), 10, "the server page")
-    wait(1)
-    tap("SelectServerPage/Panel/Enter")
-    skip_lesson()
+    if first then guest_login() else guest_login.again() end
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return text_of(plane_name) ~= "" end, 10, "the shown plane's name")
     wait(1)
@@ -152,9 +150,152 @@ wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTempl
 wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")
 
--- After a restart the balances are the server's.
+-- Sparrow's every value in the detail panel; its armour is read again after the level-up.
+local Detail = "MainPage/PlaneDetail/"
+local Rows = Detail .. "Scroll View/Viewport/Content/"
+local function armour()
+    tap("MainPage/PlanePanel/Detail")
+    wait_until(function() return exists(Rows .. "PlaneDetailAttrItem_29") end, 5, "the detail panel's thirty rows")
+    wait(0.5)
+    local value = tonumber(text_of(Rows .. "PlaneDetailAttrItem_1/Value"):match(">([%d%.]+)</color>$"))
+    assert(value and value > 0, "the detail panel shows the armour")
+    return value
+end
+local function close_detail()
+    tap(Detail .. "Close")
+    wait_until(function() return not visible("MainPage/PlaneDetail") end, 5, "the detail panel to close")
+end
+wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
+if visible("PopPage_PlaneInfo") then
+    tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Kestrel's information to close")
+end
+wait(0.6)
+tap("MainPage/Btn_PrePlane")
+wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
+local armour_before = armour()
+shot("plane_detail")
+assert(text_of(Detail .. "PlaneName") == "Sparrow", "the panel names the shown plane")
+assert(not visible(Rows .. "PlaneDetailAttrItem_7"), "the groups are parted by hidden rows")
+close_detail()
+
+-- The pilot is given experience to one short of level 10, twelve class C blueprint cards and
+-- 200 gems on the server; the next login brings them.
+seed_res("exp", 2610)
+seed_res("LTZHK_C", 12)
+seed_res("diamond", 200)
 restart()
 sign_in(false)
-assert(number(gold_path) == 5900 and number(gems_path) == 40, "the balances last across a restart")
--- The restarted client is checked by its numbers; a picture after a restart is left out, as the
--- renderer does not draw again once its context was made anew.
+assert(number(gems_path) == 240, "the seeded gems arrive with the login")
+
+-- The refit page's blueprint tab lists Sparrow without blueprints.
+local List = "PopPage_BlueprintPage/Scroll View/Viewport/Content/OwnedPlane/"
+local Props = "Blueprint_ExchangePage/Unlock/Scroll View/Viewport/Content/"
+wait(0.6)
+tap("MainPage/Bottom/Btns/Alteration")
+wait_until(page_up("PopPage_TechPage"), 5, "the refit page")
+wait(0.6)
+tap("PopPage_Alteration/ButtonGroup/BKG2")
+wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
+wait(1)
+shot("blueprint_list")
+assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
+
+-- The cards on the prop list; used on Sparrow, ten go and two stay.
+tap("Alteration_BlueprintPage/Top/Tabs/Tab2")
+wait_until(function() return visible(Props .. "BlueprintPropItem_0") end, 5, "the blueprint props")
+wait(0.6)
+shot("blueprint_props")
+assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "12/5", "twelve cards held, five is the stock limit")
+tap(Props .. "BlueprintPropItem_0")
+wait_until(page_up("PopPage_UseBpProp"), 5, "the card's page")
+wait(0.6)
+shot("blueprint_card")
+tap("PopPage_UseBpProp/Frame/Panel/Body/Confirm")
+wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the choice of a plane for the cards")
+wait_until(function() return visible(List .. "BlueprintItem_0/Exchange/Choice") end, 5, "Sparrow marked as a choice")
+wait(0.6)
+shot("blueprint_exchange_mode")
+tap(List .. "BlueprintItem_0")
+wait_until(page_up("PopPage_BPExchangeConfirm"), 5, "the exchange question")
+wait(0.6)
+shot("blueprint_exchange_confirm")
+assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×10", "ten cards make up the ten blueprints")
+tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
+wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result")
+wait(1)
+shot("blueprint_exchange_done")
+assert(text_of("TipPage_ExchangeBpSuccess/Num") == "x10", "ten blueprints gained")
+tap("TipPage_ExchangeBpSuccess/Backdrop")
+wait_until(function() return not visible("TipPage_ExchangeBpSuccess") end, 5, "the result to close")
+wait_until(function() return visible(Props .. "BlueprintPropItem_0") end, 5, "back on the prop list")
+wait_until(function() return text_of(Props .. "BlueprintPropItem_0/Amount") == "2/5" end, 5, "two cards left")
+
+-- Sparrow rises to level 2 for 500 gold; the 20 experience it brings lift the pilot to level 10.
+tap("Alteration_BlueprintPage/Top/Tabs/Tab1")
+wait_until(function() return text_of(List .. "BlueprintItem_0/Hint") == "10/10" end, 5, "Sparrow's blueprints")
+wait(0.6)
+tap(List .. "BlueprintItem_0")
+wait_until(page_up("PopPage_UpgradePlanePage"), 5, "Sparrow's level-up")
+wait(0.6)
+shot("sparrow_level_up")
+local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
+assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
+tap("PopPage_UpgradePlanePage/CenterButton_Green")
+wait_until(page_up("PopPage_LevelUpPage"), 15, "the pilot's level-up page")
+wait(1)
+shot("pilot_level_up")
+assert(User.Inst():Gold() == 5400, "the level-up cost 500 gold")
+tap("PopPage_LevelUpPage/Continue")
+wait_until(function() return not visible("PopPage_LevelUpPage") end, 5, "the level-up page to close")
+if visible("PopPage_UpgradePlanePage") then
+    tap("PopPage_UpgradePlanePage/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "Sparrow's level-up to close")
+end
+wait(0.6)
+tap("PopPage_Alteration/FullScreenTop/BackButton")
+wait_until(page_up("MainPage"), 5, "the main page after the refit page")
+wait(1)
+local armour_after = armour()
+assert(armour_after > armour_before, "level 2 raised Sparrow's armour from " .. armour_before .. " to " .. armour_after)
+close_detail()
+
+-- The plane choice for a battle: nothing is taken without a pick; Sparrow is picked and handed over.
+local chosen
+PM.ShowPopPage("PopPage_ChoosePlane", param({ mode = 1, actMode = 0, cat = 0, plane = "",
+    callback = function(code) chosen = code end }))
+local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 5,
+           "the plane choice")
+wait(1)
+shot("choose_plane")
+tap(Choice .. "Confirm")
+wait(0.3)
+assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
+tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
+wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") == "Sparrow" end, 5, "Sparrow picked")
+wait(0.5)
+shot("choose_plane_picked")
+tap(Choice .. "Confirm")
+wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
+assert(chosen == "C01", "the caller got Sparrow")
+
+-- The next battle flies Sparrow with the armour its new level gave it.
+assert(Battle.Start(301, 1, 0), "a campaign battle starts")
+wait_until(function() return Scenes.GetSceneByName("Level4"):IsLoaded() end, 30, "the battle scene")
+local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")
+local action = pilot.component_of(units:Player(), "Zarn::PlayerPlaneAction")
+local hp = action.PlaneProperty.OriginalHP
+assert(hp >= armour_after - 0.5 and hp > armour_before, "the battle plane has the upgraded armour (" .. hp .. ")")
+Level3.BackToLevel2()
+wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level4"):IsLoaded() end, 30,
+           "back in the hangar")
+wait_until(page_up("MainPage"), 20, "the main page after the battle")
+wait(1)
+
+-- After a restart the balances and the level are the server's.
+restart()
+sign_in(false)
+assert(number(gold_path) == 5400 and number(gems_path) == 240, "the balances last across a restart")
+assert(User.Inst():Level() == 10, "the pilot stays at level 10")

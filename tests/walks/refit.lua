@@ -5,8 +5,7 @@
 -- profile after each step and again after a restart.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
-local Scenes = host.type("engine::SceneManager")
+local guest_login = dofile(here .. "lib/guest_login.lua")
 local PM = host.type("ZarnGUI::PageMgr")
 local User = host.type("Zarn::UserProfile")
 
@@ -21,28 +20,9 @@ local function param(entries)
     return p
 end
 
--- A guest's login, as a new player makes it.
+-- A guest's login, as a new player makes it, then again after a restart.
 local function login(first)
-    if first then
-        wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-        wait(1)
-        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-        wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
-                   "the login notice")
-        wait(5.5)
-        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
-    end
-    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
-    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
-    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
-    wait_until(page_up("SelectServerPage"), 10, "the server page")
-    tap("SelectServerPage/Panel/Enter")
-    skip_lesson()
-    wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
-    wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
-               "the hangar scene")
-    wait(1)
+    if first then guest_login() else guest_login.again() end
 end
 
 launch_game()

@@ -4,36 +4,16 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local guest_sign_in = dofile(here .. "lib/guest_login.lua")
 local User = host.type("Zarn::UserProfile")
-local Scenes = host.type("engine::SceneManager")
 
 local function page_up(name)
     return function() return visible(name) end
 end
 
 local function login(first)
-    if first then
-        wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-        wait(1)
-        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-        wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
-                   "the login notice")
-        wait(5.5)
-        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
-    end
-    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
-    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
-    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
-    wait_until(page_up("SelectServerPage"), 10, "the server page")
-    tap("SelectServerPage/Panel/Enter")
-    skip_lesson()
-    wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
-    wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
-               "the hangar scene")
+    if first then guest_sign_in() else guest_sign_in.again() end
     wait_until(page_up("MainPage"), 20, "the main page")
-    wait(1)
 end
 
 local function guest_login()

@@ -365,6 +365,15 @@ void AddQueries(const Setter& set, WalkDriver* d) {
             chests->Add(Value(chest));
         return Value(chests);
     });
+    set("seed_res", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("seed_res needs the local server");
+        const std::string resId = TextArg(args, 0, "seed_res's resource");
+        const auto amount = static_cast<std::int32_t>(NumberArg(args, 1, 1.0));
+        Say(fmt::format("give the account {} of {}", amount, resId));
+        d->SeedResource(resId, amount);
+        return Value();
+    });
     set("seed_wallet", [d](Args args) {
         if (!d->ServerRunning())
             throw WalkFailure("seed_wallet needs the local server");

@@ -25,6 +25,7 @@
 #include "services/core/server_clock.h"
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
+#include "services/game/player_exp.h"
 #include "services/game/player_store.h"
 #include "services/game/store/server_wallet.h"
 #include "services/net/http_message.h"
@@ -211,6 +212,15 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
             chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
     });
     return chests;
+}
+
+void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount) {
+    RunOnSignedInPlayer("seed_res", [&](Zarn::Services::GameCall& call) {
+        if (resId == "exp")
+            Zarn::Services::PlayerExp::Add(call, amount);
+        else
+            Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
+    });
 }
 
 void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {

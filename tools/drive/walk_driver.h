@@ -94,6 +94,9 @@ public:
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
+    /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
+    /// experience ("exp") on the server.
+    void SeedResource(const std::string& resId, std::int32_t amount);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Runs one frame.

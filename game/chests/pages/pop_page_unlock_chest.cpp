@@ -95,6 +95,9 @@ void PopPage_UnlockChest::Refresh() {
     _slotId = slot;
     const auto profile = Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>();
     _chest = profile->GetBattleChest(_slotId);
+    // A slot whose chest was taken keeps a record with no chest in it: there is nothing to unlock.
+    if (_chest && _chest->chestId < 1)
+        _chest.reset();
     if (!_chest)
         return;
     const auto seasons = Zarn::CfgDataCollection::GetTextCfg<Zarn::SeasonManualCfgData>();

@@ -1,4 +1,6 @@
 #include "game/hangar/carousel/han.h"
+#include "game/hangar/decorations/plane_component_visible_controller.h"
+#include "game/planes/appearance/appearance_control.h"
 
 #include "engine/assets/model_asset.h"
 #include "engine/base/json.h"
@@ -235,7 +237,12 @@ void Han::LoadPlane(const std::string& planeCode, bool ignoreCamera) {
         plane.GetTransform().SetLocalScale({scale, scale, scale});
         plane.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
         plane.GetTransform().SetLocalPosition(codes->GetPlaneDisplayPosition_3DHangar(planeCode));
-        // PENDING(planes): AppearanceControl.EquipEngineInMenu and SetFlyLight on the new model
+        AppearanceControl::EquipEngineInMenu(planeCode, plane.GetTransform());
+        AppearanceControl::SetFlyLight(plane.GetTransform());
+        // Battle-only parts of the model stay hidden in the hangar.
+        for (PlaneComponentVisibleController* part :
+             plane.GetComponentsInChildren<PlaneComponentVisibleController>(true))
+            part->SetVisible(false);
         found = _planes.insert_or_assign(planeCode, engine::Ref<engine::GameObject>(&plane)).first;
         if (!ignoreCamera && CameraCloseUp::Exist())
             CameraCloseUp::Inst()->Play(false);

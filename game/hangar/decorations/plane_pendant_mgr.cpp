@@ -1,14 +1,19 @@
 #include "game/hangar/decorations/plane_pendant_mgr.h"
 
 #include "engine/assets/model_asset.h"
+#include "engine/assets/template_instantiator.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/core/base/messenger.h"
+#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/startup/ab_manager.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
@@ -83,7 +88,35 @@ void PlanePendantMgr::SetMissile() {
 }
 
 void PlanePendantMgr::SetPod() {
-    // PENDING(planes/equipment): the crane pod of EquipProfile.GetActiveEquipment, hung through Keeper's SetPod
+    PlayerPlaneTemplateHierarchyKeeper* keeper = Keeper.Get();
+    if (keeper == nullptr)
+        return;
+    const std::string crane = ProfileMgr::EquipProfile()->GetActiveEquipment(keeper->PlaneCode, EquipmentType::crane);
+    engine::GameObject* pod = nullptr;
+    std::string name;
+    if (!crane.empty()) {
+        const auto detail = EquipmentRecordIndexDetail::DissectToDetail(crane);
+        if (detail.isValid) {
+            name = UIDataUtils::GetCraneTemplateName(detail.level, detail.effectIdx);
+            auto found = _pods.find(name);
+            if (found == _pods.end() || found->second.Get() == nullptr) {
+                engine::Ref<engine::GameObject> made;
+                if (auto source = Loader::PodTemplateLoader(name)) {
+                    engine::GameObject& object = engine::TemplateInstantiator::Instantiate(*source, &GetTransform());
+                    object.SetName(name);
+                    made = engine::Ref<engine::GameObject>(&object);
+                }
+                found = _pods.insert_or_assign(name, made).first;
+            }
+            pod = found->second.Get();
+        }
+    }
+    for (auto& [unused, model] : _pods)
+        if (engine::GameObject* object = model.Get())
+            object->SetActive(false);
+    // A crane that does not parse, or whose pod is missing from the bundle, shows no pod.
+    if (pod != nullptr)
+        keeper->SetPod(name, pod);
 }
 
 } // namespace Zarn

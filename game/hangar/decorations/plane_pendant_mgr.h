@@ -15,10 +15,11 @@ namespace Zarn {
 
 class PlayerPlaneTemplateHierarchyKeeper;
 
-/// Hangs the chosen missile pair under the wings of the plane the hangar shows. One left and one
-/// right model is made per missile model and kept; the pairs not shown are hidden. The carousel
-/// hands over each plane it shows; a missile switch on the weapon page ("SwitchMissileInMenu")
-/// hangs the new pair at once.
+/// Hangs the chosen missile pair under the wings of the plane the hangar shows, and the pod of
+/// the crane installed on it. One left and one right model is made per missile model, one model
+/// per pod, and kept; those not shown are hidden. The carousel hands over each plane it shows; a
+/// missile switch on the weapon page ("SwitchMissileInMenu") or a crane change ("SwitchPodInMenu")
+/// hangs the new model at once.
 class PlanePendantMgr : public ComponentSingleton<PlanePendantMgr> {
 public:
     engine::Ref<PlayerPlaneTemplateHierarchyKeeper> Keeper;

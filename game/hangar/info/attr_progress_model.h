@@ -9,10 +9,14 @@
 namespace ZarnGUI {
 
 /// One attribute bar: the attribute's icon and name, its gain as text, and two fills over the
-/// attribute's reference range, the basic value and the value as the player has it.
+/// attribute's reference range, the basic value and the value as the player has it. A tap
+/// explains the value in a bubble.
 class AttrProgressModel : public Zarn::ItemContext {
 public:
     Zarn::PlaneAttrType type = Zarn::PlaneAttrType::None;
+
+    /// Explains the value in a bubble above the bar.
+    void Click() override;
 
     std::string Icon() const { return _privateIconProperty.Value; }
     void SetIcon(std::string value) { _privateIconProperty.SetValue(std::move(value)); }

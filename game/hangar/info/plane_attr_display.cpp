@@ -79,7 +79,7 @@ std::vector<PlaneAttrDisplay::SpecialRow> PlaneAttrDisplay::SpecialRows(const st
             percent = (d - b) * 100.0f;
         else if (b != 0.0f)
             percent = (d - b) / b * 100.0f;
-        rows.push_back({type, b, d, FormatGain(percent)});
+        rows.push_back({type, b, d, percent, FormatGain(percent)});
     }
     return rows;
 }

@@ -18,6 +18,8 @@ public:
         PlaneAttrType type = PlaneAttrType::None;
         float basic = 0.0f;
         float value = 0.0f;
+        /// The gain in percent, or in points for the flat kinds.
+        float percent = 0.0f;
         std::string text;
     };
 

@@ -532,6 +532,12 @@ void MainPage::OnTapPlaneInfo() {
     PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
 }
 
+void MainPage::OnTapPlaneDetail() {
+    // The panel refreshes itself when it is shown and follows the carousel while it stays up.
+    if (engine::Transform* panel = GetTransform().Find("PlaneDetail"))
+        panel->GetGameObject().SetActive(!panel->GetGameObject().IsActiveSelf());
+}
+
 void MainPage::OnTapSetting() {
     PageMgr::ShowPopPage("PopPage_SettingPage");
 }

@@ -107,6 +107,8 @@ public:
 
     // Entries.
     void OnTapPlaneInfo();
+    /// Opens or closes the panel of every attribute value of the shown plane.
+    void OnTapPlaneDetail();
     /// Opens the refit page on its technology tab.
     void OnTapAlteration();
     void OnTapSetting();

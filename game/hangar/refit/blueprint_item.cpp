@@ -5,6 +5,7 @@
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/blueprints/alteration_blueprint_page.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
@@ -16,6 +17,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
 
 #include <algorithm>
 
@@ -78,12 +80,32 @@ void BlueprintItem::SetUp(const std::string& code, bool owned) {
     _privateCategoryColorProperty.SetValue(theme ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
                                                  : UIDataUtils::GetBlueprintCategoryIconColor(planeCategory));
     _privateLevelSpriteProperty.SetValue(UIDataUtils::GetBlueprintLevelBgSprite(planeCategory));
-    // PENDING(hangar/refit): the exchange state (SetExchangeState) of the blueprint list page's exchange mode
+    SetExchangeState();
+}
+
+void BlueprintItem::SetExchangeState() {
+    const bool exchanging = Alteration_BlueprintPage::IsForExchanging();
+    const std::int32_t target = Alteration_BlueprintPage::ExchangeTargetPlaneCategory;
+    _privateIsForSelectProperty.SetValue(exchanging);
+    _isLevelMax = Zarn::ProfileMgr::PlaneLevelProfile()->IsLevelFull(planeCode);
+    _privateCanExchangeProperty.SetValue(exchanging && !IsBpEnough() &&
+                                         (target == -1 || target == static_cast<std::int32_t>(planeCategory)) &&
+                                         !_isLevelMax);
 }
 
 void BlueprintItem::Click() {
-    const bool usable = Zarn::ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
     auto param = PageParam::Hash("planeCode", planeCode);
+    if (Alteration_BlueprintPage::IsForExchanging()) {
+        const std::int32_t target = Alteration_BlueprintPage::ExchangeTargetPlaneCategory;
+        if ((target != -1 && target != static_cast<std::int32_t>(planeCategory)) || !CanExchange()) {
+            if (_isLevelMax || IsBpEnough())
+                TipsMgr::Inst()->Create("ChooseLackBlueprintMsg", engine::Color::Clear());
+            return;
+        }
+        PageMgr::ShowPopPage("PopPage_BPExchangeConfirm", param.get());
+        return;
+    }
+    const bool usable = Zarn::ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
     PageMgr::ShowPopPage(usable ? "PopPage_UpgradePlanePage" : "PopPage_PlaneInfo", param.get());
 }
 

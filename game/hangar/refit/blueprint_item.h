@@ -14,8 +14,12 @@ namespace ZarnGUI {
 class BlueprintItem : public Zarn::ItemContext {
 public:
     void SetUp(const std::string& code, bool owned);
-    /// Opens the level-up page for a plane the player can use, its information page otherwise.
+    /// Opens the level-up page for a plane the player can use, its information page otherwise; in
+    /// exchange mode it asks to use the chosen prop on a plane that can take it.
     void Click() override;
+    /// Follows the blueprint tab's exchange mode: whether the card is a choice and can take the prop.
+    void SetExchangeState();
+    // PENDING(hangar): OnTapTheme, the theme-plane bubble through PageHepler.ShowThemePlaneBubble
 
     std::string BindPlaneCode() const { return planeCode; }
     Zarn::PlaneCategory PlaneCategory() const { return planeCategory; }
@@ -40,6 +44,8 @@ public:
     std::string CategorySprite() const { return _privateCategorySpriteProperty.Value; }
     engine::Color CategoryColor() const { return _privateCategoryColorProperty.Value; }
     std::string LevelSprite() const { return _privateLevelSpriteProperty.Value; }
+    bool IsForSelect() const { return _privateIsForSelectProperty.Value; }
+    bool CanExchange() const { return _privateCanExchangeProperty.Value; }
 
 private:
     std::string planeCode;
@@ -64,6 +70,8 @@ private:
     Zarn::Property<std::string> _privateCategorySpriteProperty;
     Zarn::ColorProperty _privateCategoryColorProperty;
     Zarn::Property<std::string> _privateLevelSpriteProperty;
+    Zarn::BoolProperty _privateIsForSelectProperty;
+    Zarn::BoolProperty _privateCanExchangeProperty;
 };
 
 } // namespace ZarnGUI

@@ -1,5 +1,8 @@
 #include "game/planes/appearance/appearance_control.h"
 
+#include "game/hangar/decorations/chromakey_loader.h"
+#include "game/hangar/decorations/plane_engine_in_menu.h"
+
 #include "engine/assets/model_asset.h"
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
@@ -128,8 +131,11 @@ engine::GameObject* AppearanceControl::EquipEngine(const std::string& code, engi
         component->ResetColor(colour, alphaRange);
     SetParticleAnimatorColorAnimation(*flame, nature);
     if (!FlameDistortEffectDisable && !planeNoDistortEffectList.contains(code)) {
-        // PENDING(hangar): the flame's ChromakeyLoader loads "EngineFlameDistortMesh" at kDistortPosition
-        (void)kDistortPosition;
+        auto* loader = flame->GetComponent<ChromakeyLoader>();
+        if (loader == nullptr)
+            loader = &flame->AddComponent<ChromakeyLoader>();
+        loader->LoadChromakeySceneObject("EngineFlameDistortMesh", kDistortPosition, {0.0f, 0.0f, 0.0f},
+                                         {1.0f, 1.0f, 1.0f});
     }
     return flame;
 }
@@ -147,7 +153,13 @@ void AppearanceControl::EquipEngineInMenu(const std::string& code, engine::Trans
         if (flame == nullptr)
             continue;
         flame->SetLayer(LayerMgr::Layer_FightUnit());
-        // PENDING(hangar): the flame component's ResetColor and Normal emitter, then a PlaneEngineInMenu on the flame
+        const std::string nature = NatureName(code);
+        IEngineFlame* component = flame->GetComponent<IEngineFlame>();
+        if (component != nullptr) {
+            component->ResetColor(Data().EngineColor.At(nature), Data().EngineAlpha.At(nature));
+            component->SetEmitterLocalVelocity(IEngineFlame::SpeedStatus::Normal);
+        }
+        flame->AddComponent<PlaneEngineInMenu>().Init(code, component);
         for (engine::ParticleSystem* particles : flame->GetComponentsInChildren<engine::ParticleSystem>()) {
             auto& size = particles->main.startSize;
             size = engine::ParticleCurve::Range(Low(size) * s, High(size) * s);

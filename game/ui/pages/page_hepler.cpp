@@ -1,6 +1,7 @@
 #include "game/ui/pages/page_hepler.h"
 
 #include "engine/base/log.h"
+#include "engine/reflect/convert.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -9,10 +10,13 @@
 #include "game/battle/net/pages/network_disconnect_page.h"
 #include "game/battle/net/pages/room_disconnect_page.h"
 #include "game/core/utils/utils.h"
+#include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/progression/blueprint_profile.h"
+#include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
@@ -32,10 +36,9 @@ namespace ZarnGUI {
 // PENDING(store): ToStore, the store page "PopPage_Store" at a section, and the store discount tab's scroll
 // PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
 // PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
-// PENDING(hangar): ToMainPage, HideMapPage, ToLabPage and ChoosePlane, over "MainPage", "MapUIPage",
-// "PopPage_Alteration" and "PopPage_ChoosePlane"
+// PENDING(hangar): ToMainPage, HideMapPage and ToLabPage, over "MainPage", "MapUIPage" and "PopPage_Alteration"
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
-// PENDING(chests): ShowNewPlane, IsInOpenChestPageProcess and NeedShowTransformRewardPage over the chest pages (the
+// PENDING(chests): ShowNewPlane and IsInOpenChestPageProcess over the chest pages (the
 // opening, balance and bubble work-flows are Zarn::ChestWorkflows, game/chests/chest_workflows.h)
 // PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
 // PENDING(hangar): ShowThemePlaneBubble, the featured plane bubble "ThemePlaneBubble"
@@ -55,6 +58,33 @@ const std::vector<std::string>& PageHepler::PageCanOverlayMainPage() {
                                                 "CloseUpPage",          "Main_Weapon",        "PopPage_Versus",
                                                 "PopPage_ChestBalance", "PopPage_ChestOpen"};
     return pages;
+}
+
+void PageHepler::ChoosePlane(Zarn::GameMode mode, Zarn::ActMode actMode, Zarn::PlaneCategory category,
+                             const std::string& plane, engine::Delegate<void(std::string)> callback) {
+    PageParam param;
+    param.Set("mode", static_cast<std::int32_t>(mode));
+    param.Set("actMode", static_cast<std::int32_t>(actMode));
+    param.Set("cat", static_cast<std::int32_t>(category));
+    param.Set("plane", plane);
+    param.Set("callback", callback.IsSet() ? engine::ToValue(callback) : engine::Value());
+    PageMgr::ShowPopPage("PopPage_ChoosePlane", &param);
+}
+
+bool PageHepler::NeedShowTransformRewardPage(const std::string& resId, std::int32_t addCnt,
+                                             engine::Delegate<void()> handle) {
+    if (!resId.starts_with("LTZHK_") && !resId.starts_with("LTJZ_") && resId != "CJJB")
+        return false;
+    const std::int32_t limit = Zarn::CfgDataCollection::GetTextCfg<Zarn::BpPropMiscCfgData>()->GetLimitAmount(
+        resId, Zarn::UserProfile::Inst().Level());
+    if (!Zarn::ProfileMgr::MiscResProfile()->IsResEnough(resId, limit))
+        return false;
+    PageParam param;
+    param.Set("fromRes", resId);
+    param.Set("amt", addCnt);
+    param.Set("handle", handle.IsSet() ? engine::ToValue(handle) : engine::Value());
+    PageMgr::ShowTipPage("PopPage_TransformReward", &param);
+    return true;
 }
 
 void PageHepler::ShowInfoPage(const engine::ValueList& dataArr) {

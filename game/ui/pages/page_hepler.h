@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/delegate.h"
 #include "engine/base/value_list.h"
 #include "engine/math/vector.h"
 #include "game/ui/binding/collection.h"
@@ -11,6 +12,12 @@
 namespace engine {
 class RectTransform;
 }
+
+namespace Zarn {
+enum class ActMode : std::int32_t;
+enum class GameMode : std::int32_t;
+enum class PlaneCategory : std::int32_t;
+} // namespace Zarn
 
 namespace ZarnGUI {
 
@@ -41,6 +48,17 @@ public:
     static void ShowInfoPageWithTitle(const std::string& title, const engine::ValueList& dataArr);
     /// Shows a battle's result page, with the quality switch kept in front of it.
     static AbstractPage* ShowGameOverPage(const std::string& pageName);
+
+    /// The plane choice for a mode or activity: the class required (None for any), the plane to
+    /// pick first, and what gets the confirmed plane's code.
+    static void ChoosePlane(Zarn::GameMode mode, Zarn::ActMode actMode, Zarn::PlaneCategory category,
+                            const std::string& plane, engine::Delegate<void(std::string)> callback);
+
+    /// Before a blueprint prop ("LTZHK_", "LTJZ_" or "CJJB") is received while the player already
+    /// holds the limit for the level, asks whether to take what it turns into, and then `handle`
+    /// receives; true when the question is shown, false when the caller receives directly.
+    static bool NeedShowTransformRewardPage(const std::string& resId, std::int32_t addCnt,
+                                            engine::Delegate<void()> handle);
 
     // Utilities.
     /// False covers every page with the block page, which swallows all touches; true lifts it.

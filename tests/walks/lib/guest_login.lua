@@ -1,6 +1,7 @@
 -- A new guest's first login, as a player makes it: the agreement, the guest button, the binding
 -- invitation put off, the server entered, the first battle's lesson skipped; returns once the
--- hangar scene stands. `login.skip_lesson()` is the last step alone, for walks that sign in their
+-- hangar scene stands. `login.again()` is the same login after a restart, when the agreement has
+-- been answered already. `login.skip_lesson()` is the last step alone, for walks that sign in their
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
 -- taps the lesson's skip button and confirms.
 local Scenes = host.type("engine::SceneManager")
@@ -30,23 +31,32 @@ local function skip_lesson()
     wait_until(hangar_up, 60, "the hangar scene")
 end
 
-local function login()
-    wait_until(function() return visible("PopPage_Agreement") end, 30, "the user agreement")
-    wait(1)
-    tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-    wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
-               "the login notice")
-    wait(5.5)
-    tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+local function login(first)
+    if first then
+        wait_until(function() return visible("PopPage_Agreement") end, 30, "the user agreement")
+        wait(1)
+        tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
+        wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
+                   "the login notice")
+        wait(5.5)
+        tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+    end
     wait_until(function() return visible("PopPage_AccountLogin") end, 40, "the login page")
     tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
     wait_until(function() return visible("PopPage_AccountBindingTips") end, 20, "the binding invitation")
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
-    wait_until(function() return realtime_online() == 1 end, 30, "the realtime channel online")
-    skip_lesson()
+    local function online() return realtime_online() == 1 end
+    if first then
+        wait_until(online, 30, "the realtime channel online")
+        skip_lesson()
+    else
+        skip_lesson()
+        wait_until(online, 30, "the realtime channel online")
+    end
     wait(1)
 end
 
-return setmetatable({ skip_lesson = skip_lesson }, { __call = function(_) login() end })
+return setmetatable({ skip_lesson = skip_lesson, again = function() login(false) end },
+                    { __call = function(_) login(true) end })
