@@ -193,3 +193,22 @@ wait_until(page_up("SelectServerPage"), 60, "the server page after the maintenan
 wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("MainPage"), 60, "the hangar after the maintenance")
+
+-- A China build on a store's channel signs in through the channel service, which a desktop
+-- lacks: the sign-in is refused at once with the retry dialog, and retrying asks again.
+local GameConfig = host.type("Zarn::GameConfig")
+local channel = GameConfig.ChannelId()
+GameConfig.SetPlatform(3)
+GameConfig.SetChannelId("huawei")
+host.type("Zarn::LoginHelper").PlatformCheck()
+wait_until(page_up("ConfirmPage"), 10, "the channel sign-in's dialog")
+wait(0.5)
+assert(exists("Sign-in failed. Please try again."), "the refused channel sign-in is told")
+assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Retry", "the dialog offers a retry")
+shot("channel_sign_in_refused")
+tap("ConfirmPage/Frame/Panel/Body/One/Center")
+wait(0.5)
+wait_until(page_up("ConfirmPage"), 10, "the dialog again after the retry")
+assert(exists("Sign-in failed. Please try again."), "the retry is refused the same way")
+GameConfig.SetPlatform(2)
+GameConfig.SetChannelId(channel)
