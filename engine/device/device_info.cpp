@@ -132,4 +132,11 @@ std::vector<std::pair<std::string, std::string>> DeviceInfo::SystemProperties() 
     };
 }
 
+std::string DeviceInfo::SystemProperty(std::string_view name) {
+    for (auto& [key, value] : SystemProperties())
+        if (key == name)
+            return std::move(value);
+    return {};
+}
+
 } // namespace engine

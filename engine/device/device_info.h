@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     /// Named properties of the system, in a fixed order: operating system, device name and
     /// model, processor count and type, memory in megabytes.
     static std::vector<std::pair<std::string, std::string>> SystemProperties();
+    /// One of those properties by name; empty for a name that is not among them.
+    static std::string SystemProperty(std::string_view name);
 };
 
 } // namespace engine

@@ -141,4 +141,14 @@ std::string RenderContext::DeviceName() const {
     return renderer ? renderer : "";
 }
 
+std::string RenderContext::DeviceVendor() const {
+    const auto* vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    return vendor ? vendor : "";
+}
+
+std::string RenderContext::DeviceVersion() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version ? version : "";
+}
+
 } // namespace engine

@@ -45,6 +45,9 @@ public:
     Image ReadScreen() const;
     /// The device's name, as its driver gives it.
     std::string DeviceName() const;
+    /// The graphics driver's vendor and version texts.
+    std::string DeviceVendor() const;
+    std::string DeviceVersion() const;
     bool SupportsInstancing() const { return true; }
     /// Refreshes per second of the display the window is on; 0 when the display does not say.
     int RefreshRate() const;

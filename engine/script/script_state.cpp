@@ -73,6 +73,39 @@ Value ScriptState::Run(std::string_view code, std::string_view chunkName) {
     return ScriptBridge::CallTop(lua, 0, top);
 }
 
+namespace {
+
+// The message handler of a protected call: the error's text followed by the stack trace.
+int TracebackHandler(lua_State* lua) {
+    const char* message = lua_tostring(lua, 1);
+    luaL_traceback(lua, lua, message != nullptr ? message : "unknown Lua error", 1);
+    return 1;
+}
+
+} // namespace
+
+std::vector<std::string> ScriptState::RunToTexts(std::string_view code, std::string_view chunkName) {
+    lua_State* lua = _core->lua;
+    const int top = lua_gettop(lua);
+    lua_pushcfunction(lua, TracebackHandler);
+    const std::string name(chunkName);
+    if (luaL_loadbuffer(lua, code.data(), code.size(), name.c_str()) != LUA_OK ||
+        lua_pcall(lua, 0, LUA_MULTRET, top + 1) != LUA_OK) {
+        std::string message = lua_tostring(lua, -1) != nullptr ? lua_tostring(lua, -1) : "unknown Lua error";
+        lua_settop(lua, top);
+        throw ScriptError(message);
+    }
+    std::vector<std::string> texts;
+    for (int index = top + 2; index <= lua_gettop(lua); ++index) {
+        std::size_t length = 0;
+        const char* text = luaL_tolstring(lua, index, &length);
+        texts.emplace_back(text, length);
+        lua_pop(lua, 1);
+    }
+    lua_settop(lua, top);
+    return texts;
+}
+
 Value ScriptState::Call(std::string_view function, std::span<const Value> args) {
     ScriptFunction found = Function(function);
     if (!found)

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -73,6 +74,9 @@ public:
 
     /// Runs a chunk of Lua text; its first result, or null.
     Value Run(std::string_view code, std::string_view chunkName = "chunk");
+    /// Runs a chunk of Lua text and gives each of its results as Lua's `tostring` writes it. A
+    /// failure throws `ScriptError` with the message, a line break and the Lua stack trace.
+    std::vector<std::string> RunToTexts(std::string_view code, std::string_view chunkName = "chunk");
     /// Calls the global function of that name; throws `ScriptError` when there is none.
     Value Call(std::string_view function, std::span<const Value> args = {});
     /// The global function of that name, or an empty one.

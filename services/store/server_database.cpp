@@ -55,6 +55,11 @@ CREATE TABLE IF NOT EXISTS switch_grants (
     expires_at INTEGER NOT NULL,
     PRIMARY KEY (user_id, target_user_id)
 );
+CREATE TABLE IF NOT EXISTS device_link_grants (
+    user_id TEXT NOT NULL,
+    target_user_id TEXT NOT NULL,
+    PRIMARY KEY (user_id, target_user_id)
+);
 CREATE TABLE IF NOT EXISTS real_names (
     user_id TEXT PRIMARY KEY,
     id_card_hash TEXT NOT NULL,

@@ -98,8 +98,7 @@ assert(opened.status == 200, "the verification link is accepted")
 tap("PopPage_MailAccountTip/Frame/Panel/Body/Actions/Back")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page after the notice")
 -- The game server has no player for the guest until it enters a server; its note of the
--- bound address ("BindAccount") is refused then, and nothing waits for it.
-expect_error("no such player")
+-- bound address ("BindAccount") waits for the game login.
 guest_to_binding_page()
 local binding = component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding")
 binding:SetUserName(mail)
@@ -171,6 +170,9 @@ end
 -- The bound account enters for the first time: its pilot skips the first battle's lesson.
 skip_lesson()
 wait_until(page_up("MainPage"), 60, "the hangar after the server came back")
+-- Its game login carried the note of the address bound on the login scene.
+local Profiles = host.type("Zarn::ProfileMgr")
+wait_until(function() return Profiles.GameEtcProfile():HasBindAccount() end, 10, "the server's note of the bound address")
 
 -- Maintenance: the server page says so and offers only to quit; a later start gets in.
 local Paths = host.type("engine::Paths")
@@ -191,3 +193,22 @@ wait_until(page_up("SelectServerPage"), 60, "the server page after the maintenan
 wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("MainPage"), 60, "the hangar after the maintenance")
+
+-- A China build on a store's channel signs in through the channel service, which a desktop
+-- lacks: the sign-in is refused at once with the retry dialog, and retrying asks again.
+local GameConfig = host.type("Zarn::GameConfig")
+local channel = GameConfig.ChannelId()
+GameConfig.SetPlatform(3)
+GameConfig.SetChannelId("huawei")
+host.type("Zarn::LoginHelper").PlatformCheck()
+wait_until(page_up("ConfirmPage"), 10, "the channel sign-in's dialog")
+wait(0.5)
+assert(exists("Sign-in failed. Please try again."), "the refused channel sign-in is told")
+assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Retry", "the dialog offers a retry")
+shot("channel_sign_in_refused")
+tap("ConfirmPage/Frame/Panel/Body/One/Center")
+wait(0.5)
+wait_until(page_up("ConfirmPage"), 10, "the dialog again after the retry")
+assert(exists("Sign-in failed. Please try again."), "the retry is refused the same way")
+GameConfig.SetPlatform(2)
+GameConfig.SetChannelId(channel)

@@ -1,4 +1,4 @@
--- The device link of an Amazon build: the settings tab shows its button, the tab asks the player
+-- The device link of an Overseas and of an Amazon build: the settings tab shows its button, the tab asks the player
 -- to sign in to the store's account, and a desktop, which has no such account, says the sign-in
 -- failed instead of pretending; the way back leads to the settings tab.
 
@@ -35,11 +35,26 @@ skip_lesson()
 wait_until(page_up("MainPage"), 40, "the hangar's main page")
 wait(1)
 
--- The store build of this run: Amazon, whose players move devices with their Amazon account.
-GameConfig.SetPlatform(4)
+-- First an Overseas build, which has no store account at all: its panel says why no link can
+-- start instead of standing empty.
+GameConfig.SetPlatform(5)
 tap("MainPage/Right/Btns/Btn_Setting")
 wait_until(page_up("Setting_Settings"), 5, "the settings tab")
 wait(0.5)
+assert(visible("Setting_Settings/Rows/Account/DeviceLink"), "an Overseas build shows the device link")
+tap("Setting_Settings/Rows/Account/DeviceLink")
+wait_until(page_up("Setting_DeviceLink"), 5, "the device-link tab")
+wait(0.5)
+assert(visible(link .. "Step3"), "signed out, the Overseas tab asks for an account")
+assert(text_of(link .. "Step3/Title") == "Not signed in", "the Overseas title: " .. tostring(text_of(link .. "Step3/Title")))
+assert(text_of(link .. "Step3/Msg") ~= "", "the Overseas message is not empty")
+shot("device_link_overseas")
+tap(settings .. "Return")
+wait_until(page_up("Setting_Settings"), 5, "the settings tab again")
+wait(0.5)
+
+-- The store build of this run: Amazon, whose players move devices with their Amazon account.
+GameConfig.SetPlatform(4)
 assert(visible("Setting_Settings/Rows/Account/DeviceLink"), "an Amazon build shows the device link")
 shot("settings_with_device_link")
 tap("Setting_Settings/Rows/Account/DeviceLink")

@@ -117,7 +117,9 @@ void Setting_DeviceLink::ClickStart() {
         return;
     }
     _privateStepProperty.SetValue(3);
-    if (IsBindingPlatform()) {
+    // A platform without a store account of its own keeps what the panel said last; at its first
+    // showing that is nothing, so it says why no link can start.
+    if (IsBindingPlatform() || _privateLinkSameSystemTitleProperty.Value.empty()) {
         _privateLinkSameSystemTitleProperty.SetValue(Text(PlatformKey("NotLogin", "Title")));
         _privateLinkSameSystemMsgProperty.SetValue(Text(PlatformKey("NotLogin", "Msg")));
     }

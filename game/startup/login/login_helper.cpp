@@ -8,6 +8,7 @@
 #include "game/net/account/official_account_remeber.h"
 #include "game/net/account/user_account_mgr.h"
 #include "game/net/server_state_checker.h"
+#include "game/platform/social/channel_sdk_social_manager.h"
 #include "game/startup/game_config.h"
 #include "game/startup/game_config_extensions.h"
 #include "game/startup/login/user_agreement_mgr.h"
@@ -16,6 +17,7 @@
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
 
 #include <memory>
 
@@ -46,8 +48,7 @@ void LoginHelper::PlatformCheck() {
         return;
     }
     if (GameConfig::GetPlatform() == Platform::China && !GameConfigExtensions::IsLocalChannel()) {
-        // PENDING(platform): the channel SDK login (ChannelSdk state, ChannelSdkSocialManager.Authenticate, then
-        // ThirdPartLogin as SDK)
+        ChannelSdkLogin();
         return;
     }
     const AccountLoginType type = AccountLoginTypeMgr::GetLoginType();
@@ -56,7 +57,7 @@ void LoginHelper::PlatformCheck() {
     case AccountLoginType::Official:
         if (const auto session = OfficialAccountRemeber::GetSession(); session && !session->empty()) {
             SessionLogin(*session, false, [] {
-                // PENDING(ui/pages): TipsMgr.Create("LoginFailed"), the floating tip
+                ZarnGUI::TipsMgr::Inst()->Create("LoginFailed", engine::Color::Clear());
                 OfficialAccountRemeber::Clear();
                 ShowLoginPage();
             });
@@ -76,6 +77,26 @@ void LoginHelper::PlatformCheck() {
         ShowLoginPage();
         return;
     }
+}
+
+void LoginHelper::ChannelSdkLogin() {
+    if (!ServerStateChecker::Inst()->GetState("ChannelSdk", false).first) {
+        ShowMaintainQuitPage();
+        return;
+    }
+    auto retry = [](const char* message) {
+        ZarnGUI::DialogPage::Show("Tip", message, "", "Retry", [] { PlatformCheck(); }, false, false);
+    };
+    ChannelSdkSocialManager::Inst()->Authenticate("", [retry](bool success, const std::string& text) {
+        if (!success) {
+            retry(text == "CODE_REAL_NAME_REG_FAILED" ? "UnverifiedTip" : "LoginFailed");
+            return;
+        }
+        AccountLoginTypeMgr::SetLoginType(AccountLoginType::SDK);
+        ThirdPartLogin(
+            text, GameConfig::ChannelId(), true, false, [retry] { retry("LoginFailed"); },
+            [] { CallLevel1AccountLoginSuccess(); });
+    });
 }
 
 void LoginHelper::SessionLogin(const std::string& sessionToken, bool revoke, Action failure) {

@@ -17,6 +17,8 @@ public:
 
     static Zarn::UserAccountMgr& UserAccountMgr();
     static void PlatformCheck();
+    /// The China builds' sign-in through the channel service, once the state service has it open.
+    static void ChannelSdkLogin();
     static bool ShowAccountLoginTip();
     static void SessionLogin(const std::string& sessionToken, bool revoke, Action failure);
     /// The account login of every guest and external account. It stores no login type: its

@@ -1,4 +1,5 @@
 #include "game/startup/login/pop_page_account_binding.h"
+#include "game/startup/login/bind_account_note.h"
 
 #include "game/core/base/messenger.h"
 #include "game/core/data/regex_pools.h"
@@ -103,10 +104,7 @@ void PopPage_AccountBinding::BindingCallback(const Zarn::AccountResult& result) 
     Zarn::Messenger<>::Broadcast("BindAccountSuccess");
     Zarn::OfficialAccountRemeber::RememberSession(result.session);
     Zarn::OfficialAccountRemeber::RememberUserName(UserName());
-    // The game server only notes the account for the settings; its answer changes nothing here.
-    Zarn::AsyncRPCExtensions::OnRequestCompleted(
-        Zarn::Client::Request("BindAccount", {engine::Value(UserNameIsPhone() ? 1 : 0), engine::Value(UserName())}),
-        {});
+    Zarn::BindAccountNote::Send(UserNameIsPhone(), UserName());
     Zarn::SGData::Put("BindAccNow", engine::Value(true), Zarn::SGData::DataScope::Game);
     ZarnGUI::Setting_Settings::UpdateShownBidingButton();
     Zarn::LoginHelper::CallLevel1AccountLoginSuccess();

@@ -10,12 +10,14 @@
 #include "game/net/server_state_checker.h"
 #include "game/startup/game_config.h"
 #include "game/startup/game_config_extensions.h"
+#include "game/startup/login/account_login_mgr.h"
 #include "game/startup/login/account_page_tips.h"
 #include "game/startup/login/login_helper.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
 
 namespace ZarnGUI {
 
@@ -65,8 +67,7 @@ bool PopPage_AccountLogin::CheckInput() {
         reason = "IncorrectEmailFormat";
     if (reason == nullptr)
         return true;
-    // PENDING(ui/pages): TipsMgr.Create in red, the floating tip, in place of the dialog
-    DialogPage::Show("Tip", reason, "", "Ok", {}, true, true);
+    TipsMgr::Inst()->Create(reason, engine::Color::Red());
     return false;
 }
 
@@ -151,6 +152,37 @@ void PopPage_AccountLogin::OnTapGuestLogin() {
             Zarn::TempData::Inst()->Put("SDKNickName", engine::Value(Zarn::LanguageManager::GetValue("Guest")));
             PageMgr::ShowTipPage("PopPage_AccountBindingTips");
         });
+}
+
+void PopPage_AccountLogin::OnTapGoogleLogin() {
+    if (_isCcommunication)
+        return;
+    const engine::Ref<PopPage_AccountLogin> self(this);
+    Zarn::AccountLoginMgr::Inst()->GoogleSign([self](bool success, const std::string& accountId) {
+        if (!self)
+            return;
+        if (!success) {
+            self->LoginFailedDialog();
+            return;
+        }
+        self->_isCcommunication = true;
+        Zarn::AccountLoginTypeMgr::SetLoginType(Zarn::AccountLoginType::GooglePlay);
+        Zarn::LoginHelper::ThirdPartLogin(
+            accountId, std::string(Zarn::AccountLoginTypeName(Zarn::AccountLoginType::GooglePlay)), true, false,
+            [self] {
+                if (!self)
+                    return;
+                self->_isCcommunication = false;
+                self->LoginFailedDialog();
+            },
+            [self] {
+                if (!self)
+                    return;
+                self->_isCcommunication = false;
+                self->Hide(true);
+                Zarn::LoginHelper::CallLevel1AccountLoginSuccess();
+            });
+    });
 }
 
 void PopPage_AccountLogin::OnTapQuickRegist() {

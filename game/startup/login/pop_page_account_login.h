@@ -17,6 +17,8 @@ public:
 
     void OnTapLogin();
     void OnTapGuestLogin();
+    /// A Google account's sign-in, then its login; the button shows on no build of this game.
+    void OnTapGoogleLogin();
     void OnTapQuickRegist();
     void OnTapForgetPassWord();
     void OnTapAccountIntro();

@@ -1,4 +1,5 @@
 #include "game/startup/login/pop_page_account_registration.h"
+#include "game/startup/login/bind_account_note.h"
 
 #include "engine/scene/time.h"
 #include "game/core/utils/utils.h"
@@ -182,8 +183,7 @@ bool PopPage_AccountRegistration::BindingCallback(const Zarn::AccountResult& res
     ZarnGUI::Setting_Settings::UpdateShownBidingButton();
     Zarn::OfficialAccountRemeber::RememberSession(result.session);
     Zarn::OfficialAccountRemeber::RememberUserName(PhoneNum());
-    Zarn::AsyncRPCExtensions::OnRequestCompleted(
-        Zarn::Client::Request("BindAccount", {engine::Value(1), engine::Value(PhoneNum())}), {});
+    Zarn::BindAccountNote::Send(true, PhoneNum());
     Zarn::LoginHelper::CallLevel1AccountLoginSuccess();
     return true;
 }

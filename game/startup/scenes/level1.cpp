@@ -15,8 +15,10 @@
 #include "engine/scene/transform.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/hash_code_mgr.h"
+#include "game/battle/net/room_helper.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/core/base/dont_destroy.h"
+#include "game/core/io/version_utils.h"
 #include "game/core/time/game_env.h"
 #include "game/core/time/time_ex.h"
 #include "game/core/time/time_manager.h"
@@ -42,6 +44,7 @@
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
+#include "game/startup/login/bind_account_note.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
 #include "game/startup/login/welcome_page.h"
@@ -64,9 +67,17 @@
 
 #include <memory>
 
+#include <regex>
+
 namespace Zarn {
 
 namespace {
+
+// number.number.number, the only form the version order reads.
+bool IsPlainVersion(const std::string& version) {
+    static const std::regex kForm(R"(^\d+\.\d+\.\d+$)");
+    return std::regex_match(version, kForm);
+}
 
 constexpr const char* kLoadingPage = "LoadingPage";
 
@@ -230,21 +241,31 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     }
     ProfileMgr::LocalSettings()->Reload();
     engine::Log::Info("LoginSuccess : " + std::to_string(UserProfile::Inst().id()));
-    // PENDING(data): LocalSettings.VersionUpgrade when the version that ran before is earlier than 2.7.0
+    // Settings of versions before 2.7.0 were kept globally under the user id; they move to the
+    // per-user store once.
+    if (const std::optional<std::string>& before = StreamingAssetSyncMgr::OldVersion;
+        before && IsPlainVersion(*before) && GameFramework::Utils::BeforVersion(*before, "2.7.0"))
+        ProfileMgr::LocalSettings()->VersionUpgrade(Identifys::UserId().value_or(std::string()));
     if (_loadingPage)
         _loadingPage->StopLoadProgress();
     co_await AntiAddictionMgr::Inst()->Check();
     if (_loadingPage)
         _loadingPage->ResumeLoadProgress();
     ProfileMgr::LocalUserProfile()->ImportLocalUserData();
+    BindAccountNote::SendPending();
     RoleDataManager::SubmitUserData();
     co_await LoadRealtime(reply);
     LoadServerConfig(reply);
     HashCodeMgr::Reset();
     GameRoomMgr::Inst()->Reset();
     LoadRoomPlugin();
-    // PENDING(teams): the rejoin chain TBGroupMgr.CheckGroup, CLGroupMgr.CheckGroup, RoomHelper.JoinUnfinishedBattle
-    // before Next
+    // PENDING(teams): TBGroupMgr.CheckGroup, then CLGroupMgr.CheckGroup, each ending the chain when it took the
+    // player into a running group battle, before the rejoin below
+    // A player whose game ended during a battle goes back into its room instead of the hangar.
+    if (co_await RoomHelper::JoinUnfinishedBattle()) {
+        // PENDING(battle/pvp): the rejoined room's running battle loads its scene and takes the player in
+        co_return;
+    }
     co_await Next();
 }
 

@@ -7,6 +7,9 @@
 #include "game/battle/field/battle_scenes.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/dont_destroy.h"
+#include "game/platform/debug/app_debug.h"
+#include "game/platform/debug/rich_debug.h"
+#include "game/platform/debug/zarn_debug_client.h"
 #include "game/platform/sdk_init.h"
 #include "game/startup/loader.h"
 #include "game/startup/scenes/app_settings.h"
@@ -18,6 +21,8 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/world/map/views/map_scene.h"
+
+#include <cstdlib>
 
 namespace Zarn {
 
@@ -38,6 +43,11 @@ void BuildLaunch(engine::Scene) {
         lasting.AddComponent<AppSettings>();
         lasting.AddComponent<LanguageManager>();
         lasting.AddComponent<ExtGestures>();
+        lasting.AddComponent<AppDebug>();
+        // A developer who names a debug server gets the remote script client in a development build.
+        if (const char* server = std::getenv(ZarnDebugClient::kServerVariable);
+            server != nullptr && *server != '\0' && RichDebug::Debug::isDebugBuild())
+            lasting.AddComponent<ZarnDebugClient>().ZarnDebugUrl = server;
     }
     engine::GameObject& scene = engine::GameObject::Create(LevelManager::kLaunchScene);
     scene.AddComponent<Level0>();

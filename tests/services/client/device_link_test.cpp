@@ -13,6 +13,7 @@
 #include "game/platform/social/i_social.h"
 #include "game/platform/social/social_manager.h"
 #include "game/startup/game_config.h"
+#include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <map>
@@ -61,6 +62,8 @@ protected:
             R"(<Object name="Setting_Settings"><RectTransform/><RootModelView/><Setting_Settings/></Object>)";
         _sources["Setting_DeviceLink"] =
             R"(<Object name="Setting_DeviceLink"><RectTransform/><RootModelView/><Setting_DeviceLink/></Object>)";
+        _sources["ConfirmPage"] =
+            R"(<Object name="ConfirmPage"><RectTransform/><RootModelView/><DialogPage/></Object>)";
         _sources["PopPage_ReplaceAccountConfirmPage"] = R"(<Object name="PopPage_ReplaceAccountConfirmPage">
             <RectTransform/><RootModelView/><PopPage_ReplaceAccountConfirmPage/></Object>)";
         PageMgr::PageLoader = [this](const std::string& name) -> std::shared_ptr<engine::SceneTemplate> {
@@ -114,6 +117,7 @@ TEST_F(DeviceLink, AnOldDeviceShowsTheServersCodeAndANewDeviceLinksWithIt) {
     Zarn::SocialManager::Inst().SetSocial(&play);
     LogIn("old-device");
     const std::int32_t oldPlayer = Zarn::UserProfile::Inst().id();
+    const std::string oldUser = Zarn::Identifys::UserId().value_or("");
 
     Setting_DeviceLink& tab = OpenTab();
     EXPECT_EQ(tab.Step(), 3) << "signed in but not bound";
@@ -179,6 +183,26 @@ TEST_F(DeviceLink, AnOldDeviceShowsTheServersCodeAndANewDeviceLinksWithIt) {
     const Zarn::JsonRPCResult again =
         Await(Zarn::Client::Request("AccountLogic:LinkToOtherDevice", {engine::Value("Amazon"), engine::Value(code)}));
     EXPECT_FALSE(again.Success());
+
+    // The player confirms the switch: the old account is marked as moved, and the old device,
+    // at its next login, is told so instead of getting another code.
+    const Zarn::JsonRPCResult replaced =
+        Await(Zarn::Client::Request("AccountLogic:ReplaceAccount", {engine::Value("Amazon"), engine::Value(oldUser)}));
+    ASSERT_TRUE(replaced.Success()) << replaced.ToString();
+    _settings->OnTapClose();
+    RunFor(0.5);
+    Zarn::GameConfig::SetPlatform(Zarn::Platform::GooglePlay);
+    Zarn::SocialManager::Inst().SetSocial(&play);
+    LogIn("old-device");
+    EXPECT_EQ(Zarn::UserProfile::Inst().Linked(), 1);
+    Setting_DeviceLink& oldTab = OpenTab();
+    oldTab.ClickOldDevice();
+    oldTab.ClickOtherSystem();
+    RunFor(0.5);
+    EXPECT_EQ(oldTab.Step(), 2) << "no code is asked for";
+    const auto* dialog = dynamic_cast<ZarnGUI::DialogPage*>(PageMgr::GetExistedPage("ConfirmPage"));
+    ASSERT_TRUE(dialog != nullptr && PageMgr::IsPageActive("ConfirmPage"));
+    EXPECT_EQ(dialog->Title(), "AlreadyLinkedTitle");
 }
 
 // Leaving the old-device panel before the code arrives means the code is never shown; a player

@@ -130,6 +130,9 @@ void LinkToOtherDevice(GameCall& call) {
         Fail(GameCode::kSecurityCodeNotExist, "the link code's account is gone");
     db.Execute("DELETE FROM security_codes WHERE code = ?1", {code});
     GrantSwitch(call, owner);
+    // Remembered so that the switch, when the player confirms it, marks the old account as moved.
+    db.Execute("INSERT OR REPLACE INTO device_link_grants (user_id, target_user_id) VALUES (?1, ?2)",
+               {call.UserId(), owner});
     call.Reply().Set("OtherDeviceData", Brief(*other));
 }
 
@@ -144,6 +147,16 @@ void ReplaceAccount(GameCall& call) {
         Fail(GameCode::kForbidden, "no switch to this account was offered");
     // The device's next guest login presents the target's user id as its device id.
     call.Server().Accounts().CreateExternal("Guest", target, target);
+    // A switch offered by a link code has moved the old device's account: both devices now learn
+    // at login that it was linked, and the old one is not offered a second code.
+    const int linked = db.Execute("DELETE FROM device_link_grants WHERE user_id = ?1 AND target_user_id = ?2",
+                                  {call.UserId(), target});
+    if (linked > 0) {
+        if (auto moved = call.Server().Players().Find(target)) {
+            moved->profile.Set("Linked", engine::Value(1));
+            call.Server().Players().Save(*moved);
+        }
+    }
     call.Reply().Set("NewUserId", target);
 }
 
