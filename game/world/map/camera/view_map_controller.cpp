@@ -14,6 +14,7 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
+#include "game/world/map/views/map_building_pos_mgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -298,9 +299,13 @@ void ViewMapController::Step(float dt, float unscaledDt, bool touchBegan) {
 
 engine::Vector3 ViewMapController::FindBuidingPosition(const std::string& posId) const {
     engine::Transform* child = mapBuildingRoot ? FindChild(&mapBuildingRoot->GetTransform(), posId) : nullptr;
-    if (child == nullptr)
+    engine::Vector3 local{};
+    if (child != nullptr)
+        local = child->GetLocalPosition();
+    // Back from a battle the views are not placed yet; the position's marker stands where its
+    // view will.
+    else if (!MapBuildingPosMgr::Exist() || !MapBuildingPosMgr::Inst()->TryGetLocalPos(posId, local))
         return {};
-    const engine::Vector3 local = child->GetLocalPosition();
     return {-local.x / kUnitsPerWorld, -local.y / kUnitsPerWorld, 0.0f};
 }
 
