@@ -108,7 +108,8 @@ void OpenChest(GameCall& call) {
             wallet.Pay({{"diamond", static_cast<std::int32_t>(std::ceil(static_cast<float>(left) / 600.0F))}}, false);
         }
     }
-    const engine::ValueDict reward = BattleChestAward::GrantContents(call, chestId, BattleChestRecord::IntOf(chest, "lg"));
+    const engine::ValueDict reward =
+        BattleChestAward::GrantContents(call, chestId, BattleChestRecord::IntOf(chest, "lg"));
     chest = engine::ValueDict();
     chest.Set("st", BattleChestRecord::kEmpty);
     if (chestId == BattleChestRecord::kFirstWoodenChest)

@@ -43,8 +43,8 @@ ResCost PurchasePrice(const std::string& planeCode, const PlaneEtcInfo& info, st
     case kBuyAtPrice:
         if (info.UnlockType == PlaneUnlockType::boss) {
             if (!ServerMap::IsKilledBoss(player, info.UnlockArg))
-                Fail(GameCode::kFuncUnlock, "plane " + planeCode + " unlocks with the boss of level " +
-                                                std::to_string(info.UnlockArg));
+                Fail(GameCode::kFuncUnlock,
+                     "plane " + planeCode + " unlocks with the boss of level " + std::to_string(info.UnlockArg));
             return info.Cost;
         }
         if (info.UnlockType != PlaneUnlockType::level)

@@ -6,8 +6,8 @@
 
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
-#include "game/core/data/data_util.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/core/data/data_util.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/world/map/map_building.h"
 #include "game/world/map/map_building_cfg_mgr.h"
@@ -216,7 +216,8 @@ std::pair<std::int32_t, std::int32_t> ServerMap::TakeExtraBox(const std::string&
 
 bool ServerMap::IsKilledBoss(const PlayerRecord& player, std::int32_t level) {
     const engine::Value* stored = player.profile.Find(kStatusKey);
-    const auto parsed = stored != nullptr && !stored->IsNone() ? engine::Json::TryParse(stored->ToString()) : std::nullopt;
+    const auto parsed =
+        stored != nullptr && !stored->IsNone() ? engine::Json::TryParse(stored->ToString()) : std::nullopt;
     const auto status = parsed ? parsed->AsDict() : nullptr;
     const engine::Value* killed = status != nullptr ? status->Find("killedBoss") : nullptr;
     if (const auto list = killed != nullptr ? killed->AsList() : nullptr)
