@@ -1,23 +1,36 @@
--- The campaign map on a new account: in from the hangar, the buildings the server placed, the
--- map dragged and zoomed, a mission's dialog and briefing, the attack that starts its battle, and
--- back to the hangar.
+-- The campaign played on a new account with nothing seeded: in from the hangar, the map dragged and
+-- zoomed, a mission's dialog and briefing; the first duel attacked from its dialog and won by the
+-- scripted pilot, back to the map's win animation and the chest it brought flying into the chest
+-- button; the chest's timer started, waited out on the server's clock and the chest opened; and
+-- the boss attacked from its dialog. Balances are checked against the server's answers.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local User = host.type("Zarn::UserProfile")
+local GameResult = host.type("Zarn::GameResult")
+
 local function page_up(name)
     return function() return visible(name) end
 end
 
-local function sign_in()
-    wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-    wait(2)
-    tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-    wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
-               "the login notice")
-    wait(5.5)
-    tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+local function number(path)
+    return tonumber((text_of(path):gsub("[^0-9]", "")))
+end
+
+local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
+local slots = "PopPage_Chest/Frame/Panel/Body/Slots/"
+local function slot(i, part)
+    return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")
+end
+local function building(posId)
+    return "MapUI/UIMapBuildingMgr/" .. posId .. "/TapTweenLayer/ForBubble"
+end
+
+-- After a restart: the guest signs in again.
+local function sign_in_again()
     wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
     wait(1)
     tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
@@ -27,8 +40,9 @@ local function sign_in()
     wait_until(page_up("SelectServerPage"), 10, "the server page")
     wait(1)
     tap("SelectServerPage/Panel/Enter")
-    skip_lesson()
+    login.skip_lesson()
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
+    wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
     wait(1)
 end
 
@@ -38,19 +52,85 @@ local function cam()
     return camera
 end
 
-launch_game()
-sign_in()
+local function enter_map()
+    tap("MainPage/Bottom/Btns/Map")
+    wait_until(page_up("MapUIPage"), 5, "the map page")
+    wait_until(function() return visible("MapUI") end, 5, "the map canvas")
+    wait_until(function() return exists(building("p1")) end, 15, "the missions on the map")
+    wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+    wait(1)
+end
 
--- In from the hangar's map entry; the server's first refresh places the missions.
-tap("MainPage/Bottom/Btns/Map")
-wait_until(page_up("MapUIPage"), 5, "the map page")
-wait_until(function() return visible("MapUI") end, 5, "the map canvas")
-wait_until(function() return exists("MapUI/UIMapBuildingMgr/p1/TapTweenLayer/ForBubble") end, 15,
-           "the first mission on the map")
-wait_until(function() return not visible("MapMaskPage") end, 5, "the map settling")
-wait(1)
+local function leave_map()
+    tap("MapUIPage/BackButton")
+    wait_until(page_up("MainPage"), 5, "the hangar again")
+    wait_until(function() return not visible("MapUI") end, 5, "the map canvas off")
+    wait(1)
+end
+
+-- Taps the building's view and its dialog's attack button; the scripted pilot flies the battle.
+-- Returns to the map the battle was started from.
+local function attack(posId, what, photo)
+    camera = nil
+    cam():FocusBuildingImmediate(posId, 10)
+    wait(1)
+    tap(building(posId))
+    wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, what .. ": the dialog")
+    wait(0.5)
+    local function start()
+        tap("MapDialog_Common/BKG/Btn")
+        -- The battle starts once the camera has flown to the building; from there the same seed
+        -- gives the same battle.
+        wait_until(function() return pilot.loaded("Level3") or pilot.loaded("Level4") end, 15,
+                   what .. ": the battle starting")
+        host.type("engine::Random").Shared():InitState(7)
+    end
+    local result = pilot.fight(start, nil, nil, what, photo)
+    wait_until(page_up("MapUIPage"), 20, what .. ": back on the map")
+    camera = nil
+    return result
+end
+
+-- Taps through the opening page, the reveal and the summary of a chest being opened.
+local function take_chest(photo)
+    wait_until(page_up("PopPage_ChestOpen"), 10, "the opening page")
+    wait(1.5)
+    shot(photo)
+    tap("PopPage_ChestOpen/Chest")
+    wait_until(function() return visible("PopPage_ChestInclude") or visible("PopPage_ChestBalance") end, 10,
+               "the reveal")
+    local taps = 0
+    while visible("PopPage_ChestInclude") and taps < 20 do
+        wait(0.8)
+        if visible("PopPage_ChestInclude/Backdrop") then
+            tap("PopPage_ChestInclude/Backdrop")
+        end
+        taps = taps + 1
+    end
+    wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
+    wait(2.5)
+    shot(photo .. "_summary")
+    tap("PopPage_ChestBalance/View")
+    wait(0.6)
+    if visible("PopPage_ChestBalance") then
+        tap("PopPage_ChestBalance/View")
+    end
+    wait_until(function() return not visible("PopPage_ChestBalance") and not visible("PopPage_ChestInclude") end, 5,
+               "the reward pages to close")
+    wait(0.6)
+end
+
+launch_game()
+login()
+wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
+local gold = number(gold_path)
+assert(gold == 5000, "a new pilot starts with 5,000 gold")
+
+-- In from the hangar's map entry; the server's first refresh places the missions and the boss.
+enter_map()
 shot("map")
 assert(visible("MapUI/UIMapBuildingMgr/p1/New"), "a mission never attacked is marked new")
+assert(exists(building("b1")), "the first boss stands on the map")
 
 -- Drag the map across, then zoom out.
 drag("MapUI", { x = 200, y = 500 }, 0.5)
@@ -63,7 +143,7 @@ cam():FocusBuildingImmediate("p1", 10)
 wait(1)
 
 -- The mission's dialog and its briefing.
-tap("MapUI/UIMapBuildingMgr/p1/TapTweenLayer/ForBubble")
+tap(building("p1"))
 wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, "the mission dialog")
 wait(0.5)
 shot("mission_dialog")
@@ -77,7 +157,74 @@ tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_MapBattleInfo") end, 5, "the briefing closed")
 wait(0.5)
 
--- Back to the hangar.
-tap("MapUIPage/BackButton")
-wait_until(page_up("MainPage"), 5, "the hangar again")
-wait_until(function() return not visible("MapUI") end, 5, "the map canvas off")
+-- Attack: the first duel from the map, until it is won.
+local won = false
+for try = 1, 5 do
+    if attack("p3", "the first duel (try " .. try .. ")", "mission_1") == GameResult.Win then
+        won = true
+        break
+    end
+end
+assert(won, "the first duel is won")
+
+-- Back on the map: the camera returns to the building, the win animation plays there, and the
+-- chest the battle brought flies into the chest button.
+wait_until(function() return exists("MapUI/UIMapBuildingMgr/MapWinAnim") end, 15, "the win animation")
+wait(0.4)
+shot("win_animation")
+wait_until(function() return visible("PopPage_ChestAnim") end, 15, "the new chest's flight")
+wait(0.6)
+shot("new_chest")
+wait_until(function() return not visible("PopPage_ChestAnim") end, 10, "the chest in its button")
+assert(User.Inst():Gold() > gold, "the battle's gold was paid")
+gold = User.Inst():Gold()
+
+-- The chest waits in the first slot; its timer is started from the map's chest button.
+tap("MapUIPage/Right/Chest")
+wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
+wait(0.6)
+assert(visible(slot(0, "Locked")), "the won chest waits locked")
+tap(slot(0))
+wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
+wait(0.8)
+tap("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/UnlockHolder/Unlock")
+wait_until(function() return visible(slot(0, "Timing")) end, 10, "the chest's timer")
+wait(1)
+shot("chest_timing")
+tap("PopPage_Chest/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
+wait(0.6)
+
+-- The chest's time, waited out on the server's clock; the next login brings the server's time.
+leave_map()
+set_server_clock(3600)
+restart()
+sign_in_again()
+gold = number(gold_path)
+tap("MainPage/Right/Btns/Chest")
+wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
+wait_until(function() return visible(slot(0, "Ready")) end, 5, "the chest to be ready")
+wait(0.6)
+shot("chest_ready")
+tap(slot(0))
+take_chest("chest_open")
+assert(visible(slot(0, "Empty")), "the opened chest's slot is empty again")
+tap("PopPage_Chest/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
+wait(0.6)
+assert(number(gold_path) > gold, "the chest's gold reached the balance")
+
+-- The boss, attacked from its dialog. A boss that still stands after the battle is still there to
+-- be attacked on the map, and one that fell is the player's base.
+enter_map()
+local boss = attack("b1", "the first boss", "boss_1")
+wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the boss")
+wait(1)
+shot("after_boss")
+if boss == GameResult.Win then
+    wait_until(function() return exists("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/NamePlate/Amount") end, 15,
+               "the boss's base")
+else
+    tap(building("b1"))
+    wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, "the boss's dialog again")
+end

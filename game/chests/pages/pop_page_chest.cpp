@@ -19,6 +19,7 @@
 #include "game/store/res_helper.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/world/map/camera/view_map_controller.h"
 
 namespace ZarnGUI {
 namespace {
@@ -53,7 +54,8 @@ void PopPage_Chest::OnCreate() {
 }
 
 void PopPage_Chest::OnBringIn() {
-    // PENDING(world/map): the campaign map stops reacting to touches (ViewMapController.IgnoreFinger) while shown
+    if (Zarn::ViewMapController::Exist() && Zarn::ViewMapController::Inst()->InMap())
+        Zarn::ViewMapController::IgnoreFinger(true);
     Refresh();
     if (!_listening) {
         Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Chest::Refresh});
@@ -62,7 +64,8 @@ void PopPage_Chest::OnBringIn() {
 }
 
 void PopPage_Chest::OnDismiss(bool destroyed) {
-    // PENDING(world/map): the campaign map reacts to touches again
+    if (Zarn::ViewMapController::Exist() && Zarn::ViewMapController::Inst()->InMap())
+        Zarn::ViewMapController::IgnoreFinger(false);
     if (_listening) {
         Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Chest::Refresh});
         _listening = false;

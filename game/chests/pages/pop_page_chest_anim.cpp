@@ -8,6 +8,7 @@
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/map/views/map_building_pos_mgr.h"
 
 #include <algorithm>
 
@@ -53,9 +54,12 @@ void PopPage_ChestAnim::TakePositions() {
         startAnchorPos = anchorOf(Zarn::Extensions::FindChildByPath(main, "Bottom/Btns/BuyOrFight"));
         endAnchorPos = anchorOf(Zarn::Extensions::FindChildByPath(main, "Right/Btns/Chest"));
     } else if (PageMgr::IsPageActive("MapUIPage")) {
-        // PENDING(world/map): start at the map position posId (MapBuildingPosMgr.TryGetPos), the origin when unknown
+        // The chest rises from the building that won it.
         const engine::Transform& map = PageMgr::GetExistedPage("MapUIPage")->GetTransform();
-        startAnchorPos = PageHepler::GetUIAnchorPositionByWorldPosition({0.0f, 0.0f, 0.0f}, *myRect);
+        engine::Vector3 building{0.0f, 0.0f, 0.0f};
+        if (Zarn::MapBuildingPosMgr::Exist())
+            Zarn::MapBuildingPosMgr::Inst()->TryGetPos(posId, building);
+        startAnchorPos = PageHepler::GetUIAnchorPositionByWorldPosition(building, *myRect);
         endAnchorPos = anchorOf(Zarn::Extensions::FindChildByPath(map, "Right/Chest"));
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
+#include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/local/local_user_profile.h"
@@ -340,14 +341,27 @@ void MapBuildingProfile::ReceiveExtraBox(const std::string& posId) {
     if (IsReceivingExtraBox || found == _extraBoxDic.end())
         return;
     IsReceivingExtraBox = true;
+    const std::int32_t boxId = found->second.BoxId;
     found->second.BoxId = 0;
-    // PENDING(chests): open the chest reveal (Workflow_OpenChestReward) with this request as its open action.
+    // The opening page sends the request and shows what its reply holds; the page's end lets the
+    // next chest come.
     const std::weak_ptr<MapBuildingProfile> self = ProfileMgr::Get<MapBuildingProfile>();
-    AsyncRPCExtensions::OnRequestCompleted(Client::Request("MapLogic:ReceiveMapExtraBox", {engine::Value(posId)}),
-                                           [self](const JsonRPCResult&) {
-                                               if (const auto profile = self.lock())
-                                                   profile->IsReceivingExtraBox = false;
-                                           });
+    const auto release = [self] {
+        if (const auto profile = self.lock())
+            profile->IsReceivingExtraBox = false;
+    };
+    ChestWorkflows::Workflow_OpenChestReward(
+        boxId,
+        [posId, release] {
+            AsyncRPCExtensions::OnRequestCompleted(
+                Client::Request("MapLogic:ReceiveMapExtraBox", {engine::Value(posId)}),
+                [release](const JsonRPCResult& reply) {
+                    // A refused chest has nothing to show: the page closes without a reply.
+                    if (reply.Code() != 0)
+                        release();
+                });
+        },
+        release);
 }
 
 bool MapBuildingProfile::HasReceiveExtraBox(std::string_view posId) const {

@@ -1,15 +1,34 @@
 #include "services/game/chests/battle_chest_award.h"
 
 #include "services/game/chests/battle_chest_record.h"
+#include "services/game/profile_json.h"
+#include "services/game/store/server_wallet.h"
 #include "services/server_context.h"
 
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_category.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 
 #include <random>
 
 namespace Zarn::Services {
+
+namespace {
+
+std::int32_t Draw(std::mt19937& random, const IntValueRange& range) {
+    if (range.max <= range.min)
+        return range.min;
+    return std::uniform_int_distribution<std::int32_t>(range.min, range.max)(random);
+}
+
+std::mt19937& Random() {
+    static std::mt19937 random{std::random_device{}()};
+    return random;
+}
+
+} // namespace
 
 std::int32_t BattleChestAward::AwardWonBattle(GameCall& call, std::int32_t missionId) {
     BattleChestRecord record(call);
@@ -21,7 +40,7 @@ std::int32_t BattleChestAward::AwardWonBattle(GameCall& call, std::int32_t missi
         chestId = record.Ordinal() == 0 || !record.FirstWoodenChestGiven() ? BattleChestRecord::kFirstWoodenChest
                                                                            : BattleChestRecord::kWoodenChest;
     } else {
-        static std::mt19937 random{std::random_device{}()};
+        std::mt19937& random = Random();
         std::map<std::int32_t, std::int32_t> counters = record.Counters();
         const auto roll = static_cast<std::int32_t>(std::uniform_int_distribution<std::int32_t>(0, 999)(random));
         chestId = chests->CalcBattleChestId(record.Ordinal(), roll, counters, "other");
@@ -32,6 +51,57 @@ std::int32_t BattleChestAward::AwardWonBattle(GameCall& call, std::int32_t missi
     record.Award(chestId, league, chests->GetUnlockSustain(chestId));
     record.Save();
     return chestId;
+}
+
+engine::ValueDict BattleChestAward::GrantContents(GameCall& call, std::int32_t chestId, std::int32_t league) {
+    const auto leagues = CfgDataCollection::GetTextCfg<ChestLeagueCfgData>();
+    const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
+    std::mt19937& random = Random();
+    ServerWallet wallet(call);
+    engine::ValueDict reward;
+    const std::int32_t gold = Draw(random, leagues->GetRewardGoldAmountRangeByLeague(league, chestId));
+    const std::int32_t chips = Draw(random, leagues->GetRewardChipAmountRangeByLeague(league, chestId));
+    wallet.Add({"gold", gold});
+    wallet.Add({"T1", chips});
+    if (gold > 0)
+        reward.Set("JB", gold);
+    if (chips > 0)
+        reward.Set("XP", chips);
+    // Blueprints: each class's share rounded down, the rest to the commonest class, each class's
+    // blueprints to one open plane of it.
+    const std::int32_t total = leagues->GetRewardBlueprintAmountByLeague(league, chestId);
+    auto split = chests->CalcAtLeastRewardBlueprint(chestId, league);
+    std::int32_t given = 0;
+    for (const auto& [category, count] : split)
+        given += count;
+    if (total > given) {
+        if (split.empty())
+            split.emplace_back("C", 0);
+        split.front().second += total - given;
+    }
+    const auto catalogue = CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>();
+    engine::ValueDict blueprints = ProfileJson::ReadObject(call.Player().profile, "Blueprint");
+    bool anyBlueprint = false;
+    for (const auto& [categoryName, count] : split) {
+        const auto category = ParsePlaneCategory(categoryName);
+        if (!category || count < 1)
+            continue;
+        const std::vector<std::string> planes = catalogue->GetOpenPlaneList(*category);
+        if (planes.empty())
+            continue;
+        const std::string& plane = planes[std::uniform_int_distribution<std::size_t>(0, planes.size() - 1)(random)];
+        const engine::Value* held = blueprints.Find(plane);
+        const std::int32_t before = held != nullptr ? held->TryToInt32().value_or(0) : 0;
+        blueprints.Set(plane, before + count);
+        const std::string key = "BP_" + plane;
+        const engine::Value* listed = reward.Find(key);
+        reward.Set(key, (listed != nullptr ? listed->ToInt32() : 0) + count);
+        anyBlueprint = true;
+    }
+    // PENDING(chests): blueprints of a plane at its highest level turn into gold ("ExBp_")
+    if (anyBlueprint)
+        ProfileJson::Write(call, "Blueprint", std::move(blueprints));
+    return reward;
 }
 
 } // namespace Zarn::Services

@@ -1,6 +1,7 @@
 // The chest slots on the server: buying a slot, starting a chest's timer, queueing it behind the
 // chest that unlocks, and opening it (free once ready, early for diamonds or chest keys), with
 // the draw of its contents from the chest tables.
+#include "services/game/chests/battle_chest_award.h"
 #include "services/game/chests/battle_chest_record.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
@@ -11,32 +12,17 @@
 
 #include "engine/base/json.h"
 #include "game/chests/tables/chest_cfg_data.h"
-#include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
-#include "game/planes/catalogue/plane_category.h"
-#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 
 #include <cmath>
 #include <memory>
-#include <random>
 
 namespace Zarn::Services {
 namespace {
 
 double Now(GameCall& call) {
     return static_cast<double>(call.Server().Clock().NowSeconds());
-}
-
-std::int32_t Draw(std::mt19937& random, const IntValueRange& range) {
-    if (range.max <= range.min)
-        return range.min;
-    return std::uniform_int_distribution<std::int32_t>(range.min, range.max)(random);
-}
-
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
 }
 
 void PurchaseBattleChestSlot(GameCall& call) {
@@ -99,58 +85,6 @@ void JoinUnlockQueue(GameCall& call) {
     record.Save();
 }
 
-/// The contents of a chest of the league, as a reward dictionary, added to the player's holdings.
-engine::ValueDict GrantContents(GameCall& call, std::int32_t chestId, std::int32_t league) {
-    const auto leagues = CfgDataCollection::GetTextCfg<ChestLeagueCfgData>();
-    const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
-    std::mt19937& random = Random();
-    ServerWallet wallet(call);
-    engine::ValueDict reward;
-    const std::int32_t gold = Draw(random, leagues->GetRewardGoldAmountRangeByLeague(league, chestId));
-    const std::int32_t chips = Draw(random, leagues->GetRewardChipAmountRangeByLeague(league, chestId));
-    wallet.Add({"gold", gold});
-    wallet.Add({"T1", chips});
-    if (gold > 0)
-        reward.Set("JB", gold);
-    if (chips > 0)
-        reward.Set("XP", chips);
-    // Blueprints: each class's share rounded down, the rest to the commonest class, each class's
-    // blueprints to one open plane of it.
-    const std::int32_t total = leagues->GetRewardBlueprintAmountByLeague(league, chestId);
-    auto split = chests->CalcAtLeastRewardBlueprint(chestId, league);
-    std::int32_t given = 0;
-    for (const auto& [category, count] : split)
-        given += count;
-    if (total > given) {
-        if (split.empty())
-            split.emplace_back("C", 0);
-        split.front().second += total - given;
-    }
-    const auto catalogue = CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>();
-    engine::ValueDict blueprints = ProfileJson::ReadObject(call.Player().profile, "Blueprint");
-    bool anyBlueprint = false;
-    for (const auto& [categoryName, count] : split) {
-        const auto category = ParsePlaneCategory(categoryName);
-        if (!category || count < 1)
-            continue;
-        const std::vector<std::string> planes = catalogue->GetOpenPlaneList(*category);
-        if (planes.empty())
-            continue;
-        const std::string& plane = planes[std::uniform_int_distribution<std::size_t>(0, planes.size() - 1)(random)];
-        const engine::Value* held = blueprints.Find(plane);
-        const std::int32_t before = held != nullptr ? held->TryToInt32().value_or(0) : 0;
-        blueprints.Set(plane, before + count);
-        const std::string key = "BP_" + plane;
-        const engine::Value* listed = reward.Find(key);
-        reward.Set(key, (listed != nullptr ? listed->ToInt32() : 0) + count);
-        anyBlueprint = true;
-    }
-    // PENDING(chests): blueprints of a plane at its highest level turn into gold ("ExBp_")
-    if (anyBlueprint)
-        ProfileJson::Write(call, "Blueprint", std::move(blueprints));
-    return reward;
-}
-
 /// Opens a chest: free once its time is up, and the player's first chest always; otherwise
 /// for chest keys (one per "dt" seconds left) or diamonds (one per started ten minutes). The
 /// tutorial's method prices a chest the same way, so that it opens nothing for free.
@@ -174,7 +108,8 @@ void OpenChest(GameCall& call) {
             wallet.Pay({{"diamond", static_cast<std::int32_t>(std::ceil(static_cast<float>(left) / 600.0F))}}, false);
         }
     }
-    const engine::ValueDict reward = GrantContents(call, chestId, BattleChestRecord::IntOf(chest, "lg"));
+    const engine::ValueDict reward =
+        BattleChestAward::GrantContents(call, chestId, BattleChestRecord::IntOf(chest, "lg"));
     chest = engine::ValueDict();
     chest.Set("st", BattleChestRecord::kEmpty);
     if (chestId == BattleChestRecord::kFirstWoodenChest)

@@ -7,6 +7,7 @@
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/world/server_map.h"
 
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
@@ -40,8 +41,14 @@ ResCost PurchasePrice(const std::string& planeCode, const PlaneEtcInfo& info, st
                       const PlayerRecord& player) {
     switch (flag) {
     case kBuyAtPrice:
+        if (info.UnlockType == PlaneUnlockType::boss) {
+            if (!ServerMap::IsKilledBoss(player, info.UnlockArg))
+                Fail(GameCode::kFuncUnlock,
+                     "plane " + planeCode + " unlocks with the boss of level " + std::to_string(info.UnlockArg));
+            return info.Cost;
+        }
         if (info.UnlockType != PlaneUnlockType::level)
-            // PENDING(world): planes unlocked by a defeated boss, season medals or a date are bought at their price
+            // PENDING(season): planes unlocked by season medals or a date are bought at their price
             Fail(GameCode::kFuncUnlock, "plane " + planeCode + " is not unlocked");
         if (PlayerExp::Level(player) < info.UnlockArg)
             Fail(GameCode::kFuncUnlock, "plane " + planeCode + " unlocks at level " + std::to_string(info.UnlockArg));

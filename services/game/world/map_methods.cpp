@@ -1,6 +1,11 @@
+#include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/world/server_map.h"
+
+#include "engine/base/json.h"
+
+#include <memory>
 
 #include <string>
 
@@ -25,8 +30,21 @@ void CollectResource(GameCall& call) {
     call.Reply().Set("#CRA", engine::Value(amount));
 }
 
+// [position id]: the chest a beaten boss left there, drawn and paid at once; the reply carries
+// the contents as "TempChestContent" for the opening page. A second request finds none.
+void ReceiveMapExtraBox(GameCall& call) {
+    const std::string posId = call.TextArg(0);
+    ServerMap map(call);
+    const auto [chestId, league] = map.TakeExtraBox(posId);
+    const engine::ValueDict reward = BattleChestAward::GrantContents(call, chestId, league);
+    map.Save();
+    call.Reply().Set("TempChestContent",
+                     engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
+}
+
 const GameMethod kRefreshMap("MapLogic:RefreshMap", &RefreshMap);
 const GameMethod kCollectResource("MapLogic:CollectResource", &CollectResource);
+const GameMethod kReceiveMapExtraBox("MapLogic:ReceiveMapExtraBox", &ReceiveMapExtraBox);
 
 } // namespace
 } // namespace Zarn::Services

@@ -6,6 +6,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
+#include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/core/data/data_util.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/world/map/map_building.h"
@@ -159,6 +160,12 @@ void ServerMap::WinBattle(const std::string& posId, std::int32_t level) {
         if (std::find(killed.begin(), killed.end(), level) == killed.end())
             killed.push_back(level);
         SetLevels("killedBoss", killed);
+        // The boss leaves its chest behind; the map page hands it over on the next visit.
+        auto box = std::make_shared<engine::ValueDict>();
+        box->Set("box", engine::Value(kBossChestId));
+        box->Set("lg", engine::Value(std::max(
+                           CfgDataCollection::GetTextCfg<ChestLeagueCfgData>()->GetLeagueLevelByCheckpoint(level), 1)));
+        DictOf(_status, "box")->Set(posId, engine::Value(box));
     }
     Refresh();
 }
@@ -193,6 +200,31 @@ std::int32_t ServerMap::Collect(const std::string& posId, std::int32_t level, co
     building->Set("res", engine::Value(offered ? nextResource : row->GetRandomResources()));
     building->Set("t2", engine::Value(nextFrom));
     return static_cast<std::int32_t>(amount);
+}
+
+std::pair<std::int32_t, std::int32_t> ServerMap::TakeExtraBox(const std::string& posId) {
+    const auto boxes = DictOf(_status, "box");
+    const engine::Value* value = boxes->Find(posId);
+    const auto box = value != nullptr ? value->AsDict() : nullptr;
+    const std::int32_t chestId = box != nullptr ? IntIn(*box, "box") : 0;
+    if (chestId < 1)
+        Fail(kNoExtraBox, "no chest waits at " + posId);
+    const std::int32_t league = IntIn(*box, "lg", 1);
+    boxes->Remove(posId);
+    return {chestId, league};
+}
+
+bool ServerMap::IsKilledBoss(const PlayerRecord& player, std::int32_t level) {
+    const engine::Value* stored = player.profile.Find(kStatusKey);
+    const auto parsed =
+        stored != nullptr && !stored->IsNone() ? engine::Json::TryParse(stored->ToString()) : std::nullopt;
+    const auto status = parsed ? parsed->AsDict() : nullptr;
+    const engine::Value* killed = status != nullptr ? status->Find("killedBoss") : nullptr;
+    if (const auto list = killed != nullptr ? killed->AsList() : nullptr)
+        for (const engine::Value& entry : *list)
+            if (entry.TryToInt32().value_or(0) == level)
+                return true;
+    return false;
 }
 
 void ServerMap::Save() {

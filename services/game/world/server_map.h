@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zarn::Services {
@@ -15,7 +16,8 @@ namespace Zarn::Services {
 /// their missions come from "mapPosCfg" ("terrain,building type,code,code..."): a mission
 /// position shows its first unwon code and, once all are won, its last one again; a boss position
 /// holds one boss, shown once a player level of "mapRefresh" has opened it and kept, after its
-/// defeat, as the player's resource base.
+/// defeat, as the player's resource base. A boss also leaves a chest at its position ("box"),
+/// received once.
 class ServerMap {
 public:
     /// Reads the player's stored map (an empty one when there is none).
@@ -29,11 +31,19 @@ public:
     /// Collects the base's stored resource on the server's clock; refuses a position that is no
     /// captured base of that level, and a base that has produced nothing yet.
     std::int32_t Collect(const std::string& posId, std::int32_t level, const std::string& nextResource);
+    /// Takes the chest waiting at the position, {chest id, league level}; refuses a position
+    /// without one, so a repeated request receives nothing.
+    std::pair<std::int32_t, std::int32_t> TakeExtraBox(const std::string& posId);
+    /// Whether the player has beaten the boss of that level (planes unlocked by a boss open then).
+    static bool IsKilledBoss(const PlayerRecord& player, std::int32_t level);
     /// Stores the map and answers it as "MapStatus".
     void Save();
 
     static constexpr std::int32_t kNotCollectable = -70101;
     static constexpr std::int32_t kNothingProduced = -70102;
+    static constexpr std::int32_t kNoExtraBox = -70103;
+    /// The chest a beaten boss leaves at its position.
+    static constexpr std::int32_t kBossChestId = 23;
 
 private:
     struct Position {

@@ -80,12 +80,17 @@ local function pilot_step(units, me)
     wait(0.05)
 end
 
--- Plays one campaign level to its end; returns the result page's outcome.
+-- Plays one campaign level to its end; returns the result page's outcome. Without a level, `mode`
+-- is a function that starts the battle the player's way (the campaign map's attack button).
 local function fight(mode, level, terrain, what, photo)
     local gold = User.Inst():Gold()
     -- The same seed gives the same battle.
     host.type("engine::Random").Shared():InitState(7)
-    assert(Battle.Start(mode, level, terrain), what .. " starts")
+    if level == nil then
+        mode()
+    else
+        assert(Battle.Start(mode, level, terrain), what .. " starts")
+    end
     wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, what .. ": the battle scene")
     local manager = component("/Level4/BattleManager", "Zarn::BattleManager")
     local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")

@@ -7,11 +7,14 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "game/battle/input/ext_gestures.h"
+#include "game/chests/battle_chest_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
+#include "game/world/map/views/map_building_pos_mgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,22 @@ engine::Transform* FindChild(engine::Transform* root, const std::string& name) {
             return &child;
     }
     return nullptr;
+}
+
+// The chest slots that were empty when the last battle left the map.
+std::vector<std::string> g_emptyChestSlots;
+
+// The chest in a slot that was empty when the battle started; 0 when there is none.
+std::int32_t ChestFilledSinceBattle() {
+    auto chests = ProfileMgr::Get<BattleChestProfile>();
+    if (!chests)
+        return 0;
+    for (const std::string& slot : g_emptyChestSlots) {
+        const auto chest = chests->GetBattleChest(slot);
+        if (chest != nullptr && chest->RealtimeState() != BattleChestState::Empty && chest->chestId > 0)
+            return chest->chestId;
+    }
+    return 0;
 }
 
 } // namespace
@@ -280,9 +299,13 @@ void ViewMapController::Step(float dt, float unscaledDt, bool touchBegan) {
 
 engine::Vector3 ViewMapController::FindBuidingPosition(const std::string& posId) const {
     engine::Transform* child = mapBuildingRoot ? FindChild(&mapBuildingRoot->GetTransform(), posId) : nullptr;
-    if (child == nullptr)
+    engine::Vector3 local{};
+    if (child != nullptr)
+        local = child->GetLocalPosition();
+    // Back from a battle the views are not placed yet; the position's marker stands where its
+    // view will.
+    else if (!MapBuildingPosMgr::Exist() || !MapBuildingPosMgr::Inst()->TryGetLocalPos(posId, local))
         return {};
-    const engine::Vector3 local = child->GetLocalPosition();
     return {-local.x / kUnitsPerWorld, -local.y / kUnitsPerWorld, 0.0f};
 }
 
@@ -345,6 +368,18 @@ engine::Routine ViewMapController::TweenPosition(engine::Vector3 to, float time,
         Messenger<std::string>::Broadcast("BossBuildingFocused", posId, MessengerMode::DontRequireListener);
 }
 
+void ViewMapController::NoteEmptyChestSlots() {
+    g_emptyChestSlots.clear();
+    auto chests = ProfileMgr::Get<BattleChestProfile>();
+    if (!chests)
+        return;
+    for (const std::string& slot : chests->GetAllSlots()) {
+        const auto chest = chests->GetBattleChest(slot);
+        if (chest == nullptr || chest->RealtimeState() == BattleChestState::Empty)
+            g_emptyChestSlots.push_back(slot);
+    }
+}
+
 engine::Routine ViewMapController::ReturnFromBattle() {
     const engine::Value focus = SGData::Pop("FocusBuilding", SGData::DataScope::Game);
     if (focus.Type() != engine::ValueType::String)
@@ -362,7 +397,10 @@ engine::Routine ViewMapController::ReturnFromBattle() {
         if (ViewCollectionResAnimMgr::Exist())
             ViewCollectionResAnimMgr::Inst()->DisplayMissionCompleteAnim(posId);
     }
-    const std::int32_t chest = SGData::PopInt("newChestFlag", 0, SGData::DataScope::Game);
+    std::int32_t chest = SGData::PopInt("newChestFlag", 0, SGData::DataScope::Game);
+    if (chest < 1 && !completed.IsNone())
+        chest = ChestFilledSinceBattle();
+    g_emptyChestSlots.clear();
     if (chest >= 1) {
         co_await engine::WaitWhile{[this] { return isTweeningOrthographicSize; }};
         auto param = ZarnGUI::PageParam::Hash("chestId", chest, "posId", posId);

@@ -9,6 +9,7 @@
 #include "game/core/math/easing_curves_util.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -71,6 +72,9 @@ public:
     /// "orthographicSize"); a negative size is the current one ÷ 1.8.
     void FocusMissionBuilding(const std::string& posId, float targetSize);
     void FocusBuildingImmediate(const std::string& posId, float targetSize);
+    /// Notes the empty chest slots as a battle starts from the map: a slot filled by the time the
+    /// map returns holds the chest the battle brought, which then flies into the chest button.
+    static void NoteEmptyChestSlots();
     /// The negated map position of the building named by the id; the origin when there is none.
     engine::Vector3 FindBuidingPosition(const std::string& posId) const;
 

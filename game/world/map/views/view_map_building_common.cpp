@@ -240,6 +240,7 @@ void ViewMapBuilding_Common::StartBattle() {
     if (!BuildingData)
         return;
     UserProfile::Inst().TakeSnapshot();
+    ViewMapController::NoteEmptyChestSlots();
     // PENDING(tutorial): TutorialMgr.StopWork, without closing its mask
     auto cfg = CfgDataCollection::GetTextCfg<MapBuildingCfgMgr>();
     const auto terrain = static_cast<TerrainName>(cfg ? cfg->GetScene(BuildingData->PosId) : 0);

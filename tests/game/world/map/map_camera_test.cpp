@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/local/sg_data.h"
 #include "game/world/map/camera/view_map_controller.h"
+#include "game/world/map/views/map_building_pos_mgr.h"
 
 #include "engine/scene/scene_fixture.h"
 
@@ -67,6 +68,19 @@ TEST_F(MapCameraTest, AFocusFliesToTheBuildingAndRemembersTheWayBack) {
     EXPECT_NEAR(cam->TargetCameraSize(), 4.8f, 0.1f) << "the flight ends on its last frame before the end";
     RunFor(4.0f);
     EXPECT_NEAR(cam->TargetCameraSize(), 6.0f, 0.05f) << "then it springs back to the smallest resting size";
+}
+
+TEST_F(MapCameraTest, APositionWhoseViewIsNotPlacedYetIsFoundByItsMarker) {
+    // Back from a battle the camera looks for the building before the views are rebuilt.
+    auto& markers = engine::GameObject::Create("Markers", &cam->GetTransform());
+    markers.AddComponent<engine::RectTransform>();
+    auto& b1 = engine::GameObject::Create("b1", &markers.GetTransform()).AddComponent<engine::RectTransform>();
+    b1.SetAnchoredPosition({1080.0f, -540.0f});
+    markers.AddComponent<MapBuildingPosMgr>();
+    EXPECT_EQ(cam->FindBuidingPosition("b1").x, -20.0f);
+    EXPECT_EQ(cam->FindBuidingPosition("b1").y, 10.0f);
+    EXPECT_EQ(cam->FindBuidingPosition("p1").x, -10.0f) << "a placed view still counts first";
+    EXPECT_EQ(cam->FindBuidingPosition("nowhere").x, 0.0f);
 }
 
 TEST_F(MapCameraTest, SwitchingTheControllerOffMidFlightLeavesGesturesWorking) {

@@ -83,4 +83,43 @@ TEST(MapMethods, CollectingFromWhatIsNoCapturedBaseIsRefused) {
     EXPECT_EQ(pilot.Call("MapLogic:CollectResource", R"("b1",2,0,"gold")").At("code").ToInt32(), -70101);
 }
 
+TEST(MapMethods, ABeatenBossLeavesOneChestThatIsReceivedOnce) {
+    TestServer server;
+    GamePilot pilot(server);
+    ASSERT_EQ(pilot.Call("MapLogic:RefreshMap", "").At("code").ToInt32(), 0);
+    // No chest waits before the boss falls.
+    EXPECT_EQ(pilot.Call("MapLogic:ReceiveMapExtraBox", R"("b1")").At("code").ToInt32(), -70103);
+
+    pilot.Seed("MapStatus", R"({"pos":{"b1":{"bt":3,"code":"9_1","state":2,"res":"gold"}},"killedBoss":[1],)"
+                            R"("box":{"b1":{"box":23,"lg":1}}})");
+    const std::int32_t gold = pilot.Stored().At("Gold").ToInt32();
+    const auto first = pilot.Call("MapLogic:ReceiveMapExtraBox", R"("b1")");
+    ASSERT_EQ(first.At("code").ToInt32(), 0) << first.At("errorMsg").ToString();
+    const auto content = engine::Json::Parse(first.At("TempChestContent").ToString()).AsDict();
+    ASSERT_NE(content, nullptr);
+    const std::int32_t won = content->At("JB").ToInt32();
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), gold + won);
+    EXPECT_EQ(Map(first).At("box").AsDict()->Find("b1"), nullptr);
+
+    // A repeated tap finds the chest gone and pays nothing more.
+    const auto again = pilot.Call("MapLogic:ReceiveMapExtraBox", R"("b1")");
+    EXPECT_EQ(again.At("code").ToInt32(), -70103);
+    EXPECT_FALSE(again.At("errorMsg").ToString().empty());
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), gold + won);
+}
+
+TEST(MapMethods, APlaneThatABossUnlocksIsSoldOnlyOnceThatBossIsBeaten) {
+    TestServer server;
+    GamePilot pilot(server);
+    pilot.Seed("Gold", 100000);
+    // A103 opens with the boss of level 6.
+    EXPECT_EQ(pilot.Call("PlaneLogic:PurchasePlane", R"("A103",1)").At("code").ToInt32(), -50100);
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), 100000);
+    pilot.Seed("MapStatus", R"({"pos":{},"killedBoss":[6]})");
+    const auto bought = pilot.Call("PlaneLogic:PurchasePlane", R"("A103",1)");
+    ASSERT_EQ(bought.At("code").ToInt32(), 0) << bought.At("errorMsg").ToString();
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), 10000);
+}
+
 } // namespace

@@ -64,6 +64,9 @@ TEST(ServerMap, AWonMissionMakesWayForTheNextAndABeatenBossBecomesABase) {
     const engine::ValueDict base = call.Building("b1");
     EXPECT_EQ(base.At("state").ToInt32(), 2);
     EXPECT_EQ(base.At("res").ToString(), "gold");
+    // The boss leaves its chest at the position.
+    const auto map = engine::Json::Parse(call.Call().Player().profile.At("MapStatus").ToString()).AsDict();
+    EXPECT_EQ(map->At("box").AsDict()->At("b1").AsDict()->At("box").ToInt32(), ServerMap::kBossChestId);
     {
         ServerMap map(call.Call());
         map.Refresh(); // a refresh keeps the captured base as it is
