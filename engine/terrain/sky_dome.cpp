@@ -83,7 +83,7 @@ void SkyDome::Build(const TerrainAtmosphere& atmosphere) {
 }
 
 void SkyDome::OnLateFrame() {
-    if (Camera* camera = TerrainLod::ViewingCamera())
+    if (Camera* camera = followViewer ? TerrainLod::ViewingCamera() : nullptr)
         GetTransform().SetPosition(camera->Position());
     if (_material)
         _material->SetFloat("_Time", static_cast<float>(Time::GameTime()));

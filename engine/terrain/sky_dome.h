@@ -15,6 +15,9 @@ class SkyDome : public Component {
 public:
     static constexpr float kRadius = 38000.0f;
 
+    /// Whether the dome moves to the viewer each frame; off when a scene component places it.
+    bool followViewer = true;
+
     /// Adds the dome's renderer to this object, coloured for that atmosphere.
     void Build(const TerrainAtmosphere& atmosphere);
 

@@ -7,12 +7,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/terrain/sea_surface.h"
 #include "engine/terrain/sky_dome.h"
 #include "engine/terrain/terrain_data.h"
 #include "engine/terrain/terrain_lod.h"
 #include "engine/terrain/terrain_mesh_builder.h"
+#include "game/battle/world/cloud_controller.h"
+#include "game/battle/world/cloud_manager.h"
+#include "game/battle/world/global_fog_control.h"
+#include "game/battle/world/sky_box_controller.h"
 #include "game/core/scene/layer_mgr.h"
 #include "game/startup/ab_manager.h"
 
@@ -52,8 +58,41 @@ void TerrainScene::Build(std::shared_ptr<engine::TerrainData> data) {
     _data = std::move(data);
     BuildGround();
     BuildSea();
-    engine::GameObject::Create("Sky", &GetTransform()).AddComponent<engine::SkyDome>().Build(_data->Atmosphere());
+    engine::GameObject& sky = engine::GameObject::Create("Sky", &GetTransform());
+    sky.AddComponent<engine::SkyDome>().Build(_data->Atmosphere());
+    sky.AddComponent<SkyBoxController>();
     ApplyAtmosphere();
+    BuildFog();
+    BuildClouds();
+}
+
+void TerrainScene::BuildFog() {
+    const engine::TerrainAtmosphere& a = _data->Atmosphere();
+    auto& fog = engine::GameObject::Create("GlobalFog", &GetTransform()).AddComponent<GlobalFogControl>();
+    // Near the eye the haze is a lighter shade of the horizon's fog.
+    engine::Color near = a.fogColour;
+    near.r += (1.0f - near.r) * 0.25f;
+    near.g += (1.0f - near.g) * 0.25f;
+    near.b += (1.0f - near.b) * 0.25f;
+    fog.fogColor = engine::ColorGradient{{{0.0f, near}, {1.0f, a.fogColour}}};
+    fog.fogStartDistance = a.fogStart;
+    fog.fogEndDistance = a.fogEnd;
+    fog.skyboxColor = a.skyHorizon;
+}
+
+void TerrainScene::BuildClouds() {
+    engine::GameObject& clouds = engine::GameObject::Create("Clouds", &GetTransform());
+    clouds.SetActive(false);
+    for (int i = 0; i < kClouds; ++i) {
+        engine::GameObject& cloud = engine::GameObject::Create("Cloud_" + std::to_string(i), &clouds.GetTransform());
+        engine::GameObject& sprite = engine::GameObject::Create("Sprite", &cloud.GetTransform());
+        auto& renderer = sprite.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = CloudManager::CloudTexture();
+        sprite.AddComponent<CloudController>();
+    }
+    clouds.AddComponent<CloudManager>();
+    // Laid out as the whole group comes to life.
+    clouds.SetActive(true);
 }
 
 void TerrainScene::BuildGround() {

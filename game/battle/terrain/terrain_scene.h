@@ -24,6 +24,8 @@ public:
     /// Depth of the sea's collider below the surface: a bullet moving 30 units a frame still
     /// meets it.
     static constexpr float kSeaColliderDepth = 200.0f;
+    /// Cloud sprites per terrain; the terrain's cloud data places them.
+    static constexpr int kClouds = 24;
 
     TerrainName terrain = TerrainName::HL;
 
@@ -47,6 +49,8 @@ private:
     void BuildGround();
     void BuildSea();
     void ApplyAtmosphere() const;
+    void BuildFog();
+    void BuildClouds();
 };
 
 } // namespace Zarn
