@@ -20,6 +20,11 @@ public:
 
     /// Adds the dome's renderer to this object, coloured for that atmosphere.
     void Build(const TerrainAtmosphere& atmosphere);
+    /// Shrinks the dome so that all of it lies within `farClip` of a viewer `height` above or
+    /// below its centre: a camera clips away whatever lies past its far plane, sky included.
+    void FitWithin(float farClip, float height);
+    /// The dome's radius as last fitted.
+    float Radius() const;
 
 protected:
     void OnLateFrame() override;

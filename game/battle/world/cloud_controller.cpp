@@ -35,8 +35,11 @@ void CloudController::OnFirstFrame() {
     _color.a = 0.0f;
     if (engine::SpriteRenderer* sprite = CloudSprite.Get())
         sprite->color = _color;
+    // The twist comes from the scenery's own stream: drawing it from the shared source would move
+    // every random choice of the battle after it, so the same seed would fight another battle.
+    static engine::Random twists;
     if (engine::Transform* parent = GetTransform().GetParent())
-        parent->Rotate({0.0f, 0.0f, engine::Random::Shared().Range(0.0f, 360.0f)});
+        parent->Rotate({0.0f, 0.0f, twists.Range(0.0f, 360.0f)});
 }
 
 void CloudController::OnFrame() {

@@ -44,6 +44,8 @@ void SkyBoxController::Refresh() {
         return;
     position = SkyPosition(camera->Position(), static_cast<float>(offset));
     GetTransform().SetPosition(position);
+    if (auto* dome = GetGameObject().GetComponent<engine::SkyDome>())
+        dome->FitWithin(camera->farClipPlane, camera->Position().y - position.y);
     if (engine::Transform* mirror = skybox2.Get()) {
         const engine::Vector3 at = mirror->GetPosition();
         mirror->SetPosition({at.x, -position.y, at.z});
