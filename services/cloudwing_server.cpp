@@ -4,12 +4,15 @@
 #include "services/game/game_service.h"
 #include "services/net/http_server.h"
 #include "services/realtime/realtime_service.h"
+#include "services/relay/plugin/battle_desk.h"
+#include "services/relay/plugin/battle_room_plugin.h"
 #include "services/relay/relay_server.h"
 #include "services/server_context.h"
 #include "services/state/state_service.h"
 #include "services/update/update_service.h"
 
 #include "game/battle/net/plane_event_code.h"
+#include "game/battle/net/room_params.h"
 
 #include "engine/base/log.h"
 
@@ -29,6 +32,7 @@ struct CloudwingServer::Services {
     UpdateService update;
     RealtimeService realtime;
     std::unique_ptr<RelayServer> relay;
+    std::unique_ptr<BattleDesk> battleDesk;
 };
 
 namespace {
@@ -78,6 +82,9 @@ void CloudwingServer::StartRelay() {
         RunOnServerThread([&] { live = _services->realtime.IsLoggedIn(userId); });
         return live;
     };
+    // Battle rooms name their referee by the plugin name that the game's room settings give.
+    _services->battleDesk = std::make_unique<BattleDesk>(*this);
+    BattleRoomPlugin::Register(RoomParams{}.PluginName, *_services->battleDesk);
     _services->relay = std::make_unique<RelayServer>(relay, loggedIn, _context->Roster());
     _services->relay->Start();
     _context->SetRelayAddress(_options.relayHost.empty() ? _options.address : _options.relayHost,
@@ -92,6 +99,7 @@ void CloudwingServer::Stop() {
     // The relay first: its login checks run on the server's thread.
     if (_services->relay)
         _services->relay->Stop();
+    RelayRoomPlugins::Unregister(RoomParams{}.PluginName);
     _services->http.Stop();
 }
 

@@ -6,6 +6,12 @@
 -- "t" second, "m" value), Players["1"] (the player's record), Seed, Terrain, Offline.
 -- The result (JSON text): gold, vicGold, exp, "#Win" (1 won, -1 lost, 0 drawn), "#KillPlaneCnt",
 -- "#Wave" and ResType.
+--
+-- An online versus battle's status comes from the battle room, one text for each player: its
+-- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
+-- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), and "FB" is 1 in a
+-- friendly battle. The room pays what this file computes for each player, and the player's game
+-- shows the same, with "#Medal", "#TeammateScore" and "#OpponentScore" besides.
 
 -- Event codes of the battle log.
 local UNIT_DESTROY_AI_PLANE = 1
@@ -42,6 +48,18 @@ local CAMPAIGN_MODES = {
     Map_Defence = true, Map_Duel = true, Map_Survival = true, Map_Blitz = true, Map_Spy = true,
     Map_Sweep = true, Map_Pilotless = true, Map_AirRaid = true, Map_Boss = true,
 }
+
+local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true }
+
+-- A versus battle pays for each kill and for the win; medals go up by as much for a win as they
+-- go down for a loss, so two opponents' changes are opposite. Friendly battles move no medals.
+local VERSUS_KILL_GOLD = 20
+local VERSUS_WIN_GOLD = 120
+local VERSUS_LOSE_GOLD = 30
+local VERSUS_WIN_EXP = 40
+local VERSUS_LOSE_EXP = 15
+local VERSUS_DRAW_EXP = 25
+local VERSUS_MEDAL = 20
 
 -- A small JSON reader and writer, enough for the status and the result.
 local json = {}
@@ -152,9 +170,43 @@ local function integer(value)
     return math.tointeger(value) or math.floor(value)
 end
 
+local function versus_result(status)
+    local players = status.Players
+    if type(players) ~= "table" then error("the battle status has no players") end
+    local me = players[tostring(status.Self)]
+    if type(me) ~= "table" then error("the battle status does not name its player") end
+    local camp, winner = integer(me.c), integer(status.Winner)
+    local kills = math.max(integer(me.k), 0)
+    local teammates, opponents = 0, 0
+    for _, player in pairs(players) do
+        if type(player) == "table" then
+            if integer(player.c) == camp then
+                teammates = teammates + math.max(integer(player.k), 0)
+            else
+                opponents = opponents + math.max(integer(player.k), 0)
+            end
+        end
+    end
+    local win = 0
+    if winner ~= 0 then win = (winner == camp) and 1 or -1 end
+    local result = {
+        gold = math.min(kills * VERSUS_KILL_GOLD, MAX_KILL_GOLD), vicGold = 0, exp = VERSUS_DRAW_EXP,
+        ["#Win"] = win, ["#KillPlaneCnt"] = kills, ["#Wave"] = 0, ["#Medal"] = 0,
+        ["#TeammateScore"] = teammates, ["#OpponentScore"] = opponents,
+    }
+    if win == 1 then
+        result.vicGold, result.exp = VERSUS_WIN_GOLD, VERSUS_WIN_EXP
+    elseif win == -1 then
+        result.vicGold, result.exp = VERSUS_LOSE_GOLD, VERSUS_LOSE_EXP
+    end
+    if integer(status.FB) ~= 1 then result["#Medal"] = win * VERSUS_MEDAL end
+    return json.encode(result)
+end
+
 function CalcBattleResult(statusText)
     local status = json.decode(statusText)
     if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
+    if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
     local level = math.max(integer(status.MissionID), 0)
 
     local win, killGold, kills, waves = 0, 0, 0, 0

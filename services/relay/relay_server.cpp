@@ -318,7 +318,6 @@ struct RelayServer::State {
     void Create(std::uint32_t link, Session& session, const std::string& name, engine::RelayRoomOptions options) {
         auto room = std::make_unique<RelayServerRoom>(name, std::move(options), NowMs());
         for (const std::string& pluginName : room->Options().Plugins) {
-            // PENDING(services/relay/plugin): the battle room's plugin registers under RoomParams' plugin name
             if (auto plugin = RelayRoomPlugins::Create(pluginName))
                 room->Plugins().push_back(std::move(plugin));
             else

@@ -2,6 +2,7 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/profile_json.h"
+#include "services/game/store/premium_time.h"
 #include "services/game/store/server_wallet.h"
 #include "services/server_context.h"
 
@@ -40,20 +41,6 @@ void PurchaseWeaponV2(GameCall& call) {
     ProfileJson::Write(call, "Weapon", std::move(weapons));
 }
 
-/// Seconds of a premium left now, from its "left@start" text.
-double SecondsLeft(const engine::Value* stored, double now) {
-    if (stored == nullptr)
-        return 0.0;
-    const std::string text = stored->ToString();
-    const auto at = text.find('@');
-    const auto left = engine::NumberParse::TryParseDouble(text.substr(0, at));
-    const auto start =
-        at == std::string::npos ? std::optional<double>(now) : engine::NumberParse::TryParseDouble(text.substr(at + 1));
-    if (!left || !start)
-        return 0.0;
-    return std::max(*left - std::max(now - *start, 0.0), 0.0);
-}
-
 void PurchasePremium(GameCall& call) {
     const auto id = static_cast<std::int32_t>(call.IntArg(0));
     const auto premium = CfgDataCollection::GetTextCfg<PremiumCfgData>()->GetPremium(id);
@@ -64,7 +51,7 @@ void PurchasePremium(GameCall& call) {
     engine::ValueDict premiums = ProfileJson::ReadObject(call.Player().profile, "Premiums");
     const std::string key = std::to_string(id);
     // Time bought while a premium runs is added to what is left of it.
-    const double left = SecondsLeft(premiums.Find(key), now) + premium->Time;
+    const double left = PremiumSecondsLeft(premiums.Find(key), now) + premium->Time;
     premiums.Set(key, std::to_string(static_cast<std::int64_t>(std::llround(left))) + "@" +
                           std::to_string(static_cast<std::int64_t>(now)));
     ProfileJson::Write(call, "Premiums", std::move(premiums));

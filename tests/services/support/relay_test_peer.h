@@ -112,7 +112,9 @@ public:
     }
     void OnTransportEvent(std::uint8_t code, std::span<const std::uint8_t> parameters, std::int32_t sender) override {
         const auto table = engine::RelayCodec::Decode(parameters).AsByteDict();
-        events.push_back({code, table ? *table->Find(engine::kRelayCustomDataKey) : engine::Value(), sender});
+        // An event without content has no entry under the content key.
+        const engine::Value* content = table ? table->Find(engine::kRelayCustomDataKey) : nullptr;
+        events.push_back({code, content ? *content : engine::Value(), sender});
     }
 };
 

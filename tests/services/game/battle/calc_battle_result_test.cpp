@@ -24,10 +24,13 @@ protected:
     }
 
     // A post as the game makes it: the status with its post count, a GUID and the signature.
-    engine::ValueDict Post(int count, const std::string& guid, bool tamper = false, const std::string& fired = "") {
+    engine::ValueDict Post(int count, const std::string& guid, bool tamper = false, const std::string& fired = "",
+                           const std::string& playerFired = "") {
         const std::string status =
             R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":1},{"e":1,"t":9,"m":1},)"
-            R"({"e":50,"t":20,"m":1}],"MissionID":1,"PosID":null,"Players":{"1":{"pln":"C01"}},)"
+            R"({"e":50,"t":20,"m":1}],"MissionID":1,"PosID":null,"Players":{"1":{)" +
+            playerFired +
+            R"("pln":"C01"}},)"
             R"("Terrain":"HL","Timestamp":1700000000,"Time":12.5,"Offline":1,)" +
             fired + R"("ResType":"Map","extra_rgrc":)" + std::to_string(count) + R"(,"extra_ts":)" +
             std::to_string(1700000000000 + count) + "}";
@@ -79,6 +82,13 @@ TEST_F(CalcBattleResultTest, TheRoundsABattleFiredComeOffTheBoughtStockOnce) {
     // More was fired than was held: the code stays, with nothing left.
     EXPECT_EQ(paid.At("Weapon").ToString(), R"({"C2":0})");
     EXPECT_FALSE(Post(2, "fedcba9876543210fedcba9876543210", false, fired).Contains("Weapon"));
+}
+
+TEST_F(CalcBattleResultTest, TheRoundsComeOffAsTheGameReportsThemInThePlayersEntry) {
+    ASSERT_EQ(server.Call("StoreLogic:PurchaseWeaponV2", R"("C2",1)", userId).At("code").ToInt32(), 0);
+    const auto paid = Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_w":{"C2":50},)");
+    ASSERT_EQ(paid.At("code").ToInt32(), 0);
+    EXPECT_EQ(paid.At("Weapon").ToString(), R"({"C2":150})");
 }
 
 } // namespace

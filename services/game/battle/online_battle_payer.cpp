@@ -1,0 +1,91 @@
+#include "services/game/battle/online_battle_payer.h"
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/number_parse.h"
+#include "engine/storage/transaction.h"
+#include "services/game/battle/battle_result_script.h"
+#include "services/game/battle/fired_weapons.h"
+#include "services/game/player_exp.h"
+#include "services/game/profile_json.h"
+#include "services/game/realtime/realtime_client_id.h"
+#include "services/game/store/server_wallet.h"
+#include "services/server_context.h"
+
+#include <algorithm>
+
+namespace Zarn::Services {
+namespace {
+
+std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
+    const engine::Value* value = dict.Find(key);
+    return value ? value->TryToInt32().value_or(0) : 0;
+}
+
+/// This season's medals ("MedalRecord" → "cur" → "T") move by the change, never below 0; the
+/// season's best follows.
+void AddMedals(GameCall& call, std::int32_t change) {
+    if (change == 0)
+        return;
+    engine::ValueDict record = ProfileJson::ReadObject(call.Player().profile, "MedalRecord");
+    const engine::Value* stored = record.Find("cur");
+    engine::ValueDict season = stored && stored->AsDict() ? *stored->AsDict() : engine::ValueDict();
+    const std::int32_t medals = std::max(IntOf(season, "T") + change, 0);
+    season.Set("T", medals);
+    season.Set("max", std::max(IntOf(season, "max"), medals));
+    record.Set("cur", engine::Value(std::make_shared<engine::ValueDict>(std::move(season))));
+    ProfileJson::Write(call, "MedalRecord", std::move(record));
+}
+
+} // namespace
+
+std::optional<PlayerRecord> OnlineBattlePayer::FindByClientId(ServerContext& server, const std::string& clientId) {
+    const auto split = clientId.rfind('_');
+    if (split == std::string::npos)
+        return std::nullopt;
+    const auto playerId = engine::NumberParse::TryParseInt64(std::string_view(clientId).substr(split + 1));
+    if (!playerId)
+        return std::nullopt;
+    const auto userId = server.Database().Text("SELECT user_id FROM players WHERE player_id = ?", {*playerId});
+    if (!userId)
+        return std::nullopt;
+    auto player = server.Players().Find(*userId);
+    if (!player || RealtimeClientId::Of(*player) != clientId)
+        return std::nullopt;
+    return player;
+}
+
+std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, const std::string& statusJson) {
+    auto player = FindByClientId(_server, clientId);
+    const auto parsed = engine::Json::TryParse(statusJson);
+    const auto status = parsed ? parsed->AsDict() : nullptr;
+    if (!player || !status)
+        return std::nullopt;
+    const HttpRequest none;
+    GameCall call(_server, none, "OnlineBattleResult", {}, player->userId);
+    call.SetPlayer(std::move(*player));
+    ServerDatabase& db = _server.Database();
+    engine::Transaction transaction(db.Db());
+    try {
+        const std::string battleKey = BattleResultScript::BattleKey(*status);
+        if (auto paid = BattleResultScript::Paid(db, call.Player().playerId, battleKey))
+            return paid;
+        const std::string resultText = BattleResultScript::Calc(statusJson);
+        const auto reward = engine::Json::Parse(resultText).AsDict();
+        ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
+        PlayerExp::Add(call, IntOf(*reward, "exp"));
+        AddMedals(call, IntOf(*reward, "#Medal"));
+        FiredWeapons::Deduct(call, *status);
+        BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
+        if (call.ProfileChanged())
+            _server.Players().Save(call.Player());
+        transaction.Commit();
+        return resultText;
+    } catch (const GameFailure& failure) {
+        transaction.Rollback();
+        engine::Log::Warning("OnlineBattleResult for " + clientId + ": " + failure.message);
+        return std::nullopt;
+    }
+}
+
+} // namespace Zarn::Services

@@ -1,0 +1,170 @@
+#include "services/relay/plugin/battle_desk.h"
+
+#include "services/cloudwing_server.h"
+#include "services/game/battle/online_battle_payer.h"
+#include "services/game/planes/owned_planes.h"
+#include "services/game/profile_json.h"
+#include "services/game/store/premium_time.h"
+#include "services/server_context.h"
+
+#include "engine/base/number_parse.h"
+#include "game/battle/modes/birth_point_cfg_data.h"
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/modes/terrain_name.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/room_table.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/attributes/equipment_attr_wrapper.h"
+#include "game/planes/attributes/tech_property_wrapper.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/premium_cfg_data.h"
+#include "game/planes/progression/premium_snapshot.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr const char* kFreeCannon = "C1";
+constexpr const char* kFreeMissile = "M1";
+constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kComputerGrade = 1;
+constexpr std::array kCallSigns = {"Falcon", "Viper", "Kestrel", "Raven", "Hornet", "Condor", "Osprey", "Merlin"};
+
+std::int32_t IntOf(const engine::ValueDict& dict, const std::string& key, std::int32_t fallback = 0) {
+    const engine::Value* value = dict.Find(key);
+    if (value == nullptr)
+        return fallback;
+    if (value->IsNumber())
+        return value->TryToInt32().value_or(fallback);
+    return engine::NumberParse::TryParseInt32(value->ToString()).value_or(fallback);
+}
+
+/// The weapon asked for when the player holds some of it, else the free one; with the rounds.
+std::pair<std::string, std::int32_t> Weapon(const engine::ValueDict& stock, const std::string& asked,
+                                            const char* free) {
+    if (!asked.empty() && asked != free) {
+        const std::int32_t held = IntOf(stock, asked);
+        if (held > 0)
+            return {asked, held};
+    }
+    return {free, kEndless};
+}
+
+/// The premiums running now, as the attribute calculation takes them.
+std::shared_ptr<const PremiumSnapshot> Premiums(const engine::ValueDict& profile, double now) {
+    const engine::ValueDict premiums = ProfileJson::ReadObject(profile, "Premiums");
+    const auto table = CfgDataCollection::GetTextCfg<PremiumCfgData>();
+    auto snapshot = std::make_shared<PremiumSnapshot>();
+    snapshot->ActivePremiums.emplace();
+    for (const auto& entry : premiums) {
+        const auto id = engine::NumberParse::TryParseInt32(entry.key);
+        if (id && table && PremiumSecondsLeft(&entry.value, now) > 0.0)
+            snapshot->ActivePremiums->push_back(static_cast<std::int32_t>(table->GetPremiumType(*id)));
+    }
+    std::ranges::sort(*snapshot->ActivePremiums);
+    return snapshot;
+}
+
+std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& seat, std::int32_t gameMode) {
+    const auto player = OnlineBattlePayer::FindByClientId(server, seat.clientId);
+    if (!player)
+        return std::nullopt;
+    PilotLoadout loadout;
+    loadout.playerId = player->playerId;
+    const engine::Value* alias = player->profile.Find("UserAlias");
+    loadout.nickName = alias ? alias->ToString() : std::string();
+    loadout.planeCode = RoomTable::Read<std::string>(seat.actorProperties, CloudMsgKey::Plane);
+    if (!OwnedPlanes::Owns(*player, loadout.planeCode)) {
+        const engine::ValueList owned = ProfileJson::ReadList(player->profile, "OwnerPlanes");
+        if (owned.Count() == 0)
+            return std::nullopt;
+        loadout.planeCode = owned[0].ToString();
+    }
+    const std::string& plane = loadout.planeCode;
+    loadout.level = std::max(IntOf(ProfileJson::ReadObject(player->profile, "PlaneLevel"), plane, 1), 1);
+    const engine::ValueDict medals = ProfileJson::ReadObject(player->profile, "MedalRecord");
+    if (const engine::Value* season = medals.Find("cur"); season && season->AsDict())
+        loadout.medal = IntOf(*season->AsDict(), "T");
+
+    PropertyCfg::TechLevels tech;
+    const engine::ValueDict trees = ProfileJson::ReadObject(player->profile, "OwnerTechnology");
+    if (const engine::Value* tree = trees.Find(plane); tree && tree->AsDict())
+        for (const auto& entry : *tree->AsDict())
+            if (const auto position = engine::NumberParse::TryParseInt32(entry.key))
+                tech[*position] = IntOf(*tree->AsDict(), entry.key);
+    const engine::ValueDict stock = ProfileJson::ReadObject(player->profile, "Weapon");
+    const auto [cannon, cannonCount] =
+        Weapon(stock, RoomTable::Read<std::string>(seat.actorProperties, CloudMsgKey::Cannon), kFreeCannon);
+    const auto [missile, missileCount] =
+        Weapon(stock, RoomTable::Read<std::string>(seat.actorProperties, CloudMsgKey::Missile), kFreeMissile);
+
+    // The game's own attribute calculation, with what the server stores of the plane and the
+    // premiums running. Equipment is not kept by this server, so none counts.
+    const auto premiums = Premiums(player->profile, static_cast<double>(server.Clock().NowSeconds()));
+    const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(plane);
+    const auto techWrapper =
+        std::make_shared<const TechPropertyWrapper>(nature, &tech, *CfgDataCollection::GetTechPropertyCfgData());
+    const auto equipment = std::make_shared<const EquipmentAttrWrapper>();
+    const std::int32_t level = loadout.level;
+    PropertyCfg::PlaneRecords& records = loadout.records;
+    records.plane = PropertyCfg::ConfigPlaneProperty(plane, equipment, techWrapper, premiums, level, gameMode, nullptr);
+    records.cannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, cannon, cannonCount, premiums,
+                                                       level, gameMode, nullptr);
+    records.missile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, techWrapper, missile, missileCount,
+                                                              premiums, level, gameMode, nullptr);
+    if (cannon != kFreeCannon)
+        records.freeCannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, kFreeCannon, kEndless,
+                                                               premiums, level, gameMode, nullptr);
+    if (missile != kFreeMissile)
+        records.freeMissile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, techWrapper, kFreeMissile,
+                                                                      kEndless, premiums, level, gameMode, nullptr);
+    return loadout;
+}
+
+} // namespace
+
+std::vector<std::optional<PilotLoadout>> BattleDesk::LoadPilots(const std::vector<BattleSeat>& seats,
+                                                                std::int32_t gameMode) {
+    std::vector<std::optional<PilotLoadout>> loadouts;
+    _server.RunOnServerThread([&] {
+        for (const BattleSeat& seat : seats)
+            loadouts.push_back(Loadout(_server.Context(), seat, gameMode));
+    });
+    return loadouts;
+}
+
+PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t index) {
+    PilotLoadout loadout;
+    loadout.planeCode = planeCode;
+    loadout.nickName = kCallSigns[index % kCallSigns.size()];
+    _server.RunOnServerThread([&] {
+        if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(kComputerGrade, planeCode, loadout.records))
+            loadout.records = {};
+    });
+    return loadout;
+}
+
+BattleBirth BattleDesk::Birth(std::int32_t gameMode, std::uint8_t terrain) {
+    BattleBirth birth;
+    birth.blue.point = engine::Vector3(0.0f, 1250.0f, -2500.0f);
+    _server.RunOnServerThread([&] {
+        const auto points = CfgDataCollection::GetBirthPointCfgData();
+        const PlayerBirthPoint* ring =
+            points ? points->GetPlayerBirthPoint(static_cast<GameMode>(gameMode), static_cast<TerrainName>(terrain))
+                   : nullptr;
+        if (ring != nullptr)
+            birth.blue = *ring;
+    });
+    return birth;
+}
+
+std::optional<std::string> BattleDesk::Pay(const std::string& clientId, const std::string& statusJson) {
+    std::optional<std::string> result;
+    _server.RunOnServerThread([&] { result = OnlineBattlePayer(_server.Context()).Pay(clientId, statusJson); });
+    return result;
+}
+
+} // namespace Zarn::Services

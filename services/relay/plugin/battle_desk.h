@@ -1,0 +1,38 @@
+#pragma once
+
+#include "services/relay/plugin/battle_room_data.h"
+#include "services/relay/plugin/pilot_loadout.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zarn::Services {
+
+class CloudwingServer;
+class ServerContext;
+
+/// The battle room's counter at the game server: what a room needs to know of its players and
+/// of the game's tables, and where it pays the results. The rooms run on the relay's thread and
+/// the game server's records on the server's thread, so every call here is carried over to the
+/// server's thread and waited for.
+class BattleDesk {
+public:
+    explicit BattleDesk(CloudwingServer& server) : _server(server) {}
+
+    /// Each seat's loadout from the player's stored planes, levels, technology and weapons; none for
+    /// a seat whose client id names no player. A plane or weapon asked for that the player does not
+    /// have is replaced by the player's first plane or the free weapon.
+    std::vector<std::optional<PilotLoadout>> LoadPilots(const std::vector<BattleSeat>& seats, std::int32_t gameMode);
+    /// A computer pilot flying that plane at the lowest computer grade.
+    PilotLoadout ComputerPilot(const std::string& planeCode, std::size_t index);
+    BattleBirth Birth(std::int32_t gameMode, std::uint8_t terrain);
+    /// Pays a player's own battle status once; the result JSON, or none when nobody was paid.
+    std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson);
+
+private:
+    CloudwingServer& _server;
+};
+
+} // namespace Zarn::Services

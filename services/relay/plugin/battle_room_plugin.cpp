@@ -1,0 +1,528 @@
+#include "services/relay/plugin/battle_room_plugin.h"
+
+#include "services/relay/plugin/battle_desk.h"
+#include "services/relay/plugin/battle_status.h"
+#include "services/relay/relay_server_room.h"
+
+#include "engine/base/log.h"
+#include "engine/base/value_list.h"
+#include "engine/relay/relay_codec.h"
+#include "game/battle/modes/terrain_name.h"
+#include "game/battle/net/battle_records.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/custom_types.h"
+#include "game/battle/net/plane_event_code.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace Zarn::Services {
+
+using engine::ByteDict;
+using engine::Value;
+using Code = PlaneEventCode;
+using Key = CloudMsgKey;
+
+namespace {
+
+/// The terrains a versus battle is fought over.
+constexpr std::uint8_t kTerrainCount = 7;
+constexpr float kWingSpacing = 250.0f;
+
+const char* GameModeName(std::int32_t gameMode) {
+    switch (gameMode) {
+    case 2:
+        return "PVP_2v2";
+    case 3:
+        return "PVP_4v4";
+    default:
+        return "PVP_1v1";
+    }
+}
+
+Value Table(ByteDict table) {
+    return Value(std::make_shared<ByteDict>(std::move(table)));
+}
+
+/// The event's content; nothing when the parameters are no table the relay could have written.
+std::optional<Value> Content(std::span<const std::uint8_t> parameters) {
+    try {
+        const auto table = engine::RelayCodec::Decode(parameters).AsByteDict();
+        if (!table)
+            return std::nullopt;
+        const Value* content = table->Find(engine::kRelayCustomDataKey);
+        return content ? *content : Value();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+BattleRoomPlugin::BattleRoomPlugin(BattleDesk& desk, VersusRules::Timing timing) : _desk(desk), _timing(timing) {
+    CustomTypes::Register();
+}
+
+void BattleRoomPlugin::Register(const std::string& pluginName, BattleDesk& desk, VersusRules::Timing timing) {
+    RelayRoomPlugins::Register(pluginName,
+                               [&desk, timing] { return std::make_unique<BattleRoomPlugin>(desk, timing); });
+}
+
+void BattleRoomPlugin::OnCreated(RelayRoomHost& host) {
+    _roomName = host.Room().Name();
+    const Value* property = host.Room().Options().CustomRoomProperties.Find("RoomData");
+    _data = property ? BattleRoomData::Parse(*property) : std::nullopt;
+    if (!_data || !VersusRules::Covers(_data->gameMode)) {
+        engine::Log::Warning("BattleRoom " + _roomName + ": no versus battle in its room data; not refereed.");
+        _data.reset();
+        return;
+    }
+    _rules = std::make_unique<VersusRules>(_data->gameMode, _timing);
+    _referee = std::make_unique<BattleReferee>(*_rules);
+    _phase = Phase::Gathering;
+}
+
+void BattleRoomPlugin::OnJoined(RelayRoomHost& host, std::int32_t actor, bool /*rejoined*/) {
+    const RelayServerMember* member = host.Room().Member(actor);
+    if (_phase == Phase::Inert || member == nullptr)
+        return;
+    _clients[actor] = member->userId;
+    CheckMaster(host);
+    if (_referee->UnitOf(member->userId) == nullptr)
+        return;
+    _loaded.erase(member->userId);
+    _ready.erase(member->userId);
+    // A player who comes in late or back loads the battle as it stands, and is sent its planes
+    // once the scene is there.
+    if (_phase == Phase::Loading || _phase == Phase::Fighting) {
+        Send(host, Code::StartLoadBattlefield, Table(StartLoadTable(_rematchRoom)), {actor});
+    } else if (_phase == Phase::Over) {
+        if (const auto status = _statuses.find(member->userId); status != _statuses.end())
+            Send(host, Code::GameOver, Value(status->second), {actor});
+        Send(host, Code::GameOverComplete, Value(), {actor});
+    }
+}
+
+void BattleRoomPlugin::OnLeft(RelayRoomHost& host, std::int32_t actor, bool /*inactive*/) {
+    if (_phase == Phase::Inert)
+        return;
+    const std::string clientId = ClientOf(actor);
+    _loaded.erase(clientId);
+    _ready.erase(clientId);
+    if (const BattleUnit* unit = _referee->UnitOf(clientId);
+        unit != nullptr && (_phase == Phase::Loading || _phase == Phase::Fighting))
+        Send(host, Code::PlayerLeaveBattlefiled, Value(unit->hashCode));
+    CheckMaster(host);
+}
+
+void BattleRoomPlugin::CheckMaster(RelayRoomHost& host) {
+    const std::int32_t master = host.Room().MasterClient();
+    if (master == _master)
+        return;
+    const bool changed = _master != 0;
+    _master = master;
+    // Whoever is master now flies the computer pilots.
+    if (changed && master != 0)
+        Send(host, Code::ChangeMasterClient, Value(master));
+}
+
+bool BattleRoomPlugin::OnEvent(RelayRoomHost& host, std::int32_t sender, std::uint8_t code,
+                               std::span<const std::uint8_t> parameters) {
+    if (_phase == Phase::Inert)
+        return true;
+    switch (code) {
+    case Code::BattleSceneLoaded:
+        SceneLoaded(host, sender);
+        return false;
+    case Code::LoadingSceneUnloaded:
+        if (_referee->UnitOf(ClientOf(sender)) != nullptr)
+            _ready.insert(ClientOf(sender));
+        return false;
+    case Code::SerializeData:
+        return _phase == Phase::Loading || _phase == Phase::Fighting;
+    case Code::CannonFire:
+    case Code::MissileFire:
+    case Code::SetMissileTargetNull:
+        if (const auto content = Content(parameters); content && _phase == Phase::Fighting)
+            return Fire(host, sender, code, *content);
+        return false;
+    case Code::PrepareToRejoinGroup:
+        return sender == host.Room().MasterClient();
+    case Code::ApplyDamage:
+        if (const auto content = Content(parameters))
+            Damage(host, sender, *content);
+        return false;
+    case Code::Rematch:
+        Rematch(host, sender);
+        return false;
+    case Code::SetHavTargetMissileOnDestroy:
+        return false;
+    default:
+        // The room's own events, and codes the battle does not know.
+        engine::Log::Warning(fmt::format("BattleRoom {}: actor {} raised event {}; dropped.", _roomName, sender, code));
+        return false;
+    }
+}
+
+void BattleRoomPlugin::OnTick(RelayRoomHost& host, std::int64_t nowMs) {
+    _nowMs = nowMs;
+    switch (_phase) {
+    case Phase::Gathering: {
+        if (_gatherSinceMs == 0)
+            _gatherSinceMs = nowMs;
+        const auto present = std::ranges::count_if(
+            _data->players, [&](const BattleSeat& seat) { return IsActive(host, seat.clientId); });
+        const bool everyone = present == static_cast<std::ptrdiff_t>(_data->players.size());
+        if (present > 0 && (everyone || nowMs - _gatherSinceMs >= kGatherMs))
+            StartLoad(host, false);
+        break;
+    }
+    case Phase::Loading: {
+        bool anyone = false;
+        bool everyone = true;
+        for (const BattleUnit& unit : _referee->Units()) {
+            if (unit.IsComputer() || !IsActive(host, unit.clientId))
+                continue;
+            anyone = true;
+            everyone = everyone && _ready.contains(unit.clientId);
+        }
+        if ((anyone && everyone) || nowMs - _loadSentMs >= kLoadWaitMs)
+            StartFight(host);
+        break;
+    }
+    case Phase::Fighting:
+        Fight(host);
+        break;
+    default:
+        break;
+    }
+}
+
+void BattleRoomPlugin::SeatPlanes() {
+    const std::vector<std::optional<PilotLoadout>> loadouts = _desk.LoadPilots(_data->players, _data->gameMode);
+    const auto human = std::ranges::find_if(loadouts, [](const auto& loadout) { return loadout.has_value(); });
+    const PilotLoadout fallback = human != loadouts.end() ? **human : PilotLoadout{};
+    std::vector<BattleUnit> units;
+    std::size_t computers = 0;
+    const auto addComputer = [&](Camp camp) {
+        BattleUnit unit;
+        unit.camp = camp;
+        unit.loadout = _desk.ComputerPilot(fallback.planeCode, computers++);
+        if (!unit.loadout.records.plane)
+            unit.loadout.records = fallback.records;
+        unit.actorProperties.Set(Key::IsVirtual, Value(true));
+        units.push_back(std::move(unit));
+    };
+    for (const Camp camp : {Camp::Red, Camp::Blue}) {
+        std::int32_t seated = 0;
+        for (std::size_t i = 0; i < _data->players.size(); ++i) {
+            const BattleSeat& seat = _data->players[i];
+            if (seat.camp != static_cast<std::uint8_t>(camp))
+                continue;
+            ++seated;
+            // A seat whose player the game server does not know is flown as a computer's.
+            if (!loadouts[i]) {
+                addComputer(camp);
+                continue;
+            }
+            BattleUnit unit;
+            unit.camp = camp;
+            unit.clientId = seat.clientId;
+            unit.loadout = *loadouts[i];
+            unit.actorProperties = seat.actorProperties;
+            unit.actorProperties.Set(Key::ClientId, Value(seat.clientId));
+            unit.actorProperties.Set(Key::IsVirtual, Value(false));
+            unit.actorProperties.Set(Key::Medal, Value(unit.loadout.medal));
+            unit.actorProperties.Set(Key::Level, Value(unit.loadout.level));
+            unit.actorProperties.Set(Key::PlayerId, Value(static_cast<std::int32_t>(unit.loadout.playerId)));
+            units.push_back(std::move(unit));
+        }
+        const std::int32_t bots = camp == Camp::Red ? _data->redBots : _data->blueBots;
+        for (std::int32_t i = 0; i < bots && seated + i < _data->seats; ++i)
+            addComputer(camp);
+    }
+    std::uint8_t hashCode = 0;
+    for (BattleUnit& unit : units) {
+        unit.hashCode = ++hashCode;
+        unit.actorProperties.Set(Key::HashCode, Value(unit.hashCode));
+        unit.actorProperties.Set(Key::Camp, Value(static_cast<std::uint8_t>(unit.camp)));
+        unit.actorProperties.Set(Key::NickName, Value(unit.loadout.nickName));
+    }
+    _referee->Seat(std::move(units));
+}
+
+void BattleRoomPlugin::StartLoad(RelayRoomHost& host, bool rematch) {
+    std::random_device device;
+    _seed = static_cast<std::int32_t>(device() % 1000000);
+    _terrain = static_cast<std::uint8_t>(_seed % kTerrainCount);
+    // The planes are built afresh each battle: a rematch flies with what the last one left.
+    SeatPlanes();
+    // Blue is born on the terrain's ring; red on its mirror image, facing blue.
+    const BattleBirth birth = _desk.Birth(_data->gameMode, _terrain);
+    for (const Camp camp : {Camp::Red, Camp::Blue}) {
+        const auto count = std::ranges::count(_referee->Units(), camp, &BattleUnit::camp);
+        float slot = -0.5f * static_cast<float>(count - 1);
+        for (BattleUnit& unit : _referee->Units()) {
+            if (unit.camp != camp)
+                continue;
+            engine::Vector3 position = birth.blue.point;
+            position.x += slot++ * kWingSpacing;
+            engine::Vector3 angle = birth.blue.angle;
+            if (camp == Camp::Red) {
+                position.z = -position.z;
+                angle.y += 180.0f;
+            }
+            unit.birth = Coord{position, angle};
+        }
+    }
+    _referee->Restart();
+    ++_battleNumber;
+    _overtime = false;
+    _rematchRoom = rematch;
+    _loaded.clear();
+    _ready.clear();
+    _rematch.clear();
+    _statuses.clear();
+    _phase = Phase::Loading;
+    _loadSentMs = _nowMs;
+    engine::Log::Info(fmt::format("BattleRoom {}: battle {} loads on {} with {} planes", _roomName, _battleNumber,
+                                  ToString(static_cast<TerrainName>(_terrain)), _referee->Units().size()));
+    Send(host, Code::StartLoadBattlefield, Table(StartLoadTable(rematch)));
+}
+
+void BattleRoomPlugin::SceneLoaded(RelayRoomHost& host, std::int32_t sender) {
+    const std::string clientId = ClientOf(sender);
+    const BattleUnit* own = _referee->UnitOf(clientId);
+    if (own == nullptr || (_phase != Phase::Loading && _phase != Phase::Fighting))
+        return;
+    _loaded.insert(clientId);
+    auto units = std::make_shared<engine::ValueList>();
+    for (BattleUnit& unit : _referee->Units())
+        units->Add(Table(unit.JoinTable()));
+    Send(host, Code::UnitsJoinBattlefield, Value(units), {sender});
+    Send(host, Code::SyncPlayerActive, ActivePlayers(), {sender});
+    Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()), {sender});
+    if (_phase == Phase::Fighting)
+        SendTime(host, {sender});
+    std::vector<std::int32_t> others;
+    for (const RelayServerMember& member : host.Room().Members())
+        if (!member.inactive && member.actor != sender)
+            others.push_back(member.actor);
+    if (!others.empty())
+        Send(host, Code::PlayerJoinBattlefiled, Value(own->hashCode), others);
+}
+
+void BattleRoomPlugin::StartFight(RelayRoomHost& host) {
+    _phase = Phase::Fighting;
+    _fightStartMs = _nowMs;
+    _lastSyncMs = _lastFetchMs = _nowMs;
+    _startedAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
+    SendTime(host);
+}
+
+void BattleRoomPlugin::Fight(RelayRoomHost& host) {
+    const std::vector<std::uint8_t> born = _referee->Revive(_nowMs);
+    if (!born.empty())
+        SendUnitData(host, born, true);
+    if (_nowMs - _lastSyncMs >= kSyncTimeMs) {
+        _lastSyncMs = _nowMs;
+        SendTime(host);
+    }
+    if (_nowMs - _lastFetchMs >= kFetchTimestampMs) {
+        _lastFetchMs = _nowMs;
+        TimeData stamp;
+        stamp.Time1 = static_cast<std::int32_t>(static_cast<std::uint32_t>(_nowMs));
+        Send(host, Code::FetchTimestamp, Value(std::make_shared<TimeData>(stamp)));
+    }
+    bool overtime = _overtime;
+    const std::optional<Camp> winner = _rules->Decide(_referee->Standing(), GameTimeMs(), overtime);
+    if (overtime && !_overtime) {
+        _overtime = true;
+        Send(host, Code::EnteringOvertime, Value());
+        Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
+    }
+    if (winner)
+        End(host, *winner);
+}
+
+void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
+    _phase = Phase::Over;
+    _fightEndMs = _nowMs;
+    BattleStatus status;
+    status.gameModeName = GameModeName(_data->gameMode);
+    status.terrainName = ToString(static_cast<TerrainName>(_terrain));
+    status.stage = _data->stage;
+    status.seed = _seed;
+    status.roomName = _roomName;
+    status.battleNumber = _battleNumber;
+    status.startedAt = _startedAt;
+    status.fightSeconds = static_cast<float>(GameTimeMs()) / 1000.0f;
+    status.winner = static_cast<std::uint8_t>(winner);
+    status.redScore = _referee->RedScore();
+    status.blueScore = _referee->BlueScore();
+    engine::Log::Info(fmt::format("BattleRoom {}: battle {} over, red {} blue {}, winner {}", _roomName, _battleNumber,
+                                  status.redScore, status.blueScore, status.winner));
+    for (const BattleUnit& unit : _referee->Units()) {
+        if (unit.IsComputer())
+            continue;
+        const std::string text = status.Write(_referee->Units(), unit.hashCode);
+        _statuses[unit.clientId] = text;
+        if (!_desk.Pay(unit.clientId, text))
+            engine::Log::Warning("BattleRoom " + _roomName + ": " + unit.clientId + " was not paid.");
+        if (const std::int32_t actor = ActorOf(host, unit.clientId); actor != 0)
+            Send(host, Code::GameOver, Value(text), {actor});
+    }
+    Send(host, Code::GameOverComplete, Value());
+}
+
+bool BattleRoomPlugin::Fire(RelayRoomHost& host, std::int32_t sender, std::uint8_t code, const Value& content) {
+    const std::string clientId = ClientOf(sender);
+    const bool master = sender == host.Room().MasterClient();
+    std::optional<std::uint8_t> emptied;
+    // Only whoever flies a plane fires from it.
+    if (code == Code::CannonFire) {
+        const auto fire = content.AsObject<CannonFireData>();
+        if (!fire || !_referee->Flies(fire->HashCode, clientId, master))
+            return false;
+        emptied = _referee->CannonFire(*fire);
+    } else if (code == Code::MissileFire) {
+        const auto fire = content.AsObject<MissileFireData>();
+        if (!fire || !_referee->Flies(fire->HashCode, clientId, master))
+            return false;
+        emptied = _referee->MissileFire(*fire);
+    } else {
+        const auto untrack = content.AsObject<UnTrackData>();
+        return untrack && _referee->Flies(untrack->AttackerHashCode, clientId, master);
+    }
+    // The bought rounds are gone: the pilot goes on with the free weapon of that kind.
+    if (emptied)
+        Send(host, Code::SwitchWeapon, Value(*emptied), {sender});
+    return true;
+}
+
+void BattleRoomPlugin::Damage(RelayRoomHost& host, std::int32_t sender, const Value& content) {
+    const std::string clientId = ClientOf(sender);
+    const auto data = content.AsObject<DamageData>();
+    if (clientId.empty() || !data)
+        return;
+    // Whatever becomes of it, the sender stops sending this hit again.
+    Send(host, Code::EventResponse, Value(data->HashCode), {sender});
+    if (_phase != Phase::Fighting)
+        return;
+    const BattleReferee::Hit hit = _referee->ApplyDamage(*data, clientId, sender == host.Room().MasterClient(), _nowMs);
+    if (!hit.counted)
+        return;
+    Send(host, Code::UpdateDamageContent, Value(std::make_shared<BroadcastDamageData>(hit.broadcast)));
+    SendUnitData(host, hit.changed, false);
+    if (hit.deadly)
+        Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
+}
+
+void BattleRoomPlugin::Rematch(RelayRoomHost& host, std::int32_t sender) {
+    const std::string clientId = ClientOf(sender);
+    if (_phase != Phase::Over || _referee->UnitOf(clientId) == nullptr)
+        return;
+    if (std::ranges::find(_rematch, clientId) == _rematch.end())
+        _rematch.push_back(clientId);
+    auto clientIds = std::make_shared<engine::ValueList>();
+    for (const std::string& id : _rematch)
+        clientIds->Add(Value(id));
+    const auto seat = std::ranges::find(_data->players, _rematch.front(), &BattleSeat::clientId);
+    ByteDict table;
+    table.Set(Key::ClientId, Value(clientIds));
+    table.Set(Key::GroupId, Value(seat != _data->players.end() ? seat->groupId : std::string()));
+    Send(host, Code::Rematch, Table(std::move(table)));
+    const bool everyone = std::ranges::all_of(_referee->Units(), [&](const BattleUnit& unit) {
+        return unit.IsComputer() || !IsActive(host, unit.clientId) ||
+               std::ranges::find(_rematch, unit.clientId) != _rematch.end();
+    });
+    if (everyone)
+        StartLoad(host, true);
+}
+
+ByteDict BattleRoomPlugin::StartLoadTable(bool rematch) const {
+    auto actors = std::make_shared<engine::ValueList>();
+    for (const BattleUnit& unit : _referee->Units())
+        if (!unit.IsComputer())
+            actors->Add(Table(unit.actorProperties));
+    ByteDict game;
+    game.Set(Key::GameMode, Value(_data->gameMode));
+    game.Set(Key::Stage, Value(_data->stage));
+    game.Set(Key::ActMode, Value(_data->actMode));
+    game.Set(Key::MaxGameTime, Value(_rules->MaxGameTimeMs()));
+    game.Set(Key::OverTime, Value(_rules->OvertimeMs()));
+    game.Set(Key::Terrain, Value(_terrain));
+    game.Set(Key::IsFriendlyBattle, Value(false));
+    game.Set(Key::AutoStart, Value(true));
+    game.Set(Key::Rematch, Value(rematch));
+    ByteDict table;
+    table.Set(Key::ActorProperties, Value(actors));
+    table.Set(Key::GroupProperties, Table(std::move(game)));
+    return table;
+}
+
+ByteDict BattleRoomPlugin::BattlefieldInfo() const {
+    ByteDict info;
+    info.Set(Key::IsInOvertime, Value(_overtime ? 1 : 0));
+    info.Set(Key::RedScore, Value(_referee->RedScore()));
+    info.Set(Key::BlueScore, Value(_referee->BlueScore()));
+    return info;
+}
+
+Value BattleRoomPlugin::ActivePlayers() const {
+    auto codes = std::make_shared<engine::ValueList>();
+    for (const BattleUnit& unit : _referee->Units())
+        if (!unit.IsComputer() && _loaded.contains(unit.clientId))
+            codes->Add(Value(unit.hashCode));
+    return Value(codes);
+}
+
+void BattleRoomPlugin::SendTime(RelayRoomHost& host, const std::vector<std::int32_t>& actors) {
+    TimeData time;
+    time.Time1 = static_cast<std::int32_t>(GameTimeMs());
+    time.Time2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(_nowMs));
+    Send(host, Code::SyncTime, Value(std::make_shared<TimeData>(time)), actors);
+}
+
+void BattleRoomPlugin::SendUnitData(RelayRoomHost& host, const std::vector<std::uint8_t>& hashCodes, bool withCoord) {
+    auto tables = std::make_shared<engine::ValueList>();
+    for (const std::uint8_t hashCode : hashCodes)
+        if (BattleUnit* unit = _referee->Unit(hashCode))
+            tables->Add(Table(unit->DataTable(withCoord)));
+    Send(host, Code::UpdateUnitDatas, Value(tables));
+}
+
+void BattleRoomPlugin::Send(RelayRoomHost& host, std::uint8_t code, const Value& content,
+                            const std::vector<std::int32_t>& actors, bool reliable) {
+    auto table = std::make_shared<ByteDict>();
+    if (!content.IsNone())
+        table->Set(engine::kRelayCustomDataKey, content);
+    host.RaiseEvent(code, engine::RelayCodec::Encode(Value(table)), reliable, actors);
+}
+
+std::string BattleRoomPlugin::ClientOf(std::int32_t actor) const {
+    const auto found = _clients.find(actor);
+    return found == _clients.end() ? std::string() : found->second;
+}
+
+std::int32_t BattleRoomPlugin::ActorOf(const RelayRoomHost& host, const std::string& clientId) const {
+    for (const RelayServerMember& member : host.Room().Members())
+        if (!member.inactive && member.userId == clientId)
+            return member.actor;
+    return 0;
+}
+
+bool BattleRoomPlugin::IsActive(const RelayRoomHost& host, const std::string& clientId) const {
+    return !clientId.empty() && ActorOf(host, clientId) != 0;
+}
+
+std::int64_t BattleRoomPlugin::GameTimeMs() const {
+    const std::int64_t end = _phase == Phase::Over ? _fightEndMs : _nowMs;
+    return _phase == Phase::Fighting || _phase == Phase::Over ? end - _fightStartMs : 0;
+}
+
+} // namespace Zarn::Services

@@ -1,0 +1,52 @@
+#include "services/relay/plugin/battle_unit.h"
+
+#include "game/battle/net/cloud_msg_key.h"
+
+#include <memory>
+
+namespace Zarn::Services {
+
+using engine::Value;
+
+engine::ByteDict BattleUnit::DataTable(bool withCoord) {
+    engine::ByteDict table;
+    table.Set(CloudMsgKey::HashCode, Value(hashCode));
+    table.Set(CloudMsgKey::Sequence, Value(++sequence));
+    table.Set(CloudMsgKey::Hp, Value(hp));
+    table.Set(CloudMsgKey::LifeCount, Value(lives));
+    table.Set(CloudMsgKey::DieCount, Value(deaths));
+    table.Set(CloudMsgKey::KillCount, Value(kills));
+    table.Set(CloudMsgKey::Score, Value(score));
+    if (withCoord)
+        table.Set(CloudMsgKey::Coord, Value(std::make_shared<Coord>(coord)));
+    return table;
+}
+
+engine::ByteDict BattleUnit::JoinTable() {
+    engine::ByteDict table = DataTable(true);
+    table.Set(CloudMsgKey::Camp, Value(static_cast<std::uint8_t>(camp)));
+    table.Set(CloudMsgKey::RoomUnitType, Value(static_cast<std::uint8_t>(RoomUnitType::Player)));
+    table.Set(CloudMsgKey::TotalLifeCount, Value(totalLives));
+    table.Set(CloudMsgKey::ActorProperties, Value(std::make_shared<engine::ByteDict>(actorProperties)));
+    table.Set(CloudMsgKey::UnitCode, Value(loadout.planeCode));
+    table.Set(CloudMsgKey::NickName, Value(loadout.nickName));
+    table.Set(CloudMsgKey::Position, Value(coord.Position));
+    table.Set(CloudMsgKey::Rotation, Value(coord.Angle));
+    table.Set(CloudMsgKey::SpecificType,
+              Value(static_cast<std::uint8_t>(IsComputer() ? SpecificType::RobotPlanes : SpecificType::Planes)));
+    table.Set(CloudMsgKey::UnitFlag, Value(std::int32_t{0}));
+    const PropertyCfg::PlaneRecords& records = loadout.records;
+    if (records.plane)
+        table.Set(CloudMsgKey::UnitProperty, Value(records.plane));
+    if (records.cannon)
+        table.Set(CloudMsgKey::CannonProperty, Value(records.cannon));
+    if (records.missile)
+        table.Set(CloudMsgKey::MissileProperty, Value(records.missile));
+    if (records.freeCannon)
+        table.Set(CloudMsgKey::FreeCannonProperty, Value(records.freeCannon));
+    if (records.freeMissile)
+        table.Set(CloudMsgKey::FreeMissileProperty, Value(records.freeMissile));
+    return table;
+}
+
+} // namespace Zarn::Services

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "services/relay/plugin/pilot_loadout.h"
+
+#include "engine/base/ordered_dict.h"
+#include "game/battle/modes/camp.h"
+#include "game/battle/units/unit_kinds.h"
+#include "game/core/data/coord.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zarn::Services {
+
+/// One plane of a refereed battle with the values the room decides: hit points, lives, kills,
+/// deaths and score, and where it was last born. A human's plane belongs to a client id; a
+/// computer pilot's seat belongs to nobody and is flown by the master client.
+///
+/// Every change that goes out carries the next sequence number, so a client drops an update that
+/// arrives after a newer one.
+struct BattleUnit {
+    std::uint8_t hashCode = 0;
+    Camp camp = Camp::Null;
+    /// Empty for a computer pilot.
+    std::string clientId;
+    /// The seat's properties as the players see them (client id, camp, hash code, nickname...).
+    engine::ByteDict actorProperties;
+    PilotLoadout loadout;
+
+    std::uint8_t totalLives = 0;
+    std::uint8_t lives = 0;
+    float hp = 0.0f;
+    std::uint8_t kills = 0;
+    std::uint8_t deaths = 0;
+    std::int32_t score = 0;
+    std::int16_t sequence = 0;
+    Coord coord;
+    /// Where the seat is born, at the start and at each revival.
+    Coord birth;
+    /// Rounds of the bought cannon and missiles fired this battle (the free ones are not counted),
+    /// and whether the pilot has been told that one ran out.
+    std::int32_t cannonFired = 0;
+    std::int32_t missilesFired = 0;
+    bool cannonEmpty = false;
+    bool missilesEmpty = false;
+    /// The room clock at which a dead plane is born again; 0 while it flies or has no life left.
+    std::int64_t reviveAtMs = 0;
+
+    bool IsComputer() const { return clientId.empty(); }
+    bool IsAlive() const { return hp > 0.0f; }
+
+    /// The whole unit data table that a joining client builds the plane from.
+    engine::ByteDict JoinTable();
+    /// The room's values of the plane, with the next sequence number; with the birth coordinate
+    /// when the plane was just born.
+    engine::ByteDict DataTable(bool withCoord);
+};
+
+} // namespace Zarn::Services

@@ -1,0 +1,494 @@
+#include "services/game/battle/online_battle_payer.h"
+#include "services/game/player_store.h"
+#include "services/relay/plugin/battle_desk.h"
+#include "services/relay/plugin/battle_room_plugin.h"
+#include "services/server_context.h"
+#include "services/support/realtime_player.h"
+#include "services/support/relay_test_peer.h"
+#include "services/support/test_server.h"
+
+#include "engine/base/json.h"
+#include "engine/base/value_list.h"
+#include "engine/relay/relay_codec.h"
+#include "game/battle/net/battle_records.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/custom_types.h"
+#include "game/battle/net/damage_data.h"
+#include "game/battle/net/fire_data.h"
+#include "game/battle/net/missile_property.h"
+#include "game/battle/net/plane_event_code.h"
+#include "game/battle/net/plane_property.h"
+#include "game/battle/net/room_table.h"
+#include "game/core/data/coord.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ranges>
+
+namespace {
+
+using engine::ByteDict;
+using engine::Value;
+using testing_support::Player;
+using testing_support::PumpUntil;
+using testing_support::RelayTestPeer;
+using testing_support::TestServer;
+using Zarn::CloudMsgKey;
+using Zarn::RoomTable;
+using Zarn::Services::BattleDesk;
+using Zarn::Services::BattleRoomPlugin;
+using Zarn::Services::OnlineBattlePayer;
+using Zarn::Services::VersusRules;
+using Code = Zarn::PlaneEventCode;
+
+/// A matched player: logged in to the realtime channel, with a relay link of their own, and a
+/// count of the events of each kind already looked at.
+struct Pilot {
+    Pilot(TestServer& server, const std::string& device) : player(server, device), peer(player.pilot.clientId) {}
+    const std::string& Id() const { return peer.userId; }
+
+    Player player;
+    RelayTestPeer peer;
+    std::map<std::uint8_t, std::size_t> seen;
+};
+
+Value Missile(std::uint8_t target, std::uint8_t attacker, std::int16_t fireId, float damage, std::uint8_t deaths) {
+    Zarn::MissileDamageData hit;
+    hit.HashCode = target;
+    hit.AttackerHashCode = attacker;
+    hit.FireId = fireId;
+    hit.Damage = damage;
+    hit.DieCount = deaths;
+    return Value(std::make_shared<Zarn::MissileDamageData>(hit));
+}
+
+Value Crash(std::uint8_t unit, std::uint8_t deaths) {
+    Zarn::TerrainDamageData crash;
+    crash.HashCode = unit;
+    crash.DieCount = deaths;
+    return Value(std::make_shared<Zarn::TerrainDamageData>(crash));
+}
+
+/// Battle rooms over real ENet on the test's own loopback address, refereed by the plugin with
+/// short times, against a whole server whose players are real accounts.
+class BattleRoomTest : public ::testing::Test {
+protected:
+    static constexpr const char* kPlugin = "BattleRoomTest";
+
+    BattleRoomTest() { Zarn::CustomTypes::Register(); }
+    ~BattleRoomTest() override {
+        // The rooms go with the relay, before the desk they use.
+        server.Server().Stop();
+        Zarn::Services::RelayRoomPlugins::Unregister(kPlugin);
+    }
+
+    /// A creates the room of a match of one a side (red a, blue b), or of a alone with computer
+    /// pilots; everyone present joins it.
+    void Meet(VersusRules::Timing timing, std::int32_t mode = 1, std::int32_t bots = 0,
+              const std::string& asks = R"("7":"Ann")") {
+        BattleRoomPlugin::Register(kPlugin, desk, timing);
+        const std::int32_t seats = mode == 3 ? 4 : mode;
+        std::string players = R"({"cid":")" + a.Id() + R"(","camp":1,"group":"ga","aps":{)" + asks + "}}";
+        if (bots == 0)
+            players += R"(,{"cid":")" + b.Id() + R"(","camp":2,"group":"gb","aps":{"7":"Bob"}})";
+        const std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":1,"seats":)" +
+                                 std::to_string(seats) + R"(,"master":")" + a.Id() + R"(","players":[)" + players +
+                                 R"(],"bots":{"1":)" + std::to_string(bots == 0 ? 0 : seats - 1) + R"(,"2":)" +
+                                 std::to_string(bots == 0 ? 0 : seats) + "}}";
+        server.Server().Context().Roster().Admit(room, {a.Id(), b.Id()});
+        engine::RelayRoomOptions options;
+        options.IsVisible = false;
+        options.PlayerTtl = -1;
+        options.EmptyRoomTtl = 0;
+        options.Plugins = {kPlugin};
+        options.CustomRoomProperties.Set("RoomData", data);
+        a.peer.Connect(server.Server().RelayPort(), server.Address());
+        ASSERT_TRUE(PumpUntil(Links(), [&] { return a.peer.ready; }));
+        ASSERT_TRUE(a.peer.transport->JoinOrCreateRoom(room, options, {}));
+        ASSERT_TRUE(PumpUntil(Links(), [&] { return a.peer.room.has_value(); }));
+        if (bots != 0)
+            return;
+        b.peer.Connect(server.Server().RelayPort(), server.Address());
+        ASSERT_TRUE(PumpUntil(Links(), [&] { return b.peer.ready; }));
+        ASSERT_TRUE(b.peer.transport->JoinRoom(room));
+        ASSERT_TRUE(PumpUntil(Links(), [&] { return b.peer.room.has_value(); }));
+    }
+
+    std::vector<RelayTestPeer*> Links() { return {&a.peer, &b.peer}; }
+
+    /// The next event of that kind the pilot receives, waited for while every link is served.
+    std::optional<Value> Next(Pilot& pilot, std::uint8_t code,
+                              std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        std::optional<Value> found;
+        PumpUntil(
+            Links(),
+            [&] {
+                for (std::size_t i = pilot.seen[code]; i < pilot.peer.events.size(); ++i)
+                    if (pilot.peer.events[i].code == code) {
+                        pilot.seen[code] = i + 1;
+                        found = pilot.peer.events[i].content;
+                        return true;
+                    }
+                return false;
+            },
+            limit);
+        return found;
+    }
+
+    std::size_t Count(const Pilot& pilot, std::uint8_t code) const {
+        return static_cast<std::size_t>(std::ranges::count(pilot.peer.events, code, &RelayTestPeer::Event::code));
+    }
+
+    /// Both report the scene and the loading scene done; the planes by client id.
+    std::map<std::string, ByteDict> Load(const std::vector<Pilot*>& pilots) {
+        std::map<std::string, ByteDict> planes;
+        for (Pilot* pilot : pilots) {
+            EXPECT_TRUE(Next(*pilot, Code::StartLoadBattlefield));
+            pilot->peer.Raise(Code::BattleSceneLoaded, Value());
+            const auto units = Next(*pilot, Code::UnitsJoinBattlefield);
+            EXPECT_TRUE(units && units->AsList());
+            if (!units || !units->AsList())
+                continue;
+            for (const Value& unit : *units->AsList()) {
+                const ByteDict& table = *unit.AsByteDict();
+                const auto actor = RoomTable::Table(table, CloudMsgKey::ActorProperties);
+                planes[RoomTable::Read<std::string>(*actor, CloudMsgKey::ClientId,
+                                                    "computer" + std::to_string(planes.size()))] = table;
+            }
+        }
+        for (Pilot* pilot : pilots)
+            pilot->peer.Raise(Code::LoadingSceneUnloaded, Value());
+        EXPECT_TRUE(Next(*pilots.front(), Code::SyncTime)) << "the fight starts once the loading scenes are gone";
+        return planes;
+    }
+
+    /// The unit data sent next for that plane.
+    ByteDict NextData(Pilot& pilot, std::uint8_t hashCode, bool withCoord = false) {
+        while (const auto datas = Next(pilot, Code::UpdateUnitDatas))
+            for (const Value& data : *datas->AsList())
+                if (RoomTable::Read<std::uint8_t>(*data.AsByteDict(), CloudMsgKey::HashCode) == hashCode &&
+                    (!withCoord || data.AsByteDict()->Contains(CloudMsgKey::Coord)))
+                    return *data.AsByteDict();
+        ADD_FAILURE() << "no data for plane " << static_cast<int>(hashCode);
+        return {};
+    }
+
+    /// Waits for battlefield info with that value under the key.
+    bool InfoShows(Pilot& pilot, std::uint8_t key, std::int32_t value) {
+        while (const auto info = Next(pilot, Code::UpdateBattlefieldInfo))
+            if (RoomTable::Read<std::int32_t>(*info->AsByteDict(), key) == value)
+                return true;
+        return false;
+    }
+
+    Zarn::BroadcastDamageData NextHit(Pilot& pilot) {
+        const auto hit = Next(pilot, Code::UpdateDamageContent);
+        EXPECT_TRUE(hit) << "no hit";
+        return hit ? *hit->AsObject<Zarn::BroadcastDamageData>() : Zarn::BroadcastDamageData{};
+    }
+
+    engine::ValueDict Profile(const std::string& clientId) {
+        engine::ValueDict profile;
+        server.Server().RunOnServerThread(
+            [&] { profile = OnlineBattlePayer::FindByClientId(server.Server().Context(), clientId)->profile; });
+        return profile;
+    }
+
+    void Seed(const std::string& clientId, const std::string& key, Value value) {
+        server.Server().RunOnServerThread([&] {
+            auto player = OnlineBattlePayer::FindByClientId(server.Server().Context(), clientId);
+            player->profile.Set(key, std::move(value));
+            server.Server().Context().Players().Save(*player);
+        });
+    }
+
+    static std::int32_t Gold(const engine::ValueDict& profile) {
+        const Value* gold = profile.Find("Gold");
+        return gold ? gold->TryToInt32().value_or(0) : 0;
+    }
+
+    static std::int32_t Medals(const engine::ValueDict& profile) {
+        const Value* record = profile.Find("MedalRecord");
+        const auto parsed = record ? engine::Json::TryParse(record->ToString()) : std::nullopt;
+        const auto dict = parsed ? parsed->AsDict() : nullptr;
+        return dict && dict->Contains("cur") ? dict->At("cur").AsDict()->At("T").ToInt32() : 0;
+    }
+
+    TestServer server;
+    BattleDesk desk{server.Server()};
+    Pilot a{server, "device-a"};
+    Pilot b{server, "device-b"};
+    const std::string room = "battle-test";
+};
+
+float MaxHp(const ByteDict& plane) {
+    const auto property = RoomTable::Object<Zarn::UnitProperty>(plane, CloudMsgKey::UnitProperty);
+    return property ? property->OriginalHP : 0.0f;
+}
+
+TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
+    Seed(b.Id(), "MedalRecord", Value(R"({"cur":{"T":100}})"));
+    // B's armour premium runs for another day.
+    Seed(b.Id(), "Premiums", Value(R"({"4":"86400@)" + std::to_string(server.Clock().NowSeconds()) + R"("})"));
+    ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
+
+    // Everyone is told to load; the planes come only once a client's battle scene is there.
+    const auto start = Next(a, Code::StartLoadBattlefield);
+    ASSERT_TRUE(start);
+    const ByteDict& load = *start->AsByteDict();
+    EXPECT_EQ(RoomTable::Tables(load, CloudMsgKey::ActorProperties).size(), 2u);
+    EXPECT_EQ(
+        RoomTable::Read<std::int32_t>(*RoomTable::Table(load, CloudMsgKey::GroupProperties), CloudMsgKey::GameMode), 1);
+    PumpUntil(Links(), [] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(Count(a, Code::UnitsJoinBattlefield), 0u);
+    a.seen.clear();
+
+    auto planes = Load({&a, &b});
+    ASSERT_EQ(planes.size(), 2u);
+    const ByteDict& red = planes.at(a.Id());
+    const ByteDict& blue = planes.at(b.Id());
+    const auto ha = RoomTable::Read<std::uint8_t>(red, CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(blue, CloudMsgKey::HashCode);
+    const float maxHp = MaxHp(blue);
+    ASSERT_GT(maxHp, 0.0f) << "the plane's values come from the attribute calculation";
+    ASSERT_EQ(RoomTable::Read<std::string>(red, CloudMsgKey::UnitCode),
+              RoomTable::Read<std::string>(blue, CloudMsgKey::UnitCode));
+    EXPECT_GT(RoomTable::Object<Zarn::UnitProperty>(blue, CloudMsgKey::UnitProperty)->ArmorRecoverPerSec,
+              RoomTable::Object<Zarn::UnitProperty>(red, CloudMsgKey::UnitProperty)->ArmorRecoverPerSec)
+        << "B's premium mends its armour faster";
+    EXPECT_FLOAT_EQ(RoomTable::Read<float>(blue, CloudMsgKey::Hp), maxHp);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(blue, CloudMsgKey::LifeCount), 3);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(red, CloudMsgKey::Camp), 1);
+    EXPECT_TRUE(red.Contains(CloudMsgKey::CannonProperty) && red.Contains(CloudMsgKey::MissileProperty));
+
+    // One missile, reported by both ends and once more by a stranger to it, counts once; a crash
+    // reported by someone else than the pilot does not count at all.
+    b.peer.Raise(Code::ApplyDamage, Crash(ha, 0));
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 1, 100.0f, 0));
+    b.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 1, 100.0f, 0));
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 1, 100.0f, 0));
+    auto hit = NextHit(b);
+    EXPECT_EQ(hit.HashCode, hb);
+    EXPECT_FLOAT_EQ(hit.Damage, 100.0f);
+    EXPECT_EQ(hit.Deadly, 0);
+    EXPECT_FLOAT_EQ(RoomTable::Read<float>(NextData(a, hb), CloudMsgKey::Hp), maxHp - 100.0f);
+    const auto ack = Next(b, Code::EventResponse);
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->ToUInt8(), ha) << "the sender of a hit hears back about that plane";
+
+    // The next hit finds what is left: the repeated reports took nothing.
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 2, 1e6f, 0));
+    hit = NextHit(b);
+    EXPECT_EQ(hit.HashCode, hb);
+    EXPECT_FLOAT_EQ(hit.Damage, maxHp - 100.0f);
+    EXPECT_EQ(hit.Deadly, 1);
+    EXPECT_TRUE(InfoShows(a, CloudMsgKey::RedScore, 1));
+
+    // Born again with full hit points; then a crash sent again until acknowledged dies once.
+    ByteDict born = NextData(b, hb, true);
+    EXPECT_FLOAT_EQ(RoomTable::Read<float>(born, CloudMsgKey::Hp), maxHp);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(born, CloudMsgKey::LifeCount), 2);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(born, CloudMsgKey::DieCount), 1);
+    b.peer.Raise(Code::ApplyDamage, Crash(hb, 1));
+    b.peer.Raise(Code::ApplyDamage, Crash(hb, 1));
+    EXPECT_EQ(NextHit(b).Deadly, 1);
+    born = NextData(b, hb, true);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(born, CloudMsgKey::DieCount), 2) << "the crash counted once";
+
+    // The third kill wins; each player gets their own status, paid once, with opposite medals.
+    const std::int32_t goldBefore = Gold(Profile(a.Id()));
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 3, 1e6f, 2));
+    const auto overA = Next(a, Code::GameOver);
+    const auto overB = Next(b, Code::GameOver);
+    ASSERT_TRUE(overA && overB);
+    EXPECT_TRUE(Next(b, Code::GameOverComplete));
+    const auto statusA = engine::Json::Parse(overA->ToString()).AsDict();
+    const auto statusB = engine::Json::Parse(overB->ToString()).AsDict();
+    EXPECT_EQ(statusA->At("Winner").ToInt32(), 1);
+    EXPECT_EQ(statusA->At("RedScore").ToInt32(), 3);
+    EXPECT_EQ(statusA->At("Self").ToString(), std::to_string(ha));
+    EXPECT_EQ(statusB->At("Self").ToString(), std::to_string(hb));
+    EXPECT_EQ(statusA->At("idMap").AsDict()->At(std::to_string(hb)).ToString(), b.Id());
+    EXPECT_EQ(Medals(Profile(a.Id())), 20);
+    EXPECT_EQ(Medals(Profile(b.Id())), 80);
+    const std::int32_t goldAfter = Gold(Profile(a.Id()));
+    EXPECT_GT(goldAfter, goldBefore);
+    EXPECT_TRUE(desk.Pay(a.Id(), overA->ToString()));
+    EXPECT_EQ(Gold(Profile(a.Id())), goldAfter) << "the same battle is not paid again";
+    EXPECT_EQ(Medals(Profile(a.Id())), 20);
+
+    // A rematch once both ask: the room loads the next battle as a rematch.
+    a.peer.Raise(Code::Rematch, Value());
+    const auto asked = Next(b, Code::Rematch);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->AsByteDict()->At(CloudMsgKey::ClientId).AsList()->Count(), 1u);
+    EXPECT_EQ(asked->AsByteDict()->At(CloudMsgKey::GroupId).ToString(), "ga");
+    b.peer.Raise(Code::Rematch, Value());
+    planes = Load({&a, &b});
+    const auto again =
+        std::ranges::find(a.peer.events | std::views::reverse, Code::StartLoadBattlefield, &RelayTestPeer::Event::code);
+    EXPECT_TRUE(RoomTable::Read<bool>(*RoomTable::Table(*again->content.AsByteDict(), CloudMsgKey::GroupProperties),
+                                      CloudMsgKey::Rematch));
+    EXPECT_FLOAT_EQ(RoomTable::Read<float>(planes.at(b.Id()), CloudMsgKey::Hp), maxHp);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::DieCount), 0);
+}
+
+TEST_F(BattleRoomTest, APlayerWhoDropsIsSentTheBattleAsItStandsAndTheMasterPassesOn) {
+    ASSERT_NO_FATAL_FAILURE(Meet({}));
+    const auto planes = Load({&a, &b});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    const float maxHp = MaxHp(planes.at(b.Id()));
+    b.peer.Raise(Code::ApplyDamage, Missile(ha, hb, 1, 250.0f, 0));
+    ASSERT_EQ(NextHit(a).Damage, 250.0f);
+
+    // A, the master, is gone: B flies the computers now and hears that A left the battle.
+    a.peer.transport->Disconnect();
+    const auto master = Next(b, Code::ChangeMasterClient);
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->ToInt32(), b.peer.room->LocalPlayer()->ActorNumber);
+    const auto left = Next(b, Code::PlayerLeaveBattlefiled);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->ToUInt8(), ha);
+
+    // A's game comes back, rejoins its seat and loads the battle as it stands.
+    a.peer.transport = std::make_unique<engine::EnetRelayTransport>();
+    a.peer.events.clear();
+    a.seen.clear();
+    a.peer.ready = false;
+    a.peer.Connect(server.Server().RelayPort(), server.Address());
+    ASSERT_TRUE(PumpUntil(Links(), [&] { return a.peer.ready; }));
+    ASSERT_TRUE(a.peer.transport->RejoinRoom(room, engine::RelayRejoinMode::RejoinOnly));
+    ASSERT_TRUE(Next(a, Code::StartLoadBattlefield));
+    a.peer.Raise(Code::BattleSceneLoaded, Value());
+    const auto units = Next(a, Code::UnitsJoinBattlefield);
+    ASSERT_TRUE(units);
+    for (const Value& unit : *units->AsList()) {
+        const ByteDict& table = *unit.AsByteDict();
+        const bool mine = RoomTable::Read<std::uint8_t>(table, CloudMsgKey::HashCode) == ha;
+        EXPECT_FLOAT_EQ(RoomTable::Read<float>(table, CloudMsgKey::Hp), mine ? maxHp - 250.0f : maxHp);
+    }
+    const auto active = Next(a, Code::SyncPlayerActive);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->AsList()->Count(), 2u);
+    EXPECT_TRUE(Next(a, Code::SyncTime)) << "the clock runs on for the one who came back";
+    // B heard of A's arrival twice: at the start, and now.
+    EXPECT_TRUE(PumpUntil(Links(), [&] { return Count(b, Code::PlayerJoinBattlefiled) == 2; }));
+}
+
+TEST_F(BattleRoomTest, LevelCampsGoIntoOvertimeWhereTheFirstKillWins) {
+    ASSERT_NO_FATAL_FAILURE(Meet({.maxGameTimeMs = 300, .overtimeMs = 20000}));
+    const auto planes = Load({&a, &b});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    ASSERT_TRUE(Next(a, Code::EnteringOvertime));
+    bool overtime = false;
+    while (const auto info = Next(b, Code::UpdateBattlefieldInfo))
+        if ((overtime = RoomTable::Read<std::int32_t>(*info->AsByteDict(), CloudMsgKey::IsInOvertime) == 1))
+            break;
+    EXPECT_TRUE(overtime);
+    EXPECT_EQ(Count(a, Code::GameOver), 0u);
+    b.peer.Raise(Code::ApplyDamage, Missile(ha, hb, 1, 1e6f, 0));
+    const auto over = Next(a, Code::GameOver);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(engine::Json::Parse(over->ToString()).AsDict()->At("Winner").ToInt32(), 2);
+}
+
+TEST_F(BattleRoomTest, ALonePlayerFightsComputerPilotsThatTheMasterFlies) {
+    ASSERT_NO_FATAL_FAILURE(Meet({}, 3, 7));
+    const auto planes = Load({&a});
+    ASSERT_EQ(planes.size(), 8u);
+    std::size_t computers = 0;
+    for (const auto& [id, plane] : planes) {
+        const auto actor = RoomTable::Table(plane, CloudMsgKey::ActorProperties);
+        if (RoomTable::Read<bool>(*actor, CloudMsgKey::IsVirtual)) {
+            ++computers;
+            EXPECT_GT(MaxHp(plane), 0.0f);
+            EXPECT_EQ(RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::LifeCount), 12);
+        }
+    }
+    EXPECT_EQ(computers, 7u);
+    // The master reports the hits its computer pilots score, and only the master may.
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    std::uint8_t enemy = 0;
+    for (const auto& [id, plane] : planes)
+        if (RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::Camp) == 2)
+            enemy = RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::HashCode);
+    a.peer.Raise(Code::ApplyDamage, Missile(ha, enemy, 1, 10.0f, 0));
+    const auto hit = NextHit(a);
+    EXPECT_EQ(hit.HashCode, ha);
+    EXPECT_EQ(hit.AttackHashCode, enemy);
+}
+
+TEST_F(BattleRoomTest, BadInputHarmsNobody) {
+    ASSERT_NO_FATAL_FAILURE(Meet({}));
+    const auto planes = Load({&a, &b});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+
+    // Garbage and truncated parameters, the room's own events, damage to no plane, to a plane of
+    // one's own camp, on a life that is over, and out of range: none reaches anybody.
+    const std::vector<std::uint8_t> garbage = {0xFF, 0x01, 0x02};
+    a.peer.transport->RaiseEvent(Code::ApplyDamage, garbage, {.Reliability = true}, {});
+    auto table = std::make_shared<ByteDict>();
+    table->Set(engine::kRelayCustomDataKey, Missile(hb, ha, 9, 10.0f, 0));
+    auto bytes = engine::RelayCodec::Encode(Value(table));
+    bytes.resize(bytes.size() - 4);
+    a.peer.transport->RaiseEvent(Code::ApplyDamage, bytes, {.Reliability = true}, {});
+    for (const std::uint8_t code : {Code::UpdateUnitDatas, Code::UpdateDamageContent, Code::UpdateBattlefieldInfo,
+                                    Code::SyncPlayerActive, Code::EventResponse})
+        a.peer.Raise(code, Value(std::int32_t{1}));
+    a.peer.Raise(Code::ApplyDamage, Missile(200, ha, 10, 10.0f, 0));
+    a.peer.Raise(Code::ApplyDamage, Missile(ha, ha, 11, 10.0f, 0));
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 12, 10.0f, 5));
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 13, -10.0f, 0));
+    a.peer.Raise(Code::ApplyDamage, Value(std::string("not a hit")));
+    // A hit that is fine still counts, and is the only one.
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 14, 10.0f, 0));
+    EXPECT_FLOAT_EQ(NextHit(b).Damage, 10.0f);
+    PumpUntil(Links(), [] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(Count(b, Code::UpdateDamageContent), 1u);
+    for (const std::uint8_t code : {Code::UpdateUnitDatas, Code::UpdateBattlefieldInfo, Code::SyncPlayerActive})
+        for (const auto& event : b.peer.events)
+            EXPECT_FALSE(event.code == code && event.sender != 0) << "event " << int(code) << " relayed from a member";
+    // The battle goes on for both.
+    b.peer.Raise(Code::SerializeData, Value(std::int32_t{5}), false);
+    EXPECT_TRUE(Next(a, Code::SerializeData));
+}
+
+TEST_F(BattleRoomTest, BoughtMissilesRunOutInBattleAndComeOffTheStock) {
+    Seed(a.Id(), "Weapon", Value(R"({"M3":2})"));
+    ASSERT_NO_FATAL_FAILURE(Meet({.maxGameTimeMs = 1500}, 1, 0, R"("7":"Ann","190":"M3")"));
+    const auto planes = Load({&a, &b});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    const auto missiles = RoomTable::Object<Zarn::MissileProperty>(planes.at(a.Id()), CloudMsgKey::MissileProperty);
+    ASSERT_TRUE(missiles);
+    EXPECT_EQ(missiles->WeaponName, "M3");
+    EXPECT_EQ(missiles->Count, 2);
+
+    Zarn::MissileFireData fire;
+    fire.HashCode = ha;
+    fire.WeaponId = missiles->WeaponId;
+    // B cannot fire from A's plane; A's own launches reach B, and the second empties the rack.
+    b.peer.Raise(Code::MissileFire, Value(std::make_shared<Zarn::MissileFireData>(fire)));
+    for (std::int16_t id = 1; id <= 2; ++id) {
+        fire.FireId = id;
+        a.peer.Raise(Code::MissileFire, Value(std::make_shared<Zarn::MissileFireData>(fire)));
+    }
+    const auto empty = Next(a, Code::SwitchWeapon);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->ToUInt8(), 1) << "back to the free missile";
+    ASSERT_TRUE(PumpUntil(Links(), [&] { return Count(b, Code::MissileFire) == 2; }));
+    EXPECT_EQ(Count(a, Code::MissileFire), 0u);
+
+    a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, 2, 1e6f, 0));
+    ASSERT_TRUE(Next(a, Code::GameOver, std::chrono::seconds(8))) << "red is ahead when the time is up";
+    const engine::ValueDict profile = Profile(a.Id());
+    const Value* stock = profile.Find("Weapon");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->ToString(), R"({"M3":0})");
+}
+
+} // namespace
