@@ -55,12 +55,22 @@ std::optional<FieldRef> Members::Resolve(const Value& object, std::string_view p
     }
 }
 
+Value FieldRef::Get() const {
+    if (field->get == nullptr)
+        throw InvalidOperationError("The field " + field->name + " cannot be read as a value.");
+    return field->get(object);
+}
+
+void FieldRef::Set(const Value& value) const {
+    // A field of a type the tables cannot convert (one only declared where it is) has no setter.
+    if (field->set == nullptr)
+        throw InvalidOperationError("The field " + field->name + " cannot be written from a value.");
+    field->set(object, value);
+}
+
 Value Members::Get(const Value& object, std::string_view path) {
-    if (auto field = Resolve(object, path)) {
-        if (field->field->get == nullptr)
-            throw InvalidOperationError("The field " + std::string(path) + " cannot be read as a value.");
+    if (auto field = Resolve(object, path))
         return field->Get();
-    }
     throw ArgumentError("No field is found at " + std::string(path) + ".");
 }
 
@@ -68,9 +78,6 @@ void Members::Set(const Value& object, std::string_view path, const Value& value
     auto field = Resolve(object, path);
     if (!field)
         throw ArgumentError("No field is found at " + std::string(path) + ".");
-    // A field of a type the tables cannot convert (one only declared where it is) has no setter.
-    if (field->field->set == nullptr)
-        throw InvalidOperationError("The field " + std::string(path) + " cannot be written from a value.");
     field->Set(value);
 }
 

@@ -17,8 +17,10 @@ struct FieldRef {
     const FieldInfo* field = nullptr;
 
     void* Address() const { return field->address(object); }
-    Value Get() const { return field->get(object); }
-    void Set(const Value& value) const { field->set(object, value); }
+    /// Throws for a field whose type cannot pass through a Value (listed without a getter or a
+    /// setter), rather than calling nothing.
+    Value Get() const;
+    void Set(const Value& value) const;
 };
 
 /// Reaching the members of a reflected object by name: fields by a dotted path ("Pilot.Name"),

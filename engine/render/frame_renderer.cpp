@@ -9,13 +9,31 @@
 
 namespace engine {
 
+namespace {
+
+FrameRenderer* current = nullptr;
+
+} // namespace
+
+FrameRenderer* FrameRenderer::Current() {
+    return current;
+}
+
 FrameRenderer::FrameRenderer(Engine& engine) : _engine(&engine) {
+    current = this;
     _stage = engine.AddFrameStage("drawing the frame", FrameStage::AfterLateFrame, [this] { Step(); });
 }
 
 FrameRenderer::~FrameRenderer() {
+    if (current == this)
+        current = nullptr;
     if (Engine::Current() == _engine)
         _engine->RemoveFrameStage(_stage);
+}
+
+Event<>& FrameRenderer::BeforeCameras() {
+    static Event<> event;
+    return event;
 }
 
 Event<>& FrameRenderer::AfterCameras() {
@@ -37,7 +55,7 @@ void FrameRenderer::Step() {
         return;
     }
     RenderSettings::Apply();
-    Graphics::RenderFrame();
+    Graphics::RenderFrame([] { BeforeCameras().Invoke(); });
     AfterCameras().Invoke();
     // Debug shapes go over the interface too: the screen ruler measures what the pages drew.
     DebugLines::Render();

@@ -35,6 +35,12 @@ public:
     /// shown: where layers drawn over the world (the interface) draw. The debug lines of the
     /// frame draw after it, over everything.
     static Event<>& AfterCameras();
+    /// Raised on every drawn frame after the world's light is applied and before the cameras
+    /// draw: where cameras that render on request (a water reflection) draw, from the poses the
+    /// frame's late hooks left.
+    static Event<>& BeforeCameras();
+    /// The one attached last, while it lives; nullptr when none is.
+    static FrameRenderer* Current();
     /// Frames drawn since it was attached.
     int FramesDrawn() const { return _framesDrawn; }
 

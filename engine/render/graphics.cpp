@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/culling_group.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/quality_settings.h"
@@ -170,6 +171,20 @@ void DrawInstanced(const Mesh& mesh, int subMesh, std::span<const Matrix4x4> mat
         glDisableVertexAttribArray(4 + c);
 }
 
+// The baked light of a lightmapped renderer, and no sun on one outside the main light's mask.
+void AddLightValues(const Renderer& r, ShaderValues& perDraw) {
+    static const int lightmapId = ShaderValues::PropertyToID("_Lightmap");
+    static const int scaleOffsetId = ShaderValues::PropertyToID("_LightmapST");
+    static const int sunId = ShaderValues::PropertyToID("_SunColor");
+    const auto& maps = LightmapSettings::lightmaps;
+    if (r.lightmapIndex >= 0 && r.lightmapIndex < static_cast<int>(maps.size()) && maps[r.lightmapIndex]) {
+        perDraw.SetTexture(lightmapId, maps[r.lightmapIndex]);
+        perDraw.SetVector(scaleOffsetId, r.lightmapScaleOffset);
+    }
+    if (const Light* sun = Light::Main(); sun && !sun->Lights(r.Layer()))
+        perDraw.SetColor(sunId, Color{0.0f, 0.0f, 0.0f, 1.0f});
+}
+
 void DrawItems(const Camera& camera, Camera& mutableCamera, const std::vector<DrawItem>& items) {
     ShaderValues perDraw;
     const Matrix4x4 view = camera.WorldToCameraMatrix();
@@ -201,6 +216,7 @@ void DrawItems(const Camera& camera, Camera& mutableCamera, const std::vector<Dr
             Matrix4x4 model;
             mesh = r.Geometry(camera, model);
             perDraw.SetMatrix("_ObjectToWorld", model);
+            AddLightValues(r, perDraw);
             r.AddDrawValues(perDraw);
             block = &r.PropertyBlock();
         } else {
@@ -210,6 +226,8 @@ void DrawItems(const Camera& camera, Camera& mutableCamera, const std::vector<Dr
                 block = &*item.queued->block;
             if (!instanced)
                 perDraw.SetMatrix("_ObjectToWorld", item.queued->matrices.front());
+            if (const Light* sun = Light::Main(); sun && !sun->Lights(item.queued->layer))
+                perDraw.SetColor("_SunColor", Color{0.0f, 0.0f, 0.0f, 1.0f});
         }
         if (!mesh)
             continue;
@@ -424,10 +442,12 @@ void Graphics::Cull() {
     S().queued.clear();
 }
 
-void Graphics::RenderFrame() {
+void Graphics::RenderFrame(const std::function<void()>& beforeCameras) {
     S().drawCalls = 0;
     if (RenderContext* context = RenderContext::Current())
         context->RefreshSize();
+    if (beforeCameras)
+        beforeCameras();
     UpdateCullingGroups();
     std::set<Renderer*> seen;
     for (Camera* camera : EnabledCamerasByDepth())

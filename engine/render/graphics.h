@@ -2,6 +2,7 @@
 
 #include "engine/math/matrix4x4.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -41,7 +42,9 @@ public:
     /// drawing; then forgets this frame's queued draws.
     static void Cull();
     /// Draws every enabled camera in order of depth, then forgets this frame's queued draws.
-    static void RenderFrame();
+    /// `beforeCameras` runs first, where cameras that render on request (reflections) draw, so
+    /// that their calls count with the frame's.
+    static void RenderFrame(const std::function<void()>& beforeCameras = {});
     /// Draws one camera now (cameras that render on request, such as masks and reflections).
     static void RenderCamera(Camera& camera);
     /// Draw calls issued since the last RenderFrame began.

@@ -32,6 +32,11 @@ public:
 
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// The slot of its baked light in `LightmapSettings::lightmaps`; -1 for none.
+    int lightmapIndex = -1;
+    /// Scale (x, y) and offset (z, w) from world x and z to the lightmap's texels: the battle's
+    /// lightmaps are laid over the ground from above.
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
     /// One material per sub-mesh; the last serves the sub-meshes beyond.
     std::vector<std::shared_ptr<Material>> sharedMaterials;
     /// Called just before a camera draws it (e.g. to face that camera).

@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include "engine/base/log.h"
+#include "engine/render/render_context.h"
 #include "engine/render/shader_library.h"
 #include "engine/render/texture.h"
 
@@ -143,7 +144,9 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
     if (const auto it = registry.find(name); it != registry.end())
         return it->second;
     auto builtin = ShaderLibrary::Load(name);
-    if (builtin)
+    // One made before any device is open cannot compile; it is not kept, so that the first ask
+    // once a device is open makes one that draws.
+    if (builtin && (builtin->IsSupported() || RenderContext::Current() != nullptr))
         Register(builtin);
     return builtin;
 }

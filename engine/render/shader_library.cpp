@@ -54,12 +54,17 @@ uniform vec3 _WorldSpaceCameraPos;
 uniform vec4 _FogColor;
 uniform float _FogStart;
 uniform float _FogEnd;
+uniform sampler2D _Lightmap;
+uniform vec4 _LightmapST;
 out vec4 fragColor;
 void main() {
     vec4 albedo = _Color * v_Color * texture(_MainTex, v_Uv);
     vec3 n = normalize(v_Normal);
     float sun = max(dot(n, -normalize(_SunDirection)), 0.0);
     vec3 lit = albedo.rgb * (_AmbientSky.rgb + _SunColor.rgb * sun);
+    // Baked light, laid over the ground from above, holds twice the range of a texel.
+    if (_LightmapST != vec4(0.0))
+        lit = albedo.rgb * texture(_Lightmap, v_WorldPos.xz * _LightmapST.xy + _LightmapST.zw).rgb * 2.0;
 #ifdef FOG_ON
     float d = distance(v_WorldPos, _WorldSpaceCameraPos);
     float f = clamp((d - _FogStart) / max(_FogEnd - _FogStart, 0.0001), 0.0, 1.0);

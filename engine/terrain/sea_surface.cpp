@@ -54,6 +54,11 @@ void SeaSurface::Build(const TerrainData& terrain) {
     _material->SetVector(
         "_TerrainRect", {origin.x - cell * 0.5f, origin.z - cell * 0.5f, terrain.Size() + cell, terrain.Size() + cell});
     _material->SetTexture("_DepthTex", DepthTexture(terrain));
+    // Foam and depth colour unless a water control in the scene says otherwise; the reflection
+    // only where one draws it.
+    _material->EnableKeyword("SHORELINE_ON");
+    _material->EnableKeyword("TEXTUREDEPENDENT_ON");
+    _material->SetVector("_WorldLightDir", {0.0f, 0.0f, 0.0f, 0.0f});
     _material->cull = CullMode::Off;
     MeshRenderer& renderer = GetGameObject().AddComponent<MeshRenderer>();
     renderer.mesh = TerrainMeshBuilder::SeaPlane(kHalfSize, 8);

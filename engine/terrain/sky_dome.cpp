@@ -12,6 +12,7 @@
 #include "engine/terrain/terrain_lod.h"
 #include "engine/terrain/terrain_mesh_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -82,9 +83,23 @@ void SkyDome::Build(const TerrainAtmosphere& atmosphere) {
     renderer.SetSharedMaterial(_material);
 }
 
+void SkyDome::FitWithin(float farClip, float height) {
+    // Every point of the dome is at most its radius plus the viewer's offset from its centre away.
+    constexpr float kMargin = 0.95f;
+    const float radius = std::clamp(farClip * kMargin - std::abs(height), farClip * 0.5f, kRadius);
+    const float scale = radius / kRadius;
+    GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+float SkyDome::Radius() const {
+    return kRadius * GetTransform().GetLocalScale().x;
+}
+
 void SkyDome::OnLateFrame() {
-    if (Camera* camera = TerrainLod::ViewingCamera())
+    if (Camera* camera = followViewer ? TerrainLod::ViewingCamera() : nullptr) {
         GetTransform().SetPosition(camera->Position());
+        FitWithin(camera->farClipPlane, 0.0f);
+    }
     if (_material)
         _material->SetFloat("_Time", static_cast<float>(Time::GameTime()));
 }

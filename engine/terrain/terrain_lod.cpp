@@ -29,7 +29,10 @@ void TerrainLod::ShowFrom(Vector3 viewer) {
 Camera* TerrainLod::ViewingCamera() {
     Camera* best = nullptr;
     for (Camera* camera : Camera::AllCameras()) {
-        if (camera->orthographic || camera->targetTexture)
+        // An overlay that only clears depth draws over another camera's picture (weather, say):
+        // the world is seen from that other camera.
+        if (camera->orthographic || camera->targetTexture || camera->clearFlags == CameraClearFlags::Depth ||
+            camera->clearFlags == CameraClearFlags::Nothing)
             continue;
         if (best == nullptr || camera->depth > best->depth)
             best = camera;

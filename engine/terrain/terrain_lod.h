@@ -35,7 +35,8 @@ public:
     int ShownLevel(int chunk) const { return _chunks.at(static_cast<std::size_t>(chunk)).shown; }
     int ChunkCount() const { return static_cast<int>(_chunks.size()); }
 
-    /// The camera the world is seen through: the on-screen perspective camera drawn last.
+    /// The camera the world is seen through: the on-screen perspective camera drawn last, of
+    /// those that draw a picture of their own (not an overlay that only clears depth).
     static Camera* ViewingCamera();
 
 protected:

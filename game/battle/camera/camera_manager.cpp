@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/modes/battle_context.h"
+#include "game/battle/scenery/instance_obj_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
@@ -92,7 +93,8 @@ void CameraManager::ChangToCamera(Camera* newCamera) {
     newCamera->SetEnabled(true);
     _currentCamera = newCamera;
     newCamera->farClipPlane = FinalFarClipPlane();
-    // PENDING(battle/scenery): InstanceObjMgr.ChangeCamera with the new camera when that manager exists
+    if (InstanceObjMgr::Exist())
+        InstanceObjMgr::Inst()->ChangeCamera(newCamera);
     Messenger<>::Broadcast("MSG_SwitchWatchCamera");
 }
 

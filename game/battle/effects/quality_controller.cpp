@@ -4,6 +4,8 @@
 #include "engine/device/device_info.h"
 #include "engine/device/preferences.h"
 #include "engine/render/quality_settings.h"
+#include "game/battle/world/color_grading_effect.h"
+#include "game/battle/world/lens_flare_control.h"
 
 #include <string>
 #include <string_view>
@@ -188,7 +190,7 @@ bool QualityController::ColorGradingEnable() {
 
 void QualityController::SetColorGradingEnable(bool enable) {
     Store(kColorGrading, enable ? 1 : 0);
-    // PENDING(battle/scenery): enable or disable every colour-grading post effect of the scene
+    ColorGradingEffect::SetAllEnabled(enable);
 }
 
 bool QualityController::EffectEnable() {
@@ -200,7 +202,8 @@ bool QualityController::EffectEnable() {
 void QualityController::SetEffectEnable(bool enable) {
     _cachedEffectEnable = enable ? 1 : 0;
     Store(kEffectEnable, _cachedEffectEnable);
-    // PENDING(battle/scenery): every flare layer, lens flare and ambient-animal controller follows it
+    LensFlareControl::SetAllEnabled(enable);
+    // PENDING(hangar): the hangar's ambient-animal controller follows it
 }
 
 void QualityController::Save() {

@@ -1,4 +1,5 @@
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/world/fade_control.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/json.h"
@@ -175,7 +176,9 @@ void BattleManager::GameOver() {
     for (const char* page : {"HUDPage", "PopPage_PausePage", "PopPage_ControlPage", "PopPage_CalibratePage",
                              "PopPage_ScorePage", "ReconnectPage", "DisconnectPage", "KeyPositionPage"})
         ZarnGUI::PageMgr::Hide(page, true, false);
-    // PENDING(battle/hud): hide both kill-info panels and set the screen fade transparent at once.
+    // PENDING(battle/hud): hide both kill-info panels.
+    if (FadeControl::Exist())
+        FadeControl::Inst()->SetToTransparent();
     StopAllLoopAudio();
     if (BGMController::Exist())
         BGMController::Inst()->FadeOut();

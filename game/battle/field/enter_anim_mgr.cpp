@@ -1,4 +1,5 @@
 #include "game/battle/field/enter_anim_mgr.h"
+#include "game/battle/world/fade_control.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
@@ -95,7 +96,8 @@ void EnterAnimMgr::ShowMovieCamera(bool show) {
 engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
     _isPlaying = true;
     if (revive) {
-        // PENDING(battle/effects): FadeControl.FadeOutThenFadeIn(1).
+        if (FadeControl::Exist())
+            FadeControl::Inst()->FadeOutThenFadeIn(true);
         co_await engine::WaitForSecondsRealtime{kReviveFadeWait};
     }
     if (!BattleManager::IsGameOver())

@@ -1,10 +1,13 @@
 #include "game/battle/hud/hud_battle_state.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
@@ -15,6 +18,21 @@ namespace Zarn {
 namespace {
 
 constexpr std::string_view kMainCameraName = "Main Camera";
+
+// The frame of one engine a search was made in; true once for each new frame.
+struct FrameStamp {
+    const engine::Engine* engine = nullptr;
+    std::int64_t frame = -1;
+
+    bool IsNow() {
+        const engine::Engine* now = engine::Engine::Current();
+        if (now == engine && frame == engine::Time::FrameCount())
+            return true;
+        engine = now;
+        frame = engine::Time::FrameCount();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -37,16 +55,30 @@ bool HudBattleState::EnterAnimWasPlayedOnce() {
 }
 
 engine::Camera* HudBattleState::CurrentCamera() {
-    // PENDING(battle/camera): CameraManager.CurrentCamera, the main, death or cut-scene camera
-    if (engine::Ref<engine::GameObject> main = engine::GameObject::Find(kMainCameraName)) {
-        if (auto* camera = main->GetComponent<engine::Camera>(); camera != nullptr && camera->IsActiveAndEnabled())
-            return camera;
+    // The camera manager's current camera: the main, death or cut-scene camera.
+    if (CameraManager::Exist())
+        if (engine::Camera* current = CameraManager::Inst()->CurrentCamera(); current && current->IsActiveAndEnabled())
+            return current;
+    // Without one, the scene's main camera by name. Every HUD widget asks each frame, and a search
+    // by name walks the whole scene: one search serves its frame, checked again at every ask.
+    static engine::Ref<engine::Camera> found;
+    static FrameStamp searched;
+    if (!searched.IsNow()) {
+        found = nullptr;
+        if (engine::Ref<engine::GameObject> main = engine::GameObject::Find(kMainCameraName))
+            found = main->GetComponent<engine::Camera>();
     }
-    return nullptr;
+    engine::Camera* camera = found.Get();
+    return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
 
 PlayerPlaneAction* HudBattleState::PlayerPlane() {
-    return engine::Object::FindObjectOfType<PlayerPlaneAction>();
+    // Searched once a frame, like the camera.
+    static engine::Ref<PlayerPlaneAction> found;
+    static FrameStamp searched;
+    if (!searched.IsNow())
+        found = engine::Object::FindObjectOfType<PlayerPlaneAction>();
+    return found.Get();
 }
 
 bool HudBattleState::PlayerAlive() {

@@ -6,6 +6,7 @@
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/world/fade_control.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/planes/progression/plane_profile.h"
@@ -13,7 +14,8 @@
 namespace Zarn {
 
 void BaseMissionController::MissionStart() {
-    // PENDING(battle/world): FadeControl.ToTransparent fades the screen in from black.
+    if (FadeControl::Exist())
+        FadeControl::Inst()->ToTransparent();
     battleMgr = BattleManager::Exist() ? BattleManager::Inst() : nullptr;
     if (GameRoomMgr::Exist()) {
         GameRoomMgr* room = GameRoomMgr::Inst();

@@ -9,13 +9,15 @@
 
 namespace engine {
 class TerrainData;
-}
+class Texture2D;
+} // namespace engine
 
 namespace Zarn {
 
 /// The world of one battle terrain, built from its packed data when the terrain scene loads: the
 /// ground in chunks with levels of detail and its height-field collider on the terrain layer, the
-/// sea with its collider at sea level on the water layer, the sky, the sun and the fog. Each
+/// sea with its collider at sea level on the water layer and its reflection, the sky, the sun
+/// with the ground's baked light, the instanced trees and rocks, the fog and the clouds. Each
 /// terrain scene ("HL", "HG", ...) is an object carrying this component with its terrain named.
 class TerrainScene : public engine::Component {
 public:
@@ -24,6 +26,12 @@ public:
     /// Depth of the sea's collider below the surface: a bullet moving 30 units a frame still
     /// meets it.
     static constexpr float kSeaColliderDepth = 200.0f;
+    /// Cloud sprites per terrain; the terrain's cloud data places them.
+    static constexpr int kClouds = 24;
+    /// The layer of the sky and the clouds, the scenery the sea mirrors.
+    static constexpr int kSceneryLayer = 0;
+    /// The slot of the terrain's baked light among the scene's lightmaps.
+    static constexpr int kLightmapSlot = 0;
 
     TerrainName terrain = TerrainName::HL;
 
@@ -40,13 +48,21 @@ public:
 
 protected:
     void OnObjectCreated() override;
+    void OnObjectDestroyed() override;
 
 private:
     std::shared_ptr<engine::TerrainData> _data;
+    std::shared_ptr<engine::Texture2D> _lightmap;
 
+    void BuildLight();
     void BuildGround();
+    void BuildScenery();
     void BuildSea();
     void ApplyAtmosphere() const;
+    void BuildFog();
+    void BuildClouds();
+    void BuildFlare(engine::GameObject& sky);
+    void BuildWeather();
 };
 
 } // namespace Zarn

@@ -10,6 +10,7 @@
 #include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/ai/robot_name_base_cfg_data.h"
 #include "game/battle/modes/birth_point_cfg_data.h"
+#include "game/battle/world/terrain_cloud_data_mgr.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/config_data_helper.h"
@@ -119,6 +120,10 @@ std::shared_ptr<AnimationCfgData> CfgDataCollection::GetAnimationCfgData() {
 
 std::shared_ptr<AppCfgData> CfgDataCollection::GetAppCfgData() {
     return GetTextCfg<AppCfgData>();
+}
+
+std::shared_ptr<TerrainCloudDataMgr> CfgDataCollection::GetTerrainCloudDataMgr() {
+    return GetScriptableCfg<TerrainCloudDataMgr>();
 }
 
 std::shared_ptr<ExpCfgData> CfgDataCollection::GetExpCfgData() {

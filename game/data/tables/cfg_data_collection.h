@@ -7,6 +7,7 @@ namespace Zarn {
 
 class TextCfgData;
 class IScriptableCfgData;
+class TerrainCloudDataMgr;
 class AppCfgData;
 class ExpCfgData;
 class DBIconCfgData;
@@ -77,6 +78,7 @@ public:
 
     static std::shared_ptr<AnimationCfgData> GetAnimationCfgData();
     static std::shared_ptr<AppCfgData> GetAppCfgData();
+    static std::shared_ptr<TerrainCloudDataMgr> GetTerrainCloudDataMgr();
     static std::shared_ptr<ExpCfgData> GetExpCfgData();
     static std::shared_ptr<DBIconCfgData> GetDBIconCfgData();
     static std::shared_ptr<MiscCfgData> GetMiscCfgData();

@@ -26,6 +26,7 @@
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/battle/units/unit_pos.h"
+#include "game/battle/world/fade_control.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/invoker.h"
 #include "game/core/time/time_ex.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Zarn {
 
@@ -221,7 +223,8 @@ void TutorialController::Release() {
 }
 
 void TutorialController::MissionStart() {
-    // PENDING(battle/world): FadeControl.ToTransparent, the cover fading from black in 1 s of real time
+    if (FadeControl::Exist())
+        FadeControl::Inst()->ToTransparent();
     CreatePlayerPlane();
     const auto progress = ProfileMgr::Get<TutorialProfile>();
     if (!progress->IsComplete(TutorialStage::LearnFight)) {
@@ -587,7 +590,12 @@ engine::Routine TutorialController::ResetPlayerPos() {
         return plane == nullptr || !plane->IsAerobatic();
     }};
     Messenger<bool>::Broadcast(kShowAutopilot, true, MessengerMode::DontRequireListener);
-    // PENDING(battle/world): FadeControl.ToBlack, 1 s of real time, with what follows as its end callback
+    // The plane is put back behind a second of black; a fade started meanwhile cancels this one.
+    if (FadeControl::Exist()) {
+        auto black = std::make_shared<bool>(false);
+        FadeControl::Inst()->ToBlack([black] { *black = true; });
+        co_await engine::WaitUntil{[black] { return *black; }};
+    }
     if (auto* plane = dynamic_cast<PlayerPlaneHierarchyKeeper*>(Keeper.Get())) {
         if (plane->Root)
             PlaceAtCombatPosition(*plane->Root);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Material;
+}
+
+namespace Zarn {
+
+/// The battle camera's colour grade: a little more saturation and contrast and a warm tint over
+/// the finished picture. It costs a full-screen pass, so only the highest quality has it; the
+/// graphics options switch every grade of the scene together.
+class ColorGradingEffect : public engine::Component {
+public:
+    float saturation = 1.12f;
+    float contrast = 1.06f;
+    float lift = -0.01f;
+    engine::Color tint{1.02f, 1.0f, 0.97f, 1.0f};
+
+    static void SetAllEnabled(bool enabled);
+
+    ~ColorGradingEffect() override;
+
+protected:
+    void OnObjectCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    std::shared_ptr<engine::Material> _material;
+    int _hook = -1;
+};
+
+} // namespace Zarn

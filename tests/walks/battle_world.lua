@@ -1,0 +1,83 @@
+-- The world around a battle on every terrain: a level starts from the hangar under the black
+-- cover, which clears as the mission starts; the sky keeps over the camera at the terrain's
+-- height, the clouds fade in around the plane and the fog reaches the shaders; the sea mirrors
+-- the sky through its reflection camera, the trees and rocks are drawn instanced, the sun has its
+-- flare, and the storm coast (DXG) and the peaks (HM) have their weather. The lowest quality hides the flare
+-- and the highest shows it. Pictures in mid-flight on each terrain.
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local loaded = pilot.loaded
+
+local Battle = host.type("Zarn::CampaignBattle")
+local Level3 = host.type("Zarn::Level3")
+local Shader = host.type("engine::Shader")
+local Terrain = host.type("Zarn::TerrainName")
+local Quality = host.type("Zarn::QualityController")
+local QualityLevel = host.type("Zarn::QualityLevel")
+local Light = host.type("engine::Light")
+
+launch_game()
+login()
+
+local weather = { DXG = true, HM = true }
+for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
+    -- Alternate the quality levels, which the flare follows.
+    local level = index % 2 == 1 and QualityLevel.High or QualityLevel.Low
+    Quality.ApplyQualityLevel(level)
+    local what = "the defence level on " .. name
+    assert(Battle.Start(301, 1, Terrain[name]), what .. " starts")
+    wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, what .. ": the battle scene")
+    local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+    wait_until(function() return units:Player() ~= nil end, 15, what .. ": the player's plane")
+
+    -- The cover clears in a second of real time once the mission starts.
+    wait_until(function() return not visible("/Level4/FadeControl/Cover") or
+        not component("/Level4/FadeControl/Cover", "engine::UIImage"):IsEnabled() end, 5, what .. ": the cover cleared")
+
+    local sky = component("/" .. name .. "/Sky", "Zarn::SkyBoxController")
+    assert(sky ~= nil, what .. ": a sky controller")
+    wait(2)
+    -- The live camera rides just behind the player's plane.
+    local eye = units:Player():GetTransform():GetPosition()
+    local at = find("/" .. name .. "/Sky"):GetTransform():GetPosition()
+    print(string.format("%s: camera at %.0f, %.0f, %.0f; sky at %.0f, %.0f, %.0f", name, eye.x, eye.y, eye.z,
+        at.x, at.y, at.z))
+    assert(math.abs(at.x - eye.x) < 300 and math.abs(at.z - eye.z) < 300,
+        what .. ": the sky is over the camera, not at " .. at.x .. ", " .. at.z)
+    assert(at.y < eye.y, what .. ": the sky's centre is below the camera at " .. at.y)
+
+    -- Some cloud near the plane shows; none is more than nine tenths opaque.
+    local shown, strongest = 0, 0
+    for i = 0, 23 do
+        local sprite = component("/" .. name .. "/Clouds/Cloud_" .. i .. "/Sprite", "engine::SpriteRenderer")
+        local a = sprite.color.a
+        if a > 0.01 then shown = shown + 1 end
+        if a > strongest then strongest = a end
+    end
+    print(string.format("%s: %d clouds showing, the strongest at %.2f", name, shown, strongest))
+    assert(strongest <= 0.9001, what .. ": a cloud above 90 % opacity")
+    assert(Shader.IsKeywordEnabled("FOG_ON") and not Shader.IsKeywordEnabled("FOG_OFF"), what .. ": the fog is on")
+    assert(Shader.Globals():GetTexture("_DynamicTexture") ~= nil, what .. ": the fog's lookup texture")
+
+    -- The scenery is gathered for the live camera.
+    local scenery = component("/" .. name .. "/InstanceObjMgr", "Zarn::InstanceObjMgr")
+    assert(scenery ~= nil and scenery.Inited, what .. ": the instanced scenery")
+    local drawn = scenery:GatheredInstances()
+    print(string.format("%s: %d trees and rocks in view", name, drawn))
+    assert(drawn > 0, what .. ": no scenery in view")
+    assert(Light.Main() ~= nil, what .. ": the sun")
+    assert(visible("/" .. name .. "/Sky/LensFlare") == (level == QualityLevel.High),
+        what .. ": the flare follows the quality level")
+    assert(exists("/" .. name .. "/Weather") == (weather[name] == true), what .. ": the weather")
+    shot("world_" .. name)
+    -- The sea drew its mirror image of the sky for that picture.
+    local reflection = component("/" .. name .. "/Sea", "Zarn::WaterReflection")
+    assert(reflection ~= nil and reflection:ReflectionCamera() ~= nil, what .. ": the sea's reflection camera")
+    assert(reflection.mat:GetTexture("_ReflectionTex") ~= nil, what .. ": the reflection reaches the sea")
+
+    Level3.BackToLevel2()
+    wait_until(function() return exists("/Hangar") and not loaded("Level4") end, 30, what .. ": back in the hangar")
+    wait(1)
+end
