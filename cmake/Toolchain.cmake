@@ -15,6 +15,8 @@ if(MOLD_PROGRAM)
     add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 add_compile_options(-gz=zlib)
+# Precompiled headers without timestamps, so that the compiler cache can take what uses them.
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")

@@ -297,6 +297,19 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         }
         return Value();
     });
+    // Every control a tap would reach now, as { path, x, y }: a walk that plays at random picks
+    // from these, and a screen with none has no way on.
+    set("controls", [](Args) {
+        auto list = std::make_shared<engine::ValueList>();
+        for (const WalkTargets::Tappable& control : WalkTargets::Tappables()) {
+            auto entry = std::make_shared<engine::ValueDict>();
+            entry->Set("path", Value(control.path));
+            entry->Set("x", Value(static_cast<double>(control.point.x)));
+            entry->Set("y", Value(static_cast<double>(control.point.y)));
+            list->Add(Value(entry));
+        }
+        return Value(list);
+    });
     set("exists", [](Args args) { return Value(WalkTargets::Find(TextArg(args, 0, "the path")).object != nullptr); });
     set("visible", [](Args args) {
         const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
@@ -352,6 +365,16 @@ void AddQueries(const Setter& set, WalkDriver* d) {
             chests->Add(Value(chest));
         return Value(chests);
     });
+    set("seed_wallet", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("seed_wallet needs the local server");
+        const auto gold = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));
+        const auto diamonds = static_cast<std::int32_t>(NumberArg(args, 1, 0.0));
+        Say(fmt::format("give the account {} gold and {} diamonds", gold, diamonds));
+        d->SeedWallet(gold, diamonds);
+        return Value();
+    });
+    set("game_quit", [d](Args) { return Value(d->GameQuit()); });
     set("restart", [d](Args) {
         Say("restart the client");
         d->Start();

@@ -24,6 +24,7 @@
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/player_store.h"
+#include "services/game/store/server_wallet.h"
 #include "services/net/http_message.h"
 #include "services/server_context.h"
 
@@ -141,11 +142,10 @@ void WalkDriver::AdvanceServerClock(double seconds) {
     _serverClock->Advance(static_cast<std::int64_t>(seconds * 1000.0));
 }
 
-std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std::int32_t count) {
+void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change) {
     const std::optional<std::string>& userId = Zarn::Identifys::UserId();
     if (!userId || userId->empty())
-        throw WalkFailure("seed_account needs a signed-in client");
-    std::vector<std::int32_t> chests;
+        throw WalkFailure(fmt::format("{} needs a signed-in client", what));
     std::string error;
     Server().RunOnServerThread([&] {
         Zarn::Services::ServerContext& server = Server().Context();
@@ -155,15 +155,34 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
             return;
         }
         const Zarn::Services::HttpRequest http;
-        Zarn::Services::GameCall call(server, http, "seed_account", {}, *userId);
+        Zarn::Services::GameCall call(server, http, what, {}, *userId);
         call.SetPlayer(std::move(*player));
-        for (std::int32_t i = 0; i < count; ++i)
-            chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
+        change(call);
         server.Players().Save(call.Player());
     });
     if (!error.empty())
         throw WalkFailure(error);
+}
+
+std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std::int32_t count) {
+    std::vector<std::int32_t> chests;
+    RunOnSignedInPlayer("seed_account", [&](Zarn::Services::GameCall& call) {
+        for (std::int32_t i = 0; i < count; ++i)
+            chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
+    });
     return chests;
+}
+
+void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
+    RunOnSignedInPlayer("seed_wallet", [&](Zarn::Services::GameCall& call) {
+        Zarn::Services::ServerWallet wallet(call);
+        wallet.Add({"gold", gold});
+        wallet.Add({"diamond", diamonds});
+    });
+}
+
+bool WalkDriver::GameQuit() const {
+    return _app && _app->GetEngine().IsQuitting();
 }
 
 void WalkDriver::Close() {

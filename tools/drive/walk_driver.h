@@ -16,6 +16,7 @@ class Application;
 
 namespace Zarn::Services {
 class CloudwingServer;
+class GameCall;
 class ServerClock;
 } // namespace Zarn::Services
 
@@ -66,6 +67,8 @@ public:
     /// trusts the script chunks that it signs.
     Zarn::Services::CloudwingServer& Server();
     std::string ServerDataFolder() const;
+    /// Whether the game has quit itself (its own "Quit" button), as a player's tap may make it.
+    bool GameQuit() const;
     bool ServerRunning() const { return _server != nullptr; }
     /// Stops the local server, so that every request to it fails as with a server that is down.
     void StopServer();
@@ -78,6 +81,9 @@ public:
     /// Gives the signed-in client's account what `count` won battles of the mission bring into its
     /// chest slots, on the server; the client sees them with its next login. Returns the chest ids.
     std::vector<std::int32_t> SeedWonBattles(std::int32_t missionId, std::int32_t count);
+    /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
+    /// next reply that carries the wallet.
+    void SeedWallet(std::int32_t gold, std::int32_t diamonds);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Runs one frame.
@@ -105,6 +111,8 @@ private:
     void ThrowIfFailed();
     void ResizeTo(int width, int height);
     bool KeepsToRealTime() const;
+    /// Runs `change` on the server's thread over the signed-in account's record and saves it.
+    void RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change);
 
     WalkOptions _options;
     engine::ManualClock _clock;

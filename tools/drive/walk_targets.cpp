@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "tools/drive/walk_driver.h"
 
@@ -18,6 +19,17 @@
 namespace walks {
 
 namespace {
+
+engine::GameObject* HitAt(engine::Vector2 point) {
+    engine::EventSystem* system = engine::EventSystem::Current();
+    if (system == nullptr)
+        return nullptr;
+    engine::PointerEventData data;
+    data.position = point;
+    std::vector<engine::RaycastResult> results;
+    system->RaycastAll(data, results);
+    return results.empty() ? nullptr : results.front().gameObject.Get();
+}
 
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
     for (const engine::Transform* node = &object.GetTransform(); node != nullptr; node = node->GetParent())
@@ -111,6 +123,22 @@ void WalkTargets::CheckHit(const WalkTarget& target, engine::Vector2 point, std:
     if (!reaches)
         throw WalkFailure(fmt::format("cannot tap \"{}\": at ({:.0f}, {:.0f}) the tap reaches {}, which covers it",
                                       name, point.x, point.y, Describe(*hit)));
+}
+
+std::vector<WalkTargets::Tappable> WalkTargets::Tappables() {
+    std::vector<Tappable> found;
+    const std::vector<engine::Selectable*> controls = engine::Selectable::AllSelectables();
+    for (engine::Selectable* control : controls) {
+        engine::GameObject& object = control->GetGameObject();
+        if (!object.IsActiveInHierarchy() || !control->IsInteractableInHierarchy() ||
+            object.GetComponent<engine::RectTransform>() == nullptr)
+            continue;
+        const engine::Vector2 point = ScreenCentre(object);
+        const engine::GameObject* hit = HitAt(point);
+        if (hit != nullptr && IsWithin(*hit, object))
+            found.push_back({Describe(object), point});
+    }
+    return found;
 }
 
 } // namespace walks

@@ -2,7 +2,9 @@
 
 #include "engine/math/vector.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -30,6 +32,14 @@ public:
     /// Fails the walk unless the UI hit test at `point` reaches the target: the object itself or
     /// a child, and for a target named by text also the control it belongs to.
     static void CheckHit(const WalkTarget& target, engine::Vector2 point, std::string_view name);
+
+    /// A control that a tap at its centre would reach.
+    struct Tappable {
+        std::string path;
+        engine::Vector2 point;
+    };
+    /// Every interactable control on screen whose centre the hit test reaches, in scene order.
+    static std::vector<Tappable> Tappables();
 };
 
 } // namespace walks

@@ -1,0 +1,147 @@
+-- A player who taps at random: seeded taps on the controls that are on screen, taps anywhere,
+-- swipes, flight keys held and let go, and back presses, from the first login on. It plays a new
+-- pilot's account, then the same account made rich on the server. Nothing may crash, no error may
+-- reach the log (the driver fails the walk on one), and no screen may leave the player without a
+-- way on: some control must take a tap again within a while, or a battle must be flying.
+--
+-- CI plays a short run. A long one, with its own seed:
+--   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 scripts/drive tests/walks/monkey.lua
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local Scenes = host.type("engine::SceneManager")
+local User = host.type("Zarn::UserProfile")
+
+local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 800
+local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
+math.randomseed(seed)
+
+-- The longest a screen may take no tap before the player has a way on again: a battle's loading
+-- and a chest's reveal are the slowest screens that a player waits out.
+local kStuckSeconds = 90
+local kFlightKeys = { "W", "A", "S", "D", "Left Shift", "J", "K", "Q", "E", "Space" }
+local width, height = 1280, 720
+
+local function in_battle()
+    return Scenes.GetSceneByName("Level4"):IsValid()
+end
+
+local held = {}
+local function let_go_of_keys()
+    for name in pairs(held) do
+        key_up(name)
+    end
+    held = {}
+end
+
+local function random_point()
+    return { x = math.random(0, width - 1), y = math.random(0, height - 1) }
+end
+
+-- One input, chosen by the seeded generator: mostly a tap on a control, sometimes anywhere.
+local function one_input()
+    local roll = math.random()
+    if roll < 0.6 then
+        local open = controls()
+        if #open > 0 then
+            local control = open[math.random(#open)]
+            swipe({ x = control.x, y = control.y }, { x = control.x, y = control.y }, 0)
+            return
+        end
+    end
+    if roll < 0.72 then
+        local point = random_point()
+        swipe(point, point, 0)
+    elseif roll < 0.82 then
+        swipe(random_point(), random_point(), math.random() * 0.6)
+    elseif roll < 0.95 then
+        local name = kFlightKeys[math.random(#kFlightKeys)]
+        if held[name] then
+            key_up(name)
+            held[name] = nil
+        else
+            key_down(name)
+            held[name] = true
+        end
+    else
+        let_go_of_keys()
+        back()
+    end
+end
+
+-- Back to the hangar from wherever the monkey left the player after a restart: it may have
+-- signed out, deleted the account or left a battle half flown. Each login page is answered as it
+-- comes up, whichever comes.
+local function hangar_up()
+    return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() and not in_battle()
+end
+
+local function back_to_hangar()
+    local steps = {
+        { "PopPage_Agreement/Frame/Panel/Body/Confirm/Sure", 6 },
+        { "PopPage_Agreement/Frame/Panel/Body/Answer/Agree", 1 },
+        { "PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest", 0.5 },
+        { "PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later", 0.5 },
+        { "SelectServerPage/Panel/Enter", 0.5 },
+    }
+    local until_time = game_time() + 180
+    while not hangar_up() do
+        assert(game_time() < until_time, "the hangar did not come back within 180 s of the restart")
+        if in_battle() then
+            login.skip_lesson()
+        else
+            for _, step in ipairs(steps) do
+                if visible(step[1]) then
+                    wait(step[2])
+                    tap(step[1])
+                    break
+                end
+            end
+            wait(0.5)
+        end
+    end
+    wait(1)
+end
+
+-- Plays `count` inputs, each followed by a short pause, checking after each that the screen has
+-- a way on.
+local function play(count, phase)
+    local lastWayOn = game_time()
+    for i = 1, count do
+        one_input()
+        wait(0.05 + math.random() * 0.5)
+        if game_quit() then
+            -- The player quit the game; they start it again.
+            held = {}
+            restart()
+            back_to_hangar()
+        end
+        if in_battle() or #controls() > 0 then
+            lastWayOn = game_time()
+        elseif game_time() - lastWayOn > kStuckSeconds then
+            shot(phase .. "_stuck")
+            error(string.format("%s input %d: no control has taken a tap for %d s", phase, i, kStuckSeconds))
+        end
+        if i % 60 == 0 then
+            shot(string.format("%s_%05d", phase, i))
+        end
+    end
+    let_go_of_keys()
+end
+
+window_size(width, height)
+launch_game()
+login()
+shot("new_pilot_hangar")
+play(inputs // 2, "new")
+
+-- The same pilot, rich: a fortune on the server and chests in the slots, seen at the next login.
+restart()
+back_to_hangar()
+seed_wallet(5000000, 500000)
+seed_account(1, 4)
+restart()
+back_to_hangar()
+assert(User.Inst():Gold() >= 5000000, "the fortune reached the client")
+shot("rich_pilot_hangar")
+play(inputs - inputs // 2, "rich")
