@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/plane_action_base.h"
+#include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/core/scene/layer_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
@@ -13,10 +14,17 @@
 
 namespace Zarn {
 
+namespace {
+
+// Farther than any plane flies in one frame: a move this long puts the plane at its birth point or
+// at the entry animation's start, and crosses no ground on the way.
+constexpr float kLongestFlightStep = 300.0f;
+
+} // namespace
+
 void FighterOnContact::OnObjectCreated() {
     _unitManager = GetGameObject().GetComponentInParent<PlaneActionBase>();
-    // PENDING(battle/net): the room manager's terrain
-    SetTerrain(_terrainName);
+    SetTerrain(BattleContext::TerrainName());
 }
 
 void FighterOnContact::SetTerrain(TerrainName terrainName) {
@@ -35,7 +43,8 @@ void FighterOnContact::OnLateFrame() {
     const engine::Vector3 position = GetTransform().GetPosition();
     const engine::Vector3 last = _lastPosition;
     _lastPosition = position;
-    if (AntiPenetration && _unitManager && last != engine::Vector3::Zero()) {
+    const bool placed = (position - last).SqrMagnitude() > kLongestFlightStep * kLongestFlightStep;
+    if (AntiPenetration && _unitManager && last != engine::Vector3::Zero() && !placed) {
         const int mask = LayerMgr::LayerMask_Terrain() | LayerMgr::LayerMask_Water();
         if (engine::PhysicsWorld::Main().Linecast(last, position, nullptr, mask)) {
             engine::Log::Info("RaycastCheck ApplyDamage");

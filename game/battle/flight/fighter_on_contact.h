@@ -13,7 +13,8 @@ class PlaneActionBase;
 
 /// Destroys a plane that meets the ground or the sea: on touching them, on passing through them
 /// between two frames (a line from the last position to this one), or on sinking below the
-/// terrain's crash altitude. The crash is reported again each frame until the plane is gone.
+/// terrain's crash altitude. The crash is reported again each frame until the plane is gone. A
+/// plane put somewhere else in one step (its birth point, a revive) passed through nothing.
 class FighterOnContact : public engine::Component, public engine::ContactListener {
 public:
     /// Whether the line test between frames runs; plane templates may turn it off.

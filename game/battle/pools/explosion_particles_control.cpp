@@ -4,18 +4,27 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/pools/pool_manager.h"
 
 namespace Zarn {
 
 engine::Camera* ExplosionParticlesControl::GetCamera() {
-    // PENDING(battle/camera): CameraManager.CurrentCamera once the camera manager exists
-    // Until then: the first camera that looks into the world in perspective (the UI draws flat).
-    for (engine::Camera* camera : engine::Camera::AllCameras()) {
-        if (camera != nullptr && !camera->orthographic)
+    if (CameraManager::Exist()) {
+        if (engine::Camera* camera = CameraManager::Inst()->CurrentCamera())
             return camera;
     }
-    return nullptr;
+    // Without a live camera from the camera manager: the perspective camera drawn last, which is
+    // the one the player sees. The battle scene's still camera at the origin draws under the
+    // plane's chase camera and must not be taken for it.
+    engine::Camera* seen = nullptr;
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (camera == nullptr || camera->orthographic || !camera->IsActiveAndEnabled())
+            continue;
+        if (seen == nullptr || camera->depth > seen->depth)
+            seen = camera;
+    }
+    return seen;
 }
 
 void ExplosionParticlesControl::OnObjectCreated() {

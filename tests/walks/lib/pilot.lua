@@ -1,7 +1,9 @@
 -- A scripted pilot for campaign battles that uses only the player's controls: the stick keys,
--- boost, the cannon key and the missile button. It turns onto the nearest enemy, pulls up off the
--- ground, fires missiles once locked and the cannon when close. `fight` plays one level from the
--- hangar to its result page and back, and returns the result.
+-- boost, brake, the cannon key, the missile button and the pause menu. It goes for the mission's
+-- targets first, then the boss, then the nearest plane; it leads a moving enemy by the shells'
+-- flight time, pulls up off the ground, fires missiles once locked and the cannon when on target.
+-- `fight` plays one level from the hangar to its result page (through a level-up page or the
+-- boss's last word) and back, and returns the result; `win` gives a level three tries.
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -22,6 +24,11 @@ local function comp(object, typeName)
     end
 end
 
+-- The seed of the shared random state each battle starts with, and the height the pilot keeps
+-- above when no ground target calls it lower: clear of the highest ground of each terrain.
+local settings = { seed = 7, floor = 450 }
+local kClearOfGround = { [0] = 1070, [1] = 1040, [2] = 1900, [3] = 470, [4] = 450, [5] = 760, [6] = 570 }
+
 local held = {}
 local function hold_key(name, down)
     if down and not held[name] then
@@ -38,41 +45,127 @@ local function release_all()
     held = {}
 end
 
--- The nearest living enemy of the player's plane, from the battle's registry.
+-- The enemy the pilot goes for: a mission target first (a marked plane, a balloon, a gun or a
+-- radar), then the boss, then the nearest plane.
+local function is_ground(unit)
+    local t = unit.SpecificType
+    return t == 4 or t == 5 or t == 6
+end
+local function priority(unit)
+    if unit.UnitFlag == 1 or is_ground(unit) or unit.SpecificType == 3 then
+        return 0
+    elseif unit.SpecificType == 2 then
+        return 1
+    end
+    return 2
+end
+-- The pilot keeps its current enemy until one of a higher rank comes up or another of the same
+-- rank is less than half as far: chasing whichever plane is nearest this instant wins no fight.
+local chosen = nil
 local function nearest_enemy(units, me)
-    local best, best_d
+    local best, best_d, best_p
+    local current, current_d
     local mine = me:GetTransform():GetPosition()
     for _, unit in ipairs(units:GetAllUnits()) do
         local ok, camp = pcall(function() return unit.Camp end)
         if ok and camp == 1 and unit.Action ~= nil and unit.Action:IsAlive() then
             local p = unit:GetTransform():GetPosition()
             local d = (p.x - mine.x) ^ 2 + (p.y - mine.y) ^ 2 + (p.z - mine.z) ^ 2
-            if best_d == nil or d < best_d then
-                best, best_d = unit, d
+            local rank = priority(unit)
+            if unit.HashCode == chosen then
+                current, current_d = unit, d
+            end
+            if best_d == nil or rank < best_p or (rank == best_p and d < best_d) then
+                best, best_d, best_p = unit, d, rank
             end
         end
     end
+    if current ~= nil and priority(current) <= best_p and best_d * 4 > current_d then
+        best, best_d = current, current_d
+    end
+    chosen = best and best.HashCode
     return best, best_d and math.sqrt(best_d)
 end
 
--- One pilot step of a tenth of a second: the stick keys toward the enemy, the fire keys at it.
+-- Where to point the nose: ahead of a moving enemy by the cannon shells' flight time, from its
+-- motion since the last step.
+local last = { unit = nil, at = nil, time = 0 }
+local function lead(enemy, at, me, distance)
+    local now = game_time()
+    local ahead = at
+    if last.unit == enemy.HashCode and last.at ~= nil and now > last.time then
+        local ok, speed = pcall(function() return me.Action.CannonProperty.Speed end)
+        if not ok or speed == nil or speed <= 0 then
+            speed = 800
+        end
+        local k = (distance / speed) / (now - last.time)
+        ahead = {
+            x = at.x + (at.x - last.at.x) * k,
+            y = at.y + (at.y - last.at.y) * k,
+            z = at.z + (at.z - last.at.z) * k,
+        }
+    end
+    last.unit, last.at, last.time = enemy.HashCode, { x = at.x, y = at.y, z = at.z }, now
+    return ahead
+end
+
+local flown = { at = nil }
+
+-- One pilot step of a twentieth of a second: the stick keys toward the enemy, the fire keys at it.
+-- Ground targets get strafing runs down to just above them; otherwise the pilot keeps clear of
+-- the ground.
 local function pilot_step(units, me)
     local plane = me:GetTransform()
     local height = plane:GetPosition().y
     local enemy, distance = nearest_enemy(units, me)
     local yaw, pitch = 0, 0
+    local floor = settings.floor
+    local ground = false
+    local fire_off = nil
     if enemy ~= nil then
-        local aim = plane:InverseTransformPoint(enemy:GetTransform():GetPosition())
+        local at = enemy:GetTransform():GetPosition()
+        ground = is_ground(enemy)
+        local point = lead(enemy, at, me, distance)
+        if ground then
+            -- A strafing run: a glide path down onto the target, then up and round once past it,
+            -- never lower than the crash check allows for the ground around the target.
+            if distance > 900 then
+                point = { x = at.x, y = at.y + 300, z = at.z }
+            end
+            floor = at.y + (distance < 350 and 300 or 120)
+        end
+        local aim = plane:InverseTransformPoint(point)
         yaw = math.deg(math.atan(aim.x, aim.z))
         pitch = math.deg(math.atan(aim.y, math.sqrt(aim.x ^ 2 + aim.z ^ 2)))
+        if ground then
+            local direct = plane:InverseTransformPoint(at)
+            fire_off = math.max(math.abs(math.deg(math.atan(direct.x, direct.z))),
+                                math.abs(math.deg(math.atan(direct.y, math.sqrt(direct.x ^ 2 + direct.z ^ 2)))))
+        end
     end
-    local low = height < 450
+    -- How steeply the plane is going down, from its move since the last step: a dive steeper than
+    -- 25 degrees is pulled out of, and no steeper than 15 is pushed into, when going for the ground.
+    local here_now = plane:GetPosition()
+    local dive = 0
+    if flown.at ~= nil then
+        local dx, dy, dz = here_now.x - flown.at.x, here_now.y - flown.at.y, here_now.z - flown.at.z
+        dive = -math.deg(math.atan(dy, math.sqrt(dx ^ 2 + dz ^ 2)))
+    end
+    flown.at = { x = here_now.x, y = here_now.y, z = here_now.z }
+    local low = height < floor or (ground and dive > 25)
     hold_key("D", not low and yaw > 2)
     hold_key("A", not low and yaw < -2)
     hold_key("W", low or pitch > 2)
-    hold_key("S", not low and pitch < -2 and height > 700)
-    hold_key("Left Shift", enemy ~= nil and distance > 700)
-    hold_key("J", enemy ~= nil and distance < 900 and math.abs(yaw) < 10 and math.abs(pitch) < 10)
+    hold_key("S", not low and pitch < -2 and height > floor + (ground and 0 or 250) and not (ground and dive > 15))
+    -- Close behind an enemy that turns away, the brake tightens the turn.
+    local off = math.max(math.abs(yaw), math.abs(pitch))
+    local braking = enemy ~= nil and not low and distance < 400 and off > 25
+    -- Boost only with energy to spend: pressing it on an empty tank only brings up the warning.
+    local ok, energy = pcall(function() return comp(me, "Zarn::PlayerPlaneAction"):GetEnergyProgress() end)
+    local boosting = held["Left Shift"] and 0.05 or 0.3
+    hold_key("Left Shift", enemy ~= nil and distance > 700 and ok and energy ~= nil and energy > boosting)
+    hold_key("Left Ctrl", braking)
+    hold_key("J", enemy ~= nil and distance < 900 and (fire_off or off) < 12)
     local locker = comp(me, "Zarn::TargetLockerManager")
     if enemy ~= nil and locker ~= nil and locker:FirstLockedUnit() ~= nil then
         tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
@@ -80,12 +173,29 @@ local function pilot_step(units, me)
     wait(0.05)
 end
 
+-- Giving up through the pause menu.
+local function surrender()
+    release_all()
+    tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+    wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender") end, 5,
+               "the pause menu's surrender")
+    wait(0.5)
+    shot("surrender_pause")
+    tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
+end
+
 -- Plays one campaign level to its end; returns the result page's outcome. Without a level, `mode`
 -- is a function that starts the battle the player's way (the campaign map's attack button).
-local function fight(mode, level, terrain, what, photo)
+-- `tactic` is "win" (the default), "idle" (no input at all), "dive" (nose down into the ground or
+-- the sea) or "surrender"; `watch`, when given, is called with the registry, the player's plane and
+-- the seconds since the enemies came up at every step while the player's plane flies, and an idle
+-- player gives up through the pause menu once it returns true.
+local function fight(mode, level, terrain, what, photo, tactic, watch)
+    tactic = tactic or "win"
     local gold = User.Inst():Gold()
     -- The same seed gives the same battle.
-    host.type("engine::Random").Shared():InitState(7)
+    host.type("engine::Random").Shared():InitState(settings.seed)
+    settings.floor = kClearOfGround[terrain] or 450
     if level == nil then
         mode()
     else
@@ -98,14 +208,52 @@ local function fight(mode, level, terrain, what, photo)
     local me = units:Player()
     wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 10,
                what .. ": the HUD")
-    wait_until(function() return units:EnemyUnitCount() > 0 end, 20, what .. ": the enemies")
+    -- Survival's first wave comes after its announcement; the pilot keeps clear of the ground
+    -- meanwhile.
+    local waiting = game_time()
+    while units:EnemyUnitCount() == 0 and not manager:IsFinished() do
+        assert(game_time() - waiting < 45, what .. ": the enemies")
+        if tactic == "win" and not host.isnull(me) then
+            pilot_step(units, me)
+        else
+            wait(0.05)
+        end
+    end
     local shot_taken = false
+    local last_height = nil
+    local give_up = false
     local started = game_time()
     while not manager:IsFinished() do
         assert(game_time() - started < 500, what .. " is still not over")
+        if watch ~= nil and not host.isnull(me) and watch(units, me, game_time() - started) then
+            give_up = true
+        end
         if host.isnull(me) then
             wait_until(function() return manager:IsFinished() or units:Player() ~= nil end, 15, what .. ": a revive")
             me = units:Player()
+        elseif tactic == "surrender" or (tactic == "idle" and give_up) then
+            -- A pilot about to give up flies on without input.
+            if game_time() - started > 8 or give_up then
+                surrender()
+                wait_until(function() return manager:IsFinished() end, 10, what .. ": the surrender ends the battle")
+            else
+                release_all()
+                wait(0.5)
+            end
+        elseif tactic == "dive" then
+            -- Nose down with the stick until the plane meets the ground or the sea.
+            assert(game_time() - started < 60, what .. ": the dive ends in a crash")
+            local plane = comp(me, "Zarn::PlayerPlaneAction")
+            local flying = plane ~= nil and plane:IsAlive()
+            hold_key("S", flying)
+            if flying then
+                last_height = me:GetTransform():GetPosition().y
+            end
+            wait(0.05)
+        elseif tactic == "idle" then
+            assert(game_time() - started < 300, what .. ": the battle ends while the plane idles")
+            release_all()
+            wait(0.5)
         else
             pilot_step(units, me)
             local t = game_time() - started
@@ -121,11 +269,45 @@ local function fight(mode, level, terrain, what, photo)
         end
     end
     release_all()
-    wait_until(function() return visible("PopPage_GameOverMap") end, 20, what .. ": the result page")
+    if tactic == "dive" then
+        -- The crash check stops the plane at the surface; it does not sink through it.
+        assert(last_height ~= nil and last_height > -40 and last_height < 200,
+               what .. ": the plane was last seen at height " .. tostring(last_height))
+    end
+    -- A beaten boss has its last word first; a tap reads on.
+    local story, waited = false, 0
+    while not visible("PopPage_GameOverMap") do
+        assert(waited < 20, what .. ": the result page")
+        if visible("StoryDialog_View/Mask") then
+            if not story then
+                wait(1)
+                shot(photo .. "_story")
+                story = true
+            end
+            tap("StoryDialog_View/Mask")
+        end
+        wait(0.25)
+        waited = waited + 0.25
+    end
+    wait(1.5)
     shot(photo .. "_result")
     local result = Data.GameResult()
     if result == GameResult.Win then
-        wait_until(function() return User.Inst():Gold() > gold end, 20, what .. ": the reward credited")
+        -- A pilot who levels up reads the level-up page first; the result is posted after it.
+        local leveled, waited = false, 0
+        while User.Inst():Gold() <= gold do
+            assert(waited < 20, what .. ": the reward is credited")
+            if not leveled and visible("PopPage_LevelUpPage/Continue") then
+                shot(photo .. "_level_up")
+                tap("PopPage_LevelUpPage/Continue")
+                leveled = true
+            end
+            wait(0.2)
+            waited = waited + 0.2
+        end
+    elseif tactic ~= "win" then
+        wait(2)
+        assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")
     end
     Level3.BackToLevel2()
     wait_until(function() return exists("/Hangar") and not loaded("Level4") end, 30, what .. ": back in the hangar")
@@ -133,8 +315,21 @@ local function fight(mode, level, terrain, what, photo)
     return result
 end
 
+-- Wins the first level of `mode` on `terrain`: a player may need a second try, the third must win.
+-- `watch` is passed on to `fight`.
+local function win(mode, terrain, what, photo, watch)
+    for try = 1, 3 do
+        if fight(mode, 1, terrain, what .. " (try " .. try .. ")", photo, "win", watch) == GameResult.Win then
+            return
+        end
+    end
+    error(what .. " is not won in three tries")
+end
+
 return {
+    settings = settings,
     fight = fight,
+    win = win,
     step = pilot_step,
     nearest_enemy = nearest_enemy,
     release_all = release_all,

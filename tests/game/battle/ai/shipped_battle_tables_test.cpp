@@ -105,9 +105,13 @@ TEST_F(ShippedBattleTablesTest, TheFirstGradeIsFairToANewPilot) {
     const AIPlaneAttr* first = CfgDataCollection::GetAIPlaneAttrCfgData()->GetAttr(1);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->AiID, 1);
-    for (PlaneAttrType type : {PlaneAttrType::Armor, PlaneAttrType::CDmg, PlaneAttrType::MDmg, PlaneAttrType::Speed,
-                               PlaneAttrType::Agility, PlaneAttrType::MReloadSpd, PlaneAttrType::MLockSpd})
+    for (PlaneAttrType type : {PlaneAttrType::Armor, PlaneAttrType::CDmg, PlaneAttrType::MDmg, PlaneAttrType::Agility,
+                               PlaneAttrType::MReloadSpd, PlaneAttrType::MLockSpd})
         EXPECT_LT(first->GetAttrValueOrDefault(type), basic->GetBasicAttr(type)) << static_cast<int>(type);
+    // Faster than a new pilot flying straight on, so that it catches up; boosting gets away.
+    const float speed = first->GetAttrValueOrDefault(PlaneAttrType::Speed);
+    EXPECT_GT(speed, basic->GetBasicAttr(PlaneAttrType::Speed));
+    EXPECT_LT(speed, basic->GetBasicAttr(PlaneAttrType::Speed) * 1.5f);
     EXPECT_FALSE(first->UseExtraAttrScale);
 
     const AIActionPara* pilot = CfgDataCollection::GetAIActionParaCfgData()->GetAIActionPara(1);

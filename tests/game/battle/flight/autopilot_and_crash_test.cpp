@@ -2,6 +2,7 @@
 
 #include "engine/physics/height_field.h"
 #include "engine/physics/scene_collider.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/core/scene/layer_mgr.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ protected:
     // A flat plain at height 0 with a thin ridge along x = 0, 300 high, and the sea beyond z = 500.
     void SetUp() override {
         FlightTest::SetUp();
+        GameRoomMgr::Inst()->SetTerrainName(TerrainName::PY);
         const int columns = 41, rows = 41;
         std::vector<float> heights(columns * rows, 0.0f);
         for (int row = 0; row < rows; ++row)
@@ -112,6 +114,13 @@ TEST_F(CrashTest, APlaneFlyingThroughAThinRidgeBetweenFramesIsDestroyed) {
     EXPECT_LT(crashedAt.x, 0.0f);
 }
 
+TEST_F(CrashTest, APlanePutAcrossTheRidgeInOneStepFliesOn) {
+    PlayerPlaneAction& plane = FlyingPlane({-190.0f, 150.0f, 0.0f}, {0.0f, 90.0f, 0.0f}, 60.0f);
+    EXPECT_FALSE(CrashesWithin(plane, 2));
+    plane.GetTransform().SetPosition({180.0f, 150.0f, 0.0f});
+    EXPECT_FALSE(CrashesWithin(plane, 10)) << "a birth point beyond the ridge is no flight through it";
+}
+
 TEST_F(CrashTest, APlaneDivingIntoTheSeaIsDestroyed) {
     PlayerPlaneAction& plane = FlyingPlane({0.0f, 60.0f, 800.0f}, {60.0f, 0.0f, 0.0f}, 300.0f);
     EXPECT_TRUE(CrashesWithin(plane, 60));
@@ -125,7 +134,7 @@ TEST_F(CrashTest, APlaneClearOfTheGroundFliesOnAndOneBelowTheCrashAltitudeDies) 
     PlayerPlaneAction& low = FlyingPlane({-150.0f, 3.0f, -150.0f}, {0.0f, 180.0f, 0.0f}, 10.0f);
     FighterOnContact& crash = *low.GetComponent<FighterOnContact>();
     crash.AntiPenetration = false;
-    EXPECT_FLOAT_EQ(crash.CrashAltitude(), 6.0f) << "the HL terrain's crash altitude";
+    EXPECT_FLOAT_EQ(crash.CrashAltitude(), 5.0f) << "the battle room's terrain, PY, gives the crash altitude";
     EXPECT_TRUE(CrashesWithin(low, 2));
 }
 

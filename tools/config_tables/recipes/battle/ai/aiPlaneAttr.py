@@ -3,7 +3,8 @@
 
 A starting player's plane has 3000 armour, 36 cannon damage, 500 missile damage and a speed of 210.
 Grade 1 has 40% of that armour, a third of the cannon damage and half the missile damage, reloads
-missiles in 12.5 s and needs 4 s to lock; the top grade is a little tougher and quicker than a
+missiles in 12.5 s and needs 4 s to lock; it flies faster than a starting plane, so that it closes
+in on a player who flies straight on, and a player must boost or turn to get away; the top grade is a little tougher and quicker than a
 starting plane. The other computer-plane recipes take the grades and their rule from here.
 Grades from 11 on take the nature scales of "aiPlaneExtraAttr", so agile planes
 turn better and defensive ones last longer.
@@ -47,7 +48,7 @@ SCALED_FROM = 11
 ATTRS = [
     ("Agility", 34, 62),
     ("Armor", 700, 4200),
-    ("Speed", 180, 240),
+    ("Speed", 230, 255),
     ("CSpd", 900, 1100),
     ("CPrecision", 0.5, 0.75),
     ("CHotThreshold", 80, 130),

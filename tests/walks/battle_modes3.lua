@@ -1,0 +1,38 @@
+-- Campaign battles from the hangar, the pilotless level, the boss and the air raid: the scripted
+-- pilot of lib/pilot.lua wins the first level of each with the player's keys only, going for the
+-- marked planes, the boss and the ground targets first; each battle ends on its result page with
+-- the reward credited by the server, and the beaten boss has its last word before it. The air
+-- raid's guns and radar stand at their places on the ground. Surrendering through the pause menu
+-- loses a battle properly.
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+
+local GameResult = host.type("Zarn::GameResult")
+
+launch_game()
+login()
+
+pilot.win(307, 6, "the first pilotless level", "pilotless_PY")
+pilot.win(309, 1, "the first boss", "boss_HG")
+
+-- The first air raid: two guns and a radar, each on the ground where the level places it.
+local targets_seen = 0
+local function ground_targets(units)
+    local count = 0
+    for _, unit in ipairs(units:GetAllUnits()) do
+        if unit.SpecificType == 4 or unit.SpecificType == 6 then
+            local p = unit:GetTransform():GetPosition()
+            assert(p.y > -1 and p.y < 1000, "a ground unit stands on the ground, not at " .. p.y)
+            count = count + 1
+        end
+    end
+    targets_seen = math.max(targets_seen, count)
+end
+pilot.win(308, 0, "the first air raid", "airraid_HL", ground_targets)
+assert(targets_seen == 3, "the air raid had two guns and a radar, not " .. targets_seen)
+
+-- Giving up through the pause menu ends the battle as lost, on its result page.
+assert(pilot.fight(304, 1, 2, "a surrendered blitz", "surrender_HM", "surrender") == GameResult.Lose,
+       "a surrender loses the blitz")
