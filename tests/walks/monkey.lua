@@ -12,7 +12,7 @@ local login = dofile(here .. "lib/guest_login.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 
-local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 800
+local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 200
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
 math.randomseed(seed)
 

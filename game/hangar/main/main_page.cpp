@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ZarnGUI {
 
@@ -82,6 +83,7 @@ void MainPage::OnBringIn() {
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(true);
     Refresh();
+    _listening = true;
     Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MainPage::Refresh});
     Zarn::Messenger<std::string>::AddListener("ChangePlane", {this, &MainPage::OnChangePlane});
     Zarn::Messenger<>::AddListener("SwitchActiveWeapon", {this, &MainPage::RefreshWeapon});
@@ -119,6 +121,11 @@ void MainPage::OnFinishBringIn() {
 
 void MainPage::OnDismiss(bool destroyed) {
     _maintainSeconds = -1.0;
+    // A page dismissed while covered and then again as its scene goes has nothing more to take out.
+    if (!std::exchange(_listening, false)) {
+        AbstractPage::OnDismiss(destroyed);
+        return;
+    }
     Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &MainPage::Refresh});
     Zarn::Messenger<std::string>::RemoveListener("ChangePlane", {this, &MainPage::OnChangePlane});
     Zarn::Messenger<>::RemoveListener("SwitchActiveWeapon", {this, &MainPage::RefreshWeapon});

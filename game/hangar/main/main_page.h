@@ -183,6 +183,8 @@ private:
     std::int32_t currentDotIdx = 0;
     std::int32_t _lastThemeStatus = 0;
     bool _themeCountdown = false;
+    /// Whether the page's message listeners are in, from its bring-in to its dismissal.
+    bool _listening = false;
     double _maintainSeconds = -1.0;
     float _secondTimer = 0.0f;
     float _bubbleTarget = 0.0f;

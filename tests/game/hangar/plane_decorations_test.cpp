@@ -32,9 +32,9 @@ protected:
         WriteConfig("planeEtcInfo", testing_support::ShippedCatalogueText());
         for (const auto& [name, text] : testing_support::ShippedSeasonTables())
             WriteConfig(name, text);
-        for (const char* name : {"planeUpgradeData", "planeUpgradeAttr", "planeBasicAttr", "planeSpecAttr",
-                                 "techProperty", "techMaxLev", "techPath", "techExp", "techPrice", "techEtc",
-                                 "equipmentAttr", "premiumData"})
+        for (const char* name :
+             {"planeUpgradeData", "planeUpgradeAttr", "planeBasicAttr", "planeSpecAttr", "techProperty", "techMaxLev",
+              "techPath", "techExp", "techPrice", "techEtc", "equipmentAttr", "premiumData"})
             WriteConfig(name, testing_support::ShippedConfigText(name));
         UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(std::string(R"(["C01"])")));
     }
