@@ -21,6 +21,7 @@
 #include "game/ui/widgets/layout/grid_layout_container.h"
 #include "tools/drive/walk_button.h"
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_function.h"
 #include "tools/drive/walk_list_source.h"
 #include "tools/drive/walk_targets.h"
 
@@ -37,16 +38,7 @@ namespace {
 using engine::Value;
 using Args = std::span<const Value>;
 
-/// A C++ function of the walk API as a Lua function.
-class ApiFunction final : public engine::FunctionValue {
-public:
-    using Body = std::function<Value(Args)>;
-    explicit ApiFunction(Body body) : _body(std::move(body)) {}
-    Value Call(Args args) const override { return _body(args); }
-
-private:
-    Body _body;
-};
+using ApiFunction = WalkFunction;
 
 void Say(const std::string& line) {
     std::printf("  %s\n", line.c_str());

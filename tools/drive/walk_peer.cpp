@@ -1,6 +1,7 @@
 #include "tools/drive/walk_peer.h"
 
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_function.h"
 
 #include "engine/reflect/function_value.h"
 #include "engine/script/script_state.h"
@@ -31,15 +32,7 @@ namespace {
 using engine::Value;
 using Args = std::span<const Value>;
 
-class ApiFunction final : public engine::FunctionValue {
-public:
-    using Body = std::function<Value(Args)>;
-    explicit ApiFunction(Body body) : _body(std::move(body)) {}
-    Value Call(Args args) const override { return _body(args); }
-
-private:
-    Body _body;
-};
+using ApiFunction = WalkFunction;
 
 void WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
