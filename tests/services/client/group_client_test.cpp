@@ -1,4 +1,4 @@
-#include "services/client/client_fixture.h"
+#include "services/client/realtime_client_fixture.h"
 #include "services/support/realtime_player.h"
 
 #include "game/net/async_json_rpc.h"
@@ -14,28 +14,7 @@ using client_test::ClientTest;
 using Zarn::Realtime::GroupMgr;
 using Zarn::Realtime::RealtimeMgr;
 
-class GroupClient : public ClientTest {
-protected:
-    void TearDown() override {
-        if (RealtimeMgr::Exist())
-            RealtimeMgr::Inst()->LogOut();
-        Zarn::Realtime::SignatureFactoryMgr::Logout();
-        ClientTest::TearDown();
-    }
-
-    RealtimeMgr& SignIn(const std::string& deviceId) {
-        GuestAccountLogin(deviceId);
-        auto login = std::make_shared<engine::ValueDict>();
-        login->Set("version", std::string("1.0.0"));
-        const Zarn::JsonRPCResult reply =
-            Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value(deviceId)}));
-        EXPECT_TRUE(reply.Success()) << reply.ToString();
-        RealtimeMgr& manager = RealtimeMgr::Create();
-        manager.StartFromLogin(reply);
-        EXPECT_TRUE(RunUntil([&] { return manager.IsLogin(); }));
-        return manager;
-    }
-};
+class GroupClient : public client_test::RealtimeClientTest {};
 
 TEST_F(GroupClient, AutoMatchCancelsRetriesAndHandsTheRoomOn) {
     SignIn("group-device-1");

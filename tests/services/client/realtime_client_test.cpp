@@ -1,4 +1,4 @@
-#include "services/client/client_fixture.h"
+#include "services/client/realtime_client_fixture.h"
 
 #include "game/core/time/time_manager.h"
 #include "game/net/async_json_rpc.h"
@@ -14,29 +14,7 @@ using Zarn::Realtime::Realtime;
 using Zarn::Realtime::RealtimeMgr;
 using Zarn::Realtime::Status;
 
-class RealtimeClient : public ClientTest {
-protected:
-    void TearDown() override {
-        if (RealtimeMgr::Exist())
-            RealtimeMgr::Inst()->LogOut();
-        Zarn::Realtime::SignatureFactoryMgr::Logout();
-        ClientTest::TearDown();
-    }
-
-    /// A guest signed in to the game server, with the channel started from the login reply.
-    RealtimeMgr& SignIn(const std::string& deviceId) {
-        GuestAccountLogin(deviceId);
-        auto login = std::make_shared<engine::ValueDict>();
-        login->Set("version", std::string("1.0.0"));
-        const Zarn::JsonRPCResult reply =
-            Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value(deviceId)}));
-        EXPECT_TRUE(reply.Success()) << reply.ToString();
-        RealtimeMgr& manager = RealtimeMgr::Create();
-        manager.StartFromLogin(reply);
-        EXPECT_TRUE(RunUntil([&] { return manager.IsLogin(); })) << "the realtime login did not succeed";
-        return manager;
-    }
-};
+class RealtimeClient : public client_test::RealtimeClientTest {};
 
 TEST_F(RealtimeClient, ASignedLoginGoesOnlineAndTheClockFollowsTheServersTiming) {
     RealtimeMgr& manager = SignIn("rt-device-1");

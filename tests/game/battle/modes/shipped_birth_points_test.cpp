@@ -9,8 +9,10 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "support/temp_folder.h"
 
+#include "tests/game/battle/terrain/packed_terrain.h"
 #include <algorithm>
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,16 +23,7 @@ using engine::Vector3;
 // Planes are born at least this far above the highest ground below their birth place.
 constexpr float kClearance = 100.0f;
 
-std::shared_ptr<engine::TerrainData> PackedTerrain(TerrainName terrain) {
-    static const auto bundle = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
-    const std::string name = ToString(terrain);
-    const auto descriptor = engine::AssetReader::LoadText(*bundle, name);
-    const auto heights = engine::AssetReader::LoadText(*bundle, name + "_height");
-    const auto colours = engine::AssetReader::LoadText(*bundle, name + "_colour");
-    if (!descriptor || !heights || !colours)
-        return nullptr;
-    return engine::TerrainData::Decode(descriptor->Text(), heights->bytes, colours->bytes);
-}
+using testing_support::PackedTerrain;
 
 // The highest ground sample within `radius` (and one cell more) of (x, z), the sea counting as
 // ground at sea level.

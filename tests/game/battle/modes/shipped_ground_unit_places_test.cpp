@@ -11,6 +11,8 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "support/temp_folder.h"
 
+#include "tests/game/battle/terrain/packed_terrain.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,16 +22,7 @@ namespace {
 
 using namespace Zarn;
 
-std::shared_ptr<engine::TerrainData> PackedTerrain(TerrainName terrain) {
-    static const auto bundle = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
-    const std::string name = ToString(terrain);
-    const auto descriptor = engine::AssetReader::LoadText(*bundle, name);
-    const auto heights = engine::AssetReader::LoadText(*bundle, name + "_height");
-    const auto colours = engine::AssetReader::LoadText(*bundle, name + "_colour");
-    if (!descriptor || !heights || !colours)
-        return nullptr;
-    return engine::TerrainData::Decode(descriptor->Text(), heights->bytes, colours->bytes);
-}
+using testing_support::PackedTerrain;
 
 class ShippedGroundUnitPlacesTest : public ::testing::TestWithParam<TerrainName> {
 protected:

@@ -6,22 +6,15 @@
 #include "game/battle/scenery/instance_objs.h"
 #include "game/battle/scenery/terrain_scenery.h"
 
+#include "tests/game/battle/terrain/packed_terrain.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Zarn::TerrainName;
 
-std::shared_ptr<engine::TerrainData> PackedTerrain(TerrainName terrain) {
-    static const auto bundle = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
-    const std::string name = Zarn::ToString(terrain);
-    const auto descriptor = engine::AssetReader::LoadText(*bundle, name);
-    const auto heights = engine::AssetReader::LoadText(*bundle, name + "_height");
-    const auto colours = engine::AssetReader::LoadText(*bundle, name + "_colour");
-    if (!descriptor || !heights || !colours)
-        return nullptr;
-    return engine::TerrainData::Decode(descriptor->Text(), heights->bytes, colours->bytes);
-}
+using testing_support::PackedTerrain;
 
 class TerrainSceneryTest : public ::testing::TestWithParam<TerrainName> {};
 

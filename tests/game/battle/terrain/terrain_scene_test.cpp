@@ -14,7 +14,9 @@
 #include "game/core/scene/layer_mgr.h"
 #include "game/core/scene/project_layers.h"
 
+#include "tests/game/battle/terrain/packed_terrain.h"
 #include <cmath>
+
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -22,16 +24,7 @@ namespace {
 
 using Zarn::TerrainName;
 
-std::shared_ptr<engine::TerrainData> PackedTerrain(TerrainName terrain) {
-    static const auto bundle = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
-    const std::string name = Zarn::ToString(terrain);
-    const auto descriptor = engine::AssetReader::LoadText(*bundle, name);
-    const auto heights = engine::AssetReader::LoadText(*bundle, name + "_height");
-    const auto colours = engine::AssetReader::LoadText(*bundle, name + "_colour");
-    if (!descriptor || !heights || !colours)
-        return nullptr;
-    return engine::TerrainData::Decode(descriptor->Text(), heights->bytes, colours->bytes);
-}
+using testing_support::PackedTerrain;
 
 // The height of the full-detail mesh at (x, z): the triangle of the ground's chunks that lies
 // under the point, found by its barycentric weights.

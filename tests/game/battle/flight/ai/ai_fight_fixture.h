@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../flight_fixture.h"
+#include "tests/game/battle/terrain/packed_terrain.h"
 
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
@@ -70,14 +71,7 @@ protected:
     }
 
     static std::shared_ptr<engine::TerrainData> PackedTerrain(TerrainName terrain) {
-        static const auto bundle = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/terrains.ab");
-        const std::string name = Zarn::ToString(terrain);
-        const auto descriptor = engine::AssetReader::LoadText(*bundle, name);
-        const auto heights = engine::AssetReader::LoadText(*bundle, name + "_height");
-        const auto colours = engine::AssetReader::LoadText(*bundle, name + "_colour");
-        if (!descriptor || !heights || !colours)
-            return nullptr;
-        return engine::TerrainData::Decode(descriptor->Text(), heights->bytes, colours->bytes);
+        return testing_support::PackedTerrain(terrain);
     }
 
     void OpenTerrain(TerrainName terrain) {
