@@ -139,19 +139,28 @@ void PopPage_AccountLogin::OnTapGuestLogin() {
     Zarn::LoginHelper::ThirdPartLogin(
         *deviceId, "Guest", true, false,
         [self] {
-            if (!self)
-                return;
-            self->_isCcommunication = false;
-            self->LoginFailedDialog();
+            if (self)
+                self->EndThirdPartLogin(false, nullptr);
         },
         [self] {
             if (!self)
                 return;
-            self->_isCcommunication = false;
-            self->Hide(true);
-            Zarn::TempData::Inst()->Put("SDKNickName", engine::Value(Zarn::LanguageManager::GetValue("Guest")));
-            PageMgr::ShowTipPage("PopPage_AccountBindingTips");
+            self->EndThirdPartLogin(true, [] {
+                Zarn::TempData::Inst()->Put("SDKNickName", engine::Value(Zarn::LanguageManager::GetValue("Guest")));
+                PageMgr::ShowTipPage("PopPage_AccountBindingTips");
+            });
         });
+}
+
+void PopPage_AccountLogin::EndThirdPartLogin(bool success, const std::function<void()>& then) {
+    _isCcommunication = false;
+    if (!success) {
+        LoginFailedDialog();
+        return;
+    }
+    Hide(true);
+    if (then)
+        then();
 }
 
 void PopPage_AccountLogin::OnTapGoogleLogin() {
@@ -170,17 +179,12 @@ void PopPage_AccountLogin::OnTapGoogleLogin() {
         Zarn::LoginHelper::ThirdPartLogin(
             accountId, std::string(Zarn::AccountLoginTypeName(Zarn::AccountLoginType::GooglePlay)), true, false,
             [self] {
-                if (!self)
-                    return;
-                self->_isCcommunication = false;
-                self->LoginFailedDialog();
+                if (self)
+                    self->EndThirdPartLogin(false, nullptr);
             },
             [self] {
-                if (!self)
-                    return;
-                self->_isCcommunication = false;
-                self->Hide(true);
-                Zarn::LoginHelper::CallLevel1AccountLoginSuccess();
+                if (self)
+                    self->EndThirdPartLogin(true, [] { Zarn::LoginHelper::CallLevel1AccountLoginSuccess(); });
             });
     });
 }

@@ -42,6 +42,9 @@ private:
     void LoginInternal(const std::string& userName, const std::string& password, bool revokeUnregisterDirectly,
                        std::function<void()> loginFailed, std::function<void()> loginSuccess);
     void LoginFailedDialog();
+    /// The answer of a third-party login: the request is over, and either the failure dialog shows
+    /// or the page goes and `then` runs.
+    void EndThirdPartLogin(bool success, const std::function<void()>& then);
 
     Zarn::Property<std::string> _privateUserNameProperty;
     Zarn::Property<std::string> _privatePasswordProperty;
