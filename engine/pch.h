@@ -1,5 +1,5 @@
-// The precompiled header of every target: standard headers only, so that a change to any
-// project header never invalidates it.
+// The standard headers that the build puts in front of every source file. It holds standard
+// headers only, so that it never changes with the project's own.
 #pragma once
 
 #include <algorithm>
