@@ -15,6 +15,7 @@
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/data/tables/scriptable_cfg_data.h"
 #include "game/data/tables/text_cfg_data.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "support/temp_folder.h"
@@ -115,6 +116,29 @@ TEST_F(ShippedTablesTest, EveryTableClassLoadsItsShippedFileWithoutAWarning) {
     EXPECT_GE(loaded.size(), 40u);
     std::sort(unshipped.begin(), unshipped.end());
     EXPECT_TRUE(unshipped.empty()) << unshipped.front();
+}
+
+// The few tables built from a data asset load the same way, through the asset loader.
+TEST_F(ShippedTablesTest, EveryDataAssetTableLoadsItsShippedFileWithoutAWarning) {
+    const engine::TypeInfo* assetType = engine::Reflection::Find("Zarn::IScriptableCfgData");
+    ASSERT_NE(assetType, nullptr);
+    std::size_t loaded = 0;
+    for (const engine::TypeInfo* type : engine::Reflection::All()) {
+        if (type == assetType || type->kind != engine::TypeInfo::Kind::Class || type->isAbstract ||
+            !type->IsA(*assetType) || !type->CanCreate())
+            continue;
+        const engine::Value made = type->Create();
+        const auto table = made.AsObject<Zarn::IScriptableCfgData>();
+        ASSERT_NE(table, nullptr) << type->fullName;
+        engine::LogCapture log;
+        const engine::Value asset = Zarn::ConfigFileLoader::ScriptableConfigLoader(table->ConfigFileName(), true);
+        EXPECT_FALSE(asset.IsNone()) << table->ConfigFileName();
+        EXPECT_NO_THROW(table->LoadConfig(asset)) << table->ConfigFileName();
+        for (const auto& entry : log.Entries())
+            EXPECT_LT(entry.level, engine::LogLevel::Warning) << table->ConfigFileName() << ": " << entry.message;
+        ++loaded;
+    }
+    EXPECT_GE(loaded, 4u);
 }
 
 } // namespace
