@@ -44,8 +44,7 @@ private:
         _entries.clear();
         auto counting = std::make_shared<bool>(true);
         _counting = counting;
-        current->AddFrameStage("RequestTimeouts", engine::FrameStage::BeforeLateFrame,
-                               [this, counting] { Tick(); });
+        current->AddFrameStage("RequestTimeouts", engine::FrameStage::BeforeLateFrame, [this, counting] { Tick(); });
     }
 
     void Tick() {

@@ -108,7 +108,8 @@ void WalkFaults::Install(engine::ScriptState& state, WalkDriver& driver) {
     FaultingTransport* transport = owned.get();
     engine::HttpTransport::SetDefault(std::move(owned));
     auto set = [&state](const char* name, WalkFunction::Body body) {
-        state.SetGlobal(name, Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<WalkFunction>(std::move(body)))));
+        state.SetGlobal(name,
+                        Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<WalkFunction>(std::move(body)))));
     };
     set("fault_next", [transport, &driver](Args args) {
         if (!driver.ServerRunning())
