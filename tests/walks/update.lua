@@ -149,19 +149,23 @@ reload()
 assert(textLabel:GetText() == "Monday: Monday, from the new content", textLabel:GetText())
 shot("3_corrupt_refused")
 
--- Version 4: the script bundle changes again. Its patch is made from the enciphered copy that
--- version 2 installed, and the patched file opens through the launch's deciphering.
+-- Version 4: the script bundle changes again, and its helper now comes from a new script bundle.
+-- The changed bundle's patch is made from the enciphered copy that version 2 installed, the new
+-- one comes whole and enciphered, and both open through the launch's deciphering.
 local scriptsBefore = sha1_of(read(data .. "/Linux/Linux.json"), "encrypted/luascripts.core.ab")
 publish_content({
     { bundle = "encrypted/luascripts.core.ab", entry = "KQ3GameRuntime.lua", replace = {
         "-- The login scene runs",
-        "host.patch(host.type('Zarn::LuaUtils'), 'GetLength', function(src) return 7 end)\n-- The login scene runs" } },
+        "host.patch(host.type('Zarn::LuaUtils'), 'GetLength', function(src) return require('extra.Answer') end)\n"
+            .. "-- The login scene runs" } },
+    { bundle = "encrypted/luascripts.extra.ab", entry = "Answer.lua", text = "return 7" },
 })
 assert(update() == "ask, downloaded, installed")
 local scriptsAfter = sha1_of(read(data .. "/Linux/Linux.json"), "encrypted/luascripts.core.ab")
 assert(scriptsAfter ~= scriptsBefore, "a new script bundle is installed")
 assert(read(server.data .. "/update/patches/" .. scriptsBefore .. "-" .. scriptsAfter), "it came as a patch")
 assert(not installed_plain("encrypted/luascripts.core.ab"), "the patched script bundle is enciphered")
+assert(not installed_plain("encrypted/luascripts.extra.ab"), "the new script bundle is enciphered")
 reload()
 assert(scriptLabel:GetText() == "Script answer: 7", scriptLabel:GetText())
 assert(textLabel:GetText() == "Monday: Monday", textLabel:GetText())
