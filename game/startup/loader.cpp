@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/sprite.h"
+#include "game/battle/effects/trail_render.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/texture_original_size_data.h"
 #include "game/ui/binding/text_binding.h"
@@ -158,6 +159,10 @@ std::shared_ptr<engine::SceneTemplate> Loader::AnimalLoader(const std::string& a
 
 std::shared_ptr<engine::TextAsset> Loader::LoadFilterWords() {
     return ABManager::LoadAsset<engine::TextAsset>("filterwords.ab", "FilterWords");
+}
+
+TrailRender* Loader::TrailLoader() {
+    return ComponentLoader<TrailRender>("gameetc.ab", "Trail");
 }
 
 engine::GameObject* Loader::InstantiateUITemplate(const std::string& path, engine::Transform* parent) {
