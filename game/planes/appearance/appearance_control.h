@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/planes/appearance/appearance_data.h"
 
 #include <map>
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace Zarn {
-
-class UnitHierarchyKeeper;
 
 /// The wing-tip trail mounts of a plane's keeper.
 enum class TrailType : std::int32_t { TL = 0, TR = 1 };
