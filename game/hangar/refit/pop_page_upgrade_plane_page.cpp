@@ -25,6 +25,7 @@
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
 
@@ -173,7 +174,7 @@ void PopPage_UpgradePlanePageModel::ClickSuperGold() {
 }
 
 void PopPage_UpgradePlanePageModel::ShowThemePlaneBubble() {
-    // PENDING(hangar): PageHepler::ShowThemePlaneBubble(PlaneCode), the featured plane bubble
+    PageHepler::ShowThemePlaneBubble(PlaneCode);
 }
 
 void PopPage_UpgradePlanePage::OnCreate() {}

@@ -41,7 +41,6 @@ namespace ZarnGUI {
 // PENDING(chests): ShowNewPlane and IsInOpenChestPageProcess over the chest pages (the
 // opening, balance and bubble work-flows are Zarn::ChestWorkflows, game/chests/chest_workflows.h)
 // PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
-// PENDING(hangar): ShowThemePlaneBubble, the featured plane bubble "ThemePlaneBubble"
 // PENDING(store): Init and RefreshVal, the currency lists of EconomyModel items
 
 namespace {
@@ -151,6 +150,11 @@ bool PageHepler::CheckReputation() {
         return true;
     DialogPage::Show("CannotFight", "ReputationMsg2", "", "Ok", {}, true, true);
     return false;
+}
+
+void PageHepler::ShowThemePlaneBubble(const std::string& planeCode) {
+    BubbleManager::Inst()->Show("ThemePlaneBubble", BubbleDirection::Auto,
+                                PageParam::Hash("planeCode", planeCode).get());
 }
 
 bool PageHepler::CheckBeforePurchaseBlueprint(const std::string& planeCode) {
