@@ -23,7 +23,7 @@ local function number(path)
 end
 
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
-local slots = "PopPage_Chest/Frame/Panel/Body/Slots/"
+local slots = "PopPage_Chest/Grid/"
 local function slot(i, part)
     return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")
 end
