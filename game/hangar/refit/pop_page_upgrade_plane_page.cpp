@@ -5,6 +5,7 @@
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/blueprints/pop_page_use_bp_scroll.h"
 #include "game/net/client.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
@@ -133,7 +134,9 @@ void PopPage_UpgradePlanePageModel::HandleTapUpgrade(const std::string& useResId
     const std::int32_t planeLevel = ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(code);
     const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
     if (ProfileMgr::BlueprintProfile()->GetOwnBlueprint(code) < upgrades->GetUpgradeBlueprint(code, planeLevel)) {
-        TipsMgr::Inst()->Create("NeedMoreBp", UIDataUtils::RED_TXT_COLOR);
+        // A scroll the player holds for this plane makes up the blueprints at once.
+        if (!PopPage_UseBPScroll::OfferFor(code))
+            TipsMgr::Inst()->Create("NeedMoreBp", UIDataUtils::RED_TXT_COLOR);
         return;
     }
     // PENDING(tutorial): complete the hangar guide's step RefitPlane_05 when it stands there
