@@ -6,10 +6,13 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
 #include "engine/assets/text_asset.h"
+#include "engine/base/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/sprite.h"
+#include "game/net/account/user_account_settings.h"
 #include "game/startup/ab_manager.h"
+#include "game/startup/game_config.h"
 #include "game/startup/texture_original_size_data.h"
 #include "game/ui/binding/text_binding.h"
 #include "game/ui/binding/view_item_collection_binding.h"
@@ -92,6 +95,32 @@ engine::Vector2 Loader::TextureSizeLoader(const std::string& path) {
     if (!asset)
         return {};
     return TextureOriginalSizeData::FromJson(asset->Text()).GetSize(path);
+}
+
+UpdateSetting Loader::AppUpdateSettingsLoader() {
+    if (!ABManager::IsAssetbundleLoaded(kScriptableConfig))
+        return UpdateSetting();
+    const std::string region = GameConfig::Region() == ServerRegion::China ? "China" : "Global";
+    const std::string regional = "UpdateSetting_" + region;
+    for (const auto& [name, logError] : {std::pair{regional, false}, std::pair{std::string("UpdateSetting"), true}}) {
+        if (const auto asset = ScriptableConfigLoader(name, logError, CacheOption::None)) {
+            if (auto setting = UpdateSetting::FromJson(asset->Text()))
+                return *setting;
+        }
+    }
+    return UpdateSetting();
+}
+
+std::optional<UserAccountSettings> Loader::UserAccountSettingsLoader(const std::string& path) {
+    if (!ABManager::IsAssetbundleLoaded(kScriptableConfig))
+        return UserAccountSettings::Defaults();
+    const std::shared_ptr<engine::TextAsset> asset = ScriptableConfigLoader(path);
+    if (!asset)
+        return std::nullopt;
+    auto settings = UserAccountSettings::FromJson(asset->Text());
+    if (!settings)
+        engine::Log::Error("The settings asset " + path + " is not a JSON object.");
+    return settings;
 }
 
 std::shared_ptr<engine::TextAsset> Loader::ConfigLoader(const std::string& path, bool logError) {

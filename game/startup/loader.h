@@ -2,7 +2,9 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
+#include "game/net/account/user_account_settings.h"
 #include "game/startup/cache_option.h"
+#include "game/startup/update/update_setting.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +45,12 @@ public:
                                                                      CacheOption cacheOption = CacheOption::None);
     /// The size a texture was drawn at, or zero for a name the table lacks.
     static engine::Vector2 TextureSizeLoader(const std::string& path);
+    /// The update settings of the build's region ("UpdateSetting_" and the region's name), else
+    /// the general ones ("UpdateSetting"), else, also before the bundles are open, the defaults.
+    static UpdateSetting AppUpdateSettingsLoader();
+    /// The account service's settings asset of that name; the defaults while the settings bundle
+    /// is not open (a tool or a test without content), nothing when the open bundle lacks it.
+    static std::optional<UserAccountSettings> UserAccountSettingsLoader(const std::string& path);
     static std::shared_ptr<engine::TextAsset> ConfigLoader(const std::string& path, bool logError = true);
     /// "core.Runtime" is Runtime(.lua) in the bundle of the prefix "core"; never logs.
     static std::optional<std::vector<std::uint8_t>> LuaLoader(const std::string& fileName);
@@ -78,7 +86,6 @@ public:
     // PENDING(battle): TrailLoader, BulletLoader, MissileTraceLoader, MissileChunkLoader, FakeBulletLoader,
     // PlaneSmokeLoader, TargetRectLoader, ArrowRadarLoader and MissileArrowRadarLoader, the template components
     // of the battle pools, through the component loader once their classes exist
-    // PENDING(startup): AppUpdateSettingsLoader and UserAccountSettingsLoader with the update and account settings
     // PENDING(planes): PlaneMaterialLoader and FontLoader once bundles hold materials and fonts
 };
 

@@ -100,6 +100,9 @@ public:
     void SeedResource(const std::string& resId, std::int32_t amount);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
+    /// Closes the client at the end of this frame and starts it again, as a process that died
+    /// and was launched anew.
+    void RestartAfterFrame() { _restartAfterFrame = true; }
     /// Runs one frame.
     void Step();
     /// Runs frames for this many game seconds (at least one frame).
@@ -144,6 +147,7 @@ private:
     std::vector<std::regex> _expectedErrors;
     std::vector<std::string> _failures;
     std::vector<std::function<bool()>> _realTimeConditions;
+    bool _restartAfterFrame = false;
 };
 
 } // namespace walks
