@@ -600,6 +600,9 @@ void GroupHall::Start(Match& match) {
     data.Set("players", engine::Value(std::make_shared<engine::ValueList>(std::move(players))));
     data.Set("bots", DictValue(std::move(bots)));
     const std::string dataText = engine::Json::Write(DictValue(std::move(data)));
+    // The relay gives the room this data, not what its creator sends, so that no client can seat
+    // other players or change the battle it was matched into.
+    _server.Roster().SetRoomData(room, dataText);
 
     const std::int64_t expireAt = _server.Clock().NowSeconds() + RoomLifetimeSeconds;
     const std::int64_t id = match.id;

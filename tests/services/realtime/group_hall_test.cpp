@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/base/value_list.h"
@@ -198,6 +199,59 @@ TEST(GroupHall, FollowersHearOnlineStateChanges) {
     ASSERT_TRUE(change);
     EXPECT_EQ(change->At("s").ToInt32(), 0);
     EXPECT_EQ(a.Call("GetOS", "\"pid\":[" + bId + "]").At("state").AsDict()->Count(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+std::string TextOfBytes(const engine::Value& value) {
+    std::string text;
+    if (const auto bytes = value.AsList())
+        for (const engine::Value& byte : *bytes)
+            text.push_back(static_cast<char>(byte.ToInt32()));
+    return text;
+}
+
+// A creator that writes its own room data (here: a battle of another mode, with only itself
+// seated) gets the room that matchmaking described; a later change of it is dropped, other
+// properties still pass.
+TEST(GroupHall, TheMatchedRoomCarriesTheServersDataWhateverItsCreatorSends) {
+    TestServer server;
+    Player a(server, "device-a");
+    ASSERT_EQ(a.Code("CreateGroup", CreateArgs("ga", 1, "Ann")), 0);
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    server.Clock().Advance(GroupHall::BotWaitMs);
+    ASSERT_TRUE(a.Await("PrepareToStartGame").has_value());
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto start = a.Await("StartGame");
+    ASSERT_TRUE(start);
+    const std::string room = start->At("roomId").ToString();
+    const std::string data = start->At("data").ToString();
+    EXPECT_EQ(server.Server().Context().Roster().RoomData(room), data);
+
+    RelayTestPeer peer(a.pilot.clientId);
+    peer.Connect(server.Server().RelayPort(), server.Address());
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.ready; }));
+    engine::RelayRoomOptions options;
+    options.MaxPlayers = 2;
+    options.Plugins = {"KQ3_V2"};
+    options.CustomRoomProperties.Set("RoomData", std::string(R"({"gameMode":301,"players":[]})"));
+    ASSERT_TRUE(peer.transport->JoinOrCreateRoom(room, options, {}));
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.room.has_value(); }));
+    EXPECT_EQ(TextOfBytes(peer.room->CustomProperties().At("RoomData")), data);
+    // The referee read the server's data: a one-a-side match, whose start-load comes at once.
+    ASSERT_TRUE(PumpUntil({&peer}, [&] {
+        return std::ranges::any_of(peer.events, [](const auto& event) { return event.code == 15; });
+    })) << "the battle room is refereed";
+
+    engine::ValueDict changed;
+    changed.Set("RoomData", std::string("{}"));
+    changed.Set("Note", std::string("hello"));
+    ASSERT_TRUE(peer.transport->SetRoomProperties(changed));
+    peer.transport->SendOutgoingCommands();
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.room->CustomProperties().Find("Note") != nullptr; }));
+    EXPECT_EQ(TextOfBytes(peer.room->CustomProperties().At("RoomData")), data);
 }
 
 } // namespace
