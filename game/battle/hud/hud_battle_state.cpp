@@ -12,12 +12,11 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/battle/world/world_camera.h"
 
 namespace Zarn {
 
 namespace {
-
-constexpr std::string_view kMainCameraName = "Main Camera";
 
 // The frame of one engine a search was made in; true once for each new frame.
 struct FrameStamp {
@@ -59,15 +58,14 @@ engine::Camera* HudBattleState::CurrentCamera() {
     if (CameraManager::Exist())
         if (engine::Camera* current = CameraManager::Inst()->CurrentCamera(); current && current->IsActiveAndEnabled())
             return current;
-    // Without one, the scene's main camera by name. Every HUD widget asks each frame, and a search
-    // by name walks the whole scene: one search serves its frame, checked again at every ask.
+    // Without one, the camera that draws the battle: the plane's chase camera, or the cut-scene
+    // camera over it. The battle scene also holds an idle "Main Camera" at the world's origin,
+    // and projecting through that one put every marker where the sea-level origin sees it.
+    // Every HUD widget asks each frame: one search serves its frame, checked again at every ask.
     static engine::Ref<engine::Camera> found;
     static FrameStamp searched;
-    if (!searched.IsNow()) {
-        found = nullptr;
-        if (engine::Ref<engine::GameObject> main = engine::GameObject::Find(kMainCameraName))
-            found = main->GetComponent<engine::Camera>();
-    }
+    if (!searched.IsNow())
+        found = WorldCamera::Current();
     engine::Camera* camera = found.Get();
     return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
