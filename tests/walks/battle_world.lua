@@ -47,6 +47,9 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
     assert(math.abs(at.x - eye.x) < 300 and math.abs(at.z - eye.z) < 300,
         what .. ": the sky is over the camera, not at " .. at.x .. ", " .. at.z)
     assert(at.y < eye.y, what .. ": the sky's centre is below the camera at " .. at.y)
+    -- The aiming reticle stands in view, leaning from the guns' line towards the plane's head.
+    local reticle = find("Reticle"):GetTransform():GetLocalPosition()
+    assert(reticle.y > -10000, what .. ": the reticle is parked out of view")
 
     -- Some cloud near the plane shows; none is more than nine tenths opaque.
     local shown, strongest = 0, 0
