@@ -11,6 +11,7 @@
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_manager.h"
 
 namespace Zarn {
@@ -60,9 +61,12 @@ engine::Camera* HudBattleState::CurrentCamera() {
         if (engine::Camera* current = CameraManager::Inst()->CurrentCamera(); current && current->IsActiveAndEnabled())
             return current;
     // Without one, the scene's main camera by name. Every HUD widget asks each frame, and a search
-    // by name walks the whole scene: one search serves its frame, checked again at every ask.
+    // by name walks the whole scene: the camera found is kept while it lives and is on, and
+    // without one the search runs at most once a frame.
     static engine::Ref<engine::Camera> found;
     static FrameStamp searched;
+    if (engine::Camera* kept = found.Get(); kept != nullptr && kept->IsActiveAndEnabled())
+        return kept;
     if (!searched.IsNow()) {
         found = nullptr;
         if (engine::Ref<engine::GameObject> main = engine::GameObject::Find(kMainCameraName))
@@ -73,8 +77,18 @@ engine::Camera* HudBattleState::CurrentCamera() {
 }
 
 PlayerPlaneAction* HudBattleState::PlayerPlane() {
-    // Searched once a frame, like the camera.
+    // The battlefield's registry knows the player's unit from its first birth on; its plane is
+    // taken from there, and kept while it is the registry's.
     static engine::Ref<PlayerPlaneAction> found;
+    if (BattlefieldUnitsMgr::Exist()) {
+        if (UnitManager* unit = BattlefieldUnitsMgr::Inst()->PlayerUnitManager.Get()) {
+            if (!found || &found->GetGameObject() != &unit->GetGameObject())
+                found = unit->GetGameObject().GetComponent<PlayerPlaneAction>();
+            return found.Get();
+        }
+    }
+    // Before the first birth, or in a scene without the registry, the plane is searched for once
+    // a frame, like the camera.
     static FrameStamp searched;
     if (!searched.IsNow())
         found = engine::Object::FindObjectOfType<PlayerPlaneAction>();
