@@ -9,16 +9,16 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/battle/pools/explosion_particles_control.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_manager.h"
 
 namespace Zarn {
 
 namespace {
-
-constexpr std::string_view kMainCameraName = "Main Camera";
 
 // The frame of one engine a search was made in; true once for each new frame.
 struct FrameStamp {
@@ -56,24 +56,18 @@ bool HudBattleState::EnterAnimWasPlayedOnce() {
 }
 
 engine::Camera* HudBattleState::CurrentCamera() {
-    // The camera manager's current camera: the main, death or cut-scene camera.
+    // The camera manager's current camera (the main, death or cut-scene camera). Without one, the
+    // chase camera of the player's plane while it is on, else the camera the player sees, as the
+    // missile lock takes it: neither the battle scene's still camera at the origin nor a
+    // weather's overlay camera may place the widgets.
     if (CameraManager::Exist())
         if (engine::Camera* current = CameraManager::Inst()->CurrentCamera(); current && current->IsActiveAndEnabled())
             return current;
-    // Without one, the scene's main camera by name. Every HUD widget asks each frame, and a search
-    // by name walks the whole scene: the camera found is kept while it lives and is on, and
-    // without one the search runs at most once a frame.
-    static engine::Ref<engine::Camera> found;
-    static FrameStamp searched;
-    if (engine::Camera* kept = found.Get(); kept != nullptr && kept->IsActiveAndEnabled())
-        return kept;
-    if (!searched.IsNow()) {
-        found = nullptr;
-        if (engine::Ref<engine::GameObject> main = engine::GameObject::Find(kMainCameraName))
-            found = main->GetComponent<engine::Camera>();
-    }
-    engine::Camera* camera = found.Get();
-    return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
+    if (const PlayerPlaneAction* plane = PlayerPlane())
+        if (const PlayerPlaneHierarchyKeeper* keeper = plane->PlaneKeeper())
+            if (engine::Camera* chase = keeper->MainCamera.Get(); chase && chase->IsActiveAndEnabled())
+                return chase;
+    return ExplosionParticlesControl::GetCamera();
 }
 
 PlayerPlaneAction* HudBattleState::PlayerPlane() {

@@ -53,7 +53,8 @@ TEST_F(DialogPageTest, AQuestionHiddenByOtherMeansAnswersNothing) {
 TEST_F(DialogPageTest, AnAnswerThatTakesEverythingAwayEndsTheDialogCleanly) {
     // Quitting from the dialog frees every page, the dialog too, before its dismissal returns.
     bool told = false;
-    DialogPage::Show("Quit", "ExitInfo", "", "Quit", DialogPage::Handler([] { engine::Runtime::Get().DestroyEverything(); }));
+    DialogPage::Show("Quit", "ExitInfo", "", "Quit",
+                     DialogPage::Handler([] { engine::Runtime::Get().DestroyEverything(); }));
     Dialog().FinishDissmissEvent.Add([&](AbstractPage*) { told = true; });
     Dialog().OnTapCenterBtn();
     EXPECT_FALSE(told);
