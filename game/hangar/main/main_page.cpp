@@ -30,6 +30,7 @@
 #include "game/planes/weapons/weapon_price_cfg_data.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/res_helper.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -249,8 +250,10 @@ PlaneState MainPage::GetPlaneState(const std::string& planeName) {
             return PlaneState::CanBuyEarly;
         return PlaneState::Locked;
     }
-    // PENDING(season): the open season's id from SeasonManualCfgData.GetSeasonAtGivenTime as the label's argument
-    const std::int32_t season = ProfileMgr::Get<Zarn::SeasonManualProfile>()->GetSeasonId();
+    const Zarn::SeasonManualCfgSeason* open =
+        Zarn::CfgDataCollection::GetTextCfg<Zarn::SeasonManualCfgData>()->GetSeasonAtGivenTime(Zarn::SeasonServerNow());
+    const std::int32_t season =
+        open != nullptr ? open->id : ProfileMgr::Get<Zarn::SeasonManualProfile>()->GetSeasonId();
     _privateThemePlaneTipProperty.SetValue(Zarn::LanguageManager::GetValue("FeaturedPlaneLabel", season));
     if (planes->IsPlaneOwned(planeName)) {
         _privateThemePlaneTimeProperty.SetValue("");
@@ -335,24 +338,9 @@ void MainPage::RefreshPlaneCategory() {
 void MainPage::RefreshSubscript() {
     // Per category: the open, unlocked, ordinary planes the carousel has not shown since they were
     // unlocked, and the owned planes still marked new.
-    std::array<std::int32_t, 13> counts{};
-    if (Zarn::Han::Exist()) {
-        const auto& seen = Zarn::Han::Inst()->GetSeenUnlockPlanes();
-        auto local = ProfileMgr::LocalUserProfile();
-        auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
-        for (const auto& row : Catalogue()->GetCurrentUnlockedAndDontOwnedPlane()) {
-            if (!row || !row->ID || row->IsPushPlane())
-                continue;
-            const auto c = static_cast<std::size_t>(row->Category);
-            if (c < counts.size() && std::find(seen.begin(), seen.end(), *row->ID) == seen.end())
-                ++counts[c];
-        }
-        for (const std::string& code : planes->GetAllOwnedPlanes()) {
-            const auto c = static_cast<std::size_t>(Catalogue()->GetPlaneCategory(code));
-            if (local && c < counts.size() && local->IsNewUnlockPlane(code))
-                ++counts[c];
-        }
-    }
+    std::array<std::int32_t, 14> counts{};
+    if (Zarn::Han::Exist())
+        counts = ProfileMgr::Get<Zarn::PlaneProfile>()->NoSeePlaneCnt(Zarn::Han::Inst()->GetSeenUnlockPlanes());
     for (int i = 0; i < _privatePlaneCategoryList.Count(); ++i) {
         auto item = _privatePlaneCategoryList.GetItem(i);
         item->SetSubscriptIcon("Icon_Remind_Red");
@@ -552,12 +540,16 @@ void MainPage::OnTapSetting() {
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {
-        // PENDING(hangar): the theme plane's tip page "TipPage_ThemePlane"
+        // PENDING(store): the featured planes' tip page "TipPage_ThemePlane", a list of the store's pushed-plane items
         return;
     }
     auto param = PageParam::Hash("planeCode", CurrentPlane);
     PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
     RefreshNewUnlockPlaneFlag();
+}
+
+void MainPage::ShowThemePlaneBubble() {
+    PageHepler::ShowThemePlaneBubble(CurrentPlane);
 }
 
 void MainPage::ShowPlaneLockedPage() {
