@@ -9,8 +9,11 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/battle/pools/explosion_particles_control.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/battle/world/world_camera.h"
 
@@ -54,7 +57,9 @@ bool HudBattleState::EnterAnimWasPlayedOnce() {
 }
 
 engine::Camera* HudBattleState::CurrentCamera() {
-    // The camera manager's current camera: the main, death or cut-scene camera.
+    // The camera manager's current camera (the main, death or cut-scene camera); neither the
+    // battle scene's still camera at the origin nor a weather's overlay camera may place the
+    // widgets.
     if (CameraManager::Exist())
         if (engine::Camera* current = CameraManager::Inst()->CurrentCamera(); current && current->IsActiveAndEnabled())
             return current;
@@ -71,8 +76,18 @@ engine::Camera* HudBattleState::CurrentCamera() {
 }
 
 PlayerPlaneAction* HudBattleState::PlayerPlane() {
-    // Searched once a frame, like the camera.
+    // The battlefield's registry knows the player's unit from its first birth on; its plane is
+    // taken from there, and kept while it is the registry's.
     static engine::Ref<PlayerPlaneAction> found;
+    if (BattlefieldUnitsMgr::Exist()) {
+        if (UnitManager* unit = BattlefieldUnitsMgr::Inst()->PlayerUnitManager.Get()) {
+            if (!found || &found->GetGameObject() != &unit->GetGameObject())
+                found = unit->GetGameObject().GetComponent<PlayerPlaneAction>();
+            return found.Get();
+        }
+    }
+    // Before the first birth, or in a scene without the registry, the plane is searched for once
+    // a frame, like the camera.
     static FrameStamp searched;
     if (!searched.IsNow())
         found = engine::Object::FindObjectOfType<PlayerPlaneAction>();
