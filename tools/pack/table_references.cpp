@@ -128,6 +128,24 @@ std::vector<std::int32_t> LevelAiIds(const std::string& table, const engine::Val
     return ids;
 }
 
+// The reward lists a campaign level pays, by its table's layout: "rwd" (and a boss's "rwd2") of a
+// row object, or the "rwd" column of a '|'-joined row.
+std::vector<std::string> LevelRewards(const std::vector<std::string>& columns, const engine::Value& level) {
+    std::vector<std::string> lists;
+    if (const auto object = level.AsDict()) {
+        for (const char* key : {"rwd", "rwd2"})
+            if (const engine::Value* rewards = object->Find(key))
+                lists.push_back(rewards->ToString());
+        return lists;
+    }
+    const auto column = std::find(columns.begin(), columns.end(), "rwd");
+    const auto fields = Zarn::DataUtil::ParseStringList(level.ToString(), '|');
+    const auto at = static_cast<std::size_t>(column - columns.begin());
+    if (column != columns.end() && at < fields.size())
+        lists.push_back(fields[at]);
+    return lists;
+}
+
 } // namespace
 
 TableReferences::TableReferences(const std::map<std::string, fs::path>& tables, fs::path contentDir)
@@ -229,6 +247,7 @@ void TableReferences::CheckIcons() const {
 
 // Every level of the campaign fights computer planes of AI ids that "aiPlaneAttr" must have: a
 // level whose id has no row would fall back to the first row and fight at the wrong strength.
+// What a level pays must have an icon, or its result page shows an empty slot.
 void TableReferences::CheckCampaignLevels() const {
     const fs::path* attributes = Source("aiPlaneAttr");
     if (!attributes)
@@ -248,6 +267,7 @@ void TableReferences::CheckCampaignLevels() const {
         if (!source)
             continue;
         const Table table = Read(*source);
+        const auto columns = Zarn::DataUtil::ParseStringList(Zarn::DataUtil::TryGetString(*table.root, "id"), '|');
         for (const auto& [level, value] : *table.root) {
             if (level == "id")
                 continue;
@@ -255,6 +275,10 @@ void TableReferences::CheckCampaignLevels() const {
                 if (!grades.contains(id))
                     table.Fail(level, "level " + level + " names the AI id " + std::to_string(id) +
                                           ", which aiPlaneAttr has no row for");
+            for (const std::string& rewards : LevelRewards(columns, value))
+                for (const std::string& reward : Zarn::DataUtil::ParseStringList(rewards, ','))
+                    if (!reward.empty())
+                        CheckIcon(table, level, reward, _contentDir);
         }
     }
 }

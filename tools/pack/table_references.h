@@ -7,8 +7,9 @@
 namespace pack {
 
 /// The checks between tables that no single table can make: every plane of the catalogue has its
-/// special values and its model, every character a plane names exists, and every resource that a
-/// price or a reward names has an icon that the art lists. The first fault throws
+/// special values and its model, every character a plane names exists, every campaign level names
+/// computer pilots that the AI table has, and every resource that a price or a level's reward names
+/// has an icon that the art lists. The first fault throws
 /// `engine::ContentError` with the file, the line of the offending key and the reason.
 ///
 /// A plane's model is the recipe content/models/planes/<code>.*; the check runs once that folder

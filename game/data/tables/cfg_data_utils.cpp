@@ -1,8 +1,10 @@
 #include "game/data/tables/cfg_data_utils.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
+#include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "game/core/data/data_util.h"
 #include "game/store/res_helper.h"
@@ -149,6 +151,74 @@ template <>
 std::string CfgDataUtils::TryGet(const std::vector<std::string>* arr, std::size_t index, std::string defaultVal) {
     const std::string* element = Element(arr, index);
     return element ? *element : defaultVal;
+}
+
+void CfgDataUtils::TrySetVector3(const engine::FieldInfo& fieldInfo, void* instance, const std::string& dataValue) {
+    std::string_view text = dataValue;
+    if (text.starts_with('(') && text.ends_with(')')) {
+        const std::size_t first = text.find_first_not_of("()");
+        text = first == std::string_view::npos ? std::string_view()
+                                               : text.substr(first, text.find_last_not_of("()") - first + 1);
+    }
+    const std::vector<std::string> pieces = DataUtil::ParseStringList(std::string(text), ',');
+    if (pieces.size() == 3) {
+        const auto x = engine::NumberParse::TryParseSingle(pieces[0]);
+        const auto y = engine::NumberParse::TryParseSingle(pieces[1]);
+        const auto z = engine::NumberParse::TryParseSingle(pieces[2]);
+        if (x && y && z) {
+            fieldInfo.set(instance, engine::Value(engine::Vector3(*x, *y, *z)));
+            return;
+        }
+    }
+    fieldInfo.set(instance, engine::Value(dataValue));
+}
+
+void CfgDataUtils::SetPrivateFieldByReflection(const engine::TypeInfo& type, void* instance, const std::string& txt) {
+    const auto parsed = engine::Json::TryParse(txt);
+    const auto members = parsed ? parsed->AsDict() : nullptr;
+    if (!members)
+        return;
+    for (const auto& [name, value] : *members) {
+        const engine::FieldInfo* field = type.FindField("_" + name);
+        if (field == nullptr || field->access == engine::Access::Public || field->set == nullptr)
+            continue;
+        switch (value.Type()) {
+        case engine::ValueType::Bool:
+        case engine::ValueType::Int32:
+        case engine::ValueType::Float:
+            field->set(instance, value);
+            break;
+        case engine::ValueType::Int64:
+            field->set(instance, engine::Value(value.ToInt32()));
+            break;
+        case engine::ValueType::Double:
+            field->set(instance, engine::Value(value.ToSingle()));
+            break;
+        case engine::ValueType::String:
+            TrySetVector3(*field, instance, value.ToString());
+            break;
+        case engine::ValueType::None:
+            break;
+        default:
+            engine::Log::Error(engine::Json::Write(value) + " invalid type");
+            break;
+        }
+    }
+}
+
+std::string CfgDataUtils::ToSimpleString(const engine::TypeInfo& type, const void* obj) {
+    auto row = engine::Value::NewDict();
+    engine::ValueDict& fields = *row.AsDict();
+    void* object = const_cast<void*>(obj);
+    for (const engine::FieldInfo& field : type.fields) {
+        if (field.access != engine::Access::Public || field.isStatic || field.get == nullptr)
+            continue;
+        engine::Value value = field.get(object);
+        if (value.Type() == engine::ValueType::Object)
+            value = engine::Value(value.ToString());
+        fields[field.name] = std::move(value);
+    }
+    return engine::Json::Write(row);
 }
 
 } // namespace Zarn

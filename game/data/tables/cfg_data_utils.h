@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "engine/base/errors.h"
+#include "engine/reflect/type_info.h"
 #include "game/chests/reward_content_item.h"
 #include "game/store/res_cost.h"
 
@@ -14,7 +16,8 @@ namespace Zarn {
 
 /// The field formats inside the configuration texts: tolerant numbers and dates, costs ("JB:500")
 /// and cost lists, percentages ("25%"), chest codes ("BX12"), columns found by their header, and
-/// the parts of a server address. Stateless.
+/// the parts of a server address, and a few operations that reach a record's fields by their
+/// reflected names. Stateless.
 class CfgDataUtils {
 public:
     /// The number, or the default for nothing, an empty text or one that is no such number.
@@ -43,7 +46,27 @@ public:
     /// The rewards of a ','-separated list of reward strings, without empty pieces and those of
     /// amount 0; a reward amount that is no integer throws `FormatError` to the table's load.
     static std::vector<RewardContentItem> ParseRewardList(const std::optional<std::string>& rwdStr);
-    // PENDING(reflect): TrySetVector3, SetPrivateFieldByReflection and ToSimpleString reach fields by name
+    /// Stores into the field of `instance` the vector that `dataValue` reads as ("(1,2.5,0)" or
+    /// "1,2.5,0"), or else the text unchanged. The field's type decides which store succeeds; the
+    /// wrong kind for the field throws to the caller.
+    static void TrySetVector3(const engine::FieldInfo& fieldInfo, void* instance, const std::string& dataValue);
+    /// Fills the fields `_<member>` that are not public (static ones too) from the members of a
+    /// flat JSON object, in the order of the text. Numbers become 32-bit integers or floats, texts
+    /// go through `TrySetVector3`; a list or an object is logged as "<value> invalid type" and
+    /// skipped, as is a member without a field. A text that is no object sets nothing; a value of
+    /// the wrong kind for its field throws, with the members before it applied.
+    static void SetPrivateFieldByReflection(const engine::TypeInfo& type, void* instance, const std::string& txt);
+    template <typename T>
+    static void SetPrivateFieldByReflection(T& instance, const std::string& txt) {
+        SetPrivateFieldByReflection(TypeOf<T>(), &instance, txt);
+    }
+    /// A record's public fields as one JSON object, field name to value; a field that is itself an
+    /// object is written as its text form. The text form of a few record types.
+    static std::string ToSimpleString(const engine::TypeInfo& type, const void* obj);
+    template <typename T>
+    static std::string ToSimpleString(const T& obj) {
+        return ToSimpleString(TypeOf<T>(), &obj);
+    }
 
     /// The element at `index` converted to T; the default for an index outside the array or an
     /// empty element. An element that does not convert throws.
@@ -55,6 +78,15 @@ public:
         if (array.size() == length)
             return std::move(array);
         return std::vector<T>(length);
+    }
+
+private:
+    template <typename T>
+    static const engine::TypeInfo& TypeOf() {
+        const engine::TypeInfo* type = engine::Reflection::Of<T>();
+        if (type == nullptr)
+            throw engine::ArgumentError(std::string("the type ") + typeid(T).name() + " is not reflected");
+        return *type;
     }
 };
 

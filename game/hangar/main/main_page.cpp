@@ -335,24 +335,9 @@ void MainPage::RefreshPlaneCategory() {
 void MainPage::RefreshSubscript() {
     // Per category: the open, unlocked, ordinary planes the carousel has not shown since they were
     // unlocked, and the owned planes still marked new.
-    std::array<std::int32_t, 13> counts{};
-    if (Zarn::Han::Exist()) {
-        const auto& seen = Zarn::Han::Inst()->GetSeenUnlockPlanes();
-        auto local = ProfileMgr::LocalUserProfile();
-        auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
-        for (const auto& row : Catalogue()->GetCurrentUnlockedAndDontOwnedPlane()) {
-            if (!row || !row->ID || row->IsPushPlane())
-                continue;
-            const auto c = static_cast<std::size_t>(row->Category);
-            if (c < counts.size() && std::find(seen.begin(), seen.end(), *row->ID) == seen.end())
-                ++counts[c];
-        }
-        for (const std::string& code : planes->GetAllOwnedPlanes()) {
-            const auto c = static_cast<std::size_t>(Catalogue()->GetPlaneCategory(code));
-            if (local && c < counts.size() && local->IsNewUnlockPlane(code))
-                ++counts[c];
-        }
-    }
+    std::array<std::int32_t, 14> counts{};
+    if (Zarn::Han::Exist())
+        counts = ProfileMgr::Get<Zarn::PlaneProfile>()->NoSeePlaneCnt(Zarn::Han::Inst()->GetSeenUnlockPlanes());
     for (int i = 0; i < _privatePlaneCategoryList.Count(); ++i) {
         auto item = _privatePlaneCategoryList.GetItem(i);
         item->SetSubscriptIcon("Icon_Remind_Red");

@@ -1,9 +1,7 @@
 #include "game/planes/catalogue/plane_etc_info.h"
 
 #include "engine/base/errors.h"
-#include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/base/ordered_dict.h"
 #include "game/core/extensions/split_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/tables/cfg_data_utils.h"
@@ -99,32 +97,7 @@ bool PlaneEtcInfo::IsAfterUnlockDateAt(double playerZoneNowUnix) const {
 }
 
 std::string PlaneEtcInfo::ToString() const {
-    // PENDING(reflect): CfgDataUtils.ToSimpleString writes any row by its reflected fields
-    auto row = engine::Value::NewDict();
-    engine::ValueDict& fields = *row.AsDict();
-    fields["ID"] = ID ? engine::Value(*ID) : engine::Value();
-    fields["IsOpen"] = IsOpen;
-    fields["Category"] = std::string(PlaneCategoryName(Category));
-    fields["Nature"] = std::string(PlaneNatureName(Nature));
-    fields["Ord"] = Ord;
-    fields["PushOrd"] = PushOrd;
-    fields["AvailableLimt"] = std::string(PlaneAvailableLimitName(AvailableLimt));
-    fields["UnlockType"] = std::string(PlaneUnlockTypeName(UnlockType));
-    fields["UnlockArg"] = UnlockArg;
-    fields["Cost"] = Cost.ToString();
-    fields["AdvCost"] = AdvCost.ToString();
-    fields["Scale"] = Scale;
-    fields["TechPriceScale"] = TechPriceScale;
-    fields["EquipPriceScale"] = EquipPriceScale;
-    fields["GiveBlueprint"] = GiveBlueprint;
-    fields["BpDropProb"] = BpDropProb;
-    fields["ReCost"] = ReCost.ToString();
-    fields["UnlockDateTime"] = UnlockDateTime;
-    fields["SellGold"] = SellGold;
-    fields["SecBuyCost"] = SecBuyCost.ToString();
-    fields["PlaneCharDevScale"] = PlaneCharDevScale;
-    fields["ScoreFix"] = ScoreFix;
-    return engine::Json::Write(row);
+    return CfgDataUtils::ToSimpleString(*this);
 }
 
 } // namespace Zarn

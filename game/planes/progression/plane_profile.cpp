@@ -6,11 +6,15 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_availability.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/season/season_manual_profile.h"
+#include "game/ui/pages/marks/mark_storage.h"
 
 #include <algorithm>
 
@@ -21,7 +25,53 @@ bool IsOnSeasonTrial(std::string_view planeCode) {
     return ProfileMgr::Get<SeasonManualProfile>()->IsPlaneExperiencing(std::string(planeCode));
 }
 
+bool Seen(const std::vector<std::string>& seenUnlockPlanes, const std::string& code) {
+    return std::ranges::find(seenUnlockPlanes, code) != seenUnlockPlanes.end();
+}
+
 } // namespace
+
+void PlaneProfile::UpdateCategoryLockedPlaneCount(const std::vector<std::string>& seenUnlockPlanes, std::int32_t& c,
+                                                  std::int32_t& b, std::int32_t& a, std::int32_t& s) const {
+    c = b = a = s = 0;
+    for (const auto& row : CfgDataCollection::GetPlaneEtcInfoCfgData()->GetCurrentUnlockedAndDontOwnedPlane()) {
+        if (!row || !row->ID || Seen(seenUnlockPlanes, *row->ID))
+            continue;
+        switch (row->Category) {
+        case PlaneCategory::C:
+            ++c;
+            break;
+        case PlaneCategory::B:
+            ++b;
+            break;
+        case PlaneCategory::A:
+            ++a;
+            break;
+        case PlaneCategory::S:
+            ++s;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+const std::array<std::int32_t, 14>& PlaneProfile::NoSeePlaneCnt(const std::vector<std::string>& seenUnlockPlanes) {
+    _noSeeArr.fill(0);
+    const MarkStorage* marks = MarkStorage::Exist() ? MarkStorage::Inst() : nullptr;
+    for (const auto& row : CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfoList()) {
+        if (!row || !row->ID || row->Category == PlaneCategory::None || Seen(seenUnlockPlanes, *row->ID))
+            continue;
+        const bool ordinary = PlaneEtcInfoCfgData::IsPlaneUnlockedByInfo(*row) && row->IsOpen &&
+                              !PlaneEtcInfoCfgData::IsPushPlaneByInfo(row.get()) &&
+                              row->AvailableLimt != PlaneAvailableLimit::gift;
+        const bool ownedUnviewed = !ordinary && IsPlaneOwned(*row->ID) && marks && marks->NeedMultipleClick(*row->ID);
+        const auto slot = static_cast<std::size_t>(row->Category);
+        if ((ordinary || ownedUnviewed) && slot < _noSeeArr.size())
+            ++_noSeeArr[slot];
+    }
+    return _noSeeArr;
+}
 
 void PlaneProfile::AddPlaneToOwnerPlanes(const std::string& planeCode) {
     if (planeCode.empty() || IsPlaneOwned(planeCode) || !PlaneLookup::IsValidPlane(planeCode))

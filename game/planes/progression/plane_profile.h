@@ -64,7 +64,14 @@ public:
     static PlaneRequest PurchasePushPlane(const std::string& planeCode, std::int32_t flag);
     static PlaneRequest SellPlane(const std::string& planeCode);
     // The plane information and sale pages send these through Client::BlockedRequest.
-    // PENDING(hangar): UpdateCategoryLockedPlaneCount and NoSeePlaneCnt count unseen planes from Han's seen list
+
+    /// Counts for the hangar's marks, given the unlocked planes the carousel has already shown.
+    /// Per class C, B, A and S: the open, unlocked, ordinary planes not owned and not yet seen.
+    void UpdateCategoryLockedPlaneCount(const std::vector<std::string>& seenUnlockPlanes, std::int32_t& c,
+                                        std::int32_t& b, std::int32_t& a, std::int32_t& s) const;
+    /// Per category value: the open, unlocked, ordinary planes not yet seen, and the owned planes
+    /// not yet seen whose mark stays until clicked. The profile's own array, refilled by each call.
+    const std::array<std::int32_t, 14>& NoSeePlaneCnt(const std::vector<std::string>& seenUnlockPlanes);
     /// A plane's score in the player's state: technology, equipment, level (the displayed one when
     /// asked) and developed characters for a plane the player can use; the initial level alone for
     /// any other. `calc` receives the profile's own calculator, which the next call sets again.
@@ -78,6 +85,7 @@ protected:
 
 private:
     std::vector<std::string> _ownerPlanes;
+    std::array<std::int32_t, 14> _noSeeArr{};
     std::unique_ptr<PlaneAttrCalc> _calc = std::make_unique<PlaneAttrCalc>();
 };
 

@@ -209,7 +209,12 @@ void AbstractPage::FinishDismiss(bool destroyed) {
     if (!destroyed)
         SetActive(GetGameObject(), false);
     Shown = false;
+    // What a page does once it has gone may take it away with everything else (a dialog whose
+    // answer quits the game): then nothing is left to tell.
+    const engine::Ref<AbstractPage> self(*this);
     OnFinishDismiss(destroyed);
+    if (self.Get() == nullptr)
+        return;
     FinishDissmissEvent.Invoke(this);
 }
 

@@ -150,7 +150,7 @@ TEST(KeyMapTest, BrokenMapsNameTheirFault) {
             EXPECT_NE(std::string_view(error.what()).find(fault), std::string_view::npos) << error.what();
         }
     }
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../content/input/keymap.json";
+    const auto path = std::filesystem::path(CW_SOURCE_DIR) / "content/input/keymap.json";
     const KeyMap shipped = KeyMap::Load(path.string());
     EXPECT_FALSE(shipped.FingerKeys().empty());
     EXPECT_FALSE(shipped.Takes(KeyFromName("Space"))) << "Space stays a key of its own";

@@ -78,7 +78,7 @@ TEST_F(RenderTest, LitLowPolySceneWithFogMatchesTheHorizon) {
 
     Graphics::RenderFrame();
     const Image image = camera.targetTexture->ReadPixels();
-    const auto shots = std::filesystem::path(__FILE__).parent_path() / "../../../build/shots";
+    const auto shots = std::filesystem::path(CW_SOURCE_DIR) / "build/shots";
     image.SavePng((shots / "render_lit_scene.png").string());
 
     // The sky is the fog colour, and far ground fades into it.

@@ -64,7 +64,7 @@ TEST_F(RenderTest, LatinCyrillicChineseAndAnIconDrawHeadless) {
 
     Graphics::RenderFrame();
     const Image image = camera.targetTexture->ReadPixels();
-    const auto shots = std::filesystem::path(__FILE__).parent_path() / "../../../build/shots";
+    const auto shots = std::filesystem::path(CW_SOURCE_DIR) / "build/shots";
     std::filesystem::create_directories(shots);
     image.SavePng((shots / "text_scripts.png").string());
 

@@ -178,7 +178,7 @@ TEST_F(UIDrawingTest, PanelWithSlicedFrameFilledBarAndText) {
     bar.SetFillAmount(0.65f);
 
     const Image image = Draw();
-    const auto shots = std::filesystem::path(__FILE__).parent_path() / "../../../build/shots";
+    const auto shots = std::filesystem::path(CW_SOURCE_DIR) / "build/shots";
     std::filesystem::create_directories(shots);
     image.SavePng((shots / "ui_panel.png").string());
 

@@ -8,10 +8,12 @@
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/ui/pages/marks/mark_storage.h"
 
 #include "game/data/profile_fixture.h"
 #include "shipped_catalogue.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,45 @@ TEST_F(PlaneOwnershipTest, PricesAndOffersFollowThePlayersLevelAndPlanes) {
     catalogue->GetCurrentUnlockedPushPlane(&c, nullptr, nullptr, &s);
     EXPECT_TRUE(c.empty());
     EXPECT_TRUE(s.empty()); // S03 is offered only after its date
+}
+
+} // namespace
+} // namespace Zarn
+
+namespace Zarn {
+namespace {
+
+// Open planes of every kind at level 5: C01 owned, C02 and B01 open to buy, C03 out of reach, B02
+// a gift the player owns, A01 a pushed plane the player owns, S01 closed.
+constexpr const char* kMarkedCatalogue = R"({
+ "id": "code|open|cat|nat|ord|pushOrd|avl|ulkt|ulka|cost|advCost|scale|tps|eps|iBp|bp|reCost|date|sellGold|secBuyCost|devCharScale|scoreFix",
+ "C01": "C01|1|C|Blance|101|0|unlock|level|1|gold:0|diamond:0|0|1|1|0|0.1|gold:0|1970-01-01|0|gold:0|1|0",
+ "C02": "C02|1|C|Agility|102|0|unlock|level|3|gold:900|diamond:9|0|1|1|0|0.1|gold:90|1970-01-01|300|gold:900|1|0",
+ "C03": "C03|1|C|Attack|103|0|unlock|level|30|gold:900|diamond:9|0|1|1|0|0.1|gold:90|1970-01-01|300|gold:900|1|0",
+ "B01": "B01|1|B|Blance|201|0|unlock|level|5|gold:900|diamond:9|0|1|1|0|0.1|gold:90|1970-01-01|300|gold:900|1|0",
+ "B02": "B02|1|B|Blance|202|0|gift|level|1|gold:900|diamond:9|0|1|1|0|0.1|gold:90|1970-01-01|300|gold:900|1|0",
+ "A01": "A01|1|A|Blance|301|1|push|level|1|gold:900|diamond:9|0|1|1|0|0.1|gold:90|1970-01-01|300|gold:900|1|0",
+ "S01": "S01|0|S|Blance|401|0|unlock|level|1|gold:900|diamond:9|0|1|1|0|0.1|gold:90|1970-01-01|300|gold:900|1|0"})";
+
+TEST_F(PlaneOwnershipTest, TheHangarCountsPlanesNotYetSeenAndOwnedPlanesStillMarked) {
+    WriteConfig("planeEtcInfo", kMarkedCatalogue);
+    UserProfile::Inst().SetLevel(5);
+    Reply("OwnerPlanes", R"(["C01", "B02", "A01"])");
+    MarkStorage::Inst()->MultipleUseSet("B02");
+
+    std::int32_t c = -1, b = -1, a = -1, s = -1;
+    Planes()->UpdateCategoryLockedPlaneCount({"C01"}, c, b, a, s);
+    EXPECT_EQ((std::array{c, b, a, s}), (std::array{1, 1, 0, 0})) << "C02 and B01, to buy";
+
+    const auto& counts = Planes()->NoSeePlaneCnt({"C01"});
+    EXPECT_EQ(counts[static_cast<int>(PlaneCategory::C)], 1) << "C02; the owned C01 was shown";
+    EXPECT_EQ(counts[static_cast<int>(PlaneCategory::B)], 2) << "B01, and the owned gift still marked";
+    EXPECT_EQ(counts[static_cast<int>(PlaneCategory::A)], 0) << "an owned pushed plane whose mark is gone";
+    EXPECT_EQ(counts[static_cast<int>(PlaneCategory::S)], 0) << "closed";
+
+    MarkStorage::Inst()->MultipleUseClick("B02");
+    Planes()->NoSeePlaneCnt({"C01", "C02", "B01"});
+    EXPECT_EQ(counts, (std::array<std::int32_t, 14>{})) << "the same array, refilled";
 }
 
 } // namespace

@@ -165,6 +165,11 @@ void WriteGoodPlaneTables(const fs::path& content) {
     Write(content / "config/planes/planeCharacter.json", R"({"headLine": "type", "EXCBlanC1": "1"})");
     Write(content / "art/sprites.txt", "# icons\nIcon_Gold\n");
     Write(content / "art/sprites/Icon_Gold.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    // Two computer-pilot grades, a level of each layout fighting them and paying gold.
+    Write(content / "config/battle/ai/aiPlaneAttr.json", R"(["id,hp", "1,100", "2,200"])");
+    Write(content / "config/battle/modes/map_defence.json", R"({"1": {"aiLev": 1, "rwd": "gold:300"}})");
+    Write(content / "config/battle/modes/map_survival.json",
+          R"({"id": "level|waves|time|rScale|rwd", "1": "1|1x2&2x2|300|1|gold:340"})");
 }
 
 } // namespace
@@ -188,6 +193,16 @@ TEST(Packer, ChecksTheReferencesBetweenTablesWithFileLineAndReason) {
          "planeEtcInfo.json:3: the resource opal has no icon"},
         {"art/sprites.txt", "Icon_Diamond\n",
          "planeEtcInfo.json:3: the icon Icon_Gold of the resource gold is not in content/art/sprites.txt"},
+        {"config/battle/modes/map_defence.json", "{\"1\": {\"aiLev\": 1},\n \"2\": {\"aiLev\": 3}}",
+         "map_defence.json:2: level 2 names the AI id 3, which aiPlaneAttr has no row for"},
+        {"config/battle/modes/map_survival.json",
+         "{\"id\": \"level|waves|time|rScale|rwd\",\n \"1\": \"1|1x2&4x2|300|1|gold:340\"}",
+         "map_survival.json:2: level 1 names the AI id 4, which aiPlaneAttr has no row for"},
+        {"config/battle/modes/map_defence.json", "{\"1\": {\"aiLev\": 1, \"rwd\": \"gold:300,opal:2\"}}",
+         "map_defence.json:1: the resource opal has no icon"},
+        {"config/battle/modes/map_survival.json",
+         "{\"id\": \"level|waves|time|rScale|rwd\",\n \"1\": \"1|1x2|300|1|opal:340\"}",
+         "map_survival.json:2: the resource opal has no icon"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;

@@ -8,6 +8,7 @@
 #include "game/data/profiles/user_profile.h"
 
 #include "game/data/profile_fixture.h"
+#include "tests/game/planes/shipped_catalogue.h"
 
 #include <string>
 
@@ -22,7 +23,15 @@ constexpr const char* kTwoPlanes = R"({
  "A03": "A03|1|A|Blance|301|0|unlock|level|15|gold:60000|diamond:700|0|4|4|0|0.1|gold:6000|1970-01-01|18000|gold:60000|3|28",
  "S01": "S01|1|S|Blance|401|0|unlock|level|25|gold:200000|diamond:2200|0|8|8|0|0.05|gold:20000|1970-01-01|60000|gold:200000|4|30"})";
 
-class LocalStoresTest : public testing_support::ProfileFixture {};
+class LocalStoresTest : public testing_support::ProfileFixture {
+protected:
+    // The import asks the season manual which planes are on trial.
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        for (const auto& [name, text] : testing_support::ShippedSeasonTables())
+            WriteConfig(name, text);
+    }
+};
 
 TEST_F(LocalStoresTest, BooleansAreOneAndZeroAndKeysGoThroughTheWrapper) {
     const PlayerPrefsWithKeyWrapper plain(nullptr);
@@ -100,6 +109,23 @@ TEST_F(LocalStoresTest, ANewWeekClearsThePlaneChoicesAndTheWeeklyMarks) {
     local->SetIsIAPPackHintShown(false);
     local->RefreshIAPPackHint();
     EXPECT_FALSE(local->IsIAPPackHintShown());
+}
+
+TEST_F(LocalStoresTest, TheImportDropsPicksOfPlanesNoLongerFlownAndOfNoCategory) {
+    SignIn(42);
+    WriteConfig("planeEtcInfo", kTwoPlanes);
+    UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(std::string(R"(["A03"])")));
+    Preferences::SetString("42_ChoosePlane", R"({"CPA_S": "B103", "CPA_A": "A03", "ColSato_S": "S01",
+                                                 "CLG_SC": "A03", "Territory_7": "A03", "Group": "B103"})");
+    Preferences::SetString("42_lastWeekFirstDay", "2023-11-13");
+    const auto local = ProfileMgr::LocalUserProfile();
+    local->ImportLocalUserData();
+    EXPECT_EQ(local->GetChoosePlane_CommonPayActivity("S"), "") << "sold since it was picked";
+    EXPECT_EQ(local->GetChoosePlane_CommonPayActivity("A"), "A03");
+    EXPECT_EQ(local->GetChoosePlane_ColSato("S"), "S01") << "the category's basic plane always stays";
+    local->Save();
+    EXPECT_EQ(Preferences::GetString("42_ChoosePlane"), R"({"CPA_A":"A03","ColSato_S":"S01","Group":"B103"})")
+        << "a pick without a category is kept as it is";
 }
 
 TEST_F(LocalStoresTest, PlaneChoiceKeys) {

@@ -1,6 +1,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "game/data/tables/cfg_data_utils.h"
+#include "tests/game/data/tables/reflected_record.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,52 @@ TEST(CfgDataUtilsTest, ColumnsElementsAndAddresses) {
     EXPECT_EQ(CfgDataUtils::GetServerProjectRoot("http://10.0.0.1:8080/game/index.php"), "game");
     EXPECT_EQ(CfgDataUtils::GetServerProjectRoot("http://host/"), "");
     EXPECT_EQ(CfgDataUtils::GetServerProjectRoot("http://host//x"), "");
+}
+
+} // namespace
+
+namespace {
+
+using Zarn::testing::TuningRecord;
+
+TEST(CfgDataUtilsTest, PrivateFieldsFillByNameFromAFlatObject) {
+    TuningRecord record;
+    CfgDataUtils::SetPrivateFieldByReflection(
+        record, R"j({"Speed": 3, "Scale": 3.5, "Enabled": true, "Offset": "(1,2.5,-3)", "Label": "1,x,3",
+                     "Gravity": 4, "Missing": 1, "Id": 9})j");
+    EXPECT_EQ(record.Speed(), 3);
+    EXPECT_FLOAT_EQ(record.Scale(), 3.5f);
+    EXPECT_TRUE(record.Enabled());
+    EXPECT_EQ(record.Offset(), engine::Vector3(1.0f, 2.5f, -3.0f));
+    EXPECT_EQ(record.Label(), "1,x,3") << "a text that is no vector is stored as it stands";
+    EXPECT_FLOAT_EQ(TuningRecord::Gravity(), 4.0f) << "class-level fields too";
+    EXPECT_EQ(record.Id, 7) << "public fields are not the table's";
+
+    CfgDataUtils::SetPrivateFieldByReflection(record, R"({"Scale": 2, "Label": "1,2"})");
+    EXPECT_FLOAT_EQ(record.Scale(), 2.0f) << "a whole number into a float field";
+    EXPECT_EQ(record.Label(), "1,2");
+
+    engine::LogCapture log;
+    CfgDataUtils::SetPrivateFieldByReflection(record, R"({"Speed": [1, 2], "Scale": {"a": 1}, "Enabled": false})");
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[1,2] invalid type"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "{\"a\":1} invalid type"));
+    EXPECT_EQ(record.Speed(), 3);
+    EXPECT_FALSE(record.Enabled()) << "the members after a skipped one still apply";
+
+    CfgDataUtils::SetPrivateFieldByReflection(record, "[1]");
+    CfgDataUtils::SetPrivateFieldByReflection(record, "{broken");
+    EXPECT_EQ(record.Speed(), 3);
+
+    // A value of the wrong kind for its field stops the pass; what came before it stays.
+    EXPECT_ANY_THROW(CfgDataUtils::SetPrivateFieldByReflection(record, R"({"Speed": 5, "Offset": 2, "Scale": 9})"));
+    EXPECT_EQ(record.Speed(), 5);
+    EXPECT_FLOAT_EQ(record.Scale(), 2.0f);
+    CfgDataUtils::SetPrivateFieldByReflection(record, R"({"Gravity": 9.8})");
+}
+
+TEST(CfgDataUtilsTest, TheSimpleTextFormListsThePublicFields) {
+    TuningRecord record;
+    EXPECT_EQ(CfgDataUtils::ToSimpleString(record), R"({"Id":7,"Name":"probe","Ratio":0.5})");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/data/tables/db_icon_cfg_data.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/data/tables/scriptable_cfg_data.h"
 #include "game/data/tables/text_cfg_data.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "support/temp_folder.h"
@@ -84,37 +85,68 @@ TEST_F(ShippedTablesTest, ButtonsAnimate) {
 
 namespace {
 
-// Every table class of the game, made as the collection makes it and given its shipped file:
-// none may log a warning or an error, or throw. The tables that ship no file yet are exactly the
-// ground units' places, which the battle's ground units are still to be given.
-TEST_F(ShippedTablesTest, EveryTableClassLoadsItsShippedFileWithoutAWarning) {
-    const engine::TypeInfo* tableType = engine::Reflection::Find("Zarn::TextCfgData");
-    ASSERT_NE(tableType, nullptr);
-    std::vector<std::string> loaded, unshipped;
+// Every class of the game that derives from the table base T and can be made, made as the
+// collection makes it, handed to `visit`; the number of classes.
+template <typename T, typename Visit>
+std::size_t ForEachTableClass(const char* baseName, Visit visit) {
+    const engine::TypeInfo* base = engine::Reflection::Find(baseName);
+    EXPECT_NE(base, nullptr) << baseName;
+    std::size_t count = 0;
     for (const engine::TypeInfo* type : engine::Reflection::All()) {
-        if (type == tableType || type->kind != engine::TypeInfo::Kind::Class || type->isAbstract ||
-            !type->IsA(*tableType) || !type->CanCreate())
+        if (base == nullptr || type == base || type->kind != engine::TypeInfo::Kind::Class || type->isAbstract ||
+            !type->IsA(*base) || !type->CanCreate())
             continue;
         const engine::Value made = type->Create();
-        const auto table = made.AsObject<Zarn::TextCfgData>();
-        ASSERT_NE(table, nullptr) << type->fullName;
-        const std::string file = table->ConfigFileName();
-        if (file.empty())
+        const auto table = made.AsObject<T>();
+        EXPECT_NE(table, nullptr) << type->fullName;
+        if (table == nullptr)
             continue;
+        visit(*table);
+        ++count;
+    }
+    return count;
+}
+
+void ExpectNoWarning(const engine::LogCapture& log, const std::string& file) {
+    for (const auto& entry : log.Entries())
+        EXPECT_LT(entry.level, engine::LogLevel::Warning) << file << ": " << entry.message;
+}
+
+// Every table class of the game given its shipped file: none may log a warning or an error, or
+// throw.
+TEST_F(ShippedTablesTest, EveryTableClassLoadsItsShippedFileWithoutAWarning) {
+    std::vector<std::string> loaded, unshipped;
+    ForEachTableClass<Zarn::TextCfgData>("Zarn::TextCfgData", [&](Zarn::TextCfgData& table) {
+        const std::string file = table.ConfigFileName();
+        if (file.empty())
+            return;
         const auto text = Zarn::ConfigFileLoader::ConfigLoader(file, false);
         if (!text) {
             unshipped.push_back(file);
-            continue;
+            return;
         }
         engine::LogCapture log;
-        EXPECT_NO_THROW(table->LoadConfig(text)) << file;
-        for (const auto& entry : log.Entries())
-            EXPECT_LT(entry.level, engine::LogLevel::Warning) << file << ": " << entry.message;
+        EXPECT_NO_THROW(table.LoadConfig(text)) << file;
+        ExpectNoWarning(log, file);
         loaded.push_back(file);
-    }
+    });
     EXPECT_GE(loaded.size(), 40u);
     std::sort(unshipped.begin(), unshipped.end());
     EXPECT_TRUE(unshipped.empty()) << unshipped.front();
+}
+
+// The few tables built from a data asset load the same way, through the asset loader.
+TEST_F(ShippedTablesTest, EveryDataAssetTableLoadsItsShippedFileWithoutAWarning) {
+    const std::size_t loaded =
+        ForEachTableClass<Zarn::IScriptableCfgData>("Zarn::IScriptableCfgData", [](Zarn::IScriptableCfgData& table) {
+            const std::string file = table.ConfigFileName();
+            engine::LogCapture log;
+            const engine::Value asset = Zarn::ConfigFileLoader::ScriptableConfigLoader(file, true);
+            EXPECT_FALSE(asset.IsNone()) << file;
+            EXPECT_NO_THROW(table.LoadConfig(asset)) << file;
+            ExpectNoWarning(log, file);
+        });
+    EXPECT_GE(loaded, 4u);
 }
 
 } // namespace

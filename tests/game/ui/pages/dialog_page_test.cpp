@@ -1,3 +1,4 @@
+#include "engine/scene/runtime.h"
 #include "game/ui/pages/block_page.h"
 #include "game/ui/pages/dialog_page.h"
 #include "tests/game/ui/pages/page_fixture.h"
@@ -47,6 +48,17 @@ TEST_F(DialogPageTest, AQuestionHiddenByOtherMeansAnswersNothing) {
     DialogPage::Show("Title", "Message", "", "Ok", Count("centre"));
     PageMgr::HideAllPopPage();
     EXPECT_EQ(ran, std::vector<std::string>{"centre"}); // the one button's handler runs, as before
+}
+
+TEST_F(DialogPageTest, AnAnswerThatTakesEverythingAwayEndsTheDialogCleanly) {
+    // Quitting from the dialog frees every page, the dialog too, before its dismissal returns.
+    bool told = false;
+    DialogPage::Show("Quit", "ExitInfo", "", "Quit",
+                     DialogPage::Handler([] { engine::Runtime::Get().DestroyEverything(); }));
+    Dialog().FinishDissmissEvent.Add([&](AbstractPage*) { told = true; });
+    Dialog().OnTapCenterBtn();
+    EXPECT_FALSE(told);
+    EXPECT_EQ(PageMgr::GetExistedPage("ConfirmPage"), nullptr);
 }
 
 TEST_F(DialogPageTest, ADialogThatCannotBeCancelledOnlyClosesByItsButtons) {
