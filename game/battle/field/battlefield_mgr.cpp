@@ -16,21 +16,21 @@
 #include "game/battle/net/battle_records.h"
 #include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/cloud_msg_bridge.h"
-#include "game/battle/net/damage_data.h"
-#include "game/battle/net/fire_data.h"
-#include "game/battle/net/player_agent.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/damage_data.h"
 #include "game/battle/net/damage_event_cache.h"
+#include "game/battle/net/fire_data.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_serialize_center.h"
+#include "game/battle/net/player_agent.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/pvp/base_online_missile_controller.h"
 #include "game/battle/terrain/terrain_scene.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit.h"
 #include "game/battle/units/unit_action_base.h"
-#include "game/battle/units/unit_manager.h"
 #include "game/battle/units/unit_kinds.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 
 #include <fmt/format.h>
@@ -438,7 +438,8 @@ void BattlefieldMgr::SetMissileTargetNull(const UnTrackData& data) {
 }
 
 void BattlefieldMgr::SwitchWeapon(std::uint8_t weaponType) {
-    const UnitManager* own = BattlefieldUnitsMgr::Exist() ? BattlefieldUnitsMgr::Inst()->PlayerUnitManager.Get() : nullptr;
+    const UnitManager* own =
+        BattlefieldUnitsMgr::Exist() ? BattlefieldUnitsMgr::Inst()->PlayerUnitManager.Get() : nullptr;
     auto* plane = own != nullptr ? dynamic_cast<PlayerPlaneAction*>(own->Action.Get()) : nullptr;
     if (plane == nullptr)
         return;
