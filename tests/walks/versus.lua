@@ -129,11 +129,13 @@ local in_battle_lib = [[
         wait_until(function() return other_plane(units, my_camp) ~= nil end, 30, what .. ": the other plane")
         wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 30,
                    what .. ": the HUD")
-        local other = other_plane(units, my_camp)
-        local from = position(other)
-        wait(3)
-        local distance = moved(from, position(other_plane(units, my_camp)))
-        assert(distance > 100, what .. ": the other plane flies (" .. distance .. " in 3 s)")
+        -- The other client's plane moves as that client flies it, once its own scene is there.
+        local from = position(other_plane(units, my_camp))
+        local distance = 0
+        wait_until(function()
+            distance = moved(from, position(other_plane(units, my_camp)))
+            return distance > 300
+        end, 30, what .. ": the other plane flies")
         return units, my_camp, distance
     end
 ]]
@@ -156,8 +158,6 @@ end
 peer:start(in_battle_lib .. [[
     local units, my_camp, distance = meet("the second client")
     shot("fight_peer")
-    -- A slow plane is an easier target: the second client holds the brake.
-    key_down("Left Ctrl")
     local deaths, births, alive = 0, 0, true
     while not visible("PopPage_GameOverVersus") do
         local me = units.PlayerUnitManager
