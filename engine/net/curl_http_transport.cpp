@@ -221,6 +221,10 @@ HttpTransport& HttpTransport::Default() {
     return *slot;
 }
 
+std::unique_ptr<HttpTransport> HttpTransport::MakeBuiltIn() {
+    return std::make_unique<CurlHttpTransport>();
+}
+
 int HttpTransport::InFlight() {
     return gInFlight.load();
 }

@@ -18,6 +18,8 @@ public:
 
     /// The process's transport (libcurl unless replaced).
     static HttpTransport& Default();
+    /// A transport of the built-in kind, for one that passes requests on to it.
+    static std::unique_ptr<HttpTransport> MakeBuiltIn();
     /// Replaces the process's transport; null restores the built-in one.
     static void SetDefault(std::unique_ptr<HttpTransport> transport);
 

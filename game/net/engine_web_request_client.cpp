@@ -37,10 +37,14 @@ private:
 
     void Attach() {
         engine::Engine* current = engine::Engine::Current();
-        if (current == nullptr || current == _engine)
+        if (current == nullptr || !_counting.expired())
             return;
-        _engine = current;
-        current->AddFrameStage("RequestTimeouts", engine::FrameStage::BeforeLateFrame, [this] { Tick(); });
+        // The engine that counted down has closed, and the requests it counted went with its run:
+        // what waited for them must not be woken in this one.
+        _entries.clear();
+        auto counting = std::make_shared<bool>(true);
+        _counting = counting;
+        current->AddFrameStage("RequestTimeouts", engine::FrameStage::BeforeLateFrame, [this, counting] { Tick(); });
     }
 
     void Tick() {
@@ -59,7 +63,8 @@ private:
             fire();
     }
 
-    engine::Engine* _engine = nullptr;
+    /// Alive while the running engine's frame stage counts down.
+    std::weak_ptr<bool> _counting;
     std::vector<Entry> _entries;
 };
 

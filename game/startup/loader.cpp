@@ -6,10 +6,14 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
 #include "engine/assets/text_asset.h"
+#include "engine/base/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/sprite.h"
+#include "game/battle/effects/trail_render.h"
+#include "game/net/account/user_account_settings.h"
 #include "game/startup/ab_manager.h"
+#include "game/startup/game_config.h"
 #include "game/startup/texture_original_size_data.h"
 #include "game/ui/binding/text_binding.h"
 #include "game/ui/binding/view_item_collection_binding.h"
@@ -94,6 +98,32 @@ engine::Vector2 Loader::TextureSizeLoader(const std::string& path) {
     return TextureOriginalSizeData::FromJson(asset->Text()).GetSize(path);
 }
 
+UpdateSetting Loader::AppUpdateSettingsLoader() {
+    if (!ABManager::IsAssetbundleLoaded(kScriptableConfig))
+        return UpdateSetting();
+    const std::string region = GameConfig::Region() == ServerRegion::China ? "China" : "Global";
+    const std::string regional = "UpdateSetting_" + region;
+    for (const auto& [name, logError] : {std::pair{regional, false}, std::pair{std::string("UpdateSetting"), true}}) {
+        if (const auto asset = ScriptableConfigLoader(name, logError, CacheOption::None)) {
+            if (auto setting = UpdateSetting::FromJson(asset->Text()))
+                return *setting;
+        }
+    }
+    return UpdateSetting();
+}
+
+std::optional<UserAccountSettings> Loader::UserAccountSettingsLoader(const std::string& path) {
+    if (!ABManager::IsAssetbundleLoaded(kScriptableConfig))
+        return UserAccountSettings::Defaults();
+    const std::shared_ptr<engine::TextAsset> asset = ScriptableConfigLoader(path);
+    if (!asset)
+        return std::nullopt;
+    auto settings = UserAccountSettings::FromJson(asset->Text());
+    if (!settings)
+        engine::Log::Error("The settings asset " + path + " is not a JSON object.");
+    return settings;
+}
+
 std::shared_ptr<engine::TextAsset> Loader::ConfigLoader(const std::string& path, bool logError) {
     if (path.empty())
         return nullptr;
@@ -158,6 +188,10 @@ std::shared_ptr<engine::SceneTemplate> Loader::AnimalLoader(const std::string& a
 
 std::shared_ptr<engine::TextAsset> Loader::LoadFilterWords() {
     return ABManager::LoadAsset<engine::TextAsset>("filterwords.ab", "FilterWords");
+}
+
+TrailRender* Loader::TrailLoader() {
+    return ComponentLoader<TrailRender>("gameetc.ab", "Trail");
 }
 
 engine::GameObject* Loader::InstantiateUITemplate(const std::string& path, engine::Transform* parent) {

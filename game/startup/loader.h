@@ -2,7 +2,9 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
+#include "game/net/account/user_account_settings.h"
 #include "game/startup/cache_option.h"
+#include "game/startup/update/update_setting.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +22,8 @@ struct TextAsset;
 } // namespace engine
 
 namespace Zarn {
+
+class TrailRender;
 
 /// Every asset the game loads by name goes through here. Each loader fixes the bundle that holds
 /// the asset, how the caller's name becomes the asset's name and what kind of asset comes back;
@@ -43,6 +47,12 @@ public:
                                                                      CacheOption cacheOption = CacheOption::None);
     /// The size a texture was drawn at, or zero for a name the table lacks.
     static engine::Vector2 TextureSizeLoader(const std::string& path);
+    /// The update settings of the build's region ("UpdateSetting_" and the region's name), else
+    /// the general ones ("UpdateSetting"), else, also before the bundles are open, the defaults.
+    static UpdateSetting AppUpdateSettingsLoader();
+    /// The account service's settings asset of that name; the defaults while the settings bundle
+    /// is not open (a tool or a test without content), nothing when the open bundle lacks it.
+    static std::optional<UserAccountSettings> UserAccountSettingsLoader(const std::string& path);
     static std::shared_ptr<engine::TextAsset> ConfigLoader(const std::string& path, bool logError = true);
     /// "core.Runtime" is Runtime(.lua) in the bundle of the prefix "core"; never logs.
     static std::optional<std::vector<std::uint8_t>> LuaLoader(const std::string& fileName);
@@ -58,6 +68,8 @@ public:
     static std::shared_ptr<engine::SceneTemplate> MapTemplate(const std::string& path);
     static std::shared_ptr<engine::SceneTemplate> AnimalLoader(const std::string& assetName);
     static std::shared_ptr<engine::TextAsset> LoadFilterWords();
+    /// The wing-tip trail of "gameetc.ab" ("Trail"), for the plane set-ups to copy.
+    static TrailRender* TrailLoader();
     static std::string ProcessPath(const std::string& path);
     /// The component T of a template itself, not of a copy: pools copy from it.
     template <typename T>
@@ -75,10 +87,9 @@ public:
     /// pages and list items, and the language lookup for texts.
     static void InstallGlobalLoaders();
 
-    // PENDING(battle): TrailLoader, BulletLoader, MissileTraceLoader, MissileChunkLoader, FakeBulletLoader,
+    // PENDING(battle): BulletLoader, MissileTraceLoader, MissileChunkLoader, FakeBulletLoader,
     // PlaneSmokeLoader, TargetRectLoader, ArrowRadarLoader and MissileArrowRadarLoader, the template components
     // of the battle pools, through the component loader once their classes exist
-    // PENDING(startup): AppUpdateSettingsLoader and UserAccountSettingsLoader with the update and account settings
     // PENDING(planes): PlaneMaterialLoader and FontLoader once bundles hold materials and fonts
 };
 

@@ -25,6 +25,13 @@ std::string SealedSettings::Key() {
     return CW_SEALED_SETTINGS_KEY;
 }
 
+std::string SealedSettings::AssetBundleOf(std::string_view sealedJson, const std::string& sealingKey) {
+    const auto parsed = engine::Json::TryParse(sealedJson);
+    const auto dict = parsed ? parsed->AsDict() : nullptr;
+    const std::string sealed = dict ? Field(*dict, "AssetBundle") : std::string();
+    return sealed.empty() ? std::string() : DESEncryption::Decrypt(sealed, sealingKey);
+}
+
 const std::string& SealedSettings::AssetBundle() {
     Load();
     return _assetBundle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Zarn {
 
@@ -18,6 +19,9 @@ public:
 
     /// The key the build seals its settings with.
     static std::string Key();
+    /// The bundle key held by the text of a sealed-settings file, deciphered under a sealing key;
+    /// empty when the text holds none. The packer and the content publisher encipher with it.
+    static std::string AssetBundleOf(std::string_view sealedJson, const std::string& sealingKey);
     /// Forgets what was loaded, so that the next read loads the asset again.
     static void Reset();
     /// Points the server address at a server that the program's owner started itself (the walk

@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     std::string contentFolder;
     CLI::App* publish = app.add_subcommand(
         "publish", "Publish a packed content folder (e.g. build/release/game/content) as the current content version "
-                   "of the update service in the data folder, and exit");
+                   "of the update service in the data folder, and exit; bundles named \"encrypted\" are enciphered "
+                   "for download under the bundle key of the folder's sealed settings");
     publish->add_option("content", contentFolder, "The content folder, holding one folder per platform")->required();
     std::string chunkFile;
     std::string signingKey;

@@ -112,39 +112,54 @@ HttpReply UpdateService::AssetCheck(const HttpRequest& request) {
     if (!published)
         return Error(500, "the published manifest is unreadable");
 
-    std::map<std::string, std::string> have;
-    for (const auto& build : AllBuilds(*installed))
-        have[build.AssetBundleName] = Lower(build.Sha1);
+    std::map<std::string, const Zarn::AssetBundleBuild*> have;
+    const std::vector<Zarn::AssetBundleBuild> installedBuilds = AllBuilds(*installed);
+    for (const auto& build : installedBuilds)
+        have[build.AssetBundleName] = &build;
+    // What the client will hold: the published manifest, but where the client's built-in plain
+    // copy is the published enciphered bundle's content, the entry of that plain copy, so that
+    // the next version is patched from the bytes the client really has.
+    Zarn::AssetBundleManifest tailored = *published;
+    bool keptPlain = false;
     bool changed = false;
-    for (const auto& build : AllBuilds(*published)) {
-        const std::string sha1 = Lower(build.Sha1);
-        const auto held = have.find(build.AssetBundleName);
-        if (held != have.end() && held->second == sha1)
-            continue;
-        changed = true;
-        if (!UpdateStore::IsSafeName(build.AssetBundleName) || !_store.HasObject(sha1)) {
-            engine::Log::Error("update: the published bundle " + build.AssetBundleName + " is not in the store");
-            return Error(500, "the published content is incomplete");
+    for (auto* builds : {&tailored.Builds, &tailored.Extras}) {
+        for (auto& build : *builds) {
+            const std::string sha1 = Lower(build.Sha1);
+            const auto found = have.find(build.AssetBundleName);
+            const std::optional<std::string> held =
+                found != have.end() ? std::optional(Lower(found->second->Sha1)) : std::nullopt;
+            if (held == sha1)
+                continue;
+            if (held && _store.EncipheredFormOf(*held) == sha1) {
+                build = *found->second;
+                keptPlain = true;
+                continue;
+            }
+            changed = true;
+            if (!UpdateStore::IsSafeName(build.AssetBundleName) || !_store.HasObject(sha1)) {
+                engine::Log::Error("update: the published bundle " + build.AssetBundleName + " is not in the store");
+                return Error(500, "the published content is incomplete");
+            }
+            auto item = std::make_shared<engine::ValueDict>();
+            const auto patch = held ? _store.Patch(*held, sha1) : std::nullopt;
+            if (patch) {
+                const std::string bytes = UpdateStore::ReadFile(*patch);
+                item->Set("url", _server.HttpBase() + std::string(kPatchesPath) + patch->filename().string());
+                item->Set("sha1", Crypto::Sha1Hex(bytes));
+                item->Set("patch", true);
+                item->Set("new", sha1);
+                item->Set("size", static_cast<std::int64_t>(bytes.size()));
+            } else {
+                item->Set("url", _server.HttpBase() + std::string(kFilesPath) + sha1);
+                item->Set("sha1", sha1);
+                item->Set("patch", false);
+                item->Set("size", static_cast<std::int64_t>(std::filesystem::file_size(_store.ObjectPath(sha1))));
+            }
+            reply->Set(build.AssetBundleName, engine::Value(item));
         }
-        auto item = std::make_shared<engine::ValueDict>();
-        const auto patch = held != have.end() ? _store.Patch(held->second, sha1) : std::nullopt;
-        if (patch) {
-            const std::string bytes = UpdateStore::ReadFile(*patch);
-            item->Set("url", _server.HttpBase() + std::string(kPatchesPath) + patch->filename().string());
-            item->Set("sha1", Crypto::Sha1Hex(bytes));
-            item->Set("patch", true);
-            item->Set("new", sha1);
-            item->Set("size", static_cast<std::int64_t>(bytes.size()));
-        } else {
-            item->Set("url", _server.HttpBase() + std::string(kFilesPath) + sha1);
-            item->Set("sha1", sha1);
-            item->Set("patch", false);
-            item->Set("size", static_cast<std::int64_t>(std::filesystem::file_size(_store.ObjectPath(sha1))));
-        }
-        reply->Set(build.AssetBundleName, engine::Value(item));
     }
     if (changed || installed->VersionCode != published->VersionCode || installed->Version != published->Version)
-        reply->Set("manifest", publishedText);
+        reply->Set("manifest", keptPlain ? tailored.ToJson() : publishedText);
     return JsonReply(200, engine::Value(reply));
 }
 

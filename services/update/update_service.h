@@ -17,7 +17,9 @@ class ServerContext;
 ///   GET  /Backstage/patches/OLD-NEW       a bsdiff patch from one file to another, with byte ranges
 ///
 /// A bundle the client holds in a version the store knows gets a patch; any other gets the whole
-/// file. Both forms are plain HTTP here: the service only ever listens on this machine.
+/// file. A built-in plain copy of a bundle that is published enciphered counts as that content:
+/// nothing is sent for it, and the manifest handed back keeps naming the plain copy. Both forms
+/// are plain HTTP here: the service only ever listens on this machine.
 class UpdateService {
 public:
     explicit UpdateService(ServerContext& server);

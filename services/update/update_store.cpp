@@ -37,6 +37,20 @@ bool UpdateStore::HasObject(const std::string& sha1) const {
     return IsSha1(sha1) && std::filesystem::is_regular_file(ObjectPath(sha1));
 }
 
+void UpdateStore::RecordPlainForm(const std::string& plainSha1, const std::string& encipheredSha1) const {
+    if (!IsSha1(plainSha1) || !IsSha1(encipheredSha1))
+        throw std::runtime_error("a plain form is recorded under SHA-1 names only");
+    WriteFile(_root / "plain" / plainSha1, encipheredSha1);
+}
+
+std::optional<std::string> UpdateStore::EncipheredFormOf(const std::string& plainSha1) const {
+    const auto path = _root / "plain" / plainSha1;
+    if (!IsSha1(plainSha1) || !std::filesystem::is_regular_file(path))
+        return std::nullopt;
+    std::string enciphered = ReadFile(path);
+    return IsSha1(enciphered) ? std::optional(std::move(enciphered)) : std::nullopt;
+}
+
 std::optional<std::filesystem::path> UpdateStore::Patch(const std::string& oldSha1, const std::string& newSha1) const {
     if (!HasObject(oldSha1) || !HasObject(newSha1))
         return std::nullopt;

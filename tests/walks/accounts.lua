@@ -194,9 +194,23 @@ wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("MainPage"), 60, "the hangar after the maintenance")
 
+-- The server page of a build for China's own store carries the publisher's notice from the
+-- settings bundle, and the age rating.
+local GameConfig = host.type("Zarn::GameConfig")
+local PageMgr = host.type("ZarnGUI::PageMgr")
+GameConfig.SetPlatform(0)
+local serverPage = PageMgr.ShowPopPage("SelectServerPage", nil)
+serverPage:ShowTip()
+wait_until(function() return visible("SelectServerPage/Panel/Enter") end, 5, "the server page")
+wait(1.5)
+assert(text_of("SelectServerPage/Panel/Notice"):find("云翼竞技场", 1, true), "the publisher's notice is shown")
+assert(visible("SelectServerPage/Panel/AgeRating"), "the age rating is offered")
+shot("china_server_page")
+serverPage:HideNow(true)
+GameConfig.SetPlatform(2)
+
 -- A China build on a store's channel signs in through the channel service, which a desktop
 -- lacks: the sign-in is refused at once with the retry dialog, and retrying asks again.
-local GameConfig = host.type("Zarn::GameConfig")
 local channel = GameConfig.ChannelId()
 GameConfig.SetPlatform(3)
 GameConfig.SetChannelId("huawei")
@@ -210,5 +224,6 @@ tap("ConfirmPage/Frame/Panel/Body/One/Center")
 wait(0.5)
 wait_until(page_up("ConfirmPage"), 10, "the dialog again after the retry")
 assert(exists("Sign-in failed. Please try again."), "the retry is refused the same way")
+
 GameConfig.SetPlatform(2)
 GameConfig.SetChannelId(channel)

@@ -1,4 +1,4 @@
--- Campaign battles from the hangar, the defence and the duel: a new guest starts the
+-- Campaign battles from the hangar, the defence, the duel and survival: a new guest starts the
 -- first level of each as the campaign map starts it, and the scripted pilot of lib/pilot.lua flies
 -- it with the player's own keys only (the stick keys, boost, brake, the cannon and missile buttons'
 -- keys) until the mission is won. Each battle ends on the campaign's result page, and the reward
@@ -17,7 +17,9 @@ login()
 
 pilot.win(301, 0, "the first defence level", "defence_HL")
 pilot.win(302, 1, "the first duel", "duel_HG")
--- PENDING(battle/modes): the first survival level (303 on HM), which the pilot loses on the merged tree
+-- Survival's first level: three waves of grade-1 planes, each after the last is down, over HM's
+-- peaks.
+pilot.win(303, 2, "the first survival level", "survival_HM")
 
 -- A pilot who dives into the sea, or into the ground, crashes there and loses the blitz without pay.
 assert(pilot.fight(304, 1, 4, "a dive into the sea", "sea_crash_HY", "dive") == GameResult.Lose,

@@ -47,7 +47,7 @@ wait(0.1)
 
 -- Every hook that needs the local server fails loudly.
 for _, name in ipairs({ "spawn_client", "seed_account", "seed_res", "seed_wallet", "set_server_clock", "stop_server",
-                        "start_server", "drop_replies" }) do
+                        "start_server", "fault_next" }) do
     expect_fail(function() _G[name]() end, name .. " needs the local server")
 end
 

@@ -2,9 +2,10 @@
 -- tilt, the boost runs until the energy is gone and refills, and a cannon burst overheats the gun;
 -- the climb-out, the horizontal roll and the flip-flop bring the camera back; then it locks an
 -- enemy and downs it with a missile, and takes a missile fired at it with its warning. At the
--- battle area's edge the autopilot turns it back; last, the battle is paused and a control moved
--- in the layout editor. The plane is built from its parts and brought to life by the unit layer,
--- as a battle's unit creation does; the enemies are planes that nobody flies, moved by the walk.
+-- battle area's edge the autopilot turns it back; the battle is paused and a control moved in the
+-- layout editor; last, the plane is flown into the sea. The plane is built from its parts and
+-- brought to life by the unit layer, as a battle's unit creation does; the enemies are planes that
+-- nobody flies, moved by the walk.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local scene = dofile(here .. "lib/flight_scene.lua").setup()
@@ -211,9 +212,40 @@ assert(math.abs(back.x) < limit, "inside the battle area again (x " .. back.x ..
 assert(root:Forward().x < 0, "heading back towards the centre")
 shot("autopilot_done")
 
--- PENDING(battle/flight/fighter_on_contact): the crash into the sea through the player's controls, once the fighter's
--- water contact ends the plane there.
-
 -- Pause, move the cannon in the layout editor, resume.
 scene.pause_and_move_cannon("")
 assert(action:IsAlive(), "still flying after the pause")
+
+-- Last, a crash into the sea: low over the water with the stick pushed forward, the plane goes
+-- below the battle's crash line just above the surface, the crash check reports it to the room
+-- layer like any damage, and the plane dies there in a fireball; it does not sink through. The
+-- battle's own flow after a crash (the result page) is played by battle_modes.lua.
+local contact = ui.template(canvas, [[<Object name="CrashCheck"><Zarn.FighterOnContact/></Object>]])
+contact:GetTransform():SetParent(root, false)
+-- The fireball faces the chase camera, which this scene hung on the rig after the plane was set up.
+comp(plane, "Zarn::PlayerPlaneHierarchyKeeper"):FillMissingReferences()
+-- The camera watches from off to the side, since the chase camera's rig goes down with the plane.
+local watcher = find("Main Camera"):GetTransform()
+watcher:SetParent(nil, false)
+watcher:SetPosition({ x = 160, y = 70, z = 120 })
+watcher:SetRotation(host.type("engine::Quaternion").LookRotation({ x = -160, y = -60, z = 220 }, { x = 0, y = 1, z = 0 }))
+local unit = comp(plane, "Zarn::UnitManager")
+root:SetPosition({ x = 0, y = 160, z = 0 })
+root:SetRotation(host.type("engine::Quaternion").LookRotation({ x = 0, y = 0, z = 1 }, { x = 0, y = 1, z = 0 }))
+wait(0.2)
+local function flying()
+    return not host.isnull(plane) and not unit:IsDie()
+end
+local last_height = root:GetPosition().y
+key_down("S")
+wait_until(function()
+    if flying() then
+        last_height = root:GetPosition().y
+    end
+    return not flying()
+end, 10, "the plane meeting the sea")
+key_up("S")
+assert(last_height > -20 and last_height < 40, "the plane was last seen flying at height " .. last_height)
+assert(comp(battlefield, "Zarn::PoolManager"):GetActiveCount("BigExplosionPlayerPool") > 0, "the plane goes up in flames")
+wait(0.3)
+shot("sea_crash")

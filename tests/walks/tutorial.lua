@@ -123,17 +123,47 @@ shot("e12_enemy")
 wait_until(state_is(513), 12, "the weapon shown")
 wait(1)
 shot("e14_show_weapon")
--- PENDING(tutorial): the lesson's enemy hangs about 1,900 ahead after its dive and no lock takes it
--- (the player's target search never finds it in view); until it does, this pilot leaves the lesson
--- by its skip button, as a player may at any time.
-key("K")
-wait(2)
-shot("e14_missile_away")
-tap("HUDTutorialPage_View/Skip")
-wait_until(page_up("PopPage_SkipTutorial"), 5, "the skip question")
+-- The lock follows the enemy on its own; the player fires missiles at it until it goes down.
+local Units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+local function locker()
+    local me = Units:Player()
+    if me == nil then
+        return nil
+    end
+    for i = 0, me:ComponentCount() - 1 do
+        local c = me:ComponentAt(i)
+        if tostring(c):find("Zarn::TargetLockerManager:", 1, true) == 1 then
+            return c
+        end
+    end
+end
+wait_until(function() local l = locker() return l ~= nil and l:FirstLockedUnit() ~= nil end, 10, "the enemy locked")
 wait(0.5)
-shot("skip_question")
-tap("PopPage_SkipTutorial/Frame/Panel/Body/Skip")
+shot("e14_locked")
+local fired = 0
+wait_until(function()
+    if state() ~= 513 then
+        return true
+    end
+    key("K")
+    fired = fired + 1
+    if fired == 1 then
+        wait(0.6)
+        shot("e14_missile_away")
+    end
+    wait(1)
+    return state() ~= 513
+end, 40, "the missiles downing the enemy")
+assert(state() == 514, "the enemy down, not state " .. state())
+wait(1)
+shot("e15_enemy_killed")
+
+-- The guide's last line and its button back to the hangar.
+wait_until(state_is(515), 8, "the way back")
+wait_until(function() return visible("BattlefieldGuideDialog/Anim/Dialog/RightBtn") end, 5, "the hangar button")
+wait(1)
+shot("e16_back_to_hangar")
+tap("BattlefieldGuideDialog/Anim/Dialog/RightBtn")
 
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level4"):IsValid() end, 60,
            "the hangar scene")

@@ -1,12 +1,13 @@
 -- A content update as the launch runs it, against a real update service: a published version
 -- whose changed bundles come as binary patches changes a text on screen and brings a new main
 -- script with its patch; a download that breaks half-way resumes from where it stopped; and a
--- version with a file whose bytes do not match is refused, and the installed content plays on.
+-- version with a file whose bytes do not match is refused, and the installed content plays on; a
+-- later version patches the enciphered script bundle that the first update installed.
 
 local AB = host.type("Zarn::ABManager")
 local Paths = host.type("engine::Paths")
 local UpdateMgr = host.type("Zarn::UpdateMgr")
-local Scripts = host.type("Zarn::ScriptEnvManager")
+local Level0 = host.type("Zarn::Level0")
 local LuaUtils = host.type("Zarn::LuaUtils")
 local GameObject = host.type("engine::GameObject")
 
@@ -54,14 +55,16 @@ end
 local languages = comp(ui.template(canvas, [[<Object name="Languages"><LanguageManager/></Object>]]),
                        "Zarn::LanguageManager")
 
+-- The bundles open as the launch opens them, with its settings: a downloaded "encrypted" bundle
+-- lies enciphered in the data folder and is deciphered under the sealed bundle key.
 local function load_content()
     local loaded = false
+    Level0.InitializeAssetBundles()
     AB.Initialize()
     AB.Inst():LoadAllAssetbundles(function() loaded = true end)
     wait_until(function() return loaded end, 20, "every bundle")
+    Level0.Load()
     languages:SetLanguage("English")
-    local scripts = Scripts.Get()
-    scripts:LoadMainScript()
     textLabel:SetText("Monday: " .. host.type("Zarn::LanguageManager").GetValue("Monday"))
     scriptLabel:SetText("Script answer: " .. tostring(LuaUtils.GetLength("abc")))
     local manifest = read(data .. "/Linux/Linux.json")
@@ -87,10 +90,23 @@ end
 
 -- After an install the launch drops the bundles and the script state and loads them again.
 local function reload()
+    Level0.Unload()
     AB.Inst():Unload()
     wait(0.1)
-    Scripts.Get():Unload()
     load_content()
+end
+
+-- The SHA-1 that a manifest's text names for a bundle.
+local function sha1_of(manifest, bundle)
+    local at = assert(manifest:find('"' .. bundle .. '"', 1, true), bundle .. " is in the manifest")
+    return manifest:match('"Sha1"%s*:%s*"(%x+)"', at):lower()
+end
+
+-- Whether an installed bundle lies in the data folder as a plain bundle file.
+local function installed_plain(bundle)
+    local bytes = read(data .. "/Linux/" .. bundle)
+    assert(bytes, bundle .. " is installed")
+    return bytes:sub(1, 8) == "CWBUNDLE"
 end
 
 load_content()
@@ -111,6 +127,8 @@ breaks:write('{"downloads": 1, "afterBytes": 200}')
 breaks:close()
 assert(update() == "ask, downloaded, installed")
 assert(read(server.data .. "/update/break.json"):find('"downloads":0', 1, true), "the break was used")
+assert(installed_plain("languages.ab"), "a plain bundle is installed as it came")
+assert(not installed_plain("encrypted/luascripts.core.ab"), "the script bundle is installed enciphered")
 reload()
 assert(textLabel:GetText() == "Monday: Monday, from the new content", textLabel:GetText())
 assert(scriptLabel:GetText() == "Script answer: 42", "the new main script patched the helper")
@@ -130,3 +148,25 @@ assert(read(data .. "/Linux/Linux.json") == installedManifest, "the manifest sta
 reload()
 assert(textLabel:GetText() == "Monday: Monday, from the new content", textLabel:GetText())
 shot("3_corrupt_refused")
+
+-- Version 4: the script bundle changes again, and its helper now comes from a new script bundle.
+-- The changed bundle's patch is made from the enciphered copy that version 2 installed, the new
+-- one comes whole and enciphered, and both open through the launch's deciphering.
+local scriptsBefore = sha1_of(read(data .. "/Linux/Linux.json"), "encrypted/luascripts.core.ab")
+publish_content({
+    { bundle = "encrypted/luascripts.core.ab", entry = "KQ3GameRuntime.lua", replace = {
+        "-- The login scene runs",
+        "host.patch(host.type('Zarn::LuaUtils'), 'GetLength', function(src) return require('extra.Answer') end)\n"
+            .. "-- The login scene runs" } },
+    { bundle = "encrypted/luascripts.extra.ab", entry = "Answer.lua", text = "return 7" },
+})
+assert(update() == "ask, downloaded, installed")
+local scriptsAfter = sha1_of(read(data .. "/Linux/Linux.json"), "encrypted/luascripts.core.ab")
+assert(scriptsAfter ~= scriptsBefore, "a new script bundle is installed")
+assert(read(server.data .. "/update/patches/" .. scriptsBefore .. "-" .. scriptsAfter), "it came as a patch")
+assert(not installed_plain("encrypted/luascripts.core.ab"), "the patched script bundle is enciphered")
+assert(not installed_plain("encrypted/luascripts.extra.ab"), "the new script bundle is enciphered")
+reload()
+assert(scriptLabel:GetText() == "Script answer: 7", scriptLabel:GetText())
+assert(textLabel:GetText() == "Monday: Monday", textLabel:GetText())
+shot("4_enciphered_patched")

@@ -6,6 +6,7 @@
 #include "engine/script/script_state.h"
 #include "tools/drive/walk_api.h"
 #include "tools/drive/walk_driver.h"
+#include "tools/drive/walk_faults.h"
 #include "tools/drive/walk_peer.h"
 #include "tools/drive/walk_server.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
         walks::WalkApi::Install(script, driver);
         walks::WalkServer::Install(script, driver);
         walks::WalkPeers::Install(script, driver);
+        walks::WalkFaults::Install(script, driver);
         if (!peerName.empty()) {
             if (const char* http = std::getenv("CW_PEER_HTTP"))
                 driver.UseServerOf(http);

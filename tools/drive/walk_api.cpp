@@ -145,13 +145,6 @@ engine::Text& Label(engine::RectTransform& rect, const std::string& text) {
     return label;
 }
 
-void Needs(engine::ScriptState& state, const char* name) {
-    state.SetGlobal(name,
-                    Value(std::shared_ptr<engine::FunctionValue>(std::make_shared<ApiFunction>([name](Args) -> Value {
-                        throw WalkFailure(fmt::format("{} needs the local server", name));
-                    }))));
-}
-
 using Setter = std::function<void(const char*, ApiFunction::Body)>;
 
 /// Touches and keys, through the device input.
@@ -366,6 +359,13 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         d->SeedResource(resId, amount);
         return Value();
     });
+    set("seed_base", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("seed_base needs the local server");
+        const std::string resId = TextArg(args, 0, "seed_base's resource");
+        Say(fmt::format("give the account a captured base producing {}", resId));
+        return Value(d->SeedCapturedBase(resId));
+    });
     set("seed_wallet", [d](Args args) {
         if (!d->ServerRunning())
             throw WalkFailure("seed_wallet needs the local server");
@@ -479,10 +479,6 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
     state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button, template = "
               "_ui_template, list = _ui_list }",
               "walk api");
-
-    // What the driver does not drive yet; each fails the walk.
-    for (const char* name : {"drop_replies"})
-        Needs(state, name);
 }
 
 } // namespace walks

@@ -245,6 +245,12 @@ void WalkDriver::Step() {
     _clock.Advance(kStep);
     _app->GetEngine().RunFrame();
     ThrowIfFailed();
+    if (_restartAfterFrame) {
+        _restartAfterFrame = false;
+        std::printf("  the client dies and is started again\n");
+        Start();
+        return;
+    }
     if (_options.window || KeepsToRealTime())
         std::this_thread::sleep_until(started + std::chrono::duration<double>(kStep));
 }

@@ -97,8 +97,14 @@ public:
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount);
+    /// Makes the first boss on the signed-in account's campaign map a captured base producing
+    /// `resId`, as a won boss battle would; returns its position. Fails when the map shows no boss.
+    std::string SeedCapturedBase(const std::string& resId);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
+    /// Closes the client at the end of this frame and starts it again, as a process that died
+    /// and was launched anew.
+    void RestartAfterFrame() { _restartAfterFrame = true; }
     /// Runs one frame.
     void Step();
     /// Runs frames for this many game seconds (at least one frame).
@@ -143,6 +149,7 @@ private:
     std::vector<std::regex> _expectedErrors;
     std::vector<std::string> _failures;
     std::vector<std::function<bool()>> _realTimeConditions;
+    bool _restartAfterFrame = false;
 };
 
 } // namespace walks

@@ -84,6 +84,9 @@ void Publish(const Server& s, const engine::ValueList& changes) {
     fs::remove_all(root);
     fs::create_directories(root);
     fs::copy(build, root / "Linux", fs::copy_options::recursive);
+    // The sealed settings hold the key that the publisher enciphers the "encrypted" bundles with.
+    fs::create_directories(root / "resources");
+    fs::copy_file(fs::path(CW_BUILD_CONTENT_DIR) / "resources" / "PlumVest.json", root / "resources" / "PlumVest.json");
     auto manifest = Zarn::AssetBundleManifest::FromJson(ReadFile(root / "Linux" / "Linux.json"));
     if (!manifest)
         throw WalkFailure("the build's bundle manifest is unreadable");

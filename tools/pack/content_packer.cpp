@@ -13,7 +13,6 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "engine/storage/database.h"
-#include "game/core/io/des_encryption.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
 #include "map_table_check.h"
@@ -40,7 +39,7 @@ constexpr const char* kSpriteBundle = "ui/sprites.ab";
 constexpr const char* kTextureBundle = "ui/textures.ab";
 constexpr const char* kConfigBundle = "encrypted/configfile.ab";
 constexpr const char* kLuaBundle = "encrypted/luascripts.ab";
-constexpr const char* kEncrypted = "encrypted";
+constexpr const char* kSettingsBundle = "encrypted/scriptableconfig.ab";
 constexpr const char* kBuilder = "tools/pack";
 
 // Fields named like these hold the name of an asset that must exist when packed.
@@ -209,6 +208,16 @@ void ContentPacker::PackResources() {
         _inputs.insert(file.string());
         WriteIfChanged((fs::path(_options.outDir) / "resources" / file.filename()).string(), ReadBytes(file));
     }
+    // Settings assets, which the game asks the settings bundle for by name ("CompanyInfos").
+    for (const fs::path& file : FilesUnder(content / "settings", {".json"})) {
+        _inputs.insert(file.string());
+        std::vector<std::uint8_t> bytes = ReadBytes(file);
+        const auto parsed =
+            engine::Json::TryParse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!parsed || !parsed->AsDict())
+            throw engine::ContentError(file.string(), 1, "a settings asset is a JSON object");
+        Bundle(kSettingsBundle, file.filename().string(), std::move(bytes));
+    }
     for (const fs::path& file : FilesUnder(content / "input", {".json"})) {
         _inputs.insert(file.string());
         WriteIfChanged((fs::path(_options.outDir) / "input" / file.filename()).string(), ReadBytes(file));
@@ -363,18 +372,6 @@ void ContentPacker::WriteBundles() {
     manifest.Version = _options.version;
     manifest.VersionCode = _options.versionCode;
     Zarn::StreamingAssetManifest builtIn;
-    const std::string bundleKey = [&] {
-        const auto text = fs::exists(fs::path(_options.outDir) / "resources" / "PlumVest.json")
-                              ? ReadBytes(fs::path(_options.outDir) / "resources" / "PlumVest.json")
-                              : std::vector<std::uint8_t>{};
-        const auto parsed = engine::Json::TryParse(std::string(text.begin(), text.end()));
-        const auto dict = parsed ? parsed->AsDict() : nullptr;
-        const engine::Value* sealed = dict ? dict->Find("AssetBundle") : nullptr;
-        return sealed != nullptr && sealed->Is<std::string>()
-                   ? Zarn::DESEncryption::Decrypt(sealed->Get<std::string>(), _options.sealingKey)
-                   : std::string();
-    }();
-
     for (const auto& [name, entries] : _bundles) {
         engine::BundleWriter writer;
         for (const auto& [entry, bytes] : entries)
@@ -391,19 +388,10 @@ void ContentPacker::WriteBundles() {
         for (const auto& part : fs::path(name))
             file.Paths.push_back(part.string());
         builtIn.Manifests.push_back(std::move(file));
-        // The update service serves downloaded copies of the enciphered bundles enciphered.
-        if (!_options.downloadDir.empty()) {
-            const bool encipher = name.find(kEncrypted) != std::string::npos && !bundleKey.empty();
-            WriteIfChanged((fs::path(_options.downloadDir) / _options.platform / name).string(),
-                           encipher ? Zarn::DESEncryption::Encrypt(bytes, bundleKey) : bytes);
-        }
     }
     const std::string manifestName = _options.platform + ".json";
     const std::string json = manifest.ToJson();
     WriteIfChanged((platformDir / manifestName).string(), {json.begin(), json.end()});
-    if (!_options.downloadDir.empty())
-        WriteIfChanged((fs::path(_options.downloadDir) / _options.platform / manifestName).string(),
-                       {json.begin(), json.end()});
     builtIn.Manifests.push_back({});
     builtIn.Manifests.back().Paths = {_options.platform, manifestName};
     builtIn.Manifests.back().NeedSync = true;

@@ -23,9 +23,6 @@ struct PackOptions {
     std::int32_t versionCode = 1;
     std::string python = "python3";
     std::string recipesDir;
-    /// Where enciphered copies of the "encrypted/" bundles go, for the update service to serve.
-    std::string downloadDir;
-    std::string sealingKey = "PlumVest";
     /// The model generator's script; empty to make no models.
     std::string modelTool;
     std::string depfile;

@@ -20,8 +20,6 @@ int main(int argc, char** argv) {
     app.add_option("--recipes", options.recipesDir, "recipes of the generated tables");
     app.add_option("--python", options.python, "the Python interpreter for recipes");
     app.add_option("--models", options.modelTool, "the model generator, which lofts content/models/");
-    app.add_option("--download", options.downloadDir, "where the update service's copies go");
-    app.add_option("--sealing-key", options.sealingKey, "key of the sealed build settings");
     app.add_option("--depfile", options.depfile, "depfile naming every source read");
     app.add_option("--stamp", options.stamp, "file touched when packing succeeds");
     CLI11_PARSE(app, argc, argv);

@@ -4,6 +4,7 @@
 #include "engine/base/value_list.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/field/battle_scenes.h"
+#include "game/battle/field/battle_seed.h"
 #include "game/battle/modes/camp.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/battle/net/cloud_msg_key.h"
@@ -62,6 +63,8 @@ bool CampaignBattle::StartAtMapPosition(GameMode mode, std::int32_t level, Terra
         engine::Log::Error(fmt::format("CampaignBattle : mode {} has no level {}", static_cast<int>(mode), level));
         return false;
     }
+    // Drawn before the room opens, which may draw the player's hash code.
+    BattleSeed::Draw();
     OpenOfflineRoom(mode, level, terrain, mapPosId);
     return true;
 }

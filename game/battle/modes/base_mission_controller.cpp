@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/field/battle_events_collector.h"
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/field/battle_seed.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -14,6 +15,7 @@
 namespace Zarn {
 
 void BaseMissionController::MissionStart() {
+    BattleSeed::Apply();
     if (FadeControl::Exist())
         FadeControl::Inst()->ToTransparent();
     battleMgr = BattleManager::Exist() ? BattleManager::Inst() : nullptr;

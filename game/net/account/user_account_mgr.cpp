@@ -13,6 +13,7 @@
 #include "game/net/log_mask.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
+#include "game/startup/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ UserAccountMgr& UserAccountMgr::Get() {
     engine::GameObject& object = engine::GameObject::Create("UserAccountMgr");
     object.AddComponent<DontDestroy>();
     UserAccountMgr& client = object.AddComponent<UserAccountMgr>();
-    // PENDING(startup): the loader reads "UserAccountSettings" from the bundle "encrypted/scriptableconfig.ab"
-    client.SettingsLoader = [](const std::string&) { return std::optional(UserAccountSettings::Defaults()); };
+    client.SettingsLoader = [](const std::string& name) { return Loader::UserAccountSettingsLoader(name); };
     client.AddExtraParam("version", GameConfig::Version());
     client.AddExtraParam("platform", GameConfig::PlatformName());
     client.AddExtraParam("channel", GameConfig::ChannelId());

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Zarn {
 
@@ -14,6 +16,9 @@ struct UserAccountSettings {
 
     /// The defaults, with the base address of the build's sealed "Http" setting.
     static UserAccountSettings Defaults();
+    /// The settings asset's "Game" and "Timeout" over the defaults; the base address stays the
+    /// sealed one. Nothing for text that is not a JSON object.
+    static std::optional<UserAccountSettings> FromJson(std::string_view text);
 
     std::string Url(std::string_view path) const { return BaseAddress + std::string(path); }
 };

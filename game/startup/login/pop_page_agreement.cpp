@@ -1,5 +1,6 @@
 #include "game/startup/login/pop_page_agreement.h"
 
+#include "engine/device/device_info.h"
 #include "engine/reflect/convert.h"
 #include "game/core/time/yielders.h"
 #include "game/core/utils/utils.h"
@@ -8,6 +9,7 @@
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
 #include "game/net/account/user_account_mgr.h"
+#include "game/startup/game_config.h"
 #include "game/startup/login/account_page_tips.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
@@ -82,7 +84,11 @@ std::string TextKeyOf(PopPage_Agreement::PageTyp form) {
 void PopPage_Agreement::OnCreate() {
     _privateTextProperty.SetValue(std::string());
     headCnt = headCntStart;
-    _privateCommonProperty.SetValue(LanguageManager::GetValue("CommonUserGuide", engine::Value(std::string())));
+    // The store channel "mi" adds its own privacy paragraph (with a link to its full text).
+    const std::string appended = Zarn::GameConfig::ChannelId() == "mi"
+                                     ? LanguageManager::GetValue("PrivacyPolicyContent_Xiaomi")
+                                     : std::string();
+    _privateCommonProperty.SetValue(LanguageManager::GetValue("CommonUserGuide", engine::Value(appended)));
 }
 
 void PopPage_Agreement::OnBringIn() {
@@ -258,10 +264,45 @@ void PopPage_Agreement::OnClickLink(engine::ValueList arguments) {
         form = PageTyp::Privacy;
     else if (id == "mi")
         form = PageTyp::Mi_Privacy;
-    else
+    else {
+        const auto& links = Links();
+        const auto link =
+            std::find_if(links.begin(), links.end(), [&](const auto& entry) { return entry.first == id; });
+        if (link != links.end())
+            engine::DeviceInfo::OpenUrl(link->second);
         return;
+    }
     ShowText(form);
     StartProgressiveDisplay();
+}
+
+const std::vector<std::pair<std::string, std::string>>& PopPage_Agreement::Links() {
+    static const std::string base = "https://cloudwing-arena.example/privacy/partners/";
+    // The chat service and its app store share one policy.
+    static const std::vector<std::pair<std::string, std::string>> links = {
+        {"WeixinLink", base + "wechat"},
+        {"AlipayLink", base + "alipay"},
+        {"ConnectQQLink", base + "qq-connect"},
+        {"AliyunLink", base + "cloud-host"},
+        {"AttributionSdkLink", base + "install-attribution"},
+        {"CrashReporterLink", base + "crash-reporter"},
+        {"EngineLink", base + "engine"},
+        {"AnalyticsSdkLink", base + "analytics"},
+        {"HuaweiLink", base + "store-huawei"},
+        {"OPPOLink", base + "store-oppo"},
+        {"VivoLink", base + "store-vivo"},
+        {"XiaomiLink", base + "store-xiaomi"},
+        {"UCLink", base + "store-uc"},
+        {"BaiduLink", base + "store-baidu"},
+        {"DownjoyLink", base + "store-downjoy"},
+        {"QihooLink", base + "store-qihoo"},
+        {"MeizuLink", base + "store-meizu"},
+        {"LenovoLink", base + "store-lenovo"},
+        {"YYBLink", base + "wechat"},
+        {"GioneeLink", base + "store-gionee"},
+        {"ShareKitLink", base + "share-kit"},
+    };
+    return links;
 }
 
 void PopPage_Agreement::OnTapAgreementLink() {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ZarnGUI {
 
@@ -36,6 +38,8 @@ public:
     void OnTapAgreementLink();
     void OnTapPrivacyLink();
     void ShowText(PageTyp pageTyp);
+    /// The link table: each outside service's or store's privacy policy on the web, by link id.
+    static const std::vector<std::pair<std::string, std::string>>& Links();
 
     PageTyp CurrentForm() const { return _pageTyp; }
     std::string Title() const { return _privateTitleProperty.Value; }

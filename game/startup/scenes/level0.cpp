@@ -54,12 +54,16 @@ void Level0::Construct() {
     if (UIParent)
         ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
     StreamingAssetSyncMgr::CheckVersion();
+    InitializeAssetBundles();
+    Loader::InstallGlobalLoaders();
+}
+
+void Level0::InitializeAssetBundles() {
     ABManager::AssetBundleExt = ".ab";
     ABManager::UseCache = true;
     ABManager::InitializeEncryption(
         SealedSettings::AssetBundle(),
         [](std::span<const std::uint8_t> bytes, const std::string& key) { return DESEncryption::Decrypt(bytes, key); });
-    Loader::InstallGlobalLoaders();
 }
 
 void Level0::OnFirstFrame() {
@@ -227,7 +231,7 @@ engine::Routine Level0::Launch() {
         _loadingPage->SetLoadingProgress(-1.0f, 0.7f, 0.1f, "UpdateAssets");
     needReloadAssetBundle = false;
     {
-        // PENDING(platform): the debug console's "AssetUpdateUrl" replaces the update address
+        // PENDING(platform/debug): the debug console's "AssetUpdateUrl" replaces the update address
         UpdateMgr& updates = UpdateMgr::AddTo(GetGameObject(), std::string());
         InstallUpdateCallbacks(updates);
         co_await updates.Check_Routine();

@@ -25,6 +25,9 @@ class Level0 : public ComponentSingleton<Level0> {
 public:
     engine::Ref<engine::Transform> UIParent;
 
+    /// The asset-bundle manager's settings: the bundle suffix, the cache, and the deciphering of
+    /// downloaded "encrypted" bundles under the sealed bundle key.
+    static void InitializeAssetBundles();
     static engine::Routine LoadAssetbundle();
     static engine::Routine UnloadAssetbundle();
     /// The language texts (and, once there is one, the main script) of the opened bundles.

@@ -1,5 +1,6 @@
 #include "game/startup/scenes/select_server_page.h"
 
+#include "engine/device/device_info.h"
 #include "game/audio/bgm_controller.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/core/utils/utils.h"
@@ -44,9 +45,19 @@ void SelectServerPage::ShowTip() {
     const Zarn::Platform platform = Zarn::GameConfig::GetPlatform();
     const bool chinese = Zarn::GameConfigExtensions::IsAppStoreChina() || platform == Zarn::Platform::China ||
                          platform == Zarn::Platform::Official;
-    // PENDING(startup/update): the publishing notice of the "CompanyInfos" settings, read through the loader
-    _privateTipProperty.SetValue(std::string());
+    _companyInfos = Zarn::CompanyInfos::Load();
+    _privateTipProperty.SetValue(chinese && _companyInfos ? _companyInfos->PublishNotice : std::string());
     _privateCADPAVisibleProperty.SetValue(chinese);
+}
+
+void SelectServerPage::ClickAgreement() {
+    if (_companyInfos && !_companyInfos->AgreementInfoUrl().empty())
+        engine::DeviceInfo::OpenUrl(_companyInfos->AgreementInfoUrl());
+}
+
+void SelectServerPage::ClickPolicy() {
+    if (_companyInfos && !_companyInfos->PolicyInfoUrl().empty())
+        engine::DeviceInfo::OpenUrl(_companyInfos->PolicyInfoUrl());
 }
 
 void SelectServerPage::OnTapEnterGame() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/startup/company_infos.h"
 #include "game/startup/platform_config.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ZarnGUI {
@@ -12,6 +14,7 @@ namespace ZarnGUI {
 /// The server page after the account sign-in: the region the build plays on and whether it is
 /// open, links to the agreement, and the buttons to enter the game, switch account or look at the
 /// regions. Entering fixes the build's region, remembers it and runs the login scene's next step.
+/// The publisher's notice and web links come from the "CompanyInfos" settings.
 class SelectServerPage : public AbstractPage {
 public:
     std::function<void()> StartAction;
@@ -24,6 +27,9 @@ public:
     void OnTapChangeAccount();
     void OnTapAgreement();
     void OnTapCADPA();
+    /// The links to the agreement and the policy on the web, in the game's language.
+    void ClickAgreement();
+    void ClickPolicy();
 
     std::string FluencyIcon() const { return _privateFluencyIconProperty.Value; }
     std::string ServerName() const { return _privateServerNameProperty.Value; }
@@ -44,6 +50,7 @@ private:
     Zarn::BoolProperty _privateCADPAVisibleProperty;
     Zarn::BoolProperty _privateOpenProperty;
     Zarn::Property<std::string> _privateStateTextProperty;
+    std::optional<Zarn::CompanyInfos> _companyInfos;
 };
 
 } // namespace ZarnGUI

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "game/startup/loader.h"
 #include "game/startup/update/app_update.h"
 #include "game/startup/update/asset_update.h"
 
@@ -9,7 +10,7 @@ namespace Zarn {
 
 UpdateMgr& UpdateMgr::AddTo(engine::GameObject& object, const std::string& replaceUrl) {
     UpdateMgr& manager = object.AddComponent<UpdateMgr>();
-    manager.Setting = UpdateSetting::Load();
+    manager.Setting = Loader::AppUpdateSettingsLoader();
     if (!replaceUrl.empty())
         manager.Setting.ReplaceBaseUr(replaceUrl);
     return manager;

@@ -1,11 +1,7 @@
 #include "game/startup/update/update_setting.h"
 
-#include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
-#include "game/startup/loader.h"
 
 namespace Zarn {
 namespace {
@@ -39,20 +35,6 @@ std::optional<UpdateSetting> UpdateSetting::FromJson(std::string_view text) {
             setting.Timeout = *seconds;
     }
     return setting;
-}
-
-UpdateSetting UpdateSetting::Load() {
-    const std::string region = GameConfig::Region() == ServerRegion::China ? "China" : "Global";
-    // Before the bundles are open (and in a build without the settings bundle) the defaults hold.
-    if (!ABManager::IsAssetbundleLoaded("encrypted/scriptableconfig.ab"))
-        return UpdateSetting();
-    for (const std::string& name : {"UpdateSetting_" + region, std::string("UpdateSetting")}) {
-        if (const auto asset = Loader::ScriptableConfigLoader(name, false, CacheOption::None)) {
-            if (auto setting = FromJson(asset->Text()))
-                return *setting;
-        }
-    }
-    return UpdateSetting();
 }
 
 std::optional<VersionInfo> VersionInfo::FromJson(std::string_view text) {

@@ -26,8 +26,6 @@ public:
     /// "Timeout", "_replaceUrl"); the others keep their defaults. Nothing for text that is not a
     /// JSON object.
     static std::optional<UpdateSetting> FromJson(std::string_view text);
-    /// The settings asset of the build's region, else the general one, else the defaults.
-    static UpdateSetting Load();
 
 private:
     std::string _baseUrl = kDefaultBaseUrl;

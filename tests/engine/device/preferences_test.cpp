@@ -89,3 +89,22 @@ TEST_F(PreferencesTest, UnreadableLinesAreSkippedWithAWarning) {
     EXPECT_FALSE(Preferences::HasKey("Bad"));
     EXPECT_EQ(capture.Count(LogLevel::Warning, "cannot be read"), 2);
 }
+
+TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+    Preferences::SetInt("Level", 3);
+    Preferences::Save();
+    const std::string before = FileText();
+    // The temporary file cannot be made: the write fails before the old file is touched.
+    std::filesystem::create_directory(Preferences::FilePath() + ".tmp");
+    Preferences::SetInt("Level", 4);
+    {
+        LogCapture capture;
+        Preferences::Save();
+        EXPECT_EQ(capture.Count(LogLevel::Error, "cannot write"), 1);
+    }
+    EXPECT_EQ(FileText(), before);
+    std::filesystem::remove(Preferences::FilePath() + ".tmp");
+    Preferences::Save(); // still unsaved, so the next flush writes it
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("Level"), 4);
+}

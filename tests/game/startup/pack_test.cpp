@@ -1,3 +1,4 @@
+#include "engine/assets/bundle.h"
 #include "support/temp_folder.h"
 
 #include <array>
@@ -220,4 +221,25 @@ TEST(Packer, ChecksTheReferencesBetweenTablesWithFileLineAndReason) {
     Write(folder.Path() / "content/models/planes/C02.py", "");
     const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
     EXPECT_EQ(run.code, 0) << run.output;
+}
+
+// Settings assets go into the settings bundle under their file names; one that is not a JSON
+// object stops the packer at its file.
+TEST(Packer, SettingsAssetsAreBundledByNameAndMustBeObjects) {
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    Write(folder.Path() / "content/settings/CompanyInfos.json", R"({"PublishNotice": "notice"})");
+    const PackRun good = Pack(folder.Path() / "content", folder.Path() / "out");
+    ASSERT_EQ(good.code, 0) << good.output;
+    const auto bundle =
+        engine::Bundle::Open((folder.Path() / "out" / "Linux" / "encrypted" / "scriptableconfig.ab").string());
+    ASSERT_TRUE(bundle);
+    const auto bytes = bundle->Read("CompanyInfos.json");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), R"({"PublishNotice": "notice"})");
+
+    Write(folder.Path() / "content/settings/Broken.json", "[1, 2]");
+    const PackRun bad = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.output.find("Broken.json:1: a settings asset is a JSON object"), std::string::npos) << bad.output;
 }

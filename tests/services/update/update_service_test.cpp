@@ -2,8 +2,12 @@
 #include "services/support/test_server.h"
 #include "services/update/content_publisher.h"
 #include "services/update/published_content.h"
+#include "services/update/update_store.h"
 
 #include "engine/assets/binary_patch.h"
+#include "engine/assets/bundle.h"
+#include "game/core/io/des_encryption.h"
+#include "game/startup/asset_bundle_manifest.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,72 @@ TEST(UpdateService, APublicationThatWouldEscapeOrLieChangesNothing) {
     EXPECT_EQ(server.Post("/Backstage/AssetUpdate/Check", "os=Linux&manifest=nonsense").status, 400);
     const auto version = server.Json("/Backstage/VersionUpdate/Check", "app=Zarn");
     EXPECT_EQ(version.At("Upgrade"), engine::Value(false));
+}
+
+std::string PlainBundle(const std::string& text) {
+    engine::BundleWriter writer;
+    writer.Add("Entry.txt", std::string_view(text));
+    const auto bytes = writer.Write();
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string Enciphered(const std::string& plain, const std::string& key) {
+    const auto bytes = Zarn::DESEncryption::Encrypt(Bytes(plain), key);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A packed folder whose sealed settings hold the bundle key, sealed as the build seals them.
+std::string PackSealed(TestServer& server, const std::string& version, int code,
+                       const std::vector<std::pair<std::string, std::string>>& files) {
+    const std::string root = Pack(server.Data(), version, code, files);
+    std::filesystem::create_directories(std::filesystem::path(root) / "resources");
+    std::ofstream(std::filesystem::path(root) / "resources" / "PlumVest.json")
+        << R"({"AssetBundle": ")" << Zarn::DESEncryption::Encrypt(std::string("BundleK!"), "TestSeal") << R"("})";
+    return root;
+}
+
+TEST(UpdateService, PlainEncipheredBundlesArePublishedEncipheredAndTheBuiltInPlainCopyIsPatchedFrom) {
+    TestServer server;
+    Zarn::Services::ContentPublisher publisher(server.Data().Path() / "update", "TestSeal");
+    const std::string config1 = PlainBundle("tables v1");
+    const std::string scripts = PlainBundle("main module");
+    const std::vector<std::pair<std::string, std::string>> v1 = {{"encrypted/configfile.ab", config1},
+                                                                 {"encrypted/luascripts.ab", scripts}};
+    publisher.Publish(PackSealed(server, "1.0.0", 1, v1));
+    const std::string cipher1 = Enciphered(config1, "BundleK!");
+    const auto published = Zarn::AssetBundleManifest::FromJson(
+        Zarn::Services::UpdateStore::ReadFile(server.Data().Path() / "update" / "Linux.json"));
+    ASSERT_TRUE(published);
+    const auto* build = published->GetAssetBundleBuild("encrypted/configfile.ab", false);
+    ASSERT_TRUE(build);
+    EXPECT_EQ(build->Sha1, Crypto::Sha1Hex(cipher1));
+    EXPECT_EQ(build->FileSize, static_cast<std::int64_t>(cipher1.size()));
+    // A client built with the plain copies holds this content already.
+    const std::string builtIn = Manifest("1.0.0", 1, v1);
+    EXPECT_EQ(AssetCheck(server, builtIn).Count(), 0u);
+
+    const std::string config2 = PlainBundle("tables v2, a changed table");
+    publisher.Publish(PackSealed(server, "1.0.1", 2, {{"encrypted/configfile.ab", config2}, v1[1]}));
+    const auto reply = AssetCheck(server, builtIn);
+    const auto item = reply.At("encrypted/configfile.ab").AsDict();
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(reply.Contains("encrypted/luascripts.ab"));
+    EXPECT_EQ(item->At("patch"), engine::Value(true));
+    const std::string cipher2 = Enciphered(config2, "BundleK!");
+    EXPECT_EQ(item->At("new").ToString(), Crypto::Sha1Hex(cipher2));
+    const std::string patch =
+        testing_support::HttpGet(server.Address(), server.Port(), Path(server, item->At("url").ToString())).body;
+    EXPECT_EQ(Text(engine::BinaryPatch::Apply(Bytes(config1), Bytes(patch))), cipher2);
+    // The manifest the client writes names the plain copy it still holds of the unchanged bundle.
+    const auto written = Zarn::AssetBundleManifest::FromJson(reply.At("manifest").ToString());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->GetAssetBundleBuild("encrypted/luascripts.ab", false)->Sha1, Crypto::Sha1Hex(scripts));
+    EXPECT_EQ(written->GetAssetBundleBuild("encrypted/configfile.ab", false)->Sha1, Crypto::Sha1Hex(cipher2));
+
+    // Without the sealed settings a plain enciphered bundle cannot be published, and nothing changes.
+    const std::string bare = Pack(server.Data(), "1.0.2", 3, {{"encrypted/configfile.ab", PlainBundle("v3")}});
+    EXPECT_THROW(publisher.Publish(bare), std::runtime_error);
+    EXPECT_EQ(AssetCheck(server, reply.At("manifest").ToString()).Count(), 0u);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 -- into the ground or the sea. The player gives up through the pause menu once it has been hit and
 -- the pilots have had `hold` seconds more at it, or after `limit` seconds without a hit. With
 -- `digest_at`, every unit's place that many seconds after the enemies came up goes into a digest,
--- which the same seed must give again.
+-- which the same seed must give again, whether or not the battle is the first after launch;
+-- `stop_at_digest` gives up as soon as it is taken.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pilot = dofile(here .. "pilot.lua")
 
@@ -28,7 +29,7 @@ local function digest_of(units)
 end
 
 -- Plays the first defence level on `terrain` (its index) with the shared random state seeded.
-local function run(terrain, name, seed, digest_at)
+local function run(terrain, name, seed, digest_at, stop_at_digest)
     local report = { planes = 0, crashes = 0, hit_at = nil, lowest = nil }
     local seen = {}
     local full_hp = nil
@@ -69,10 +70,10 @@ local function run(terrain, name, seed, digest_at)
             print(string.format("%s at %.0f s: %.0f hit points, height %.0f, nearest enemy %.0f away", name, elapsed,
                 action and action.HP or -1, me:GetTransform():GetPosition().y, distance or -1))
         end
-        if digest_at ~= nil then
-            if report.digest == nil and elapsed >= digest_at then
-                report.digest = digest_of(units)
-            end
+        if digest_at ~= nil and report.digest == nil and elapsed >= digest_at then
+            report.digest = digest_of(units)
+        end
+        if stop_at_digest then
             return report.digest ~= nil
         end
         return elapsed > kLimit or (report.hit_at ~= nil and elapsed > report.hit_at + kHold)
@@ -86,17 +87,21 @@ local function run(terrain, name, seed, digest_at)
 end
 
 -- Plays each named terrain once and checks what every seeded battle must show: the idle player hit,
--- and fewer than one computer plane in twenty lost to the ground over them all.
-local function run_all(terrains, seed)
+-- and fewer than one computer plane in twenty lost to the ground over them all. Returns the reports
+-- by terrain name; `digest_at` is passed on.
+local function run_all(terrains, seed, digest_at)
     local planes, crashes = 0, 0
+    local reports = {}
     for _, entry in ipairs(terrains) do
-        local report = run(entry[1], entry[2], seed)
+        local report = run(entry[1], entry[2], seed, digest_at)
+        reports[entry[2]] = report
         assert(report.hit_at ~= nil, entry[2] .. ": the computer pilots hit the idle player")
         planes = planes + report.planes
         crashes = crashes + report.crashes
     end
     print(string.format("%d of %d computer planes crashed", crashes, planes))
     assert(planes > 0 and crashes * 20 < planes, "fewer than 5% of the computer planes crash")
+    return reports
 end
 
 return { run = run, run_all = run_all }

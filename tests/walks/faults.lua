@@ -1,0 +1,211 @@
+-- Broken exchanges: at a chest slot's purchase, at chest openings and at a battle's result, the
+-- reply is lost, the server dies before answering, or the game dies before reading the answer. After each the player comes
+-- back (logging in again, the server started again, or the game launched again) to an account
+-- that is wholly before the request or wholly after it, and doing it again pays once.
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local guest_login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local User = host.type("Zarn::UserProfile")
+local Battle = host.type("Zarn::CampaignBattle")
+local Level3 = host.type("Zarn::Level3")
+
+local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
+local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
+local slots = "PopPage_Chest/Grid/"
+
+-- A broken link is the disconnect page's business; the log names each failure.
+expect_error("AsyncJsonRPC")
+expect_error("the connection broke before the reply")
+expect_error("Couldn't connect")
+
+local function slot(i, part)
+    return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")
+end
+
+local function number(path)
+    return tonumber((text_of(path):gsub("[^0-9]", "")))
+end
+
+local function balances()
+    return { gold = number(gold_path), gems = number(gems_path) }
+end
+
+local function hangar_ready()
+    return visible("MainPage") and exists(gold_path) and text_of(gold_path) ~= ""
+end
+
+local function sign_in_again()
+    guest_login.again()
+    wait_until(hangar_ready, 40, "the hangar's main page")
+    wait(1)
+end
+
+local function open_slots()
+    tap("MainPage/Right/Btns/Chest")
+    wait_until(function() return visible("PopPage_Chest") end, 5, "the chest slots")
+    wait(0.6)
+end
+
+local function close_slots()
+    tap("PopPage_Chest/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
+    wait(0.6)
+end
+
+-- What the player does after the fault: the disconnect page's one button logs out; a dead game is
+-- launched again by the driver; a dead server is started again first.
+local function come_back(fault)
+    wait_until(fault_fired, 20, "the " .. fault .. " at the request")
+    if fault == "kill_server" then
+        start_server()
+    end
+    if fault ~= "kill_client" then
+        wait_until(function() return visible("DisconnectPage") end, 20, "the disconnect page")
+        wait(0.5)
+        shot("disconnect_" .. fault)
+        tap("DisconnectPage/Frame/Panel/Body/Ok")
+    end
+    restart()
+    sign_in_again()
+end
+
+-- Buys the slot with the fault at its request; returns whether the purchase went through.
+local function buy_slot(index, fault)
+    open_slots()
+    tap(slot(index))
+    wait_until(function() return visible("PayConfirmPage") end, 5, "the slot's price question")
+    wait(0.6)
+    if fault then
+        fault_next("BattleChestLogic:PurchaseBattleChestSlot", fault)
+    end
+    tap(visible("PayConfirmPage/Frame/Panel/Body/Two") and "PayConfirmPage/Frame/Panel/Body/Two/Right/Pay" or "PayConfirmPage/Frame/Panel/Body/One/Center/Pay")
+    if fault then
+        come_back(fault)
+        open_slots()
+    else
+        wait_until(function() return not visible("PayConfirmPage") end, 10, "the purchase")
+        wait(1)
+    end
+    local bought = visible(slot(index, "Empty"))
+    close_slots()
+    return bought
+end
+
+launch_game()
+guest_login()
+wait_until(hangar_ready, 40, "the hangar's main page")
+seed_wallet(0, 5000)
+restart()
+sign_in_again()
+
+-- The fifth and sixth slots, each bought through a broken exchange.
+for _, case in ipairs({ { index = 4, fault = "drop_reply" }, { index = 5, fault = "kill_server" } }) do
+    local before = balances()
+    open_slots()
+    assert(visible(slot(case.index, "ForSale")), "slot " .. case.index .. " is for sale")
+    close_slots()
+    local bought = buy_slot(case.index, case.fault)
+    local after = balances()
+    local price = before.gems - after.gems
+    assert(after.gold == before.gold, case.fault .. ": the gold is untouched")
+    if bought then
+        assert(price > 0, case.fault .. ": the bought slot was paid for")
+    else
+        assert(price == 0, case.fault .. ": a slot not bought cost nothing")
+        assert(buy_slot(case.index, nil), case.fault .. ": the slot can be bought again")
+        price = before.gems - balances().gems
+    end
+    -- Paid once: a second purchase of the slot is refused by its state, and nothing more goes.
+    local paid = balances()
+    open_slots()
+    assert(visible(slot(case.index, "Empty")), case.fault .. ": the slot is the player's")
+    close_slots()
+    assert(price > 0 and price < 5000, case.fault .. ": one price went")
+    print(string.format("  %s: slot %d bought for %d diamonds (%s the fault)", case.fault, case.index, price,
+                        bought and "through" or "after"))
+    assert(balances().gems == paid.gems, case.fault .. ": nothing else was paid")
+end
+
+-- Chests opened at once for diamonds, one through each broken exchange.
+local faults = { "drop_reply", "kill_server", "kill_client" }
+seed_account(3, #faults)
+restart()
+sign_in_again()
+for i, fault in ipairs(faults) do
+    local before = balances()
+    local index = i - 1
+    open_slots()
+    assert(visible(slot(index, "Locked")), fault .. ": the chest waits in slot " .. index)
+    tap(slot(index))
+    wait_until(function() return visible("PopPage_UnlockChest") end, 5, "the chest's details")
+    wait(0.8)
+    local price = number("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/Open/Price")
+    fault_next("BattleChestLogic:OpenBattleChest", fault)
+    tap("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/Open")
+    come_back(fault)
+    local after = balances()
+    open_slots()
+    local opened = visible(slot(index, "Empty"))
+    close_slots()
+    if opened then
+        assert(after.gems == before.gems - price, fault .. ": the opened chest was paid for once")
+        assert(after.gold > before.gold, fault .. ": its gold came")
+    else
+        assert(after.gems == before.gems and after.gold == before.gold, fault .. ": an unopened chest cost nothing")
+    end
+    print(string.format("  %s: the chest %s (%d diamonds, gold %d -> %d)", fault, opened and "was opened" or "stayed",
+                        before.gems - after.gems, before.gold, after.gold))
+end
+
+-- A battle's result, posted through each broken exchange. The game posts it again when the player
+-- retries; the server pays a battle once however often it is posted.
+local function account()
+    return { gold = User.Inst():Gold(), exp = User.Inst():Exp() }
+end
+for _, fault in ipairs(faults) do
+    local before = account()
+    assert(Battle.Start(301, 1, 0), fault .. ": the battle starts")
+    wait_until(function() return pilot.loaded("Level4") and not pilot.loaded("Level3") end, 30, "the battle scene")
+    wait_until(function() return visible("HUDPage/TopRight/PosAdapter/Container/PauseBtn") end, 30, "the battle's HUD")
+    wait(3)
+    fault_next("CalcBattleResult", fault)
+    tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+    wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender") end, 5, "the pause menu")
+    wait(0.5)
+    tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
+    wait_until(fault_fired, 30, "the " .. fault .. " at the result")
+    if fault == "kill_client" then
+        sign_in_again()
+    else
+        if fault == "kill_server" then
+            start_server()
+        end
+        -- The link's failure brings up the disconnect page over the result's own retry question;
+        -- its one button logs out. Without it, the question's retry posts the result again.
+        wait_until(function() return visible("DisconnectPage") or visible("ConfirmPage") end, 20,
+                   "the disconnect page or the result's retry question")
+        wait(0.5)
+        shot("result_" .. fault)
+        if visible("DisconnectPage") then
+            tap("DisconnectPage/Frame/Panel/Body/Ok")
+        else
+            tap("ConfirmPage/Frame/Panel/Body/One/Center")
+            wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
+            wait(1.5)
+            local paid = account()
+            Level3.BackToLevel2()
+            wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")
+            assert(account().gold == paid.gold and account().exp == paid.exp, fault .. ": the retry paid nothing more")
+        end
+        restart()
+        sign_in_again()
+    end
+    local after = account()
+    assert(after.gold == before.gold, fault .. ": a surrender pays no gold")
+    assert(after.exp >= before.exp, fault .. ": the experience did not go back")
+    print(string.format("  %s: the battle's result paid %d experience", fault, after.exp - before.exp))
+end
+shot("after_the_faults")
