@@ -106,6 +106,39 @@ TEST(GroupHall, ALonePlayerGetsComputerPilotsAfterTheWait) {
     EXPECT_TRUE(server.Server().Context().Roster().IsAdmitted(start->At("roomId").ToString(), a.pilot.clientId));
 }
 
+TEST(GroupHall, TheTwoOfABattleMeetAgainInTheirRematchGroup) {
+    TestServer server;
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+    Player c(server, "device-c");
+    const auto rematch = [](const std::string& nick, int camp) {
+        return CreateArgs("ga", 1, nick) + R"(,"rematch":true,"rematchLeftTime":18,"createOnly":false,"camp":)" +
+               std::to_string(camp);
+    };
+    // Blue asked first; whoever comes first creates the group, the other joins it.
+    ASSERT_EQ(b.Code("JoinOrCreateGroup", rematch("Bob", 2)), 0);
+    EXPECT_FALSE(b.Heard("PrepareToStartGame")) << "a rematch waits for the other player";
+    ASSERT_EQ(a.Code("JoinOrCreateGroup", rematch("Ann", 1)), 0);
+    ASSERT_TRUE(a.Await("PrepareToStartGame") && b.Await("PrepareToStartGame"));
+    EXPECT_EQ(c.Code("JoinOrCreateGroup", rematch("Cid", 1)), GroupHall::kGroupIsMatching)
+        << "nobody else gets into a rematch";
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto startA = a.Await("StartGame");
+    const auto startB = b.Await("StartGame");
+    ASSERT_TRUE(startA && startB);
+    EXPECT_EQ(startA->At("roomId").ToString(), startB->At("roomId").ToString());
+    const auto data = engine::Json::Parse(startA->At("data").ToString()).AsDict();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->At("rematch").Get<bool>());
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 0);
+    EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 0);
+    for (const engine::Value& player : *data->At("players").AsList()) {
+        const auto& seat = *player.AsDict();
+        EXPECT_EQ(seat.At("camp").ToInt32(), seat.At("cid").ToString() == a.pilot.clientId ? 1 : 2)
+            << "each flies for the side of the last battle";
+    }
+}
+
 TEST(GroupHall, MembersSeeEachOtherAndBadCommandsChangeNothing) {
     TestServer server;
     Player a(server, "device-a");

@@ -329,6 +329,8 @@ void MissileTrace::ApplyDamage(UnitManager& hit) {
     _damageData.TargetForward = model->Forward();
     _damageData.FireId = FireId;
     _damageData.WeaponColliderSize = MyCollider ? MyCollider->Size().x : _missileProperty.ColliderSize;
+    // The life the missile hit: the room counts a hit only on the life it names.
+    _damageData.DieCount = hit.Action ? hit.Action->DieCount : 0;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
     if (player != nullptr) {
         player->CurDamagedByGroundOrSea = false;
