@@ -29,8 +29,18 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame() {
-    if (!_quitting)
+    if (_quitting)
+        return;
+    _inFrame = true;
+    try {
         _runtime->RunFrame();
+    } catch (...) {
+        _inFrame = false;
+        throw;
+    }
+    _inFrame = false;
+    if (_quitAtFrameEnd)
+        Quit();
 }
 
 void Engine::RunFrames(int count, double seconds) {
@@ -63,6 +73,13 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
     if (_quitting)
         return;
+    // Asked from inside a frame (a quit button, a dialog's answer), the world must stay whole
+    // under the code that asked and under the rest of the frame: it goes once the frame ends.
+    if (_inFrame) {
+        _quitAtFrameEnd = true;
+        return;
+    }
+    _quitAtFrameEnd = false;
     _quitting = true;
     _quittingEvent.Invoke();
     _runtime->SendQuit();

@@ -45,9 +45,10 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
     /// Runs every component's `OnQuit`, writes the preference store, then destroys every object.
-    /// Later frames do nothing.
+    /// Later frames do nothing. Asked during a frame, this happens when that frame ends.
     void Quit();
-    bool IsQuitting() const { return _quitting; }
+    /// True from the ask on, also while the frame that asked runs to its end.
+    bool IsQuitting() const { return _quitting || _quitAtFrameEnd; }
 
     /// Adds a step run every frame at `where`, in the order added; an exception in it is logged
     /// under `name` and the frame goes on. Returns an id for `RemoveFrameStage`.
@@ -67,6 +68,8 @@ private:
     Event<> _quittingEvent;
     bool _paused = false;
     bool _quitting = false;
+    bool _inFrame = false;
+    bool _quitAtFrameEnd = false;
     static inline Engine* _current = nullptr;
 };
 

@@ -58,6 +58,22 @@ protected:
 
 class Idle : public Component {};
 
+/// Quits the engine from its frame hook, as a quit button does.
+class Quitter : public Component {
+protected:
+    void OnFrame() override {
+        Engine::Current()->Quit();
+        gCalls.push_back(GetName() + " asked to quit");
+    }
+    void OnQuit() override { gCalls.push_back("quit"); }
+    void OnObjectDestroyed() override { gCalls.push_back(GetName() + " destroyed"); }
+};
+
+class FrameNoter : public Component {
+protected:
+    void OnFrame() override { gCalls.push_back(GetName() + " frame"); }
+};
+
 } // namespace
 
 class ComponentTest : public SceneTest {
@@ -197,4 +213,15 @@ TEST_F(ComponentTest, DelayedDestroyWaitsForGameTime) {
     EXPECT_TRUE(ref->IsDestroyRequested());
     Frames(12, 0.05);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(ComponentTest, AQuitAskedDuringAFrameComesWhenTheFrameEnds) {
+    GameObject::Create("First").AddComponent<Quitter>();
+    GameObject::Create("After").AddComponent<FrameNoter>();
+    Frame();
+    // The frame ran on to its end over a whole world, then everything went.
+    EXPECT_TRUE(engine->IsQuitting());
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"First asked to quit", "After frame", "quit", "First destroyed"}));
+    Frame();
+    EXPECT_EQ(gCalls.size(), 4u);
 }
