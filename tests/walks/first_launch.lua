@@ -22,6 +22,8 @@ end
 launch_game()
 
 wait_until(page_up("LoadingPage"), 30, "the loading page")
+-- The launch's loading screen: the sky over the sea, the emblem and the game's name.
+shot("launch_loading")
 
 -- A fresh data folder: the agreement comes first, and Decline would end the game.
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
