@@ -110,12 +110,13 @@ def sky_layers(top, horizon, style="day"):
             if style == "dusk":
                 glow = max(0.0, 1.0 - math.hypot((x - 0.72) * 1.6, (y - line) * 3.0))
                 c = _mix(c, (255, 176, 46, 255), glow ** 2 * 0.8)
-            ridge = line - 0.012 - 0.05 * max(0.0, _fbm(x * 5.0 + 3.1, 0.5, 3) - 0.45) * (1 - abs(x - 0.3))
-            if y > ridge:
-                return _mix(INK, horizon, 0.25)
+            ridge = line - 0.004 - 0.16 * max(0.0, _fbm(x * 4.0 + 3.1, 0.5, 3) - 0.46)
             cloud = _fbm(x * 3.0, y * 7.0)
             cover = max(0.0, (cloud - 0.52) * 3.2) * (1.0 - t * 0.6)
-            return _mix(c, _mix(TEXT, horizon, 0.3), cover * 0.55)
+            c = _mix(c, _mix(TEXT, horizon, 0.3), cover * 0.55)
+            # The islands' outline is blended over about two pixels, as the sky is drawn with
+            # one sample a pixel and shown enlarged.
+            return _mix(c, _mix(INK, horizon, 0.25), (y - ridge) * 180.0 + 0.5)
         depth = (y - line) / (1 - line)
         c = _mix(_mix(horizon, sea, 0.55), INK, depth * 1.3)
         glint = _noise(x * 60.0, y * 300.0 / (1 + depth * 6))
