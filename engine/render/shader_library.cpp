@@ -105,6 +105,10 @@ void main() {
 
 } // namespace
 
+std::string_view ObjectVertexSource() {
+    return kObjectVertex;
+}
+
 std::string_view BlitVertexSource() {
     return kBlitVertex;
 }

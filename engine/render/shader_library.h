@@ -19,6 +19,8 @@ namespace ShaderLibrary {
 std::shared_ptr<Shader> Load(std::string_view name);
 /// The vertex stage of "Blit": a triangle over the whole target with `v_Uv` from 0 to 1.
 std::string_view BlitVertexSource();
+/// The vertex stage every object shader shares (positions, normals, uvs, colours, instancing).
+std::string_view ObjectVertexSource();
 
 } // namespace ShaderLibrary
 } // namespace engine

@@ -3,11 +3,15 @@
 #include "game/chests/battle_chest_profile.h"
 #include "game/chests/pages/pop_page_chest_open.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/hangar/carousel/han.h"
 #include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
 
 #include "engine/reflect/convert.h"
 
+#include <array>
 #include <memory>
 
 namespace Zarn {
@@ -44,6 +48,24 @@ void ChestWorkflows::CallChestBubble(std::int32_t chestId, std::int32_t leagueLe
     // PENDING(social): a league level of -1 stands for the rank of the player's medals
     auto param = ZarnGUI::PageParam::Hash("ChestId", chestId, "LeagueLevel", leagueLevel);
     ZarnGUI::BubbleManager::Inst()->Show("ChestBubble", direction, param.get());
+}
+
+void ChestWorkflows::ShowNewPlane(const std::string& planeCode) {
+    if (!Han::Exist())
+        return;
+    Han::Inst()->FocusPlane(planeCode);
+    // PENDING(effects): the registered "NewPlane" particle unit plays over the plane
+    ZarnGUI::TipsMgr::Inst()->Create("GetNewPlaneTip", engine::Color::White(),
+                                     {LocalizeUtils::GetPlaneName(planeCode)});
+}
+
+bool ChestWorkflows::IsInOpenChestPageProcess() {
+    static constexpr std::array<const char*, 3> kChestRelativePages{"PopPage_ChestOpen", "PopPage_ChestInclude",
+                                                                    "PopPage_ChestBalance"};
+    for (const char* page : kChestRelativePages)
+        if (ZarnGUI::PageMgr::IsPageActive(page))
+            return true;
+    return false;
 }
 
 } // namespace Zarn

@@ -11,7 +11,7 @@
 namespace Zarn {
 
 /// The ways a chest is opened from a page: the opening page over an open action, and a battle
-/// chest's slot opened through it.
+/// chest's slot opened through it; and what follows a reward, such as a new plane in the hangar.
 class ChestWorkflows {
 public:
     using Action = engine::Delegate<void()>;
@@ -26,6 +26,11 @@ public:
     /// What a chest of a league holds, in the chest bubble beside the element just tapped.
     static void CallChestBubble(std::int32_t chestId, std::int32_t leagueLevel,
                                 ZarnGUI::BubbleDirection direction = ZarnGUI::BubbleDirection::Bottom);
+    /// A plane just received: the hangar turns to it and a tip welcomes it. Outside the hangar
+    /// scene nothing happens.
+    static void ShowNewPlane(const std::string& planeCode);
+    /// Whether one of the pages of a chest being opened (opening, reveal, summary) is up.
+    static bool IsInOpenChestPageProcess();
 };
 
 } // namespace Zarn

@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/sprite.h"
+#include "game/battle/effects/trail_render.h"
 #include "game/net/account/user_account_settings.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
@@ -187,6 +188,10 @@ std::shared_ptr<engine::SceneTemplate> Loader::AnimalLoader(const std::string& a
 
 std::shared_ptr<engine::TextAsset> Loader::LoadFilterWords() {
     return ABManager::LoadAsset<engine::TextAsset>("filterwords.ab", "FilterWords");
+}
+
+TrailRender* Loader::TrailLoader() {
+    return ComponentLoader<TrailRender>("gameetc.ab", "Trail");
 }
 
 engine::GameObject* Loader::InstantiateUITemplate(const std::string& path, engine::Transform* parent) {

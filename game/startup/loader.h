@@ -23,6 +23,8 @@ struct TextAsset;
 
 namespace Zarn {
 
+class TrailRender;
+
 /// Every asset the game loads by name goes through here. Each loader fixes the bundle that holds
 /// the asset, how the caller's name becomes the asset's name and what kind of asset comes back;
 /// all of them read through the bundle manager, whose cache makes a second load of a name cheap.
@@ -66,6 +68,8 @@ public:
     static std::shared_ptr<engine::SceneTemplate> MapTemplate(const std::string& path);
     static std::shared_ptr<engine::SceneTemplate> AnimalLoader(const std::string& assetName);
     static std::shared_ptr<engine::TextAsset> LoadFilterWords();
+    /// The wing-tip trail of "gameetc.ab" ("Trail"), for the plane set-ups to copy.
+    static TrailRender* TrailLoader();
     static std::string ProcessPath(const std::string& path);
     /// The component T of a template itself, not of a copy: pools copy from it.
     template <typename T>
@@ -83,7 +87,7 @@ public:
     /// pages and list items, and the language lookup for texts.
     static void InstallGlobalLoaders();
 
-    // PENDING(battle): TrailLoader, BulletLoader, MissileTraceLoader, MissileChunkLoader, FakeBulletLoader,
+    // PENDING(battle): BulletLoader, MissileTraceLoader, MissileChunkLoader, FakeBulletLoader,
     // PlaneSmokeLoader, TargetRectLoader, ArrowRadarLoader and MissileArrowRadarLoader, the template components
     // of the battle pools, through the component loader once their classes exist
     // PENDING(planes): PlaneMaterialLoader and FontLoader once bundles hold materials and fonts

@@ -12,8 +12,11 @@ Sync.StartSync()
 wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 local ABManager = host.type("Zarn::ABManager")
 ABManager.Initialize()
-ABManager.LoadAssetBundle("terrains.ab")
-wait_until(function() return ABManager.IsAssetbundleLoaded("terrains.ab") end, 5, "the terrain bundle")
+-- The terrain, and the effects the planes are dressed with (flames, air flow, trails).
+for _, bundle in ipairs({ "terrains.ab", "gameetc.ab" }) do
+    ABManager.LoadAssetBundle(bundle)
+    wait_until(function() return ABManager.IsAssetbundleLoaded(bundle) end, 5, "the bundle " .. bundle)
+end
 find("/Ground"):SetActive(false)
 host.type("Zarn::TerrainScene").Open("HM")
 

@@ -83,7 +83,10 @@ local model = host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instan
 local Appearance = host.type("Zarn::AppearanceControl")
 Appearance.EquipEngineInBattlefield("C01", model:GetTransform())
 Appearance.EquipAirFlow(root)
-host.type("Zarn::TrailRender").EquipTrails(plane, model:GetTransform())
+local keeper = comp(plane, "Zarn::PlayerPlaneHierarchyKeeper")
+for _, tip in ipairs({ "TR", "TL" }) do
+    Appearance.PlaceTrail(model:GetTransform():Find(tip), keeper)
+end
 local lines = host.type("Zarn::SpeedLineManager").Equip(battleCamera:GetTransform())
 assert(lines ~= nil and lines.colorGene > 1, "the speed lines read their configuration")
 root:SetPosition({ x = 0, y = 1000, z = -2600 })

@@ -1,8 +1,10 @@
 -- The campaign played on a new account with nothing seeded: in from the hangar, the map dragged and
 -- zoomed, a mission's dialog and briefing; the first duel attacked from its dialog and won by the
 -- scripted pilot, back to the map's win animation and the chest it brought flying into the chest
--- button; the chest's timer started, waited out on the server's clock and the chest opened; and
--- the boss attacked from its dialog. Balances are checked against the server's answers.
+-- button; the chest's timer started, waited out on the server's clock and the chest opened; the
+-- boss attacked from its dialog until it falls, the chest it leaves opened and its base risen in
+-- its place; the base's store collected hours later; and a second plane bought with the gold.
+-- Balances are checked against the server's answers.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -21,7 +23,7 @@ local function number(path)
 end
 
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
-local slots = "PopPage_Chest/Frame/Panel/Body/Slots/"
+local slots = "PopPage_Chest/Grid/"
 local function slot(i, part)
     return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")
 end
@@ -214,17 +216,115 @@ wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots pag
 wait(0.6)
 assert(number(gold_path) > gold, "the chest's gold reached the balance")
 
--- The boss, attacked from its dialog. A boss that still stands after the battle is still there to
--- be attacked on the map, and one that fell is the player's base.
+-- The boss, attacked from its dialog until it falls. A boss that still stands after a battle is
+-- still there to be attacked.
 enter_map()
-local boss = attack("b1", "the first boss", "boss_1")
+local fallen = false
+for try = 1, 4 do
+    if attack("b1", "the first boss (try " .. try .. ")", "boss_" .. try) == GameResult.Win then
+        fallen = true
+        break
+    end
+    wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the boss")
+    wait(1)
+    assert(exists(building("b1")), "a boss that won still stands")
+end
+assert(fallen, "the first boss falls")
+
+-- Back on the map the ruin gives up the chest the boss left, and the player's base rises there.
+take_chest("boss_chest")
+local plate = "MapUI/UIMapBuildingMgr/b1/NamePlate"
+wait_until(function() return visible(plate) end, 15, "the base's name plate")
 wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the boss")
 wait(1)
-shot("after_boss")
-if boss == GameResult.Win then
-    -- PENDING(world/map): the fallen boss's position shows the player's base (its name plate with the
-    -- stock); after a won boss battle it does not yet come up.
-else
-    tap(building("b1"))
-    wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, "the boss's dialog again")
+shot("base")
+assert(text_of(plate .. "/Name") ~= "", "the base is named")
+assert(not exists("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/Building") or
+       component("MapUI/UIMapBuildingMgr/b1", "Zarn::ViewMapBuilding_Resource") ~= nil, "the boss's place is a base now")
+
+-- A while later the base has filled its store; a tap collects it.
+leave_map()
+set_server_clock(7200)
+restart()
+sign_in_again()
+enter_map()
+camera = nil
+cam():FocusBuildingImmediate("b1", 10)
+local prompt = "MapUI/UIMapBuildingMgr/b1/Prompt"
+wait_until(function() return visible(prompt) end, 10, "the base's collect prompt")
+wait(0.6)
+shot("base_full")
+local stored = number(plate .. "/Amount")
+assert(stored > 0, "the base shows what it stores")
+gold = User.Inst():Gold()
+tap("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/ForBubble")
+wait_until(function() return User.Inst():Gold() > gold end, 10, "the collected gold")
+assert(User.Inst():Gold() == gold + stored, "the base paid what it showed: " .. stored)
+wait_until(function() return not visible(prompt) end, 5, "the prompt gone")
+wait(1.5)
+shot("base_collected")
+-- Collected again at once, there is nothing yet: the bubble opens instead of a request.
+tap("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/ForBubble")
+wait_until(function() return visible("MapDialog_Resource") end, 5, "the base's bubble")
+wait(0.6)
+shot("base_bubble")
+assert(User.Inst():Gold() == gold + stored, "nothing more was paid")
+-- The bubble's information: what the base makes an hour and how much it stores.
+tap("MapDialog_Resource/BKG/Info")
+wait_until(page_up("PopPage_MapResource"), 5, "the base's information")
+wait(0.8)
+shot("base_info")
+local info = "PopPage_MapResource/Frame/Panel/Body/"
+assert(text_of(info .. "Storage/Value") == tostring(stored), "the base stores what it showed when full")
+assert(text_of(info .. "Speed/Value"):find("^60/1"), "the speed is per hour")
+tap(info .. "Close")
+wait_until(function() return not visible("PopPage_MapResource") end, 5, "the information to close")
+wait(0.6)
+
+-- Gold planes come with the pilot's second level: the defence mission is played on until then.
+for try = 1, 4 do
+    if User.Inst():Level() >= 2 then
+        break
+    end
+    attack("p1", "the defence (battle " .. try .. ")", "defence_" .. try)
+    wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the defence")
+    wait(1)
 end
+assert(User.Inst():Level() >= 2, "the pilot reached level 2")
+leave_map()
+
+-- A second plane, bought with gold the campaign brought in: the first plane on from the starter
+-- that asks for gold.
+local plane_name = "MainPage/PlanePanel/Name"
+local earned = User.Inst():Gold() - 5000
+local price
+for step = 1, 6 do
+    wait(0.6)
+    tap("MainPage/Btn_NextPlane")
+    wait(1)
+    if visible("MainPage/State/Buy/Button/Coin/Mark") and not visible("MainPage/State/Buy/Short") then
+        price = number("MainPage/State/Buy/Button/Amount")
+        break
+    end
+end
+assert(price ~= nil, "a plane for gold is on offer")
+local second = text_of(plane_name)
+print(string.format("level %d, %d gold (%d earned), %s for %d", User.Inst():Level(), User.Inst():Gold(), earned,
+                    text_of(plane_name), price))
+assert(earned > 0 and User.Inst():Gold() >= price, "the campaign earned " .. earned .. " gold")
+gold = User.Inst():Gold()
+tap("MainPage/State/Buy/Button")
+wait_until(page_up("PopPage_PlaneInfo"), 5, "the purchase page")
+wait(0.8)
+shot("second_plane")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
+wait_until(function() return not visible("PopPage_PlaneInfo") end, 10, "the purchase")
+wait_until(function() return visible("MainPage/State/Owned") end, 5, second .. " owned")
+wait_until(function() return User.Inst():Gold() == gold - price end, 10, "the price paid")
+wait(1)
+shot("second_plane_owned")
+
+-- After a restart the plane is still the player's and the balance is the server's.
+restart()
+sign_in_again()
+assert(number(gold_path) == gold - price, "the gold after the purchase survives a restart")

@@ -17,7 +17,7 @@ end
 
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
 local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
-local slots = "PopPage_Chest/Frame/Panel/Body/Slots/"
+local slots = "PopPage_Chest/Grid/"
 
 local function slot(i, part)
     return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")

@@ -14,7 +14,7 @@ local Level3 = host.type("Zarn::Level3")
 
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
 local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
-local slots = "PopPage_Chest/Frame/Panel/Body/Slots/"
+local slots = "PopPage_Chest/Grid/"
 
 -- A broken link is the disconnect page's business; the log names each failure.
 expect_error("AsyncJsonRPC")

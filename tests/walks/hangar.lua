@@ -2,8 +2,9 @@
 -- ways, a plane's information and attributes, a plane bought early with gems, a second one the
 -- pilot cannot pay for, the close-up, and the sale; then the plane's detail panel, blueprint cards
 -- turned into the starter's blueprints, its level-up with the pilot's level-up page, the plane
--- choice, and the next battle's plane carrying the upgrade. The balances are
--- right after each step and after restarts.
+-- choice, a premium bought once its tab opens, the featured-plane bubble, and the next battle's
+-- plane carrying the upgrade and the premium. The balances are right after each step and after
+-- restarts.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -31,6 +32,16 @@ local function number(path)
     return tonumber((text_of(path):gsub("[^0-9]", "")))
 end
 
+-- How many objects of the subtree carry a component of the class (and have the name, if given).
+local function count_with(object, typeName, name)
+    local n = ((name == nil or object:GetName() == name) and pilot.component_of(object, typeName) ~= nil) and 1 or 0
+    local t = object:GetTransform()
+    for i = 0, t:ChildCount() - 1 do
+        n = n + count_with(t:GetChild(i):GetGameObject(), typeName, name)
+    end
+    return n
+end
+
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
 local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
 local plane_name = "MainPage/PlanePanel/Name"
@@ -46,6 +57,10 @@ end
 launch_game()
 sign_in(true)
 shot("main_page")
+-- The plane on the stand: its painted parts hide highlight outlines behind them, and its
+-- navigation lights blink.
+assert(count_with(find("/Hangar"), "Zarn::StaticOccluderController") > 3, "the shown plane's parts are occluders")
+assert(count_with(find("/Hangar"), "Zarn::FlashingController") >= 3, "the shown plane has blinking lights")
 assert(text_of(plane_name) == "Sparrow", "a new pilot's hangar shows the starter plane")
 assert(number(gold_path) == 5000 and number(gems_path) == 100, "a new pilot starts with 5,000 gold and 100 gems")
 assert(visible("MainPage/Categories/PlaneCategoryItem_0"), "the class tabs are shown")
@@ -280,7 +295,93 @@ tap(Choice .. "Confirm")
 wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
 assert(chosen == "C01", "the caller got Sparrow")
 
--- The next battle flies Sparrow with the armour its new level gave it.
+-- A premium: its tab opens only once the pilot holds a base that makes prototype modules. The
+-- server hands the pilot the first boss's base as if it had been won; the next login brings it.
+local Premiums = "Weapon_Premium/Premiums/"
+local reduce = Premiums .. "PremiumItem_4/"
+wait(0.6)
+tap("MainPage/Bottom/Weapon/Cannon")
+wait_until(page_up("Main_Weapon"), 5, "the weapon page")
+wait(1)
+assert(not visible("Main_Weapon/BottomBtns/Button_Premium"), "no premium tab without a prototype-module base")
+tap("Main_Weapon/Top/BackButton")
+wait_until(page_up("MainPage"), 5, "the main page after the weapon page")
+seed_base("P1")
+restart()
+sign_in(false)
+wait(0.6)
+tap("MainPage/Bottom/Weapon/Cannon")
+wait_until(page_up("Main_Weapon"), 5, "the weapon page with the base")
+wait_until(function() return visible("Main_Weapon/BottomBtns/Button_Premium") end, 5, "the premium tab")
+wait(0.6)
+tap("Main_Weapon/BottomBtns/Button_Premium")
+wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums on offer")
+wait(1)
+shot("premium_tab")
+assert(text_of(reduce .. "Purchase") == "+1d", "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
+tap(Premiums .. "PremiumItem_4")
+wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
+wait(0.6)
+shot("premium_buy")
+tap("PopPage_BuyPremium/Purchase")
+wait_until(function() return number(gems_path) == 160 or User.Inst():Diamond() == 160 end, 10, "80 gems paid")
+wait_until(function() return visible(reduce .. "Left") end, 10, "the premium's time to run")
+wait(1.2)
+shot("premium_running")
+assert(User.Inst():Gold() == 5400, "a premium bought with gems leaves the gold alone")
+tap("Main_Weapon/Top/BackButton")
+wait_until(page_up("MainPage"), 5, "the main page after the premium")
+restart()
+sign_in(false)
+assert(number(gems_path) == 160, "the premium's price stays paid after a restart")
+wait(0.6)
+tap("MainPage/Bottom/Weapon/Cannon")
+wait_until(page_up("Main_Weapon"), 5, "the weapon page after the restart")
+wait(0.6)
+tap("Main_Weapon/BottomBtns/Button_Premium")
+wait_until(function() return visible(reduce .. "Left") end, 5, "the premium still running after the restart")
+tap("Main_Weapon/Top/BackButton")
+wait_until(page_up("MainPage"), 5, "the main page again")
+wait(1)
+
+-- A featured plane of the season: its label on the main page opens the bubble that tells what a
+-- trial gives.
+local Theme = "MainPage/PlanePanel/Theme"
+local function find_featured()
+    for category = 0, 3 do
+        local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+        if not exists(tab) then return false end
+        tap(tab)
+        wait(0.8)
+        local first = text_of(plane_name)
+        for _ = 1, 12 do
+            if visible(Theme) then return true end
+            tap("MainPage/Btn_NextPlane")
+            wait(0.8)
+            if text_of(plane_name) == first then break end
+        end
+    end
+    return visible(Theme)
+end
+assert(find_featured(), "the open season features a plane on the carousel")
+shot("featured_plane")
+tap(Theme)
+wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
+wait(0.6)
+shot("featured_plane_bubble")
+assert(text_of("ThemePlaneBubble/Body/Title"):find("featured plane", 1, true), "the bubble names the season's feature")
+assert(text_of("ThemePlaneBubble/Body/Tip"):find("days", 1, true), "the bubble tells how long a trial lasts")
+tap("MainPage/Btn_NextPlane")
+wait_until(function() return not visible("ThemePlaneBubble") end, 5, "the bubble to close on the next tap")
+for category = 0, 3 do
+    local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+    if exists(tab) and text_of(tab .. "/Label") == "C" then tap(tab) end
+end
+wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow once more")
+wait(1)
+
+-- The next battle flies Sparrow with the armour its new level gave it, the premium's damage
+-- reduction, and its wing-tip trails drawn once it flies faster than its cruise.
 assert(Battle.Start(301, 1, 0), "a campaign battle starts")
 wait_until(function() return Scenes.GetSceneByName("Level4"):IsLoaded() end, 30, "the battle scene")
 local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
@@ -288,6 +389,14 @@ wait_until(function() return units:Player() ~= nil end, 15, "the player's plane"
 local action = pilot.component_of(units:Player(), "Zarn::PlayerPlaneAction")
 local hp = action.PlaneProperty.OriginalHP
 assert(hp >= armour_after - 0.5 and hp > armour_before, "the battle plane has the upgraded armour (" .. hp .. ")")
+local reduction = action.PlaneProperty.MissileDmgReduce
+assert(reduction > 0.085, "the premium adds 6% to the missile damage reduction (" .. reduction .. ")")
+assert(count_with(units:Player(), "Zarn::TrailRender", "Trail") == 2, "the player's plane carries a trail at each wing tip")
+wait(4)
+key_down("Left Shift")
+wait(1.5)
+shot("battle_trails")
+key_up("Left Shift")
 Level3.BackToLevel2()
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level4"):IsLoaded() end, 30,
            "back in the hangar")
@@ -297,5 +406,5 @@ wait(1)
 -- After a restart the balances and the level are the server's.
 restart()
 sign_in(false)
-assert(number(gold_path) == 5400 and number(gems_path) == 240, "the balances last across a restart")
+assert(number(gold_path) == 5400 and number(gems_path) == 160, "the balances last across a restart")
 assert(User.Inst():Level() == 10, "the pilot stays at level 10")

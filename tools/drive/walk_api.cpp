@@ -359,6 +359,13 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         d->SeedResource(resId, amount);
         return Value();
     });
+    set("seed_base", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("seed_base needs the local server");
+        const std::string resId = TextArg(args, 0, "seed_base's resource");
+        Say(fmt::format("give the account a captured base producing {}", resId));
+        return Value(d->SeedCapturedBase(resId));
+    });
     set("seed_wallet", [d](Args args) {
         if (!d->ServerRunning())
             throw WalkFailure("seed_wallet needs the local server");

@@ -97,6 +97,9 @@ public:
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount);
+    /// Makes the first boss on the signed-in account's campaign map a captured base producing
+    /// `resId`, as a won boss battle would; returns its position. Fails when the map shows no boss.
+    std::string SeedCapturedBase(const std::string& resId);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Closes the client at the end of this frame and starts it again, as a process that died

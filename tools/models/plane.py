@@ -33,7 +33,8 @@ class PlaneBuilder:
     def __init__(self, recipe):
         self.recipe = recipe
         self.name = recipe.name
-        self.root = Node(self.name, components=[_component("PlayerPlaneTemplateHierarchyKeeper")])
+        self.root = Node(self.name, components=[_component("PlayerPlaneTemplateHierarchyKeeper"),
+                                               _component("PlaneMaterialLoader")])
         self.airframe = Mesh()
         self.glass = Mesh()
         self.world = {id(self.root): (0.0, 0.0, 0.0)}

@@ -7,7 +7,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/camera/camera_manager.h"
-#include "game/battle/effects/battle_effects.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/speed_control.h"
@@ -56,19 +55,6 @@ bool TrailRender::IsFlying() const {
     if (!_keeper)
         return true;
     return _keeper->Manager && _keeper->Manager->Action;
-}
-
-void TrailRender::EquipTrails(engine::GameObject& plane, engine::Transform& model) {
-    engine::Transform* left = model.Find("TL");
-    engine::Transform* right = model.Find("TR");
-    const bool isPlayer = plane.GetComponent<PlayerControl5>() != nullptr;
-    if (!isPlayer && (left == nullptr || right == nullptr))
-        return;
-    for (engine::Transform* anchor : {left, right}) {
-        engine::GameObject* trail = anchor != nullptr ? BattleEffects::SpawnUnder("Trail", *anchor) : nullptr;
-        if (auto* component = trail != nullptr ? trail->GetComponent<TrailRender>() : nullptr)
-            component->SetUp(plane);
-    }
 }
 
 void TrailRender::SetUp(engine::GameObject& plane) {

@@ -43,10 +43,6 @@ public:
     static constexpr int kPlayerPoints = 18;
     static constexpr int kOtherPoints = 8;
 
-    /// Places the trail template "Trail" under the model's "TL" and "TR" anchors and sets both up;
-    /// the player's plane always gets both, another plane only when it has both anchors.
-    static void EquipTrails(engine::GameObject& plane, engine::Transform& model);
-
     /// Called once by the plane's set-up right after the trail is placed under its wing-tip
     /// anchor ("TL" or "TR"). The player's plane is the one with a flight control.
     void SetUp(engine::GameObject& plane);

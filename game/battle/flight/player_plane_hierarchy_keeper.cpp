@@ -16,6 +16,7 @@
 #include "game/battle/pools/explosion_manager.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/transform_helper.h"
+#include "game/planes/appearance/appearance_control.h"
 
 namespace Zarn {
 
@@ -97,7 +98,13 @@ void PlayerPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::
     AssemblyMissile(missile);
     AssemblyGunFire(cannon);
     // PENDING(planes/equipment): the crane pod of the plane's active equipment on the pod mount
-    // PENDING(planes): the engine flames, airflow, wing trails, climb-out airflow and sizes of the plane code
+    AppearanceControl::EquipEngineInBattlefield(planeCode, *Model);
+    AppearanceControl::EquipAirFlow(GetGameObject().GetTransform());
+    AppearanceControl::EquipTrail(*this);
+    // PENDING(battle/flight): the climb-out airflow (AppearanceControl::EquipClimboutAirflow on the model) once
+    // its blink component ClimboutAirflow exists; until then its vapour would stream for the whole flight
+    AppearanceControl::SetPlayerPlaneSize(*Model, planeCode);
+    AppearanceControl::SetPlayerPlaneColliderSize(*Model);
     if (!FlyAudioSource) {
         // A template without its own engine source gets one: the speed control needs it.
         auto& engineSound = GetGameObject().AddComponent<engine::AudioSource>();

@@ -3,6 +3,7 @@
 #include "engine/reflect/convert.h"
 #include "game/chests/reward_content_item.h"
 #include "game/core/lookups/ui_data_utils.h"
+#include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
@@ -48,12 +49,38 @@ void PopPage_UseBPScroll::OnTapConfirm() {
             page->Hide(true);
             if (PageMgr::GetExistedPage("PopPage_SelectBPExchange") != nullptr)
                 PageMgr::Hide("PopPage_SelectBPExchange", false, true);
+            // The level-up page that offered the scroll shows the blueprints it now has.
+            if (PageMgr::IsPageActive("PopPage_UpgradePlanePage")) {
+                auto upgrade = PageParam::Hash("planeCode", page->planeCode);
+                PageMgr::ShowPopPage("PopPage_UpgradePlanePage", upgrade.get());
+            }
             PageParam param;
             auto content =
                 std::make_shared<RewardList>(RewardList{RewardContentItem("LT", page->planeCode, page->needBp)});
             param.Set("rewardContent", engine::ToValue(content));
             PageMgr::ShowTipPage("PopPage_ChestInclude", &param);
         });
+}
+
+std::string PopPage_UseBPScroll::FittingScroll(const std::string& planeCode) {
+    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
+    if (ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode) >= upgrades->GetPlaneMaxLevel(planeCode))
+        return {};
+    const PlaneCategory category = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(planeCode);
+    const auto held = ProfileMgr::MiscResProfile();
+    for (std::string scroll : {"LTJZ_" + std::string(PlaneCategoryName(category)), std::string("LTJZ_RY")})
+        if (held->GetResAmount(scroll) > 0)
+            return scroll;
+    return {};
+}
+
+bool PopPage_UseBPScroll::OfferFor(const std::string& planeCode) {
+    const std::string scroll = FittingScroll(planeCode);
+    if (scroll.empty())
+        return false;
+    auto param = PageParam::Hash("resId", scroll, "planeCode", planeCode);
+    PageMgr::ShowPopPage("PopPage_UseBPScroll", param.get());
+    return true;
 }
 
 } // namespace ZarnGUI

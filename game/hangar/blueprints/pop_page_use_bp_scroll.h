@@ -18,6 +18,12 @@ public:
 
     void OnTapConfirm();
 
+    /// The scroll the player could use on the plane now: one of its own class before the random
+    /// one; empty when none is held or the plane has reached its highest level.
+    static std::string FittingScroll(const std::string& planeCode);
+    /// Opens this page for the scroll that fits the plane; false, and nothing shown, without one.
+    static bool OfferFor(const std::string& planeCode);
+
     std::string Title() const { return _privateTitleProperty.Value; }
     std::string PlaneSprite() const { return _privatePlaneSpriteProperty.Value; }
     std::string PlaneName() const { return _privatePlaneNameProperty.Value; }

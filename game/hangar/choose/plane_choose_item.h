@@ -13,7 +13,8 @@ class PlaneChooseItem : public Zarn::ItemContext {
 public:
     std::string planeCode;
 
-    // PENDING(hangar): OnTapTheme, the theme-plane bubble through PageHepler.ShowThemePlaneBubble
+    /// The featured-plane bubble of this plane, from its theme mark.
+    void OnTapTheme();
 
     std::string PlaneName() const { return _privatePlaneNameProperty.Value; }
     void SetPlaneName(const std::string& value) { _privatePlaneNameProperty.SetValue(value); }

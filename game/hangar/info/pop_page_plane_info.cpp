@@ -1,6 +1,7 @@
 #include "game/hangar/info/pop_page_plane_info.h"
 
 #include "engine/base/log.h"
+#include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/game_etc_profile.h"
@@ -294,9 +295,7 @@ void PopPage_PlaneInfo::OnTapBuy() {
                 return;
             Zarn::Messenger<std::string>::Broadcast("PurchasePlaneSuccess", code,
                                                     Zarn::MessengerMode::DontRequireListener);
-            if (Zarn::Han::Exist())
-                Zarn::Han::Inst()->FocusPlane(code);
-            // PENDING(pages): PageHepler.ShowNewPlane, the "NewPlane" effect and the "GetNewPlaneTip" tip
+            Zarn::ChestWorkflows::ShowNewPlane(code);
             if (self)
                 self->Hide(true);
         });

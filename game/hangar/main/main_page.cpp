@@ -30,6 +30,7 @@
 #include "game/planes/weapons/weapon_price_cfg_data.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/res_helper.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -249,8 +250,10 @@ PlaneState MainPage::GetPlaneState(const std::string& planeName) {
             return PlaneState::CanBuyEarly;
         return PlaneState::Locked;
     }
-    // PENDING(season): the open season's id from SeasonManualCfgData.GetSeasonAtGivenTime as the label's argument
-    const std::int32_t season = ProfileMgr::Get<Zarn::SeasonManualProfile>()->GetSeasonId();
+    const Zarn::SeasonManualCfgSeason* open =
+        Zarn::CfgDataCollection::GetTextCfg<Zarn::SeasonManualCfgData>()->GetSeasonAtGivenTime(Zarn::SeasonServerNow());
+    const std::int32_t season =
+        open != nullptr ? open->id : ProfileMgr::Get<Zarn::SeasonManualProfile>()->GetSeasonId();
     _privateThemePlaneTipProperty.SetValue(Zarn::LanguageManager::GetValue("FeaturedPlaneLabel", season));
     if (planes->IsPlaneOwned(planeName)) {
         _privateThemePlaneTimeProperty.SetValue("");
@@ -537,12 +540,16 @@ void MainPage::OnTapSetting() {
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {
-        // PENDING(hangar): the theme plane's tip page "TipPage_ThemePlane"
+        // PENDING(store): the featured planes' tip page "TipPage_ThemePlane", a list of the store's pushed-plane items
         return;
     }
     auto param = PageParam::Hash("planeCode", CurrentPlane);
     PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
     RefreshNewUnlockPlaneFlag();
+}
+
+void MainPage::ShowThemePlaneBubble() {
+    PageHepler::ShowThemePlaneBubble(CurrentPlane);
 }
 
 void MainPage::ShowPlaneLockedPage() {

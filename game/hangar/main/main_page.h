@@ -113,6 +113,8 @@ public:
     void OnTapAlteration();
     void OnTapSetting();
     void ShowBuyPlanePage();
+    /// The featured-plane bubble of the plane on show, from its featured label.
+    void ShowThemePlaneBubble();
     void ShowPlaneLockedPage();
     void OnTapCamera();
     void OnTapMap();

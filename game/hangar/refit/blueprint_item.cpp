@@ -15,6 +15,7 @@
 #include "game/season/season_manual_profile.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -107,6 +108,10 @@ void BlueprintItem::Click() {
     }
     const bool usable = Zarn::ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
     PageMgr::ShowPopPage(usable ? "PopPage_UpgradePlanePage" : "PopPage_PlaneInfo", param.get());
+}
+
+void BlueprintItem::OnTapTheme() {
+    PageHepler::ShowThemePlaneBubble(planeCode);
 }
 
 } // namespace ZarnGUI

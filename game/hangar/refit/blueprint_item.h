@@ -19,7 +19,8 @@ public:
     void Click() override;
     /// Follows the blueprint tab's exchange mode: whether the card is a choice and can take the prop.
     void SetExchangeState();
-    // PENDING(hangar): OnTapTheme, the theme-plane bubble through PageHepler.ShowThemePlaneBubble
+    /// The featured-plane bubble of this card's plane, from its theme mark.
+    void OnTapTheme();
 
     std::string BindPlaneCode() const { return planeCode; }
     Zarn::PlaneCategory PlaneCategory() const { return planeCategory; }

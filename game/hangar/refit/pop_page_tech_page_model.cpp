@@ -1,9 +1,11 @@
 #include "game/hangar/refit/pop_page_tech_page_model.h"
 
 #include "engine/math/vector.h"
+#include "game/hangar/carousel/han.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 
 #include <cmath>
@@ -33,7 +35,8 @@ void PopPage_TechPageModel::OnTapChip() {
 }
 
 void PopPage_TechPageModel::OnTapTheme() {
-    // PENDING(hangar): PageHepler::ShowThemePlaneBubble for the hangar's current plane
+    if (Zarn::Han::Exist())
+        PageHepler::ShowThemePlaneBubble(Zarn::Han::Inst()->CurrentPlaneCode().value_or(""));
 }
 
 } // namespace ZarnGUI

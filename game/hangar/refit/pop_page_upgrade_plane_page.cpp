@@ -5,6 +5,7 @@
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/blueprints/pop_page_use_bp_scroll.h"
 #include "game/net/client.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
@@ -25,6 +26,7 @@
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
 
@@ -132,7 +134,9 @@ void PopPage_UpgradePlanePageModel::HandleTapUpgrade(const std::string& useResId
     const std::int32_t planeLevel = ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(code);
     const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
     if (ProfileMgr::BlueprintProfile()->GetOwnBlueprint(code) < upgrades->GetUpgradeBlueprint(code, planeLevel)) {
-        TipsMgr::Inst()->Create("NeedMoreBp", UIDataUtils::RED_TXT_COLOR);
+        // A scroll the player holds for this plane makes up the blueprints at once.
+        if (!PopPage_UseBPScroll::OfferFor(code))
+            TipsMgr::Inst()->Create("NeedMoreBp", UIDataUtils::RED_TXT_COLOR);
         return;
     }
     // PENDING(tutorial): complete the hangar guide's step RefitPlane_05 when it stands there
@@ -173,7 +177,7 @@ void PopPage_UpgradePlanePageModel::ClickSuperGold() {
 }
 
 void PopPage_UpgradePlanePageModel::ShowThemePlaneBubble() {
-    // PENDING(hangar): PageHepler::ShowThemePlaneBubble(PlaneCode), the featured plane bubble
+    PageHepler::ShowThemePlaneBubble(PlaneCode);
 }
 
 void PopPage_UpgradePlanePage::OnCreate() {}

@@ -11,16 +11,24 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/scene_collider.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_values.h"
 #include "game/battle/effects/i_engine_flame.h"
+#include "game/battle/effects/trail_render.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/core/scene/layer_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_file_loader.h"
+#include "game/planes/appearance/flashing_controller.h"
+#include "game/planes/appearance/plane_material_loader.h"
+#include "game/planes/appearance/static_occluder_controller.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_nature.h"
 #include "game/startup/ab_manager.h"
+#include "game/startup/loader.h"
+#include "game/startup/scenes/level2.h"
 
 namespace Zarn {
 namespace {
@@ -184,6 +192,17 @@ void AppearanceControl::SetParticleAnimatorColorAnimation(engine::GameObject& fl
     particles->colorOverLifetime.color = std::move(gradient);
 }
 
+engine::GameObject* AppearanceControl::PlaceTrail(engine::Transform* mount, UnitHierarchyKeeper& keeper) {
+    TrailRender* source = mount != nullptr ? Loader::TrailLoader() : nullptr;
+    if (source == nullptr)
+        return nullptr;
+    TrailRender& trail = engine::Object::Instantiate(*source, mount);
+    trail.GetTransform().SetLocalPosition({});
+    trail.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    trail.SetUp(keeper.GetGameObject());
+    return &trail.GetGameObject();
+}
+
 void AppearanceControl::EquipAirFlow(engine::Transform& parent) {
     PlaceEffect("AirFlow", parent);
 }
@@ -218,9 +237,23 @@ void AppearanceControl::SetRobotPlaneModelParam(engine::Transform& root, const s
     SetPlayerPlaneColliderSize(root);
 }
 
+void AppearanceControl::SetStaticOccluders(engine::Transform& model) {
+    auto* materials = model.GetGameObject().GetComponentInChildren<PlaneMaterialLoader>(true);
+    if (materials == nullptr)
+        return;
+    for (const auto& renderer : materials->renderers) {
+        if (!renderer || !renderer->IsEnabled())
+            continue;
+        engine::GameObject& part = renderer->GetGameObject();
+        if (part.GetComponent<FlashingController>() == nullptr &&
+            part.GetComponent<StaticOccluderController>() == nullptr)
+            part.AddComponent<StaticOccluderController>();
+    }
+}
+
 void AppearanceControl::SetFlyLight(engine::Transform& model) {
-    // PENDING(hangar): in the hangar scene, StaticOccluderController on the enabled renderers of the
-    // PlaneMaterialLoader
+    if (Level2::Exist())
+        SetStaticOccluders(model);
     for (std::size_t i = 0; i < model.ChildCount(); ++i) {
         engine::Transform& child = model.GetChild(i);
         const std::string& name = child.GetGameObject().GetName();

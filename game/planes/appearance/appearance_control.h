@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/planes/appearance/appearance_data.h"
 
 #include <map>
@@ -42,6 +43,21 @@ public:
     /// Colours the flame's own particles over their lifetime by the nature's five colours.
     static void SetParticleAnimatorColorAnimation(engine::GameObject& flame, const std::string& nature);
 
+    /// Both wing-tip trails of a keeper (its `TR`, then its `TL` mount); any plane keeper with
+    /// the two mounts will do.
+    template <typename Keeper>
+    static void EquipTrail(Keeper& keeper) {
+        EquipTrail(TrailType::TR, keeper);
+        EquipTrail(TrailType::TL, keeper);
+    }
+    template <typename Keeper>
+    static void EquipTrail(TrailType type, Keeper& keeper) {
+        PlaceTrail(type == TrailType::TL ? keeper.TL.Get() : keeper.TR.Get(), keeper);
+    }
+    /// A copy of the trail template under the mount, at rest on it, set up for the keeper's
+    /// plane; nothing without the mount or the template.
+    static engine::GameObject* PlaceTrail(engine::Transform* mount, UnitHierarchyKeeper& keeper);
+
     static void EquipAirFlow(engine::Transform& parent);
     static engine::GameObject* EquipClimboutAirflow(engine::Transform& parent);
 
@@ -50,8 +66,12 @@ public:
     static void SetAiPlaneModelParam(engine::Transform& root, const std::string& code);
     static void SetRobotPlaneModelParam(engine::Transform& root, const std::string& code);
 
-    /// The navigation lights on the model's light points.
+    /// The navigation lights on the model's light points; in the hangar scene the model's painted
+    /// parts become occluders of the highlight outlines first.
     static void SetFlyLight(engine::Transform& model);
+    /// Every enabled painted renderer of the model's material loader, but a blinking light's,
+    /// becomes a static occluder.
+    static void SetStaticOccluders(engine::Transform& model);
     static void CreateFlyLight(engine::Transform* point, const std::string& lightTemplate);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/render/camera.h"
+#include "engine/render/highlight_effect.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -173,6 +174,8 @@ engine::GameObject& HangarStage::Build() {
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = kInk;
     camera.fieldOfView = 42.0f;
+    // Outlines of highlighted hangar objects; the plane on the stand occludes them.
+    view.AddComponent<engine::HighlightEffect>();
 
     root.SetActive(false);
     ViewControl& control = root.AddComponent<ViewControl>();

@@ -38,10 +38,9 @@ namespace ZarnGUI {
 // PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
 // PENDING(hangar): ToMainPage, HideMapPage and ToLabPage, over "MainPage", "MapUIPage" and "PopPage_Alteration"
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
-// PENDING(chests): ShowNewPlane and IsInOpenChestPageProcess over the chest pages (the
-// opening, balance and bubble work-flows are Zarn::ChestWorkflows, game/chests/chest_workflows.h)
+// The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
+// (game/chests/chest_workflows.h).
 // PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
-// PENDING(hangar): ShowThemePlaneBubble, the featured plane bubble "ThemePlaneBubble"
 // PENDING(store): Init and RefreshVal, the currency lists of EconomyModel items
 
 namespace {
@@ -71,6 +70,7 @@ void PageHepler::ChoosePlane(Zarn::GameMode mode, Zarn::ActMode actMode, Zarn::P
     PageMgr::ShowPopPage("PopPage_ChoosePlane", &param);
 }
 
+// PENDING(season): the season manual's reward track runs this check before it claims a blueprint prop
 bool PageHepler::NeedShowTransformRewardPage(const std::string& resId, std::int32_t addCnt,
                                              engine::Delegate<void()> handle) {
     if (!resId.starts_with("LTZHK_") && !resId.starts_with("LTJZ_") && resId != "CJJB")
@@ -151,6 +151,11 @@ bool PageHepler::CheckReputation() {
         return true;
     DialogPage::Show("CannotFight", "ReputationMsg2", "", "Ok", {}, true, true);
     return false;
+}
+
+void PageHepler::ShowThemePlaneBubble(const std::string& planeCode) {
+    BubbleManager::Inst()->Show("ThemePlaneBubble", BubbleDirection::Auto,
+                                PageParam::Hash("planeCode", planeCode).get());
 }
 
 bool PageHepler::CheckBeforePurchaseBlueprint(const std::string& planeCode) {

@@ -75,6 +75,8 @@ public:
     static bool CheckReputation();
     /// Whether buying blueprints for the plane makes sense; if not, a red tip says why.
     static bool CheckBeforePurchaseBlueprint(const std::string& planeCode);
+    /// The featured-plane bubble of a plane, beside the mark just tapped.
+    static void ShowThemePlaneBubble(const std::string& planeCode);
     static bool IsMainPageBeCover();
     static bool IsMainPageActiveAndNoBeCover(const std::vector<std::string>& exceptPages = {});
     static engine::Vector2 CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot,

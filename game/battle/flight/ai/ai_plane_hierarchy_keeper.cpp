@@ -10,6 +10,7 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/ai/ai_control.h"
 #include "game/data/local/local_settings.h"
+#include "game/planes/appearance/appearance_control.h"
 #include <cmath>
 
 namespace Zarn {
@@ -60,7 +61,9 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
     PlaneCode = planeCode;
     PlaneName = planeName;
     TemplateName = templateName;
-    // PENDING(battle/flight): the trail, the model parameters of the kind, the missile model and the materials
+    if (TL && TR)
+        AppearanceControl::EquipTrail(*this);
+    // PENDING(battle/flight): the model parameters of the kind, the missile model and the materials
     engine::AudioSource* source = FlyAudioSource.Get();
     if (source == nullptr) {
         source = &GetGameObject().AddComponent<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/chests/battle_chest_profile.h"
+#include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/local/sg_data.h"
@@ -129,7 +130,13 @@ engine::Routine MapUIPage::DelayPopMsg() {
     // PENDING(tutorial): while TutorialMgr.IsWork, ForbiddenCtrl at the guide's step 302, clear the flag and end here
     SGData::Pop("Mark_LastBattleInfo", SGData::DataScope::Game);
     // PENDING(activities): the activity page of the last battle or of a waiting reward, focused on its building
-    // PENDING(chests): end here, clearing the flag, while PageHepler.IsInOpenChestPageProcess
+    // A chest being opened keeps the stage: the story dialogs wait for the next visit. The beaten
+    // boss is forgotten all the same, or the next layout would play its capture again.
+    if (Zarn::ChestWorkflows::IsInOpenChestPageProcess()) {
+        Zarn::TutorialUtils::BanChestKey_MapDialog = false;
+        SGData::Pop("DefeateBoss", SGData::DataScope::Game);
+        co_return;
+    }
     bool shown = false;
     if (!openFromInvite) {
         shown = CheckNewBossOpened();

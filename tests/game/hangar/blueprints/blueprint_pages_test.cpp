@@ -5,6 +5,7 @@
 #include "game/hangar/blueprints/pop_page_blueprint_page.h"
 #include "game/hangar/blueprints/pop_page_bp_exchange_confirm.h"
 #include "game/hangar/blueprints/pop_page_use_bp_prop.h"
+#include "game/hangar/blueprints/pop_page_use_bp_scroll.h"
 #include "game/hangar/blueprints/tip_page_exchange_bp_success.h"
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/refit/blueprint_item.h"
@@ -41,7 +42,7 @@ protected:
         WriteConfig("planeUpgradeData", kUpgrades);
         WriteConfig("bpPropMisc", kProps);
         for (const char* name : {"Alteration_BlueprintPage", "PopPage_BPExchangeConfirm", "PopPage_UseBpProp",
-                                 "TipPage_ExchangeBpSuccess", "Blueprint_ExchangePage"})
+                                 "TipPage_ExchangeBpSuccess", "Blueprint_ExchangePage", "PopPage_UseBPScroll"})
             AddPage(name, name);
         pages["PopPage_BlueprintPage"] = "<Object name=\"P\"><RectTransform/><RootModelView/><PopPage_BlueprintPage/>"
                                          "</Object>";
@@ -214,6 +215,33 @@ TEST_F(BlueprintPagesTest, TheConfirmationUsesWhatTheNextLevelLacksAndTheTipShow
         Frames(40);
         EXPECT_FLOAT_EQ(tip->ProgressSlider(), 1.0f);
         PageMgr::Hide("TipPage_ExchangeBpSuccess", false);
+    }
+}
+
+TEST_F(BlueprintPagesTest, AScrollIsOfferedForAPlaneOfItsClassTheRandomOneAfterAndNoneAtTheTopLevel) {
+    struct Case {
+        const char* stock;
+        const char* levels;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{R"({"LTJZ_RY": 1, "LTJZ_C": 1})", "{}", "LTJZ_C"},
+          Case{R"({"LTJZ_RY": 1, "LTJZ_B": 4})", "{}", "LTJZ_RY"}, Case{R"({"LTJZ_B": 4, "LTJZ_C": 0})", "{}", ""},
+          Case{R"({"LTJZ_C": 1})", R"({"C01": 3})", ""}}) {
+        Reply("MiscRes", c.stock);
+        Reply("PlaneLevel", c.levels);
+        EXPECT_EQ(PopPage_UseBPScroll::FittingScroll("C01"), c.expected) << c.stock << " " << c.levels;
+        EXPECT_EQ(PopPage_UseBPScroll::OfferFor("C01"), *c.expected != '\0');
+        auto* page = Existing<PopPage_UseBPScroll>("PopPage_UseBPScroll");
+        if (*c.expected == '\0') {
+            EXPECT_TRUE(page == nullptr || !page->Shown) << "nothing to offer, no page";
+            continue;
+        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->resId, c.expected);
+        EXPECT_EQ(page->planeCode, "C01");
+        EXPECT_EQ(page->needBp, 10);
+        PageMgr::Hide("PopPage_UseBPScroll", false);
     }
 }
 
