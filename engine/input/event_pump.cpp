@@ -59,6 +59,9 @@ PumpResult EventPump::Pump(Input& input) {
         case SDL_QUIT:
             result.quit = true;
             break;
+        case SDL_APP_LOWMEMORY:
+            result.lowMemory = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 if (RenderContext* context = RenderContext::Current(); context != nullptr && context->RefreshSize()) {

@@ -10,6 +10,8 @@ struct PumpResult {
     bool quit = false;
     /// The drawable size changed; the render context has re-read it.
     bool resized = false;
+    /// The system is short of memory and asks the program to let go of what it can.
+    bool lowMemory = false;
 };
 
 /// The one place that reads the window system's event queue: input goes to an Input, window

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace engine {
 
 enum class ShadowQuality { Disable, HardOnly, All };
@@ -21,6 +25,16 @@ struct QualitySettings {
     static inline float shadowDistance = 100.0f;
     /// Frames per second the frame loop aims at; -1 lets it run free.
     static inline int targetFrameRate = -1;
+
+    /// The named rendering levels. The last one is the game's own profile, which its quality
+    /// controller tunes setting by setting; selecting a level records it and switches nothing.
+    static constexpr std::array<std::string_view, 7> kLevelNames{"Minimal",  "Economy",   "Basic",    "Standard",
+                                                                 "Detailed", "Cinematic", "Cloudwing"};
+    static inline int level = static_cast<int>(kLevelNames.size()) - 1;
+
+    /// Selects a level, clamped to the named ones.
+    static void SelectLevel(int index) { level = std::clamp(index, 0, static_cast<int>(kLevelNames.size()) - 1); }
+    static std::string_view LevelName() { return kLevelNames[static_cast<std::size_t>(level)]; }
 };
 
 } // namespace engine

@@ -70,6 +70,11 @@ void Engine::SetPaused(bool paused) {
         Preferences::Save();
 }
 
+void Engine::ReportLowMemory() {
+    if (!_quitting)
+        _lowMemoryEvent.Invoke();
+}
+
 void Engine::Quit() {
     if (_quitting)
         return;

@@ -57,6 +57,10 @@ public:
 
     /// Raised by `Quit` before the quit hooks run.
     Event<>& Quitting() { return _quittingEvent; }
+    /// The system's low-memory notice (the window system reports it among its events): raises
+    /// `LowMemory` unless the engine is quitting.
+    void ReportLowMemory();
+    Event<>& LowMemory() { return _lowMemoryEvent; }
 
     static Engine* Current() { return _current; }
     Clock& GetClock() const { return *_clock; }
@@ -66,6 +70,7 @@ private:
     Clock* _clock = nullptr;
     std::unique_ptr<Runtime> _runtime;
     Event<> _quittingEvent;
+    Event<> _lowMemoryEvent;
     bool _paused = false;
     bool _quitting = false;
     bool _inFrame = false;

@@ -1,5 +1,6 @@
 #include "game/realtime/command_result.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 
@@ -44,8 +45,8 @@ std::optional<std::string> CommandResult::ErrorMsg() const {
 
 std::string CommandResult::ToString() const {
     if (Code() != 0)
-        return "Code : " + std::to_string(Code()) + " ErrorMsg : " + ErrorMsg().value_or("");
-    return "Success : True";
+        return engine::Format("Code : {0} ErrorMsg : {1}", Code(), ErrorMsg().value_or(""));
+    return engine::Format("Success : {0}", std::string("True"));
 }
 
 } // namespace Zarn::Realtime

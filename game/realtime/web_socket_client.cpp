@@ -1,5 +1,6 @@
 #include "game/realtime/web_socket_client.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/net/websocket_connection.h"
 #include "game/net/log_mask.h"
@@ -31,7 +32,7 @@ engine::Task<bool> WebSocketClient::Connect(std::string url) {
             co_return true;
         if (state == engine::WebSocketConnection::ReadyState::Connecting ||
             state == engine::WebSocketConnection::ReadyState::Closing) {
-            engine::Log::Warning("ReadyState:" + std::to_string(static_cast<int>(state)) + " 不正确");
+            engine::Log::Warning(engine::Format("ReadyState:{0} 不正确", static_cast<int>(state)));
             co_return false;
         }
     }
@@ -79,6 +80,8 @@ engine::Task<bool> WebSocketClient::Connect(std::string url) {
                 return;
             WebSocketClient* owner = shared->owner;
             --owner->_eventCount;
+            if (owner->LogEventMsg)
+                engine::Log::Info("RemoveWebSocketEvent : " + std::to_string(owner->_eventCount));
             owner->OnClosed.Invoke(code, reason, std::nullopt);
             if (shared->alive)
                 owner->AfterClosed.Invoke(code, reason, std::nullopt);
@@ -87,8 +90,11 @@ engine::Task<bool> WebSocketClient::Connect(std::string url) {
     _ws->SetHandlers(std::move(handlers));
     _ws->ConnectAsync();
     const bool open = co_await opened.GetTask();
-    if (open && _shared->alive)
+    if (open && _shared->alive) {
         ++_eventCount;
+        if (LogEventMsg)
+            engine::Log::Info("AddWebSocketEvent : " + std::to_string(_eventCount));
+    }
     co_return open;
 }
 
@@ -114,8 +120,9 @@ bool WebSocketClient::IsOpen() const {
 std::string WebSocketClient::DebugWebSocket() const {
     if (!_ws)
         return {};
-    return "url=" + _url + "\nIsAlive=" + (IsOpen() ? "True" : "False") +
-           "\nEventCount=" + std::to_string(_eventCount) + "\n";
+    return engine::Format("url={0}\n", _url) +
+           engine::Format("IsAlive={0}\n", std::string(IsOpen() ? "True" : "False")) +
+           engine::Format("EventCount={0}\n", _eventCount);
 }
 
 } // namespace Zarn::Realtime

@@ -22,7 +22,6 @@ end
 launch_game()
 
 wait_until(page_up("LoadingPage"), 30, "the loading page")
-
 -- A fresh data folder: the agreement comes first, and Decline would end the game.
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
 wait(2)
@@ -35,7 +34,6 @@ wait(2)
 shot("login_notice")
 wait(3.5)
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
-
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
 wait(2)
 shot("login_page")
@@ -54,7 +52,8 @@ shot("server_choice")
 assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("LoadingPage"), 10, "the loading page of the login")
-wait(0.05)
+-- The login's own loading screen, at dusk, once it has faded in over the pages it replaces.
+wait(0.5)
 shot("loading")
 
 wait_until(channel_online, 30, "the realtime channel online")
@@ -73,6 +72,11 @@ shot("hangar")
 
 -- The same machine, the same data folder: the same guest, and no agreement this time.
 restart()
+-- Nothing asked this time: the launch's own loading screen (the sky over the sea by day, the
+-- emblem and the game's name) shows while the content is checked.
+wait_until(page_up("LoadingPage"), 30, "the launch's loading page after the restart")
+wait(0.5)
+shot("launch_loading")
 wait_until(page_up("PopPage_AccountLogin"), 40, "the login page after the restart")
 assert(not visible("PopPage_Agreement"), "an accepted agreement is not asked again")
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")

@@ -1,6 +1,7 @@
 """Draws the pictures the text widgets show inside texts: the 4 x 4 emoji atlas and the sprites a
 recipe lists. Usage: text_art.py RECIPE OUT_DIR. Writes OUT_DIR/EmojiAtlas.png and
-OUT_DIR/sprites/NAME.png; the same recipe always gives the same bytes."""
+OUT_DIR/sprites/NAME.png, and the pictures built into the application as OUT_DIR/resources/PATH.png;
+the same recipe always gives the same bytes."""
 
 import math
 import os
@@ -9,6 +10,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loading_art  # noqa: E402
 import reward_art  # noqa: E402
 
 CELL = 64
@@ -422,6 +424,7 @@ def render(width, height, draw, samples=SAMPLES):
 def main(recipe, out_dir):
     cells = {}
     sprites = []
+    pictures = []
     for line in open(recipe, encoding="utf-8"):
         words = line.split()
         if not words or words[0].startswith("#"):
@@ -434,6 +437,15 @@ def main(recipe, out_dir):
             draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
             samples = 1 if words[4] in SINGLE_SAMPLE_KINDS else SAMPLES
             sprites.append((words[1], int(words[2]), int(words[3]), draw, samples))
+        elif words[0] == "picture":
+            path = words[1]
+            if path.startswith("/") or any(not part or part.startswith(".") for part in path.split("/")):
+                raise SystemExit(f"{recipe}: a picture path stays inside the resources: {path}")
+            if words[4] not in loading_art.KINDS:
+                raise SystemExit(f"{recipe}: unknown picture kind {words[4]}")
+            draw = loading_art.KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
+            samples = 1 if words[4] in loading_art.SINGLE_SAMPLE_KINDS else 2
+            pictures.append((path, int(words[2]), int(words[3]), draw, samples))
         else:
             raise SystemExit(f"{recipe}: unknown line {line.strip()}")
     if sorted(cells) != list(range(16)):
@@ -449,6 +461,8 @@ def main(recipe, out_dir):
     write_png(os.path.join(out_dir, "EmojiAtlas.png"), size, size, atlas)
     for name, width, height, draw, samples in sprites:
         write_png(os.path.join(out_dir, "sprites", name + ".png"), width, height, render(width, height, draw, samples))
+    for path, width, height, draw, samples in pictures:
+        write_png(os.path.join(out_dir, "resources", path + ".png"), width, height, render(width, height, draw, samples))
 
 
 if __name__ == "__main__":

@@ -233,6 +233,10 @@ void ContentPacker::PackResources() {
             _sprites.insert(sprite.stem().string());
             Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
         }
+        // Drawn pictures built into the application keep their folder ("Logo/LoadingIcon_EN.png").
+        for (const fs::path& picture : TextArtStep::Pictures(content))
+            WriteIfChanged((fs::path(_options.outDir) / "resources" / picture).string(),
+                           ReadBytes(TextArtStep::PictureFile(GeneratedArt(), picture)));
     }
 }
 

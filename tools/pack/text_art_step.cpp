@@ -12,8 +12,8 @@ fs::path Recipe(const fs::path& content) {
     return content / "art" / "text_art.txt";
 }
 
-// The sprite names the recipe lists, in its order.
-std::vector<std::string> SpriteNames(const fs::path& recipe) {
+// The names the recipe lists on lines of one kind ("sprite", "picture"), in its order.
+std::vector<std::string> NamesOf(const fs::path& recipe, std::string_view lineKind) {
     std::vector<std::string> names;
     std::ifstream file(recipe);
     std::string line;
@@ -21,7 +21,7 @@ std::vector<std::string> SpriteNames(const fs::path& recipe) {
         std::istringstream words(line);
         std::string kind;
         std::string name;
-        if (words >> kind >> name && kind == "sprite")
+        if (words >> kind >> name && kind == lineKind)
             names.push_back(name);
     }
     return names;
@@ -34,16 +34,19 @@ std::vector<std::string> TextArtStep::Register(GeneratorRegistry& registry, cons
     const fs::path recipe = Recipe(content);
     const fs::path script = content.parent_path() / "tools" / "art" / "text_art.py";
     const fs::path shapes = content.parent_path() / "tools" / "art" / "reward_art.py";
+    const fs::path loading = content.parent_path() / "tools" / "art" / "loading_art.py";
     if (!fs::exists(recipe) || !fs::exists(script))
         return {};
     std::vector<std::string> outputs{Atlas(generated).string()};
     for (const fs::path& sprite : Sprites(generated, content))
         outputs.push_back(sprite.string());
+    for (const fs::path& picture : Pictures(content))
+        outputs.push_back(PictureFile(generated, picture).string());
     registry.Add({"text art",
                   {"env", "PYTHONDONTWRITEBYTECODE=1", python, script.string(), recipe.string(), generated.string()},
-                  {recipe.string(), script.string(), shapes.string()},
+                  {recipe.string(), script.string(), shapes.string(), loading.string()},
                   std::move(outputs)});
-    return {recipe.string(), script.string(), shapes.string()};
+    return {recipe.string(), script.string(), shapes.string(), loading.string()};
 }
 
 fs::path TextArtStep::Atlas(const fs::path& generated) {
@@ -52,9 +55,20 @@ fs::path TextArtStep::Atlas(const fs::path& generated) {
 
 std::vector<fs::path> TextArtStep::Sprites(const fs::path& generated, const fs::path& content) {
     std::vector<fs::path> sprites;
-    for (const std::string& name : SpriteNames(Recipe(content)))
+    for (const std::string& name : NamesOf(Recipe(content), "sprite"))
         sprites.push_back(generated / "sprites" / (name + ".png"));
     return sprites;
+}
+
+std::vector<fs::path> TextArtStep::Pictures(const fs::path& content) {
+    std::vector<fs::path> pictures;
+    for (const std::string& name : NamesOf(Recipe(content), "picture"))
+        pictures.push_back(fs::path(name + ".png"));
+    return pictures;
+}
+
+fs::path TextArtStep::PictureFile(const fs::path& generated, const fs::path& picture) {
+    return generated / "resources" / picture;
 }
 
 } // namespace pack

@@ -22,6 +22,11 @@ public:
     /// The sprites it drew, for the sprite bundle.
     static std::vector<std::filesystem::path> Sprites(const std::filesystem::path& generated,
                                                       const std::filesystem::path& content);
+    /// The pictures built into the application that it drew ("picture Logo/LoadingIcon_EN ..."),
+    /// as their path under the built-in resources ("Logo/LoadingIcon_EN.png").
+    static std::vector<std::filesystem::path> Pictures(const std::filesystem::path& content);
+    static std::filesystem::path PictureFile(const std::filesystem::path& generated,
+                                             const std::filesystem::path& picture);
 };
 
 } // namespace pack

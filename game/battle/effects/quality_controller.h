@@ -58,7 +58,6 @@ private:
 };
 
 /// The target frame rate the player chose, kept on the device: 30, 60, or 120 for "unlimited".
-// PENDING(startup): the application settings component calls FPSController::SetUp when it starts
 class FPSController {
 public:
     static constexpr const char* Key = "FPSQuality";

@@ -1,9 +1,13 @@
 #include "game/startup/scenes/app_settings.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/device/device_info.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "game/battle/effects/quality_controller.h"
 #include "game/core/device/utility.h"
 #include "game/startup/runtime_game_config_mgr.h"
 
@@ -14,6 +18,12 @@
 namespace Zarn {
 
 namespace {
+
+constexpr int kQualityLevel = 6;
+
+void OnLowMemory() {
+    engine::Log::Warning("ApplicationOnLowMemory");
+}
 
 bool IsIPhone() {
     return engine::DeviceInfo::Platform() == engine::DeviceInfo::RuntimePlatform::IPhonePlayer;
@@ -28,15 +38,22 @@ void AppSettings::Construct() {
     About = Zarn::About::Load();
     if (About)
         engine::Log::Info(About->ToString());
+    engine::QualitySettings::SelectLevel(kQualityLevel);
+    engine::Log::Info(engine::Format("Quality : {0}", std::string(engine::QualitySettings::LevelName())));
     _screenWidth = engine::Screen::width;
     _screenHeight = engine::Screen::height;
     SetSleepTimeout(-2);
     AutoRotateScreen();
+    if (engine::Engine* engine = engine::Engine::Current())
+        engine->LowMemory().Add(&OnLowMemory);
+    FPSController::SetUp();
     _timeleft = UpdateInterval;
-    // PENDING(battle/camera): FPSController.SetUp, the frame-rate control of the graphics quality
 }
 
-void AppSettings::Release() {}
+void AppSettings::Release() {
+    if (engine::Engine* engine = engine::Engine::Current())
+        engine->LowMemory().Remove(&OnLowMemory);
+}
 
 void AppSettings::AutoRotateScreen() {
     if (IsIPhone())

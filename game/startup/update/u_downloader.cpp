@@ -1,9 +1,8 @@
 #include "game/startup/update/u_downloader.h"
 
 #include "engine/base/date_time.h"
+#include "engine/base/formatter.h"
 #include "engine/net/http_transport.h"
-
-#include <fmt/core.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -136,10 +135,10 @@ void UDownloader::Release() {
 
 std::string UDownloader::GetShownSize(float bytes) {
     if (bytes > 1000000.0f)
-        return fmt::format("{:.2f}MB", bytes / 1000000.0f);
+        return engine::Format("{0:F2}MB", bytes / 1000000.0f);
     if (bytes > 1000.0f)
-        return fmt::format("{:.2f}KB", bytes / 1000.0f);
-    return fmt::format("{:.0f}B", bytes);
+        return engine::Format("{0:F2}KB", bytes / 1000.0f);
+    return engine::Format("{0:F0}B", bytes);
 }
 
 } // namespace Zarn

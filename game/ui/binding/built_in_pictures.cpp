@@ -24,8 +24,25 @@ std::map<std::string, std::shared_ptr<engine::Sprite>>& Sprites() {
     return sprites;
 }
 
+// A name is one or more folder names and a file name joined by "/"; none may be empty or start
+// with a dot, so that a name never leaves the resources folder.
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name.find('\\') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = name.find('/', start);
+        const std::string_view part = std::string_view(name).substr(start, end - start);
+        if (part.empty() || part.starts_with('.'))
+            return false;
+        if (end == std::string::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
 std::shared_ptr<engine::Texture2D> Load(const std::string& name) {
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.'))
+    if (!IsSafeName(name))
         return nullptr;
     if (const auto found = Textures().find(name); found != Textures().end())
         return found->second;

@@ -9,7 +9,8 @@
 namespace Zarn {
 
 /// The pictures built into the application rather than shipped in bundles: a name is the file
-/// `<name>.png` among the built-in resources. Each is read once and kept.
+/// `<name>.png` among the built-in resources ("Logo/LoadingIcon_EN" lies in a folder). Each is
+/// read once and kept.
 class BuiltInPictures {
 public:
     /// None when there is no such picture or it does not decode.

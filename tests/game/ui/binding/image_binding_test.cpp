@@ -155,6 +155,8 @@ TEST_F(ImageBindingTest, BuiltInPicturesComeFromTheResourcesAndStayInsideThem) {
     picture.rgba.assign(6 * 4 * 4, 200);
     picture.SavePng((content.Path() / "resources" / "Badge.png").string());
     picture.SavePng((content.Path() / "Outside.png").string());
+    std::filesystem::create_directories(content.Path() / "resources" / "Logo");
+    picture.SavePng((content.Path() / "resources" / "Logo" / "Mark.png").string());
 
     model.SetName("Badge");
     auto& image = Control<ViewResourcesImageBinding, engine::UIImage>("Name");
@@ -162,7 +164,10 @@ TEST_F(ImageBindingTest, BuiltInPicturesComeFromTheResourcesAndStayInsideThem) {
     ASSERT_TRUE(image.Image->GetSprite());
     EXPECT_EQ(Size(*image.Image), (engine::Vector2{6, 4}));
     EXPECT_EQ(BuiltInPictures::Sprite("Badge"), image.Image->GetSprite()) << "read once and kept";
-    for (const char* name : {"../Outside", "NoSuchPicture", ""})
+    ASSERT_TRUE(BuiltInPictures::Texture("Logo/Mark")) << "a picture in a folder";
+    EXPECT_EQ(BuiltInPictures::Texture("Logo/Mark")->Width(), 6);
+    for (const char* name : {"../Outside", "Logo/../../Outside", "/Outside", "Logo//Mark", "Logo\\Mark", ".Logo/Mark",
+                             "NoSuchPicture", ""})
         EXPECT_FALSE(BuiltInPictures::Texture(name)) << name;
 }
 
