@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/core/time/time_manager.h"
+#include "game/core/utils/utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -19,6 +20,7 @@
 #include "game/realtime/zarn_signature_factory.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
+#include "game/ui/pages/dialog_page.h"
 
 namespace Zarn::Realtime {
 
@@ -217,10 +219,18 @@ void RealtimeMgr::OnMessageReceived(std::string text) {
 void RealtimeMgr::OnDisconnected(int code, std::string, std::optional<std::string>) {
     if (code == ErrorCode::KickedByApp || code == ErrorCode::SessionConflict) {
         engine::Log::Warning("KickedByApp " + std::to_string(code));
-        // PENDING(ui/pages): the dialog "KickedByApp" / "KickedByAppMsg", "Ok" quits the game; not closable
-        // PENDING(startup): for 4115 also Utils.QuitGame after 5 seconds of real time
+        ZarnGUI::DialogPage::Show("KickedByApp", "KickedByAppMsg", "", "Ok",
+                                  ZarnGUI::DialogPage::Handler([] { Utils::QuitGame(); }), false, false);
+        // Removed by the game server, the player is not left waiting on the question.
+        if (code == ErrorCode::KickedByApp)
+            StartRoutine(QuitSoon());
     }
     OnDisconnectedEvent.Invoke();
+}
+
+engine::Routine RealtimeMgr::QuitSoon() {
+    co_await engine::WaitForSecondsRealtime{5.0f};
+    Utils::QuitGame();
 }
 
 void RealtimeMgr::OnReconnected(std::string) {

@@ -66,6 +66,8 @@ private:
     void AfterLogin(bool withMessages);
     void OnMessageReceived(std::string text);
     void OnDisconnected(int code, std::string reason, std::optional<std::string> detail);
+    /// Quits the game after five seconds of real time.
+    engine::Routine QuitSoon();
     void OnReconnected(std::string clientId);
 
     double _lastTimingTime = 0.0;
