@@ -110,8 +110,7 @@ TEST_F(AIPilotTest, TheCannonHoldsFireUntilTheTargetIsWithinTheShellsReach) {
     EXPECT_NE(dynamic_cast<CannonFireState*>(pilot.getFSM().getCurrentState()), nullptr)
         << "the target is still in the cannon's cone";
     EXPECT_EQ(enemy.CannonShots, 0) << "no shot beyond the shells' reach";
-    player.GetTransform().SetPosition(enemy.GetTransform().GetPosition() +
-                                      enemy.GetTransform().Forward() * 400.0f);
+    player.GetTransform().SetPosition(enemy.GetTransform().GetPosition() + enemy.GetTransform().Forward() * 400.0f);
     for (int i = 0; i < 10; ++i)
         Frame(kStep);
     EXPECT_GT(enemy.CannonShots, 0);
