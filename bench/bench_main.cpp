@@ -1,7 +1,10 @@
 #include "bench/figure.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -16,8 +19,12 @@ std::vector<std::pair<std::string, std::function<double()>>>& Figure::All() {
 
 } // namespace bench
 
-int main() {
+// With names given, only those figures are measured.
+int main(int argc, char** argv) {
+    const std::vector<std::string> only(argv + 1, argv + argc);
     for (const auto& [name, measure] : bench::Figure::All()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end())
+            continue;
         try {
             std::printf("%s %.3f\n", name.c_str(), measure());
         } catch (const std::exception& e) {

@@ -76,7 +76,7 @@ public:
         return median > 0.0 ? p99 / median : 0.0;
     }
 
-private:
+    // The circle flown, and the two ends of the link; the relay trial flies the same plane.
     static constexpr float kRadius = 800.0f;
     static constexpr float kSpeed = 150.0f;
 

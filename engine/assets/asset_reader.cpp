@@ -57,12 +57,23 @@ std::shared_ptr<SceneTemplate> AssetReader::LoadTemplate(const Bundle& bundle, s
     const auto bytes = bundle.Read(*entry);
     if (!bytes)
         return nullptr;
+    std::shared_ptr<SceneTemplate> result;
     try {
-        return std::make_shared<SceneTemplate>(SceneTemplate::Decode(*bytes));
+        result = std::make_shared<SceneTemplate>(SceneTemplate::Decode(*bytes));
     } catch (const std::exception& error) {
         Log::Error("Template " + std::string(asset) + " of bundle " + bundle.Label() + " is damaged: " + error.what());
         return nullptr;
     }
+    // The models its objects carry come from the same bundle; one that is missing or damaged is
+    // logged (by the model's own load) and its objects are built without it.
+    for (const std::string& model : result->ModelNames()) {
+        if (std::shared_ptr<ModelAsset> loaded = LoadModel(bundle, model))
+            result->models.emplace(model, std::move(loaded));
+        else
+            Log::Error("Template " + std::string(asset) + " of bundle " + bundle.Label() + " names the model " + model +
+                       ", which the bundle does not hold");
+    }
+    return result;
 }
 
 std::shared_ptr<AudioClip> AssetReader::LoadAudioClip(const Bundle& bundle, std::string_view asset) {

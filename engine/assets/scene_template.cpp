@@ -4,6 +4,7 @@
 #include "engine/assets/xml_element.h"
 #include "engine/base/errors.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -24,6 +25,8 @@ void ReadObjectAttributes(const XmlElement& element, ObjectSpec& object) {
             object.tag = attribute.value;
         else if (attribute.name == "template")
             object.templateName = attribute.value;
+        else if (attribute.name == "model")
+            object.model = attribute.value;
         else if (attribute.name == "active") {
             if (attribute.value != "true" && attribute.value != "false")
                 throw ContentError(element.file, element.line,
@@ -80,6 +83,7 @@ public:
         Text(object.layer);
         Text(object.tag);
         Text(object.templateName);
+        Text(object.model);
         U32(object.active ? 1 : 0);
         U32(static_cast<std::uint32_t>(object.line));
         U32(static_cast<std::uint32_t>(object.components.size()));
@@ -137,6 +141,7 @@ public:
         object.layer = Text();
         object.tag = Text();
         object.templateName = Text();
+        object.model = Text();
         object.active = U32() != 0;
         object.line = static_cast<int>(U32());
         const std::uint32_t components = Count(12);
@@ -154,7 +159,7 @@ public:
             }
             object.components.push_back(std::move(component));
         }
-        const std::uint32_t children = Count(24);
+        const std::uint32_t children = Count(28);
         for (std::uint32_t c = 0; c < children; ++c)
             object.children.push_back(Object(depth + 1));
         return object;
@@ -171,7 +176,20 @@ private:
     std::size_t _at = 0;
 };
 
+void CollectModels(const ObjectSpec& object, std::vector<std::string>& names) {
+    if (!object.model.empty() && std::find(names.begin(), names.end(), object.model) == names.end())
+        names.push_back(object.model);
+    for (const ObjectSpec& child : object.children)
+        CollectModels(child, names);
+}
+
 } // namespace
+
+std::vector<std::string> SceneTemplate::ModelNames() const {
+    std::vector<std::string> names;
+    CollectModels(root, names);
+    return names;
+}
 
 SceneTemplate SceneTemplate::FromXml(const XmlElement& root, std::string name) {
     SceneTemplate result;

@@ -1,6 +1,7 @@
 #include "engine/assets/template_instantiator.h"
 
 #include "engine/assets/field_text.h"
+#include "engine/assets/model_asset.h"
 #include "engine/assets/scene_template.h"
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
@@ -31,7 +32,8 @@ bool IsAmbiguous(std::string_view shortName) {
 
 class Builder {
 public:
-    Builder(const SceneTemplate& source, std::vector<ContentError>* problems) : _source(source), _problems(problems) {}
+    Builder(const SceneTemplate& source, std::vector<ContentError>* problems, bool checking = false)
+        : _source(source), _problems(problems), _checking(checking) {}
 
     GameObject& Build(Transform* parent) {
         GameObject& root = Object(_source.root, parent);
@@ -64,7 +66,22 @@ private:
             AddComponent(object, component);
         for (const ObjectSpec& child : spec.children)
             Object(child, &object.GetTransform());
+        if (!spec.model.empty())
+            PlaceModel(object, spec);
         return object;
+    }
+
+    // The model's tree goes under the object after the written children. A check builds no
+    // meshes: the packer checks the name against its models, and the nodes need a graphics device.
+    void PlaceModel(GameObject& object, const ObjectSpec& spec) {
+        if (_checking)
+            return;
+        const auto found = _source.models.find(spec.model);
+        if (found == _source.models.end() || !found->second) {
+            Fault(spec.line, "the model " + spec.model + " was not loaded with this template");
+            return;
+        }
+        found->second->Instantiate(&object.GetTransform());
     }
 
     void SetLayer(GameObject& object, const ObjectSpec& spec) {
@@ -154,6 +171,7 @@ private:
 
     const SceneTemplate& _source;
     std::vector<ContentError>* _problems;
+    bool _checking = false;
     std::vector<PendingReference> _references;
     GameObject* _root = nullptr;
 };
@@ -169,7 +187,7 @@ std::vector<ContentError> TemplateInstantiator::Check(const SceneTemplate& sourc
     std::vector<ContentError> problems;
     GameObject& holder = GameObject::Create("TemplateCheck");
     holder.SetActive(false);
-    Builder(source, &problems).Build(&holder.GetTransform());
+    Builder(source, &problems, true).Build(&holder.GetTransform());
     Object::DestroyImmediate(&holder);
     return problems;
 }

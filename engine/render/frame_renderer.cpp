@@ -47,7 +47,7 @@ void FrameRenderer::CaptureNextFrame(Capture capture) {
 
 void FrameRenderer::Step() {
     RenderContext* context = RenderContext::Current();
-    const bool draw = drawEveryFrame || _drawNext || !_captures.empty();
+    const bool draw = DrawsThisFrame();
     _drawNext = false;
     if (!draw || context == nullptr) {
         Graphics::Cull();

@@ -43,6 +43,9 @@ public:
     static FrameRenderer* Current();
     /// Frames drawn since it was attached.
     int FramesDrawn() const { return _framesDrawn; }
+    /// Whether the frame now running will be drawn, so that work done only for the picture
+    /// (queued draws) can be left out of a frame that is only culled.
+    bool DrawsThisFrame() const { return drawEveryFrame || _drawNext || !_captures.empty(); }
 
 private:
     void Step();

@@ -53,6 +53,10 @@ struct DrawItem {
 
 struct State {
     std::vector<QueuedDraw> queued;
+    std::vector<std::pair<Camera*, std::array<Vector4, 6>>> cullCameras;
+    std::vector<Renderer*> cullRenderers;
+    std::vector<char> cullSeen;
+    std::vector<CullingGroup*> cullGroups;
     bool invertCulling = false;
     int drawCalls = 0;
     GLuint instanceBuffer = 0;
@@ -291,7 +295,9 @@ void BlitInto(const Texture& source, GLuint framebuffer, const std::array<int, 4
 }
 
 void UpdateCullingGroups() {
-    const auto groups = CullingGroup::AllGroups();
+    // A copy, kept between frames: a group's callback may make or remove groups.
+    std::vector<CullingGroup*>& groups = S().cullGroups;
+    groups.assign(CullingGroup::AllGroups().begin(), CullingGroup::AllGroups().end());
     for (CullingGroup* g : groups)
         g->Update();
 }
@@ -427,19 +433,31 @@ bool Graphics::InvertCulling() {
 
 void Graphics::Cull() {
     UpdateCullingGroups();
-    std::set<Renderer*> seen;
-    for (Camera* camera : EnabledCamerasByDepth()) {
-        if (!Object::IsLive(camera))
-            continue;
-        const auto planes = camera->FrustumPlanes();
-        for (Renderer* r : Renderer::AllRenderers()) {
+    // A frame that is only culled runs every frame the game is not drawn: its lists are kept in
+    // the state, so that once the scene has settled it allocates nothing. The order of the
+    // cameras does not matter here: a renderer is visible when any camera sees it.
+    State& s = S();
+    s.cullCameras.clear();
+    for (Camera* camera : Camera::AllCameras())
+        if (Object::IsLive(camera))
+            s.cullCameras.emplace_back(camera, camera->FrustumPlanes());
+    // A copy: visibility callbacks may switch renderers on or off. Every renderer is judged
+    // before any is told, as when drawing.
+    s.cullRenderers.assign(Renderer::AllRenderers().begin(), Renderer::AllRenderers().end());
+    s.cullSeen.assign(s.cullRenderers.size(), 0);
+    for (std::size_t i = 0; i < s.cullRenderers.size(); ++i) {
+        for (const auto& [camera, planes] : s.cullCameras) {
             BoundingSphere bounds;
-            if (RendererSeenBy(*camera, *r, planes, bounds))
-                seen.insert(r);
+            if (RendererSeenBy(*camera, *s.cullRenderers[i], planes, bounds)) {
+                s.cullSeen[i] = 1;
+                break;
+            }
         }
     }
-    PublishVisibility(seen);
-    S().queued.clear();
+    for (std::size_t i = 0; i < s.cullRenderers.size(); ++i)
+        if (Object::IsLive(s.cullRenderers[i]))
+            s.cullRenderers[i]->SetVisible(s.cullSeen[i] != 0);
+    s.queued.clear();
 }
 
 void Graphics::RenderFrame(const std::function<void()>& beforeCameras) {

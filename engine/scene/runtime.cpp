@@ -508,26 +508,37 @@ void Runtime::Collect() {
 }
 
 int Runtime::AddStage(std::string name, FrameStage where, std::function<void()> step) {
-    _stages.push_back({_nextStageId, std::move(name), where, std::move(step)});
+    _stages.push_back(std::make_shared<Stage>(Stage{_nextStageId, std::move(name), where, std::move(step)}));
     return _nextStageId++;
 }
 
 void Runtime::RemoveStage(int id) {
-    std::erase_if(_stages, [id](const Stage& stage) { return stage.id == id; });
+    std::erase_if(_stages, [id](const std::shared_ptr<Stage>& stage) { return stage->id == id; });
 }
 
 void Runtime::RunStages(FrameStage where) {
-    // A stage may add or remove stages; this frame runs the ones there were when it began.
-    const std::vector<Stage> stages = _stages;
-    for (const Stage& stage : stages) {
-        if (stage.where != where)
-            continue;
+    // A stage may add or remove stages; this frame runs the ones there were when it began. A
+    // stage may also run a frame of its own, so each depth has its own snapshot.
+    if (_stageSnapshots.size() <= _stageDepth)
+        _stageSnapshots.resize(_stageDepth + 1);
+    std::vector<std::shared_ptr<Stage>>& stages = _stageSnapshots[_stageDepth];
+    stages.clear();
+    for (const std::shared_ptr<Stage>& stage : _stages)
+        if (stage->where == where)
+            stages.push_back(stage);
+    ++_stageDepth;
+    // Taken by index: a nested frame may grow the list of snapshots, which moves this one.
+    const std::size_t depth = _stageDepth - 1;
+    for (std::size_t i = 0; i < _stageSnapshots[depth].size(); ++i) {
+        const std::shared_ptr<Stage> stage = _stageSnapshots[depth][i];
         try {
-            stage.step();
+            stage->step();
         } catch (...) {
-            Log::CurrentException(stage.name);
+            Log::CurrentException(stage->name);
         }
     }
+    _stageSnapshots[depth].clear();
+    --_stageDepth;
 }
 
 void Runtime::RunFrame() {

@@ -217,7 +217,11 @@ private:
     std::unique_ptr<SceneData> _keptScene;
     std::map<int, std::string> _unloadedSceneNames;
     std::vector<PendingSceneOp> _sceneOps;
-    std::vector<Stage> _stages;
+    // Shared, so that a frame's snapshot of the stages keeps each one alive while it runs; the
+    // snapshots are kept (one per nesting depth) so that a frame allocates none.
+    std::vector<std::shared_ptr<Stage>> _stages;
+    std::vector<std::vector<std::shared_ptr<Stage>>> _stageSnapshots;
+    std::size_t _stageDepth = 0;
     int _nextStageId = 1;
     std::vector<int> _scenesToCompact;
     int _destroyBatch = 0;

@@ -123,9 +123,14 @@ void Graphic::Rebuild(CanvasUpdate step) {
 }
 
 void Graphic::UpdateGeometry() {
-    VertexHelper vh;
+    // Graphics whose values change rebuild every frame: one helper serves them all (rebuilds run
+    // one at a time on the main thread), so its buffers are reused rather than made anew.
+    static VertexHelper vh;
+    vh.Clear();
     OnPopulateMesh(vh);
-    for (Component* component : GetGameObject().GetComponents<Component>()) {
+    const GameObject& object = GetGameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = &object.ComponentAt(i);
         auto* modifier = dynamic_cast<IMeshModifier*>(component);
         if (modifier != nullptr && component->IsActiveAndEnabled())
             modifier->ModifyMesh(vh);

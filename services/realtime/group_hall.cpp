@@ -143,6 +143,8 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
         engine::ValueDict joinArgs;
         joinArgs.Set("gid", *id);
         joinArgs.Set("actorProperty", DictValue(*actor));
+        if (const auto camp = IntArg(args, "camp"))
+            joinArgs.Set("camp", *camp);
         return Join(clientId, joinArgs, reply);
     }
     Group group;
@@ -151,6 +153,8 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
     group.actMode = static_cast<std::int32_t>(actMode.value_or(0));
     group.friendly = FlagArg(args, "friendlyBattle");
     group.rematch = FlagArg(args, "rematch");
+    if (group.rematch)
+        group.lastCamps[clientId] = static_cast<std::int32_t>(IntArg(args, "camp").value_or(0));
     if (const std::string* region = TextArg(args, "region"))
         group.region = *region;
     if (const engine::Value* stage = actor->Find(kStageKey); stage != nullptr && stage->IsInteger())
@@ -183,7 +187,7 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
         return kInGroupExclude;
     if (group.state != kWaiting)
         return kGroupIsMatching;
-    const auto seats = static_cast<std::size_t>(SeatsPerSide(group.gameMode));
+    const auto seats = static_cast<std::size_t>(GroupSeats(group));
     if (group.members.size() >= seats)
         return kGroupIsFull;
     std::int32_t seat = 0;
@@ -195,11 +199,40 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
     props.Set(kSeatKey, seat);
     group.members.push_back(clientId);
     group.actors[clientId] = std::move(props);
+    if (group.rematch)
+        group.lastCamps[clientId] = static_cast<std::int32_t>(IntArg(args, "camp").value_or(0));
     _groupOf[clientId] = group.id;
     _moved(clientId);
+    if (group.rematch && group.members.size() == seats)
+        StartRematch(group);
     SetGroupReply(group, reply);
     Broadcast(group);
     return kOk;
+}
+
+std::int32_t GroupHall::GroupSeats(const Group& group) const {
+    return SeatsPerSide(group.gameMode) * (group.rematch ? 2 : 1);
+}
+
+void GroupHall::StartRematch(Group& group) {
+    const auto seats = static_cast<std::size_t>(SeatsPerSide(group.gameMode));
+    Match match;
+    match.gameMode = group.gameMode;
+    match.actMode = group.actMode;
+    for (const std::string& member : group.members) {
+        const auto camp = group.lastCamps.find(member);
+        const bool red = camp != group.lastCamps.end() && camp->second == 1;
+        auto* side = red ? &match.red : &match.blue;
+        // Sides that the members remember wrongly are filled in the order they came back.
+        if (side->size() == seats)
+            side = side == &match.red ? &match.blue : &match.red;
+        side->push_back(member);
+    }
+    group.state = kMatch;
+    group.matchSince = Now();
+    match.id = _nextMatch++;
+    group.matchId = match.id;
+    Prepare(std::move(match));
 }
 
 void GroupHall::RemoveMember(Group& group, const std::string& clientId) {
@@ -574,10 +607,12 @@ void GroupHall::Start(Match& match) {
     // properties they published, and how many computer pilots fill each side.
     engine::ValueList players;
     std::int32_t stage = 0;
+    bool rematch = false;
     for (auto& [id, group] : _groups) {
         if (group.matchId != match.id)
             continue;
         stage = std::max(stage, group.stage);
+        rematch = rematch || group.rematch;
         for (const std::string& member : group.members) {
             engine::ValueDict player;
             player.Set("cid", member);
@@ -599,7 +634,11 @@ void GroupHall::Start(Match& match) {
     data.Set("master", everyone.front());
     data.Set("players", engine::Value(std::make_shared<engine::ValueList>(std::move(players))));
     data.Set("bots", DictValue(std::move(bots)));
+    data.Set("rematch", rematch);
     const std::string dataText = engine::Json::Write(DictValue(std::move(data)));
+    // The relay gives the room this data, not what its creator sends, so that no client can seat
+    // other players or change the battle it was matched into.
+    _server.Roster().SetRoomData(room, dataText);
 
     const std::int64_t expireAt = _server.Clock().NowSeconds() + RoomLifetimeSeconds;
     const std::int64_t id = match.id;

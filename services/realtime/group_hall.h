@@ -95,6 +95,8 @@ private:
         std::int32_t stage = 0;
         bool friendly = false;
         bool rematch = false;
+        /// A rematch group's side of each member in the last battle.
+        std::map<std::string, std::int32_t> lastCamps;
         std::string region;
         std::string master;
         std::vector<std::string> members;
@@ -117,6 +119,10 @@ private:
     };
 
     Group* GroupOf(const std::string& clientId);
+    /// A rematch group holds both sides of the last battle; once all are back it goes to its battle
+    /// with each on the side they flew for, without matching anyone else.
+    std::int32_t GroupSeats(const Group& group) const;
+    void StartRematch(Group& group);
     engine::ValueDict Describe(const Group& group) const;
     /// The group as its members see it once matched: every player of the match, each with the
     /// side (37) and the order of joining (208) the versus page seats them by.

@@ -11,6 +11,20 @@ void RelayRoster::Admit(const std::string& room, const std::vector<std::string>&
 void RelayRoster::Forget(const std::string& room) {
     const std::lock_guard lock(_mutex);
     _members.erase(room);
+    _data.erase(room);
+}
+
+void RelayRoster::SetRoomData(const std::string& room, std::string data) {
+    const std::lock_guard lock(_mutex);
+    _data[room] = std::move(data);
+}
+
+std::optional<std::string> RelayRoster::RoomData(const std::string& room) const {
+    const std::lock_guard lock(_mutex);
+    const auto found = _data.find(room);
+    if (found == _data.end())
+        return std::nullopt;
+    return found->second;
 }
 
 bool RelayRoster::IsAdmitted(const std::string& room, const std::string& userId) const {

@@ -26,6 +26,8 @@ using Op = RelayWire::Op;
 constexpr std::size_t kMaxLinks = 4000;
 constexpr std::size_t kMaxUserIdLength = 128;
 constexpr std::size_t kMaxRoomNameLength = 128;
+/// The room property that says what a matched room is for.
+constexpr const char* kRoomDataKey = "RoomData";
 /// How long one wait for traffic may last, so that stopping and time-to-live checks stay prompt.
 constexpr enet_uint32 kServiceWaitMs = 5;
 /// The value a link closed by the server carries, so that the client can tell it from a timeout.
@@ -231,8 +233,16 @@ struct RelayServer::State {
             return;
         case Op::SetRoomProperties:
             if (RelayServerRoom* room = RoomOf(session)) {
-                room->MergeProperties(RelayWire::Table(table, "props"));
-                SendToRoom(*room, Op::RoomPropertiesChanged, table);
+                ValueDict props = RelayWire::Table(table, "props");
+                // The data matchmaking wrote for the room is not a member's to change.
+                if (roster.RoomData(room->Name()))
+                    props.Remove(kRoomDataKey);
+                if (props.Count() == 0)
+                    return;
+                room->MergeProperties(props);
+                ValueDict changed;
+                changed.Set("props", engine::Value(std::make_shared<ValueDict>(std::move(props))));
+                SendToRoom(*room, Op::RoomPropertiesChanged, changed);
             }
             return;
         case Op::SetPlayerProperties:
@@ -316,6 +326,14 @@ struct RelayServer::State {
     }
 
     void Create(std::uint32_t link, Session& session, const std::string& name, engine::RelayRoomOptions options) {
+        // A room that matchmaking made carries the data matchmaking wrote, whatever its creator
+        // put there; it travels as clients send it, a list of the JSON text's bytes.
+        if (const std::optional<std::string> data = roster.RoomData(name)) {
+            auto bytes = std::make_shared<engine::ValueList>();
+            for (const char c : *data)
+                bytes->Add(engine::Value(static_cast<std::uint8_t>(c)));
+            options.CustomRoomProperties.Set(kRoomDataKey, engine::Value(std::move(bytes)));
+        }
         auto room = std::make_unique<RelayServerRoom>(name, std::move(options), NowMs());
         for (const std::string& pluginName : room->Options().Plugins) {
             if (auto plugin = RelayRoomPlugins::Create(pluginName))

@@ -17,6 +17,7 @@ local Terrain = host.type("Zarn::TerrainName")
 local Quality = host.type("Zarn::QualityController")
 local QualityLevel = host.type("Zarn::QualityLevel")
 local Light = host.type("engine::Light")
+local Hud = host.type("Zarn::HudBattleState")
 
 launch_game()
 login()
@@ -47,6 +48,12 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
     assert(math.abs(at.x - eye.x) < 300 and math.abs(at.z - eye.z) < 300,
         what .. ": the sky is over the camera, not at " .. at.x .. ", " .. at.z)
     assert(at.y < eye.y, what .. ": the sky's centre is below the camera at " .. at.y)
+    -- The aiming reticle stands in view while the plane flies, leaning from the guns' line
+    -- towards the plane's head.
+    local reticle = find("Reticle"):GetTransform():GetLocalPosition()
+    assert(not Hud.PlayerAlive() or reticle.y > -10000, what .. ": the reticle is parked out of view")
+    print(string.format("%s: the reticle at %.0f, %.0f (%s)", name, reticle.x, reticle.y,
+        Hud.PlayerAlive() and "flying" or "down"))
 
     -- Some cloud near the plane shows; none is more than nine tenths opaque.
     local shown, strongest = 0, 0

@@ -90,6 +90,9 @@ WalkDriver::~WalkDriver() {
 }
 
 void WalkDriver::Start() {
+    // A process that ends says nothing to the relay: its link is dropped, not closed, as a killed
+    // client's would be, and the next run connects afresh.
+    engine::RelayClient::Shutdown();
     _app.reset();
     engine::ApplicationOptions options;
     options.headless = !_options.window;

@@ -80,6 +80,7 @@ public:
     /// Battle rooms are reached through a lossy link from the server's start on (call before it).
     void UseLossyLink(WalkLink::Settings settings);
     const WalkLink* Link() const { return _link.get(); }
+    WalkLink* Link() { return _link.get(); }
     /// Stops the local server, so that every request to it fails as with a server that is down.
     void StopServer();
     /// Starts the stopped server again on the same address, with the same data.

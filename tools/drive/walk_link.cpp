@@ -61,6 +61,12 @@ WalkLink::WalkLink(std::string address, std::string targetAddress, std::uint16_t
     _thread = std::thread([this] { Run(); });
 }
 
+void WalkLink::Cut(double seconds) {
+    const auto until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    _cutUntil = until.time_since_epoch().count();
+}
+
 WalkLink::~WalkLink() {
     _stop = true;
     if (_thread.joinable())
@@ -78,7 +84,7 @@ void WalkLink::Run() {
     std::priority_queue<Held, std::vector<Held>, std::greater<>> held;
 
     const auto hold = [&](int fd, const sockaddr_in& to, const char* bytes, ssize_t size) {
-        if (unit(random) < _settings.loss) {
+        if (Clock::now().time_since_epoch().count() < _cutUntil || unit(random) < _settings.loss) {
             ++_dropped;
             return;
         }

@@ -29,6 +29,8 @@ public:
     const std::string& Address() const { return _address; }
     std::uint64_t Forwarded() const { return _forwarded; }
     std::uint64_t Dropped() const { return _dropped; }
+    /// Drops everything, both ways, for the next `seconds`: a cut cable, then the link as before.
+    void Cut(double seconds);
 
 private:
     void Run();
@@ -41,6 +43,8 @@ private:
     std::atomic<bool> _stop{false};
     std::atomic<std::uint64_t> _forwarded{0};
     std::atomic<std::uint64_t> _dropped{0};
+    /// Steady-clock ticks until which the link is cut.
+    std::atomic<std::int64_t> _cutUntil{0};
     std::thread _thread;
 };
 

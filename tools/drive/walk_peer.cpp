@@ -265,6 +265,13 @@ void WalkPeers::Install(engine::ScriptState& state, WalkDriver& driver) {
         d->UseLossyLink(settings);
         return Value();
     });
+    set("cut_link", [d](Args args) {
+        WalkLink* link = d->Link();
+        if (link == nullptr)
+            throw WalkFailure("cut_link needs the lossy link: call lossy_link before launch_game");
+        link->Cut(args.empty() || args[0].IsNone() ? 10.0 : args[0].ToDouble());
+        return Value();
+    });
     set("link_stats", [d](Args) {
         auto stats = std::make_shared<engine::ValueDict>();
         const WalkLink* link = d->Link();

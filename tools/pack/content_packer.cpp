@@ -317,6 +317,8 @@ void ContentPacker::Inline(engine::ObjectSpec& object, const std::string& file, 
             copy.layer = object.layer;
         if (!object.tag.empty())
             copy.tag = object.tag;
+        if (!object.model.empty())
+            copy.model = object.model;
         copy.active = copy.active && object.active;
         copy.line = object.line;
         copy.components.insert(copy.components.end(), object.components.begin(), object.components.end());
@@ -328,6 +330,16 @@ void ContentPacker::Inline(engine::ObjectSpec& object, const std::string& file, 
 }
 
 void ContentPacker::CheckAssetNames(const engine::SceneTemplate& source, const engine::ObjectSpec& object) const {
+    if (!object.model.empty()) {
+        // The loader takes a template's models from the template's own bundle.
+        const std::string& bundle = _templateBundle.at(source.name);
+        const bool packed = std::any_of(_models.begin(), _models.end(), [&](const ModelSource& model) {
+            return model.bundle == bundle && engine::AssetReader::AssetName(model.entry) == object.model;
+        });
+        if (!packed)
+            throw engine::ContentError(source.file, object.line,
+                                       "there is no model '" + object.model + "' in " + bundle);
+    }
     for (const engine::ComponentSpec& component : object.components) {
         for (const engine::FieldSpec& field : component.fields) {
             if (field.text.empty())

@@ -17,12 +17,12 @@ struct Group {
 };
 
 // Plane models are the templates that the plane-code table names "F_" and the code; the
-// navigation lights that dress them sit beside them.
+// navigation lights that dress them sit beside them. Animals are carried by the templates of
+// their own bundle.
 constexpr Group kGroups[] = {
-    {"planes", "plane/playerprefab.ab", "F_"},
-    {"missiles", "plane/missiles.ab", ""},
-    {"units", "plane/etcunits.ab", ""},
-    {"lights", "plane/playerprefab.ab", ""},
+    {"planes", "plane/playerprefab.ab", "F_"}, {"missiles", "plane/missiles.ab", ""},
+    {"units", "plane/etcunits.ab", ""},        {"lights", "plane/playerprefab.ab", ""},
+    {"animals", "scene/animal.ab", ""},
 };
 
 } // namespace

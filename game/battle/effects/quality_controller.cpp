@@ -4,6 +4,7 @@
 #include "engine/device/device_info.h"
 #include "engine/device/preferences.h"
 #include "engine/render/quality_settings.h"
+#include "game/battle/world/animal_controller.h"
 #include "game/battle/world/color_grading_effect.h"
 #include "game/battle/world/lens_flare_control.h"
 
@@ -203,7 +204,7 @@ void QualityController::SetEffectEnable(bool enable) {
     _cachedEffectEnable = enable ? 1 : 0;
     Store(kEffectEnable, _cachedEffectEnable);
     LensFlareControl::SetAllEnabled(enable);
-    // PENDING(hangar): the hangar's ambient-animal controller follows it
+    AnimalController::SetAllEnabled(enable);
 }
 
 void QualityController::Save() {

@@ -8,16 +8,29 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/flight/ai/mirror_actions.h"
+#include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/weapons/missile_trace.h"
+#include "game/battle/hud/missile_radar.h"
+#include "game/battle/hud/missile_trace_source.h"
 #include "game/battle/net/battle_records.h"
+#include "game/battle/net/changed_unit_data.h"
+#include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/damage_data.h"
 #include "game/battle/net/damage_event_cache.h"
+#include "game/battle/net/fire_data.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/plane_serialize_center.h"
+#include "game/battle/net/player_agent.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/pvp/base_online_missile_controller.h"
 #include "game/battle/terrain/terrain_scene.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit.h"
+#include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_kinds.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 
 #include <fmt/format.h>
@@ -31,6 +44,10 @@ namespace Zarn {
 namespace {
 
 using engine::RelayClient;
+
+/// The free weapons every plane falls back to.
+constexpr const char* kFreeMissile = "M1";
+constexpr const char* kFreeCannon = "C1";
 
 float Now() {
     return static_cast<float>(engine::Time::RealTimeSinceStartup());
@@ -219,14 +236,23 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             break;
         }
         case 12:
-            Messenger<engine::Value>::Broadcast("UnitDecreaseHP", content);
+            if (const auto damage = content.AsObject<BroadcastDamageData>())
+                Messenger<BroadcastDamageData>::Broadcast(CloudMsgBridge_Offline::kUnitDecreaseHP, *damage);
+            else
+                throw engine::InvalidCastError("event 12 carries no damage record");
             break;
         case 13:
-        case 14:
             if (const auto list = content.AsList())
                 for (const engine::Value& table : *list)
                     if (const auto dict = table.AsByteDict())
                         UpdateUnitData(*dict);
+            break;
+        case 14:
+            // Delta records: each one is at the same time the table of the keys that changed.
+            if (const auto list = content.AsList())
+                for (const engine::Value& record : *list)
+                    if (const auto changed = record.AsObject<ChangedUnitData>())
+                        UpdateUnitData(*changed->Parameters());
             break;
         case 16:
             if (const auto dict = content.AsByteDict())
@@ -263,9 +289,22 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             if (const auto time = content.AsObject<TimeData>())
                 FetchTimestamp(time->Time1);
             break;
+        case 22:
+            SwitchWeapon(content.ToUInt8());
+            break;
+        case 48:
+            if (const auto fire = content.AsObject<CannonFireData>())
+                CannonFire(*fire);
+            break;
+        case 49:
+            if (const auto fire = content.AsObject<MissileFireData>())
+                MissileFire(*fire);
+            break;
+        case 55:
+            if (const auto untrack = content.AsObject<UnTrackData>())
+                SetMissileTargetNull(*untrack);
+            break;
         default:
-            // PENDING(battle/net): 22 (weapon switch), 48 and 49 (remote fire to the mirror planes) and 55 (a
-            // missile losing its target).
             break;
         }
     } catch (const engine::Error& error) {
@@ -372,7 +411,57 @@ void BattlefieldMgr::UpdateUnitData(const engine::ByteDict& table) {
         return;
     }
     unit->UpdateUnitData(table);
-    // PENDING(battle/net): the scene unit's behaviour's UpdateUnitAction with the table.
+    if (UnitActionBase* action = SceneAction(hashCode))
+        action->UpdateUnitAction(table);
+}
+
+void BattlefieldMgr::CannonFire(const CannonFireData& data) {
+    if (auto* mirror = dynamic_cast<ICannonMirrorAction*>(SceneAction(data.HashCode)))
+        mirror->CannonFire(data);
+}
+
+void BattlefieldMgr::MissileFire(const MissileFireData& data) {
+    if (auto* mirror = dynamic_cast<IMissileMirrorAction*>(SceneAction(data.HashCode)))
+        mirror->MissileFire(data);
+}
+
+void BattlefieldMgr::SetMissileTargetNull(const UnTrackData& data) {
+    if (!MissileRadar::Exist())
+        return;
+    for (IMissileTraceSource* source : MissileRadar::Inst()->Traces()) {
+        if (source->AttackerHashCode() != data.AttackerHashCode || source->FireId() != data.FireId)
+            continue;
+        if (auto* missile = source->TraceTransform().GetGameObject().GetComponent<MissileTrace>())
+            missile->SetTaregtNullFromRemote();
+        return;
+    }
+}
+
+void BattlefieldMgr::SwitchWeapon(std::uint8_t weaponType) {
+    const UnitManager* own =
+        BattlefieldUnitsMgr::Exist() ? BattlefieldUnitsMgr::Inst()->PlayerUnitManager.Get() : nullptr;
+    auto* plane = own != nullptr ? dynamic_cast<PlayerPlaneAction*>(own->Action.Get()) : nullptr;
+    if (plane == nullptr)
+        return;
+    auto* agent = dynamic_cast<PlayerAgent*>(Player.Get());
+    if (weaponType == 1) {
+        if (plane->MissileProperty.MissileCode != kFreeMissile)
+            plane->SwitchToFreeMissile();
+        if (agent != nullptr)
+            agent->Missile = kFreeMissile;
+    } else if (weaponType == 0) {
+        if (plane->CannonProperty.CannonCode != kFreeCannon)
+            plane->SwitchToFreeCannon();
+        if (agent != nullptr)
+            agent->Cannon = kFreeCannon;
+    }
+}
+
+UnitActionBase* BattlefieldMgr::SceneAction(std::uint8_t hashCode) {
+    if (!BattlefieldUnitsMgr::Exist())
+        return nullptr;
+    const UnitManager* manager = BattlefieldUnitsMgr::Inst()->GetUnitManager(hashCode);
+    return manager != nullptr ? manager->Action.Get() : nullptr;
 }
 
 void BattlefieldMgr::UpdateBattlefieldInfo(const engine::ByteDict& table) {

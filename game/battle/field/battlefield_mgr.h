@@ -15,6 +15,10 @@
 namespace Zarn {
 
 class Unit;
+class UnitActionBase;
+struct CannonFireData;
+struct MissileFireData;
+struct UnTrackData;
 
 /// The battle as the room reports it. It loads the terrain scene when the battle scene starts,
 /// runs the battle clock from the server's time events and checks the relay's clock against the
@@ -71,6 +75,13 @@ public:
     void SyncActiveHashCode(const std::vector<std::uint8_t>& hashCodes);
     void UpdateUnitData(const engine::ByteDict& table);
     void UpdateBattlefieldInfo(const engine::ByteDict& table);
+    /// Another unit's fire, replayed by its mirror plane.
+    void CannonFire(const CannonFireData& data);
+    void MissileFire(const MissileFireData& data);
+    /// The first missile in flight of that attacker and fire id loses its target, telling no one.
+    void SetMissileTargetNull(const UnTrackData& data);
+    /// The bought rounds of that kind ran out (0 cannon, 1 missile): the free weapon takes over.
+    void SwitchWeapon(std::uint8_t weaponType);
     void SyncTime(std::int32_t time1, std::int32_t time2);
     void FetchTimestamp(std::int32_t time1);
     void CheckServerTimestamp(std::int32_t serverTime);
@@ -95,6 +106,8 @@ private:
     void OnJoinedBattlefield(const engine::ByteDict& table);
     Unit* AddToBattleFiled(std::uint8_t hashCode, const engine::ByteDict& table);
     Unit* CreateNetAgent(std::uint8_t hashCode, const engine::ByteDict& table);
+    /// The behaviour of the scene unit with that hash code, or null.
+    static UnitActionBase* SceneAction(std::uint8_t hashCode);
 };
 
 } // namespace Zarn

@@ -82,8 +82,10 @@ void PlayerControl5::SetSpecialReset() {
     _aerobaticFlag = true;
 }
 
-FlyCtlParams PlayerControl5::GetFlyCtrParams() const {
-    return flyControl ? flyControl->flyControlParams : FlyCtlParams{};
+const FlyCtlParams& PlayerControl5::GetFlyCtrParams() const {
+    // Read every frame by the speed control: a reference, since the parameters hold curves.
+    static const FlyCtlParams defaults;
+    return flyControl ? flyControl->flyControlParams : defaults;
 }
 
 } // namespace Zarn

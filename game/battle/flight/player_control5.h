@@ -28,7 +28,7 @@ public:
     void StartAerobatic(AerobaticType aerobaticType, bool isHorizontalLeft);
     /// A manoeuvre hands control back: normal flight resumes beside its finishing step.
     void SetSpecialReset();
-    FlyCtlParams GetFlyCtrParams() const;
+    const FlyCtlParams& GetFlyCtrParams() const;
 
     AerobaticType GetAerobaticType() const { return _aerobaticType; }
     AerobaticType AerobaticType() const { return _aerobaticType; }

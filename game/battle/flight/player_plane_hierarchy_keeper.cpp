@@ -73,9 +73,12 @@ void PlayerPlaneHierarchyKeeper::FillMissingReferences() {
         find(AeroRotate, *FighterRotate, "AeroRotate");
     if (AeroRotate)
         find(LayerX, *AeroRotate, "LayerX");
-    if (LayerX && (!Model || Model.Get() == &GetTransform())) {
-        if (engine::Transform* master = TransformHelper::FindChild(*LayerX, "Master"))
-            Model = master;
+    if (LayerX)
+        find(Master, *LayerX, "Master");
+    if (Master) {
+        find(HeadPos, *Master, "HeadPos");
+        if (!Model || Model.Get() == &GetTransform())
+            Model = Master.Get();
     }
 }
 

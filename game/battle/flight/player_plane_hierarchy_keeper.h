@@ -35,6 +35,10 @@ public:
     engine::Ref<engine::GameObject> GunFire2;
     engine::Ref<engine::Transform> Wheel;
     engine::Ref<engine::Transform> Pod;
+    /// The node the model hangs under, and the head-position anchor inside it that the aiming
+    /// reticle leans towards.
+    engine::Ref<engine::Transform> Master;
+    engine::Ref<engine::Transform> HeadPos;
 
     engine::Ref<engine::Transform> FighterRotate;
     engine::Ref<engine::Transform> AeroRotate;

@@ -43,8 +43,9 @@ const PlaneProperty& SpeedControl::Property() const {
     return playerPlaneAction->PlaneProperty;
 }
 
-FlyCtlParams SpeedControl::FlightParams() const {
-    return playerControl ? playerControl->GetFlyCtrParams() : FlyCtlParams{};
+const FlyCtlParams& SpeedControl::FlightParams() const {
+    static const FlyCtlParams defaults;
+    return playerControl ? playerControl->GetFlyCtrParams() : defaults;
 }
 
 bool SpeedControl::IsAerobatic() const {
@@ -199,7 +200,7 @@ void SpeedControl::OnFrame() {
     }
     StepGravity();
 
-    const FlyCtlParams params = FlightParams();
+    const FlyCtlParams& params = FlightParams();
     if (isUpReleased && isDownReleased) {
         if (speedControlType == SpeedControlType::none) {
             StopSpeedUpEffect();

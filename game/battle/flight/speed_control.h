@@ -98,7 +98,7 @@ private:
     engine::Ref<SpeedLineManager> speedLineManager;
 
     const PlaneProperty& Property() const;
-    FlyCtlParams FlightParams() const;
+    const FlyCtlParams& FlightParams() const;
     bool IsAerobatic() const;
     bool InClimbOut() const;
 

@@ -9,15 +9,17 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/battle/pools/explosion_particles_control.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/battle/world/world_camera.h"
 
 namespace Zarn {
 
 namespace {
-
-constexpr std::string_view kMainCameraName = "Main Camera";
 
 // The frame of one engine a search was made in; true once for each new frame.
 struct FrameStamp {
@@ -55,26 +57,37 @@ bool HudBattleState::EnterAnimWasPlayedOnce() {
 }
 
 engine::Camera* HudBattleState::CurrentCamera() {
-    // The camera manager's current camera: the main, death or cut-scene camera.
+    // The camera manager's current camera (the main, death or cut-scene camera); neither the
+    // battle scene's still camera at the origin nor a weather's overlay camera may place the
+    // widgets.
     if (CameraManager::Exist())
         if (engine::Camera* current = CameraManager::Inst()->CurrentCamera(); current && current->IsActiveAndEnabled())
             return current;
-    // Without one, the scene's main camera by name. Every HUD widget asks each frame, and a search
-    // by name walks the whole scene: one search serves its frame, checked again at every ask.
+    // Without one, the camera that draws the battle: the plane's chase camera, or the cut-scene
+    // camera over it. The battle scene also holds an idle "Main Camera" at the world's origin,
+    // and projecting through that one put every marker where the sea-level origin sees it.
+    // Every HUD widget asks each frame: one search serves its frame, checked again at every ask.
     static engine::Ref<engine::Camera> found;
     static FrameStamp searched;
-    if (!searched.IsNow()) {
-        found = nullptr;
-        if (engine::Ref<engine::GameObject> main = engine::GameObject::Find(kMainCameraName))
-            found = main->GetComponent<engine::Camera>();
-    }
+    if (!searched.IsNow())
+        found = WorldCamera::Current();
     engine::Camera* camera = found.Get();
     return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
 
 PlayerPlaneAction* HudBattleState::PlayerPlane() {
-    // Searched once a frame, like the camera.
+    // The battlefield's registry knows the player's unit from its first birth on; its plane is
+    // taken from there, and kept while it is the registry's.
     static engine::Ref<PlayerPlaneAction> found;
+    if (BattlefieldUnitsMgr::Exist()) {
+        if (UnitManager* unit = BattlefieldUnitsMgr::Inst()->PlayerUnitManager.Get()) {
+            if (!found || &found->GetGameObject() != &unit->GetGameObject())
+                found = unit->GetGameObject().GetComponent<PlayerPlaneAction>();
+            return found.Get();
+        }
+    }
+    // Before the first birth, or in a scene without the registry, the plane is searched for once
+    // a frame, like the camera.
     static FrameStamp searched;
     if (!searched.IsNow())
         found = engine::Object::FindObjectOfType<PlayerPlaneAction>();

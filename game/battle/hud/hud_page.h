@@ -16,6 +16,7 @@
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,10 @@ public:
     static std::int32_t DisplayHeight(float height);
     /// The needed energy of a manoeuvre after the plane's reductions.
     static float NeededEnergy(float cost, float allReduction, float moveReduction);
+    /// Whether a swipe began where `taken` says swipes do not start (a control, the stick's
+    /// area). A finger that stays down makes one segment after another, each starting where the
+    /// last ended, so the point it landed on counts as well as the segment's own start.
+    static bool SwipeStartsOn(const PresentSwipeGesture& gesture, const std::function<bool(engine::Vector2)>& taken);
 
     // The strip of the plane's active characters, filled by "MSG_RefreshPlaneChars".
     Collection<HudPlaneCharItem>& PlaneCharList() { return _privatePlaneCharList; }

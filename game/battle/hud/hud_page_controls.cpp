@@ -166,6 +166,10 @@ float HUDPage::NeededEnergy(float cost, float allReduction, float moveReduction)
     return cost * (1.0f - allReduction - moveReduction);
 }
 
+bool HUDPage::SwipeStartsOn(const PresentSwipeGesture& gesture, const std::function<bool(engine::Vector2)>& taken) {
+    return taken(gesture.InitPosition()) || taken(gesture.startPosition);
+}
+
 bool HUDPage::SwipeOverControl(engine::Vector2 position) {
     if (!_graphicRaycaster)
         return false;
@@ -182,11 +186,13 @@ void HUDPage::OnPresentSwipeEvt(PresentSwipeGesture& gesture) {
     if (HudBattleState::IsGameOver() || TimeEx::IsPaused() || HudBattleState::EnterAnimPlaying() || plane == nullptr ||
         !plane->IsAlive() || plane->IsAerobatic() || plane->IsAutoPiloting())
         return;
-    const engine::Vector2 start = gesture.startPosition;
-    if (SwipeOverControl(start))
+    if (SwipeStartsOn(gesture, [this](engine::Vector2 point) { return SwipeOverControl(point); }))
         return;
-    if (ShowControlPad() && TouchJoyStick && TouchJoyStick->RestrictRect().Contains(start))
-        return;
+    if (ShowControlPad() && TouchJoyStick) {
+        const engine::Rect stick = TouchJoyStick->RestrictRect();
+        if (SwipeStartsOn(gesture, [&stick](engine::Vector2 point) { return stick.Contains(point); }))
+            return;
+    }
 
     const std::shared_ptr<LocalSettings> settings = ProfileMgr::LocalSettings();
     const PlaneProperty& property = plane->PlaneProperty;

@@ -6,15 +6,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/hud/hud_battle_state.h"
 
 namespace Zarn {
-
-namespace {
-
-constexpr const char* kHeadPath = "FighterRotate/AeroRotate/LayerX/Master";
-
-} // namespace
 
 void ReticleControl::Park() {
     GetTransform().SetLocalPosition(InvisiblePoint);
@@ -25,13 +20,13 @@ void ReticleControl::OnLateFrame() {
         Park();
         return;
     }
-    if (!_root)
-        _root = HudBattleState::PlayerRoot();
-    // PENDING(battle/flight): the head-position part of the player's plane keeper (HeadPos)
-    if (!_head && _root) {
-        if (engine::Ref<engine::GameObject> head =
-                engine::GameObject::Find(_root->GetGameObject().GetName() + "/" + kHeadPath))
-            _head = &head->GetTransform();
+    if (!_root || !_head) {
+        PlayerPlaneAction* plane = HudBattleState::PlayerPlane();
+        if (!_root && plane != nullptr)
+            _root = &plane->GetTransform();
+        if (!_head && plane != nullptr)
+            if (const PlayerPlaneHierarchyKeeper* keeper = plane->PlaneKeeper())
+                _head = keeper->HeadPos;
     }
     engine::Camera* camera = HudBattleState::CurrentCamera();
     engine::Transform* up = GetTransform().GetParent();

@@ -19,6 +19,7 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
+#include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_mgr.h"
 
 #include <fmt/format.h>
@@ -116,6 +117,10 @@ engine::Routine GameRoomMgr::StartLoadBattlefield(engine::ByteDict data) {
         NeedReloadTerrainScene = false;
     }
 
+    // A battle loaded anew starts its weapon use afresh: the server has charged the last one's.
+    // A reconnect to the running battle returned above, keeping what this one has used.
+    if (const auto weapons = ProfileMgr::WeaponProfile())
+        weapons->PrepareOnlineBattle(false);
     RelayClient::SetMessageQueueRunning(false);
     LoadingSceneUnloaded = false;
     Level3::NextLevel = Level3::kBattleScene;

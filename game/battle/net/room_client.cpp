@@ -122,6 +122,10 @@ private:
                    state == RelayClientState::Disconnected) {
             if (!Connect())
                 _pending->Finish(false);
+        } else if (state == RelayClientState::Disconnecting) {
+            // The last room's link is still closing (a rematch leaves it just before the new room
+            // is named): connect once it is closed, as after a change of master server.
+            _changingMasterServer = true;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "game/battle/scenery/dynamic_instance.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
 #include "game/battle/scenery/instance_objs.h"
@@ -65,6 +66,10 @@ void DynamicInstance::OnUpdate(bool stateChange, const engine::Camera& camera, b
         Gather();
         AfterGather();
     }
+    // The draws are queued for the frame's cameras; a frame that is only culled needs none (and
+    // would copy every matrix for nothing), though the gathering above still follows the camera.
+    if (const engine::FrameRenderer* frame = engine::FrameRenderer::Current(); frame && !frame->DrawsThisFrame())
+        return;
     const AbstractInstanceObjs& kind = *_obj;
     for (int level = 0; level < 3; ++level) {
         const int count = _counts[static_cast<std::size_t>(level)];

@@ -215,7 +215,6 @@ void WeaponProfile::TakeSnapshot() {
     }
 }
 
-// PENDING(battle/net): GameRoomMgr::StartLoadBattlefield calls it (a reconnect with true) before the planes load
 void WeaponProfile::PrepareOnlineBattle(bool isReconnect) {
     if (!isReconnect)
         ClearConsumeWeaponAmount();

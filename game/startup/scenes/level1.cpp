@@ -262,10 +262,10 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     // PENDING(teams): TBGroupMgr.CheckGroup, then CLGroupMgr.CheckGroup, each ending the chain when it took the
     // player into a running group battle, before the rejoin below
     // A player whose game ended during a battle goes back into its room instead of the hangar.
-    if (co_await RoomHelper::JoinUnfinishedBattle()) {
-        // PENDING(battle/pvp): the rejoined room's running battle loads its scene and takes the player in
+    // The room's referee answers the rejoin with the battle's start-load, which loads the battle
+    // scene over this one; its replay then hands back the player's plane as it stands.
+    if (co_await RoomHelper::JoinUnfinishedBattle())
         co_return;
-    }
     co_await Next();
 }
 

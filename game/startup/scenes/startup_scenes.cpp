@@ -6,6 +6,7 @@
 #include "game/audio/garage_env_sound.h"
 #include "game/battle/field/battle_scenes.h"
 #include "game/battle/input/ext_gestures.h"
+#include "game/battle/world/animal_controller.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/platform/debug/app_debug.h"
 #include "game/platform/debug/rich_debug.h"
@@ -67,6 +68,9 @@ void BuildHangar(engine::Scene) {
     MapScene::Build(parent);
     HangarStage::Build();
     engine::GameObject::Create("GarageEnvSound").AddComponent<GarageEnvSound>();
+    // The hangar's camera looks down on the platform from a few units up: its flocks fly low
+    // enough to cross the top of its view.
+    engine::GameObject::Create("AnimalController").AddComponent<AnimalController>().BirdHeightRange = {6.0f, 11.0f};
     // PENDING(hangar): each hangar page sets the ambience's loudness with UnitsAudioHelper.SetGarageEnvVolumeScale
     engine::GameObject& scene = engine::GameObject::Create("Level2");
     scene.SetActive(false);

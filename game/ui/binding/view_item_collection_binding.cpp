@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/binding/item_model_view.h"
 
 namespace Zarn {
@@ -10,6 +12,13 @@ namespace {
 
 // Far outside any view until a layout places the item.
 constexpr engine::Vector3 kParked{50000, 50000, 0};
+
+// A layout over the list places its items again: a new item whose root draws nothing would
+// otherwise stay parked, and a removed one would leave its gap.
+void RelayOut(engine::Transform& list) {
+    if (auto* rect = list.GetGameObject().GetComponent<engine::RectTransform>())
+        engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
 
 } // namespace
 
@@ -36,6 +45,7 @@ void ViewItemCollectionBinding::OnItemInsert(int position, std::shared_ptr<ItemC
     if (modelView == nullptr)
         modelView = &view.AddComponent<ItemModelView>();
     modelView->SetContext(std::move(item), position);
+    RelayOut(GetTransform());
 }
 
 void ViewItemCollectionBinding::OnItemRemove(int position) {
@@ -43,6 +53,7 @@ void ViewItemCollectionBinding::OnItemRemove(int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= transform.ChildCount())
         return;
     engine::Object::DestroyImmediate(&transform.GetChild(static_cast<std::size_t>(position)).GetGameObject());
+    RelayOut(transform);
 }
 
 void ViewItemCollectionBinding::OnItemsClear() {

@@ -35,6 +35,9 @@ struct BattleRoomData {
     std::vector<BattleSeat> players;
     std::int32_t redBots = 0;
     std::int32_t blueBots = 0;
+    /// The players of the last battle meet again: the clients load the battle anew even when its
+    /// terrain is still loaded.
+    bool rematch = false;
 
     /// Nothing for a property that is no such JSON object, names a side other than 1 or 2, or fills
     /// a side beyond its seats: such a room is not refereed.

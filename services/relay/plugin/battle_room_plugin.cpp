@@ -9,6 +9,7 @@
 #include "engine/relay/relay_codec.h"
 #include "game/battle/modes/terrain_name.h"
 #include "game/battle/net/battle_records.h"
+#include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/plane_event_code.h"
@@ -177,7 +178,7 @@ void BattleRoomPlugin::OnTick(RelayRoomHost& host, std::int64_t nowMs) {
             _data->players, [&](const BattleSeat& seat) { return IsActive(host, seat.clientId); });
         const bool everyone = present == static_cast<std::ptrdiff_t>(_data->players.size());
         if (present > 0 && (everyone || nowMs - _gatherSinceMs >= kGatherMs))
-            StartLoad(host, false);
+            StartLoad(host, _data->rematch);
         break;
     }
     case Phase::Loading: {
@@ -417,7 +418,7 @@ void BattleRoomPlugin::Damage(RelayRoomHost& host, std::int32_t sender, const Va
     if (!hit.counted)
         return;
     Send(host, Code::UpdateDamageContent, Value(std::make_shared<BroadcastDamageData>(hit.broadcast)));
-    SendUnitData(host, hit.changed, false);
+    SendChanges(host, hit.changed);
     if (hit.deadly)
         Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
 }
@@ -435,13 +436,9 @@ void BattleRoomPlugin::Rematch(RelayRoomHost& host, std::int32_t sender) {
     ByteDict table;
     table.Set(Key::ClientId, Value(clientIds));
     table.Set(Key::GroupId, Value(seat != _data->players.end() ? seat->groupId : std::string()));
+    // Each asker leaves this room for the rematch group of the first asker's id; matchmaking puts
+    // them into a room of their own, whose start-load says it is a rematch.
     Send(host, Code::Rematch, Table(std::move(table)));
-    const bool everyone = std::ranges::all_of(_referee->Units(), [&](const BattleUnit& unit) {
-        return unit.IsComputer() || !IsActive(host, unit.clientId) ||
-               std::ranges::find(_rematch, unit.clientId) != _rematch.end();
-    });
-    if (everyone)
-        StartLoad(host, true);
 }
 
 ByteDict BattleRoomPlugin::StartLoadTable(bool rematch) const {
@@ -494,6 +491,14 @@ void BattleRoomPlugin::SendUnitData(RelayRoomHost& host, const std::vector<std::
         if (BattleUnit* unit = _referee->Unit(hashCode))
             tables->Add(Table(unit->DataTable(withCoord)));
     Send(host, Code::UpdateUnitDatas, Value(tables));
+}
+
+void BattleRoomPlugin::SendChanges(RelayRoomHost& host, const std::vector<std::uint8_t>& hashCodes) {
+    auto records = std::make_shared<engine::ValueList>();
+    for (const std::uint8_t hashCode : hashCodes)
+        if (BattleUnit* unit = _referee->Unit(hashCode))
+            records->Add(Value(unit->Changes()));
+    Send(host, Code::UpdateChangedUnitDatas, Value(records));
 }
 
 void BattleRoomPlugin::Send(RelayRoomHost& host, std::uint8_t code, const Value& content,

@@ -70,6 +70,8 @@ private:
     engine::Value ActivePlayers() const;
     void SendTime(RelayRoomHost& host, const std::vector<std::int32_t>& actors = {});
     void SendUnitData(RelayRoomHost& host, const std::vector<std::uint8_t>& hashCodes, bool withCoord);
+    /// A hit's changes as delta records (14).
+    void SendChanges(RelayRoomHost& host, const std::vector<std::uint8_t>& hashCodes);
     static void Send(RelayRoomHost& host, std::uint8_t code, const engine::Value& content,
                      const std::vector<std::int32_t>& actors = {}, bool reliable = true);
 

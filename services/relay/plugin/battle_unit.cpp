@@ -1,5 +1,6 @@
 #include "services/relay/plugin/battle_unit.h"
 
+#include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/cloud_msg_key.h"
 
 #include <memory>
@@ -19,7 +20,27 @@ engine::ByteDict BattleUnit::DataTable(bool withCoord) {
     table.Set(CloudMsgKey::Score, Value(score));
     if (withCoord)
         table.Set(CloudMsgKey::Coord, Value(std::make_shared<Coord>(coord)));
+    sent = Sent{hp, lives, deaths, kills, score};
     return table;
+}
+
+std::shared_ptr<ChangedUnitData> BattleUnit::Changes() {
+    auto record = std::make_shared<ChangedUnitData>();
+    record->SetHashCode(hashCode);
+    record->SetSequence(++sequence);
+    // The known values first, unmarked: the setters then mark only what differs from them.
+    record->Put(CloudMsgKey::Hp, Value(sent.hp));
+    record->Put(CloudMsgKey::LifeCount, Value(sent.lives));
+    record->Put(CloudMsgKey::DieCount, Value(sent.deaths));
+    record->Put(CloudMsgKey::KillCount, Value(sent.kills));
+    record->Put(CloudMsgKey::Score, Value(sent.score));
+    record->SetHP(hp);
+    record->SetLifeCount(lives);
+    record->SetDieCount(deaths);
+    record->SetKillCount(kills);
+    record->SetScore(score);
+    sent = Sent{hp, lives, deaths, kills, score};
+    return record;
 }
 
 engine::ByteDict BattleUnit::JoinTable() {

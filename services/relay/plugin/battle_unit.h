@@ -8,7 +8,12 @@
 #include "game/core/data/coord.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace Zarn {
+class ChangedUnitData;
+}
 
 namespace Zarn::Services {
 
@@ -45,6 +50,14 @@ struct BattleUnit {
     bool missilesEmpty = false;
     /// The room clock at which a dead plane is born again; 0 while it flies or has no life left.
     std::int64_t reviveAtMs = 0;
+    /// The values the clients were last sent, against which a delta record marks what changed.
+    struct Sent {
+        float hp = 0.0f;
+        std::uint8_t lives = 0;
+        std::uint8_t deaths = 0;
+        std::uint8_t kills = 0;
+        std::int32_t score = 0;
+    } sent;
 
     bool IsComputer() const { return clientId.empty(); }
     bool IsAlive() const { return hp > 0.0f; }
@@ -54,6 +67,9 @@ struct BattleUnit {
     /// The room's values of the plane, with the next sequence number; with the birth coordinate
     /// when the plane was just born.
     engine::ByteDict DataTable(bool withCoord);
+    /// What changed since the clients were last sent the unit's values, with the next sequence
+    /// number: the delta record of a hit.
+    std::shared_ptr<ChangedUnitData> Changes();
 };
 
 } // namespace Zarn::Services

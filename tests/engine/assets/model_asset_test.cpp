@@ -1,6 +1,15 @@
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/content_error.h"
 #include "engine/assets/model_asset.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/assets/xml_element.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
+#include "tests/engine/render/render_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +94,48 @@ TEST(ModelAssetTest, ADamagedFileIsALoggedErrorAndNoModel) {
         EXPECT_EQ(ModelAsset::Parse(Bytes(c.text), c.what), nullptr) << c.what;
         EXPECT_EQ(log.Count(LogLevel::Error, std::string("model ") + c.what + " cannot be read"), 1) << c.what;
     }
+}
+
+// A template's object carries a model of its own bundle: the loader reads it with the template and
+// building the template hangs the model's nodes under the object, after its written children.
+class TemplateModelTest : public engine::testing::RenderTest {};
+
+TEST_F(TemplateModelTest, AnObjectCarriesAModelOfItsBundleAndAMissingOneIsALoggedFault) {
+    const auto packed = [](const char* model) {
+        const std::string xml = std::string(R"(<Object name="Bird"><Object name="Body" model=")") + model +
+                                R"("><Object name="Tag"/></Object></Object>)";
+        return engine::SceneTemplate::FromXml(engine::XmlElement::Parse(xml, "bird.xml"), "Bird").Encode();
+    };
+    engine::BundleWriter writer;
+    writer.Add("Bird.tpl", packed("Wing"));
+    writer.Add("Lost.tpl", packed("Nothing"));
+    writer.Add("Wing.gltf", std::string_view(kTriangle));
+    const auto bundle = engine::Bundle::FromMemory(writer.Write(), "animals");
+    ASSERT_NE(bundle, nullptr);
+
+    const auto bird = engine::AssetReader::LoadTemplate(*bundle, "Bird");
+    ASSERT_NE(bird, nullptr);
+    ASSERT_EQ(bird->models.count("Wing"), 1u);
+    EXPECT_TRUE(engine::TemplateInstantiator::Check(*bird).empty()) << "a check builds no meshes";
+    engine::GameObject& made = engine::TemplateInstantiator::Instantiate(*bird);
+    engine::Transform* body = made.GetTransform().Find("Body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->ChildCount(), 2u);
+    EXPECT_EQ(body->GetChild(0).GetGameObject().GetName(), "Tag");
+    engine::Transform* wing = body->Find("Model/Wing_L");
+    ASSERT_NE(wing, nullptr);
+    EXPECT_NE(wing->GetGameObject().GetComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_EQ(wing->GetGameObject().GetComponent<engine::MeshRenderer>()->mesh->Vertices().size(), 3u);
+
+    engine::LogCapture log;
+    const auto lost = engine::AssetReader::LoadTemplate(*bundle, "Lost");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "names the model Nothing"));
+    std::vector<engine::ContentError> problems;
+    engine::GameObject& bare = engine::TemplateInstantiator::Instantiate(*lost, nullptr, &problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(std::string(problems[0].what()).find("Nothing"), std::string::npos);
+    EXPECT_EQ(bare.GetTransform().Find("Body")->ChildCount(), 1u) << "the rest is built";
 }
 
 TEST(ModelAssetTest, AMissingFileOrBundleIsALoggedError) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/base/value_list.h"
@@ -105,6 +106,39 @@ TEST(GroupHall, ALonePlayerGetsComputerPilotsAfterTheWait) {
     EXPECT_TRUE(server.Server().Context().Roster().IsAdmitted(start->At("roomId").ToString(), a.pilot.clientId));
 }
 
+TEST(GroupHall, TheTwoOfABattleMeetAgainInTheirRematchGroup) {
+    TestServer server;
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+    Player c(server, "device-c");
+    const auto rematch = [](const std::string& nick, int camp) {
+        return CreateArgs("ga", 1, nick) + R"(,"rematch":true,"rematchLeftTime":18,"createOnly":false,"camp":)" +
+               std::to_string(camp);
+    };
+    // Blue asked first; whoever comes first creates the group, the other joins it.
+    ASSERT_EQ(b.Code("JoinOrCreateGroup", rematch("Bob", 2)), 0);
+    EXPECT_FALSE(b.Heard("PrepareToStartGame")) << "a rematch waits for the other player";
+    ASSERT_EQ(a.Code("JoinOrCreateGroup", rematch("Ann", 1)), 0);
+    ASSERT_TRUE(a.Await("PrepareToStartGame") && b.Await("PrepareToStartGame"));
+    EXPECT_EQ(c.Code("JoinOrCreateGroup", rematch("Cid", 1)), GroupHall::kGroupIsMatching)
+        << "nobody else gets into a rematch";
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto startA = a.Await("StartGame");
+    const auto startB = b.Await("StartGame");
+    ASSERT_TRUE(startA && startB);
+    EXPECT_EQ(startA->At("roomId").ToString(), startB->At("roomId").ToString());
+    const auto data = engine::Json::Parse(startA->At("data").ToString()).AsDict();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->At("rematch").Get<bool>());
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 0);
+    EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 0);
+    for (const engine::Value& player : *data->At("players").AsList()) {
+        const auto& seat = *player.AsDict();
+        EXPECT_EQ(seat.At("camp").ToInt32(), seat.At("cid").ToString() == a.pilot.clientId ? 1 : 2)
+            << "each flies for the side of the last battle";
+    }
+}
+
 TEST(GroupHall, MembersSeeEachOtherAndBadCommandsChangeNothing) {
     TestServer server;
     Player a(server, "device-a");
@@ -198,6 +232,59 @@ TEST(GroupHall, FollowersHearOnlineStateChanges) {
     ASSERT_TRUE(change);
     EXPECT_EQ(change->At("s").ToInt32(), 0);
     EXPECT_EQ(a.Call("GetOS", "\"pid\":[" + bId + "]").At("state").AsDict()->Count(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+std::string TextOfBytes(const engine::Value& value) {
+    std::string text;
+    if (const auto bytes = value.AsList())
+        for (const engine::Value& byte : *bytes)
+            text.push_back(static_cast<char>(byte.ToInt32()));
+    return text;
+}
+
+// A creator that writes its own room data (here: a battle of another mode, with only itself
+// seated) gets the room that matchmaking described; a later change of it is dropped, other
+// properties still pass.
+TEST(GroupHall, TheMatchedRoomCarriesTheServersDataWhateverItsCreatorSends) {
+    TestServer server;
+    Player a(server, "device-a");
+    ASSERT_EQ(a.Code("CreateGroup", CreateArgs("ga", 1, "Ann")), 0);
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    server.Clock().Advance(GroupHall::BotWaitMs);
+    ASSERT_TRUE(a.Await("PrepareToStartGame").has_value());
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto start = a.Await("StartGame");
+    ASSERT_TRUE(start);
+    const std::string room = start->At("roomId").ToString();
+    const std::string data = start->At("data").ToString();
+    EXPECT_EQ(server.Server().Context().Roster().RoomData(room), data);
+
+    RelayTestPeer peer(a.pilot.clientId);
+    peer.Connect(server.Server().RelayPort(), server.Address());
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.ready; }));
+    engine::RelayRoomOptions options;
+    options.MaxPlayers = 2;
+    options.Plugins = {"KQ3_V2"};
+    options.CustomRoomProperties.Set("RoomData", std::string(R"({"gameMode":301,"players":[]})"));
+    ASSERT_TRUE(peer.transport->JoinOrCreateRoom(room, options, {}));
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.room.has_value(); }));
+    EXPECT_EQ(TextOfBytes(peer.room->CustomProperties().At("RoomData")), data);
+    // The referee read the server's data: a one-a-side match, whose start-load comes at once.
+    ASSERT_TRUE(PumpUntil({&peer}, [&] {
+        return std::ranges::any_of(peer.events, [](const auto& event) { return event.code == 15; });
+    })) << "the battle room is refereed";
+
+    engine::ValueDict changed;
+    changed.Set("RoomData", std::string("{}"));
+    changed.Set("Note", std::string("hello"));
+    ASSERT_TRUE(peer.transport->SetRoomProperties(changed));
+    peer.transport->SendOutgoingCommands();
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.room->CustomProperties().Find("Note") != nullptr; }));
+    EXPECT_EQ(TextOfBytes(peer.room->CustomProperties().At("RoomData")), data);
 }
 
 } // namespace

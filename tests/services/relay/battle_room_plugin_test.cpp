@@ -11,6 +11,7 @@
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_codec.h"
 #include "game/battle/net/battle_records.h"
+#include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/damage_data.h"
@@ -95,7 +96,8 @@ protected:
         const std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":1,"seats":)" +
                                  std::to_string(seats) + R"(,"master":")" + a.Id() + R"(","players":[)" + players +
                                  R"(],"bots":{"1":)" + std::to_string(bots == 0 ? 0 : seats - 1) + R"(,"2":)" +
-                                 std::to_string(bots == 0 ? 0 : seats) + "}}";
+                                 std::to_string(bots == 0 ? 0 : seats) + "}" +
+                                 (rematchRoom ? R"(,"rematch":true})" : "}");
         server.Server().Context().Roster().Admit(room, {a.Id(), b.Id()});
         engine::RelayRoomOptions options;
         options.IsVisible = false;
@@ -116,6 +118,9 @@ protected:
     }
 
     std::vector<RelayTestPeer*> Links() { return {&a.peer, &b.peer}; }
+
+    /// The room is the rematch group's battle.
+    bool rematchRoom = false;
 
     /// The next event of that kind the pilot receives, waited for while every link is served.
     std::optional<Value> Next(Pilot& pilot, std::uint8_t code,
@@ -172,6 +177,17 @@ protected:
                     return *data.AsByteDict();
         ADD_FAILURE() << "no data for plane " << static_cast<int>(hashCode);
         return {};
+    }
+
+    /// The next delta records (14), by plane: only the values a hit changed.
+    std::map<std::uint8_t, ByteDict> NextChanges(Pilot& pilot) {
+        std::map<std::uint8_t, ByteDict> changes;
+        if (const auto records = Next(pilot, Code::UpdateChangedUnitDatas))
+            for (const Value& record : *records->AsList())
+                if (const auto changed = record.AsObject<Zarn::ChangedUnitData>())
+                    changes[changed->HashCode()] = *changed->Parameters();
+        EXPECT_FALSE(changes.empty()) << "no changes";
+        return changes;
     }
 
     /// Waits for battlefield info with that value under the key.
@@ -272,7 +288,11 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     EXPECT_EQ(hit.HashCode, hb);
     EXPECT_FLOAT_EQ(hit.Damage, 100.0f);
     EXPECT_EQ(hit.Deadly, 0);
-    EXPECT_FLOAT_EQ(RoomTable::Read<float>(NextData(a, hb), CloudMsgKey::Hp), maxHp - 100.0f);
+    auto changes = NextChanges(a);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_FLOAT_EQ(RoomTable::Read<float>(changes[hb], CloudMsgKey::Hp), maxHp - 100.0f);
+    EXPECT_FALSE(changes[hb].Contains(CloudMsgKey::LifeCount) || changes[hb].Contains(CloudMsgKey::Score))
+        << "a hit that kills nobody changes the hit points only";
     const auto ack = Next(b, Code::EventResponse);
     ASSERT_TRUE(ack);
     EXPECT_EQ(ack->ToUInt8(), ha) << "the sender of a hit hears back about that plane";
@@ -283,6 +303,13 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     EXPECT_EQ(hit.HashCode, hb);
     EXPECT_FLOAT_EQ(hit.Damage, maxHp - 100.0f);
     EXPECT_EQ(hit.Deadly, 1);
+    changes = NextChanges(a);
+    EXPECT_FLOAT_EQ(RoomTable::Read<float>(changes[hb], CloudMsgKey::Hp), 0.0f);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(changes[hb], CloudMsgKey::LifeCount), 2);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(changes[hb], CloudMsgKey::DieCount), 1);
+    EXPECT_EQ(RoomTable::Read<std::uint8_t>(changes[ha], CloudMsgKey::KillCount), 1);
+    EXPECT_EQ(RoomTable::Read<std::int32_t>(changes[ha], CloudMsgKey::Score), 100);
+    EXPECT_FALSE(changes[ha].Contains(CloudMsgKey::Hp)) << "the killer's hit points did not change";
     EXPECT_TRUE(InfoShows(a, CloudMsgKey::RedScore, 1));
 
     // Born again with full hit points; then a crash sent again until acknowledged dies once.
@@ -318,20 +345,30 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     EXPECT_EQ(Gold(Profile(a.Id())), goldAfter) << "the same battle is not paid again";
     EXPECT_EQ(Medals(Profile(a.Id())), 20);
 
-    // A rematch once both ask: the room loads the next battle as a rematch.
+    // Each rematch ask is answered to everyone with the askers so far and the first asker's group;
+    // the rematch itself is a room of its own, so this one loads nothing more.
     a.peer.Raise(Code::Rematch, Value());
-    const auto asked = Next(b, Code::Rematch);
+    auto asked = Next(b, Code::Rematch);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->AsByteDict()->At(CloudMsgKey::ClientId).AsList()->Count(), 1u);
     EXPECT_EQ(asked->AsByteDict()->At(CloudMsgKey::GroupId).ToString(), "ga");
     b.peer.Raise(Code::Rematch, Value());
-    planes = Load({&a, &b});
-    const auto again =
-        std::ranges::find(a.peer.events | std::views::reverse, Code::StartLoadBattlefield, &RelayTestPeer::Event::code);
-    EXPECT_TRUE(RoomTable::Read<bool>(*RoomTable::Table(*again->content.AsByteDict(), CloudMsgKey::GroupProperties),
-                                      CloudMsgKey::Rematch));
-    EXPECT_FLOAT_EQ(RoomTable::Read<float>(planes.at(b.Id()), CloudMsgKey::Hp), maxHp);
-    EXPECT_EQ(RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::DieCount), 0);
+    asked = Next(a, Code::Rematch);
+    asked = Next(a, Code::Rematch);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->AsByteDict()->At(CloudMsgKey::ClientId).AsList()->Count(), 2u);
+    PumpUntil(Links(), [] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(Count(a, Code::StartLoadBattlefield), 1u);
+}
+
+TEST_F(BattleRoomTest, ARematchRoomLoadsItsBattleAsARematch) {
+    rematchRoom = true;
+    ASSERT_NO_FATAL_FAILURE(Meet({}));
+    const auto load = Next(a, Code::StartLoadBattlefield);
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(RoomTable::Read<bool>(*RoomTable::Table(*load->AsByteDict(), CloudMsgKey::GroupProperties),
+                                      CloudMsgKey::Rematch))
+        << "the clients load the scenes anew even when the last battle's terrain is still loaded";
 }
 
 TEST_F(BattleRoomTest, APlayerWhoDropsIsSentTheBattleAsItStandsAndTheMasterPassesOn) {

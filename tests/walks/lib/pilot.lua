@@ -26,7 +26,9 @@ end
 
 -- The seed of the shared random state each battle starts with, and the height the pilot keeps
 -- above when no ground target calls it lower: clear of the highest ground of each terrain.
-local settings = { seed = 7, floor = 450 }
+-- `enemy_camp` is the side the pilot fights (1, red: every campaign enemy; an online battle's
+-- other side).
+local settings = { seed = 7, floor = 450, enemy_camp = 1 }
 local kClearOfGround = { [0] = 1070, [1] = 1040, [2] = 1900, [3] = 470, [4] = 450, [5] = 760, [6] = 570 }
 
 local held = {}
@@ -68,7 +70,7 @@ local function nearest_enemy(units, me)
     local mine = me:GetTransform():GetPosition()
     for _, unit in ipairs(units:GetAllUnits()) do
         local ok, camp = pcall(function() return unit.Camp end)
-        if ok and camp == 1 and unit.Action ~= nil and unit.Action:IsAlive() then
+        if ok and camp == settings.enemy_camp and unit.Action ~= nil and unit.Action:IsAlive() then
             local p = unit:GetTransform():GetPosition()
             local d = (p.x - mine.x) ^ 2 + (p.y - mine.y) ^ 2 + (p.z - mine.z) ^ 2
             local rank = priority(unit)

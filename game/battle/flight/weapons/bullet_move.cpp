@@ -8,6 +8,7 @@
 #include "game/battle/flight/weapons/bullet_pool.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/pools/explosion_manager.h"
+#include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/layer_mgr.h"
@@ -93,6 +94,8 @@ void BulletMove::ApplyDamage(UnitManager& target) {
     _damageData.WeaponColliderSize = MyCollider ? MyCollider->Size().x : _cannonProperty.ColliderSize;
     _damageData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
     _damageData.FireId = _fireId;
+    // The life the shell hit: the room counts a hit only on the life it names.
+    _damageData.DieCount = target.Action ? target.Action->DieCount : 0;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
 }
 

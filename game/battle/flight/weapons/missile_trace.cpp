@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/flight/ai/ai_control.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
 #include "game/battle/flight/weapons/missile_chunk_pool.h"
@@ -115,8 +116,10 @@ void MissileTrace::SetUp(std::int16_t fireId, UnitManager* attackerUnitManager,
         const UnitActionBase* action = targetUnitManager->Action.Get();
         if (action != nullptr && action->UnitProperty)
             interference = action->UnitProperty->InterferMTraceAbility;
-        // PENDING(battle/modes): "SetBeFiring" to the target's computer pilot (AIControl::SetBeFiring), once
-        // the campaign levels are tuned for pilots that dodge the player's missiles
+        // The target's computer pilot learns it is fired at (its aerobatic state decides whether to
+        // dodge); a player's plane has no pilot to tell.
+        if (AIControl* pilot = targetUnitManager->GetGameObject().GetComponent<AIControl>())
+            pilot->SetBeFiring();
         _targetInitDiatance = (targetModel->GetPosition() - GetTransform().GetPosition()).Magnitude();
     }
 
@@ -326,6 +329,8 @@ void MissileTrace::ApplyDamage(UnitManager& hit) {
     _damageData.TargetForward = model->Forward();
     _damageData.FireId = FireId;
     _damageData.WeaponColliderSize = MyCollider ? MyCollider->Size().x : _missileProperty.ColliderSize;
+    // The life the missile hit: the room counts a hit only on the life it names.
+    _damageData.DieCount = hit.Action ? hit.Action->DieCount : 0;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
     if (player != nullptr) {
         player->CurDamagedByGroundOrSea = false;

@@ -10,6 +10,8 @@
 #include "game/battle/flight/ai/avoid_obstacle_state.h"
 #include "game/battle/flight/ai/cannon_fire_state.h"
 #include "game/battle/flight/ai/mirror_plane_action.h"
+#include "game/battle/flight/weapons/missile_pool.h"
+#include "game/battle/flight/weapons/missile_trace.h"
 #include "game/data/tables/cfg_data_collection.h"
 
 #include <cmath>
@@ -144,11 +146,18 @@ TEST_F(AIPilotTest, ADeadTargetIsNoTarget) {
 }
 
 TEST_F(AIPilotTest, AGeneralPilotThatNeverDodgesForgetsTheThreatAfterItsDelay) {
+    PlayerPlaneAction& player = Player({0.0f, 1500.0f, -1500.0f});
     AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
     AIEntity& pilot = Pilot(enemy);
     pilot.enterAerobaticProb = 0.0f;
     pilot.aerobaticReactDelay = 1.0f;
-    enemy.GetComponent<AIControl>()->SetBeFiring();
+    Frame(kStep);
+    ASSERT_FALSE(pilot.isBeFiring);
+    // A missile launched at the enemy is what tells its pilot.
+    MissileTrace* missile = MissilePool::CreatePooled({0.0f, 1500.0f, -1400.0f}, engine::Quaternion::Identity());
+    ASSERT_NE(missile, nullptr);
+    missile->SetUp(1, player.Manager.Get(), EnemyMissile(), 300.0f, engine::Vector3::Zero(), enemy.Manager.Get(), true);
+    EXPECT_TRUE(pilot.isBeFiring);
     Frame(kStep);
     EXPECT_TRUE(pilot.isBeLocked) << pilot.isBeFiring << " " << pilot.isInAerobatic;
     for (int i = 0; i < 33; ++i)
