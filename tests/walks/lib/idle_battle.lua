@@ -1,17 +1,19 @@
 -- A seeded campaign battle against a player who gives no input at all, watched from the registry:
--- when the computer pilots first hit the player, how many computer planes flew and how many of them
--- died. The idle player fires nothing and has no wingmen, so every computer plane that dies flew
--- into the ground or the sea. The player gives up through the pause menu once it has been hit and
--- the pilots have had `hold` seconds more at it, or after `limit` seconds without a hit. With
+-- when the computer pilots first hit the player and when they shot it down, its hit points every
+-- ten seconds, how many computer planes flew and how many of them died. The idle player fires
+-- nothing and has no wingmen, so every computer plane that dies flew into the ground or the sea.
+-- The battle ends when the player is shot down; a player still flying after `limit` seconds gives
+-- up through the pause menu. With
 -- `digest_at`, every unit's place that many seconds after the enemies came up goes into a digest,
 -- which the same seed must give again, whether or not the battle is the first after launch;
 -- `stop_at_digest` gives up as soon as it is taken.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pilot = dofile(here .. "pilot.lua")
 
+-- The last defence level: its pilots are the defence's sharpest, three of them in the air at once.
 local kDefence = 301
-local kLimit = 150
-local kHold = 10
+local kLevel = 4
+local kLimit = 280
 
 local function is_plane(unit)
     local t = unit.SpecificType
@@ -28,13 +30,17 @@ local function digest_of(units)
     return table.concat(lines, ";")
 end
 
--- Plays the first defence level on `terrain` (its index) with the shared random state seeded.
-local function run(terrain, name, seed, digest_at, stop_at_digest)
-    local report = { planes = 0, crashes = 0, hit_at = nil, lowest = nil }
+-- Plays the last defence level (or `level`) on `terrain` (its index) with the shared random state
+-- seeded.
+local function run(terrain, name, seed, digest_at, stop_at_digest, level)
+    local report = { planes = 0, crashes = 0, hit_at = nil, lowest = nil, killed_at = nil }
+    local gave_up = false
+    local last_seen = 0
     local seen = {}
     local full_hp = nil
     local told = -1
     local function watch(units, me, elapsed)
+        last_seen = elapsed
         local action = pilot.component_of(me, "Zarn::PlayerPlaneAction")
         if action ~= nil then
             full_hp = full_hp or action.HP
@@ -74,26 +80,35 @@ local function run(terrain, name, seed, digest_at, stop_at_digest)
             report.digest = digest_of(units)
         end
         if stop_at_digest then
-            return report.digest ~= nil
+            gave_up = gave_up or report.digest ~= nil
+        else
+            gave_up = gave_up or elapsed > kLimit
         end
-        return elapsed > kLimit or (report.hit_at ~= nil and elapsed > report.hit_at + kHold)
+        return gave_up
     end
     pilot.settings.seed = seed
-    pilot.fight(kDefence, 1, terrain, "an idle player over " .. name, "idle_" .. name, "idle", watch)
-    print(string.format("%s: hit after %s s, down to %.0f hit points; %d computer planes flew, %d crashed", name,
-        report.hit_at and string.format("%.1f", report.hit_at) or "never", report.lowest or -1, report.planes,
+    local result = pilot.fight(kDefence, level or kLevel, terrain, "an idle player over " .. name, "idle_" .. name, "idle",
+                               watch)
+    -- A battle that ended before the player gave up was lost by the player's death: the level's
+    -- time runs longer than the limit.
+    if not gave_up and result == host.type("Zarn::GameResult").Lose then
+        report.killed_at = last_seen
+    end
+    print(string.format("%s: hit after %s s, down to %.0f hit points, shot down %s; %d computer planes flew, %d crashed",
+        name, report.hit_at and string.format("%.1f", report.hit_at) or "never", report.lowest or -1,
+        report.killed_at and string.format("after %.1f s", report.killed_at) or "never", report.planes,
         report.crashes))
     return report
 end
 
 -- Plays each named terrain once and checks what every seeded battle must show: the idle player hit,
 -- and fewer than one computer plane in twenty lost to the ground over them all. Returns the reports
--- by terrain name; `digest_at` is passed on.
-local function run_all(terrains, seed, digest_at)
+-- by terrain name.
+local function run_all(terrains, seed)
     local planes, crashes = 0, 0
     local reports = {}
     for _, entry in ipairs(terrains) do
-        local report = run(entry[1], entry[2], seed, digest_at)
+        local report = run(entry[1], entry[2], seed)
         reports[entry[2]] = report
         assert(report.hit_at ~= nil, entry[2] .. ": the computer pilots hit the idle player")
         planes = planes + report.planes

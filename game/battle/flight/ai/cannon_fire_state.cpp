@@ -62,6 +62,10 @@ void CannonFireState::cannonFire(AIEntity& entity) {
     AIPlaneAction* plane = entity.aiPlaneAction.Get();
     if (plane == nullptr)
         return;
+    // The state is entered well beyond the shells' reach; a pilot holds fire until the target is
+    // within it rather than heat the cannon on shots that fall short.
+    if (AIUtilities::GetSqrDisToTarget(entity) > plane->CannonProperty.DistanceSqr)
+        return;
     lastCannonFireTime = now;
     plane->CannonFire();
     if (!isDoingCannonFire) {

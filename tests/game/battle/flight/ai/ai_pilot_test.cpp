@@ -76,7 +76,7 @@ TEST_F(AIPilotTest, TheManoeuvreTablesLoadWithTheirOpenBoundsAndWeights) {
 }
 
 TEST_F(AIPilotTest, LeavingTheCannonStateEndsTheBurstWithNoNewPress) {
-    PlayerPlaneAction& player = Player({0.0f, 1500.0f, 950.0f});
+    PlayerPlaneAction& player = Player({0.0f, 1500.0f, 600.0f});
     player.GetComponent<ExecuteOrder>()->SetEnabled(false);
     AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
     AIEntity& pilot = Pilot(enemy);
@@ -95,6 +95,27 @@ TEST_F(AIPilotTest, LeavingTheCannonStateEndsTheBurstWithNoNewPress) {
     EXPECT_EQ(dynamic_cast<CannonFireState*>(pilot.getFSM().getCurrentState()), nullptr);
     EXPECT_EQ(enemy.CannonShots, shots);
     EXPECT_EQ(enemy.LastCannonFireData().IsCannonPressed, 0);
+}
+
+TEST_F(AIPilotTest, TheCannonHoldsFireUntilTheTargetIsWithinTheShellsReach) {
+    PlayerPlaneAction& player = Player({0.0f, 1500.0f, 1300.0f});
+    player.GetComponent<ExecuteOrder>()->SetEnabled(false);
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    AIEntity& pilot = Pilot(enemy);
+    Frame(kStep);
+    // Shells that carry 600: the target at 1300 is inside the distance the state fires at.
+    enemy.CannonProperty.SetDistance(600.0f);
+    pilot.getFSM().EnterFireCannonState();
+    // Past the second of aiming that the state gives before its first shot.
+    for (int i = 0; i < 45; ++i)
+        Frame(kStep);
+    EXPECT_NE(dynamic_cast<CannonFireState*>(pilot.getFSM().getCurrentState()), nullptr)
+        << "the target is still in the cannon's cone";
+    EXPECT_EQ(enemy.CannonShots, 0) << "no shot beyond the shells' reach";
+    player.GetTransform().SetPosition(enemy.GetTransform().GetPosition() + enemy.GetTransform().Forward() * 400.0f);
+    for (int i = 0; i < 10; ++i)
+        Frame(kStep);
+    EXPECT_GT(enemy.CannonShots, 0);
 }
 
 TEST_F(AIPilotTest, ProbesMissTheOwnPlaneAndSeeTheGroundBelow) {
