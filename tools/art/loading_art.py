@@ -4,20 +4,7 @@ the skies behind the loading bar. Each kind takes two colours and a style word."
 
 import math
 
-
-def _hash(ix, iy):
-    n = (ix * 374761393 + iy * 668265263) & 0xFFFFFFFF
-    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
-    return (n & 0xFFFF) / 65535.0
-
-
-def _noise(x, y):
-    ix, iy = math.floor(x), math.floor(y)
-    fx, fy = x - ix, y - iy
-    sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    a = _hash(ix, iy) + (_hash(ix + 1, iy) - _hash(ix, iy)) * sx
-    b = _hash(ix, iy + 1) + (_hash(ix + 1, iy + 1) - _hash(ix, iy + 1)) * sx
-    return a + (b - a) * sy
+from noise import value_noise as _noise
 
 
 def _fbm(x, y, octaves=4):

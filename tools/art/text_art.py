@@ -11,6 +11,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import loading_art  # noqa: E402
+from noise import value_noise  # noqa: E402
 import reward_art  # noqa: E402
 
 CELL = 64
@@ -227,21 +228,6 @@ def shell_layers(fill, band):
 
 def shade(c, k):
     return tuple(max(0, min(255, round(v * k))) for v in c[:3]) + (c[3],)
-
-
-def hash2(ix, iy):
-    n = (ix * 374761393 + iy * 668265263) & 0xFFFFFFFF
-    n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
-    return (n & 0xFFFF) / 65535.0
-
-
-def value_noise(x, y):
-    ix, iy = math.floor(x), math.floor(y)
-    fx, fy = x - ix, y - iy
-    sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
-    a = hash2(ix, iy) + (hash2(ix + 1, iy) - hash2(ix, iy)) * sx
-    b = hash2(ix, iy + 1) + (hash2(ix + 1, iy + 1) - hash2(ix, iy + 1)) * sx
-    return a + (b - a) * sy
 
 
 def fbm(x, y):

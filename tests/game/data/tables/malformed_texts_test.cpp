@@ -39,54 +39,49 @@ protected:
     }
 };
 
-// Every table class takes every malformed text: it may log and it may throw to the collection,
-// which logs it, but it never crashes.
-TEST_F(MalformedTextsTest, NoTableCrashesOnAMalformedText) {
-    const engine::TypeInfo* base = engine::Reflection::Find("Zarn::TextCfgData");
-    ASSERT_NE(base, nullptr);
-    std::size_t tables = 0;
+// Feeds every malformed text to a fresh object of each creatable class derived from `Base` through
+// `load`; returns how many classes there were. What a load throws is caught by its caller in the
+// game, which logs it and goes on.
+template <typename Base, typename Load>
+std::size_t FeedEveryClassOf(const char* baseName, Load load) {
+    const engine::TypeInfo* base = engine::Reflection::Find(baseName);
+    EXPECT_NE(base, nullptr);
+    if (base == nullptr)
+        return 0;
+    std::size_t classes = 0;
     for (const engine::TypeInfo* type : engine::Reflection::All()) {
         if (type == base || type->kind != engine::TypeInfo::Kind::Class || type->isAbstract || !type->IsA(*base) ||
             !type->CanCreate())
             continue;
         for (const auto& text : MalformedTexts()) {
             const engine::Value made = type->Create();
-            const auto table = made.AsObject<Zarn::TextCfgData>();
-            ASSERT_NE(table, nullptr) << type->fullName;
+            const auto object = made.AsObject<Base>();
+            EXPECT_NE(object, nullptr) << type->fullName;
+            if (object == nullptr)
+                continue;
             engine::LogCapture log;
             try {
-                table->LoadConfig(text);
+                load(*object, text);
             } catch (const std::exception&) {
-                // A failed load reaches the collection, which logs it; the game goes on.
             }
         }
-        ++tables;
+        ++classes;
     }
+    return classes;
+}
+
+// Every table class takes every malformed text: it may log and it may throw to the collection,
+// which logs it, but it never crashes.
+TEST_F(MalformedTextsTest, NoTableCrashesOnAMalformedText) {
+    const std::size_t tables = FeedEveryClassOf<Zarn::TextCfgData>(
+        "Zarn::TextCfgData", [](Zarn::TextCfgData& table, const auto& text) { table.LoadConfig(text); });
     EXPECT_GE(tables, 40u);
 }
 
 // Every profile fed by a reply text takes every malformed text without crashing.
 TEST_F(MalformedTextsTest, NoProfileCrashesOnAMalformedText) {
-    const engine::TypeInfo* base = engine::Reflection::Find("Zarn::JsonProfile");
-    ASSERT_NE(base, nullptr);
-    std::size_t profiles = 0;
-    for (const engine::TypeInfo* type : engine::Reflection::All()) {
-        if (type == base || type->kind != engine::TypeInfo::Kind::Class || type->isAbstract || !type->IsA(*base) ||
-            !type->CanCreate())
-            continue;
-        for (const auto& text : MalformedTexts()) {
-            const engine::Value made = type->Create();
-            const auto profile = made.AsObject<Zarn::JsonProfile>();
-            ASSERT_NE(profile, nullptr) << type->fullName;
-            engine::LogCapture log;
-            try {
-                profile->LoadProfile(text);
-            } catch (const std::exception&) {
-                // The reply processing catches and logs what a profile throws.
-            }
-        }
-        ++profiles;
-    }
+    const std::size_t profiles = FeedEveryClassOf<Zarn::JsonProfile>(
+        "Zarn::JsonProfile", [](Zarn::JsonProfile& profile, const auto& text) { profile.LoadProfile(text); });
     EXPECT_GE(profiles, 20u);
 }
 
