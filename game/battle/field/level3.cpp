@@ -15,6 +15,7 @@
 #include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/loading_page.h"
+#include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <fmt/format.h>
@@ -146,6 +147,10 @@ engine::Routine Level3::DoFromBattlefieldToHangar() {
     co_await engine::WaitForSeconds{0.4f};
     if (BGMController::Exist())
         BGMController::Inst()->PlayMainMenuMusic();
+    // The page record made here for the loading page goes with this scene; the hangar starts a
+    // record of its own rather than sharing one that leaves with the transition.
+    if (ZarnGUI::PageCaches::Exist())
+        engine::Object::Destroy(&ZarnGUI::PageCaches::Inst()->GetGameObject());
     if (engine::SceneManager::IsRegistered(kHangarScene))
         engine::SceneManager::LoadSceneAsync(kHangarScene, engine::LoadSceneMode::Additive);
     else
