@@ -56,14 +56,21 @@ void AIPlaneHierarchyKeeper::FillMissingReferences() {
 }
 
 void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::string& planeName,
-                                   const std::string& templateName, Zarn::SpecificType, const std::string&,
+                                   const std::string& templateName, Zarn::SpecificType specificType, const std::string&,
                                    const std::string&) {
     PlaneCode = planeCode;
     PlaneName = planeName;
     TemplateName = templateName;
     if (TL && TR)
         AppearanceControl::EquipTrail(*this);
-    // PENDING(battle/flight): the model parameters of the kind, the missile model and the materials
+    // A computer plane is shown larger than its code's display scale and hit through the box of the
+    // computer planes; a robot looks and is hit like a player's plane.
+    engine::Transform& root = RootObj() != nullptr ? RootObj()->GetTransform() : GetTransform();
+    if (specificType == SpecificType::Planes)
+        AppearanceControl::SetAiPlaneModelParam(root, planeCode);
+    else if (specificType == SpecificType::RobotPlanes)
+        AppearanceControl::SetRobotPlaneModelParam(root, planeCode);
+    // PENDING(battle/flight): the missile model and the materials
     engine::AudioSource* source = FlyAudioSource.Get();
     if (source == nullptr) {
         source = &GetGameObject().AddComponent<engine::AudioSource>();
