@@ -8,7 +8,9 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/audio_source_extend.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/ai/ai_control.h"
+#include "game/battle/pools/explosion_manager.h"
 #include "game/data/local/local_settings.h"
 #include "game/planes/appearance/appearance_control.h"
 #include <cmath>
@@ -92,7 +94,8 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
 void AIPlaneHierarchyKeeper::Die() {
     if (FlyAudioSource)
         FlyAudioSource->Stop();
-    // PENDING(battle/pools): the big explosion at the model, along its forward direction
+    const engine::Transform& model = Model ? *Model : GetTransform();
+    ExplosionManager::BigExplosion(model.GetPosition(), model.Forward());
     DestroyOrHideSceneObject();
 }
 
@@ -102,9 +105,9 @@ engine::Vector3 AIPlaneHierarchyKeeper::GetMissileScale(const std::string&) cons
 
 void AIPlaneHierarchyKeeper::OnLateFrame() {
     engine::AudioSource* source = FlyAudioSource.Get();
-    if (source == nullptr || !LocalSettings::SoundOn() || std::abs(BaseVolume) < 0.001f || !AudioManager::Exist())
+    if (source == nullptr || EnterAnimMgr::IsPlayingNow() || !LocalSettings::SoundOn() ||
+        std::abs(BaseVolume) < 0.001f || !AudioManager::Exist())
         return;
-    // PENDING(battle/field): also skipped while EnterAnimMgr plays the entry animation
     const engine::Vector3 listener = AudioManager::Inst()->GetTransform().GetPosition();
     const float sqrDistance = (GetTransform().GetPosition() - listener).SqrMagnitude();
     source->volume = EngineVolume(BaseVolume, sqrDistance);
