@@ -33,7 +33,7 @@ void AIPlaneHierarchyKeeper::FillMissingReferences() {
         if (engine::Transform* fighter = root.Find("Fighter"))
             Model = fighter;
     }
-    UnitHierarchyKeeper::FillMissingReferences();
+    PlaneHierarchyKeeper::FillMissingReferences();
     if (!Control)
         Control = GetGameObject().GetComponent<AIControl>();
     engine::Transform* model = Model.Get();
@@ -55,11 +55,15 @@ void AIPlaneHierarchyKeeper::FillMissingReferences() {
     };
     warn(ML.Get(), "ML");
     warn(MR.Get(), "MR");
+    if (!LeftMissiles[0])
+        LeftMissiles[0] = ML;
+    if (!RightMissiles[0])
+        RightMissiles[0] = MR;
 }
 
 void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::string& planeName,
-                                   const std::string& templateName, Zarn::SpecificType specificType, const std::string&,
-                                   const std::string&) {
+                                   const std::string& templateName, Zarn::SpecificType specificType,
+                                   const std::string& cannon, const std::string& missile) {
     PlaneCode = planeCode;
     PlaneName = planeName;
     TemplateName = templateName;
@@ -72,7 +76,9 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
         AppearanceControl::SetAiPlaneModelParam(root, planeCode);
     else if (specificType == SpecificType::RobotPlanes)
         AppearanceControl::SetRobotPlaneModelParam(root, planeCode);
-    // PENDING(battle/flight): the missile model and the materials
+    CannonName = cannon;
+    AssemblyMissile(missile);
+    // PENDING(planes): the plane's materials by plane name, once bundles hold them
     engine::AudioSource* source = FlyAudioSource.Get();
     if (source == nullptr) {
         source = &GetGameObject().AddComponent<engine::AudioSource>();
@@ -92,11 +98,11 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
 }
 
 void AIPlaneHierarchyKeeper::Die() {
-    if (FlyAudioSource)
-        FlyAudioSource->Stop();
     const engine::Transform& model = Model ? *Model : GetTransform();
-    ExplosionManager::BigExplosion(model.GetPosition(), model.Forward());
-    DestroyOrHideSceneObject();
+    const engine::Vector3 at = model.GetPosition();
+    const engine::Vector3 along = model.Forward();
+    PlaneHierarchyKeeper::Die();
+    ExplosionManager::BigExplosion(at, along);
 }
 
 engine::Vector3 AIPlaneHierarchyKeeper::GetMissileScale(const std::string&) const {
