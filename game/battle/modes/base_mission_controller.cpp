@@ -4,6 +4,7 @@
 #include "game/battle/field/battle_events_collector.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/field/battle_seed.h"
+#include "game/battle/flight/ai/ai_utilities.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -16,6 +17,7 @@ namespace Zarn {
 
 void BaseMissionController::MissionStart() {
     BattleSeed::Apply();
+    AIUtilities::StartBattle();
     if (FadeControl::Exist())
         FadeControl::Inst()->ToTransparent();
     battleMgr = BattleManager::Exist() ? BattleManager::Inst() : nullptr;

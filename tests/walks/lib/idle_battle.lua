@@ -2,7 +2,7 @@
 -- when the computer pilots first hit the player and when they shot it down, its hit points every
 -- ten seconds, how many computer planes flew and how many of them died. The idle player fires
 -- nothing and has no wingmen, so every computer plane that dies flew into the ground or the sea.
--- The battle ends when the player is shot down; a player still flying after `limit` seconds gives
+-- The battle ends when the player is shot down; a player still flying after `kLimit` seconds gives
 -- up through the pause menu. With
 -- `digest_at`, every unit's place that many seconds after the enemies came up goes into a digest,
 -- which the same seed must give again, whether or not the battle is the first after launch;
@@ -13,7 +13,8 @@ local pilot = dofile(here .. "pilot.lua")
 -- The last defence level: its pilots are the defence's sharpest, three of them in the air at once.
 local kDefence = 301
 local kLevel = 4
-local kLimit = 280
+-- An idle player is shot down well within this; one still flying after it gives up.
+local kLimit = 150
 
 local function is_plane(unit)
     local t = unit.SpecificType
@@ -101,9 +102,9 @@ local function run(terrain, name, seed, digest_at, stop_at_digest, level)
     return report
 end
 
--- Plays each named terrain once and checks what every seeded battle must show: the idle player hit,
--- and fewer than one computer plane in twenty lost to the ground over them all. Returns the reports
--- by terrain name.
+-- Plays each named terrain once and checks what every seeded battle must show: the idle player hit
+-- and shot down, and fewer than one computer plane in twenty lost to the ground over them all.
+-- Returns the reports by terrain name.
 local function run_all(terrains, seed)
     local planes, crashes = 0, 0
     local reports = {}
@@ -111,6 +112,7 @@ local function run_all(terrains, seed)
         local report = run(entry[1], entry[2], seed)
         reports[entry[2]] = report
         assert(report.hit_at ~= nil, entry[2] .. ": the computer pilots hit the idle player")
+        assert(report.killed_at ~= nil, entry[2] .. ": the computer pilots shoot the idle player down")
         planes = planes + report.planes
         crashes = crashes + report.crashes
     end

@@ -90,10 +90,11 @@ void AIPlaneAction::MissileFire() {
     ++LastMissileFireId;
     ++MissileLaunches;
     const engine::Transform* aim = target.Get();
-    const UnitManager* targetUnit =
+    UnitManager* targetUnit =
         aim != nullptr ? const_cast<engine::Transform*>(aim)->GetRoot().GetGameObject().GetComponent<UnitManager>()
                        : nullptr;
-    // PENDING(battle/flight/weapons): launch with MissileFire_Base, start speed 0, at targetUnit
+    MissileFire_Base(LastMissileFireId, Manager.Get(), MissileProperty, GetTransform().GetPosition(),
+                     GetTransform().GetRotation(), 0.0f, engine::Vector3(), targetUnit, true);
     _missileFireData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
     _missileFireData.IsLeft = 1;
     _missileFireData.FireId = LastMissileFireId;

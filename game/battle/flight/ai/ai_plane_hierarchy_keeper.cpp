@@ -8,7 +8,9 @@
 #include "game/audio/audio_manager.h"
 #include "game/audio/audio_source_extend.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/ai/ai_control.h"
+#include "game/battle/pools/explosion_manager.h"
 #include "game/data/local/local_settings.h"
 #include "game/planes/appearance/appearance_control.h"
 #include <cmath>
@@ -31,7 +33,7 @@ void AIPlaneHierarchyKeeper::FillMissingReferences() {
         if (engine::Transform* fighter = root.Find("Fighter"))
             Model = fighter;
     }
-    UnitHierarchyKeeper::FillMissingReferences();
+    PlaneHierarchyKeeper::FillMissingReferences();
     if (!Control)
         Control = GetGameObject().GetComponent<AIControl>();
     engine::Transform* model = Model.Get();
@@ -53,17 +55,30 @@ void AIPlaneHierarchyKeeper::FillMissingReferences() {
     };
     warn(ML.Get(), "ML");
     warn(MR.Get(), "MR");
+    if (!LeftMissiles[0])
+        LeftMissiles[0] = ML;
+    if (!RightMissiles[0])
+        RightMissiles[0] = MR;
 }
 
 void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::string& planeName,
-                                   const std::string& templateName, Zarn::SpecificType, const std::string&,
-                                   const std::string&) {
+                                   const std::string& templateName, Zarn::SpecificType specificType,
+                                   const std::string& cannon, const std::string& missile) {
     PlaneCode = planeCode;
     PlaneName = planeName;
     TemplateName = templateName;
     if (TL && TR)
         AppearanceControl::EquipTrail(*this);
-    // PENDING(battle/flight): the model parameters of the kind, the missile model and the materials
+    // A computer plane is shown larger than its code's display scale and hit through the box of the
+    // computer planes; a robot looks and is hit like a player's plane.
+    engine::Transform& root = RootObj() != nullptr ? RootObj()->GetTransform() : GetTransform();
+    if (specificType == SpecificType::Planes)
+        AppearanceControl::SetAiPlaneModelParam(root, planeCode);
+    else if (specificType == SpecificType::RobotPlanes)
+        AppearanceControl::SetRobotPlaneModelParam(root, planeCode);
+    CannonName = cannon;
+    AssemblyMissile(missile);
+    // PENDING(planes): the plane's materials by plane name, once bundles hold them
     engine::AudioSource* source = FlyAudioSource.Get();
     if (source == nullptr) {
         source = &GetGameObject().AddComponent<engine::AudioSource>();
@@ -83,10 +98,11 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
 }
 
 void AIPlaneHierarchyKeeper::Die() {
-    if (FlyAudioSource)
-        FlyAudioSource->Stop();
-    // PENDING(battle/pools): the big explosion at the model, along its forward direction
-    DestroyOrHideSceneObject();
+    const engine::Transform& model = Model ? *Model : GetTransform();
+    const engine::Vector3 at = model.GetPosition();
+    const engine::Vector3 along = model.Forward();
+    PlaneHierarchyKeeper::Die();
+    ExplosionManager::BigExplosion(at, along);
 }
 
 engine::Vector3 AIPlaneHierarchyKeeper::GetMissileScale(const std::string&) const {
@@ -95,9 +111,9 @@ engine::Vector3 AIPlaneHierarchyKeeper::GetMissileScale(const std::string&) cons
 
 void AIPlaneHierarchyKeeper::OnLateFrame() {
     engine::AudioSource* source = FlyAudioSource.Get();
-    if (source == nullptr || !LocalSettings::SoundOn() || std::abs(BaseVolume) < 0.001f || !AudioManager::Exist())
+    if (source == nullptr || EnterAnimMgr::IsPlayingNow() || !LocalSettings::SoundOn() ||
+        std::abs(BaseVolume) < 0.001f || !AudioManager::Exist())
         return;
-    // PENDING(battle/field): also skipped while EnterAnimMgr plays the entry animation
     const engine::Vector3 listener = AudioManager::Inst()->GetTransform().GetPosition();
     const float sqrDistance = (GetTransform().GetPosition() - listener).SqrMagnitude();
     source->volume = EngineVolume(BaseVolume, sqrDistance);

@@ -9,7 +9,9 @@
 #include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/flight/ai/ai_entity.h"
 #include "game/battle/flight/ai/ai_move_state_beta.h"
+#include "game/battle/flight/ai/ai_ms_mid.h"
 #include "game/battle/flight/ai/ai_plane_action.h"
+#include "game/battle/flight/ai/search_target_state.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/net/unit_property.h"
 #include "game/battle/units/unit_action_base.h"
@@ -25,6 +27,8 @@ namespace Zarn {
 namespace {
 
 constexpr float kMaxFloat = std::numeric_limits<float>::max();
+/// Game time when the current battle began.
+double battleStart = 0.0;
 /// Smoothing time of the model's bank into a turn.
 constexpr float kBankSmoothTime = 0.6f;
 
@@ -36,7 +40,13 @@ engine::Transform* Own(const AIEntity& entity) {
 } // namespace
 
 float AIUtilities::Now() {
-    return static_cast<float>(engine::Time::GameTime());
+    return static_cast<float>(engine::Time::GameTime() - battleStart);
+}
+
+void AIUtilities::StartBattle() {
+    battleStart = engine::Time::GameTime();
+    SearchTargetState::lastWaitTimeIndex = 0;
+    AIMs_mid::ignoreStateList.clear();
 }
 
 PlaneActionBase* AIUtilities::PlaneOf(const UnitManager* unit) {

@@ -22,8 +22,12 @@ class AIUtilities {
 public:
     static inline bool showDebug = false;
 
-    /// Game time in seconds, which pilots measure everything in.
+    /// Game time in seconds since the battle began, which pilots measure everything in. Counting
+    /// from the battle's start, not from launch, keeps the pilots' float timers rounding alike in
+    /// every battle, so that one seed gives one battle however long the game ran before.
     static float Now();
+    /// A battle begins: the pilots' clock starts at 0 and what all pilots share is set back.
+    static void StartBattle();
     /// The target while it lives; a dead or destroyed target counts as none.
     static engine::Transform* Target(const AIEntity& entity);
     /// The flight side of a unit: its plane actor, or none.

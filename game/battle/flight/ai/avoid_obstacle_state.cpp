@@ -22,13 +22,18 @@ int AvoidLayer() {
     return (1 << LayerMgr::Layer_Terrain()) | (1 << LayerMgr::Layer_Water()) | (1 << LayerMgr::Layer_FightUnit());
 }
 
-/// Whether the ray meets anything but the plane it starts from.
-bool HitsOther(engine::Vector3 origin, engine::Vector3 direction, const engine::Transform& ownRoot) {
+/// Whether the ray meets anything but the plane it starts from and the target it closes on: a
+/// pilot that took its own target for an obstacle would climb away from every attack run.
+bool HitsOther(engine::Vector3 origin, engine::Vector3 direction, const engine::Transform& ownRoot,
+               const engine::Transform* targetRoot) {
     for (const engine::RaycastHit& hit :
          engine::PhysicsWorld::Main().RaycastAll(origin, direction, AvoidObstacleState::raycastDistance, AvoidLayer(),
                                                  engine::QueryTriggerInteraction::Collide)) {
         const engine::SceneCollider* collider = engine::SceneCollider::Of(hit.collider);
-        if (collider == nullptr || &collider->GetTransform().GetRoot() == &ownRoot)
+        if (collider == nullptr)
+            continue;
+        const engine::Transform& root = collider->GetTransform().GetRoot();
+        if (&root == &ownRoot || &root == targetRoot)
             continue;
         return true;
     }
@@ -58,8 +63,10 @@ engine::Vector3 AvoidObstacleState::EscapeDirection(const AIEntity& entity) {
         {p - up * 10.0f, -up},
     }};
     const engine::Transform& root = const_cast<engine::Transform&>(own).GetRoot();
+    engine::Transform* target = AIUtilities::Target(entity);
+    const engine::Transform* targetRoot = target != nullptr ? &target->GetRoot() : nullptr;
     for (const auto& [origin, direction] : probes) {
-        if (HitsOther(origin, direction, root))
+        if (HitsOther(origin, direction, root, targetRoot))
             return engine::Vector3::Up();
     }
     return forward;

@@ -1,10 +1,11 @@
 #include "game/battle/flight/ai/in_movie_state.h"
 
+#include "game/battle/field/enter_anim_mgr.h"
+
 namespace Zarn {
 
 bool InMovieState::IsMoviePlaying() {
-    // PENDING(battle/field): the entry animation's playing flag
-    return false;
+    return EnterAnimMgr::IsPlayingNow();
 }
 
 bool InMovieState::AIExcute(AIEntity&) {

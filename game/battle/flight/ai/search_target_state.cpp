@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/flight/ai/ai_aerobatic_state.h"
 #include "game/battle/flight/ai/ai_aerobatic_tool.h"
 #include "game/battle/flight/ai/ai_entity.h"
@@ -12,7 +13,11 @@
 #include "game/battle/flight/ai/ai_utilities.h"
 #include "game/battle/flight/ai/close_pass.h"
 #include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/camp.h"
 #include "game/battle/modes/fight_time_mgr.h"
+#include "game/battle/modes/map_ctl_duel.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/units/unit.h"
 #include "game/battle/units/unit_manager.h"
 
 #include <algorithm>
@@ -62,9 +67,46 @@ float SearchTargetState::CalcSearchTime(const AIEntity& entity) {
         balance = limit > 0.0f ? hp + (left - limit / 2.0f) / limit + 1.0f : 0.0f;
         break;
     }
+    case GameMode::Map_Duel: {
+        float limit = 0.0f;
+        float left = 0.0f;
+        if (FightTimeMgr::Exist()) {
+            limit = FightTimeMgr::Inst()->LimitTime();
+            left = std::max(0.0f, limit - FightTimeMgr::Inst()->TotalFightTime());
+        }
+        const auto lead = static_cast<float>(MapCtl_Duel::GetPlayerScore() - MapCtl_Duel::GetAiScore());
+        balance = limit > 0.0f ? ((left - limit / 2.0f) / limit + lead) / 2.0f + 1.0f : 0.0f;
+        break;
+    }
+    case GameMode::PVP_1v1:
+    case GameMode::PVP_2v2:
+    case GameMode::PVP_4v4: {
+        // Where the balance cannot be told, the pilot searches half its time rather than not at
+        // all: a search time of 0 would end every search at once, and the pilot would never fire.
+        if (!BattlefieldMgr::Exist() || !GameRoomMgr::Exist())
+            break;
+        // Kills of the players reached on the way to the second real one, by side.
+        const engine::GameObject* own = entity.AIObj.Get();
+        const UnitManager* self = own != nullptr ? own->GetComponent<UnitManager>() : nullptr;
+        const Camp camp = self != nullptr ? self->Camp : Camp::Null;
+        int real = 0;
+        float kills = 0.0f;
+        for (const auto& ref : BattlefieldMgr::Inst()->AllPlayers) {
+            const Unit* player = ref.Get();
+            if (player == nullptr)
+                continue;
+            kills += (CampHelper::IsTeammate(camp, player->Camp) ? 1.0f : -1.0f) * player->KillCount;
+            if (!player->IsVirtual && ++real == 2)
+                break;
+        }
+        if (real != 1)
+            break;
+        const auto limit = static_cast<float>(GameRoomMgr::Inst()->MaxGameTime);
+        const auto left = static_cast<float>(BattlefieldMgr::Inst()->LeftTime());
+        balance = limit >= 1.0f ? ((left - limit / 2.0f) / limit + kills) / 2.0f + 1.0f : 0.0f;
+        break;
+    }
     default:
-        // PENDING(battle/modes): the duel's scores and the online battles' kills and time left
-        balance = 0.0f;
         break;
     }
     return base * engine::Mathf::Clamp(balance, 0.5f, 2.0f);

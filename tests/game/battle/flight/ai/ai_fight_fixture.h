@@ -126,7 +126,7 @@ protected:
     /// A computer enemy of the AI id as unit creation sets one up: keeper, control and actor,
     /// then its unit data.
     AIPlaneAction& Enemy(engine::Vector3 position, engine::Quaternion rotation, std::uint8_t hash,
-                         std::int32_t aiId = 5) {
+                         std::int32_t aiId = 5, Camp camp = Camp::Red) {
         engine::GameObject& root = engine::GameObject::Create("Enemy" + std::to_string(hash));
         root.GetTransform().SetPosition(position);
         root.GetTransform().SetRotation(rotation);
@@ -135,7 +135,7 @@ protected:
         root.AddComponent<AIPlaneHierarchyKeeper>();
         root.AddComponent<AIControl>();
         auto& action = root.AddComponent<AIPlaneAction>();
-        UnitManager& unit = Register(root, Camp::Red, UnitType::AIPlane, hash);
+        UnitManager& unit = Register(root, camp, UnitType::AIPlane, hash);
         action.GameMode = 301;
         PlaneProperty plane = DefaultPlane();
         plane.NormalSpeed = 220.0f;
@@ -144,7 +144,7 @@ protected:
         plane.RotateSpeed = 55.0f;
         engine::ByteDict data;
         data.Set(CloudMsgKey::HashCode, engine::Value(hash));
-        data.Set(CloudMsgKey::Camp, engine::Value(std::uint8_t{1}));
+        data.Set(CloudMsgKey::Camp, engine::Value(static_cast<std::uint8_t>(camp)));
         data.Set(CloudMsgKey::UnitProperty, engine::Value(std::make_shared<PlaneProperty>(plane)));
         data.Set(CloudMsgKey::CannonProperty, engine::Value(std::make_shared<CannonProperty>(EnemyCannon())));
         data.Set(CloudMsgKey::MissileProperty, engine::Value(std::make_shared<MissileProperty>(EnemyMissile())));

@@ -1,8 +1,11 @@
 #include "ai_fight_fixture.h"
 
+#include "engine/scene/ref.h"
 #include "engine/scene/time.h"
+#include "game/battle/flight/ai/ai_utilities.h"
 
 #include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace Zarn::testing_flight {
@@ -40,6 +43,63 @@ INSTANTIATE_TEST_SUITE_P(Terrains, AIFightOnTerrain,
                          ::testing::Values(TerrainName::HL, TerrainName::HG, TerrainName::HM, TerrainName::XS,
                                            TerrainName::HY, TerrainName::DXG, TerrainName::PY),
                          [](const auto& info) { return Zarn::ToString(info.param); });
+
+// Three computer pilots a side over every terrain: the planes that go down are shot down, and
+// fewer than one in twenty of them flies into the ground or the sea.
+TEST_F(AIFightTest, PilotsFightingEachOtherAreShotDownRatherThanFlyIntoTheGround) {
+    int deaths = 0;
+    int crashes = 0;
+    for (TerrainName terrain : {TerrainName::HL, TerrainName::HG, TerrainName::HM, TerrainName::XS, TerrainName::HY,
+                                TerrainName::DXG, TerrainName::PY}) {
+        SCOPED_TRACE(Zarn::ToString(terrain));
+        engine::Random::Shared().InitState(7u);
+        AIUtilities::StartBattle();
+        OpenTerrain(terrain);
+        registry = BattlefieldUnitsMgr::Inst();
+        std::vector<engine::Ref<AIPlaneAction>> pilots;
+        for (int i = 0; i < 3; ++i) {
+            const float x = -400.0f + 400.0f * static_cast<float>(i);
+            pilots.emplace_back(&Enemy({x, 1200.0f + 150.0f * static_cast<float>(i), -2500.0f},
+                                       engine::Quaternion::Identity(), static_cast<std::uint8_t>(30 + i), 5,
+                                       Camp::Blue));
+            pilots.emplace_back(&Enemy({x, 1300.0f + 150.0f * static_cast<float>(i), 2500.0f},
+                                       engine::Quaternion::Euler(0.0f, 180.0f, 0.0f),
+                                       static_cast<std::uint8_t>(40 + i)));
+        }
+        // Missiles that hurt, so that fights end within the time.
+        for (auto& pilot : pilots)
+            pilot->MissileProperty.Damage = 300.0f;
+        std::vector<bool> down(pilots.size(), false);
+        int shotDown = 0;
+        int crashed = 0;
+        for (int frame = 0; frame < static_cast<int>(150.0 / kStep); ++frame) {
+            Frame(kStep);
+            engine::SceneCollider::StepContacts();
+            for (std::size_t i = 0; i < pilots.size(); ++i) {
+                if (down[i])
+                    continue;
+                AIPlaneAction* plane = pilots[i].Get();
+                if (plane == nullptr || !plane->IsAlive()) {
+                    down[i] = true;
+                    ++shotDown;
+                } else if (UnderGround(plane->GetTransform().GetPosition())) {
+                    down[i] = true;
+                    ++crashed;
+                    plane->GetGameObject().SetActive(false);
+                }
+            }
+        }
+        std::printf("pilots over %s: %d shot down, %d crashed of %zu\n", Zarn::ToString(terrain).c_str(), shotDown,
+                    crashed, pilots.size());
+        deaths += shotDown + crashed;
+        crashes += crashed;
+        TearDown();
+        SetUp();
+    }
+    std::printf("pilots over every terrain: %d of %d deaths were crashes\n", crashes, deaths);
+    EXPECT_GE(deaths, 7) << "the pilots fight";
+    EXPECT_LT(static_cast<float>(crashes), 0.05f * static_cast<float>(deaths));
+}
 
 TEST_F(AIFightTest, TheSameSeedGivesTheSameFight) {
     const Outcome first = Fight(TerrainName::HM, 5u, 40.0);

@@ -5,14 +5,19 @@
 #include "game/battle/flight/ai/ai_aerobatic_state_general.h"
 #include "game/battle/flight/ai/ai_aerobatic_tool.h"
 #include "game/battle/flight/ai/ai_move_state_beta.h"
+#include "game/battle/flight/ai/ai_ms_mid.h"
 #include "game/battle/flight/ai/ai_state_machine.h"
 #include "game/battle/flight/ai/ai_utilities.h"
 #include "game/battle/flight/ai/avoid_obstacle_state.h"
 #include "game/battle/flight/ai/cannon_fire_state.h"
 #include "game/battle/flight/ai/mirror_plane_action.h"
+#include "game/battle/flight/ai/search_target_state.h"
 #include "game/battle/flight/weapons/missile_pool.h"
 #include "game/battle/flight/weapons/missile_trace.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/appearance/appearance_control.h"
+#include "game/planes/appearance/appearance_data.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -129,6 +134,85 @@ TEST_F(AIPilotTest, ProbesMissTheOwnPlaneAndSeeTheGroundBelow) {
     ground.AddComponent<engine::BoxCollider>().SetSize({2000.0f, 10.0f, 2000.0f});
     Frame(kStep);
     EXPECT_EQ(AvoidObstacleState::EscapeDirection(Pilot(enemy)), engine::Vector3::Up());
+}
+
+TEST_F(AIPilotTest, TheTargetAheadIsNoObstacleButAnotherPlaneIs) {
+    PlayerPlaneAction& player = Player({10.0f, 1500.0f, 900.0f});
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    Frame(kStep);
+    AIEntity& pilot = Pilot(enemy);
+    ASSERT_EQ(AIUtilities::Target(pilot), &player.GetTransform());
+    // Within the probes' reach ahead, a little to the right of the plane's nose line.
+    player.GetTransform().SetPosition(enemy.GetTransform().GetPosition() + engine::Vector3{10.0f, 0.0f, 300.0f});
+    Frame(kStep);
+    EXPECT_EQ(AvoidObstacleState::EscapeDirection(pilot), enemy.GetTransform().Forward())
+        << "a pilot does not climb away from the target it attacks";
+    Enemy({-10.0f, 1500.0f, 250.0f}, engine::Quaternion::Identity(), 21);
+    Frame(kStep);
+    EXPECT_EQ(AvoidObstacleState::EscapeDirection(pilot), engine::Vector3::Up()) << "a wingman ahead is avoided";
+}
+
+TEST_F(AIPilotTest, AComputerPilotsMissileFliesAndHitsItsTarget) {
+    PlayerPlaneAction& player = Player({0.0f, 1500.0f, 800.0f});
+    player.GetComponent<ExecuteOrder>()->SetEnabled(false);
+    AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 20);
+    // The pilot is held: only the launch below may hurt the player.
+    enemy.GetComponent<AIControl>()->SetEnabled(false);
+    enemy.target = &player.GetTransform();
+    enemy.MissileProperty.Damage = 150.0f;
+    Frame(kStep);
+    const float before = player.HP;
+    const int idle = MissilePool::Inst()->IdleCount();
+    enemy.MissileFire();
+    EXPECT_EQ(enemy.LastMissileFireData().TargetHashCode, 9);
+    EXPECT_EQ(MissilePool::Inst()->IdleCount(), idle - 1) << "a missile left the pool";
+    for (int i = 0; i < 30 * 6 && player.HP == before; ++i) {
+        Frame(kStep);
+        engine::SceneCollider::StepContacts();
+    }
+    EXPECT_LT(player.HP, before) << "the missile reached the player";
+    EXPECT_EQ(enemy.CannonShots, 0);
+}
+
+TEST_F(AIPilotTest, EachBattleStartsThePilotsClockAndTheirSharedChoicesAnew) {
+    Frame(kStep * 10);
+    SearchTargetState::lastWaitTimeIndex = 3;
+    AIMs_mid::ignoreStateList = {AIMoveStateType::mid_leftHoriz};
+    AIUtilities::StartBattle();
+    EXPECT_FLOAT_EQ(AIUtilities::Now(), 0.0f);
+    EXPECT_EQ(SearchTargetState::lastWaitTimeIndex, 0);
+    EXPECT_TRUE(AIMs_mid::ignoreStateList.empty());
+    Frame(kStep);
+    EXPECT_NEAR(AIUtilities::Now(), kStep, 1e-5);
+}
+
+TEST_F(AIPilotTest, ComputerPlanesAreShownAndHitBySizeOfTheirKind) {
+    const float display = CfgDataCollection::GetTextCfg<PlaneCodeMgr>()->GetPlaneDisplayScale("C01");
+    const AppearanceData& looks = AppearanceControl::Data();
+    struct Case {
+        SpecificType kind;
+        float scale;
+        engine::Vector3 box;
+    };
+    const engine::Vector3 untouched{12.0f, 4.0f, 12.0f};
+    for (const Case& c :
+         {Case{SpecificType::Planes, display * looks.AIPlaneColliderSizeModulus, looks.AIPlaneColliderSize},
+          Case{SpecificType::RobotPlanes, display, looks.PlayerPlaneColliderSize},
+          Case{SpecificType::BossPlanes, 1.0f, untouched}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        AIPlaneAction& enemy = Enemy({0.0f, 1500.0f, 0.0f}, engine::Quaternion::Identity(), 30);
+        engine::Transform& root = enemy.GetTransform();
+        root.GetGameObject().GetComponent<AIPlaneHierarchyKeeper>()->SetUp("C01", "C01", "F_C01", c.kind, "C1", "M1");
+        EXPECT_NEAR(root.GetLocalScale().x, c.scale, 1e-4f);
+        const engine::Vector3 box = root.GetGameObject().GetComponent<engine::BoxCollider>()->Size();
+        const engine::Vector3 world = {box.x * root.GetLossyScale().x, box.y * root.GetLossyScale().y,
+                                       box.z * root.GetLossyScale().z};
+        EXPECT_NEAR(world.x, c.box.x, 1e-3f);
+        EXPECT_NEAR(world.y, c.box.y, 1e-3f);
+        EXPECT_NEAR(world.z, c.box.z, 1e-3f);
+        engine::Object::DestroyImmediate(&root.GetGameObject());
+        Frame(kStep);
+    }
 }
 
 TEST_F(AIPilotTest, ADeadTargetIsNoTarget) {

@@ -8,6 +8,10 @@ in on a player who flies straight on, and a player must boost or turn to get awa
 starting plane. The other computer-plane recipes take the grades and their rule from here.
 Grades from 11 on take the nature scales of "aiPlaneExtraAttr", so agile planes
 turn better and defensive ones last longer.
+From grade 5 on the pilots are veterans, the last levels of the first campaign modes: they fly 25
+faster, so that they close in again after a pass instead of trailing a player who flies straight on,
+and their shells hit twice as hard, so that a player who does not fight back is shot down within
+two minutes.
 """
 import sys
 
@@ -44,6 +48,9 @@ def tier(grade):
 
 
 SCALED_FROM = 11
+VETERAN_FROM = 5
+VETERAN_SPEED = 25
+VETERAN_CANNON_DAMAGE = 2.0
 # Each attribute from grade 1 to the top grade.
 ATTRS = [
     ("Agility", 34, 62),
@@ -69,7 +76,17 @@ ATTRS = [
 
 def row(grade):
     _, codes, missile, cannon = tier(grade)
-    values = "|".join(str(between(first, last, grade)) for _, first, last in ATTRS)
+    def value(name, first, last):
+        plain = between(first, last, grade)
+        if grade < VETERAN_FROM:
+            return plain
+        if name == "Speed":
+            return round(plain + VETERAN_SPEED, 3)
+        if name == "CDmg":
+            return round(plain * VETERAN_CANNON_DAMAGE, 3)
+        return plain
+
+    values = "|".join(str(value(name, first, last)) for name, first, last in ATTRS)
     scaled = 1 if grade >= SCALED_FROM else 0
     return f"{grade},{'|'.join(codes)},{missile},{cannon},{scaled},{values}"
 
