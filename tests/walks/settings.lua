@@ -178,8 +178,7 @@ tap("PopPage_CreditPage/Backdrop")
 wait_until(function() return not visible("PopPage_CreditPage") end, 5, "the credits closed")
 close_settings()
 
--- Everything lasts after a restart. (No pictures from here on: drawing after a restart of the
--- client within one process crashes the software renderer.)
+-- Everything lasts after a restart.
 restart()
 guest_sign_in()
 assert(text_of(alias_label) == "Red Baron", "the name lasts")
@@ -192,6 +191,7 @@ assert(selected("Swipe/Choices/Swipe0") and selected("FPS/Choices/FPS0") and sel
        "the controls and display choices last, 30 fps among them")
 assert(Prefs.GetInt("FPSQuality", -1) == 0, "start-up keeps the stored frame rate")
 assert(text_of(custom .. "Cobra/Switch/State") == "On", "the Cobra stays forbidden")
+shot("controls_after_restart")
 tap(settings .. "Tabs/Tab0")
 wait_until(page_up("Setting_Settings"), 5, "the settings tab")
 wait(0.5)
