@@ -4,8 +4,8 @@
 -- turned into the starter's blueprints, its level-up with the pilot's level-up page, a technology
 -- researched to its top level, missiles bought and hung on the pylons, the plane choice, a premium
 -- bought once its tab opens, the featured-plane bubble, and the next battle's plane carrying the
--- level, the technology, the missiles and the premium. The balances are right after each step and
--- after restarts. The controls that the hangar guides point at are reached by the guides' paths.
+-- level, the technology, the missiles and the premium; last, a plane the pilot is short of gold
+-- for. The balances are right after each step and after restarts. The controls that the hangar guides point at are reached by the guides' paths.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -447,3 +447,32 @@ assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty Vip
 wait_until(function() return steps.hung("M2") end, 5, "the Vipers on the pylons after the restart")
 steps.open_refit()
 assert(steps.position(1) == "5/5", "the research lasts across a restart")
+tap(guide.path.refit_back)
+wait_until(page_up("MainPage"), 5, "the main page after the refit page")
+wait(1)
+
+-- Short of gold: Bulwark, open from level 10, costs 25,000 gold and the pilot holds 1,400. The
+-- price is marked short, and the purchase is refused with its reason and pays nothing.
+for category = 0, 3 do
+    local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+    if exists(tab) and text_of(tab .. "/Label") == "B" then tap(tab) end
+end
+wait(0.8)
+for _ = 1, 12 do
+    if text_of(plane_name) == "Bulwark" then break end
+    tap(guide.path.next_plane)
+    wait(0.8)
+end
+assert(text_of(plane_name) == "Bulwark", "Bulwark is on the class B carousel")
+assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is marked")
+shot("short_of_gold")
+tap("MainPage/State/Buy/Button")
+wait_until(page_up("PopPage_PlaneInfo"), 5, "Bulwark's purchase page")
+wait(0.6)
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
+           5, "the tip of too little gold")
+assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "a purchase short of gold pays nothing")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Bulwark's purchase page to close")
+assert(User.Inst():Gold() == 1400, "the gold stays")
