@@ -54,7 +54,8 @@ void ChestWorkflows::ShowNewPlane(const std::string& planeCode) {
     if (!Han::Exist())
         return;
     Han::Inst()->FocusPlane(planeCode);
-    // PENDING(effects): the registered "NewPlane" particle unit plays over the plane
+    // PENDING(world/territory): ParticleUnit.Play("NewPlane"), the registry of named particle units
+    // that the territory map's markers play their effects through
     ZarnGUI::TipsMgr::Inst()->Create("GetNewPlaneTip", engine::Color::White(),
                                      {LocalizeUtils::GetPlaneName(planeCode)});
 }

@@ -7,6 +7,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local guide = dofile(here .. "lib/guide_paths.lua")
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -32,7 +33,7 @@ local function sign_in(first)
 end
 
 local function open_slots()
-    tap("MainPage/Right/Btns/Chest")
+    tap(guide.path.chests)
     wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
     wait(0.6)
 end
@@ -64,12 +65,14 @@ open_slots()
 shot("slots_two_chests")
 assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
 
--- The first chest: its details, then its timer started.
-tap(slot(0))
+-- The first chest: its details, then its timer started. The hangar guides find the slot and the
+-- key button by their paths.
+tap(guide.path.first_chest_slot)
 wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
 wait(0.8)
 shot("chest_detail")
-tap("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/UnlockHolder/Unlock")
+guide.check("open_by_key")
+tap("PopPage_UnlockChest/Background/BKG/LockingState/UnlockHolder/Unlock")
 wait_until(function() return visible(slot(0, "Timing")) end, 10, "the chest's timer")
 wait(1)
 shot("slots_timing")
@@ -123,9 +126,9 @@ open_slots()
 tap(slot(1))
 wait_until(page_up("PopPage_UnlockChest"), 5, "the second chest's details")
 wait(0.8)
-local price = number("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/Open/Price")
+local price = number("PopPage_UnlockChest/Background/BKG/LockingState/Open/Price")
 assert(price > 0 and price <= gems, "opening now has a diamond price the pilot can pay")
-tap("PopPage_UnlockChest/Frame/Panel/Body/Stack/Buttons/Open")
+tap("PopPage_UnlockChest/Background/BKG/LockingState/Open")
 wait_until(page_up("PopPage_ChestOpen"), 10, "the opening page")
 wait(1.5)
 tap("PopPage_ChestOpen/Skip/Button")

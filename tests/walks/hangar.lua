@@ -1,10 +1,11 @@
 -- The hangar's browsing: a new pilot's hangar with the starter plane, the carousel stepped both
 -- ways, a plane's information and attributes, a plane bought early with gems, a second one the
 -- pilot cannot pay for, the close-up, and the sale; then the plane's detail panel, blueprint cards
--- turned into the starter's blueprints, its level-up with the pilot's level-up page, the plane
--- choice, a premium bought once its tab opens, the featured-plane bubble, and the next battle's
--- plane carrying the upgrade and the premium. The balances are right after each step and after
--- restarts.
+-- turned into the starter's blueprints, its level-up with the pilot's level-up page, a technology
+-- researched to its top level, missiles bought and hung on the pylons, the plane choice, a premium
+-- bought once its tab opens, the featured-plane bubble, and the next battle's plane carrying the
+-- level, the technology, the missiles and the premium; last, a plane the pilot is short of gold
+-- for. The balances are right after each step and after restarts. The controls that the hangar guides point at are reached by the guides' paths.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -16,6 +17,8 @@ local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local steps = dofile(here .. "lib/refit_steps.lua")
+local guide = steps.guide
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -32,15 +35,7 @@ local function number(path)
     return tonumber((text_of(path):gsub("[^0-9]", "")))
 end
 
--- How many objects of the subtree carry a component of the class (and have the name, if given).
-local function count_with(object, typeName, name)
-    local n = ((name == nil or object:GetName() == name) and pilot.component_of(object, typeName) ~= nil) and 1 or 0
-    local t = object:GetTransform()
-    for i = 0, t:ChildCount() - 1 do
-        n = n + count_with(t:GetChild(i):GetGameObject(), typeName, name)
-    end
-    return n
-end
+local count_with = steps.count_with
 
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
 local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
@@ -64,16 +59,17 @@ assert(count_with(find("/Hangar"), "Zarn::FlashingController") >= 3, "the shown 
 assert(text_of(plane_name) == "Sparrow", "a new pilot's hangar shows the starter plane")
 assert(number(gold_path) == 5000 and number(gems_path) == 100, "a new pilot starts with 5,000 gold and 100 gems")
 assert(visible("MainPage/Categories/PlaneCategoryItem_0"), "the class tabs are shown")
+guide.check("map", "refit", "next_plane", "previous_plane", "missile", "cannon", "chests", "buy_or_fight")
 
 -- The carousel: on to the next plane and back; the last plane wraps round to the first.
 wait(0.6)
-tap("MainPage/Btn_NextPlane")
+tap(guide.path.next_plane)
 wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "the next plane")
 wait(0.6)
 shot("next_plane")
 assert(visible("MainPage/State/Buy"), "a plane that may be bought early shows its price")
 wait(0.6)
-tap("MainPage/Btn_PrePlane")
+tap(guide.path.previous_plane)
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "the starter again")
 wait(0.6)
 tap("MainPage/Btn_PrePlane")
@@ -165,16 +161,27 @@ wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTempl
 wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")
 
--- Sparrow's every value in the detail panel; its armour is read again after the level-up.
+-- Sparrow's every value in the detail panel; its armour and agility are read again after the
+-- level-up and the research.
 local Detail = "MainPage/PlaneDetail/"
 local Rows = Detail .. "Scroll View/Viewport/Content/"
+local function row_value(index)
+    return tonumber(text_of(Rows .. "PlaneDetailAttrItem_" .. index .. "/Value"):match(">([%d%.]+)</color>$"))
+end
+-- The armour and the agility that the detail panel shows.
 local function armour()
     tap("MainPage/PlanePanel/Detail")
     wait_until(function() return exists(Rows .. "PlaneDetailAttrItem_29") end, 5, "the detail panel's thirty rows")
     wait(0.5)
-    local value = tonumber(text_of(Rows .. "PlaneDetailAttrItem_1/Value"):match(">([%d%.]+)</color>$"))
+    local value = row_value(1)
     assert(value and value > 0, "the detail panel shows the armour")
-    return value
+    local agility
+    for i = 0, 29 do
+        local text = visible(Rows .. "PlaneDetailAttrItem_" .. i) and text_of(Rows .. "PlaneDetailAttrItem_" .. i .. "/Value") or ""
+        if text:find("Agility", 1, true) then agility = row_value(i) end
+    end
+    assert(agility and agility > 0, "the detail panel shows the agility")
+    return value, agility
 end
 local function close_detail()
     tap(Detail .. "Close")
@@ -188,7 +195,7 @@ end
 wait(0.6)
 tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
-local armour_before = armour()
+local armour_before, agility_before = armour()
 shot("plane_detail")
 assert(text_of(Detail .. "PlaneName") == "Sparrow", "the panel names the shown plane")
 assert(not visible(Rows .. "PlaneDetailAttrItem_7"), "the groups are parted by hidden rows")
@@ -207,13 +214,14 @@ assert(number(gems_path) == 240, "the seeded gems arrive with the login")
 local List = "PopPage_BlueprintPage/Scroll View/Viewport/Content/OwnedPlane/"
 local Props = "Blueprint_ExchangePage/Unlock/Scroll View/Viewport/Content/"
 wait(0.6)
-tap("MainPage/Bottom/Btns/Alteration")
+tap(guide.path.refit)
 wait_until(page_up("PopPage_TechPage"), 5, "the refit page")
 wait(0.6)
 tap("PopPage_Alteration/ButtonGroup/BKG2")
 wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
 wait(1)
 shot("blueprint_list")
+guide.check("blueprint_list", "first_blueprint_plane")
 assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
 
 -- The cards on the prop list; used on Sparrow, ten go and two stay.
@@ -221,8 +229,9 @@ tap("Alteration_BlueprintPage/Top/Tabs/Tab2")
 wait_until(function() return visible(Props .. "BlueprintPropItem_0") end, 5, "the blueprint props")
 wait(0.6)
 shot("blueprint_props")
+guide.check("first_blueprint_prop")
 assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "12/5", "twelve cards held, five is the stock limit")
-tap(Props .. "BlueprintPropItem_0")
+tap(guide.path.first_blueprint_prop)
 wait_until(page_up("PopPage_UseBpProp"), 5, "the card's page")
 wait(0.6)
 shot("blueprint_card")
@@ -250,16 +259,17 @@ wait_until(function() return text_of(Props .. "BlueprintPropItem_0/Amount") == "
 tap("Alteration_BlueprintPage/Top/Tabs/Tab1")
 wait_until(function() return text_of(List .. "BlueprintItem_0/Hint") == "10/10" end, 5, "Sparrow's blueprints")
 wait(0.6)
-tap(List .. "BlueprintItem_0")
+tap(guide.path.first_blueprint_plane)
 wait_until(page_up("PopPage_UpgradePlanePage"), 5, "Sparrow's level-up")
 wait(0.6)
 shot("sparrow_level_up")
 local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
 assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
-tap("PopPage_UpgradePlanePage/CenterButton_Green")
+tap(guide.path.plane_level_up)
 wait_until(page_up("PopPage_LevelUpPage"), 15, "the pilot's level-up page")
 wait(1)
 shot("pilot_level_up")
+guide.check("level_up_container", "level_up_items")
 assert(User.Inst():Gold() == 5400, "the level-up cost 500 gold")
 tap("PopPage_LevelUpPage/Continue")
 wait_until(function() return not visible("PopPage_LevelUpPage") end, 5, "the level-up page to close")
@@ -267,13 +277,28 @@ if visible("PopPage_UpgradePlanePage") then
     tap("PopPage_UpgradePlanePage/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "Sparrow's level-up to close")
 end
+-- The technology tab: Sparrow's first position, its agility, researched to level 5 for 3,000 gold.
 wait(0.6)
-tap("PopPage_Alteration/FullScreenTop/BackButton")
+tap(guide.path.technology_tab)
+wait_until(page_up("PopPage_TechPage"), 5, "the technology tab")
+wait(1)
+guide.check("first_technology")
+steps.research_first_position()
+assert(User.Inst():Gold() == 2400, "the research left 2,400 gold")
+local level = User.Inst():Level()
+assert(level >= 10, "the pilot is at level 10 or above")
+wait(0.6)
+tap(guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
 wait(1)
-local armour_after = armour()
+local armour_after, agility_after = armour()
 assert(armour_after > armour_before, "level 2 raised Sparrow's armour from " .. armour_before .. " to " .. armour_after)
+assert(agility_after > agility_before, "the research raised Sparrow's agility from " .. agility_before .. " to " .. agility_after)
 close_detail()
+
+-- Two packs of Viper missiles for 1,000 gold, hung on the pylons under Sparrow's wings.
+steps.buy_vipers()
+assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "the missiles left 1,400 gold")
 
 -- The plane choice for a battle: nothing is taken without a pick; Sparrow is picked and handed over.
 local chosen
@@ -300,11 +325,12 @@ assert(chosen == "C01", "the caller got Sparrow")
 local Premiums = "Weapon_Premium/Premiums/"
 local reduce = Premiums .. "PremiumItem_4/"
 wait(0.6)
-tap("MainPage/Bottom/Weapon/Cannon")
+tap(guide.path.cannon)
 wait_until(page_up("Main_Weapon"), 5, "the weapon page")
 wait(1)
+guide.check("cannon_tab", "weapon_back")
 assert(not visible("Main_Weapon/BottomBtns/Button_Premium"), "no premium tab without a prototype-module base")
-tap("Main_Weapon/Top/BackButton")
+tap(guide.path.weapon_back)
 wait_until(page_up("MainPage"), 5, "the main page after the weapon page")
 seed_base("P1")
 restart()
@@ -319,21 +345,22 @@ wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums o
 wait(1)
 shot("premium_tab")
 assert(text_of(reduce .. "Purchase") == "+1d", "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
+local gems = User.Inst():Diamond() - 80
 tap(Premiums .. "PremiumItem_4")
 wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
 wait(0.6)
 shot("premium_buy")
 tap("PopPage_BuyPremium/Purchase")
-wait_until(function() return number(gems_path) == 160 or User.Inst():Diamond() == 160 end, 10, "80 gems paid")
+wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")
 wait_until(function() return visible(reduce .. "Left") end, 10, "the premium's time to run")
 wait(1.2)
 shot("premium_running")
-assert(User.Inst():Gold() == 5400, "a premium bought with gems leaves the gold alone")
+assert(User.Inst():Gold() == 1400, "a premium bought with gems leaves the gold alone")
 tap("Main_Weapon/Top/BackButton")
 wait_until(page_up("MainPage"), 5, "the main page after the premium")
 restart()
 sign_in(false)
-assert(number(gems_path) == 160, "the premium's price stays paid after a restart")
+assert(number(gems_path) == gems and number(gold_path) == 1400, "the premium's price stays paid after a restart")
 wait(0.6)
 tap("MainPage/Bottom/Weapon/Cannon")
 wait_until(page_up("Main_Weapon"), 5, "the weapon page after the restart")
@@ -380,15 +407,23 @@ end
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow once more")
 wait(1)
 
--- The next battle flies Sparrow with the armour its new level gave it, the premium's damage
--- reduction, and its wing-tip trails drawn once it flies faster than its cruise.
+-- The next battle flies Sparrow with the armour its new level gave it, the agility of its
+-- research, the twenty Vipers, the premium's damage reduction, and its wing-tip trails drawn once
+-- it flies faster than its cruise.
 assert(Battle.Start(301, 1, 0), "a campaign battle starts")
 wait_until(function() return Scenes.GetSceneByName("Level4"):IsLoaded() end, 30, "the battle scene")
 local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
 wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")
 local action = pilot.component_of(units:Player(), "Zarn::PlayerPlaneAction")
 local hp = action.PlaneProperty.OriginalHP
-assert(hp >= armour_after - 0.5 and hp > armour_before, "the battle plane has the upgraded armour (" .. hp .. ")")
+assert(hp >= armour_after - 0.5 and hp <= armour_after + 0.5 and hp > armour_before,
+       "the battle plane has the upgraded armour (" .. hp .. ", the hangar shows " .. armour_after .. ")")
+local agility = action.PlaneProperty.RotateSpeed
+assert(math.abs(agility - agility_after) <= 0.05 * agility_after and agility > agility_before,
+       "the battle plane turns with the researched agility (" .. agility .. ", the hangar shows " .. agility_after .. ")")
+local missile = action.MissileProperty
+assert(missile.WeaponName == "M2" and missile.Count == 20,
+       "the battle plane carries the twenty Vipers (" .. missile.WeaponName .. " x" .. missile.Count .. ")")
 local reduction = action.PlaneProperty.MissileDmgReduce
 assert(reduction > 0.085, "the premium adds 6% to the missile damage reduction (" .. reduction .. ")")
 assert(count_with(units:Player(), "Zarn::TrailRender", "Trail") == 2, "the player's plane carries a trail at each wing tip")
@@ -406,5 +441,38 @@ wait(1)
 -- After a restart the balances and the level are the server's.
 restart()
 sign_in(false)
-assert(number(gold_path) == 5400 and number(gems_path) == 160, "the balances last across a restart")
-assert(User.Inst():Level() == 10, "the pilot stays at level 10")
+assert(number(gold_path) == 1400 and number(gems_path) == gems, "the balances last across a restart")
+assert(User.Inst():Level() == level, "the pilot keeps the level")
+assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty Vipers are still held")
+wait_until(function() return steps.hung("M2") end, 5, "the Vipers on the pylons after the restart")
+steps.open_refit()
+assert(steps.position(1) == "5/5", "the research lasts across a restart")
+tap(guide.path.refit_back)
+wait_until(page_up("MainPage"), 5, "the main page after the refit page")
+wait(1)
+
+-- Short of gold: Bulwark, open from level 10, costs 25,000 gold and the pilot holds 1,400. The
+-- price is marked short, and the purchase is refused with its reason and pays nothing.
+for category = 0, 3 do
+    local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+    if exists(tab) and text_of(tab .. "/Label") == "B" then tap(tab) end
+end
+wait(0.8)
+for _ = 1, 12 do
+    if text_of(plane_name) == "Bulwark" then break end
+    tap(guide.path.next_plane)
+    wait(0.8)
+end
+assert(text_of(plane_name) == "Bulwark", "Bulwark is on the class B carousel")
+assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is marked")
+shot("short_of_gold")
+tap("MainPage/State/Buy/Button")
+wait_until(page_up("PopPage_PlaneInfo"), 5, "Bulwark's purchase page")
+wait(0.6)
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
+           5, "the tip of too little gold")
+assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "a purchase short of gold pays nothing")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Bulwark's purchase page to close")
+assert(User.Inst():Gold() == 1400, "the gold stays")

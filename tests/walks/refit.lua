@@ -77,62 +77,22 @@ wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the d
 assert(paid == 1, "nothing more was paid")
 assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamond, "no balance changed")
 
--- The refit page from the hangar's refit button: the technology tree of the starting plane.
-local Tree = "PopPage_TechPage/Scroll View/Viewport/Content/Tree/"
-local function open_refit()
-    wait_until(page_up("MainPage"), 10, "the main page")
-    tap("MainPage/Bottom/Btns/Alteration")
-    wait_until(page_up("PopPage_TechPage"), 5, "the technology tab")
-    wait(1)
-end
-local function position(index)
-    return text_of(Tree .. "TechItem_" .. (index - 1) .. "/Progress")
-end
-open_refit()
+-- The refit page from the hangar's refit button: the technology tree of the starting plane, its
+-- first position researched to its top level.
+local steps = dofile(here .. "lib/refit_steps.lua")
+local position = steps.position
+steps.open_refit()
 shot("technology_tree")
 assert(visible("PopPage_Alteration/ButtonGroup/BKG1"), "the technology tab button")
-assert(position(1) == "0/5", "the first position is open at level 0")
-assert(visible(Tree .. "TechItem_5/Closed"), "the position that needs it is closed")
-
--- Research the first position to its top level: level n costs 200 n gold, 3000 in all for a C plane.
-local before = User.Inst():Gold()
-for level = 1, 5 do
-    tap(Tree .. "TechItem_0")
-    wait_until(page_up("PopPage_TechUpgrade"), 5, "the technology upgrade page")
-    wait(0.5)
-    if level == 1 then shot("technology_upgrade") end
-    tap("PopPage_TechUpgrade/NotFull/CenterButton")
-    wait_until(function() return User.Inst():Gold() == before - 100 * level * (level + 1) end, 10, "the level's gold to be paid")
-    wait_until(function() return position(1) == level .. "/5" end, 5, "the tree to follow the reply")
-    wait(0.5)
-    if visible("PopPage_LevelUpPage") then
-        -- The research's pilot experience raised the player's level.
-        shot("player_level_up")
-        tap("PopPage_LevelUpPage/Continue")
-        wait_until(function() return not visible("PopPage_LevelUpPage") end, 5, "the level-up page to close")
-    end
-    if visible("PopPage_TechUpgrade") then
-        tap("PopPage_TechUpgrade/BackgroundNoTab/Close")
-        wait_until(function() return not visible("PopPage_TechUpgrade") end, 5, "the upgrade page to close")
-    end
-    wait(0.5)
-end
+steps.research_first_position()
 gold = User.Inst():Gold()
-assert(gold == before - 3000, "a full position cost 3000 gold")
-assert(not visible(Tree .. "TechItem_5/Closed") and position(6) == "0/5", "the full position opened the one after it")
-shot("technology_full")
-tap(Tree .. "TechItem_0")
-wait_until(page_up("PopPage_TechUpgrade"), 5, "the full position's page")
-assert(not visible("PopPage_TechUpgrade/NotFull/CenterButton"), "a full position offers no further level")
-tap("PopPage_TechUpgrade/BackgroundNoTab/Close")
-wait_until(function() return not visible("PopPage_TechUpgrade") end, 5, "the page to close")
-tap("PopPage_Alteration/FullScreenTop/BackButton")
+tap(steps.guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
 
 -- After a restart the balances are the server's, unchanged.
 restart()
 login(false)
 assert(User.Inst():Gold() == gold and User.Inst():Diamond() == diamond, "the balances survive the restart")
-open_refit()
+steps.open_refit()
 assert(position(1) == "5/5" and position(6) == "0/5", "the research survives the restart")
 shot("technology_after_restart")

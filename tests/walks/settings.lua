@@ -159,10 +159,14 @@ wait(0.5)
 tap("ConfirmPage/Frame/Panel/Body/Two/Right")
 wait(0.5)
 assert(selected("FPS/Choices/FPS1"), "OK takes 60 fps")
+-- The tab leaves at 30 fps, which start-up never stores of its own accord.
+tap(custom .. "FPS/Choices/FPS0")
+wait(0.3)
+assert(selected("FPS/Choices/FPS0"), "back to 30 fps, again without a question")
 shot("controls_tab")
 tap(settings .. "Tabs/Tab0")
 wait_until(page_up("Setting_Settings"), 5, "the settings tab after the controls")
-assert(Prefs.GetInt("FPSQuality", 0) == 1, "the frame rate is stored when the tab goes")
+assert(Prefs.GetInt("FPSQuality", -1) == 0, "the frame rate is stored when the tab goes")
 
 -- The credits scroll up and close with a tap.
 tap(rows .. "More/Credits")
@@ -174,8 +178,7 @@ tap("PopPage_CreditPage/Backdrop")
 wait_until(function() return not visible("PopPage_CreditPage") end, 5, "the credits closed")
 close_settings()
 
--- Everything lasts after a restart. (No pictures from here on: drawing after a restart of the
--- client within one process crashes the software renderer.)
+-- Everything lasts after a restart.
 restart()
 guest_sign_in()
 assert(text_of(alias_label) == "Red Baron", "the name lasts")
@@ -184,9 +187,11 @@ assert(state_of("Music") == "Off" and state_of("Sound") == "Off", "the switches 
 tap(settings .. "Tabs/Tab1")
 wait_until(page_up("Setting_Customize"), 5, "the controls tab after the restart")
 wait(0.5)
-assert(selected("Swipe/Choices/Swipe0") and selected("FPS/Choices/FPS1") and selected("Quality/Choices/Pic2"),
-       "the controls and display choices last")
+assert(selected("Swipe/Choices/Swipe0") and selected("FPS/Choices/FPS0") and selected("Quality/Choices/Pic2"),
+       "the controls and display choices last, 30 fps among them")
+assert(Prefs.GetInt("FPSQuality", -1) == 0, "start-up keeps the stored frame rate")
 assert(text_of(custom .. "Cobra/Switch/State") == "On", "the Cobra stays forbidden")
+shot("controls_after_restart")
 tap(settings .. "Tabs/Tab0")
 wait_until(page_up("Setting_Settings"), 5, "the settings tab")
 wait(0.5)

@@ -16,30 +16,10 @@ local function login(first)
     wait_until(page_up("MainPage"), 20, "the main page")
 end
 
-local function guest_login()
-    wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
-    login(false)
-end
-
-local Missiles = "Weapon_Missile/Scroll View/Viewport/Content/"
+local steps = dofile(here .. "lib/refit_steps.lua")
+local Missiles = steps.missiles
 local Cannons = "Weapon_Cannon/Scroll View/Viewport/Content/"
-
-local function open_weapons(which)
-    tap("MainPage/Bottom/Weapon/" .. which)
-    wait_until(page_up("Main_Weapon"), 5, "the weapon page")
-    wait(1)
-end
-
-local function back_to_hangar()
-    tap("Main_Weapon/Top/BackButton")
-    wait_until(page_up("MainPage"), 5, "the main page again")
-    wait(1)
-end
-
--- The missile hung under the plane's first left and right mounts, when it shows there.
-local function hung(code)
-    return visible("ML0/" .. code) and visible("MR0/" .. code)
-end
+local open_weapons, back_to_hangar, hung = steps.open_weapons, steps.back_to_hangar, steps.hung
 
 launch_game()
 login(true)
@@ -48,44 +28,9 @@ assert(gold >= 1400, "a new pilot can pay two packs of missiles and a pack of ca
 assert(text_of("MainPage/Bottom/Weapon/Missile/Name") ~= "", "the main page names the missile flown with")
 shot("hangar_before")
 
--- The missile tab lists every missile; the free one is flown with and unlimited.
-open_weapons("Missile")
-shot("missile_tab")
-assert(visible(Missiles .. "WeaponItem_0/NotInMarket/Free/Equipped"), "the free missile is equipped")
-assert(text_of(Missiles .. "WeaponItem_0/NotInMarket/Free/Tip") == "Free, unlimited", "the free missile costs nothing")
-assert(not visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own"), "no Viper missiles are held yet")
-
--- Two packs of Viper missiles: 20 missiles for 1000 gold.
-tap(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Buy")
-wait_until(page_up("PopPage_BuyWeapon"), 5, "the weapon purchase page")
-wait(0.5)
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+10 Ammo", "one pack holds ten missiles")
-tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Reduce")
-wait(0.3)
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+10 Ammo", "the minus stops at one pack")
-tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Plus")
-wait(0.3)
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+20 Ammo", "two packs hold twenty")
-assert(text_of("PopPage_BuyWeapon/Purchase/Value") == "1,000", "two packs cost 1000 gold")
-shot("buy_missiles")
-tap("PopPage_BuyWeapon/Purchase")
-wait_until(function() return User.Inst():Gold() == gold - 1000 end, 10, "the purchase to be paid")
-wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Current") == "Ammo: 20" end, 5,
-           "the page to show the missiles held")
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/ActiveTag") == "Equipped", "a bought missile is equipped")
-tap("PopPage_BuyWeapon/Close")
-wait_until(function() return not visible("PopPage_BuyWeapon") end, 5, "the purchase page to close")
-wait(1)
-shot("missile_bought")
-assert(text_of(Missiles .. "WeaponItem_1/Amount") == "AMMO:20", "the list shows the twenty missiles")
-assert(visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own/Equipped"), "the Viper is now equipped")
-assert(visible(Missiles .. "WeaponItem_0/NotInMarket/Free/Button_Active"), "the free missile can be equipped again")
-
--- Back in the hangar the Vipers hang under the wings.
-back_to_hangar()
-shot("missiles_under_wings")
-assert(hung("M2"), "the Viper pair hangs under the wings")
-assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the main page counts the missiles")
+-- The missile tab lists every missile; the free one is flown with and unlimited. Two packs of
+-- Viper missiles, 20 for 1000 gold, hang under the wings back in the hangar.
+steps.buy_vipers()
 
 -- Switching back to the free missile changes the pair at once; switching again brings the Vipers.
 -- The list opens scrolled to the Viper; a swipe brings the free missile back into view.
@@ -103,7 +48,7 @@ wait_until(function() return visible(Missiles .. "WeaponItem_1/NotInMarket/NotFr
            "the Viper equipped again")
 
 -- The cannon tab: a pack of shells for the second cannon, which then flies; the free one again.
-tap("Main_Weapon/BottomBtns/Button_Cannon")
+tap(steps.guide.path.cannon_tab)
 wait_until(page_up("Weapon_Cannon"), 5, "the cannon tab")
 wait(1)
 shot("cannon_tab")
@@ -132,5 +77,19 @@ shot("hangar_after")
 assert(User.Inst():Gold() == gold - 1400, "the gold spent stays spent")
 assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty missiles are held")
 assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == "Twin guns", "the free cannon is the one flown with")
--- PENDING(hangar/weapons): the same after restart(), once the driver's restart no longer crashes drawing
--- the first frame after the weapon pages' pictures were shown
+
+-- After a restart the server's stocks come back, and drawing the hangar and the weapon page again
+-- works as before.
+restart()
+login(false)
+wait(1)
+shot("hangar_after_restart")
+assert(User.Inst():Gold() == gold - 1400, "the gold spent stays spent after a restart")
+assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty missiles are held after a restart")
+assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == "Twin guns", "the free cannon is still flown with")
+wait_until(function() return hung("M2") end, 5, "the Vipers under the wings after a restart")
+open_weapons("Missile")
+shot("missile_tab_after_restart")
+assert(text_of(Missiles .. "WeaponItem_1/Amount") == "AMMO:20", "the list shows the twenty missiles after a restart")
+assert(visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own/Equipped"), "the Viper stays equipped")
+back_to_hangar()

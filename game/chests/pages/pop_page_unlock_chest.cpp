@@ -1,6 +1,7 @@
 #include "game/chests/pages/pop_page_unlock_chest.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/chests/battle_chest_profile.h"
@@ -79,6 +80,25 @@ void PopPage_UnlockChest::UpdateLayout() {
     bgRect->SetSizeDelta({_bgSize.x, height});
 }
 
+void PopPage_UnlockChest::RelayoutStackOnChange() {
+    // A section that goes carries no layout piece of its own, so its going does not lay the
+    // stack out again, and the row of buttons at the panel's foot would cover the timer. The
+    // sections follow their flags a little after the refresh: the stack is laid out again
+    // whenever the set of shown sections changes.
+    engine::RectTransform* stack = leastRect ? leastRect->GetParentRect() : nullptr;
+    if (stack == nullptr)
+        return;
+    std::uint32_t shown = 0;
+    engine::Transform& sections = stack->GetTransform();
+    for (std::size_t i = 0; i < sections.ChildCount() && i < 32; ++i)
+        if (sections.GetChild(i).GetGameObject().IsActiveSelf())
+            shown |= 1u << i;
+    if (shown == _shownSections)
+        return;
+    _shownSections = shown;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*stack);
+}
+
 void PopPage_UnlockChest::SetKeys(double seconds) {
     const std::int32_t keys = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>()->GetNeedKeyAmt(seconds);
     _privateKeyEnoughProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->GetOwnKeyAmt() >= keys);
@@ -154,6 +174,7 @@ void PopPage_UnlockChest::Refresh() {
 }
 
 void PopPage_UnlockChest::OnFrame() {
+    RelayoutStackOnChange();
     if (!_ticking)
         return;
     _secondTimer += engine::Time::UnscaledDeltaTime();

@@ -71,11 +71,13 @@ private:
     void Refresh();
     void RefreshPerSec();
     void UpdateLayout();
+    void RelayoutStackOnChange();
     void SetKeys(double seconds);
 
     std::string _slotId;
     std::shared_ptr<Zarn::BattleChest> _chest;
     bool _ticking = false;
+    std::uint32_t _shownSections = 0;
     float _secondTimer = 0.0f;
     engine::Vector2 _bgSize{};
     float _leastHeight = 0.0f;

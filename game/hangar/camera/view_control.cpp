@@ -42,7 +42,7 @@ void ViewControl::OnEnabled() {
     Messenger<>::AddListener("HangarSwitchRotateMode", {this, &ViewControl::OnSwitchRotateMode});
     Messenger<bool>::AddListener("MSG_InTechPage", {this, &ViewControl::OnInTechPage});
     Messenger<bool>::AddListener("MSG_InEquipInstallPage", {this, &ViewControl::OnInEquipInstallPage});
-    // PENDING(hangar/refit): "MSG_TapEquipmentSubtab" aims the camera at a piece of equipment
+    Messenger<EquipmentType>::AddListener("MSG_TapEquipmentSubtab", {this, &ViewControl::OnTapEquipmentSubtab});
     ExtGestures::OnDragEvt.Add({this, &ViewControl::OnDrag});
     ExtGestures::OnPinchEvt.Add({this, &ViewControl::OnPinch});
 }
@@ -51,6 +51,7 @@ void ViewControl::OnDisabled() {
     Messenger<>::RemoveListener("HangarSwitchRotateMode", {this, &ViewControl::OnSwitchRotateMode});
     Messenger<bool>::RemoveListener("MSG_InTechPage", {this, &ViewControl::OnInTechPage});
     Messenger<bool>::RemoveListener("MSG_InEquipInstallPage", {this, &ViewControl::OnInEquipInstallPage});
+    Messenger<EquipmentType>::RemoveListener("MSG_TapEquipmentSubtab", {this, &ViewControl::OnTapEquipmentSubtab});
     ExtGestures::OnDragEvt.Remove({this, &ViewControl::OnDrag});
     ExtGestures::OnPinchEvt.Remove({this, &ViewControl::OnPinch});
 }
@@ -84,6 +85,40 @@ void ViewControl::SetViewStatus(ViewStatus status) {
     disBeforeEnterState = distanceTrans ? std::fabs(distanceTrans->GetLocalPosition().z) : 0.0f;
     eulerBebeforeEnterState = {tiltTrans ? tiltTrans->GetLocalEulerAngles().x : 0.0f,
                                rotateTrans ? rotateTrans->GetLocalEulerAngles().y : 0.0f, 0.0f};
+}
+
+void ViewControl::AutoFocusEquipment(EquipmentType type) {
+    vStatus = ViewStatus::Focusing;
+    enterStateTime = engine::Time::GameTime();
+    __isTweening = true;
+    PrepareAutoRotate();
+    // The distance stays: only the angles turn to the part of the plane that holds the kind.
+    const float distance = distanceTrans ? std::fabs(distanceTrans->GetLocalPosition().z) : 0.0f;
+    disBeforeEnterState = distance - (InAlterationPage() ? GetExtraDistance() : 0.0f);
+    targetDistance = disBeforeEnterState;
+    eulerBebeforeEnterState = {tiltTrans ? tiltTrans->GetLocalEulerAngles().x : 0.0f,
+                               rotateTrans ? rotateTrans->GetLocalEulerAngles().y : 0.0f, 0.0f};
+    switch (type) {
+    case EquipmentType::armor:
+        targetEuler = {35.0f, -150.0f, 0.0f};
+        break;
+    case EquipmentType::engine:
+        targetEuler = {4.0f, -175.0f, 0.0f};
+        break;
+    case EquipmentType::crane:
+        targetEuler = {0.0f, 60.0f, 0.0f};
+        break;
+    case EquipmentType::radar:
+        targetEuler = {10.0f, -15.0f, 0.0f};
+        break;
+    default:
+        targetEuler = eulerBebeforeEnterState;
+        break;
+    }
+}
+
+void ViewControl::OnTapEquipmentSubtab(EquipmentType type) {
+    AutoFocusEquipment(type);
 }
 
 void ViewControl::ResetToInitPosAndRot() {

@@ -5,6 +5,7 @@
 #include "engine/scene/ref.h"
 #include "game/core/base/component_singleton.h"
 #include "game/hangar/camera/smooth_input_calc.h"
+#include "game/planes/equipment/equipment_type.h"
 
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
 
     void Focus(bool forward);
     void SetViewStatus(ViewStatus status);
+    /// Turns the camera, at the distance it stands, to the part of the plane that takes the kind
+    /// of equipment (the installation tab's kind tabs ask for it).
+    void AutoFocusEquipment(Zarn::EquipmentType type);
+    void OnTapEquipmentSubtab(Zarn::EquipmentType type);
     ViewStatus Status() const { return vStatus; }
     bool IsTweening() const { return __isTweening; }
     void ResetToInitPosAndRot();

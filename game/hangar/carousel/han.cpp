@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
@@ -172,12 +173,12 @@ void Han::ShowAt(std::int32_t index, bool ignoreCamera) {
 
 void Han::SwitchPlaneInLoop(std::int32_t indexOffset) {
     ShowAt(GetCurrentPlaneIndex() + indexOffset, true);
-    // PENDING(audio): UnitsAudioHelper.PlayeUIClip("SwitchFocusPlane")
+    UnitsAudioHelper::PlayeUIClip("SwitchFocusPlane");
 }
 
 void Han::ChangeFoucsPlaneBySell(std::int32_t index) {
     ShowAt(index, false);
-    // PENDING(audio): UnitsAudioHelper.PlayeUIClip("SwitchFocusPlane")
+    UnitsAudioHelper::PlayeUIClip("SwitchFocusPlane");
 }
 
 bool Han::OnPlaneDetailPageNext() {

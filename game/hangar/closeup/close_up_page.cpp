@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/camera/camera_close_up.h"
@@ -40,7 +41,7 @@ void CloseUpPage::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(true);
-    // PENDING(audio): UnitsAudioHelper.SetGarageEnvVolumeScale(1)
+    Zarn::UnitsAudioHelper::SetGarageEnvVolumeScale(1.0f);
 }
 
 void CloseUpPage::OnDismiss(bool destroyed) {

@@ -270,7 +270,8 @@ void PopPage_PlaneInfo::OnTapBuy() {
     if (planes->IsPlaneOwned(_planeCode) || _buying)
         return;
     if (TrialStatus(_planeCode) == Zarn::ExperiencePlaneStatus::Over) {
-        // PENDING(hangar): "TipPage_ThemePlane", unless PushPlaneProfile.IsPushPlaneBuyed
+        // PENDING(store): "TipPage_ThemePlane", a list of the store's pushed-plane items, unless
+        // PushPlaneProfile.IsPushPlaneBuyed
         return;
     }
     std::int32_t flag = 0;

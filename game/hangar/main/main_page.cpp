@@ -2,9 +2,13 @@
 
 #include "game/chests/battle_chest_profile.h"
 
+#include "engine/base/log.h"
 #include "engine/input/gestures/gesture.h"
+#include "engine/reflect/convert.h"
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
@@ -33,6 +37,8 @@
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/res_helper.h"
+#include "game/ui/pages/bubble_unit.h"
+#include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
@@ -95,7 +101,8 @@ void MainPage::OnBringIn() {
     Zarn::ExtGestures::OnDoubleTapEvt.Add({this, &MainPage::OnDoubleTapEvt});
     _secondTimer = 0.0f;
     InvokePerSec();
-    // PENDING(hangar/refit): the new-weapon check and its "MSG_MainPageWeapon" routine, with the weapon page
+    Zarn::Messenger<>::AddListener("MSG_MainPageWeapon", {this, &MainPage::CheckNewWeaponsListener});
+    CheckNewWeapons();
     // PENDING(tutorial): HangarGuider.ResetState
     if (Zarn::ServerStateChecker::Exist())
         Zarn::ServerStateChecker::Inst()->Analyze();
@@ -117,7 +124,7 @@ void MainPage::OnFinishBringIn() {
     const engine::Value shown = Zarn::SGData::Pop("@ShowPlaneCode");
     if (shown.Type() == engine::ValueType::String && !shown.ToString().empty() && Zarn::Han::Exist())
         Zarn::Han::Inst()->FocusPlane(shown.ToString());
-    // PENDING(audio): UnitsAudioHelper.SetGarageEnvVolumeScale(1)
+    Zarn::UnitsAudioHelper::SetGarageEnvVolumeScale(1.0f);
 }
 
 void MainPage::OnDismiss(bool destroyed) {
@@ -134,6 +141,8 @@ void MainPage::OnDismiss(bool destroyed) {
     Zarn::Messenger<>::RemoveListener("MissileLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
     Zarn::Messenger<std::int32_t>::RemoveListener("MSG_SellPlane", {this, &MainPage::ChangeFocusPlane});
     Zarn::Messenger<std::int64_t>::RemoveListener("MSG_MaintainNotify", {this, &MainPage::MaintainNotify});
+    Zarn::Messenger<>::RemoveListener("MSG_MainPageWeapon", {this, &MainPage::CheckNewWeaponsListener});
+    StopRoutine(_newWeaponCheck);
     Zarn::ExtGestures::OnDoubleTapEvt.Remove({this, &MainPage::OnDoubleTapEvt});
     _themeCountdown = false;
     AbstractPage::OnDismiss(destroyed);
@@ -425,6 +434,57 @@ void MainPage::RefreshOwnWeapons() {
     _ownMissiles = weapons->GetOwnWeapons(Zarn::WeaponType::Missile);
 }
 
+void MainPage::CheckNewWeapons() {
+    auto weapons = ProfileMgr::Get<Zarn::WeaponProfile>();
+    std::vector<std::string> missiles = weapons->GetOwnWeapons(Zarn::WeaponType::Missile);
+    std::vector<std::string> cannons = weapons->GetOwnWeapons(Zarn::WeaponType::Cannon);
+    const auto firstNew = [](const std::vector<std::string>& now,
+                             const std::vector<std::string>& before) -> std::optional<std::string> {
+        for (const std::string& code : now)
+            if (std::find(before.begin(), before.end(), code) == before.end())
+                return code;
+        return std::nullopt;
+    };
+    NewWeaponCode.reset();
+    if (std::optional<std::string> missile = firstNew(missiles, _ownMissiles)) {
+        ShowNewWeaponBubble(missileTrans.Get(), {0.0f, 0.0f});
+        NewWeaponCode = std::move(missile);
+    } else if (std::optional<std::string> cannon = firstNew(cannons, _ownCannons)) {
+        ShowNewWeaponBubble(cannonTrans.Get(), {-15.0f, 0.0f});
+        NewWeaponCode = std::move(cannon);
+    }
+    // The lists are remembered whole: a weapon not announced now is not announced later.
+    _ownMissiles = std::move(missiles);
+    _ownCannons = std::move(cannons);
+}
+
+void MainPage::ShowNewWeaponBubble(engine::Transform* anchor, engine::Vector2 anchorOffset) {
+    auto* rect = anchor != nullptr ? anchor->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return;
+    PageParam param;
+    param.Set("msg", Zarn::LanguageManager::GetValue("NewWeaponReceived"));
+    param.Set("bodySize", engine::Value(engine::Vector2{290.0f, 130.0f}));
+    param.Set("button", engine::ToValue(engine::Ref<engine::RectTransform>(*rect)));
+    param.Set("duration", 3.0f);
+    param.Set("bodyPosOffset", 23.0f);
+    if (anchorOffset.x != 0.0f || anchorOffset.y != 0.0f)
+        param.Set("anchorOffset", engine::Value(anchorOffset));
+    BubbleUnit::ShowBubble(rect, param, BubbleDirection::Top);
+}
+
+void MainPage::CheckNewWeaponsListener() {
+    StopRoutine(_newWeaponCheck);
+    _newWeaponCheck = StartRoutine(CheckNewWeaponsUntil());
+}
+
+engine::Routine MainPage::CheckNewWeaponsUntil() {
+    // A reply that brought a weapon while a pop-up is open is announced once the pop-ups are gone.
+    while (PageMgr::AnyPopPageOn())
+        co_await engine::NextFrame{};
+    CheckNewWeapons();
+}
+
 void MainPage::OnTapAlteration() {
     // PENDING(tutorial): tab 2 while the hangar guide stands at RefitPlane_03 or BpProp_02, tab 3 at Laboratory_02
     auto param = ZarnGUI::PageParam::Hash("Index", 1);
@@ -578,7 +638,10 @@ void MainPage::OnTapMap() {
 }
 
 void MainPage::ShowChoosePvpPage() {
-    // PENDING(hangar): the unavailable dialog while the region is under maintenance
+    if (ShowMaintain()) {
+        DialogPage::Show("Tip", "PvPUnavailableNotice", "", "Ok");
+        return;
+    }
     if (!Zarn::GameFuncMgr::IsPvp1Opened(Zarn::UserProfile::Inst().Level())) {
         PageParam param;
         param.Set("title", engine::Value(Zarn::LanguageManager::GetValue("PVP")));

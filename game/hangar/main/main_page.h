@@ -3,6 +3,7 @@
 #include "engine/base/value_list.h"
 #include "engine/math/vector.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
 #include "game/hangar/info/attr_progress_model.h"
 #include "game/hangar/main/economy_model.h"
 #include "game/hangar/main/idx_dot_model.h"
@@ -20,7 +21,6 @@
 
 namespace engine {
 class TapGesture;
-class Transform;
 } // namespace engine
 
 namespace ZarnGUI {
@@ -86,6 +86,9 @@ public:
     void RefreshWeapon();
     /// Remembers the cannons and missiles owned now, so that none of them is announced as new.
     void RefreshOwnWeapons();
+    /// Announces the first weapon owned since the last check in a bubble under its entry, a missile
+    /// before a cannon, and remembers it as `NewWeaponCode`.
+    void CheckNewWeapons();
     /// The weapon page on the tab the argument names (1 missiles, 2 cannons, 3 premiums).
     void ClickWeapon(const engine::ValueList& param);
     void OnTapMissile() { ClickWeapon(engine::ValueList{engine::Value(1)}); }
@@ -142,6 +145,9 @@ private:
     void ShowThemePlaneTime();
     void SetPlaneLockCondition(const std::string& planeCode);
     engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
+    void ShowNewWeaponBubble(engine::Transform* anchor, engine::Vector2 anchorOffset);
+    void CheckNewWeaponsListener();
+    engine::Routine CheckNewWeaponsUntil();
 
     Zarn::Property<std::string> _privateUserAliasProperty;
     Zarn::IntProperty _privateLevelProperty;
@@ -192,6 +198,7 @@ private:
     float _bubbleTarget = 0.0f;
     bool _bubbleMade = false;
     engine::RoutineHandle _dotAnim;
+    engine::RoutineHandle _newWeaponCheck;
 };
 
 } // namespace ZarnGUI

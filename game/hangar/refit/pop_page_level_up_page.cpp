@@ -1,10 +1,15 @@
 #include "game/hangar/refit/pop_page_level_up_page.h"
 
+#include "game/battle/modes/map_level_data.h"
+#include "game/battle/modes/map_level_data_mgrs.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/world/map/map_refresh_cfg_data.h"
 
 namespace ZarnGUI {
 
@@ -87,8 +92,16 @@ void PopPage_LevelUpPage::RefreshPage() {
                 Zarn::ProfileMgr::LocalUserProfile()->SetIsNewUnlockLab(true);
         }
     }
-    // PENDING(world/map): the boss line, "UnlockBoss" for MapRefreshCfgData::GetUnlockBossAtPlayerLevel(level)
-    // PENDING(battle/modes): one "UnlockNewPlane" line per plane of FightStatusDataMgr::NewUnlockedAndOwnedPlane
+    const auto refresh = Zarn::CfgDataCollection::GetMapRefreshCfgData();
+    const std::int32_t bossLevel = refresh ? refresh->GetUnlockBossAtPlayerLevel(level) : 0;
+    const auto bosses = Zarn::CfgDataCollection::GetTextCfg<Zarn::MapBossDataMgr>();
+    if (const Zarn::Map_BossData* boss = bossLevel > 0 && bosses ? bosses->GetBossData(bossLevel) : nullptr)
+        AddLine(
+            LanguageManager::GetValue("UnlockBoss", Zarn::LocalizeUtils::GetBossName(boss->level), boss->displayLev),
+            false);
+    for (const std::string& plane : Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane())
+        AddLine(LanguageManager::GetValue("UnlockNewPlane") + " " + Zarn::LocalizeUtils::GetPlaneFullName(plane),
+                false);
 }
 
 void PopPage_LevelUpPage::OnTapContinue() {

@@ -1,6 +1,7 @@
 #include "game/hangar/refit/pop_page_tech_upgrade.h"
 
 #include "engine/base/formatter.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/game_watchdog.h"
@@ -125,7 +126,7 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
                         }
                     }
                     // PENDING(tutorial): complete the hangar guide's steps UpgradeTech_05 and UpgradeTech_07
-                    // PENDING(audio): UnitsAudioHelper::PlayeUIClip("UpgradeTech")
+                    UnitsAudioHelper::PlayeUIClip("UpgradeTech");
                 });
         }));
 }

@@ -1,5 +1,6 @@
 #include "game/hangar/refit/pop_page_upgrade_plane_page.h"
 
+#include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/game_watchdog.h"
@@ -163,7 +164,7 @@ void PopPage_UpgradePlanePageModel::SendUpgrade(const std::string& code, const s
                     Messenger<std::string>::Broadcast("UpgradePlaneSuccess", code);
                     TipsMgr::Inst()->Create("PlaneUpgrade", UIDataUtils::GREEN_TXT_COLOR,
                                             {LocalizeUtils::GetPlaneFullName(code), std::to_string(planeLevel + 1)});
-                    // PENDING(audio): UnitsAudioHelper::PlayeUIClip("BPUpgrade"), the level-up's UI sound
+                    UnitsAudioHelper::PlayeUIClip("BPUpgrade");
                     // The page may have been destroyed while the request ran.
                     if (page.Get() != nullptr && onDone)
                         onDone();

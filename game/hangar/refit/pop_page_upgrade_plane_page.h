@@ -73,8 +73,8 @@ private:
     Zarn::BoolProperty _privateIsThemePlaneProperty;
 };
 
-/// The level-up page of one plane, shown with the parameter "planeCode".
-// PENDING(hangar): the main page's plane level entry shows this page with the current plane's code
+/// The level-up page of one plane, shown with the parameter "planeCode"; the blueprint list's
+/// card of an owned plane opens it.
 class PopPage_UpgradePlanePage : public AbstractPageOf<PopPage_UpgradePlanePageModel> {
 protected:
     void OnCreate() override;

@@ -15,6 +15,8 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/hangar/carousel/han.h"
+#include "game/hangar/main/main_page.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
 #include "game/planes/progression/plane_level_profile.h"
@@ -29,6 +31,7 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/map/page/map_ui_page.h"
 
 #include <algorithm>
 
@@ -37,7 +40,6 @@ namespace ZarnGUI {
 // PENDING(store): ToStore, the store page "PopPage_Store" at a section, and the store discount tab's scroll
 // PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
 // PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
-// PENDING(hangar): ToMainPage, HideMapPage and ToLabPage, over "MainPage", "MapUIPage" and "PopPage_Alteration"
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).
@@ -86,6 +88,31 @@ bool PageHepler::NeedShowTransformRewardPage(const std::string& resId, std::int3
     param.Set("handle", handle.IsSet() ? engine::ToValue(handle) : engine::Value());
     PageMgr::ShowTipPage("PopPage_TransformReward", &param);
     return true;
+}
+
+void PageHepler::ToMainPage(const std::string& planeCode) {
+    PageMgr::ClearCurrentPagePathPointRecord();
+    HideMapPage();
+    AbstractPage* page = PageMgr::ShowBasePage("MainPage");
+    if (dynamic_cast<MainPage*>(page) != nullptr && !planeCode.empty() && Zarn::Han::Exist())
+        Zarn::Han::Inst()->FocusPlane(planeCode);
+}
+
+void PageHepler::HideMapPage() {
+    auto* map = dynamic_cast<MapUIPage*>(PageMgr::GetExistedPage("MapUIPage"));
+    if (map != nullptr && map->Shown)
+        map->ClickBack();
+}
+
+void PageHepler::ToLabPage(const std::optional<std::string>& consumeType) {
+    HideMapPage();
+    if (!consumeType) {
+        PageMgr::ShowBasePage("PopPage_Alteration");
+        return;
+    }
+    PageParam param;
+    param.Set("Index", *consumeType == "CLJ" ? 3 : *consumeType == "CLT" ? 2 : 1);
+    PageMgr::ShowBasePage("PopPage_Alteration", &param);
 }
 
 void PageHepler::ShowInfoPage(const engine::ValueList& dataArr) {

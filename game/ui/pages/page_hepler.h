@@ -6,6 +6,7 @@
 #include "game/ui/binding/collection.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ public:
     static const std::vector<std::string>& PageCanOverlayMainPage();
 
     // Jumps.
+    /// Leaves the campaign map for the hangar's main page, turned to the plane when one is named.
+    static void ToMainPage(const std::string& planeCode = {});
+    /// Runs the campaign map page's back action while that page is shown.
+    static void HideMapPage();
+    /// The refit page from anywhere: a consume type picks its tab ("CLJ" the laboratory, "CLT" the
+    /// blueprints, any other the technology); without one the page opens as it likes.
+    static void ToLabPage(const std::optional<std::string>& consumeType = std::nullopt);
     static void ShowInfoPage(const engine::ValueList& dataArr);
     static void ShowInfoPageWithTitle(const std::string& title, const engine::ValueList& dataArr);
     /// Shows a battle's result page, with the quality switch kept in front of it.

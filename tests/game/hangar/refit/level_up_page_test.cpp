@@ -1,7 +1,10 @@
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/hangar/refit/pop_page_level_up_page.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "tests/game/store/spending_fixture.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +46,32 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
 
     // A level that unlocks nothing lists the reward alone, in place of the earlier lines.
     Zarn::GameWatchdog::PutEvent_PlayerUpgrade(9);
+    Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
+    EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"}));
+}
+
+TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
+    // Player level 9 opens boss level 3, shown at its display level 12.
+    WriteConfig("mapRefresh", R"({"boss": {"9": 3, "11": 7}})");
+    WriteConfig("map_boss", R"({"3": {"bsID": "12", "lv": 12, "wave": ["5,7x2", "4"], "rwd2": "gold:800",
+                                      "rScale": "2", "time": 360, "rwd": "gold:480"}})");
+    Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane() = {"C02", "B01"};
+    Zarn::GameWatchdog::PutEvent_PlayerUpgrade(9);
+    Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
+    auto* page = dynamic_cast<PopPage_LevelUpPage*>(PageMgr::GetExistedPage("PopPage_LevelUpPage"));
+    ASSERT_NE(page, nullptr);
+    using Zarn::LanguageManager;
+    using Zarn::LocalizeUtils;
+    const std::string plane = LanguageManager::GetValue("UnlockNewPlane") + " ";
+    EXPECT_EQ(Lines(*page),
+              (std::vector<std::string>{
+                  "reward +30", LanguageManager::GetValue("UnlockBoss", LocalizeUtils::GetBossName(3), 12),
+                  plane + LocalizeUtils::GetPlaneFullName("C02"), plane + LocalizeUtils::GetPlaneFullName("B01")}));
+
+    // A boss level that the boss table lacks gives no line; nor does an empty list of planes.
+    page->OnTapContinue();
+    Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane().clear();
+    Zarn::GameWatchdog::PutEvent_PlayerUpgrade(11);
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
     EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"}));
 }

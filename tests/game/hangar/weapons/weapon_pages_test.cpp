@@ -1,6 +1,7 @@
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/hangar/main/main_page.h"
 #include "game/hangar/weapons/pop_page_buy_weapon.h"
 #include "game/hangar/weapons/weapon_missile.h"
 #include "game/hangar/weapons/weapon_premium.h"
@@ -126,6 +127,40 @@ TEST_F(WeaponPagesTest, ThePremiumTabListsTheOfferedPremiumsAndRefusesWhatCannot
         item->Click();
         EXPECT_FALSE(PageMgr::IsPageActive("PopPage_BuyPremium")) << "nothing opens without the modules";
     }
+}
+
+TEST_F(WeaponPagesTest, TheMainPageAnnouncesAWeaponThatCameOtherwiseThanBought) {
+    Weapons(R"({"M2": 20})");
+    AddPage("MainPage", "ZarnGUI::MainPage");
+    auto* main = dynamic_cast<MainPage*>(PageMgr::ShowBasePage("MainPage"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(MainPage::NewWeaponCode) << "what is owned at the start is not new";
+    // A reply brings missiles and shells while a pop-up is open: once it closes, the missile is
+    // the one announced (one bubble a check, under its entry).
+    PageMgr::ShowPopPage("PopPage_NeedMoreMoney");
+    Weapons(R"({"M2": 20, "M3": 5, "C2": 200})");
+    Zarn::Messenger<>::Broadcast("MSG_MainPageWeapon");
+    Frames(3);
+    EXPECT_FALSE(MainPage::NewWeaponCode) << "the check waits for the pop-ups to go";
+    PageMgr::Hide("PopPage_NeedMoreMoney", false);
+    Frames(3);
+    EXPECT_EQ(MainPage::NewWeaponCode, "M3");
+
+    // The shells came with the missiles and are not announced later; a new cannon alone is.
+    main->CheckNewWeapons();
+    EXPECT_FALSE(MainPage::NewWeaponCode);
+    Weapons(R"({"M2": 20, "M3": 5, "C2": 200, "C3": 100})");
+    Frames(2);
+    EXPECT_EQ(MainPage::NewWeaponCode, "C3");
+
+    // A purchase's reply comes while its pop-up is open, and the purchase page remembers what was
+    // bought before the pop-up goes: a bought weapon is not new.
+    PageMgr::ShowPopPage("PopPage_NeedMoreMoney");
+    Weapons(R"({"M2": 20, "M3": 5, "C2": 200, "C3": 100, "M4": 10})");
+    main->RefreshOwnWeapons();
+    PageMgr::Hide("PopPage_NeedMoreMoney", false);
+    Frames(3);
+    EXPECT_FALSE(MainPage::NewWeaponCode);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "game/core/base/messenger.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 #include "tests/game/ui/pages/page_fixture.h"
 
@@ -247,6 +248,24 @@ TEST_F(PageTest, UnloadingDropsEveryPageSoTheNextShowLoadsItAgain) {
     EXPECT_EQ(PageMgr::GetExistedPage("A"), nullptr);
     EXPECT_TRUE(Current().ReturnablePageNameRecord.empty());
     EXPECT_EQ(Page(PageMgr::ShowPopPage("A")).hooks.front(), "Create");
+}
+
+TEST_F(PageTest, TheRefitJumpOpensTheTabOfAConsumeType) {
+    sources["PopPage_Alteration"] = kPlain;
+    const struct {
+        std::optional<std::string> consumeType;
+        std::int32_t index;
+    } cases[] = {{std::nullopt, -1}, {"CLJ", 3}, {"CLT", 2}, {"T1", 1}};
+    for (const auto& c : cases) {
+        PageHepler::ToLabPage(c.consumeType);
+        AbstractPage* page = PageMgr::GetExistedPage("PopPage_Alteration");
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->Shown);
+        EXPECT_EQ(page->Param.TryGet<std::int32_t>("Index", -1), c.index) << c.consumeType.value_or("none");
+        PageHepler::ToMainPage();
+        EXPECT_TRUE(PageMgr::IsPageActive("MainPage"));
+        EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Alteration"));
+    }
 }
 
 } // namespace
