@@ -6,6 +6,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "bench/"
 local login = dofile(here .. "../tests/walks/lib/guest_login.lua")
+local pilot = dofile(here .. "../tests/walks/lib/pilot.lua")
 
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -24,15 +25,6 @@ local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMg
 wait_until(function() return units:Player() ~= nil end, 30, "the player's plane")
 assert(visible("HUDPage"), "the HUD")
 
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-end
-
 local function enemies()
     local alive = 0
     for _, unit in ipairs(units:GetAllUnits()) do
@@ -42,7 +34,7 @@ local function enemies()
     return alive
 end
 
-local me = comp(units:Player(), "Zarn::PlayerPlaneAction")
+local me = pilot.component_of(units:Player(), "Zarn::PlayerPlaneAction")
 local fullHP = me.HP
 local next_index = 1
 local function keep_the_fight(planes)
