@@ -29,22 +29,31 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-/// A fresh folder for the game's data, removed when the walk ends.
+/// A fresh folder for the game's data, removed when the walk ends; or a folder given, which is
+/// kept, so that a later walk starts on what this one left there.
 class DataFolder {
 public:
-    DataFolder() {
+    explicit DataFolder(const std::string& kept) : _kept(!kept.empty()) {
+        if (_kept) {
+            std::filesystem::create_directories(kept);
+            _path = kept;
+            return;
+        }
         std::string pattern = (std::filesystem::temp_directory_path() / "cloudwing-walk-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw walks::WalkFailure("cannot make a data folder for the walk");
         _path = pattern;
     }
     ~DataFolder() {
+        if (_kept)
+            return;
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
     }
     const std::string& Path() const { return _path; }
 
 private:
+    bool _kept = false;
     std::string _path;
 };
 
@@ -56,12 +65,14 @@ int main(int argc, char** argv) {
     walks::WalkOptions options;
     options.shotsFolder = CW_SHOTS_DIR;
     std::string peerName;
+    std::string dataPath;
     cli.add_option("walk", walkPath, "The walk to play")->check(CLI::ExistingFile);
     cli.add_option("--peer", peerName, "Serve as another walk's further client, under this name");
     cli.add_flag("--window", options.window, "Show the game in a window, in real time");
     cli.add_option("--shots", options.shotsFolder, "Folder for the walks' pictures");
     cli.add_option("--width", options.width, "Window width at the start")->check(CLI::Range(64, 16384));
     cli.add_option("--height", options.height, "Window height at the start")->check(CLI::Range(64, 16384));
+    cli.add_option("--data", dataPath, "Keep the game's data in this folder, as a second launch would find it");
     CLI11_PARSE(cli, argc, argv);
     if (walkPath.empty() && peerName.empty()) {
         std::printf("a walk to play is needed\n");
@@ -69,7 +80,7 @@ int main(int argc, char** argv) {
     }
     options.name = peerName.empty() ? std::filesystem::path(walkPath).stem().string() : peerName;
 
-    DataFolder data;
+    DataFolder data(dataPath);
     setenv(engine::Paths::kDataDirVariable, data.Path().c_str(), 1);
     setenv(engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR, 1);
     if (!options.window)
