@@ -82,6 +82,35 @@ TEST_F(MirrorPlaneActionTest, ARemoteLaunchFliesFromThePlaneAtTheNamedTargetAndH
     EXPECT_TRUE(!targetUnit || targetUnit->IsDie()) << "it hits like any missile";
 }
 
+TEST_F(MirrorPlaneActionTest, AHitNamesTheLifeTheRoomLastReported) {
+    PlaneActionBase& target = Target({0.0f, 1000.0f, 600.0f}, Camp::Red, 20, 100.0f);
+    // Shot down once and born again: the room's report carries the new life.
+    engine::ByteDict report;
+    report.Set(CloudMsgKey::Hp, engine::Value(100.0f));
+    report.Set(CloudMsgKey::LifeCount, engine::Value(std::uint8_t{2}));
+    report.Set(CloudMsgKey::DieCount, engine::Value(std::uint8_t{1}));
+    target.UpdateUnitData(report);
+    EXPECT_EQ(target.DieCount, 1);
+    report.Remove(CloudMsgKey::DieCount);
+    target.UpdateUnitData(report);
+    EXPECT_EQ(target.DieCount, 1) << "a report without the count keeps it";
+
+    Mirror& mirror = MakeMirror({0.0f, 1000.0f, 0.0f});
+    MissileFireData fire;
+    fire.FireId = 1;
+    fire.TargetHashCode = 20;
+    mirror.MissileFire(fire);
+    std::vector<MissileTrace*> flying = Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    const engine::Ref<MissileTrace> missile(flying.front());
+    for (int i = 0; i < 200 && missile->DamageRecord().HashCode == 0; ++i) {
+        Frame();
+        engine::SceneCollider::StepContacts();
+    }
+    EXPECT_EQ(missile->DamageRecord().HashCode, 20) << "it hit";
+    EXPECT_EQ(missile->DamageRecord().DieCount, 1);
+}
+
 TEST_F(MirrorPlaneActionTest, ALaunchWithoutALivingTargetFliesStraight) {
     Mirror& mirror = MakeMirror({0.0f, 1000.0f, 0.0f});
     for (const std::uint8_t targetCode : {std::uint8_t{0}, std::uint8_t{77}}) {
