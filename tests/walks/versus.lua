@@ -1,13 +1,17 @@
--- Versus battles between two real clients. Two new guests (this walk's client and a second client
--- process) open the versus choice from the hangar; the first enters one-a-side matching, cancels
--- and tries again while the second enters too, and the two are matched with each other: the
--- versus page shows each the other's name, counts down and both join the battle room the server
--- named, through a link that holds each datagram 150 ms (with 20 ms of jitter) and loses 5%.
--- The room's referee starts the battle: each client sees the other's plane fly; this client's
--- scripted pilot hits the second's plane and shoots it down, and both see it born again; both
--- get the same result, one a win and one a loss, with opposite medal changes. Both then ask for
--- a rematch on the result page and meet again in the rematch's battle. Four a side with computer
--- pilots is versus_four.lua.
+-- Versus battles between two real clients, then four a side. Two new guests (this walk's client
+-- and a second client process) open the versus choice from the hangar; the first enters
+-- one-a-side matching, cancels and tries again while the second enters too, and the two are
+-- matched with each other: the versus page shows each the other's name, counts down and both join
+-- the battle room the server named, through a link that holds each datagram 150 ms (with 20 ms of
+-- jitter) and loses 5%. The room's referee starts the battle: each client sees the other's plane
+-- fly; this client's scripted pilot hits the second's plane and shoots it down, its missiles drawn
+-- on the second client too, and both see it born again; both get the same result, one a win and
+-- one a loss, with opposite medal changes. Both then ask for a rematch on the result page and meet
+-- again in the rematch's battle, where the second client quits: its plane's frame shows it gone.
+-- This client keeps off until the time is up level, and goes for the kill in overtime. Last, this
+-- client, with the experience of level 9 (four a side opens at 7), enters four-a-side matching;
+-- alone there, it gets computer pilots in the seven other seats, flies the computer planes as the
+-- room's master and plays the battle to its end.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
@@ -95,7 +99,12 @@ assert(seen == me, "the second client meets this one: " .. seen)
 -- The battle. Both clients load it from the room's start-load; each sees two planes, its own and
 -- the other's, and the other's moves as its client reports it. This client's pilot goes for the
 -- other plane with the player's keys while the second client flies on without input.
+-- A client that a loaded machine holds back sees the room's clock run ahead; it goes over to its
+-- own reckoning of the room's time, and logs that, and the battle goes on.
+local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
+expect_error(kClockSkew)
 local in_battle_lib = [[
+    expect_error("]] .. kClockSkew .. [[")
     local Scenes = host.type("engine::SceneManager")
     local function in_battle()
         return Scenes.GetSceneByName("Level4"):IsLoaded() and not Scenes.GetSceneByName("Level3"):IsLoaded()
@@ -144,21 +153,63 @@ local battle = load(in_battle_lib .. " return { meet = meet, other_plane = other
 local Fight = host.type("Zarn::FightStatusDataMgr")
 local pilot = dofile(here .. "lib/pilot.lua")
 local kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
-local units
--- One pilot step; the battle may end in the middle of one, and its HUD go with the fire buttons.
-local function fly(me)
-    local ok, reason = pcall(pilot.step, units, me)
-    if not ok and visible(kMissileButton) then
-        error(reason, 0)
+
+local function distance(a, b)
+    local p, q = a:GetTransform():GetPosition(), b:GetTransform():GetPosition()
+    return math.sqrt((p.x - q.x) ^ 2 + (p.y - q.y) ^ 2 + (p.z - q.z) ^ 2)
+end
+-- The network mark on the frame of a unit, empty while none shows.
+local function network_icon(unit)
+    local rects = component("BattleHUD/TargetRects", "Zarn::TargetRectMgr")
+    local rect = rects ~= nil and rects:GetTargetRect(unit.HashCode) or nil
+    return rect ~= nil and rect:NetworkIconName() or ""
+end
+
+-- One a side, the pilot may go as low as the other plane flies, and no lower than that needs.
+local function follow_height(enemy)
+    if enemy.Action ~= nil and enemy.Action:IsAlive() then
+        local y = enemy:GetTransform():GetPosition().y
+        pilot.settings.floor = math.max(300, math.min(1100, y - 250))
     end
 end
 
--- The second client flies without input, counting the times its plane is lost and born again, until
--- its result page; it reports what it saw.
+-- Flies this client's pilot at the other side until the result page; `watch`, when given, is
+-- called at every step with the seconds since the start. The battle may end in the middle of a
+-- step, and its HUD go with the fire buttons.
+local function fight_to_the_end(units, what, limit, watch)
+    local started = game_time()
+    while not visible("PopPage_GameOverVersus") do
+        assert(game_time() - started < limit, what .. " ends")
+        local me = units:Player()
+        if me == nil or host.isnull(me) or not visible(kMissileButton) then
+            -- Shot down, or the battle is over and its HUD gone.
+            pilot.release_all()
+            wait(0.1)
+        else
+            local ok, reason = pcall(pilot.step, units, me)
+            if not ok and visible(kMissileButton) then
+                error(reason, 0)
+            end
+        end
+        if watch ~= nil then
+            watch(game_time() - started)
+        end
+    end
+    pilot.release_all()
+    wait(2)
+end
+
+-- The second client flies straight and slow (the brake held, no stick), counting the times its
+-- plane is lost and born again, until its result page. Missiles of the other client that chase
+-- its plane are drawn here too: the missile warning counts them, and one is photographed as it
+-- closes in. It reports what it saw.
 peer:start(in_battle_lib .. [[
     local units, my_camp, distance = meet("the second client")
     shot("fight_peer")
     local deaths, births, alive = 0, 0, true
+    local missiles, photographed = 0, false
+    local last_hp, last_hit = nil, -10
+    key_down("Left Ctrl")
     while not visible("PopPage_GameOverVersus") do
         local me = units.PlayerUnitManager
         local flying = me ~= nil and not host.isnull(me) and me.Action ~= nil and me.Action:IsAlive()
@@ -166,66 +217,96 @@ peer:start(in_battle_lib .. [[
             deaths = deaths + 1
         elseif flying and not alive then
             births = births + 1
+            -- A new plane brakes at its own press.
+            key_up("Left Ctrl")
+            wait(0.1)
+            key_down("Left Ctrl")
         end
         alive = flying
-        wait(0.1)
+        -- This client fires nothing: every missile in flight is the other's.
+        local radar = component("BattleHUD/MissileRadar", "Zarn::MissileRadar")
+        local count = radar ~= nil and radar:MissileCount() or 0
+        missiles = math.max(missiles, count)
+        -- A hit reddens the screen for a moment.
+        local hp = flying and me.Action.HP or nil
+        if hp ~= nil and last_hp ~= nil and hp < last_hp then
+            last_hit = game_time()
+        end
+        last_hp = hp
+        if count > 0 and flying and not photographed and game_time() - last_hit > 1.0 then
+            -- One coming from ahead is in view of the chase camera.
+            local plane = units:Player():GetTransform()
+            for _, trace in ipairs(radar:Traces()) do
+                local at = plane:InverseTransformPoint(trace:TraceTransform():GetPosition())
+                local d = math.sqrt(at.x ^ 2 + at.y ^ 2 + at.z ^ 2)
+                if at.z > 40 and d < 450 and math.abs(at.x) < at.z and math.abs(at.y) < at.z then
+                    shot("remote_missile_peer")
+                    photographed = true
+                    break
+                end
+            end
+        end
+        wait(0.05)
     end
+    key_up("Left Ctrl")
     wait(2)
     shot("result_peer")
     local Fight = host.type("Zarn::FightStatusDataMgr")
-    return string.format("%d %d %s %d", deaths, births, tostring(Fight.GameResult()), Fight.RewardMedal())
+    return string.format("%d %d %s %d %d %s", deaths, births, tostring(Fight.GameResult()), Fight.RewardMedal(),
+                         missiles, tostring(photographed))
 ]])
 
-local my_camp
-units, my_camp = battle.meet("this client")
+local units, my_camp = battle.meet("this client")
 pilot.settings.enemy_camp = my_camp == 1 and 2 or 1
-pilot.settings.floor = 1100
+pilot.settings.pursuit = true
 local enemy = battle.other_plane(units, my_camp)
 local full_hp = enemy.Action.HP
 local hit, kills, revived, was_alive = false, 0, 0, true
-local started = game_time()
-local shot_taken = false
-while not visible("PopPage_GameOverVersus") do
-    assert(game_time() - started < 400, "the versus battle ends")
-    local me = units:Player()
-    if me == nil or host.isnull(me) or not visible(kMissileButton) then
-        -- Shot down, or the battle is over and its HUD gone.
-        pilot.release_all()
-        wait(0.1)
-    else
-        fly(me)
+local shot_taken, ping_seen, slow_seen, smoke_seen = false, "", false, false
+fight_to_the_end(units, "the versus battle", 400, function(t)
+    -- The battle's objects go as it ends, before its result page shows.
+    if host.isnull(enemy) then
+        return
     end
+    follow_height(enemy)
     local alive = enemy.Action ~= nil and enemy.Action:IsAlive()
     hit = hit or (alive and enemy.Action.HP < full_hp)
     if was_alive and not alive then
         kills = kills + 1
+        print(string.format("at %.0f s: the other plane is shot down", t))
     elseif alive and not was_alive then
         revived = revived + 1
     end
     was_alive = alive
-    local t = game_time() - started
+    smoke_seen = smoke_seen or (alive and enemy.Action:PlaneSmoke() ~= nil)
+    -- Each frame of a slow link's other player shows its mark.
+    slow_seen = slow_seen or network_icon(enemy) == "Wiff_Slow"
+    local me = units:Player()
     if math.floor(t / 20) ~= math.floor((t - 0.05) / 20) and alive and me ~= nil and not host.isnull(me) then
-        local p, q = me:GetTransform():GetPosition(), enemy:GetTransform():GetPosition()
-        print(string.format("at %.0f s: the other plane %.0f away with %.0f of %.0f hit points; %d kills",
-            t, math.sqrt((p.x - q.x) ^ 2 + (p.y - q.y) ^ 2 + (p.z - q.z) ^ 2), enemy.Action.HP, full_hp, kills))
+        print(string.format("at %.0f s: the other plane %.0f away at height %.0f (this one %.0f) with %.0f of %.0f hit points; %d kills; ping %s",
+            t, distance(me, enemy), enemy:GetTransform():GetPosition().y, me:GetTransform():GetPosition().y,
+            enemy.Action.HP, full_hp, kills, text_of("HUDPage/BottomLeft/PosAdapter/Container/Network")))
     end
-    if hit and not shot_taken then
+    if hit and not shot_taken and visible(kMissileButton) then
+        ping_seen = text_of("HUDPage/BottomLeft/PosAdapter/Container/Network")
         shot("fight")
         shot_taken = true
     end
-end
-pilot.release_all()
-wait(2)
+end)
 shot("result")
 assert(hit, "this client's fire hits the other plane")
 assert(kills >= 1 and revived >= 1, string.format("the other plane is shot down (%d) and born again (%d)", kills, revived))
+assert(ping_seen:match("^%d+ ms$") or ping_seen == "600+ ms", "the HUD shows the link's round trip: " .. ping_seen)
+print("the other plane's smoke seen: " .. tostring(smoke_seen) .. "; its slow-link mark seen: " .. tostring(slow_seen))
 local result, medal = Fight.GameResult(), Fight.RewardMedal()
 local peer_seen = peer:result(120)
-local deaths, births, peer_result, peer_medal = peer_seen:match("(%d+) (%d+) (%S+) (%-?%d+)")
+local deaths, births, peer_result, peer_medal, missiles, photographed =
+    peer_seen:match("(%d+) (%d+) (%S+) (%-?%d+) (%d+) (%S+)")
 print("this client: result " .. tostring(result) .. ", medals " .. medal .. "; the second: " .. peer_seen)
 assert(tonumber(deaths) >= 1 and tonumber(births) >= 1, "the second client sees its plane lost and born again: " .. peer_seen)
 assert(peer_result ~= tostring(result), "one client won, the other lost")
 assert(tonumber(peer_medal) == -medal and medal ~= 0, "opposite medal changes: " .. medal .. " and " .. peer_medal)
+assert(tonumber(missiles) >= 1, "the second client draws this one's missiles: " .. peer_seen)
 
 -- The rematch: both ask on the result page; each leaves the room for the rematch group, which
 -- matchmaking puts into a battle room of its own, and the battle loads again with the same two.
@@ -241,7 +322,127 @@ wait_until(function() return visible("Rematch/Offer/RematchButton") end, 20, "th
 shot("rematch_offer")
 tap("Rematch/Offer/RematchButton")
 wait_until(function() return not battle.in_battle() end, 60, "the rematch loads")
-battle.meet("this client's rematch")
+units, my_camp = battle.meet("this client's rematch")
 shot("rematch")
 assert(peer:result(120) == "ok", "the second client is in the rematch")
+
+-- The second client quits in the middle of it: its plane's frame here marks the player gone.
+-- This client keeps clear of the plane left behind until the time is up: level at 0:0, the
+-- battle goes into overtime, where this client's pilot goes for the first kill, which decides.
 peer:close()
+enemy = battle.other_plane(units, my_camp)
+local kOvertime = "HUDPage/Top/Clock/Overtime"
+local fighting_camp = pilot.settings.enemy_camp
+pilot.settings.enemy_camp = 0
+pilot.settings.floor = 1950
+local gone_seen, overtime_at, overtime_text, smoke_at, smoke, smoke_shot = false, nil, "", nil, nil, false
+fight_to_the_end(units, "the rematch", 400, function(t)
+    if host.isnull(enemy) then
+        return
+    end
+    if not gone_seen and enemy.Action ~= nil and enemy.Action:IsAlive() and network_icon(enemy) == "Wiff_Disconnect" then
+        gone_seen = true
+        print(string.format("at %.0f s: the other player is gone", t))
+        shot("rematch_gone")
+    end
+    if overtime_at == nil and visible(kOvertime) then
+        overtime_at = t
+        overtime_text = text_of(kOvertime)
+        print(string.format("at %.0f s: overtime", t))
+        wait(1)
+        shot("rematch_overtime")
+        pilot.settings.enemy_camp = fighting_camp
+    end
+    if overtime_at == nil then
+        return
+    end
+    follow_height(enemy)
+    -- The plane left behind trails smoke once the room reports it nearly down; until the next
+    -- report of its hit points, which takes the smoke away again.
+    local me = units:Player()
+    local near = false
+    if me ~= nil and not host.isnull(me) and enemy.Action ~= nil and enemy.Action:IsAlive() then
+        -- Ahead of this plane, in view of its chase camera.
+        local at = me:GetTransform():InverseTransformPoint(enemy:GetTransform():GetPosition())
+        near = at.z > 100 and at.z < 1200 and math.abs(at.x) < at.z / 2 and math.abs(at.y) < at.z / 2
+    end
+    if gone_seen and smoke_at == nil and near then
+        enemy.Action:UpdateUnitData({ [103] = 20.0, [121] = enemy.Action.LifeCount })
+        smoke_at = t
+        smoke = enemy.Action:PlaneSmoke()
+    elseif smoke_at ~= nil and not smoke_shot and t - smoke_at > 0.4 then
+        smoke_shot = true
+        shot("rematch_smoke")
+    end
+end)
+shot("rematch_result")
+assert(gone_seen, "the frame of the plane of a player who quit shows the player gone")
+assert(overtime_at ~= nil and overtime_at > 120, "a rematch level at its time goes into overtime")
+assert(overtime_text ~= "" and not overtime_text:find("%$"), "the clock says overtime: " .. overtime_text)
+assert(smoke ~= nil, "a plane nearly down trails smoke")
+print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore())
+
+-- Back to the hangar, as the player leaves the result page; then four a side alone, after a
+-- restart with the experience of level 9.
+tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
+wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 60, "back in the hangar")
+seed_res("exp", 2610)
+restart()
+login.again()
+tap("Owned/Versus")
+wait_until(function() return visible("PopPage_ChoosePvp") end, 10, "the versus choice again")
+wait(0.5)
+tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode4v4")
+wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page of four a side")
+wait_until(function() return versus():MatchSuccess() end, 90, "computer pilots in the empty seats")
+shot("matched_4v4")
+wait_until(battle.in_battle, 90, "the battle scene of four a side")
+units = battle.registry()
+wait_until(function() return units:Player() ~= nil end, 30, "the own plane")
+my_camp = units.PlayerUnitManager.Camp
+wait_until(function() return #units:GetAllUnits() == 8 end, 30, "eight planes")
+wait_until(function() return visible(kMissileButton) end, 30, "the HUD")
+-- The computer planes of both sides fly: this client, the room's master, flies them.
+local function places()
+    local at = {}
+    for _, unit in ipairs(units:GetAllUnits()) do
+        local p = unit:GetTransform():GetPosition()
+        at[unit.HashCode] = { x = p.x, y = p.y, z = p.z, camp = unit.Camp }
+    end
+    return at
+end
+local before = places()
+wait(3)
+local flying, sides = 0, {}
+for hash, p in pairs(places()) do
+    local q = before[hash]
+    if q ~= nil and hash ~= units.PlayerUnitManager.HashCode and
+       math.sqrt((p.x - q.x) ^ 2 + (p.y - q.y) ^ 2 + (p.z - q.z) ^ 2) > 100 then
+        flying = flying + 1
+        sides[p.camp] = (sides[p.camp] or 0) + 1
+    end
+end
+assert(flying == 7, "the seven computer planes fly: " .. flying)
+assert(sides[my_camp] == 3, "three of them are wingmen")
+-- Among eight planes the pilot flies as in the campaign: the nearest enemy changes too often for
+-- a chase at its speed.
+pilot.settings.enemy_camp = my_camp == 1 and 2 or 1
+pilot.settings.floor = 450
+pilot.settings.pursuit = false
+local shot_4v4 = false
+fight_to_the_end(units, "the battle of four a side", 420, function(t)
+    if not shot_4v4 and t > 30 and visible(kMissileButton) then
+        shot("fight_4v4")
+        shot_4v4 = true
+    end
+end)
+-- A pilot who levels up reads the level-up page first.
+if visible("PopPage_LevelUpPage/Continue") then
+    shot("level_up_4v4")
+    tap("PopPage_LevelUpPage/Continue")
+    wait(1.5)
+end
+shot("result_4v4")
+print("four a side: result " .. tostring(Fight.GameResult()) .. ", " .. Fight.TeammateScore() .. " to " ..
+      Fight.OpponentScore())
+assert(Fight.TeammateScore() + Fight.OpponentScore() > 0, "planes were shot down in the battle")

@@ -5,9 +5,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/net/damage_event_cache.h"
+#include "game/battle/units/unit.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/core/scene/layer_mgr.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -78,8 +82,20 @@ void FighterOnContact::ApplyDamage() {
     _damageData.HashCode = _unitManager->HashCode;
     _damageData.ClientTime = static_cast<float>(engine::Time::RealTimeSinceStartup());
     _damageData.DieCount = _unitManager->DieCount;
-    // PENDING(battle/net): online the record is cached for resending and the unit dies at once
+    const Unit* unit = nullptr;
+    if (BattleContext::IsOnlineGame() && BattlefieldMgr::Exist())
+        unit = BattlefieldMgr::Inst()->GetUnit(_damageData.HashCode);
+    if (unit != nullptr)
+        _damageData.DieCount = unit->DieCount;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
+    // A crash of a plane this client flies must reach the room over any link: it goes again until
+    // the room answers, and the plane is down here at once rather than flying on through the
+    // ground meanwhile. Another client's plane is that client's to report.
+    if (unit == nullptr || unit->IsMirror())
+        return;
+    DamageEventCache::Inst()->Cache(_damageData);
+    if (UnitManager* manager = _unitManager->Manager.Get())
+        manager->Die(engine::ByteDict());
 }
 
 } // namespace Zarn

@@ -18,7 +18,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kGlyphs{
     {"Icon_UAV", "\uE905"},                         // flight take-off
     {"Icon_NPC", "\uE7FD"},                         // person
     {"Icon_Player", "\uE853"},                      // account circle
-    {"Wiff_Slow", "\uE64F"},                        // network check
+    {"Wiff_Slow", "\uE640"},                        // network check
     {"Wiff_Disconnect", "\uE1DA"},                  // signal off
 }};
 

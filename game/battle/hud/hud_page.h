@@ -41,6 +41,7 @@ class OutEnergyAnimation;
 class PlaneCharProperty;
 class PlayerPlaneAction;
 class PresentSwipeGesture;
+class SpeedControl;
 class TouchJoyStick;
 class TweenHUDPanelPart;
 class TweenPlaneDestroyIcon;
@@ -177,6 +178,10 @@ private:
     void WarnEnergyNotEnough();
     void RefreshDisplay();
     void RefreshNetwork();
+    /// Online, the room learns the player's speed and energy from its agent.
+    void ReportSpeedAndEnergy(PlayerPlaneAction& plane, const SpeedControl* speedControl);
+    /// The network icon runs through its bars, a second each.
+    engine::Routine PlayWifiAnimation();
     void PlayCannonFireSound();
     void SetClockColour(engine::Color colour);
     void InstallControlResolver();

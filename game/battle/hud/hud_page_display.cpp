@@ -1,10 +1,13 @@
 // What the HUD page recomputes while it is up: the flight readouts and weapon states every frame,
 // the clock with its warnings once a second.
 #include "engine/audio/audio_source.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/ai/etc_param_cfg_data.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/speed_control.h"
 #include "game/battle/hud/hud_battle_state.h"
@@ -14,6 +17,8 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/game_mode_helper.h"
+#include "game/battle/net/plane_agent.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -104,7 +109,8 @@ void HUDPage::RefreshDisplay() {
     _privateEnergyBarColorProperty.SetValue(enoughEnergy ? _normalEnergyBarColor : _shortageEnergyBarColor);
     _privateIsEnergyShortageProperty.SetValue(!enoughEnergy);
     _privateSpeedProperty.SetValue(speed);
-    // PENDING(battle/net): online, PlaneAgent.UpdateSpeedAndEnergy of the player's agent with speed and energy
+    if (plane != nullptr && BattleContext::IsOnlineGame())
+        ReportSpeedAndEnergy(*plane, speedControl);
     _privateHeightProperty.SetValue(height);
     _privateHPProgressProperty.SetValue(hp);
     _privateEnergyProgressProperty.SetValue(energy);
@@ -121,17 +127,57 @@ void HUDPage::RefreshDisplay() {
     }
     if (speedControl != nullptr)
         _privateInSpeedUpProperty.SetValue(speedControl->isSpeedUp);
-    // PENDING(battle/net): IsInOvertime from BattlefieldMgr.InOvertime
+    _privateIsInOvertimeProperty.SetValue(BattlefieldMgr::Exist() && BattlefieldMgr::Inst()->InOvertime);
     if (BattleContext::IsOnlineGame())
         RefreshNetwork();
     PlayCannonFireSound();
 }
 
+void HUDPage::ReportSpeedAndEnergy(PlayerPlaneAction& plane, const SpeedControl* speedControl) {
+    if (!BattlefieldMgr::Exist() || !plane.Manager)
+        return;
+    auto* agent = dynamic_cast<PlaneAgent*>(BattlefieldMgr::Inst()->GetPlayerAgent(plane.Manager->HashCode));
+    if (agent == nullptr)
+        return;
+    const float speed = speedControl != nullptr ? speedControl->GetSpeed() : plane.GetSpeed();
+    agent->UpdateSpeedAndEnergy(static_cast<std::int32_t>(speed), plane.NowEnergy);
+}
+
 void HUDPage::RefreshNetwork() {
-    // PENDING(battle/net): InWatching from BattlefieldMgr.IsInWatching, and the relay client's round trip for
-    // Ping, WifiIcon and NetworkState by NetworkDisplayParams
-    _privateNetworkStateProperty.SetValue(NetworkDisplayParams::kNotInRoom);
+    const bool watching = BattlefieldMgr::Exist() && BattlefieldMgr::Inst()->IsInWatching();
+    _privateInWatchingProperty.SetValue(watching);
+    if (watching)
+        _privateIsLifeIconVisibleProperty.SetValue(false);
+    if (!engine::RelayClient::InRoom()) {
+        _privateNetworkStateProperty.SetValue(NetworkDisplayParams::kNotInRoom);
+        _privateWifiIconProperty.SetValue("Wiff_03");
+        return;
+    }
+    const std::int32_t ping = engine::RelayClient::Ping();
+    _privatePingProperty.SetValue(ping > NetworkDisplayParams::MaxShowPing
+                                      ? std::string(NetworkDisplayParams::MaxShowPingStr)
+                                      : std::to_string(ping));
+    if (!_isWifiAnimationPlaying) {
+        // A sudden rise in a slow link flashes the icon through its bars.
+        if (_lastPing != 0 && ping > NetworkDisplayParams::PlayAnimationBasePing &&
+            ping - _lastPing > NetworkDisplayParams::PlayAnimationDiffPing)
+            StartRoutine(PlayWifiAnimation());
+        else
+            _privateWifiIconProperty.SetValue("Wiff_03");
+    }
+    _lastPing = ping;
+    _privateNetworkStateProperty.SetValue(NetworkDisplayParams::StateOf(ping));
+}
+
+engine::Routine HUDPage::PlayWifiAnimation() {
+    _isWifiAnimationPlaying = true;
+    _privateWifiIconProperty.SetValue("Wiff_01");
+    co_await engine::WaitForSeconds{1.0f};
+    _privateWifiIconProperty.SetValue("Wiff_02");
+    co_await engine::WaitForSeconds{1.0f};
     _privateWifiIconProperty.SetValue("Wiff_03");
+    co_await engine::WaitForSeconds{1.0f};
+    _isWifiAnimationPlaying = false;
 }
 
 void HUDPage::PlayCannonFireSound() {

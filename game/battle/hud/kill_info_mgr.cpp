@@ -38,7 +38,7 @@ KillInfoMgr::Party PartyOf(const Unit* unit) {
     return KillInfoMgr::Party::None;
 }
 
-std::string NameOf(const Unit* unit) {
+std::string NickNameOf(const Unit* unit) {
     const auto* player = dynamic_cast<const PlayerAgent*>(unit);
     return player != nullptr ? player->NickName() : std::string();
 }
@@ -87,22 +87,25 @@ std::string KillInfoMgr::KillMessage(std::uint8_t damageSource, Party victim, co
 }
 
 void KillInfoMgr::UnitDecreaseHP(BroadcastDamageData data) {
-    if (!BattleContext::IsOnlineGame() || data.Deadly == 0)
+    if (!BattleContext::IsOnlineGame() || data.Deadly == 0 || !BattlefieldMgr::Exist())
         return;
-    const BattlefieldMgr* field = BattlefieldMgr::Exist() ? BattlefieldMgr::Inst() : nullptr;
-    const Unit* victim = field != nullptr ? field->GetUnit(data.HashCode) : nullptr;
+    const BattlefieldMgr& field = *BattlefieldMgr::Inst();
+    const Unit* victim = field.GetUnit(data.HashCode);
     if (victim == nullptr)
         return;
-    const Unit* attacker = IsCrash(data.DamageSource) ? nullptr : field->GetUnit(data.AttackHashCode);
-    if (!IsCrash(data.DamageSource) && attacker == nullptr)
-        return;
+    const Unit* attacker = nullptr;
+    if (!IsCrash(data.DamageSource)) {
+        attacker = field.GetUnit(data.AttackHashCode);
+        if (attacker == nullptr)
+            return;
+    }
     const GameMode mode = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetGameMode() : GameMode::Null;
-    const std::string text =
-        KillMessage(data.DamageSource, PartyOf(victim), NameOf(victim), PartyOf(attacker), NameOf(attacker), mode);
+    const std::string text = KillMessage(data.DamageSource, PartyOf(victim), NickNameOf(victim), PartyOf(attacker),
+                                         NickNameOf(attacker), mode);
     if (text.empty())
         return;
-    const bool ours = GameRoomMgr::Exist() && victim->Camp == GameRoomMgr::Inst()->MyCamp;
-    ShowKillInfo(!ours, text);
+    const Camp myCamp = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->MyCamp : Camp::Null;
+    ShowKillInfo(victim->Camp != myCamp, text);
 }
 
 } // namespace Zarn

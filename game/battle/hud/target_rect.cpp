@@ -1,17 +1,23 @@
 #include "game/battle/hud/target_rect.h"
 
 #include "engine/math/mathf.h"
+#include "engine/relay/relay_client.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/hud/hud_battle_state.h"
+#include "game/battle/hud/hud_icons.h"
 #include "game/battle/hud/lock_rect_move.h"
+#include "game/battle/hud/network_display_params.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/battle/net/player_agent.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
@@ -66,9 +72,15 @@ void TargetRect::InitTarget(UnitManager& unit) {
     _lockRectMove = nullptr;
     ChooseFrame(unit);
 
-    if (!BattleContext::IsOnlineGame() && NetworkState)
+    _playerAgent = nullptr;
+    _hasPeak = false;
+    _peakDuration = 0.0f;
+    if (BattleContext::IsOnlineGame()) {
+        if (BattlefieldMgr::Exist())
+            _playerAgent = dynamic_cast<PlayerAgent*>(BattlefieldMgr::Inst()->GetUnit(unit.HashCode));
+    } else if (NetworkState) {
         NetworkState->GetGameObject().SetActive(false);
-    // PENDING(battle/net): online, keep the unit's player agent (BattlefieldMgr.GetUnit) for its network icon
+    }
 
     const GameMode mode = BattleContext::GameMode();
     if (unit.SpecificType > SpecificType::BossPlanes) {
@@ -188,10 +200,46 @@ void TargetRect::SetBlood(float progress) {
 void TargetRect::UpdateNetworkState() {
     if (!BattleContext::IsOnlineGame())
         return;
-    // PENDING(battle/net): the player agent's absence ("Wiff_Disconnect"), its extrapolation peaks held for
-    // PeakFlagDuration and the local ping above WorsePing ("Wiff_Slow"); without an agent the icon hides
-    if (NetworkState)
-        NetworkState->GetGameObject().SetActive(false);
+    const PlayerAgent* agent = _playerAgent.Get();
+    if (agent == nullptr) {
+        ShowNetworkIcon(nullptr);
+        return;
+    }
+    if (agent->IsInactive()) {
+        ShowNetworkIcon("Wiff_Disconnect");
+        return;
+    }
+    // A stutter of the other plane keeps the slow mark up for a while, so it does not flicker.
+    if (_hasPeak) {
+        _peakDuration += static_cast<float>(engine::Time::DeltaTime());
+        if (_peakDuration > NetworkDisplayParams::PeakFlagDuration)
+            _hasPeak = agent->IsExtrapolation();
+    } else {
+        _hasPeak = agent->IsExtrapolation();
+        if (_hasPeak)
+            _peakDuration = 0.0f;
+    }
+    const bool slow = _hasPeak || engine::RelayClient::Ping() > NetworkDisplayParams::WorsePing;
+    ShowNetworkIcon(slow ? "Wiff_Slow" : nullptr);
+}
+
+void TargetRect::ShowNetworkIcon(const char* spriteName) {
+    if (!NetworkState)
+        return;
+    NetworkState->GetGameObject().SetActive(spriteName != nullptr);
+    if (spriteName != nullptr && NetworkIcon)
+        NetworkIcon->SetText(HudIcons::Glyph(spriteName));
+}
+
+std::string TargetRect::NetworkIconName() const {
+    if (!NetworkState || !NetworkState->GetGameObject().IsActiveSelf() || !NetworkIcon)
+        return {};
+    const std::string& shown = NetworkIcon->GetText();
+    for (const char* name : {"Wiff_Disconnect", "Wiff_Slow"}) {
+        if (shown == HudIcons::Glyph(name))
+            return name;
+    }
+    return {};
 }
 
 void TargetRect::Locking(float distance, float time) {

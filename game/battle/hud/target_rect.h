@@ -9,6 +9,7 @@
 #include "game/battle/modes/camp.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,7 @@ class UIImage;
 namespace Zarn {
 
 class LockRectMove;
+class PlayerAgent;
 class UnitManager;
 
 /// The frame the HUD draws over another unit of the battle: its name, a health bar (graded from
@@ -35,6 +37,8 @@ public:
     static constexpr engine::Vector3 AliasTextPosDefault{0.0f, 68.0f, 0.0f};
 
     engine::Ref<engine::UIImage> NetworkState;
+    /// The network icon's glyph inside `NetworkState`.
+    engine::Ref<engine::Text> NetworkIcon;
     engine::Ref<engine::Text> AliasText;
     engine::Ref<engine::UIImage> BloodBar;
     engine::Ref<engine::UIImage> BloodBarBKG;
@@ -56,6 +60,8 @@ public:
     void SetAlias(const std::string& text);
     void SetBlood(float progress);
     void UpdateNetworkState();
+    /// The network icon shown now: "Wiff_Disconnect", "Wiff_Slow", or empty while hidden.
+    std::string NetworkIconName() const;
     void Locking(float distance, float time);
     void Locked();
     void UnLock();
@@ -70,15 +76,17 @@ private:
     void ChooseFrame(UnitManager& unit);
     void SetScoreBadge(const UnitManager& unit);
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+    /// Shows the named icon, or hides it for none.
+    void ShowNetworkIcon(const char* spriteName);
 
     engine::Ref<UnitManager> _unitManager;
     engine::Ref<engine::Transform> _targetTransform;
     Camp _camp = Camp::Null;
     engine::Ref<LockRectMove> _lockRectMove;
+    // Online, the seat's agent of another player; none for computer planes and offline.
+    engine::Ref<PlayerAgent> _playerAgent;
     bool _hasPeak = false;
     float _peakDuration = 0.0f;
-    std::shared_ptr<engine::Sprite> _disconnectSprite;
-    std::shared_ptr<engine::Sprite> _slowSprite;
 };
 
 } // namespace Zarn

@@ -1,5 +1,7 @@
 #include "game/battle/net/game_room_mgr.h"
 
+#include "game/battle/net/room_helper.h"
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -154,6 +156,9 @@ engine::Routine GameRoomMgr::CloseGame(std::string battleStatus) {
     if (GameClosed)
         co_return;
     GameClosed = true;
+    // The battle is over: a game started again goes to the hangar, not back into a finished room
+    // whose referee has nothing left to load.
+    RoomHelper::ClearLastRoom();
     co_await UnloadLoadingScene();
     if (BattlefieldMgr::Exist())
         BattlefieldMgr::Inst()->CloseBattlefield(battleStatus);

@@ -51,6 +51,8 @@ void UnitActionBase::ApplyDamage(std::uint8_t attackActorNr, float damage, Damag
 void UnitActionBase::UpdateUnitData(const engine::ByteDict& data) {
     HP = RoomTable::Read<float>(data, CloudMsgKey::Hp);
     LifeCount = RoomTable::Read<std::uint8_t>(data, CloudMsgKey::LifeCount);
+    // Hits name the life they struck: the room counts none on a life that is over.
+    DieCount = RoomTable::Read<std::uint8_t>(data, CloudMsgKey::DieCount, DieCount);
 }
 
 void UnitActionBase::InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> unitProperty) {

@@ -28,7 +28,10 @@ end
 -- above when no ground target calls it lower: clear of the highest ground of each terrain.
 -- `enemy_camp` is the side the pilot fights (1, red: every campaign enemy; an online battle's
 -- other side).
-local settings = { seed = 7, floor = 450, enemy_camp = 1 }
+-- `pursuit` (online battles) leads the enemy by its measured speed along its heading, which a
+-- plane moved by network updates gives more steadily than its last step, and holds the pilot's
+-- speed to the enemy's once close behind it.
+local settings = { seed = 7, floor = 450, enemy_camp = 1, pursuit = false }
 local kClearOfGround = { [0] = 1070, [1] = 1040, [2] = 1900, [3] = 470, [4] = 450, [5] = 760, [6] = 570 }
 
 local held = {}
@@ -92,14 +95,27 @@ end
 -- Where to point the nose: ahead of a moving enemy by the cannon shells' flight time, from its
 -- motion since the last step.
 local last = { unit = nil, at = nil, time = 0 }
+local function shell_speed(me)
+    local ok, speed = pcall(function() return me.Action.CannonProperty.Speed end)
+    if not ok or speed == nil or speed <= 0 then
+        speed = 800
+    end
+    return speed
+end
 local function lead(enemy, at, me, distance)
     local now = game_time()
     local ahead = at
-    if last.unit == enemy.HashCode and last.at ~= nil and now > last.time then
-        local ok, speed = pcall(function() return me.Action.CannonProperty.Speed end)
-        if not ok or speed == nil or speed <= 0 then
-            speed = 800
+    if settings.pursuit then
+        local ok, speed = pcall(function() return enemy.Action:GetSpeed() end)
+        if ok and speed ~= nil then
+            local forward = enemy:GetTransform():Forward()
+            local t = distance / shell_speed(me)
+            ahead = { x = at.x + forward.x * speed * t, y = at.y + forward.y * speed * t, z = at.z + forward.z * speed * t }
         end
+        return ahead
+    end
+    if last.unit == enemy.HashCode and last.at ~= nil and now > last.time then
+        local speed = shell_speed(me)
         local k = (distance / speed) / (now - last.time)
         ahead = {
             x = at.x + (at.x - last.at.x) * k,
@@ -181,7 +197,13 @@ local function pilot_step(units, me)
     -- Boost only with energy to spend: pressing it on an empty tank only brings up the warning.
     local ok, energy = pcall(function() return comp(me, "Zarn::PlayerPlaneAction"):GetEnergyProgress() end)
     local boosting = held["Left Shift"] and 0.05 or 0.3
-    hold_key("Left Shift", enemy ~= nil and distance > 700 and ok and energy ~= nil and energy > boosting)
+    local boost = enemy ~= nil and distance > 700
+    if settings.pursuit and enemy ~= nil and not low and off < 30 then
+        -- Close behind: as slow as the enemy, so the burst stays on it.
+        braking = braking or distance < 350
+        boost = distance > 550
+    end
+    hold_key("Left Shift", boost and not braking and ok and energy ~= nil and energy > boosting)
     hold_key("Left Ctrl", braking)
     hold_key("J", enemy ~= nil and distance < 900 and (fire_off or off) < 12)
     local locker = comp(me, "Zarn::TargetLockerManager")

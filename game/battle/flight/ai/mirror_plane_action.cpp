@@ -3,9 +3,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/plane_smoke_control.h"
+#include "game/battle/effects/plane_smoke_pool.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/fire_data.h"
 #include "game/battle/net/room_table.h"
+#include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_manager.h"
 #include "game/tutorial/battle/tutorial_controller.h"
 
 #include <cmath>
@@ -54,7 +59,16 @@ void MirrorPlaneAction::CannonFire(const CannonFireData& data) {
 
 void MirrorPlaneAction::MissileFire(const MissileFireData& data) {
     LastMissileFireId = data.FireId;
-    // PENDING(battle/flight/weapons): launch with MissileFire_Base at the unit of data.TargetHashCode
+    UnitManager* target = nullptr;
+    if (data.TargetHashCode != 0 && BattlefieldUnitsMgr::Exist()) {
+        target = BattlefieldUnitsMgr::Inst()->GetUnitManager(data.TargetHashCode);
+        if (target != nullptr && (!target->Action || !target->Action->IsAlive()))
+            target = nullptr;
+    }
+    // From the plane itself, not a pylon: the record's side is not shown. Every client that
+    // shows the missile reports its hit; the room counts it once.
+    MissileFire_Base(LastMissileFireId, Manager.Get(), MissileProperty, GetTransform().GetPosition(),
+                     GetTransform().GetRotation(), 0.0f, engine::Vector3(), target, true);
 }
 
 void MirrorPlaneAction::UpdateUnitData(const engine::ByteDict& data) {
@@ -66,15 +80,24 @@ void MirrorPlaneAction::UpdateUnitData(const engine::ByteDict& data) {
 }
 
 void MirrorPlaneAction::ShowPlaneSmoke() {
-    // PENDING(battle/effects): take the damage smoke from its pool at the model, following it
+    const UnitHierarchyKeeper* keeper = Keeper.Get();
+    engine::Transform* model = keeper != nullptr ? keeper->Model.Get() : nullptr;
+    if (model == nullptr)
+        return;
+    PlaneSmokeControl* smoke = PlaneSmokePool::CreatePooled(model->GetPosition(), engine::Quaternion::Identity());
+    if (smoke == nullptr)
+        return;
+    smoke->Follow(model);
+    _planeSmokeControl = smoke;
 }
 
 void MirrorPlaneAction::HidePlaneSmoke() {
-    engine::GameObject* smoke = _planeSmokeControl.Get();
+    PlaneSmokeControl* smoke = _planeSmokeControl.Get();
     if (smoke == nullptr)
         return;
-    smoke->SetActive(false);
     _planeSmokeControl = nullptr;
+    smoke->Follow(nullptr);
+    PlaneSmokePool::DestroyPooled(*smoke);
 }
 
 void MirrorPlaneAction::Die() {

@@ -4,6 +4,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "game/battle/effects/plane_smoke_control.h"
 #include "game/battle/flight/ai/mirror_actions.h"
 #include "game/battle/flight/plane_action_base.h"
 
@@ -34,7 +35,7 @@ public:
     bool IsRemoteCannonPressed() const { return _isRemoteCannonPressed; }
     float MeasuredSpeed() const { return _nowSpeed; }
     /// The smoke attached now, when any.
-    engine::GameObject* PlaneSmoke() const { return _planeSmokeControl.Get(); }
+    PlaneSmokeControl* PlaneSmoke() const { return _planeSmokeControl.Get(); }
 
     using PlaneActionBase::CannonFire_Base;
 
@@ -42,7 +43,7 @@ protected:
     void OnFrame() override;
 
 private:
-    engine::Ref<engine::GameObject> _planeSmokeControl;
+    engine::Ref<PlaneSmokeControl> _planeSmokeControl;
     float _lastCannonLanchTime = 0.0f;
     float _cannonContinueTime = 0.0f;
     float _nowSpeed = 0.0f;

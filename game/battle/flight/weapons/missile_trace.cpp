@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/flight/ai/ai_control.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
@@ -17,6 +18,7 @@
 #include "game/battle/hud/missile_trace_source.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/net/player_agent.h"
 #include "game/battle/net/unit_property.h"
 #include "game/battle/pools/explosion_manager.h"
 #include "game/battle/units/unit_action_base.h"
@@ -298,9 +300,12 @@ float MissileTrace::GetDamage(engine::Vector3 missileForward, engine::Vector3 ta
 
 void MissileTrace::ApplyDamage(UnitManager& hit) {
     if (BattleContext::IsOnlineGame()) {
-        // PENDING(battle/net): with 1, a remote player's hit is reported only while its agent is inactive
-        if (ApplyDamageWhere == 1 && hit.UnitType == UnitType::RemotePlayerPlane)
-            return;
+        // With 1, a remote player's own client reports its hits, unless that player has left.
+        if (ApplyDamageWhere == 1 && hit.UnitType == UnitType::RemotePlayerPlane && BattlefieldMgr::Exist()) {
+            const auto* agent = dynamic_cast<const PlayerAgent*>(BattlefieldMgr::Inst()->GetUnit(hit.HashCode));
+            if (agent != nullptr && !agent->IsInactive())
+                return;
+        }
         if (ApplyDamageWhere == 2 && hit.UnitType == UnitType::PlayerPlane)
             return;
     }
