@@ -8,6 +8,7 @@
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/effects/speed_line_manager.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_aerobatic_control.h"
 #include "game/battle/flight/player_auto_pilot.h"
@@ -174,7 +175,10 @@ void PlayerPlaneHierarchyKeeper::Born(bool isRevive) {
         if (cameras.CurrentCamera() != cameras.movieCamera())
             cameras.ChangToCamera(MainCamera.Get());
     }
-    // PENDING(battle/modes): the entry animation (PlayPlayerBeginAnim) with the revive flag
+    // The cinematic that flies the plane in, at its birth and at each revive, through the movie
+    // camera; it hands back to the main camera as it ends.
+    if (EnterAnimMgr::Exist())
+        StartRoutine(EnterAnimMgr::Inst()->PlayPlayerBeginAnim(isRevive));
 }
 
 void PlayerPlaneHierarchyKeeper::Die() {

@@ -25,7 +25,9 @@ void Level2::Construct() {
     ServerStateChecker::Inst()->StartScheduleCheck();
 }
 
-void Level2::Release() {}
+void Level2::Release() {
+    ZarnGUI::PageMgr::SetPathRecording(false);
+}
 
 void Level2::OnCustomAuthenticationFailed(const std::string& message) {
     ZarnGUI::DialogPage::Show("Tip", message, "", "Ok", {}, true, true);
