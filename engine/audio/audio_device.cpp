@@ -129,10 +129,13 @@ void AudioDevice::SetGroupVolume(AudioGroup group, float volume) {
 }
 
 void AudioDevice::Update(float deltaTime) {
-    const std::vector<SoundSource*> sources = _sources;
+    // A copy, as a source may come or go while another advances; its room is kept between frames.
+    std::vector<SoundSource*> sources = std::move(_advancing);
+    sources.assign(_sources.begin(), _sources.end());
     for (SoundSource* source : sources) {
         source->Advance(_listener.paused ? 0.0f : deltaTime);
     }
+    _advancing = std::move(sources);
 }
 
 void AudioDevice::Register(SoundSource* source) {

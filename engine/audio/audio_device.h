@@ -85,6 +85,7 @@ private:
     std::array<float, kGroupCount> _groupVolumes{1.0f, 1.0f, 1.0f};
     AudioListenerPose _listener;
     std::vector<SoundSource*> _sources;
+    std::vector<SoundSource*> _advancing;
 };
 
 } // namespace engine

@@ -44,14 +44,21 @@ BoundingSphere ParticleSystemRenderer::WorldBounds() const {
     const ParticleSystem* system = System();
     if (system == nullptr || system->Particles().empty())
         return {GetTransform().GetPosition(), 0.0f};
+    // Every camera's culling asks each frame: the particles are read in place, not copied out.
     const bool world = system->main.simulationSpace == SimulationSpace::World;
-    std::vector<Vector3> points;
+    const Transform& transform = GetTransform();
+    const auto at = [&](const Particle& p) { return world ? p.position : transform.TransformPoint(p.position); };
+    Vector3 lo = at(system->Particles().front()), hi = lo;
     float largest = 0.0f;
     for (const Particle& p : system->Particles()) {
-        points.push_back(world ? p.position : GetTransform().TransformPoint(p.position));
+        const Vector3 point = at(p);
+        lo = Vector3::Min(lo, point);
+        hi = Vector3::Max(hi, point);
         largest = std::max(largest, std::abs(p.size));
     }
-    BoundingSphere bounds = BoundingSphere::Around(points);
+    BoundingSphere bounds{(lo + hi) * 0.5f, 0.0f};
+    for (const Particle& p : system->Particles())
+        bounds.radius = std::max(bounds.radius, Vector3::Distance(at(p), bounds.position));
     bounds.radius += largest;
     return bounds;
 }

@@ -67,7 +67,15 @@ void SceneCollider::StepContacts(PhysicsWorld& world) {
         if (!Object::IsLive(self) || !Object::IsLive(other)) {
             return;
         }
-        for (Component* component : self->GetGameObject().GetComponents<Component>()) {
+        // Contacts that last are told every frame: the list of listeners keeps its room.
+        static std::vector<Component*> spare;
+        std::vector<Component*> components = std::move(spare);
+        components.clear();
+        const GameObject& object = self->GetGameObject();
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+            if (Component* component = &object.ComponentAt(i); Object::IsLive(component))
+                components.push_back(component);
+        for (Component* component : components) {
             auto* listener = dynamic_cast<ContactListener*>(component);
             if (listener == nullptr || !component->IsActiveAndEnabled()) {
                 continue;
@@ -90,6 +98,7 @@ void SceneCollider::StepContacts(PhysicsWorld& world) {
                 Log::CurrentException("contact of " + self->GetName());
             }
         }
+        spare = std::move(components);
     };
     for (const ContactEvent& event : events) {
         SceneCollider* a = Of(event.a);

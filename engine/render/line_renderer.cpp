@@ -53,10 +53,20 @@ std::vector<Vector3> LineRenderer::WorldPoints() const {
 }
 
 BoundingSphere LineRenderer::WorldBounds() const {
-    const auto points = WorldPoints();
-    if (points.empty())
+    if (_positions.empty())
         return {};
-    BoundingSphere bounds = BoundingSphere::Around(points);
+    // Asked for by every camera's culling each frame: the points are transformed in place rather
+    // than copied out, twice, which is cheaper than an allocation for the few points a line has.
+    const Matrix4x4 toWorld = useWorldSpace ? Matrix4x4::Identity() : LocalToWorld();
+    Vector3 lo = toWorld.MultiplyPoint3x4(_positions.front()), hi = lo;
+    for (const Vector3& p : _positions) {
+        const Vector3 w = toWorld.MultiplyPoint3x4(p);
+        lo = Vector3::Min(lo, w);
+        hi = Vector3::Max(hi, w);
+    }
+    BoundingSphere bounds{(lo + hi) * 0.5f, 0.0f};
+    for (const Vector3& p : _positions)
+        bounds.radius = std::max(bounds.radius, Vector3::Distance(toWorld.MultiplyPoint3x4(p), bounds.position));
     bounds.radius += std::max(startWidth, endWidth) * 0.5f;
     return bounds;
 }

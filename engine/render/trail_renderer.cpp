@@ -35,10 +35,15 @@ void TrailRenderer::Clear() {
 }
 
 BoundingSphere TrailRenderer::WorldBounds() const {
-    std::vector<Vector3> points{_head};
+    // Every camera's culling asks each frame, so the points are read where they lie, not copied.
+    Vector3 lo = _head, hi = _head;
+    for (const Point& p : _points) {
+        lo = Vector3::Min(lo, p.position);
+        hi = Vector3::Max(hi, p.position);
+    }
+    BoundingSphere bounds{(lo + hi) * 0.5f, Vector3::Distance(_head, (lo + hi) * 0.5f)};
     for (const Point& p : _points)
-        points.push_back(p.position);
-    BoundingSphere bounds = BoundingSphere::Around(points);
+        bounds.radius = std::max(bounds.radius, Vector3::Distance(p.position, bounds.position));
     if (!_points.empty())
         bounds.radius += startWidth;
     return bounds;

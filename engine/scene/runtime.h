@@ -212,6 +212,7 @@ private:
     std::vector<PendingDestroy> _pendingDestroys;
     std::vector<std::unique_ptr<Object>> _graveyard;
     std::vector<std::shared_ptr<RoutineRecord>> _routines;
+    std::vector<std::shared_ptr<RoutineRecord>> _routineSnapshot;
     std::vector<TimedCall> _timedCalls;
     std::vector<std::unique_ptr<SceneData>> _scenes;
     std::unique_ptr<SceneData> _keptScene;

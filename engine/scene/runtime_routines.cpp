@@ -94,7 +94,9 @@ void Runtime::StepRoutines(RoutineWait::Kind phase) {
     if (_routines.empty())
         return;
     // Routines started during the step run their first part at once and wait for the next step.
-    const std::vector<std::shared_ptr<RoutineRecord>> snapshot = _routines;
+    // The snapshot's room is kept from step to step (a step inside a step makes its own).
+    std::vector<std::shared_ptr<RoutineRecord>> snapshot = std::move(_routineSnapshot);
+    snapshot.assign(_routines.begin(), _routines.end());
     for (const auto& record : snapshot) {
         if (record->finished || record->stopped || record->running)
             continue;
@@ -123,6 +125,8 @@ void Runtime::StepRoutines(RoutineWait::Kind phase) {
             current = waiter;
         }
     }
+    snapshot.clear();
+    _routineSnapshot = std::move(snapshot);
 }
 
 void Runtime::ReapRoutines() {

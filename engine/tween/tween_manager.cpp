@@ -33,8 +33,11 @@ void TweenManager::JoinFrameLoop() {
 }
 
 void TweenManager::Step(float scaled, float unscaled) {
-    // Tweens made by callbacks during this step run from the next frame.
-    const std::vector<std::shared_ptr<Tween>> tweens = Running();
+    // Tweens made by callbacks during this step run from the next frame. The copy's room is
+    // kept from step to step.
+    std::vector<std::shared_ptr<Tween>> tweens = std::move(_stepping);
+    const std::vector<std::shared_ptr<Tween>>& running = Running();
+    tweens.assign(running.begin(), running.end());
     for (const auto& tween : tweens) {
         if (tween->_inSequence)
             continue;
@@ -46,6 +49,8 @@ void TweenManager::Step(float scaled, float unscaled) {
             tween->KillQuietly();
         }
     }
+    tweens.clear();
+    _stepping = std::move(tweens);
 }
 
 const std::vector<std::shared_ptr<Tween>>& TweenManager::Running() {

@@ -30,6 +30,7 @@ private:
     void JoinFrameLoop();
 
     std::vector<std::shared_ptr<Tween>> _tweens;
+    std::vector<std::shared_ptr<Tween>> _stepping;
     Engine* _engine = nullptr;
     int _stage = 0;
 };

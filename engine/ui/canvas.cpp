@@ -22,6 +22,21 @@ namespace engine {
 
 namespace {
 
+/// The first active and enabled canvas on an object, looked through in place: the root and
+/// sorting canvases are asked for by every text and image rebuild.
+Canvas* ActiveCanvasOn(const GameObject& object, bool last) {
+    Canvas* found = nullptr;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* canvas = dynamic_cast<Canvas*>(&object.ComponentAt(i));
+        if (canvas != nullptr && Object::IsLive(canvas) && canvas->IsActiveAndEnabled()) {
+            found = canvas;
+            if (!last)
+                break;
+        }
+    }
+    return found;
+}
+
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
@@ -146,10 +161,8 @@ bool Canvas::IsRootCanvas() const {
 Canvas& Canvas::GetRootCanvas() {
     Canvas* root = this;
     for (Transform* node = GetTransform().GetParent(); node != nullptr; node = node->GetParent()) {
-        for (Canvas* canvas : node->GetGameObject().GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled())
-                root = canvas;
-        }
+        if (Canvas* canvas = ActiveCanvasOn(node->GetGameObject(), true))
+            root = canvas;
     }
     return *root;
 }
@@ -158,10 +171,8 @@ Canvas& Canvas::GetSortingCanvas() {
     if (overrideSorting || IsRootCanvas())
         return *this;
     for (Transform* node = GetTransform().GetParent(); node != nullptr; node = node->GetParent()) {
-        for (Canvas* canvas : node->GetGameObject().GetComponents<Canvas>()) {
-            if (canvas->IsActiveAndEnabled())
-                return canvas->GetSortingCanvas();
-        }
+        if (Canvas* canvas = ActiveCanvasOn(node->GetGameObject(), false))
+            return canvas->GetSortingCanvas();
     }
     return *this;
 }
@@ -295,7 +306,10 @@ std::vector<Canvas*> Canvas::SortingRoots() {
 }
 
 void Canvas::UpdateRootCanvases() {
-    const std::vector<Canvas*> canvases = Registry();
+    // A copy, as a scaler may add or drop canvases; its room is kept from frame to frame.
+    static std::vector<Canvas*> spare;
+    std::vector<Canvas*> canvases = std::move(spare);
+    canvases.assign(Registry().begin(), Registry().end());
     for (Canvas* canvas : canvases) {
         if (!canvas->IsRootCanvas())
             continue;
@@ -304,6 +318,7 @@ void Canvas::UpdateRootCanvases() {
         canvas->UpdateRootRect();
         canvas->GetRectTransform().Refresh(true);
     }
+    spare = std::move(canvases);
     Graphic::StepCrossFades();
     Text::RefreshStaleTexts();
 }

@@ -38,6 +38,8 @@ struct State {
     std::vector<Ref<RectTransform>> layoutRoots;
     bool rebuildingLayout = false;
     bool rebuildingGraphics = false;
+    std::vector<std::pair<Component*, ICanvasElement*>> layoutSpare;
+    std::vector<std::pair<Component*, ICanvasElement*>> graphicsSpare;
 };
 
 State& S() {
@@ -53,19 +55,27 @@ int Depth(const Component& component) {
 }
 
 /// Orders items by their depth in the hierarchy, keeping the order of equals.
+/// Rebuilds run every frame something changes, so the sorting list keeps its room between them.
 template <typename T, typename F>
 void SortParentsFirst(std::vector<T>& items, F component) {
-    std::vector<std::pair<std::pair<int, std::size_t>, T>> keyed;
+    if (items.size() < 2)
+        return;
+    static std::vector<std::pair<std::pair<int, std::size_t>, T>> spare;
+    std::vector<std::pair<std::pair<int, std::size_t>, T>> keyed = std::move(spare);
+    keyed.clear();
     for (std::size_t i = 0; i < items.size(); ++i)
         keyed.push_back({{Depth(component(items[i])), i}, items[i]});
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i] = keyed[i].second;
+    spare = std::move(keyed);
 }
 
-/// Elements still alive and active, parents before children.
-std::vector<std::pair<Component*, ICanvasElement*>> Take(Queue& queue) {
-    std::vector<std::pair<Component*, ICanvasElement*>> live;
+using Taken = std::vector<std::pair<Component*, ICanvasElement*>>;
+
+/// Elements still alive and active, parents before children, in `live` (emptied first).
+void Take(Queue& queue, Taken& live) {
+    live.clear();
     for (const Ref<Component>& ref : queue.items) {
         Component* component = ref.Get();
         if (component == nullptr)
@@ -75,7 +85,6 @@ std::vector<std::pair<Component*, ICanvasElement*>> Take(Queue& queue) {
     }
     queue.items.clear();
     SortParentsFirst(live, [](const auto& item) -> const Component& { return *item.first; });
-    return live;
 }
 
 void Guarded(Component& component, const char* what, auto&& call) {
@@ -88,7 +97,9 @@ void Guarded(Component& component, const char* what, auto&& call) {
 
 void RebuildGraphics(State& s) {
     s.rebuildingGraphics = true;
-    const auto graphics = Take(s.graphics);
+    // The list's room is kept for the next rebuild (a rebuild inside this one makes its own).
+    Taken graphics = std::move(s.graphicsSpare);
+    Take(s.graphics, graphics);
     for (CanvasUpdate step : {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender}) {
         for (auto [component, element] : graphics) {
             if (Object::IsLive(component))
@@ -99,6 +110,8 @@ void RebuildGraphics(State& s) {
         if (Object::IsLive(component))
             element->GraphicUpdateComplete();
     }
+    graphics.clear();
+    s.graphicsSpare = std::move(graphics);
     s.rebuildingGraphics = false;
 }
 
@@ -160,7 +173,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
         for (RectTransform* rect : live)
             Guarded(*rect, "layout", [&] { LayoutRebuilder::Rebuild(*rect); });
     }
-    const auto layoutElements = Take(s.layout);
+    Taken layoutElements = std::move(s.layoutSpare);
+    Take(s.layout, layoutElements);
     for (CanvasUpdate step : {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout}) {
         for (auto [component, element] : layoutElements) {
             if (Object::IsLive(component))
@@ -171,6 +185,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
         if (Object::IsLive(component))
             element->LayoutComplete();
     }
+    layoutElements.clear();
+    s.layoutSpare = std::move(layoutElements);
     s.rebuildingLayout = false;
 
     RebuildGraphics(s);

@@ -16,6 +16,21 @@ float& Along(Vector2& v, RectTransform::Axis axis) {
     return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
 }
 
+Rect RectIn(Vector2 parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 pivot) {
+    const Vector2 size{parent.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                       parent.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+/// The rectangle of the transform whose children are being refreshed. Every canvas refreshes its
+/// whole tree each frame, and working each child's parent rectangle out again climbs to the root
+/// for every node; the refresh hands it down instead.
+struct RefreshingParent {
+    const RectTransform* owner = nullptr;
+    Rect rect;
+};
+RefreshingParent refreshing;
+
 } // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -58,10 +73,7 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 parent = ParentSize();
-    const Vector2 size{parent.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
-                       parent.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    return RectIn(ParentSize(), _anchorMin, _anchorMax, _sizeDelta, _pivot);
 }
 
 void RectTransform::Sync() const {
@@ -202,7 +214,13 @@ void RectTransform::Apply() {
 void RectTransform::Refresh(bool wholeTree) {
     Sync();
     Transform& transform = GetTransform();
-    const Vector2 reference = AnchorReference();
+    const RectTransform* parentRect = GetParentRect();
+    Rect within;
+    if (parentRect != nullptr)
+        within = refreshing.owner == parentRect ? refreshing.rect : parentRect->GetRect();
+    const Vector2 at = Lerp2(_anchorMin, _anchorMax, _pivot);
+    const Vector2 reference =
+        parentRect ? Vector2{within.x + within.width * at.x, within.y + within.height * at.y} : Vector2{};
     if (reference != _anchorReference) {
         _anchorReference = reference;
         Vector3 local = transform.GetLocalPosition();
@@ -218,7 +236,7 @@ void RectTransform::Refresh(bool wholeTree) {
         for (UIBehaviour* behaviour : object.GetComponents<UIBehaviour>())
             behaviour->OnTransformParentChanged();
     }
-    const Rect rect = GetRect();
+    const Rect rect = RectIn(parentRect ? within.Size() : Vector2{}, _anchorMin, _anchorMax, _sizeDelta, _pivot);
     if (rect == _lastRect && !wholeTree)
         return;
     if (rect != _lastRect) {
@@ -226,10 +244,17 @@ void RectTransform::Refresh(bool wholeTree) {
         for (UIBehaviour* behaviour : object.GetComponents<UIBehaviour>())
             behaviour->OnRectTransformDimensionsChange();
     }
+    // Worked out again: this object's listeners may just have resized it.
+    const Rect handed = RectIn(parentRect ? within.Size() : Vector2{}, _anchorMin, _anchorMax, _sizeDelta, _pivot);
+    const RefreshingParent outer = refreshing;
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>())
+        if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>()) {
+            // Set anew for each child: a child's listeners may refresh other trees meanwhile.
+            refreshing = {this, handed};
             child->Refresh(wholeTree);
+        }
     }
+    refreshing = outer;
 }
 
 } // namespace engine

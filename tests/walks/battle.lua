@@ -70,8 +70,21 @@ assert(not manager:IsFinished(), "the battle is running")
 local field = component("/Level4/BattlefieldMgr", "Zarn::BattlefieldMgr")
 assert(field:GameTime() >= 0 and not field:TerrainLoadFailed(), "the battle clock runs on a loaded terrain")
 
--- The battle seen from the air over the plain.
-local eye = find("/Level4/Main Camera"):GetTransform()
+-- The battle's cameras: the entry cinematic is seen through the movie camera, then the player's
+-- own camera is live, and only it draws.
+local cameras = component("/Level4/CameraManager", "Zarn::CameraManager")
+local Hud = host.type("Zarn::HudBattleState")
+wait_until(function() return cameras.MainCamera ~= nil end, 10, "the player's camera handed to the manager")
+if Hud.EnterAnimPlaying() then
+    assert(cameras:CurrentCamera() == cameras.MovieCamera, "the cinematic is seen through the movie camera")
+end
+wait_until(function() return not Hud.EnterAnimPlaying() end, 10, "the entry cinematic")
+assert(cameras:CurrentCamera() == cameras.MainCamera, "the player's camera is live")
+assert(not cameras.TempCamera:IsEnabled() and not cameras.MovieCamera:IsEnabled(), "the other cameras are idle")
+
+-- The battle seen from the air over the plain, through the camera a death would switch to.
+cameras:ChangToCamera(cameras.TempCamera)
+local eye = cameras.TempCamera:GetTransform()
 eye:SetPosition({ x = -300, y = 820, z = -4300 })
 eye:SetRotation(host.type("engine::Quaternion").Euler(9, 10, 0))
 wait(0.1)

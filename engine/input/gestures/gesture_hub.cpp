@@ -126,8 +126,10 @@ void GestureHub::Update(const Input& input) {
         });
         clusters.emplace_back(cluster.id, TouchList(std::move(down)));
     }
-    // Recognisers may be removed by the handlers they call.
-    std::vector<GestureRecognizer*> recognizers;
+    // Recognisers may be removed by the handlers they call. The list's room is kept between
+    // frames, so that a frame allocates nothing for it.
+    std::vector<GestureRecognizer*> recognizers = std::move(_stepping);
+    recognizers.clear();
     for (const auto& recognizer : _recognizers) {
         recognizers.push_back(recognizer.get());
     }
@@ -137,6 +139,7 @@ void GestureHub::Update(const Input& input) {
             recognizer->Step(clusters, _time);
         }
     }
+    _stepping = std::move(recognizers);
 
     for (const Cluster& cluster : _clusters) {
         if (cluster.fingerIds.empty()) {

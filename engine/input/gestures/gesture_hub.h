@@ -84,6 +84,7 @@ private:
 
     std::vector<std::unique_ptr<GestureRecognizer>> _recognizers;
     std::vector<Cluster> _clusters;
+    std::vector<GestureRecognizer*> _stepping;
     std::vector<Entry> _handlers;
     TouchFilter _filter;
     float _dpi = 160.0f;

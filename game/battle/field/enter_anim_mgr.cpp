@@ -3,6 +3,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -36,9 +37,6 @@ void EnterAnimMgr::Construct() {
     _wasPlayedOnce = false;
     if (Animation)
         AddClips();
-    // The movie camera shows only while a cinematic plays.
-    if (MovieCamera)
-        MovieCamera->SetEnabled(false);
 }
 
 void EnterAnimMgr::AddClips() {
@@ -87,14 +85,6 @@ void EnterAnimMgr::ResetHierarchy() {
     }
 }
 
-void EnterAnimMgr::ShowMovieCamera(bool show) {
-    // PENDING(battle/camera): CameraManager.ShowMovieCamera / UnShowMovieCamera switch the cameras.
-    if (MovieCamera)
-        MovieCamera->SetEnabled(show);
-    if (MainCamera)
-        MainCamera->SetEnabled(!show);
-}
-
 engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
     _isPlaying = true;
     if (revive) {
@@ -109,7 +99,8 @@ engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
     if (player == nullptr) {
         engine::Log::Error("Player Is Null");
         _isPlaying = false;
-        // PENDING(battle/camera): CameraManager.ChangeToTempCamera(0).
+        if (CameraManager::Exist())
+            CameraManager::Inst()->ChangeToTempCamera(false);
         co_return;
     }
     ResetHierarchy();
@@ -123,17 +114,19 @@ engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
     plane.SetLocalRotation(engine::Quaternion::Identity());
     plane.SetLocalPosition({});
 
-    if (MovieCamera) {
-        _nearClipPlaneBackup = MovieCamera->nearClipPlane;
-        MovieCamera->nearClipPlane = CfgDataCollection::GetAppCfgData()->EnterAnimCameraNCP();
-        engine::Transform& camera = MovieCamera->GetTransform();
+    CameraManager* cameras = CameraManager::Exist() ? CameraManager::Inst() : nullptr;
+    const engine::Ref<engine::Camera> movie = cameras != nullptr ? cameras->MovieCamera : nullptr;
+    if (movie) {
+        _nearClipPlaneBackup = movie->nearClipPlane;
+        movie->nearClipPlane = CfgDataCollection::GetAppCfgData()->EnterAnimCameraNCP();
+        engine::Transform& camera = movie->GetTransform();
         _cameraParent = camera.GetParent();
         camera.SetParent(CameraTrans.Get(), false);
-        const engine::Vector3 mainPlace =
-            MainCamera ? MainCamera->GetTransform().GetLocalPosition() : engine::Vector3();
+        const engine::Camera* main = cameras->MainCamera.Get();
+        const engine::Vector3 mainPlace = main ? main->GetTransform().GetLocalPosition() : engine::Vector3();
         camera.SetLocalPosition(mainPlace - animMovieCameraEnd);
         camera.SetLocalRotation(engine::Quaternion::Identity());
-        ShowMovieCamera(true);
+        cameras->ShowMovieCamera();
     }
 
     if (Animation) {
@@ -144,7 +137,9 @@ engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
             functions != nullptr && clips > 0 ? std::clamp(functions->GetEnterAnimIdx(mode, clips), 0, clips - 1) : 0;
         Animation->Play(std::string(kClipPrefix) + std::to_string(index + 1));
         _wasPlayedOnce = true;
-        while (Animation && Animation->IsPlaying() && (!MovieCamera || MovieCamera->IsEnabled()))
+        // A switch to another camera (a death meanwhile) ends the cinematic early.
+        while (Animation && Animation->IsPlaying() &&
+               (!movie || (CameraManager::Exist() && CameraManager::Inst()->CurrentCamera() == movie.Get())))
             co_await engine::NextFrame{};
     }
     FinishPlayerBeginAnim();
@@ -155,11 +150,14 @@ void EnterAnimMgr::FinishPlayerBeginAnim() {
         // The rig ends at rest, so the plane is left where and as the clip ended.
         _player->SetParent(_playerParent.Get(), true);
     }
-    if (MovieCamera) {
-        MovieCamera->nearClipPlane = _nearClipPlaneBackup;
-        MovieCamera->GetTransform().SetParent(_cameraParent.Get(), false);
+    if (CameraManager::Exist()) {
+        CameraManager& cameras = *CameraManager::Inst();
+        if (engine::Camera* movie = cameras.MovieCamera.Get()) {
+            movie->nearClipPlane = _nearClipPlaneBackup;
+            movie->GetTransform().SetParent(_cameraParent.Get(), false);
+        }
+        cameras.UnShowMovieCamera();
     }
-    ShowMovieCamera(false);
     _isPlaying = false;
     FlightAcceleration::ResetInput();
 }

@@ -13,6 +13,8 @@ namespace Zarn {
 /// revive: the plane and the movie camera hang on an animated rig while a clip chosen per game
 /// mode plays, and the controls, the computer pilots, the ground weapons and the fight timer hold
 /// still meanwhile (they read `IsPlaying`). The rig's clips end with the plane where it was born.
+/// The cinematic is seen through the camera manager's movie camera, which it borrows for the
+/// clip and places from the main camera's spot behind the plane.
 class EnterAnimMgr : public ComponentSingleton<EnterAnimMgr> {
 public:
     static constexpr const char* kClipPrefix = "PlayerEnterAnim";
@@ -21,11 +23,6 @@ public:
     engine::Ref<engine::Transform> CameraTrans;
     engine::Ref<engine::Transform> UnitTrans;
     engine::Ref<engine::Animation> Animation;
-    /// The camera the cinematic is seen through.
-    // PENDING(battle/camera): the camera manager's MovieCamera, shown and hidden by it.
-    engine::Ref<engine::Camera> MovieCamera;
-    /// The camera of the flight, whose place the movie camera's start is measured from.
-    engine::Ref<engine::Camera> MainCamera;
     engine::Vector3 animMovieCameraEnd{0.0f, 2.5f, -16.5f};
 
     bool IsPlaying() const { return _isPlaying; }
@@ -51,7 +48,6 @@ private:
 
     /// The rig's clips, made once: a dive in from behind and above, and a climbing sweep from below.
     void AddClips();
-    void ShowMovieCamera(bool show);
 };
 
 } // namespace Zarn

@@ -3,6 +3,7 @@
 #include "engine/input/gestures/gesture_hub.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/battle/hud/battlefield_msg_notifier.h"
 #include "game/battle/hud/hud_page.h"
@@ -17,7 +18,8 @@
 namespace Zarn {
 
 void Level4::Construct() {
-    // PENDING(battle/camera): the canvas's world camera becomes the page manager's UI camera.
+    if (UICanvas)
+        ZarnGUI::PageMgr::UICam = UICanvas->worldCamera;
     if (UIParent)
         ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
     TextInterceptionMgr::Init(true);

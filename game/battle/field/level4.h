@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/core/base/component_singleton.h"
 
 namespace Zarn {
@@ -12,6 +13,9 @@ namespace Zarn {
 class Level4 : public ComponentSingleton<Level4> {
 public:
     engine::Ref<engine::Transform> UIParent;
+    /// The battle's page canvas; the camera it is drawn through (none for a canvas drawn over
+    /// the screen) is the one the pages turn screen points into their own with.
+    engine::Ref<engine::Canvas> UICanvas;
 
     void InitUIEnv();
 

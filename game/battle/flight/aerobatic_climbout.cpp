@@ -3,6 +3,7 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/camera/camera_manager.h"
 #include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/flight/aerobatic_type.h"
 #include "game/battle/flight/control_input_mgr.h"
@@ -46,7 +47,7 @@ void AerobaticClimbout::Prepare(bool) {
     cameraOffsetTF->SetParent(nullptr, true);
     lastPlayerPosition = thisTransform->GetPosition();
     isCamRotRetrieveApproximatelyFinished = false;
-    // PENDING(battle/camera): the camera manager's current camera
+    currentCamera = CameraManager::Exist() ? CameraManager::Inst()->CurrentCamera() : nullptr;
     Messenger<float, EaseType>::Broadcast("ResetCameraAero", 0.6f, EaseType::easeOutQuad);
     Messenger<float>::Broadcast("ResetAeroRotate", 0.6f);
     srcAngleVelocity = {};

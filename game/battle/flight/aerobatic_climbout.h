@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/render/camera.h"
+#include "engine/scene/ref.h"
 #include "game/battle/flight/base_aerobatics.h"
 
 namespace Zarn {
@@ -31,6 +33,8 @@ private:
     engine::Vector3 orgCameraOffsetPos;
     bool isVerticleSpecialRotateAngleFinished = false;
     engine::Vector3 lastPlayerPosition;
+    /// The battle camera live when the climb-out began.
+    engine::Ref<engine::Camera> currentCamera;
     /// The forward zoom that the climb-out drives when the plane has no zoom rig, and its velocity.
     float currentZoomForward = 0.0f;
     float zoomVelocity = 0.0f;

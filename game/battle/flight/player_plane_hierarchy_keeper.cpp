@@ -5,6 +5,9 @@
 #include "engine/scene/game_object.h"
 #include "game/audio/audio_source_extend.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/camera/camera_manager.h"
+#include "game/battle/camera/zoom_camera_combine.h"
+#include "game/battle/effects/speed_line_manager.h"
 #include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_aerobatic_control.h"
@@ -58,9 +61,12 @@ void PlayerPlaneHierarchyKeeper::FillMissingReferences() {
         PlayerAerobaticControl = plane.GetComponent<Zarn::PlayerAerobaticControl>();
     if (!PlayerAutoPilot)
         PlayerAutoPilot = plane.GetComponent<Zarn::PlayerAutoPilot>();
+    if (!ZoomCameraCombine)
+        ZoomCameraCombine = plane.GetComponentInChildren<Zarn::ZoomCameraCombine>(true);
     if (!MainCamera)
         MainCamera = plane.GetComponentInChildren<engine::Camera>();
-    // PENDING(battle/camera): the zoom camera combiner and the speed lines from the children
+    if (!SpeedLineManager)
+        SpeedLineManager = plane.GetComponentInChildren<Zarn::SpeedLineManager>(true);
     const engine::Transform& root = Root ? *Root : GetTransform();
     const auto find = [](engine::Ref<engine::Transform>& slot, const engine::Transform& parent, std::string_view name) {
         if (!slot)
@@ -162,17 +168,29 @@ void PlayerPlaneHierarchyKeeper::Born(bool isRevive) {
     Rest(LayerX.Get());
     if (PlayerAutoPilot && PlayerAutoPilot->IsAutoPiloting())
         PlayerAutoPilot->EndAutoPiloting();
-    // The cinematic that flies the plane in, at its birth and at each revive.
+    if (MainCamera && CameraManager::Exist()) {
+        // After a death the death camera is live; the new plane's camera takes over from it.
+        CameraManager& cameras = *CameraManager::Inst();
+        cameras.MainCamera = MainCamera;
+        if (cameras.CurrentCamera() != cameras.movieCamera())
+            cameras.ChangToCamera(MainCamera.Get());
+    }
+    // The cinematic that flies the plane in, at its birth and at each revive, through the movie
+    // camera; it hands back to the main camera as it ends.
     if (EnterAnimMgr::Exist())
         StartRoutine(EnterAnimMgr::Inst()->PlayPlayerBeginAnim(isRevive));
 }
 
 void PlayerPlaneHierarchyKeeper::Die() {
     const engine::Transform* model = Model.Get();
-    if (MainCamera && model != nullptr && MainCamera->IsActiveAndEnabled()) {
+    CameraManager* cameras = CameraManager::Exist() ? CameraManager::Inst() : nullptr;
+    // The player saw the plane from its own camera: the blast faces that view and the view shakes.
+    const bool watched = MainCamera && (cameras != nullptr ? cameras->CurrentCamera() == MainCamera.Get()
+                                                           : MainCamera->IsActiveAndEnabled());
+    if (watched && model != nullptr)
         ExplosionManager::BigExplosionPlayer(model->GetPosition(), MainCamera->GetTransform().Forward());
-        // PENDING(battle/camera): ChangeToTempCamera at the current pose, shaking
-    }
+    if (cameras != nullptr)
+        cameras->ChangeToTempCamera(watched);
     if (PlayerAutoPilot && PlayerAutoPilot->IsAutoPiloting())
         PlayerAutoPilot->EndAutoPiloting();
     PlaneHierarchyKeeper::Die();

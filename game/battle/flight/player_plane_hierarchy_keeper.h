@@ -20,13 +20,16 @@ class PlayerControl5;
 class PlayerPlaneAction;
 class PlayerPlaneTemplateHierarchyKeeper;
 class SpeedControl;
+class SpeedLineManager;
 class TargetLockerManager;
+class ZoomCameraCombine;
 
 /// The part keeper of the local player's plane: the model's muzzles and their flashes, the
 /// anchors the flight turns (the fighter, its manoeuvre node and the model's layer), the camera
 /// rig, the chase camera and the plane's components, so that each finds the others here. It puts
 /// the anchors back to rest at every birth, and at the plane's death blows it up in the camera's
-/// view.
+/// view. Its chase camera is the battle's main camera: made live at each birth (unless the entry
+/// cinematic is showing), and handed over to the death camera when the plane falls.
 class PlayerPlaneHierarchyKeeper : public PlaneHierarchyKeeper {
 public:
     engine::Ref<engine::Transform> CannonGun;
@@ -53,6 +56,8 @@ public:
     engine::Ref<SpeedControl> SpeedControl;
     engine::Ref<PlayerAerobaticControl> PlayerAerobaticControl;
     engine::Ref<PlayerAutoPilot> PlayerAutoPilot;
+    engine::Ref<ZoomCameraCombine> ZoomCameraCombine;
+    engine::Ref<SpeedLineManager> SpeedLineManager;
 
     PlayerPlaneAction* GetPlayerPlaneAction() const;
 

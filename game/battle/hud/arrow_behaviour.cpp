@@ -145,8 +145,8 @@ bool ArrowBehaviour::OnUpdate() {
         SetVisible(false);
         return false;
     }
-    SetVisible(true);
-    SetArrowParentRotate();
+    // Shown or hidden once a frame: each switch of its graphics costs a layout pass.
+    SetVisible(SetArrowParentRotate());
     if (_arrowType == ArrowType::RadarArrow)
         SetArrowLocalPosition();
     SetArrowsSize();
@@ -189,24 +189,21 @@ bool ArrowBehaviour::InShowDistance() const {
     return (_target->GetPosition() - _src->GetPosition()).SqrMagnitude() <= RadarShowDisatanceSqr;
 }
 
-void ArrowBehaviour::SetArrowParentRotate() {
+bool ArrowBehaviour::SetArrowParentRotate() {
     Vector3 viewport;
     if (!TargetViewport(viewport))
-        return;
+        return true;
     const float a = GetRotateZAngle2(viewport);
-    if (_arrowType == ArrowType::RadarArrow) {
-        if (a == -1.0f && InShowDistance()) {
-            SetVisible(false);
-            return;
-        }
-        SetVisible(true);
-    }
+    // A radar arrow gives way to the target's own frame while the target is in view and near.
+    if (_arrowType == ArrowType::RadarArrow && a == -1.0f && InShowDistance())
+        return false;
     const float d = std::fmod(a, 360.0f);
     const float wanted = (2.0f * d / 20.0f - 1.0f) * 10.0f;
     const float angle =
         Mathf::LerpAngle(_lastRotateZAngle, wanted, Mathf::Clamp01(kTurnRate * engine::Time::DeltaTime()));
     GetTransform().SetLocalEulerAngles({0.0f, 0.0f, angle});
     _lastRotateZAngle = angle;
+    return true;
 }
 
 float ArrowBehaviour::RadialDistanceFor(float z) {

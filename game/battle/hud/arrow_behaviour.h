@@ -68,7 +68,8 @@ protected:
 private:
     bool InShowDistance() const;
     bool TargetViewport(engine::Vector3& viewport) const;
-    void SetArrowParentRotate();
+    /// Turns the arrow towards its target; false when the arrow is not to be shown.
+    bool SetArrowParentRotate();
     void SetArrowLocalPosition();
     void SetArrowsSize();
     void SetIcon(const std::string& glyph);

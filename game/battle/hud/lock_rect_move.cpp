@@ -102,19 +102,23 @@ Vector3 LockRectMove::PointOnPath(const std::vector<Vector3>& points, float t) {
         return Vector3::Zero();
     if (points.size() == 1)
         return points.front();
-    std::vector<Vector3> control;
-    control.reserve(points.size() + 2);
-    control.push_back(points[0] + (points[0] - points[1]));
-    control.insert(control.end(), points.begin(), points.end());
-    control.push_back(points.back() + (points.back() - points[points.size() - 2]));
+    // The path's points with one more mirrored at each end, read in place: a lock moves every frame.
+    const std::size_t last = points.size() + 1;
+    const auto control = [&](std::size_t i) {
+        if (i == 0)
+            return points[0] + (points[0] - points[1]);
+        if (i == last)
+            return points.back() + (points.back() - points[points.size() - 2]);
+        return points[i - 1];
+    };
     const int segments = static_cast<int>(points.size()) - 1;
     const float scaled = t * static_cast<float>(segments);
     const int index = std::min(static_cast<int>(std::floor(scaled)), segments - 1);
     const float u = scaled - static_cast<float>(index);
-    const Vector3 a = control[static_cast<std::size_t>(index)];
-    const Vector3 b = control[static_cast<std::size_t>(index + 1)];
-    const Vector3 c = control[static_cast<std::size_t>(index + 2)];
-    const Vector3 d = control[static_cast<std::size_t>(index + 3)];
+    const Vector3 a = control(static_cast<std::size_t>(index));
+    const Vector3 b = control(static_cast<std::size_t>(index + 1));
+    const Vector3 c = control(static_cast<std::size_t>(index + 2));
+    const Vector3 d = control(static_cast<std::size_t>(index + 3));
     return ((-a + 3.0f * b - 3.0f * c + d) * (u * u * u) + (2.0f * a - 5.0f * b + 4.0f * c - d) * (u * u) +
             (-a + c) * u + 2.0f * b) *
            0.5f;

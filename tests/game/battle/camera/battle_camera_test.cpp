@@ -6,6 +6,7 @@
 #include "game/battle/camera/camera_offset_control.h"
 #include "game/battle/camera/plane_camera_pos_mgr.h"
 #include "game/battle/camera/zoom_camera_combine.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/core/base/messenger.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
@@ -113,6 +114,42 @@ TEST_F(BattleCameraTest, DeathCameraWobblesThenRisesOverTheBattlefield) {
     manager->ChangToCamera(main);
     Seconds(0.5);
     EXPECT_EQ(temp->GetTransform().GetParent(), &manager->GetTransform()) << "back under the manager";
+}
+
+TEST_F(BattleCameraTest, ThePlanesCameraIsLiveFromItsBirthAndHandsOverToTheDeathCamera) {
+    PlayerPlaneHierarchyKeeper& keeper = *PlaneWithCamera().GetComponent<PlayerPlaneHierarchyKeeper>();
+    manager->MainCamera = nullptr;
+    keeper.MainCamera = main;
+    keeper.Born(false);
+    EXPECT_EQ(manager->MainCamera.Get(), main) << "the plane hands its camera to the manager";
+    EXPECT_EQ(manager->CurrentCamera(), main);
+    EXPECT_FALSE(temp->IsEnabled()) << "only the live camera draws";
+
+    manager->ShowMovieCamera();
+    keeper.Born(true);
+    EXPECT_EQ(manager->CurrentCamera(), movie) << "a revive leaves the entry cinematic on";
+    manager->UnShowMovieCamera();
+    ASSERT_EQ(manager->CurrentCamera(), main);
+
+    // Shot down while watched from its own camera: the death camera takes that pose and shakes.
+    const engine::Vector3 seenFrom = main->GetTransform().GetPosition();
+    keeper.Die();
+    EXPECT_EQ(manager->CurrentCamera(), temp);
+    EXPECT_FALSE(main->IsEnabled());
+    Seconds(0.3);
+    EXPECT_NE(temp->GetTransform().GetLocalEulerAngles(), engine::Vector3::Zero());
+    EXPECT_LT((temp->GetTransform().GetPosition() - seenFrom).Magnitude(), 0.01f);
+}
+
+TEST_F(BattleCameraTest, ADeathSeenThroughAnotherCameraGoesStraightToTheOverview) {
+    PlayerPlaneHierarchyKeeper& keeper = *PlaneWithCamera().GetComponent<PlayerPlaneHierarchyKeeper>();
+    keeper.MainCamera = main;
+    keeper.Born(false);
+    manager->ShowMovieCamera();
+    keeper.Die();
+    EXPECT_EQ(manager->CurrentCamera(), temp);
+    Frames(2);
+    EXPECT_NEAR(temp->GetTransform().GetPosition().y, 1500.0f, 0.01f) << "no wobble first";
 }
 
 TEST_F(BattleCameraTest, ZoomFollowsTheBoostTheBrakeAndTheTurn) {
