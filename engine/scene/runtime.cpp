@@ -260,14 +260,20 @@ void Runtime::DestroyObjectNow(GameObject& root) {
         for (std::size_t i = 0; i < object->_components.size(); ++i)
             Deactivate(*object->_components[i]);
     }
+    // The transforms go last: until every destruction hook has run, each hook may still reach its
+    // own transform, and a search of the scene still walks whole hierarchies.
     for (GameObject* object : objects) {
         if (!Object::IsLive(object))
             continue;
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
             Component& component = *object->_components[i];
-            if (Object::IsLive(&component))
+            if (&component != object->_transform && Object::IsLive(&component))
                 FinishComponent(component);
         }
+    }
+    for (GameObject* object : objects) {
+        if (Object::IsLive(object) && Object::IsLive(object->_transform))
+            FinishComponent(*object->_transform);
     }
     RemoveFromScene(root);
     for (GameObject* object : objects) {

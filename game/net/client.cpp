@@ -17,9 +17,10 @@ engine::Task<JsonRPCResult> Client::Request(std::string method, std::vector<engi
 }
 
 engine::Task<JsonRPCResult> Client::BlockedRequest(std::string method, std::vector<engine::Value> arguments) {
-    // PENDING(ui/pages): PageHepler.InputEnabled = false (the "BlockPage" in the hangar scene)
+    // The pages take no taps while the request runs, so a second quick tap sends nothing.
+    ZarnGUI::PageHepler::SetInputEnabled(false);
     JsonRPCResult reply = co_await Request(std::move(method), std::move(arguments));
-    // PENDING(ui/pages): PageHepler.InputEnabled = true
+    ZarnGUI::PageHepler::SetInputEnabled(true);
     co_return reply;
 }
 

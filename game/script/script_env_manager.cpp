@@ -6,6 +6,7 @@
 #include "engine/reflect/function_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
 #include "game/script/script_key.h"
 #include "game/startup/loader.h"
 
@@ -48,6 +49,10 @@ void RegisterJsonModule(engine::ScriptState& env) {
 
 void ScriptEnvManager::Construct() {
     GetGameObject().SetName("ScriptEnvManager");
+    // The environment lives for the whole run: the hangar and the battles reach it after the
+    // launch scene that made it has gone.
+    if (GetTransform().GetParent() == nullptr)
+        engine::Object::DontDestroyOnLoad(&GetGameObject());
 }
 
 ScriptEnvManager& ScriptEnvManager::Get() {
@@ -79,8 +84,9 @@ std::optional<std::string> ScriptEnvManager::CustomLuaLoader(const std::string& 
 }
 
 void ScriptEnvManager::LoadMainScript() {
-    // PENDING(startup): the launch scene calls this after the bundles load and again after a reload, and the login
-    // scene runs Level1.HotfixCheck, which the main module patches once Level1 exists.
+    // The launch scene calls this once its bundles are loaded. The main module also brings the
+    // battle's script ("BattleResult"), which the game server runs too, so both sides calculate
+    // one result.
     engine::ScriptState& env = Env();
     try {
         env.Run(fmt::format("require('{}')", kMainModule), kChunkName);

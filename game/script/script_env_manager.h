@@ -35,6 +35,8 @@ public:
     engine::ScriptState& Env();
     bool HasEnv() const { return _env != nullptr; }
     const std::unique_ptr<LuaFuncMgr>& FuncMgr() const { return _funcMgr; }
+    /// The script functions that game code calls; none before the main script has loaded.
+    static const LuaFuncMgr* Functions() { return Exist() ? Inst()->_funcMgr.get() : nullptr; }
 
     static std::unique_ptr<engine::ScriptState> CreateLuaEnv();
     /// The bytes of a script by module name: the script bundles, then the built-in resources

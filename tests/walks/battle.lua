@@ -22,6 +22,9 @@ local loaded = false
 ABManager.Inst():LoadAllAssetbundles(function() loaded = true end)
 wait_until(function() return loaded end, 20, "every bundle")
 
+-- The game's main script, which brings the battle's result rules, as the launch scene loads it.
+host.type("Zarn::ScriptEnvManager").Get():LoadMainScript()
+
 -- The pages' parent, the texts and the clocks that a signed-in player has.
 local Loader = host.type("Zarn::Loader")
 Loader.InstallGlobalLoaders()

@@ -39,7 +39,9 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
 
     local sky = component("/" .. name .. "/Sky", "Zarn::SkyBoxController")
     assert(sky ~= nil, what .. ": a sky controller")
-    wait(2)
+    -- The plane flies in on its entry cinematic first; the flight starts when it ends.
+    wait_until(function() return not Hud.EnterAnimPlaying() end, 10, what .. ": the entry cinematic")
+    wait(1)
     -- The live camera rides just behind the player's plane.
     local eye = units:Player():GetTransform():GetPosition()
     local at = find("/" .. name .. "/Sky"):GetTransform():GetPosition()

@@ -36,10 +36,12 @@ local function comp(object, typeName)
 end
 
 -- The battle's cameras: the manager holds the death and cut-scene cameras; the main camera rides
--- on the plane's rig, below the parts that shake.
+-- on the plane's rig, below the parts that shake. A battle manager marks this as a battle, where
+-- the engine flames burn on their own.
 local canvas = ui.canvas("FxCanvas")
 local battle = ui.template(canvas, [[
   <Object name="Battle">
+    <Object name="BattleManager"><Zarn.BattleManager/></Object>
     <Object name="CameraManager">
       <Zarn.CameraManager TempCamera="CameraManager/TempCamera" MovieCamera="CameraManager/MovieCamera"
                           MainCamera="Player/CameraOffset/CameraAero/BoostShake/HitShake/BattleCamera"/>

@@ -1,16 +1,13 @@
 -- The game's main script: the script functions the game calls, the per-frame hooks, and the
 -- patches that installed content brings. It runs again after every content update.
 
--- The entry animation of a battle: the first one, whatever the mode.
-function GetEnterAnimIdx(gameMode, totalAnimCnt)
-    return 0
-end
+-- The battle's rules: CalcBattleResult, the result of a battle from its status as JSON text, and
+-- GetEnterAnimIdx, the entry animation of a battle by game mode.
+require('BattleResult')
 
 -- The flight parameters stay as the flight controller set them.
 function RefreshFlyParamWithFormula(playcontrol, flyControl, agility)
 end
-
--- PENDING(battle/field): CalcBattleResult(jsonRawData), the battle result from the battle status as JSON text
 
 -- The login scene runs Level1.HotfixCheck to prove that patching works; the patch does nothing.
 local ok, level1 = pcall(host.type, "Zarn::Level1")

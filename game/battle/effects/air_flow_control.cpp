@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/core/base/messenger.h"
 
 namespace Zarn {
@@ -27,7 +28,22 @@ void AirFlowControl::OnFirstFrame() {
     SetLocalVelocity(_localVelocity);
 }
 
-// PENDING(battle/field): each frame, switch the renderer off while the entry animation plays
+void AirFlowControl::OnFrame() {
+    engine::Renderer* renderer = myRenderer.Get();
+    if (renderer == nullptr)
+        return;
+    if (EnterAnimMgr::IsPlayingNow()) {
+        if (renderer->IsEnabled()) {
+            renderer->SetEnabled(false);
+            _hiddenForEntry = true;
+        }
+    } else if (_hiddenForEntry) {
+        // Only what the entry animation hid is shown again; anything else that switched the
+        // stream off keeps it off.
+        renderer->SetEnabled(true);
+        _hiddenForEntry = false;
+    }
+}
 
 void AirFlowControl::SetLocalVelocity(engine::Vector3 velocity) {
     _localVelocity = velocity;

@@ -27,6 +27,7 @@ public:
 protected:
     void OnObjectCreated() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnObjectDestroyed() override;
 
 private:
@@ -36,6 +37,8 @@ private:
     void SpeedNormal() { Toward(normalVelocity); }
 
     engine::Vector3 _localVelocity{0.0f, 0.0f, -60.0f};
+    /// The renderer was switched off for the entry animation and comes back when it ends.
+    bool _hiddenForEntry = false;
 };
 
 } // namespace Zarn

@@ -7,6 +7,7 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/base/messenger.h"
 
 namespace Zarn {
@@ -36,7 +37,11 @@ void EngineFlame::OnObjectCreated() {
     Messenger<>::AddListener("InAdjustSpeed", {this, &EngineFlame::OnAdjustSpeed});
     particle = GetComponent<engine::ParticleSystem>();
     myRenderer = GetComponent<engine::Renderer>();
-    // PENDING(battle/field): outside a battle (no battle manager) the flame disables itself here
+    // Outside a battle the hangar's engine display switches the flame on and off itself.
+    if (!BattleManager::Exist()) {
+        SetEnabled(false);
+        return;
+    }
     if (particle) {
         targetEmitterLocalVelocity = normalEmitterLocalVelocity;
         curEmitterChangeVelocity = Vector3::Zero();

@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/camera/camera_manager.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/data/local/local_settings.h"
 #include "game/startup/ab_manager.h"
@@ -48,8 +49,7 @@ void LightningManager::OnObjectDestroyed() {
 }
 
 void LightningManager::OnFrame() {
-    // PENDING(battle/field): also nothing while BattleManager.IsGameOver, once the battle manager lands
-    if (_gameOver)
+    if (_gameOver || BattleManager::IsGameOver())
         return;
     const float now = Now();
     if (now - _lastRandomTime > kDrawEvery) {

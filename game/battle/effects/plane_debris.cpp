@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/pools/pool_manager.h"
 
 #include <cmath>
 
@@ -42,6 +43,13 @@ void PlaneDebris::StartMove(std::string pool, Vector3 startSpeed, bool isOnPlaye
     const engine::Vector2 horizontal{startSpeed.x, startSpeed.z};
     startHorizSpeed = horizontal.Magnitude();
     startHorizDir = startHorizSpeed > 0.0f ? horizontal * (1.0f / startHorizSpeed) : engine::Vector2{0.0f, 0.0f};
+    // A piece taken from its pool burns afresh.
+    for (const engine::Ref<engine::ParticleSystem>& ref : particleSystemArr) {
+        if (engine::ParticleSystem* system = ref.Get()) {
+            system->Clear(false);
+            system->Play(false);
+        }
+    }
     engine::Random& random = engine::Random::Shared();
     if (isOnPlayer) {
         vertAcc = 10.0f;
@@ -94,7 +102,8 @@ engine::Routine PlaneDebris::StartDestroy() {
     co_await engine::WaitForSeconds{kAfterFadeSeconds};
     isMoving = false;
     isDestroying = false;
-    // PENDING(battle/pools): PoolManager.Unspawn(poolName, the piece's object, 0) returns it to its named pool
+    if (PoolManager::Exist())
+        PoolManager::Inst()->Unspawn(poolName, GetGameObject(), 0.0f);
 }
 
 } // namespace Zarn

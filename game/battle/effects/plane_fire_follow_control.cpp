@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/pools/pool_manager.h"
 
 namespace Zarn {
 
@@ -47,7 +48,8 @@ void PlaneFireFollowControl::End() {
         if (engine::ParticleSystem* system = ref.Get())
             system->Stop();
     }
-    // PENDING(battle/pools): PoolManager.Unspawn(poolName, this object, 0) returns the fire to its named pool
+    if (PoolManager::Exist())
+        PoolManager::Inst()->Unspawn(poolName, GetGameObject(), 0.0f);
 }
 
 } // namespace Zarn

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/camera/camera_manager.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/fly_control.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/speed_control.h"
@@ -278,8 +279,7 @@ void TrailRender::OnLateFrame() {
         if (engine::Transform* partner = _pointTargets->GetParent()->Find(partnerName))
             _otherTRender = partner->GetGameObject().GetComponentInChildren<TrailRender>(true);
     }
-    // PENDING(battle/field): the player's trails also hide while the entry animation plays
-    if (IsMySelf && isAutoPilot) {
+    if (IsMySelf && (isAutoPilot || EnterAnimMgr::IsPlayingNow())) {
         LineRenderer->SetEnabled(false);
         return;
     }

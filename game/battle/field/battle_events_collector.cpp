@@ -6,13 +6,14 @@
 #include "engine/math/random.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/time.h"
-#include "game/battle/field/battle_scripts.h"
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_update_mgr.h"
+#include "game/script/lua_func_mgr.h"
+#include "game/script/script_env_manager.h"
 #include "game/season/medal_profile.h"
 #include "game/startup/game_config.h"
 #include "game/startup/platform_config.h"
@@ -145,12 +146,9 @@ std::shared_ptr<engine::ValueDict> BattleEventsCollector::CollectEvents() const 
 std::optional<std::string> BattleResultCalcSimulator::CalcResult(const std::string& battleStatusJson) {
     if (ProfileMgr::Exist<GameEtcProfile>())
         ProfileMgr::Get<GameEtcProfile>()->CheckDailyRefresh();
-    try {
-        return BattleScripts::CalcBattleResult(battleStatusJson);
-    } catch (const std::exception&) {
-        engine::Log::Error("战斗结算错误,结算参数:" + battleStatusJson);
-        throw;
-    }
+    // The script logs a failure with the status it was given and passes it on.
+    const LuaFuncMgr* functions = ScriptEnvManager::Functions();
+    return functions != nullptr ? functions->CalcBattleResult(battleStatusJson) : std::nullopt;
 }
 
 } // namespace Zarn

@@ -9,9 +9,11 @@
 #include "game/audio/bgm_controller.h"
 #include "game/battle/field/battle_events_collector.h"
 #include "game/battle/flight/flight_acceleration.h"
+#include "game/battle/hud/kill_info_mgr.h"
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/pools/pool_manager.h"
 #include "game/battle/result/fight_finish_page_controller.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit_manager.h"
@@ -88,7 +90,9 @@ void BattleManager::Construct() {
 }
 
 void BattleManager::Release() {
-    // PENDING(battle/pools): PoolManager.UnspawnObjectPoolWhenLeaveBattlefield returns the battle pools.
+    // The effects still out go back to their pools, which outlive the battle.
+    if (PoolManager::Exist())
+        PoolManager::Inst()->UnspawnObjectPoolWhenLeaveBattlefield();
 }
 
 void BattleManager::OnEnabled() {
@@ -116,7 +120,7 @@ engine::Routine BattleManager::StartBattle() {
         if (type != nullptr && type->addComponent != nullptr)
             type->addComponent(GetGameObject());
         else
-            // PENDING(battle/modes): the campaign, tutorial and Dr Ghost controllers add themselves here.
+            // PENDING(season): the Dr Ghost controller, the one of this list not built yet.
             engine::Log::Warning(fmt::format("BattleManager : no controller {} in this build", controller));
     } else {
         SetEnabled(false);
@@ -176,7 +180,8 @@ void BattleManager::GameOver() {
     for (const char* page : {"HUDPage", "PopPage_PausePage", "PopPage_ControlPage", "PopPage_CalibratePage",
                              "PopPage_ScorePage", "ReconnectPage", "DisconnectPage", "KeyPositionPage"})
         ZarnGUI::PageMgr::Hide(page, true, false);
-    // PENDING(battle/hud): hide both kill-info panels.
+    if (KillInfoMgr::Exist())
+        KillInfoMgr::Inst()->HideAll();
     if (FadeControl::Exist())
         FadeControl::Inst()->SetToTransparent();
     StopAllLoopAudio();

@@ -4,14 +4,16 @@
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/field/battle_manager.h"
-#include "game/battle/field/battle_scripts.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/core/base/messenger.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/script/lua_func_mgr.h"
+#include "game/script/script_env_manager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Zarn {
@@ -135,8 +137,11 @@ engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
     }
 
     if (Animation) {
-        const int mode = GameRoomMgr::Exist() ? static_cast<int>(GameRoomMgr::Inst()->GetGameMode()) : 0;
-        const int index = BattleScripts::GetEnterAnimIdx(mode, Animation->ClipCount());
+        const GameMode mode = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetGameMode() : GameMode{};
+        const int clips = Animation->ClipCount();
+        const LuaFuncMgr* functions = ScriptEnvManager::Functions();
+        const int index =
+            functions != nullptr && clips > 0 ? std::clamp(functions->GetEnterAnimIdx(mode, clips), 0, clips - 1) : 0;
         Animation->Play(std::string(kClipPrefix) + std::to_string(index + 1));
         _wasPlayedOnce = true;
         while (Animation && Animation->IsPlaying() && (!MovieCamera || MovieCamera->IsEnabled()))

@@ -12,10 +12,15 @@
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/time/time_ex.h"
+#include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/level_manager.h"
+#include "game/startup/scenes/loading_page.h"
+#include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace Zarn {
 
@@ -23,6 +28,10 @@ namespace {
 
 constexpr float kBattleSceneShare = 0.2f;
 constexpr float kTerritoryHold = 2.0f;
+constexpr const char* kLoadingPage = "LoadingPage";
+// The screen's sleep timeout: never, or as the system sets it.
+constexpr int kNeverSleep = -1;
+constexpr int kSystemSetting = -2;
 
 GameMode RoomMode() {
     return GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetGameMode() : GameMode::Null;
@@ -43,19 +52,34 @@ void Level3::Construct() {
 void Level3::OnFrame() {
     if (_addingFrameTime)
         _loadingProgress += engine::Time::DeltaTime();
+    // Into a battle the bar shows this scene's own count; back to the hangar it runs by itself.
+    if (NextLevel == kBattleScene)
+        if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
+            page->SetLoadingProgressValue(std::min(_loadingProgress, 1.0f));
 }
 
 void Level3::OnFirstFrame() {
-    // PENDING(startup): the never-sleep screen and the locked rotation into a battle, the system's
-    // own setting back to the hangar (AppSettings).
+    // A battle keeps the screen awake and its orientation fixed; the hangar leaves both to the system.
+    if (NextLevel == kBattleScene) {
+        AppSettings::SetSleepTimeout(kNeverSleep);
+        AppSettings::LockRotateScreen();
+    } else {
+        AppSettings::SetSleepTimeout(kSystemSetting);
+        AppSettings::AutoRotateScreen();
+    }
     if (NextLevel == kBattleScene && RoomMode() == GameMode::Territory) {
         ZarnGUI::PageMgr::ShowBasePage("TerritoryMaskPage");
         if (Logo)
             Logo->SetActive(false);
-        // PENDING(startup): the "LoadingPage" pop page with an empty tip, and "PopPage_TerritoryBattleLoading".
+        _loadingPage = dynamic_cast<ZarnGUI::LoadingPage*>(ZarnGUI::PageMgr::ShowPopPage(kLoadingPage));
+        if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
+            page->SetLoadingTip("");
+        // PENDING(territory): the pop page "PopPage_TerritoryBattleLoading" over it.
     } else {
-        // PENDING(startup): show "LoadingPage" as the base page and stop its own progress animation.
+        _loadingPage = dynamic_cast<ZarnGUI::LoadingPage*>(ZarnGUI::PageMgr::ShowBasePage(kLoadingPage));
     }
+    if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
+        page->StopLoadProgress();
     engine::Tweens::KillAll();
     TimeEx::ResumeTime();
     if (BGMController::Exist())
@@ -101,7 +125,8 @@ engine::Routine Level3::DoLoadBattlefield() {
         BackToLevel2();
         co_return;
     }
-    // PENDING(startup): the app settings' resolution setter takes this scale.
+    // PENDING(render): drawing the battle at this share of the window's size and scaling it up,
+    // which AppSettings.SetResolution asks of the window.
     engine::Log::Info(fmt::format("Level3 : resolution scale {}", terrain == TerrainName::PY ? HackPY() : HackOther()));
 
     co_await FillWhileBelow(1.0f);
@@ -114,11 +139,18 @@ engine::Routine Level3::DoLoadBattlefield() {
 }
 
 engine::Routine Level3::DoFromBattlefieldToHangar() {
-    // PENDING(startup): LoadingPage.SetLoadingProgress(0, 0.5, 2.5), then toward 0.8 at 1 a second.
+    if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
+        page->SetLoadingProgress(0.0f, 0.5f, 2.5f, "");
     co_await engine::WaitForSeconds{0.5f};
+    if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
+        page->SetLoadingProgress(-1.0f, 0.8f, 1.0f, "");
     co_await engine::WaitForSeconds{0.4f};
     if (BGMController::Exist())
         BGMController::Inst()->PlayMainMenuMusic();
+    // The page record made here for the loading page goes with this scene; the hangar starts a
+    // record of its own rather than sharing one that leaves with the transition.
+    if (ZarnGUI::PageCaches::Exist())
+        engine::Object::Destroy(&ZarnGUI::PageCaches::Inst()->GetGameObject());
     if (engine::SceneManager::IsRegistered(kHangarScene))
         engine::SceneManager::LoadSceneAsync(kHangarScene, engine::LoadSceneMode::Additive);
     else

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "game/battle/modes/terrain_name.h"
 #include "game/core/base/component_singleton.h"
 
 #include <string>
+
+namespace ZarnGUI {
+class LoadingPage;
+}
 
 namespace Zarn {
 
@@ -47,6 +52,7 @@ protected:
     void OnFrame() override;
 
 private:
+    engine::Ref<ZarnGUI::LoadingPage> _loadingPage;
     float _loadingProgress = 0.0f;
     bool _addingFrameTime = false;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/battle/camera/zoom_camera_combine.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/hud/text_manager.h"
@@ -74,8 +75,7 @@ void PlayerAutoPilot::EndAutoPiloting() {
 }
 
 void PlayerAutoPilot::OnFrame() {
-    // PENDING(battle/modes): nothing while the entry animation plays
-    if (TimeEx::IsPaused())
+    if (TimeEx::IsPaused() || EnterAnimMgr::IsPlayingNow())
         return;
     if (!_isAutoPiloting) {
         if (!(playerControl && playerControl->IsAerobatic) && IsInAutoPolitingCondition()) {

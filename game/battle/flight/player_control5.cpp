@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/aerobatics_manager.h"
 #include "game/battle/flight/control_input_mgr.h"
 #include "game/battle/flight/execute_order.h"
@@ -65,8 +66,8 @@ void PlayerControl5::UpdateOfPlayerControl() {
     flyControl->setFighterLocal(input.x, input.y, 0.0f, maxFighterAngle);
     flyControl->DoGeneralFollow();
 
-    // PENDING(battle/modes): no forward motion while the entry animation plays
-    GetTransform().Translate(engine::Vector3::Forward() * (speedControl->GetSpeed() * engine::Time::DeltaTime()));
+    if (!EnterAnimMgr::IsPlayingNow())
+        GetTransform().Translate(engine::Vector3::Forward() * (speedControl->GetSpeed() * engine::Time::DeltaTime()));
 }
 
 void PlayerControl5::StartAerobatic(Zarn::AerobaticType aerobaticType, bool isHorizontalLeft) {

@@ -271,7 +271,6 @@ void PlayerPlaneAction::Revive() {
         if (auto list = PlaneCharMgr->GetActivatePlaneChars(); !list.empty())
             LoadPlaneChars(list);
     }
-    // PENDING(battle/field): each revive runs EnterAnimMgr::PlayPlayerBeginAnim(true) on this component
     NowEnergy = PlaneProperty.MaxEnergy;
     MissileGlobalTarget.Reset();
     if (executeOrder)

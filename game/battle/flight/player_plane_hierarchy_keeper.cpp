@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/audio/audio_source_extend.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_aerobatic_control.h"
 #include "game/battle/flight/player_auto_pilot.h"
@@ -161,7 +162,9 @@ void PlayerPlaneHierarchyKeeper::Born(bool isRevive) {
     Rest(LayerX.Get());
     if (PlayerAutoPilot && PlayerAutoPilot->IsAutoPiloting())
         PlayerAutoPilot->EndAutoPiloting();
-    // PENDING(battle/modes): the entry animation (PlayPlayerBeginAnim) with the revive flag
+    // The cinematic that flies the plane in, at its birth and at each revive.
+    if (EnterAnimMgr::Exist())
+        StartRoutine(EnterAnimMgr::Inst()->PlayPlayerBeginAnim(isRevive));
 }
 
 void PlayerPlaneHierarchyKeeper::Die() {

@@ -9,9 +9,12 @@
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/camera/zoom_camera_combine.h"
 #include "game/battle/effects/speed_line_manager.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/execute_order.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/core/base/messenger.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -336,9 +339,11 @@ void SpeedControl::ResetFieldOfView() {
 engine::Routine SpeedControl::SpeedUpCameraMove() {
     if (cameraMove.SqrMagnitude() < 1.0f)
         co_return;
-    // PENDING(battle/field): wait a frame while the entry animation plays, and end unless the room manager
-    // has finished loading the battlefield and it has a player
-    if (IsAerobatic() || !CameraManager::Exist())
+    if (EnterAnimMgr::IsPlayingNow())
+        co_await engine::NextFrame{};
+    const bool loaded = GameRoomMgr::Exist() && GameRoomMgr::Inst()->FinishLoadBattlefield;
+    const bool hasPlayer = BattlefieldUnitsMgr::Exist() && BattlefieldUnitsMgr::Inst()->Player() != nullptr;
+    if (!loaded || !hasPlayer || IsAerobatic() || !CameraManager::Exist())
         co_return;
     engine::Ref<engine::Camera> camera = CameraManager::Inst()->CurrentCamera();
     for (float e = 0.0f; e < cameraMoveTime && !IsAerobatic() && camera; e += Time::DeltaTime()) {

@@ -8,6 +8,8 @@
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/camera/camera_manager.h"
+#include "game/battle/field/battle_manager.h"
+#include "game/battle/field/enter_anim_mgr.h"
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/modes/battle_context.h"
@@ -39,8 +41,7 @@ struct FrameStamp {
 } // namespace
 
 bool HudBattleState::IsGameOver() {
-    // PENDING(battle/field): BattleManager.IsGameOver once the battle manager is in the scene
-    return BattleContext::IsGameClosed();
+    return BattleManager::IsGameOver() || BattleContext::IsGameClosed();
 }
 
 bool HudBattleState::IsFinished() {
@@ -48,12 +49,12 @@ bool HudBattleState::IsFinished() {
 }
 
 bool HudBattleState::EnterAnimPlaying() {
-    // PENDING(battle/field): EnterAnimMgr.IsPlaying and WasPlayedOnce of the entry animation
-    return false;
+    return EnterAnimMgr::IsPlayingNow();
 }
 
 bool HudBattleState::EnterAnimWasPlayedOnce() {
-    return true;
+    // A battle scene without the entry animation's rig lets the controls work from the start.
+    return !EnterAnimMgr::Exist() || EnterAnimMgr::Inst()->WasPlayedOnce();
 }
 
 engine::Camera* HudBattleState::CurrentCamera() {

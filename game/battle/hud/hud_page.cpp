@@ -47,6 +47,7 @@
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/characters/battle/plane_char_property.h"
+#include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -145,7 +146,9 @@ void HUDPage::OnBringIn() {
         StartPlaneCharTimer();
         _listening = true;
     }
-    // PENDING(ui/pages): BubbleManager.DisableCheckEveryFrame while the HUD is up
+    // A bubble left open over the battle is not closed by the flying fingers.
+    if (ZarnGUI::BubbleManager::Exist())
+        ZarnGUI::BubbleManager::Inst()->DisableCheckEveryFrame = true;
     RefreshBtnPos();
 }
 
@@ -163,6 +166,12 @@ void HUDPage::OnDismiss(bool destroyed) {
         Messenger<bool>::RemoveListener("MSG_SwitchOperationMode", {this, &HUDPage::OnSwitchOperationMode});
         StopPlaneCharTimer();
         _listening = false;
+    }
+    if (ZarnGUI::BubbleManager::Exist()) {
+        ZarnGUI::BubbleManager::Inst()->DisableCheckEveryFrame = false;
+        // A page torn down with its scene takes its bubble along.
+        if (!destroyed)
+            ZarnGUI::BubbleManager::Inst()->HideCurrentBubble();
     }
     AbstractPage::OnDismiss(destroyed);
 }

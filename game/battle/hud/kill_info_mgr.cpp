@@ -1,11 +1,15 @@
 #include "game/battle/hud/kill_info_mgr.h"
 
+#include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/hud/kill_info.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/damage_data.h"
 #include "game/battle/net/damage_source.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/npc_plane_agent.h"
+#include "game/battle/net/player_agent.h"
 #include "game/core/base/messenger.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
@@ -24,6 +28,19 @@ bool IsCrash(std::uint8_t source) {
     default:
         return false;
     }
+}
+
+KillInfoMgr::Party PartyOf(const Unit* unit) {
+    if (dynamic_cast<const PlayerAgent*>(unit) != nullptr)
+        return KillInfoMgr::Party::Player;
+    if (dynamic_cast<const NPCPlaneAgent*>(unit) != nullptr)
+        return KillInfoMgr::Party::Computer;
+    return KillInfoMgr::Party::None;
+}
+
+std::string NameOf(const Unit* unit) {
+    const auto* player = dynamic_cast<const PlayerAgent*>(unit);
+    return player != nullptr ? player->NickName() : std::string();
 }
 
 } // namespace
@@ -72,8 +89,20 @@ std::string KillInfoMgr::KillMessage(std::uint8_t damageSource, Party victim, co
 void KillInfoMgr::UnitDecreaseHP(BroadcastDamageData data) {
     if (!BattleContext::IsOnlineGame() || data.Deadly == 0)
         return;
-    // PENDING(battle/net): the victim and attacker as the room's player agents (BattlefieldMgr.GetUnit),
-    // their nicknames and camps, then KillMessage on the right panel for a loss of GameRoomMgr.MyCamp
+    const BattlefieldMgr* field = BattlefieldMgr::Exist() ? BattlefieldMgr::Inst() : nullptr;
+    const Unit* victim = field != nullptr ? field->GetUnit(data.HashCode) : nullptr;
+    if (victim == nullptr)
+        return;
+    const Unit* attacker = IsCrash(data.DamageSource) ? nullptr : field->GetUnit(data.AttackHashCode);
+    if (!IsCrash(data.DamageSource) && attacker == nullptr)
+        return;
+    const GameMode mode = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->GetGameMode() : GameMode::Null;
+    const std::string text =
+        KillMessage(data.DamageSource, PartyOf(victim), NameOf(victim), PartyOf(attacker), NameOf(attacker), mode);
+    if (text.empty())
+        return;
+    const bool ours = GameRoomMgr::Exist() && victim->Camp == GameRoomMgr::Inst()->MyCamp;
+    ShowKillInfo(!ours, text);
 }
 
 } // namespace Zarn

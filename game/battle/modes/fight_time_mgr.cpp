@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "game/battle/field/enter_anim_mgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +47,8 @@ void FightTimeMgr::RestartTick() {
 
 engine::Routine FightTimeMgr::TickRoutine() {
     while (timing) {
-        // PENDING(battle/modes): hold the count while the player's entry animation plays
-        gameTime += 1.0f;
+        if (!EnterAnimMgr::IsPlayingNow())
+            gameTime += 1.0f;
         RefreshDisplayTime();
         co_await engine::WaitForSeconds{1.0f};
     }

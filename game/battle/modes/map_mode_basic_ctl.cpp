@@ -14,6 +14,7 @@
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/units/battlefield_units_mgr.h"
+#include "game/battle/units/i_npc_action.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -118,9 +119,12 @@ float MapModeBasicCtl::RewardScale() const {
 void MapModeBasicCtl::RewardAfterAiDestroy(UnitManager* unitManager) {
     if (unitManager == nullptr || !isFighting)
         return;
-    // PENDING(battle/flight/ground): the ground units' actors give their AI id too.
-    const auto* npc = dynamic_cast<const AIPlaneAction*>(unitManager->Action.Get());
-    const std::int32_t level = npc != nullptr ? npc->GetAIId() : 0;
+    // Computer planes and ground units both tell the level they were made from.
+    std::int32_t level = 0;
+    if (const auto* plane = dynamic_cast<const AIPlaneAction*>(unitManager->Action.Get()))
+        level = plane->GetAIId();
+    else if (const auto* npc = dynamic_cast<const INpcAction*>(unitManager->Action.Get()))
+        level = npc->GetAIId();
     std::int32_t gold = 0;
     BattleEventsCollector& log = BattleEventsCollector::Inst();
     if (unitManager->UnitType == UnitType::AIPlane) {

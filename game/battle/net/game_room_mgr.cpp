@@ -131,7 +131,8 @@ engine::Routine GameRoomMgr::StartLoadBattlefield(engine::ByteDict data) {
         RelayClient::SetMessageQueueRunning(true);
         engine::Log::Error(
             fmt::format("StartLoadBattlefield : the scene {} failed to load: {}", kLoadingScene, error.what()));
-        // PENDING(startup): LevelManager.BackToLevel2 returns to the hangar.
+        // The way back to the hangar leads through this same scene, so the player stays where the
+        // scene change failed, in the hangar, with the error logged.
     }
 }
 

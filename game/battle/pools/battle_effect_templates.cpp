@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/plane_debris.h"
 #include "game/battle/pools/explosion_particles_control.h"
 
 #include <algorithm>
@@ -132,6 +133,47 @@ void Explosion(engine::GameObject& object, float scale, float life) {
     AddBurst(object, fire);
 }
 
+/// A burning piece: flames that travel with it and a smoke line left behind in the air. Both
+/// keep a constant start size, which the piece scales at launch.
+void Debris(engine::GameObject& object, float scale) {
+    auto& flame = object.AddComponent<engine::ParticleSystem>();
+    flame.main.duration = 1.0f;
+    flame.main.looping = true;
+    flame.main.playOnAwake = false;
+    flame.main.startLifetime = 0.25f;
+    flame.main.startSpeed = 0.0f;
+    flame.main.startSize = 4.0f * scale;
+    flame.main.simulationSpace = engine::SimulationSpace::Local;
+    flame.main.maxParticles = 16;
+    flame.emission.rateOverTime = 30.0f;
+    flame.colorOverLifetime.enabled = true;
+    flame.colorOverLifetime.color = FireColours();
+    object.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(
+        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, SoftDisc()));
+
+    engine::GameObject& trail = engine::GameObject::Create("Smoke", &object.GetTransform());
+    auto& smoke = trail.AddComponent<engine::ParticleSystem>();
+    smoke.main.duration = 1.0f;
+    smoke.main.looping = true;
+    smoke.main.playOnAwake = false;
+    smoke.main.startLifetime = 1.6f;
+    smoke.main.startSpeed = 0.0f;
+    smoke.main.startSize = 3.0f * scale;
+    smoke.main.simulationSpace = engine::SimulationSpace::World;
+    smoke.main.maxParticles = 120;
+    smoke.emission.rateOverTime = 0.0f;
+    smoke.emission.rateOverDistance = 0.25f;
+    smoke.colorOverLifetime.enabled = true;
+    smoke.colorOverLifetime.color = SmokeColours();
+    smoke.sizeOverLifetime.enabled = true;
+    engine::AnimationCurve grow;
+    grow.AddKey(0.0f, 1.0f);
+    grow.AddKey(1.0f, 3.0f);
+    smoke.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
+    trail.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(
+        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::AlphaBlend, SoftDisc()));
+}
+
 void Splash(engine::GameObject& object, float scale, const engine::ColorGradient& colours) {
     Burst splash;
     splash.count = 24;
@@ -201,18 +243,12 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         AddBurst(object, flash);
         break;
     }
-    default: {
-        // A burning piece that leaves a short smoke line as it flies.
-        Burst ember;
-        ember.count = 1;
-        ember.lifetime = kind.life;
-        ember.speedMin = ember.speedMax = 0.0f;
-        ember.sizeMin = ember.sizeMax = 4.0f * kind.scale;
-        ember.grow = 0.5f;
-        ember.colour = FireColours();
-        AddBurst(object, ember);
-        break;
-    }
+    default:
+        Debris(object, kind.scale);
+        // A piece flies, fades and goes back to its pool by itself.
+        object.AddComponent<PlaneDebris>();
+        object.SetActive(false);
+        return &object;
     }
     object.AddComponent<ExplosionParticlesControl>().lastTime = kind.life;
     object.SetActive(false);

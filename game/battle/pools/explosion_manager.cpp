@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/effects/plane_debris.h"
 #include "game/battle/pools/explosion_particles_control.h"
 #include "game/battle/pools/pool_manager.h"
 #include "game/battle/units/battlefield_units_mgr.h"
@@ -127,11 +128,10 @@ engine::Routine ExplosionManager::MakePlaneDebris(engine::Vector3 position, engi
         const engine::Vector3 direction = (originDirection.Normalized() * s + random.OnUnitSphere()).Normalized();
         const float speed =
             isOnPlayer ? static_cast<float>(random.Range(50, 75)) : static_cast<float>(random.Range(240, 270));
-        if (auto* control = debris->GetComponent<ExplosionParticlesControl>())
+        if (auto* piece = debris->GetComponent<PlaneDebris>())
+            piece->StartMove(pool, direction * speed, isOnPlayer);
+        else if (auto* control = debris->GetComponent<ExplosionParticlesControl>())
             control->Play(pool, nullptr);
-        // PENDING(battle/effects): PlaneDebris.StartMove flies the piece along direction x speed
-        (void)direction;
-        (void)speed;
     }
     co_await engine::NextFrame{};
 }

@@ -75,7 +75,7 @@ void PoolManager::LoadTemplateSpecify(const std::string& poolName, const std::st
     if (ABManager::IsAssetbundleLoaded(kEffectBundle) &&
         ABManager::LoadAsset<engine::SceneTemplate>(kEffectBundle, templatePath, false))
         source = Loader::TemplatePrototype(kEffectBundle, templatePath);
-    // PENDING(battle/effects): the effect templates of the content bundles replace the made ones
+    // Without a template of that name in the bundle, the effect is made here.
     if (source == nullptr)
         source = BattleEffectTemplates::Make(templatePath, GetTransform());
     if (source != nullptr)

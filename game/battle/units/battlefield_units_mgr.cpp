@@ -1,6 +1,7 @@
 #include "game/battle/units/battlefield_units_mgr.h"
 
 #include "engine/scene/game_object.h"
+#include "game/battle/flight/player_auto_pilot.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/units/unit_action_base.h"
@@ -43,8 +44,8 @@ engine::GameObject* BattlefieldUnitsMgr::Player() const {
 engine::Vector3 BattlefieldUnitsMgr::PlayerPosition() const {
     if (const engine::GameObject* player = Player())
         return player->GetTransform().GetPosition();
-    // PENDING(flight): the autopilot's CenterPoint, the middle of the flying area.
-    return engine::Vector3();
+    // Without a plane, the middle of the flying area, where the autopilot steers back to.
+    return PlayerAutoPilot::CenterPoint;
 }
 
 Camp BattlefieldUnitsMgr::PlayerCamp() const {

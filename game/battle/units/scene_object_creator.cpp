@@ -118,7 +118,8 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiatePlayerPlane(const std::strin
         return nullptr;
     }
     keeper->SetUp(plane, planeName, templateName, cannon, missile, *templateKeeper);
-    // PENDING(battle/camera): the plane camera positions of the plane code place the chase camera.
+    // The chase camera rests here until the flight starts, when the plane's flight parameters
+    // move it to the plane's own place behind it.
     if (!keeper->MainCamera)
         keeper->MainCamera = object.GetComponentInChildren<engine::Camera>(true);
     if (engine::Camera* camera = keeper->MainCamera.Get())
@@ -137,8 +138,8 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiateAIPlane(const std::string& p
                                                             const std::string& cannon, const std::string& missile,
                                                             const Coord& coord) {
     const auto codes = CfgDataCollection::GetPlaneCodeMgr();
-    // PENDING(battle/flight/ai): boss planes take their boss plane name.
-    const std::string planeName = codes->GetPlaneName(plane);
+    const std::string planeName =
+        specificType == SpecificType::BossPlanes ? codes->GetBossPlaneName(plane) : codes->GetPlaneName(plane);
     const std::string templateName = codes->GetPlaneTemplateName(planeName);
     // Every computer plane shares one frame (pilot, action, sound); its model is the plane's own.
     const auto frame = Loader::OtherPlaneTemplateLoader(kAIPlaneFrame);

@@ -1,12 +1,14 @@
 #include "game/battle/units/unit_action_base.h"
 
 #include "engine/scene/game_object.h"
+#include "game/battle/field/battle_events_collector.h"
 #include "game/battle/flight/weapons/missile_pool.h"
 #include "game/battle/flight/weapons/missile_target.h"
 #include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/net/unit_property.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/special_attributes.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
@@ -14,6 +16,7 @@
 #include "game/planes/attributes/plane_attr_type.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zarn {
 
@@ -32,12 +35,16 @@ void UnitActionBase::InitUnitAction(const engine::ByteDict& parameters, UnitMana
     DieCount = RoomTable::Read<std::uint8_t>(parameters, CloudMsgKey::DieCount);
 }
 
-void UnitActionBase::ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource) {
+void UnitActionBase::ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource source) {
     if (HP <= 0.0f)
         return;
-    // PENDING(battle): when the attacker (attackActorNr, looked up in the registry) is the local
-    // player's unit, the battle event log records the smaller of damage and HP, with the source.
-    (void)attackActorNr;
+    // Damage the player deals counts toward the battle's total, never more than the unit had left.
+    if (BattlefieldUnitsMgr::Exist()) {
+        const BattlefieldUnitsMgr& units = *BattlefieldUnitsMgr::Inst();
+        const UnitManager* attacker = units.GetUnitManager(attackActorNr);
+        if (attacker != nullptr && attacker == units.PlayerUnitManager.Get())
+            BattleEventsCollector::Inst().OnOutputDamage(std::fmin(damage, HP), source);
+    }
     HP -= damage;
 }
 

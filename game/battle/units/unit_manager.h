@@ -38,6 +38,12 @@ public:
     void Revive(const engine::ByteDict& parameters);
     void Die(const engine::ByteDict& parameters);
     bool IsDie() const { return _isDie; }
+    /// An anti-aircraft gun, missile site or radar: what the player's "damaged from the ground or
+    /// the sea" characters answer to.
+    bool IsGroundShooter() const {
+        return SpecificType == Zarn::SpecificType::AAGun || SpecificType == Zarn::SpecificType::AAMissile ||
+               SpecificType == Zarn::SpecificType::RadarUnit;
+    }
 
     /// The behaviour class that a unit of these kinds gets; empty when there is none.
     static const char* BehaviourFor(Zarn::UnitType unitType, Zarn::SpecificType specificType);

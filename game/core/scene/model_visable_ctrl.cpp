@@ -1,5 +1,7 @@
 #include "game/core/scene/model_visable_ctrl.h"
 
+#include "engine/scene/game_object.h"
+#include "game/battle/net/game_room_mgr.h"
 #include <algorithm>
 
 namespace Zarn {
@@ -10,7 +12,8 @@ bool ModelVisableCtrl::ShowsIn(GameMode mode) const {
 }
 
 void ModelVisableCtrl::OnObjectCreated() {
-    // PENDING(battle): GetGameObject().SetActive(ShowsIn(GameRoomMgr::Inst().GameMode))
+    // The room's mode as it stands when the object comes to life; later changes are not followed.
+    GetGameObject().SetActive(ShowsIn(GameRoomMgr::Inst()->GetGameMode()));
 }
 
 } // namespace Zarn

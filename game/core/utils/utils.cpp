@@ -12,6 +12,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "game/battle/field/level3.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/data/regex_pools.h"
 #include "game/core/extensions/conversion_extensions.h"
@@ -187,8 +188,7 @@ void Utils::SwitchAccount() {
 
 void Utils::LoadLevel(const std::string& levelName) {
     TimeEx::ResumeTime();
-    // PENDING(battle): Level3.NextLevel = levelName
-    (void)levelName;
+    Level3::NextLevel = levelName;
     engine::SceneManager::LoadScene("Level3", engine::LoadSceneMode::Single);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/units/battlefield_units_mgr.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/data_util.h"
 #include "game/core/time/time_manager.h"
@@ -75,8 +77,8 @@ std::int32_t WeaponProfile::GetActiveWeaponId(WeaponType type) {
 }
 
 bool WeaponProfile::IsFixedWeapon() const {
-    // PENDING(battle): true while the battle's unit registry exists and the room's game mode is the tutorial
-    return false;
+    return BattlefieldUnitsMgr::Exist() && GameRoomMgr::Exist() &&
+           GameRoomMgr::Inst()->GetGameMode() == GameMode::Tutorial;
 }
 
 std::string WeaponProfile::GetFixedActiveWeapon(WeaponType type) {

@@ -1,6 +1,7 @@
 #include "game/startup/scenes/level1.h"
 
 #include "game/audio/bgm_controller.h"
+#include "game/battle/pools/pool_manager.h"
 #include "game/net/anti_addiction_mgr.h"
 
 #include "engine/base/json.h"
@@ -104,7 +105,8 @@ void Level1::Construct() {
         ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
     EnsureObject<TimeManager>("TimeManager");
     EnsureObject<GameEnv>("GameEnv");
-    // PENDING(battle/pools): the "PoolManager" object of the battle object pools, created here when missing
+    // The battle's effect pools outlive the scenes; the first sign-in of a run makes them.
+    EnsureObject<PoolManager>("PoolManager");
     if (ServerStateChecker::Exist())
         ServerStateChecker::Inst()->StopScheduleCheck();
     CfgUpdateMgr::Init();

@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/data/local/sg_data.h"
+#include "game/data/profiles/game_watchdog.h"
+#include "game/data/profiles/profile_utils.h"
 #include "game/net/network_monitor.h"
 #include "game/net/server_state_checker.h"
 #include "game/startup/scenes/level_manager.h"
@@ -25,7 +27,9 @@ void Level2::Construct() {
     ServerStateChecker::Inst()->StartScheduleCheck();
 }
 
-void Level2::Release() {}
+void Level2::Release() {
+    ZarnGUI::PageMgr::SetPathRecording(false);
+}
 
 void Level2::OnCustomAuthenticationFailed(const std::string& message) {
     ZarnGUI::DialogPage::Show("Tip", message, "", "Ok", {}, true, true);
@@ -40,9 +44,12 @@ engine::Routine Level2::Start() {
     co_await engine::NextFrame{};
     engine::SceneManager::SetActiveScene(GetGameObject().GetScene());
     // PENDING(mail): the MailHandler, BattleReportHandler.SyncBattleReport and MarkMgr.Init of the signed-in player
-    if (SGData::PopBool("WaitServerResponse", false, SGData::DataScope::Game)) {
-        // PENDING(data): ProfileUtils.RequestUpdateUserProfile, the owed profile refresh
-    }
+    // One refresh of the profile that the server changed meanwhile: the one a push left owing,
+    // or the one a battle whose result was still being settled asked for.
+    if (GameWatchdog::SeekEvent_RequestUpdateUserProfile())
+        SGData::Pop("WaitServerResponse", SGData::DataScope::Game);
+    else if (SGData::PopBool("WaitServerResponse", false, SGData::DataScope::Game))
+        ProfileUtils::RequestUpdateUserProfile();
     GetGameObject().AddComponent<NetworkMonitor>();
     ZarnGUI::PageMgr::SetPathRecording(true);
     // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page

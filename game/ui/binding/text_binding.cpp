@@ -8,7 +8,7 @@
 
 namespace Zarn {
 
-// PENDING(ui/pages/i18n): install the language manager's lookup by key at launch
+// The language manager's lookup by key, installed at launch with the other global loaders.
 TextFunction TextBinding::I18NModifier;
 
 std::string TextBinding::LocalizeFormat(std::string_view text, const TextFunction& function) {

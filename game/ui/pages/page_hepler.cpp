@@ -20,6 +20,7 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/startup/scenes/level2.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
@@ -108,7 +109,9 @@ AbstractPage* PageHepler::ShowGameOverPage(const std::string& pageName) {
 }
 
 void PageHepler::SetInputEnabled(bool value) {
-    // PENDING(startup/scenes): only while the hangar scene's script (Level2) exists
+    // Only the hangar blocks its pages; elsewhere a request leaves the input alone.
+    if (!Zarn::Level2::Exist())
+        return;
     try {
         if (value)
             PageMgr::Hide(kBlockPage, true, false);

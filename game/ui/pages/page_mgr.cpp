@@ -41,7 +41,7 @@ void PageMgr::SetUIParent(engine::Transform* parent) {
 }
 
 void PageMgr::SetPathRecording(bool recording) {
-    // PENDING(startup): the hangar scene's script turns this on when it starts and off when it goes
+    // The hangar scene's script turns it on when it starts and off when it goes.
     _pathRecording = recording;
 }
 

@@ -1,7 +1,7 @@
 // The game server's "Login": the first call after the account sign-in. It makes the player of a
 // new game account, refreshes the login record of a known one, and answers with the whole
 // profile, the realtime channel's address and a first login signature for it, and the server's
-// overrides of configuration tables.
+// overrides of configuration tables. "UpdateUserProfile" answers with the whole profile again.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/realtime/realtime_client_id.h"
@@ -143,7 +143,14 @@ void CheckHasProfile(GameCall& call) {
     call.Reply().Set("profile", engine::Value(brief));
 }
 
+/// The whole profile again, for a client that was told the server changed it meanwhile (a push,
+/// or the hangar coming back from a battle whose result was still being settled).
+void UpdateUserProfile(GameCall& call) {
+    call.SendWholeProfile();
+}
+
 const GameMethod kLogin("Login", &Login, GameMethods::Needs::Nothing);
+const GameMethod kUpdateUserProfile("UpdateUserProfile", &UpdateUserProfile, GameMethods::Needs::Player);
 const GameMethod kCheckHasProfile("CheckHasProfile", &CheckHasProfile, GameMethods::Needs::Nothing);
 
 } // namespace

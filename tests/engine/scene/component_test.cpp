@@ -69,6 +69,16 @@ protected:
     void OnObjectDestroyed() override { gCalls.push_back(GetName() + " destroyed"); }
 };
 
+/// In its destruction hook reads its own place and searches the scene, as a page's dismissal does.
+class Searcher : public Component {
+protected:
+    void OnObjectDestroyed() override {
+        gCalls.push_back(GetTransform().GetParent() != nullptr ? GetName() + " has a parent"
+                                                               : GetName() + " is a root");
+        gCalls.push_back(std::to_string(Object::FindObjectsOfType<Idle>().size()) + " idle left");
+    }
+};
+
 class FrameNoter : public Component {
 protected:
     void OnFrame() override { gCalls.push_back(GetName() + " frame"); }
@@ -100,6 +110,22 @@ TEST_F(ComponentTest, HooksRunInTheirFixedOrder) {
     EXPECT_TRUE(gCalls.empty()); // deferred to the end of the frame
     Frame(0.0);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"frame", "late", "end", "disabled", "destroyed"}));
+}
+
+TEST_F(ComponentTest, DestructionHooksStillReachTheirTransformAndSearchTheScene) {
+    // A rig whose first child goes before the searcher, which sits deeper in a later child.
+    GameObject& rig = GameObject::Create("Rig");
+    GameObject& early = GameObject::Create("Early", &rig.GetTransform());
+    early.AddComponent<Idle>();
+    GameObject& holder = GameObject::Create("Holder", &rig.GetTransform());
+    GameObject::Create("Searcher", &holder.GetTransform()).AddComponent<Searcher>();
+    GameObject::Create("Elsewhere").AddComponent<Idle>();
+    Frame();
+    gCalls.clear();
+    LogCapture log;
+    Object::DestroyImmediate(&rig);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"Searcher has a parent", "1 idle left"}));
+    EXPECT_FALSE(log.Has(LogLevel::Exception, "destroyed")) << "no hook met a transform gone before it";
 }
 
 TEST_F(ComponentTest, FrameStagesRunBetweenLateAndEndOfFrameUntilRemoved) {

@@ -58,6 +58,12 @@ TEST(GameService, NewGuestLoginMakesAPlayerAndTheSameGuestFindsItAgain) {
     EXPECT_EQ(GuestUserId(server, "device-a"), userId);
     const auto again = server.Call("Login", LoginArgs("device-a"), userId);
     EXPECT_EQ(again.At("id").ToInt64(), id);
+    // The whole profile again on request, for the signed-in player only.
+    const auto refreshed = server.Call("UpdateUserProfile", "", userId);
+    EXPECT_EQ(refreshed.At("code").ToInt32(), 0);
+    EXPECT_EQ(refreshed.At("Gold").ToInt32(), first.At("Gold").ToInt32());
+    EXPECT_EQ(refreshed.At("UserAlias").ToString(), first.At("UserAlias").ToString());
+    EXPECT_NE(server.Call("UpdateUserProfile", "", std::string(32, 'f')).At("code").ToInt32(), 0);
     EXPECT_EQ(again.At("UserAlias").ToString(), first.At("UserAlias").ToString());
     EXPECT_EQ(again.At("ConfigData").AsDict()->At("appCfg").ToString(), R"({"owner":1})");
     const std::string other = GuestUserId(server, "device-b");

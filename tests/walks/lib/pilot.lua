@@ -112,6 +112,8 @@ local function lead(enemy, at, me, distance)
 end
 
 local flown = { at = nil }
+-- The ground target being run in on, and whether the pilot is flying out to turn for a new run.
+local run_in = { target = nil, away = false }
 
 -- One pilot step of a twentieth of a second: the stick keys toward the enemy, the fire keys at it.
 -- Ground targets get strafing runs down to just above them; otherwise the pilot keeps clear of
@@ -129,21 +131,35 @@ local function pilot_step(units, me)
         ground = is_ground(enemy)
         local point = lead(enemy, at, me, distance)
         if ground then
+            local direct = plane:InverseTransformPoint(at)
+            fire_off = math.max(math.abs(math.deg(math.atan(direct.x, direct.z))),
+                                math.abs(math.deg(math.atan(direct.y, math.sqrt(direct.x ^ 2 + direct.z ^ 2)))))
             -- A strafing run: a glide path down onto the target, then up and round once past it,
             -- never lower than the crash check allows for the ground around the target.
             if distance > 900 then
                 point = { x = at.x, y = at.y + 300, z = at.z }
             end
-            floor = at.y + (distance < 350 and 300 or 120)
+            -- Circling close round a target never lines up a shot: fly out to a run-in distance,
+            -- then turn and come back straight at it.
+            if run_in.target ~= enemy.HashCode then
+                run_in.target, run_in.away = enemy.HashCode, false
+            end
+            if run_in.away and distance > 1300 then
+                run_in.away = false
+            elseif not run_in.away and distance < 650 and fire_off > 45 then
+                run_in.away = true
+            end
+            if run_in.away then
+                local mine = plane:GetPosition()
+                local dx, dz = mine.x - at.x, mine.z - at.z
+                local flat = math.max(1, math.sqrt(dx ^ 2 + dz ^ 2))
+                point = { x = mine.x + dx / flat * 800, y = at.y + 350, z = mine.z + dz / flat * 800 }
+            end
+            floor = at.y + ((distance < 350 or run_in.away) and 300 or 120)
         end
         local aim = plane:InverseTransformPoint(point)
         yaw = math.deg(math.atan(aim.x, aim.z))
         pitch = math.deg(math.atan(aim.y, math.sqrt(aim.x ^ 2 + aim.z ^ 2)))
-        if ground then
-            local direct = plane:InverseTransformPoint(at)
-            fire_off = math.max(math.abs(math.deg(math.atan(direct.x, direct.z))),
-                                math.abs(math.deg(math.atan(direct.y, math.sqrt(direct.x ^ 2 + direct.z ^ 2)))))
-        end
     end
     -- How steeply the plane is going down, from its move since the last step: a dive steeper than
     -- 25 degrees is pulled out of, and no steeper than 15 is pushed into, when going for the ground.

@@ -1,6 +1,7 @@
 #include "game/battle/flight/ground/aa_gun_hierarchy_keeper.h"
 
 #include "engine/scene/game_object.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/ground/aa_gun_control.h"
 #include "game/battle/flight/ground/virtual_barrel.h"
 
@@ -16,7 +17,7 @@ void AAGunHierarchyKeeper::FillMissingReferences() {
 
 void AAGunHierarchyKeeper::Die() {
     DelayDestroyUnitHierarchyKeeper::Die();
-    // PENDING(audio): UnitsAudioHelper.PlayClip("AAGun_exp") at ModelPosition()
+    UnitsAudioHelper::PlayClip("AAGun_exp", ModelPosition());
 }
 
 } // namespace Zarn

@@ -1,6 +1,7 @@
 #include "game/battle/flight/ground/aa_missile_hierarchy_keeper.h"
 
 #include "engine/scene/game_object.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/ground/aa_missile_control.h"
 #include "game/battle/flight/ground/virtual_barrel.h"
 
@@ -16,7 +17,7 @@ void AAMissileHierarchyKeeper::FillMissingReferences() {
 
 void AAMissileHierarchyKeeper::Die() {
     DelayDestroyUnitHierarchyKeeper::Die();
-    // PENDING(audio): UnitsAudioHelper.PlayClip("AAMissile_exp") at ModelPosition()
+    UnitsAudioHelper::PlayClip("AAMissile_exp", ModelPosition());
 }
 
 } // namespace Zarn

@@ -4,6 +4,7 @@
 #include "engine/physics/scene_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/units_audio_helper.h"
 #include "game/battle/flight/ground/balloon_bomb_control.h"
 
 namespace Zarn {
@@ -39,7 +40,7 @@ void BalloonBombHierarchyKeeper::FillMissingReferences() {
 
 void BalloonBombHierarchyKeeper::Die() {
     EtcUnitHierarchyKeeper::Die();
-    // PENDING(audio): UnitsAudioHelper.PlayClip("BalloonBomb_exp") at ModelPosition()
+    UnitsAudioHelper::PlayClip("BalloonBomb_exp", ModelPosition());
     DestroyOrHideSceneObject();
 }
 

@@ -1,10 +1,12 @@
 #include "game/battle/flight/ground/radar_unit_hierarchy_keeper.h"
 
+#include "game/audio/units_audio_helper.h"
+
 namespace Zarn {
 
 void RadarUnitHierarchyKeeper::Die() {
     DelayDestroyUnitHierarchyKeeper::Die();
-    // PENDING(audio): UnitsAudioHelper.PlayClip("RadarUnit_exp") at ModelPosition()
+    UnitsAudioHelper::PlayClip("RadarUnit_exp", ModelPosition());
 }
 
 } // namespace Zarn

@@ -4,7 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/battle/flight/plane_action_base.h"
+#include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/weapons/bullet_pool.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/pools/explosion_manager.h"
@@ -59,8 +61,7 @@ float BulletMove::GetDamage() const {
 }
 
 void BulletMove::OnTriggerEnter(engine::SceneCollider& other) {
-    // PENDING(battle/modes): bullets pass through everything once the battle is over
-    if (!IsEnabled())
+    if (BattleManager::IsGameOver() || !IsEnabled())
         return;
     engine::GameObject& otherRoot = other.GetTransform().GetRoot().GetGameObject();
     UnitActionBase* attacker = _attacker.Get();
@@ -87,7 +88,15 @@ void BulletMove::OnTriggerEnter(engine::SceneCollider& other) {
 }
 
 void BulletMove::ApplyDamage(UnitManager& target) {
-    // PENDING(battle/flight/ground): hits from ground units mark the local player as hit from the ground
+    // A shell from a ground gun tells the player's characters that this hit came from the ground.
+    UnitManager* shooter = _attacker ? _attacker->Manager.Get() : nullptr;
+    auto* player = shooter != nullptr && shooter->IsGroundShooter()
+                       ? dynamic_cast<PlayerPlaneAction*>(target.Action.Get())
+                       : nullptr;
+    if (player != nullptr) {
+        player->CurDamagedByGroundOrSea = true;
+        player->UpdatePlaneChars();
+    }
     _damageData.Damage = GetDamage();
     _damageData.HashCode = target.HashCode;
     _damageData.AttackerHashCode = _attacker ? _attacker->HashCode : 0;
@@ -97,6 +106,10 @@ void BulletMove::ApplyDamage(UnitManager& target) {
     // The life the shell hit: the room counts a hit only on the life it names.
     _damageData.DieCount = target.Action ? target.Action->DieCount : 0;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
+    if (player != nullptr) {
+        player->CurDamagedByGroundOrSea = false;
+        player->UpdatePlaneChars();
+    }
 }
 
 } // namespace Zarn

@@ -1,7 +1,9 @@
 #include "game/battle/flight/weapons/gun_fire.h"
 
 #include "engine/math/random.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/time/time_ex.h"
 
 namespace Zarn {
@@ -11,7 +13,10 @@ void GunFire::OnObjectCreated() {
 }
 
 void GunFire::OnFrame() {
-    // PENDING(battle/modes): the flash hides itself once the battle is over
+    if (BattleManager::IsGameOver()) {
+        GetGameObject().SetActive(false);
+        return;
+    }
     if (TimeEx::IsPaused())
         return;
     engine::Random& random = engine::Random::Shared();

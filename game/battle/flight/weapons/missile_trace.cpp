@@ -39,13 +39,6 @@ engine::Transform* ModelOf(UnitManager& unit) {
     return &unit.GetTransform();
 }
 
-bool IsGroundShooter(const UnitManager* unit) {
-    if (unit == nullptr)
-        return false;
-    return unit->SpecificType == SpecificType::AAGun || unit->SpecificType == SpecificType::AAMissile ||
-           unit->SpecificType == SpecificType::RadarUnit;
-}
-
 Camp CampOf(const UnitManager* unit) {
     return unit != nullptr ? unit->Camp : Camp::Null;
 }
@@ -311,7 +304,8 @@ void MissileTrace::ApplyDamage(UnitManager& hit) {
         if (ApplyDamageWhere == 2 && hit.UnitType == UnitType::PlayerPlane)
             return;
     }
-    auto* player = IsGroundShooter(Attacker.Get()) ? dynamic_cast<PlayerPlaneAction*>(hit.Action.Get()) : nullptr;
+    auto* player =
+        Attacker && Attacker->IsGroundShooter() ? dynamic_cast<PlayerPlaneAction*>(hit.Action.Get()) : nullptr;
     if (player != nullptr) {
         player->CurDamagedByGroundOrSea = true;
         player->UpdatePlaneChars();

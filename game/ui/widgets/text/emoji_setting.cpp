@@ -25,7 +25,6 @@ std::shared_ptr<engine::Texture> EmojiSetting::EmojiTexture() {
     if (_emojiTexture)
         return _emojiTexture;
     // The atlas is packed as its image file; it is decoded once and kept.
-    // PENDING(startup): read it through the game's texture loader once there is one
     if (!ABManager::IsAssetbundleLoaded(kTextureBundle))
         return nullptr;
     const auto file = ABManager::LoadAsset<engine::TextAsset>(kTextureBundle, std::string(kAtlasName) + ".png");

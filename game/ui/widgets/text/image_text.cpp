@@ -65,7 +65,6 @@ void ImageText::SetVerticesDirty() {
 std::shared_ptr<engine::Sprite> ImageText::GetSprite(const std::string& spName) {
     if (const auto found = spritesPools.find(spName); found != spritesPools.end())
         return found->second;
-    // PENDING(startup): ask the game's sprite loader once there is one
     std::shared_ptr<engine::Sprite> sprite;
     if (ABManager::IsAssetbundleLoaded(kSpriteBundle)) {
         if (const auto file = ABManager::LoadAsset<engine::TextAsset>(kSpriteBundle, spName + ".png", false)) {

@@ -36,7 +36,7 @@ void UserAliasEffectBinding::CreateParticle() {
     CustomText* origin = OriginText();
     if (origin == nullptr || particleName.empty())
         return;
-    // PENDING(startup): load the effect through the game's particle template loader once there is one
+    // The effect is a template of the UI prefabs, made beside the name it decorates.
     const auto source = ABManager::LoadAsset<engine::SceneTemplate>("ui/prefabs.ab", particleName, false);
     if (!source)
         return;

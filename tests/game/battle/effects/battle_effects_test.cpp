@@ -12,6 +12,7 @@
 #include "game/battle/effects/speed_line.h"
 #include "game/battle/effects/speed_line_manager.h"
 #include "game/battle/effects/trail_render.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/base/messenger.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,11 @@ TEST_F(BattleEffectsTest, SpeedLineParametersApplyUntilAValueDoesNotRead) {
 }
 
 TEST_F(BattleEffectsTest, FlameSwingsOutOnABoostAndEasesBackAtCruise) {
+    // Outside a battle the flame waits for the hangar's display to switch it on.
+    engine::GameObject& hangar = engine::GameObject::Create("HangarFlame");
+    EXPECT_FALSE(hangar.AddComponent<EngineFlame>().IsEnabled());
+
+    engine::GameObject::Create("BattleManager").AddComponent<BattleManager>();
     engine::GameObject& object = engine::GameObject::Create("EngineFlame");
     object.AddComponent<engine::ParticleSystem>();
     auto& flame = object.AddComponent<EngineFlame>();

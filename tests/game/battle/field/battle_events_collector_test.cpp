@@ -3,7 +3,6 @@
 #include "engine/scene/scene_fixture.h"
 #include "engine/script/script_state.h"
 #include "game/battle/field/battle_events_collector.h"
-#include "game/battle/field/battle_scripts.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
