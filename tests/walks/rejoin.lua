@@ -136,10 +136,13 @@ local peer_id = peer:run(string.format([[
     return host.type("Zarn::UserProfile").Inst():id()
 ]], here .. "lib/guest_login.lua"), 600)
 seed_res("exp", kFourASideExp, tonumber(peer_id))
+-- The cut link further on drops the other client's datagrams too, and its late clock events are
+-- told as they are on this client.
 peer:run(string.format([[
     restart()
     dofile(%q).again()
     kills = load(%q)()
+    expect_error("客户端时间和服务端时间相差巨大")
 ]], here .. "lib/guest_login.lua", kill_log_source), 300)
 
 -- Both open the versus choice, then enter four-a-side matching one right after the other, so
