@@ -363,6 +363,7 @@ close_scoreboard()
 -- Both fight to the end of the battle.
 fly(600)
 wait_until(function() return visible("PopPage_GameOverVersus") end, 120, "the result")
+wait(2)
 shot("result")
 local peer_kills, peer_planes = peer:result(180):match("^(%S*) (%S*)$")
 local my_kills, my_planes = kills.text():match("^(%S*) (%S*)$")
