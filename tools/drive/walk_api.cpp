@@ -355,8 +355,12 @@ void AddQueries(const Setter& set, WalkDriver* d) {
             throw WalkFailure("seed_res needs the local server");
         const std::string resId = TextArg(args, 0, "seed_res's resource");
         const auto amount = static_cast<std::int32_t>(NumberArg(args, 1, 1.0));
-        Say(fmt::format("give the account {} of {}", amount, resId));
-        d->SeedResource(resId, amount);
+        // A third argument names another account by its player id (a peer's
+        // `Zarn::UserProfile.Inst():id()`).
+        const auto playerId = static_cast<std::int64_t>(NumberArg(args, 2, 0.0));
+        Say(playerId != 0 ? fmt::format("give player {} {} of {}", playerId, amount, resId)
+                          : fmt::format("give the account {} of {}", amount, resId));
+        d->SeedResource(resId, amount, playerId);
         return Value();
     });
     set("seed_base", [d](Args args) {

@@ -186,20 +186,25 @@ void WalkDriver::AdvanceServerClock(double seconds) {
     _serverClock->Advance(static_cast<std::int64_t>(seconds * 1000.0));
 }
 
-void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change) {
-    const std::optional<std::string>& userId = Zarn::Identifys::UserId();
-    if (!userId || userId->empty())
+void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change,
+                                     std::int64_t playerId) {
+    std::string userId = Zarn::Identifys::UserId().value_or(std::string());
+    if (userId.empty() && playerId == 0)
         throw WalkFailure(fmt::format("{} needs a signed-in client", what));
     std::string error;
     Server().RunOnServerThread([&] {
         Zarn::Services::ServerContext& server = Server().Context();
-        auto player = server.Players().Find(*userId);
+        if (playerId != 0) {
+            auto row = server.Database().Query("SELECT user_id FROM players WHERE player_id = ?1", {playerId});
+            userId = row.Step() ? row.ColumnText(0) : std::string();
+        }
+        auto player = server.Players().Find(userId);
         if (!player) {
-            error = "the server has no player " + *userId;
+            error = "the server has no player " + (playerId != 0 ? std::to_string(playerId) : userId);
             return;
         }
         const Zarn::Services::HttpRequest http;
-        Zarn::Services::GameCall call(server, http, what, {}, *userId);
+        Zarn::Services::GameCall call(server, http, what, {}, userId);
         call.SetPlayer(std::move(*player));
         change(call);
         server.Players().Save(call.Player());
@@ -217,13 +222,16 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
     return chests;
 }
 
-void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount) {
-    RunOnSignedInPlayer("seed_res", [&](Zarn::Services::GameCall& call) {
-        if (resId == "exp")
-            Zarn::Services::PlayerExp::Add(call, amount);
-        else
-            Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
-    });
+void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId) {
+    RunOnSignedInPlayer(
+        "seed_res",
+        [&](Zarn::Services::GameCall& call) {
+            if (resId == "exp")
+                Zarn::Services::PlayerExp::Add(call, amount);
+            else
+                Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
+        },
+        playerId);
 }
 
 void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {

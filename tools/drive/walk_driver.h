@@ -97,7 +97,7 @@ public:
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
-    void SeedResource(const std::string& resId, std::int32_t amount);
+    void SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId = 0);
     /// Makes the first boss on the signed-in account's campaign map a captured base producing
     /// `resId`, as a won boss battle would; returns its position. Fails when the map shows no boss.
     std::string SeedCapturedBase(const std::string& resId);
@@ -132,7 +132,8 @@ private:
     void ResizeTo(int width, int height);
     bool KeepsToRealTime() const;
     /// Runs `change` on the server's thread over the signed-in account's record and saves it.
-    void RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change);
+    void RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change,
+                             std::int64_t playerId = 0);
 
     WalkOptions _options;
     engine::ManualClock _clock;

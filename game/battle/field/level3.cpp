@@ -12,6 +12,7 @@
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/time/time_ex.h"
+#include "game/realtime/groups/online_state_mgr.h"
 #include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/loading_page.h"
@@ -88,12 +89,22 @@ void Level3::OnFirstFrame() {
         if (GameRoomMgr::Exist())
             GameRoomMgr::Inst()->Reset();
         engine::RelayClient::Disconnect();
-        // PENDING(realtime): OnlineStateMgr.ChangeOnlineState(-1) derives the state once disconnected.
+        StartRoutine(ReportOnlineStateWhenDisconnected());
         StartRoutine(DoFromBattlefieldToHangar());
     } else if (NextLevel == kBattleScene) {
-        // PENDING(realtime): OnlineStateMgr.ChangeOnlineState(Battle).
+        if (Realtime::OnlineStateMgr::Exist())
+            Realtime::OnlineStateMgr::Inst()->ChangeOnlineState(
+                static_cast<std::int32_t>(Realtime::OnlineState::Battle));
         StartRoutine(DoLoadBattlefield());
     }
+}
+
+engine::Routine Level3::ReportOnlineStateWhenDisconnected() {
+    // The link closes over a few frames; a link that hangs on is not waited for long.
+    for (int frame = 0; frame < 300 && engine::RelayClient::IsConnected(); ++frame)
+        co_await engine::NextFrame{};
+    if (Realtime::OnlineStateMgr::Exist())
+        Realtime::OnlineStateMgr::Inst()->ChangeOnlineState(-1);
 }
 
 engine::Routine Level3::FillWhileBelow(float limit) {

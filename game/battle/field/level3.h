@@ -58,6 +58,8 @@ private:
 
     /// Adds the last frame's time to the bar each frame while `below` holds.
     engine::Routine FillWhileBelow(float limit);
+    /// Tells the realtime channel what the player does now, once the battle room's link is gone.
+    engine::Routine ReportOnlineStateWhenDisconnected();
 };
 
 } // namespace Zarn

@@ -9,6 +9,7 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/game_config.h"
+#include "game/startup/scenes/level2.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -350,12 +351,19 @@ engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std:
     extra.Set("autoStart", autoStart);
     extra.Set("region", RegionName());
     GroupMgr& manager = *GroupMgr::InstAC();
-    // PENDING(game/ui): PageHepler.InputEnabled false while the command runs
-    if (autoStart)
-        co_return co_await manager.LoginAndCreateGroupAndStart(std::move(groupId), gameMode, actMode, std::move(actor),
-                                                               std::move(extra));
-    co_return co_await manager.LoginAndCreateGroup(std::move(groupId), gameMode, actMode, std::move(actor),
-                                                   std::move(extra));
+    // In the hangar no page takes a touch while the group is made; whatever the result, input
+    // comes back.
+    const bool inHangar = Level2::Exist();
+    if (inHangar)
+        ZarnGUI::PageHepler::SetInputEnabled(false);
+    const CommandResult result =
+        autoStart ? co_await manager.LoginAndCreateGroupAndStart(std::move(groupId), gameMode, actMode,
+                                                                 std::move(actor), std::move(extra))
+                  : co_await manager.LoginAndCreateGroup(std::move(groupId), gameMode, actMode, std::move(actor),
+                                                         std::move(extra));
+    if (inHangar && Level2::Exist())
+        ZarnGUI::PageHepler::SetInputEnabled(true);
+    co_return result;
 }
 
 engine::Task<CommandResult> GroupMgr::JoinGroupMatch(std::string groupId, std::int32_t actMode, std::int32_t stage,
@@ -364,9 +372,16 @@ engine::Task<CommandResult> GroupMgr::JoinGroupMatch(std::string groupId, std::i
     engine::ValueDict actor =
         GroupUtils::GetPlayerProperties(stage, plane, weapons ? weapons->ActiveCannon() : "",
                                         weapons ? weapons->ActiveMissile() : "", static_cast<std::uint8_t>(actMode));
+    // In the hangar the join blocks input while it runs and ends with a tip; elsewhere (the rejoin
+    // after a battle, following the group master) it says nothing.
+    const bool inHangar = Level2::Exist();
+    if (inHangar)
+        ZarnGUI::PageHepler::SetInputEnabled(false);
     const CommandResult result =
         co_await GroupMgr::InstAC()->LoginAndJoinGroup(std::move(groupId), std::move(actor), camp, invite);
-    // PENDING(game/hangar): only in the hangar scene, with input disabled while the command runs
+    if (!inHangar || !Level2::Exist())
+        co_return result;
+    ZarnGUI::PageHepler::SetInputEnabled(true);
     switch (static_cast<GroupResult>(result.Code())) {
     case GroupResult::Success:
         Tip("JoinGroupSuccessful");

@@ -1,10 +1,22 @@
 #include "game/realtime/groups/group_utils.h"
 
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/premium_snapshot.h"
+#include "game/planes/progression/premiums_profile.h"
+#include "game/planes/progression/tech_profile.h"
+#include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/game_config.h"
+
+#include "engine/base/value_list.h"
+
+#include <memory>
+#include <vector>
 
 namespace Zarn::Realtime {
 namespace {
@@ -13,12 +25,38 @@ std::string Key(std::uint8_t key) {
     return std::to_string(key);
 }
 
+engine::Value TextList(const std::vector<std::string>& texts) {
+    auto list = std::make_shared<engine::ValueList>();
+    for (const std::string& text : texts)
+        list->Add(engine::Value(text));
+    return engine::Value(list);
+}
+
+void SetPlaneLevel(engine::ValueDict& map, const std::string& plane) {
+    const auto levels = ProfileMgr::Get<PlaneLevelProfile>();
+    map.Set(Key(161), levels ? levels->GetDisplayPlaneLevel(plane) : 1);
+}
+
+/// The plane's technology by position (155), its installed equipment (152) and the installed
+/// equipment being strengthened (153).
+void SetPlaneFittings(engine::ValueDict& map, const std::string& plane) {
+    auto tech = std::make_shared<engine::ValueDict>();
+    if (const auto techs = ProfileMgr::Get<TechProfile>())
+        for (const auto& [position, level] : techs->GetTechRecordDic(plane))
+            tech->Set(std::to_string(position), level);
+    map.Set(Key(155), engine::Value(tech));
+    const auto equipment = ProfileMgr::Get<EquipProfile>();
+    map.Set(Key(152), TextList(equipment ? equipment->GetAllActiveEquipments(plane) : std::vector<std::string>{}));
+    map.Set(Key(153), TextList(equipment ? equipment->GetAllStrengthenEquipments(plane) : std::vector<std::string>{}));
+}
+
 } // namespace
 
 engine::ValueDict GroupUtils::GetPlaneRelatedProperty(const std::string& plane) {
     engine::ValueDict map;
     map.Set(Key(149), plane);
-    // PENDING(game/planes): PlaneLevel (161), Tech (155), Equip (152) and StrengthEquip (153) of the plane
+    SetPlaneLevel(map, plane);
+    SetPlaneFittings(map, plane);
     return map;
 }
 
@@ -52,9 +90,21 @@ engine::ValueDict GroupUtils::GetPlayerProperties(std::int32_t stage, const std:
     map.Set(Key(189), cannon);
     map.Set(Key(190), missile);
     map.Set(Key(66), actMode);
+    SetPlaneLevel(map, plane);
+    auto amounts = std::make_shared<engine::ValueDict>();
+    if (const auto weapons = ProfileMgr::Get<WeaponProfile>())
+        for (const auto& [code, amount] : weapons->GetWeaponAmt(cannon, missile))
+            amounts->Set(code, amount);
+    map.Set(Key(156), engine::Value(amounts));
+    SetPlaneFittings(map, plane);
+    auto premiums = std::make_shared<engine::ValueList>();
+    if (const auto running = ProfileMgr::Get<PremiumsProfile>())
+        if (const auto snapshot = running->TakeSnapshoot(); snapshot && snapshot->ActivePremiums)
+            for (const std::int32_t type : *snapshot->ActivePremiums)
+                premiums->Add(engine::Value(type));
+    map.Set(Key(154), engine::Value(premiums));
     map.Set(Key(191), user.Level());
     map.Set(Key(67), stage);
-    // PENDING(game/planes): plane level, weapon amounts, tech, equipment and premiums of the loadout
     if (user.InTeam())
         map.Set(Key(69), user.TeamId());
     return map;

@@ -1,5 +1,7 @@
 #include "game/realtime/groups/online_state_mgr.h"
 
+#include "engine/relay/relay_client.h"
+
 #include "game/data/profiles/user_profile.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
@@ -94,8 +96,10 @@ void OnlineStateMgr::ChangeOnlineState(std::int32_t newState) {
     if (!ChannelUp())
         return;
     if (newState < 0) {
-        // PENDING(game/battle/net): Battle while the battle room's relay client is connected
-        newState = static_cast<std::int32_t>(GroupUtils::InGroup() ? OnlineState::Group : OnlineState::Idle);
+        const OnlineState derived = engine::RelayClient::IsConnected() ? OnlineState::Battle
+                                    : GroupUtils::InGroup()            ? OnlineState::Group
+                                                                       : OnlineState::Idle;
+        newState = static_cast<std::int32_t>(derived);
     }
     engine::ValueDict args;
     args.Set("state", newState);

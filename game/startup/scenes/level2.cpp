@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/battle/net/room_plugin.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_utils.h"
@@ -23,11 +24,12 @@ void Level2::Construct() {
     engine::Log::Info("进入 Level2");
     if (UIParent)
         ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
-    // PENDING(battle/net): subscribe OnCustomAuthenticationFailed to RoomPlugin.OnCustomAuthenticationFailedEvent
+    RoomPlugin::OnCustomAuthenticationFailedEvent += {this, &Level2::OnCustomAuthenticationFailed};
     ServerStateChecker::Inst()->StartScheduleCheck();
 }
 
 void Level2::Release() {
+    RoomPlugin::OnCustomAuthenticationFailedEvent -= {this, &Level2::OnCustomAuthenticationFailed};
     ZarnGUI::PageMgr::SetPathRecording(false);
 }
 

@@ -1,5 +1,7 @@
 #include "services/relay/plugin/battle_room_plugin.h"
 
+#include "game/battle/flight/ai/avoid_obstacle_state.h"
+
 #include "services/relay/plugin/battle_desk.h"
 #include "services/relay/plugin/battle_status.h"
 #include "services/relay/relay_server_room.h"
@@ -31,7 +33,9 @@ namespace {
 
 /// The terrains a versus battle is fought over.
 constexpr std::uint8_t kTerrainCount = 7;
-constexpr float kWingSpacing = 250.0f;
+/// Wingmen are born further apart than a computer pilot looks for obstacles beside it: closer, a
+/// line of them each sees its neighbours and they all climb away side by side, for ever.
+constexpr float kWingSpacing = AvoidObstacleState::raycastDistance + 100.0f;
 
 const char* GameModeName(std::int32_t gameMode) {
     switch (gameMode) {

@@ -10,6 +10,7 @@
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_codec.h"
+#include "game/battle/flight/ai/avoid_obstacle_state.h"
 #include "game/battle/net/battle_records.h"
 #include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/cloud_msg_key.h"
@@ -35,7 +36,9 @@ using testing_support::Player;
 using testing_support::PumpUntil;
 using testing_support::RelayTestPeer;
 using testing_support::TestServer;
+using Zarn::AvoidObstacleState;
 using Zarn::CloudMsgKey;
+using Zarn::Coord;
 using Zarn::RoomTable;
 using Zarn::Services::BattleDesk;
 using Zarn::Services::BattleRoomPlugin;
@@ -446,6 +449,20 @@ TEST_F(BattleRoomTest, ALonePlayerFightsComputerPilotsThatTheMasterFlies) {
         }
     }
     EXPECT_EQ(computers, 7u);
+    // Wingmen are born out of one another's sight for obstacles; closer, a line of computer pilots
+    // climbs away from its neighbours for ever.
+    for (const auto& [id, plane] : planes) {
+        for (const auto& [otherId, other] : planes) {
+            const auto* at = plane.Find(CloudMsgKey::Coord);
+            const auto* near = other.Find(CloudMsgKey::Coord);
+            ASSERT_TRUE(at != nullptr && near != nullptr && at->AsObject<Coord>() && near->AsObject<Coord>());
+            if (id == otherId || RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::Camp) !=
+                                     RoomTable::Read<std::uint8_t>(other, CloudMsgKey::Camp))
+                continue;
+            const float apart = (at->AsObject<Coord>()->Position - near->AsObject<Coord>()->Position).Magnitude();
+            EXPECT_GT(apart, AvoidObstacleState::raycastDistance) << id << " and " << otherId;
+        }
+    }
     // The master reports the hits its computer pilots score, and only the master may.
     const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
     std::uint8_t enemy = 0;
