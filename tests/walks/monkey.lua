@@ -4,16 +4,22 @@
 -- reach the log (the driver fails the walk on one), and no screen may leave the player without a
 -- way on: some control must take a tap again within a while, or a battle must be flying.
 --
--- CI plays a short run. A long one, with its own seed:
---   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 scripts/drive tests/walks/monkey.lua
+-- Most inputs follow the last within a few frames, as a player's fingers do; now and then the
+-- monkey pauses for up to half a second, so that animations, timers and replies play out
+-- between inputs too. Online battles keep real time, so there the few frames are what bounds
+-- its pace.
+--
+-- CI plays a short run. A long one, with its own seed, a picture every 1,000 inputs:
+--   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 CW_MONKEY_SHOT_EVERY=1000 scripts/drive tests/walks/monkey.lua
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 
-local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 200
+local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 400
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
+local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 60
 math.randomseed(seed)
 
 -- The longest a screen may take no tap before the player has a way on again: a battle's loading
@@ -21,6 +27,9 @@ math.randomseed(seed)
 local kStuckSeconds = 90
 local kFlightKeys = { "W", "A", "S", "D", "Left Shift", "J", "K", "Q", "E", "Space" }
 local width, height = 1280, 720
+local kFrame = 1 / 60
+-- How often, in game time, the screen is looked at for a way on: far below kStuckSeconds.
+local kWayOnCheckSeconds = 0.5
 
 local function in_battle()
     return Scenes.GetSceneByName("Level4"):IsValid()
@@ -103,27 +112,43 @@ local function back_to_hangar()
     wait(1)
 end
 
--- Plays `count` inputs, each followed by a short pause, checking after each that the screen has
--- a way on.
+-- The pause after an input: mostly one to three frames, one time in eight up to half a second.
+local function pause()
+    if math.random() < 0.125 then
+        wait(0.05 + math.random() * 0.5)
+    else
+        wait(math.random(3) * kFrame)
+    end
+end
+
+-- Plays `count` inputs, each followed by a pause, checking at least every half second of game
+-- time that the screen has a way on.
 local function play(count, phase)
     local lastWayOn = game_time()
+    local lastCheck = -math.huge
+    local started = os.time()
     for i = 1, count do
         one_input()
-        wait(0.05 + math.random() * 0.5)
+        pause()
         if game_quit() then
             -- The player quit the game; they start it again.
             held = {}
             restart()
             back_to_hangar()
         end
-        if in_battle() or #controls() > 0 then
-            lastWayOn = game_time()
-        elseif game_time() - lastWayOn > kStuckSeconds then
-            shot(phase .. "_stuck")
-            error(string.format("%s input %d: no control has taken a tap for %d s", phase, i, kStuckSeconds))
+        if game_time() - lastCheck >= kWayOnCheckSeconds then
+            lastCheck = game_time()
+            if in_battle() or #controls() > 0 then
+                lastWayOn = game_time()
+            elseif game_time() - lastWayOn > kStuckSeconds then
+                shot(phase .. "_stuck")
+                error(string.format("%s input %d: no control has taken a tap for %d s", phase, i, kStuckSeconds))
+            end
         end
-        if i % 60 == 0 then
-            shot(string.format("%s_%05d", phase, i))
+        if i % shotEvery == 0 then
+            shot(string.format("%s_%06d", phase, i))
+            print(string.format("monkey %s: %d inputs in %d s, game time %.0f s", phase, i, os.time() - started,
+                                game_time()))
         end
     end
     let_go_of_keys()

@@ -37,6 +37,7 @@
 #include "game/world/map/map_refresh_cfg_data.h"
 #include "game/world/map/map_resource_produce_mgr.h"
 
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -71,6 +72,14 @@ std::unordered_map<std::type_index, std::shared_ptr<IScriptableCfgData>>& Script
     return tables;
 }
 
+// The tables are one cache for the whole process, and a game server in the same process (the
+// walk driver's, a test's) reads them on its own thread. Recursive: a table may ask for another
+// while it loads.
+std::recursive_mutex& CacheMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 // The instance goes into the cache before it loads, so that a load that fails leaves it there.
 std::shared_ptr<TextCfgData> CreateAndLoad(std::type_index type, std::shared_ptr<TextCfgData> (*create)()) {
     std::shared_ptr<TextCfgData> table = create();
@@ -82,6 +91,7 @@ std::shared_ptr<TextCfgData> CreateAndLoad(std::type_index type, std::shared_ptr
 } // namespace
 
 std::shared_ptr<TextCfgData> CfgDataCollection::TextCfg(std::type_index type, TextFactory create) {
+    const std::lock_guard lock(CacheMutex());
     const auto& tables = TextCfgDatas();
     if (auto it = tables.find(type); it != tables.end() && it->second.table)
         return it->second.table;
@@ -89,6 +99,7 @@ std::shared_ptr<TextCfgData> CfgDataCollection::TextCfg(std::type_index type, Te
 }
 
 std::shared_ptr<IScriptableCfgData> CfgDataCollection::ScriptableCfg(std::type_index type, ScriptableFactory create) {
+    const std::lock_guard lock(CacheMutex());
     auto& tables = ScriptableCfgDatas();
     if (auto it = tables.find(type); it != tables.end() && it->second)
         return it->second;
@@ -99,14 +110,17 @@ std::shared_ptr<IScriptableCfgData> CfgDataCollection::ScriptableCfg(std::type_i
 }
 
 void CfgDataCollection::Unload(std::type_index type) {
+    const std::lock_guard lock(CacheMutex());
     TextCfgDatas().erase(type);
 }
 
 void CfgDataCollection::UnloadAll() {
+    const std::lock_guard lock(CacheMutex());
     TextCfgDatas().clear();
 }
 
 void CfgDataCollection::ReloadAll() {
+    const std::lock_guard lock(CacheMutex());
     std::vector<std::pair<std::type_index, TextFactory>> snapshot;
     for (const auto& [type, entry] : TextCfgDatas())
         snapshot.emplace_back(type, entry.create);

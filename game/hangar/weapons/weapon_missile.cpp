@@ -1,5 +1,7 @@
 #include "game/hangar/weapons/weapon_missile.h"
 
+#include "engine/scene/game_object.h"
+
 namespace ZarnGUI {
 
 void Weapon_Missile::OnBringIn() {
@@ -9,7 +11,9 @@ void Weapon_Missile::OnBringIn() {
 }
 
 void Weapon_Missile::OnFinishBringIn() {
-    StartRoutine(FocusActiveWeaponItem());
+    // As the cannon tab: only a tab still in sight scrolls to its flown weapon.
+    if (GetGameObject().IsActiveInHierarchy())
+        StartRoutine(FocusActiveWeaponItem());
     WeaponListTab::OnFinishBringIn();
 }
 

@@ -66,7 +66,8 @@ double Percentile(const std::vector<double>& sorted, double p) {
 
 // Every allocation of the program is counted, so that the bench sees what a frame allocates. The
 // sanitizers keep their own allocator, and there the count is not taken.
-#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
+#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer) && !defined(__SANITIZE_THREAD__) &&            \
+    !__has_feature(thread_sanitizer)
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))

@@ -1,3 +1,5 @@
+#include "engine/base/log.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/user_profile.h"
@@ -80,6 +82,24 @@ TEST_F(WeaponPagesTest, TheMissileListShowsFreeAndBoughtMissilesAndSwitchesBetwe
     Zarn::Messenger<>::Broadcast("UserProfileUpdate");
     EXPECT_EQ(viper->Amount(), 0);
     EXPECT_EQ(viper->AmountStatus(), "");
+}
+
+// A tab shown in the last moments of its weapon page's dismissal (a tab button tapped right after
+// back) ends its fade-in once the page has gone; no routine can start there.
+TEST_F(WeaponPagesTest, ATabWhoseFadeInEndsOutOfSightLogsNoError) {
+    Weapons(R"({"M2": 20})");
+    for (const char* name : {"Weapon_Missile", "Weapon_Cannon"}) {
+        pages[name] = std::string(R"(<Object name="P"><RectTransform/><RootModelView/><CanvasGroup/>)") +
+                      R"(<PageAlphaTweener Duration="0.16" From="0,0,0" To="0,0,1"/><)" + name + "/></Object>";
+        AbstractPage* tab = PageMgr::ShowBasePage(name);
+        ASSERT_NE(tab, nullptr) << name;
+        engine::LogCapture log;
+        tab->GetGameObject().SetActive(false);
+        for (int i = 0; i < 3; ++i)
+            engine::TweenManager::Get().Step(0.1f, 0.1f);
+        EXPECT_TRUE(tab->IsFinishedBringIn()) << name;
+        EXPECT_EQ(log.Errors(), 0) << name;
+    }
 }
 
 TEST_F(WeaponPagesTest, ThePurchasePageBuysOneToTenPacksAndKeepsTheCountForTheNextWeapon) {
