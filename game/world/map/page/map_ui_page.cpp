@@ -67,7 +67,10 @@ void MapUIPage::OnBringIn() {
     // PENDING(store): CheckPlayStarAnim, the key-bonus stars of KeyBonusPkgProfile
     RefreshProfile();
     Zarn::TutorialUtils::BanChestKey_MapDialog = true;
-    delayPopMsgRoutine = StartRoutine(DelayPopMsg());
+    // A page brought in while its canvas is out of sight (a dialog's button tapped as the map
+    // goes) has no messages to pop up.
+    if (GetGameObject().IsActiveInHierarchy())
+        delayPopMsgRoutine = StartRoutine(DelayPopMsg());
     Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MapUIPage::RefreshProfile});
     ViewMapController::IgnoreFinger(false);
     InvokeRepeating(kUnlockingChest, 0.0f, 1.0f, [this] { UnlockingChest(); });
