@@ -169,9 +169,11 @@ local function pilot_step(units, me)
                 local mine = plane:GetPosition()
                 local dx, dz = mine.x - at.x, mine.z - at.z
                 local flat = math.max(1, math.sqrt(dx ^ 2 + dz ^ 2))
-                point = { x = mine.x + dx / flat * 800, y = at.y + 350, z = mine.z + dz / flat * 800 }
+                point = { x = mine.x + dx / flat * 800, y = math.max(at.y + 350, settings.floor),
+                          z = mine.z + dz / flat * 800 }
             end
-            floor = at.y + ((distance < 350 or run_in.away) and 300 or 120)
+            -- Flying out, the plane keeps clear of the whole terrain's hills, not only the target's.
+            floor = run_in.away and math.max(at.y + 300, settings.floor) or at.y + (distance < 350 and 300 or 120)
         end
         local aim = plane:InverseTransformPoint(point)
         yaw = math.deg(math.atan(aim.x, aim.z))
