@@ -513,8 +513,12 @@ bool RelayClient::RaiseEvent(std::uint8_t code, const Value& content, const Rela
     }
     if (!Online("raising an event"))
         return false;
-    if (!InRoom())
-        return core.Refuse("raising an event outside a room");
+    if (!InRoom()) {
+        // Between rooms, as while a broken link is taken up again, an event is dropped; the
+        // battle's own state goes out again once the room is back.
+        Log::Warning("Relay: an event raised outside a room is dropped");
+        return false;
+    }
     const RelayCodec::Bytes bytes = EncodeEvent(content);
     return core.transport->RaiseEvent(code, bytes, send, raise);
 }
