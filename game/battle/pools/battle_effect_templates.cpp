@@ -133,45 +133,41 @@ void Explosion(engine::GameObject& object, float scale, float life) {
     AddBurst(object, fire);
 }
 
-/// A burning piece: flames that travel with it and a smoke line left behind in the air. Both
-/// keep a constant start size, which the piece scales at launch.
-void Debris(engine::GameObject& object, float scale) {
-    auto& flame = object.AddComponent<engine::ParticleSystem>();
-    flame.main.duration = 1.0f;
-    flame.main.looping = true;
-    flame.main.playOnAwake = false;
-    flame.main.startLifetime = 0.25f;
-    flame.main.startSpeed = 0.0f;
-    flame.main.startSize = 4.0f * scale;
-    flame.main.simulationSpace = engine::SimulationSpace::Local;
-    flame.main.maxParticles = 16;
-    flame.emission.rateOverTime = 30.0f;
-    flame.colorOverLifetime.enabled = true;
-    flame.colorOverLifetime.color = FireColours();
+/// A particle stream that runs while its object does: `space` says whether its particles travel
+/// with the object or stay in the air behind it. Its start size is constant, for the owner to scale.
+engine::ParticleSystem& Stream(engine::GameObject& object, float lifetime, float size, engine::SimulationSpace space,
+                               int maxParticles, const engine::ColorGradient& colours, engine::BlendMode blend) {
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.main.duration = 1.0f;
+    particles.main.looping = true;
+    particles.main.playOnAwake = false;
+    particles.main.startLifetime = lifetime;
+    particles.main.startSpeed = 0.0f;
+    particles.main.startSize = size;
+    particles.main.simulationSpace = space;
+    particles.main.maxParticles = maxParticles;
+    particles.colorOverLifetime.enabled = true;
+    particles.colorOverLifetime.color = colours;
     object.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(
-        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, SoftDisc()));
+        engine::ParticleSystemRenderer::MakeMaterial(blend, SoftDisc()));
+    return particles;
+}
+
+/// A burning piece: flames that travel with it and a smoke line left behind in the air.
+void Debris(engine::GameObject& object, float scale) {
+    Stream(object, 0.25f, 4.0f * scale, engine::SimulationSpace::Local, 16, FireColours(), engine::BlendMode::Additive)
+        .emission.rateOverTime = 30.0f;
 
     engine::GameObject& trail = engine::GameObject::Create("Smoke", &object.GetTransform());
-    auto& smoke = trail.AddComponent<engine::ParticleSystem>();
-    smoke.main.duration = 1.0f;
-    smoke.main.looping = true;
-    smoke.main.playOnAwake = false;
-    smoke.main.startLifetime = 1.6f;
-    smoke.main.startSpeed = 0.0f;
-    smoke.main.startSize = 3.0f * scale;
-    smoke.main.simulationSpace = engine::SimulationSpace::World;
-    smoke.main.maxParticles = 120;
+    auto& smoke = Stream(trail, 1.6f, 3.0f * scale, engine::SimulationSpace::World, 120, SmokeColours(),
+                         engine::BlendMode::AlphaBlend);
     smoke.emission.rateOverTime = 0.0f;
     smoke.emission.rateOverDistance = 0.25f;
-    smoke.colorOverLifetime.enabled = true;
-    smoke.colorOverLifetime.color = SmokeColours();
     smoke.sizeOverLifetime.enabled = true;
     engine::AnimationCurve grow;
     grow.AddKey(0.0f, 1.0f);
     grow.AddKey(1.0f, 3.0f);
     smoke.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
-    trail.AddComponent<engine::ParticleSystemRenderer>().SetSharedMaterial(
-        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::AlphaBlend, SoftDisc()));
 }
 
 void Splash(engine::GameObject& object, float scale, const engine::ColorGradient& colours) {
