@@ -27,6 +27,7 @@ Rect RectIn(Vector2 parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDe
 /// for every node; the refresh hands it down instead.
 struct RefreshingParent {
     const RectTransform* owner = nullptr;
+    const Transform* transform = nullptr;
     Rect rect;
 };
 RefreshingParent refreshing;
@@ -214,7 +215,10 @@ void RectTransform::Apply() {
 void RectTransform::Refresh(bool wholeTree) {
     Sync();
     Transform& transform = GetTransform();
-    const RectTransform* parentRect = GetParentRect();
+    // Under a refresh of the parent, the parent is known without a search.
+    const RectTransform* parentRect = refreshing.owner != nullptr && refreshing.transform == transform.GetParent()
+                                          ? refreshing.owner
+                                          : GetParentRect();
     Rect within;
     if (parentRect != nullptr)
         within = refreshing.owner == parentRect ? refreshing.rect : parentRect->GetRect();
@@ -250,7 +254,7 @@ void RectTransform::Refresh(bool wholeTree) {
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>()) {
             // Set anew for each child: a child's listeners may refresh other trees meanwhile.
-            refreshing = {this, handed};
+            refreshing = {this, &transform, handed};
             child->Refresh(wholeTree);
         }
     }
