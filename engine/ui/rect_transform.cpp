@@ -252,7 +252,10 @@ void RectTransform::Refresh(bool wholeTree) {
     const Rect handed = RectIn(parentRect ? within.Size() : Vector2{}, _anchorMin, _anchorMax, _sizeDelta, _pivot);
     const RefreshingParent outer = refreshing;
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>()) {
+        RectTransform* child = nullptr;
+        // Inlined here: the shared copy of the lookup the linker keeps may be an unoptimised one.
+        [[clang::always_inline]] child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>();
+        if (child != nullptr) {
             // Set anew for each child: a child's listeners may refresh other trees meanwhile.
             refreshing = {this, &transform, handed};
             child->Refresh(wholeTree);
