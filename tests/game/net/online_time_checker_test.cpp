@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "game/net/anti_addiction_confirm_page.h"
 #include "game/net/online_time_checker_mgr.h"
 #include "game/ui/pages/i18n/i18n.h"
@@ -61,6 +62,19 @@ TEST_F(OnlineTimeCheckerTest, AtZeroTheRestNoticeCannotBeClosedAndTheGameEndsFiv
     EXPECT_FALSE(engine->IsQuitting());
     Play(5);
     EXPECT_TRUE(engine->IsQuitting()) << "the game ends without the button";
+}
+
+TEST_F(OnlineTimeCheckerTest, NoticesWaitWhileTheTransitionSceneIsLoadedAndTheTimeRunsOn) {
+    engine::SceneManager::Register("Level3", [](engine::Scene) {});
+    const engine::Scene transition = engine::SceneManager::LoadScene("Level3", engine::LoadSceneMode::Additive);
+    Zarn::OnlineTimeCheckerMgr::InstAC()->UpdateOnlineTime(700.0f);
+    Play(200);
+    EXPECT_FALSE(On(AntiAddictionConfirmPage::kPageName));
+    engine::SceneManager::UnloadScene(transition);
+    engine::SceneManager::Unregister("Level3");
+    Play(1);
+    ASSERT_TRUE(On(AntiAddictionConfirmPage::kPageName));
+    EXPECT_EQ(Notice()->Message(), "9 min left") << "the minutes counted on during the wait";
 }
 
 } // namespace
