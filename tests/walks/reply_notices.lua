@@ -1,7 +1,8 @@
--- A protected minor's play time: a reply that carries the minor's state (a registered player aged
--- 16 with 30 s left today) brings the reminder at once, with one minute, which the player closes;
--- when the time runs out the rest notice comes, which cannot be closed, and its button ends the
--- game.
+-- What the game server's replies tell the player by themselves. A refused squadron join shows its
+-- reason as a floating tip. A protected minor's play time: a reply that carries the minor's state
+-- (a registered player aged 16 with 30 s left today) brings the reminder at once, with one minute,
+-- which the player closes; when the time runs out the rest notice comes, which cannot be closed,
+-- and its button ends the game.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -14,9 +15,18 @@ launch_game()
 guest_login()
 wait_until(function() return visible("MainPage") end, 40, "the hangar's main page")
 
+local function reply(text)
+    return host.new("Zarn::JsonRPCResult", text)
+end
+
+-- A join refused because the squadron is full.
+Processer.ProcessError(nil, reply('{"code":-50111,"errorMsg":""}'))
+wait_until(function() return exists("That squadron is full.") and visible("That squadron is full.") end, 3,
+           "the squadron tip")
+shot("squadron_full")
+
 -- What the game server sends while minor protection is on for this player.
-Processer.ImportGameData(host.new("Zarn::JsonRPCResult",
-    '{"code":0,"AntiAddiction":{"Open":true,"RN":true,"Age":16,"LeftPlayTime":30}}'))
+Processer.ImportGameData(reply('{"code":0,"AntiAddiction":{"Open":true,"RN":true,"Age":16,"LeftPlayTime":30}}'))
 wait_until(function() return visible(notice) end, 5, "the play-time reminder")
 wait(0.8)
 shot("reminder")
