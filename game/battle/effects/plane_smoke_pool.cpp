@@ -1,7 +1,5 @@
 #include "game/battle/effects/plane_smoke_pool.h"
 
-#include "engine/assets/scene_template.h"
-#include "engine/assets/template_instantiator.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -23,12 +21,7 @@ PlaneSmokePool::~PlaneSmokePool() = default;
 
 void PlaneSmokePool::Construct() {
     GetGameObject().SetName("PlaneSmokePool");
-    const auto source = Loader::GameEctTemplateLoader("PlaneSmoke");
-    if (!source)
-        return;
-    engine::GameObject& made = engine::TemplateInstantiator::Instantiate(*source, &GetTransform());
-    made.SetActive(false);
-    auto* smoke = made.GetComponent<PlaneSmokeControl>();
+    PlaneSmokeControl* smoke = Loader::PlaneSmokeLoader();
     if (smoke == nullptr) {
         engine::Log::Error("PlaneSmoke has no PlaneSmokeControl");
         return;

@@ -1,16 +1,16 @@
 #include "game/battle/flight/weapons/bullet_pool.h"
 
-#include "engine/physics/scene_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/weapons/bullet_move.h"
-#include "game/core/scene/layer_mgr.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
 void BulletPool::Construct() {
     GetGameObject().SetName("BulletPool");
-    for (int i = 0; i < kPrepared; ++i)
+    _template = Loader::BulletLoader();
+    for (int i = 0; i < kPrepared && _template; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -26,21 +26,15 @@ void BulletPool::OnFirstFrame() {
     GetTransform().SetPosition(kParking);
 }
 
-// PENDING(startup): make bullets from the "InstantBullet" template of the content bundles
 BulletMove& BulletPool::Make() {
-    engine::GameObject& object = engine::GameObject::Create("InstantBullet", &GetTransform());
-    object.SetLayer(LayerMgr::Layer_Weapon());
-    object.SetActive(false);
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetTrigger(true);
-    auto& bullet = object.AddComponent<BulletMove>();
-    bullet.MyCollider = box;
+    BulletMove& bullet = engine::Object::Instantiate(*_template, &GetTransform());
+    bullet.GetGameObject().SetActive(false);
     return bullet;
 }
 
 BulletMove* BulletPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     BulletPool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || !pool->_template)
         return nullptr;
     BulletMove* bullet = nullptr;
     while (!pool->_pool.empty() && bullet == nullptr) {

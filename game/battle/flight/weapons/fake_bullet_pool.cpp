@@ -3,11 +3,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/weapons/fake_bullet.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
 void FakeBulletPool::Construct() {
     GetGameObject().SetName("FakeBulletPool");
+    _template = Loader::FakeBulletLoader();
 }
 
 void FakeBulletPool::Release() {
@@ -26,10 +28,9 @@ int FakeBulletPool::ActiveCount() {
     return Exist() ? Inst()->_active : 0;
 }
 
-// PENDING(startup): make tracers from the tracer template of the content bundles
 FakeBullet* FakeBulletPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     FakeBulletPool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || !pool->_template)
         return nullptr;
     FakeBullet* tracer = nullptr;
     while (!pool->_pool.empty() && tracer == nullptr) {
@@ -37,7 +38,7 @@ FakeBullet* FakeBulletPool::CreatePooled(engine::Vector3 position, engine::Quate
         pool->_pool.pop_back();
     }
     if (tracer == nullptr)
-        tracer = &engine::GameObject::Create("FakeBullet").AddComponent<FakeBullet>();
+        tracer = &engine::Object::Instantiate(*pool->_template, &pool->GetTransform());
     engine::Transform& transform = tracer->GetTransform();
     transform.SetParent(nullptr);
     transform.SetPosition(position);

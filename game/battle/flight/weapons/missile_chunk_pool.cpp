@@ -3,14 +3,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
-#include "game/battle/pools/battle_effect_templates.h"
-#include "game/core/scene/layer_mgr.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
 void MissileChunkPool::Construct() {
     GetGameObject().SetName("MissileChunkPool");
-    for (int i = 0; i < kPrepared; ++i)
+    _template = Loader::MissileChunkLoader();
+    for (int i = 0; i < kPrepared && _template; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -26,17 +26,15 @@ void MissileChunkPool::OnFirstFrame() {
     GetTransform().SetPosition(kParking);
 }
 
-// PENDING(startup): make smoke trails from the missile chunk template of the content bundles
 MissileChunk& MissileChunkPool::Make() {
-    engine::GameObject& object = BattleEffectTemplates::MakeMissileSmoke(GetTransform());
-    object.SetLayer(LayerMgr::Layer_Trail());
-    object.SetActive(false);
-    return object.AddComponent<MissileChunk>();
+    MissileChunk& chunk = engine::Object::Instantiate(*_template, &GetTransform());
+    chunk.GetGameObject().SetActive(false);
+    return chunk;
 }
 
 MissileChunk* MissileChunkPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     MissileChunkPool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || !pool->_template)
         return nullptr;
     MissileChunk* chunk = nullptr;
     while (!pool->_pool.empty() && chunk == nullptr) {
