@@ -21,12 +21,15 @@ PlaneSmokePool::~PlaneSmokePool() = default;
 
 void PlaneSmokePool::Construct() {
     GetGameObject().SetName("PlaneSmokePool");
-    PlaneSmokeControl* smoke = Loader::PlaneSmokeLoader();
-    if (smoke == nullptr) {
+    PlaneSmokeControl* source = Loader::PlaneSmokeLoader();
+    if (source == nullptr) {
         engine::Log::Error("PlaneSmoke has no PlaneSmokeControl");
         return;
     }
-    _pool = std::make_unique<ObjectPool<PlaneSmokeControl>>(*smoke, &GetTransform());
+    // The pool copies from a template of its own, which lives as long as the pool does.
+    PlaneSmokeControl& smoke = engine::Object::Instantiate(*source, &GetTransform());
+    smoke.GetGameObject().SetActive(false);
+    _pool = std::make_unique<ObjectPool<PlaneSmokeControl>>(smoke, &GetTransform());
 }
 
 void PlaneSmokePool::Release() {

@@ -9,8 +9,7 @@ namespace Zarn {
 
 void BulletPool::Construct() {
     GetGameObject().SetName("BulletPool");
-    _template = Loader::BulletLoader();
-    for (int i = 0; i < kPrepared && _template; ++i)
+    for (int i = 0; i < kPrepared && Template() != nullptr; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -27,14 +26,21 @@ void BulletPool::OnFirstFrame() {
 }
 
 BulletMove& BulletPool::Make() {
-    BulletMove& bullet = engine::Object::Instantiate(*_template, &GetTransform());
+    BulletMove& bullet = engine::Object::Instantiate(*Template(), &GetTransform());
     bullet.GetGameObject().SetActive(false);
     return bullet;
 }
 
+BulletMove* BulletPool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::BulletLoader();
+    return _template.Get();
+}
+
 BulletMove* BulletPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     BulletPool* pool = Inst();
-    if (pool == nullptr || !pool->_template)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     BulletMove* bullet = nullptr;
     while (!pool->_pool.empty() && bullet == nullptr) {

@@ -35,6 +35,8 @@ private:
     std::vector<engine::Ref<BulletMove>> _pool;
     engine::Ref<BulletMove> _template;
 
+    BulletMove* Template();
+
     BulletMove& Make();
 };
 

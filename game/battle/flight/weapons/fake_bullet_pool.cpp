@@ -9,7 +9,6 @@ namespace Zarn {
 
 void FakeBulletPool::Construct() {
     GetGameObject().SetName("FakeBulletPool");
-    _template = Loader::FakeBulletLoader();
 }
 
 void FakeBulletPool::Release() {
@@ -28,9 +27,16 @@ int FakeBulletPool::ActiveCount() {
     return Exist() ? Inst()->_active : 0;
 }
 
+FakeBullet* FakeBulletPool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::FakeBulletLoader();
+    return _template.Get();
+}
+
 FakeBullet* FakeBulletPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     FakeBulletPool* pool = Inst();
-    if (pool == nullptr || !pool->_template)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     FakeBullet* tracer = nullptr;
     while (!pool->_pool.empty() && tracer == nullptr) {
@@ -38,7 +44,7 @@ FakeBullet* FakeBulletPool::CreatePooled(engine::Vector3 position, engine::Quate
         pool->_pool.pop_back();
     }
     if (tracer == nullptr)
-        tracer = &engine::Object::Instantiate(*pool->_template, &pool->GetTransform());
+        tracer = &engine::Object::Instantiate(*pool->Template(), &pool->GetTransform());
     engine::Transform& transform = tracer->GetTransform();
     transform.SetParent(nullptr);
     transform.SetPosition(position);

@@ -29,6 +29,8 @@ protected:
 private:
     std::vector<engine::Ref<FakeBullet>> _pool;
     engine::Ref<FakeBullet> _template;
+
+    FakeBullet* Template();
     int _active = 0;
 };
 

@@ -9,8 +9,7 @@ namespace Zarn {
 
 void MissileChunkPool::Construct() {
     GetGameObject().SetName("MissileChunkPool");
-    _template = Loader::MissileChunkLoader();
-    for (int i = 0; i < kPrepared && _template; ++i)
+    for (int i = 0; i < kPrepared && Template() != nullptr; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -27,14 +26,21 @@ void MissileChunkPool::OnFirstFrame() {
 }
 
 MissileChunk& MissileChunkPool::Make() {
-    MissileChunk& chunk = engine::Object::Instantiate(*_template, &GetTransform());
+    MissileChunk& chunk = engine::Object::Instantiate(*Template(), &GetTransform());
     chunk.GetGameObject().SetActive(false);
     return chunk;
 }
 
+MissileChunk* MissileChunkPool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::MissileChunkLoader();
+    return _template.Get();
+}
+
 MissileChunk* MissileChunkPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     MissileChunkPool* pool = Inst();
-    if (pool == nullptr || !pool->_template)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     MissileChunk* chunk = nullptr;
     while (!pool->_pool.empty() && chunk == nullptr) {

@@ -32,6 +32,8 @@ private:
     std::vector<engine::Ref<MissileChunk>> _pool;
     engine::Ref<MissileChunk> _template;
 
+    MissileChunk* Template();
+
     MissileChunk& Make();
 };
 

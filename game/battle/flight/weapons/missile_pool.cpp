@@ -10,8 +10,7 @@ namespace Zarn {
 
 void MissilePool::Construct() {
     GetGameObject().SetName("MissilePool");
-    _template = Loader::MissileTraceLoader();
-    for (int i = 0; i < kPrepared && _template; ++i)
+    for (int i = 0; i < kPrepared && Template() != nullptr; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -28,7 +27,7 @@ void MissilePool::OnFirstFrame() {
 }
 
 MissileTrace& MissilePool::Make() {
-    MissileTrace& missile = engine::Object::Instantiate(*_template, &GetTransform());
+    MissileTrace& missile = engine::Object::Instantiate(*Template(), &GetTransform());
     missile.GetGameObject().SetActive(false);
     if (engine::Transform* flame = missile.GetTransform().Find("FireParticle"))
         missile.FireParticle = flame->GetGameObject().GetComponent<engine::ParticleSystem>();
@@ -37,9 +36,16 @@ MissileTrace& MissilePool::Make() {
     return missile;
 }
 
+MissileTrace* MissilePool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::MissileTraceLoader();
+    return _template.Get();
+}
+
 MissileTrace* MissilePool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     MissilePool* pool = Inst();
-    if (pool == nullptr || !pool->_template)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     MissileTrace* missile = nullptr;
     while (!pool->_pool.empty() && missile == nullptr) {

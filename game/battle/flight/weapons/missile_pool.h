@@ -38,6 +38,8 @@ private:
     std::vector<engine::Ref<MissileTrace>> _pool;
     engine::Ref<MissileTrace> _template;
 
+    MissileTrace* Template();
+
     MissileTrace& Make();
 };
 
