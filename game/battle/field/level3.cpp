@@ -166,7 +166,8 @@ engine::Routine Level3::DoFromBattlefieldToHangar() {
     if (engine::SceneManager::IsRegistered(kHangarScene))
         engine::SceneManager::LoadSceneAsync(kHangarScene, engine::LoadSceneMode::Additive);
     else
-        // PENDING(startup): the hangar scene comes with the launch scenes.
+        // The launch registers the hangar; a battle started on its own, as in the battle tests,
+        // has none to go back to.
         engine::Log::Warning("Level3 : no hangar scene in this build");
     // PENDING(tutorial): TutorialMgr.StartGarageTutorial.
 }
