@@ -340,7 +340,8 @@ void GroupMgr::ChatInGroup(const std::string& text) {
 engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
                                                      bool isFriendlyBattle, bool autoStart, std::string groupId,
                                                      std::string plane, engine::ValueDict extra) {
-    // PENDING(game/battle/net): the plane of RoomHelper.GetCurrentPlane when none is given
+    if (plane.empty())
+        plane = RoomHelper::GetCurrentPlane(gameMode, actMode, stage, autoStart, 0);
     auto weapons = ProfileMgr::Get<WeaponProfile>();
     engine::ValueDict actor =
         GroupUtils::GetPlayerProperties(stage, plane, weapons ? weapons->ActiveCannon() : "",
