@@ -8,7 +8,7 @@
 -- on the second client too, and both see it born again; both get the same result, one a win and
 -- one a loss, with opposite medal changes. Both then ask for a rematch on the result page and meet
 -- again in the rematch's battle, where the second client quits: its plane's frame shows it gone.
--- This client keeps off until the time is up level, and goes for the kill in overtime. Last, this
+-- This client keeps off until the time is up, and goes for the kill in overtime when it is level. Last, this
 -- client, with the experience of level 9 (four a side opens at 7), enters four-a-side matching;
 -- alone there, it gets computer pilots in the seven other seats, flies the computer planes as the
 -- room's master and plays the battle to its end.
@@ -336,7 +336,15 @@ local fighting_camp = pilot.settings.enemy_camp
 pilot.settings.enemy_camp = 0
 pilot.settings.floor = 1950
 local gone_seen, overtime_at, overtime_text, smoke_at, smoke, smoke_shot = false, nil, "", nil, nil, false
+-- The room's time left as last seen before the end, in milliseconds.
+local left_at_end = nil
 fight_to_the_end(units, "the rematch", 400, function(t)
+    if exists("/Level4/BattlefieldMgr") then
+        local left = component("/Level4/BattlefieldMgr", "Zarn::BattlefieldMgr"):LeftTime()
+        if left >= 0 then
+            left_at_end = left
+        end
+    end
     if host.isnull(enemy) then
         return
     end
@@ -378,15 +386,25 @@ end)
 shot("rematch_result")
 assert(gone_seen, "the frame of the plane of a player who quit shows the player gone")
 print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore())
--- The plane left behind is flown by a computer pilot, which may score before the time is up; a
--- rematch still level at its time must go into overtime.
+-- The plane left behind is flown by a computer pilot, which may score before the time is up. The
+-- room's rules: three kills win at once; otherwise the camp ahead when the time is up wins, and
+-- level camps go into overtime, where the first kill decides.
+local ours, theirs = Fight.TeammateScore(), Fight.OpponentScore()
+assert(left_at_end ~= nil, "the rematch's clock was seen")
 if overtime_at ~= nil then
-    assert(overtime_at > 120, "overtime comes only once the time is up, not at " .. overtime_at .. " s")
+    assert(overtime_at > 120 and left_at_end == 0,
+           string.format("overtime comes only once the time is up, not at %.0f s with %d ms left", overtime_at,
+                         left_at_end))
     assert(overtime_text ~= "" and not overtime_text:find("%$"), "the clock says overtime: " .. overtime_text)
     assert(smoke ~= nil, "a plane nearly down trails smoke")
+    -- Level at the time, then decided by one kill or drawn.
+    assert(math.abs(ours - theirs) <= 1, "overtime ends at its first kill: " .. ours .. " to " .. theirs)
 else
-    assert(Fight.TeammateScore() ~= Fight.OpponentScore(), "a rematch level at its time goes into overtime")
-    print("the rematch was decided before its time: no overtime to see")
+    assert(ours ~= theirs, "a rematch level at its time goes into overtime: " .. ours .. " to " .. theirs)
+    assert(math.max(ours, theirs) >= 3 or left_at_end < 5000,
+           string.format("a rematch won by %d to %d ends only at three kills or once the time is up (%d ms left)", ours,
+                         theirs, left_at_end))
+    print(string.format("the rematch was decided without overtime, %d to %d with %d ms left", ours, theirs, left_at_end))
 end
 
 -- Back to the hangar, as the player leaves the result page; then four a side alone, after a
