@@ -236,6 +236,11 @@ void PopPage_Versus::OnFrame() {
     }
     matchSuccess = group->MatchSuccess;
     if (matchSuccess) {
+        // The room gives the seats nobody took to computer pilots: they wait for nobody now.
+        for (auto* side : {&_privateFriend, &_privateEnemy})
+            for (const auto& item : side->Items())
+                if (!item->Readying())
+                    item->SetSlotHint(Text("ComputerPilot"));
         StartRoutine(PlayAnimation());
     } else if (!isRematch && !group->MatchWillBegin) {
         _updating = false;
