@@ -518,7 +518,7 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
             CurrentGroup->MatchSuccess = true;
             MatchedGroup = std::make_unique<Group>(*CurrentGroup);
         }
-        // PENDING(game/league): ignore the push while CLGroupMgr holds a current group
+        // PENDING(league): ignore the push while CLGroupMgr holds a current group
         engine::Log::Info("StartGame " + engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(map))));
         auto text = [&](const char* key) {
             const engine::Value* value = map.Find(key);
