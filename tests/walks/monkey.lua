@@ -9,8 +9,9 @@
 -- between inputs too. Online battles keep real time, so there the few frames are what bounds
 -- its pace.
 --
--- CI plays a short run. A long one, with its own seed, a picture every 1,000 inputs:
---   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 CW_MONKEY_SHOT_EVERY=1000 scripts/drive tests/walks/monkey.lua
+-- CI plays a short run on both accounts. A long one, with its own seed, a picture every 1,000
+-- inputs, on one account ("new", "rich", or "both" halves in turn):
+--   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 CW_MONKEY_ACCOUNT=rich scripts/monkey 7 200000
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
@@ -20,6 +21,9 @@ local User = host.type("Zarn::UserProfile")
 local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 400
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
 local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 60
+local account = os.getenv("CW_MONKEY_ACCOUNT") or "both"
+assert(account == "new" or account == "rich" or account == "both",
+       "CW_MONKEY_ACCOUNT is new, rich or both, not " .. account)
 math.randomseed(seed)
 
 -- The longest a screen may take no tap before the player has a way on again: a battle's loading
@@ -154,19 +158,46 @@ local function play(count, phase)
     let_go_of_keys()
 end
 
+-- A rich pilot: a fortune, a high level, the planes of the first three classes bought, racks of
+-- missiles, blueprint props and chest keys, and chests in the slots, all on the server; the
+-- client sees them at its next login.
+local kRichPlanes = { "C02", "C03", "C04", "B01", "B02", "B03", "B08", "B114", "A01", "A02" }
+local kRichWeapons = { "C2", "C3", "C4", "C5", "C6", "C7", "M2", "M3", "M4", "M5", "M6", "M7" }
+local function make_rich()
+    restart()
+    back_to_hangar()
+    seed_wallet(5000000, 500000)
+    seed_res("exp", 150000)
+    for _, plane in ipairs(kRichPlanes) do
+        server_call("PlaneLogic:PurchasePlane", plane, 1)
+    end
+    for _, weapon in ipairs(kRichWeapons) do
+        server_call("StoreLogic:PurchaseWeaponV2", weapon, 5)
+    end
+    for _, prop in ipairs({ "LTZHK_C", "LTZHK_B", "LTJZ_C", "LTJZ_B" }) do
+        seed_res(prop, 50)
+    end
+    seed_res("CKey", 20)
+    seed_account(1, 4)
+    restart()
+    back_to_hangar()
+    assert(User.Inst():Gold() >= 4000000, "the fortune reached the client")
+    shot("rich_pilot_hangar")
+end
+
 window_size(width, height)
 launch_game()
 login()
-shot("new_pilot_hangar")
-play(inputs // 2, "new")
-
--- The same pilot, rich: a fortune on the server and chests in the slots, seen at the next login.
-restart()
-back_to_hangar()
-seed_wallet(5000000, 500000)
-seed_account(1, 4)
-restart()
-back_to_hangar()
-assert(User.Inst():Gold() >= 5000000, "the fortune reached the client")
-shot("rich_pilot_hangar")
-play(inputs - inputs // 2, "rich")
+if account == "rich" then
+    make_rich()
+    play(inputs, "rich")
+else
+    shot("new_pilot_hangar")
+    if account == "new" then
+        play(inputs, "new")
+    else
+        play(inputs // 2, "new")
+        make_rich()
+        play(inputs - inputs // 2, "rich")
+    end
+end

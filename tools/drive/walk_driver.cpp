@@ -198,7 +198,7 @@ void WalkDriver::AdvanceServerClock(double seconds) {
 }
 
 void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change,
-                                     std::int64_t playerId) {
+                                     std::int64_t playerId, std::vector<engine::Value> args) {
     std::string userId = Zarn::Identifys::UserId().value_or(std::string());
     if (userId.empty() && playerId == 0)
         throw WalkFailure(fmt::format("{} needs a signed-in client", what));
@@ -215,7 +215,7 @@ void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(
             return;
         }
         const Zarn::Services::HttpRequest http;
-        Zarn::Services::GameCall call(server, http, what, {}, userId);
+        Zarn::Services::GameCall call(server, http, what, std::move(args), userId);
         call.SetPlayer(std::move(*player));
         change(call);
         server.Players().Save(call.Player());
