@@ -58,6 +58,7 @@ local function one_input()
         local open = controls()
         if #open > 0 then
             local control = open[math.random(#open)]
+            print("  tap " .. control.path)
             swipe({ x = control.x, y = control.y }, { x = control.x, y = control.y }, 0)
             return
         end
