@@ -66,8 +66,7 @@ TEST_F(DialogPageTest, AskingAgainWhileAnAnswerThatReplacesTheScreenStillClosesC
     // whether to quit before the question's closing tween has ended.
     sources["ConfirmPage"] = R"(<Object name="ConfirmPage"><RectTransform/><RootModelView/><DialogPage/>
       <PageScaleTweener Duration="0.25" From="0.5,0.5,1" To="1,1,1"/></Object>)";
-    DialogPage::Show("ChangeLanguageTitle", "ChangeLanguageMsg", "", "Cancel", {}, "Ok",
-                     DialogPage::Handler([this] {
+    DialogPage::Show("ChangeLanguageTitle", "ChangeLanguageMsg", "", "Cancel", {}, "Ok", DialogPage::Handler([this] {
                          ran.push_back("reload");
                          engine::Object::DestroyImmediate(&PageMgr::UIParent()->GetGameObject());
                      }));
