@@ -18,7 +18,7 @@ local login = dofile(here .. "lib/guest_login.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 
-local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 400
+local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 1200
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
 local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 60
 local account = os.getenv("CW_MONKEY_ACCOUNT") or "both"
@@ -132,7 +132,7 @@ local function play(count, phase)
     local lastWayOn = game_time()
     local lastCheck = -math.huge
     local started = os.time()
-    for i = 1, count do
+    local function step(i)
         one_input()
         pause()
         if game_quit() then
@@ -154,6 +154,14 @@ local function play(count, phase)
             shot(string.format("%s_%06d", phase, i))
             print(string.format("monkey %s: %d inputs in %d s, game time %.0f s", phase, i, os.time() - started,
                                 game_time()))
+        end
+    end
+    for i = 1, count do
+        -- A long run's reach is said before its failure.
+        local ok, failure = pcall(step, i)
+        if not ok then
+            print(string.format("monkey %s: stopped at input %d, game time %.0f s", phase, i, game_time()))
+            error(failure, 0)
         end
     end
     let_go_of_keys()
