@@ -20,7 +20,7 @@ local User = host.type("Zarn::UserProfile")
 
 local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 1200
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
-local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 60
+local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 200
 local account = os.getenv("CW_MONKEY_ACCOUNT") or "both"
 assert(account == "new" or account == "rich" or account == "both",
        "CW_MONKEY_ACCOUNT is new, rich or both, not " .. account)
@@ -47,6 +47,16 @@ local function let_go_of_keys()
     held = {}
 end
 
+-- The controls on screen now; asked twice in one frame (the way-on check, then the next input),
+-- the list is made once.
+local controlsFrame, controlsNow
+local function open_controls()
+    if controlsFrame ~= game_time() then
+        controlsFrame, controlsNow = game_time(), controls()
+    end
+    return controlsNow
+end
+
 local function random_point()
     return { x = math.random(0, width - 1), y = math.random(0, height - 1) }
 end
@@ -55,7 +65,7 @@ end
 local function one_input()
     local roll = math.random()
     if roll < 0.6 then
-        local open = controls()
+        local open = open_controls()
         if #open > 0 then
             local control = open[math.random(#open)]
             print("  tap " .. control.path)
@@ -143,7 +153,7 @@ local function play(count, phase)
         end
         if game_time() - lastCheck >= kWayOnCheckSeconds then
             lastCheck = game_time()
-            if in_battle() or #controls() > 0 then
+            if in_battle() or #open_controls() > 0 then
                 lastWayOn = game_time()
             elseif game_time() - lastWayOn > kStuckSeconds then
                 shot(phase .. "_stuck")
