@@ -1,6 +1,7 @@
 -- A player who taps at random: seeded taps on the controls that are on screen, taps anywhere,
 -- swipes, flight keys held and let go, and back presses, from the first login on. It plays a new
--- pilot's account, then the same account made rich on the server. Nothing may crash, no error may
+-- pilot's account, a rich one (a fortune, a high level, planes, missiles and chests seeded on the
+-- server), or the new one and then the same made rich. Nothing may crash, no error may
 -- reach the log (the driver fails the walk on one), and no screen may leave the player without a
 -- way on: some control must take a tap again within a while, or a battle must be flying.
 --
@@ -9,9 +10,9 @@
 -- between inputs too. Online battles keep real time, so there the few frames are what bounds
 -- its pace.
 --
--- CI plays a short run on both accounts. A long one, with its own seed, a picture every 1,000
--- inputs, on one account ("new", "rich", or "both" halves in turn):
---   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 CW_MONKEY_ACCOUNT=rich scripts/monkey 7 200000
+-- CI plays a short run on both accounts. A long one, with its own seed and a picture every 1,000
+-- inputs, on one account ("new", "rich", or "both" halves in turn; CW_MONKEY_ACCOUNT):
+--   scripts/monkey 7 100000 rich
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
