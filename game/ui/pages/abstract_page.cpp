@@ -265,7 +265,13 @@ void AbstractPage::OnObjectDestroyed() {
             (*sequence)->Kill(false);
     }
     ForgetSequences();
-    if (!_appQuit && _inited && Shown)
+    if (_appQuit || !_inited || !Shown)
+        return;
+    // A page destroyed during its closing tween has been told it goes already (and has let go of
+    // what it listened to): it only finishes going.
+    if (Dismissing())
+        FinishDismiss(true);
+    else
         Dismiss(true);
 }
 
