@@ -61,6 +61,12 @@ assert(text_of(plane_name) == "Sparrow", "a new pilot's hangar shows the starter
 assert(number(gold_path) == 5000 and number(gems_path) == 100, "a new pilot starts with 5,000 gold and 100 gems")
 assert(visible("MainPage/Categories/PlaneCategoryItem_0"), "the class tabs are shown")
 guide.check("map", "refit", "next_plane", "previous_plane", "missile", "cannon", "chests", "buy_or_fight")
+-- The day's start-up pages: the first hangar of the day starts the day's record, and with
+-- nothing of them due the sequence is over at once.
+local AutoPop = host.type("Zarn::AutoPopPageManager")
+wait_until(function() return AutoPop.Inst().IsComplete end, 5, "the day's start-up pages")
+assert(AutoPop.Inst().MainPageReady, "the main page is up for the start-up pages")
+assert(AutoPop.Inst():LastShowTime() ~= "" and not AutoPop.Inst():IsNewDay(), "the day's record is written")
 
 -- The carousel: on to the next plane and back; the last plane wraps round to the first.
 wait(0.6)
