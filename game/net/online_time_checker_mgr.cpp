@@ -2,10 +2,15 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/core/time/invoker.h"
 #include "game/core/utils/utils.h"
+#include "game/net/anti_addiction_confirm_page.h"
+#include "game/startup/scenes/level_manager.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include <cmath>
 
@@ -17,16 +22,17 @@ void OnlineTimeCheckerMgr::Construct() {
 
 void OnlineTimeCheckerMgr::OnFrame() {
     _timeLeft -= engine::Time::UnscaledDeltaTime();
-    // PENDING(startup): while the transition scene is loaded, or a battle runs whose result page is not ready, stop
-    // here
+    if (NoticesWait())
+        return;
     if (!_reminded && _timeLeft > 0.0f && _timeLeft <= RemindTime) {
         _reminded = true;
         const int minutes = static_cast<int>(std::ceil(_timeLeft / 60.0f));
-        engine::Log::Info("UnderageGameTimeTip " + std::to_string(minutes));
-        // PENDING(ui/pages): the notice "Tip" / "UnderageGameTimeTip" with the minutes, "GotIt", closable
+        ZarnGUI::AntiAddictionConfirmPage::Show("Tip", LanguageManager::GetValue("UnderageGameTimeTip", minutes),
+                                                "GotIt", {}, true, true);
     }
     if (_timeLeft <= 0.0f) {
-        // PENDING(ui/pages): the notice "Tip" / "UnderageOverGameMsg", "HaveRest" quits, not closable
+        ZarnGUI::AntiAddictionConfirmPage::Show("Tip", "UnderageOverGameMsg", "HaveRest",
+                                                ZarnGUI::DialogPage::Handler([] { Utils::QuitGame(); }), false, false);
         // The game ends whether or not the notice's button is tapped.
         Invoker::Inst()->InvokeDelay(
             [] {
@@ -36,6 +42,15 @@ void OnlineTimeCheckerMgr::OnFrame() {
             5.0f, 0);
         SetEnabled(false);
     }
+}
+
+bool OnlineTimeCheckerMgr::NoticesWait() {
+    // The loading between hangar and battle has no page to show a notice on, and a running battle
+    // is not interrupted: both wait for the result page. The time runs on meanwhile.
+    const engine::Scene transition = engine::SceneManager::GetSceneByName(LevelManager::kTransitionScene);
+    if (transition.IsValid() && transition.IsLoaded())
+        return true;
+    return BattleManager::Exist() && !BattleManager::Inst()->OverPageReady();
 }
 
 void OnlineTimeCheckerMgr::SelfDestroy() {

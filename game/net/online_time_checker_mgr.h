@@ -22,6 +22,10 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Whether the notices must wait: the transition scene is loaded, or a battle runs whose
+    /// result page is not ready.
+    static bool NoticesWait();
+
     float _timeLeft = 0.0f;
     bool _reminded = false;
 };

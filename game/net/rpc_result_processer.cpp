@@ -10,6 +10,7 @@
 #include "game/data/tables/config_data_helper.h"
 #include "game/net/anti_addiction_profile.h"
 #include "game/net/rpc_code.h"
+#include "game/ui/pages/tips_mgr.h"
 #include "game/world/map/map_building_profile.h"
 #include "game/world/territory/season_profile.h"
 
@@ -58,11 +59,11 @@ void RPCResultProcesser::ProcessError(const JsonRPCParam*, const JsonRPCResult& 
         return;
     const std::int32_t code = reply.Code();
     if (code == RPCCode::TeamFull) {
-        // PENDING(ui/pages): the white tip with the text of "JoinTeamFailed_3"
+        ZarnGUI::TipsMgr::Inst()->Create("JoinTeamFailed_3", engine::Color::Clear());
         return;
     }
     if (code == RPCCode::AlreadyJoinOtherTeam) {
-        // PENDING(ui/pages): the white tip with the text of "JoinTeamFailed_7"
+        ZarnGUI::TipsMgr::Inst()->Create("JoinTeamFailed_7", engine::Color::Clear());
         return;
     }
     if (std::find(kQuietCodes.begin(), kQuietCodes.end(), code) != kQuietCodes.end())

@@ -26,6 +26,13 @@ std::string FormEncode(const std::string& text) {
 
 } // namespace
 
+std::string WebRequestWrapper::FormBody(const std::vector<std::pair<std::string, std::string>>& form) {
+    std::string body;
+    for (const auto& [name, value] : form)
+        body += (body.empty() ? "" : "&") + FormEncode(name) + "=" + FormEncode(value);
+    return body;
+}
+
 bool WebRequestWrapper::Refuses() {
     if (_destroyed) {
         engine::Log::Error(TypeName() + " has destroyed");
@@ -43,13 +50,10 @@ bool WebRequestWrapper::Communicate(const std::string& url,
     if (Refuses())
         return false;
     _idle = false;
-    std::string body;
-    for (const auto& [name, value] : form)
-        body += (body.empty() ? "" : "&") + FormEncode(name) + "=" + FormEncode(value);
     if (form.empty())
         StartRoutine(Run(url, "GET", "", "", std::move(callback)));
     else
-        StartRoutine(Run(url, "POST", body, "application/x-www-form-urlencoded", std::move(callback)));
+        StartRoutine(Run(url, "POST", FormBody(form), kFormContentType, std::move(callback)));
     return true;
 }
 

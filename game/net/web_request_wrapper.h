@@ -19,6 +19,10 @@ public:
     using Callback =
         std::function<void(bool success, std::optional<std::string> error, std::optional<std::string> body)>;
     static constexpr long SuccessResponseCode = 200;
+    static constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
+
+    /// The fields as a form body ("name=value&..."), each part percent-encoded.
+    static std::string FormBody(const std::vector<std::pair<std::string, std::string>>& form);
 
     bool DestroyAfterDone = false;
     int Timeout = 60;

@@ -89,7 +89,8 @@ void SDKInit::OnFirstFrame() {
     const Platform platform = GameConfig::GetPlatform();
     if (platform == Platform::China || platform == Platform::Official)
         ChannelSdkBinding::Init();
-    // PENDING(platform): the share kit's ShareMgr set-up with its privacy grant
+    // A desktop has no share kit to set up or grant privacy to: its Facebook, WeChat and QQ
+    // sign-ins fall back on the account page (LoginHelper).
     Inited = true;
 }
 

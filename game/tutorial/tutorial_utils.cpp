@@ -9,6 +9,10 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/tutorial/tutorial_profile.h"
+#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/page_caches.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
 
 #include <typeindex>
 
@@ -20,30 +24,28 @@ std::int32_t PlayerLevel() {
     return UserProfile::Exist() ? UserProfile::Inst().Level() : 0;
 }
 
-// The stages that wait for a page to be up before they may start.
-bool HasPageCondition(TutorialStage stage) {
-    switch (stage) {
-    case TutorialStage::SwitchPlane:
-    case TutorialStage::PilotAcademy:
-    case TutorialStage::SwitchWeapon:
-    case TutorialStage::PilotAcademyTip:
-    case TutorialStage::ShowPlaneChar:
-    case TutorialStage::MapRefresh:
-    case TutorialStage::OpenChestByKey:
-    case TutorialStage::LevelChallenge:
-    case TutorialStage::PrototypeEquip:
-    case TutorialStage::TeamUnlock:
-    case TutorialStage::FriendUnlock:
-    case TutorialStage::Laboratory:
-    case TutorialStage::VS_4:
-    case TutorialStage::GroupUnlock:
-    case TutorialStage::TerritoryUnlock:
-    case TutorialStage::BpProp:
-    case TutorialStage::SznManUnlock:
-        return true;
-    default:
-        return false;
-    }
+// The guide's own mask over the main page does not count as covering it.
+constexpr const char* kHotAreaMask = "PopPage_HotAreaMask";
+
+bool PageOn(const char* name) {
+    return ZarnGUI::PageMgr::IsPageActive(name);
+}
+
+bool MainPageFree(const std::vector<std::string>& exceptPages = {}) {
+    return ZarnGUI::PageHepler::IsMainPageActiveAndNoBeCover(exceptPages);
+}
+
+bool NoInviteBubble() {
+    return !PageOn("Bubble_InviteTips");
+}
+
+bool MainPageBroughtIn() {
+    const ZarnGUI::AbstractPage* main = ZarnGUI::PageMgr::GetExistedPage("MainPage");
+    return PageOn("MainPage") && main != nullptr && main->IsFinishedBringIn();
+}
+
+bool NoPopPage() {
+    return !ZarnGUI::PageCaches::Exist() || !ZarnGUI::PageCaches::Inst()->AnyPopPageOn();
 }
 
 } // namespace
@@ -72,9 +74,43 @@ const std::map<TutorialStage, TutorialStep>& TutorialUtils::SpecialCompleteStage
 }
 
 bool TutorialUtils::CheckUI(TutorialStage stage) {
-    // PENDING(ui/pages): the page conditions ("MainPage" up and free, "MapUIPage", "PopPage_TechPage", the
-    // feature pages, no "Bubble_InviteTips") through PageManager and PageHepler; until pages exist none is up.
-    return !HasPageCondition(stage);
+    switch (stage) {
+    case TutorialStage::SwitchPlane:
+        return MainPageBroughtIn();
+    case TutorialStage::PilotAcademyTip:
+        return MainPageFree() && NoInviteBubble();
+    case TutorialStage::ShowPlaneChar:
+        return PageOn("PopPage_TechPage") && NoPopPage() && NoInviteBubble();
+    case TutorialStage::MapRefresh:
+        return PageOn("MapUIPage");
+    case TutorialStage::OpenChestByKey:
+        return PageOn("MapUIPage") || MainPageFree();
+    case TutorialStage::PilotAcademy:
+    case TutorialStage::SwitchWeapon:
+        return MainPageFree();
+    case TutorialStage::LevelChallenge:
+        return PageOn("PopPage_CPA");
+    case TutorialStage::PrototypeEquip:
+        return PageOn("Main_Weapon");
+    case TutorialStage::TeamUnlock:
+        return PageOn("SocialPage");
+    case TutorialStage::FriendUnlock:
+        return PageOn("Social_Friend");
+    case TutorialStage::GroupUnlock:
+        return PageOn("Social_Group");
+    case TutorialStage::SznManUnlock:
+        return PageOn("SeasonManualPage");
+    case TutorialStage::VS_4:
+        return PageOn("PopPage_ChoosePvpPage") && NoInviteBubble();
+    case TutorialStage::TerritoryUnlock:
+        return PageOn("TerritoryPage") || PageOn("TerritoryMapPage");
+    case TutorialStage::BpProp:
+        return MainPageBroughtIn() && MainPageFree({kHotAreaMask});
+    case TutorialStage::Laboratory:
+        return MainPageFree({kHotAreaMask});
+    default:
+        return true;
+    }
 }
 
 bool TutorialUtils::CheckLogic(TutorialStage stage) {

@@ -54,12 +54,20 @@ local function cam()
     return camera
 end
 
+-- The hangar's music, which steps back while the map is open.
+local function music_volume()
+    return component("BGMController", "Zarn::BGMController").audioSource.volume
+end
+local hangar_volume
+
 local function enter_map()
+    hangar_volume = music_volume()
     tap("MainPage/Bottom/Btns/Map")
     wait_until(page_up("MapUIPage"), 5, "the map page")
     wait_until(function() return visible("MapUI") end, 5, "the map canvas")
     wait_until(function() return exists(building("p1")) end, 15, "the missions on the map")
     wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+    assert(music_volume() < hangar_volume * 0.7, "the music steps back on the map")
     wait(1)
 end
 
@@ -67,6 +75,7 @@ local function leave_map()
     tap("MapUIPage/BackButton")
     wait_until(page_up("MainPage"), 5, "the hangar again")
     wait_until(function() return not visible("MapUI") end, 5, "the map canvas off")
+    assert(math.abs(music_volume() - hangar_volume) < 1e-3, "the hangar's music is back to its volume")
     wait(1)
 end
 

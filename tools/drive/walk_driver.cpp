@@ -76,7 +76,6 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
         return (!engine::RelayClient::OfflineMode() && engine::RelayClient::HasPeer()) ||
                (Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr);
     });
-    // PENDING(startup): the embedded server's clock follows this one when it runs ahead
 }
 
 WalkDriver::~WalkDriver() {
@@ -124,8 +123,11 @@ std::string WalkDriver::ServerDataFolder() const {
 
 Zarn::Services::CloudwingServer& WalkDriver::Server() {
     if (!_server) {
-        if (!_serverClock)
+        if (!_serverClock) {
             _serverClock = std::make_unique<Zarn::Services::ServerClock>();
+            _followRealStart = std::chrono::steady_clock::now();
+            _followGameStart = _clock.Now();
+        }
         Zarn::Services::ServerOptions options;
         // The battle rooms are on the relay's fixed port, so each walk's server takes a loopback
         // address of its own (kept across restarts, so that the client's address holds).
@@ -264,6 +266,20 @@ void WalkDriver::Step() {
     }
     if (_options.window || KeepsToRealTime())
         std::this_thread::sleep_until(started + std::chrono::duration<double>(kStep));
+    FollowGameTime();
+}
+
+void WalkDriver::FollowGameTime() {
+    if (!_serverClock)
+        return;
+    const double gameSeconds = _clock.Now() - _followGameStart;
+    const double realSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - _followRealStart).count();
+    const auto aheadMs = static_cast<std::int64_t>((gameSeconds - realSeconds) * 1000.0) - _followedMs;
+    if (aheadMs <= 0)
+        return;
+    _serverClock->Advance(aheadMs);
+    _followedMs += aheadMs;
 }
 
 void WalkDriver::Wait(double seconds) {

@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "tools/drive/walk_link.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,6 +132,10 @@ private:
     void ThrowIfFailed();
     void ResizeTo(int width, int height);
     bool KeepsToRealTime() const;
+    /// Moves the embedded server's clock on by as much as game time has run ahead of real time
+    /// since the server's clock was made, so that timers the client sees run out have run out on
+    /// the server too. It never goes back: frames that keep to real time leave it alone.
+    void FollowGameTime();
     /// Runs `change` on the server's thread over the signed-in account's record and saves it.
     void RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change,
                              std::int64_t playerId = 0);
@@ -139,6 +144,9 @@ private:
     engine::ManualClock _clock;
     std::unique_ptr<engine::Application> _app;
     std::unique_ptr<Zarn::Services::ServerClock> _serverClock;
+    std::chrono::steady_clock::time_point _followRealStart;
+    double _followGameStart = 0.0;
+    std::int64_t _followedMs = 0;
     std::unique_ptr<Zarn::Services::CloudwingServer> _server;
     /// The port of the first start, which later starts keep, so that the client's address holds.
     unsigned short _serverPort = 0;

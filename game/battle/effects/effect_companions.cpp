@@ -5,11 +5,53 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/camera/camera_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace Zarn {
+
+namespace {
+
+constexpr int kVapourLength = 32;
+constexpr int kVapourWidth = 32;
+// The share of a strip's length, from its head, that keeps its full strength.
+constexpr float kVapourSolidShare = 0.45f;
+
+// A strip's texture runs along its length in u (head 0, tail 1) and across it in v. The wisp is
+// densest along its middle line and thins out to nothing at its edges and at its tail, where a
+// trail reaches back past the chase camera. Made once and shared while any trail uses it.
+std::shared_ptr<engine::Texture2D> Vapour() {
+    static std::weak_ptr<engine::Texture2D> shared;
+    if (auto texture = shared.lock())
+        return texture;
+    auto texture = std::make_shared<engine::Texture2D>(kVapourLength, kVapourWidth);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kVapourLength * kVapourWidth * 4));
+    for (int y = 0; y < kVapourWidth; ++y) {
+        const float across = std::fabs(2.0f * (static_cast<float>(y) + 0.5f) / kVapourWidth - 1.0f);
+        const float edge = (1.0f - across) * (1.0f - across);
+        for (int x = 0; x < kVapourLength; ++x) {
+            const float along = (static_cast<float>(x) + 0.5f) / kVapourLength;
+            const float tail = std::clamp((1.0f - along) / (1.0f - kVapourSolidShare), 0.0f, 1.0f);
+            const std::size_t at = static_cast<std::size_t>((y * kVapourLength + x) * 4);
+            pixels[at] = pixels[at + 1] = pixels[at + 2] = 255;
+            pixels[at + 3] = static_cast<std::uint8_t>(255.0f * edge * tail);
+        }
+    }
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
+    texture->SetPixels(pixels);
+    texture->Apply();
+    shared = texture;
+    return texture;
+}
+
+} // namespace
 
 void ParticleReplayControl::OnFirstFrame() {
     if (auto* system = GetComponent<engine::ParticleSystem>()) {
@@ -29,6 +71,8 @@ void UnlitLook::OnObjectCreated() {
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
     material->MakeTransparent(additive ? engine::BlendMode::Additive : engine::BlendMode::AlphaBlend);
     material->cull = engine::CullMode::Off;
+    if (vapour)
+        material->SetMainTexture(Vapour());
     renderer->SetSharedMaterial(std::move(material));
 }
 

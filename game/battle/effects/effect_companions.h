@@ -19,6 +19,9 @@ protected:
 class UnlitLook : public engine::Component {
 public:
     bool additive = false;
+    /// For a line strip: clear along both long edges and towards its far end, so that a vapour
+    /// trail reads as a thin wisp even where it passes close to the camera, not as a flat band.
+    bool vapour = false;
 
 protected:
     void OnObjectCreated() override;

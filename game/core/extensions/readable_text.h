@@ -46,7 +46,7 @@ std::string ToStringExt(const engine::Transform* origin);
 std::string ToStringExt(const engine::RectTransform* origin);
 /// "null" for a missing or destroyed scene object, else its name, type, activity, tag and layer.
 std::string ToStringExt(const engine::GameObject* origin);
-// PENDING(engine/physics): ToStringExt of a rigid body.
+// No rigid body text: the engine has no rigid bodies, its physics answers queries only.
 
 /// The keys of a curve as a JSON array of {"time","value","outTangent","inTangent"} objects.
 std::string ToJson(const engine::AnimationCurve& curve);

@@ -160,7 +160,8 @@ std::string UIDataUtils::GetChestIcon(std::int32_t chestId) {
 
 std::string UIDataUtils::GetAvatarSprite(std::string_view avatarId) {
     const std::string id = engine::NumberParse::TryParseInt32(avatarId) ? std::string(avatarId) : "1";
-    // PENDING(platform): China builds show Flag avatars with the prefix "CN_Avatar_"
+    // The China channel's flag avatars ("CN_Avatar_") ship only with that channel's build; a
+    // desktop build shows every avatar from the common set.
     return "Avatar_" + id;
 }
 

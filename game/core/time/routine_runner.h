@@ -8,7 +8,4 @@ namespace Zarn {
 /// one in the loaded scenes); a scene places it wherever such helpers run.
 class Routine_Runner : public engine::Component {};
 
-// PENDING(script): IEnumeratorExtend, MoveNextByLua and GetCurrenByLua, which let scripts step an
-// enumerator, come with the Lua binding.
-
 } // namespace Zarn

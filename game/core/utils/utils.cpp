@@ -29,6 +29,8 @@
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
 #include "game/net/online_time_checker_mgr.h"
+#include "game/platform/debug/rich_debug.h"
+#include "game/platform/sdk/channel_sdk_binding.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/realtime/zarn_signature_factory.h"
 #include "game/startup/game_config.h"
@@ -130,13 +132,13 @@ bool IsTableTarget(std::type_index type) {
 } // namespace
 
 void Utils::Logout() {
-    // PENDING(platform): Debug.Log "Logout" in red
+    RichDebug::Debug::Log("Logout", engine::Color::Red());
     AppSettings::AutoRotateScreen();
     if (Realtime::RealtimeMgr::Exist())
         Realtime::RealtimeMgr::Inst()->LogOut();
-    // PENDING(realtime): IMMgr.Logout, if present
-    // PENDING(realtime): OnlineStateMgr.Clear, if present
-    // PENDING(realtime): ChatRoomMsgMgr.Clear, if present
+    // PENDING(social): IMMgr.Logout, if present
+    // PENDING(social): OnlineStateMgr.Clear, if present
+    // PENDING(social): ChatRoomMsgMgr.Clear, if present
     Realtime::SignatureFactoryMgr::Logout();
     Invoker::Clear();
     SGData::ClearAll();
@@ -150,8 +152,10 @@ void Utils::Logout() {
     CfgDataCollection::UnloadAll();
     if (GameRoomMgr::Exist())
         GameRoomMgr::Inst()->Reset();
-    // PENDING(platform): ChannelSdkBinding.Logout on China and Official builds
-    // PENDING(platform): ShareMgr.Logout, if present
+    if (const Platform platform = GameConfig::GetPlatform();
+        platform == Platform::China || platform == Platform::Official)
+        ChannelSdkBinding::Logout();
+    // A desktop has no share kit, so there are no Facebook, WeChat or QQ grants to cancel.
     if (engine::RelayClient::IsConnected())
         engine::RelayClient::Disconnect();
     if (OnlineTimeCheckerMgr::Exist())
@@ -179,7 +183,7 @@ bool Utils::NeedBindAccount() {
 }
 
 void Utils::SwitchAccount() {
-    // PENDING(platform): Debug.Log "SwitchAccount" in red
+    RichDebug::Debug::Log("SwitchAccount", engine::Color::Red());
     Identifys::SetUserId(std::nullopt);
     OfficialAccountRemeber::Clear();
     AccountLoginTypeMgr::Clear();

@@ -3,6 +3,7 @@
 #include "game/battle/result/fight_status_data_mgr.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/reflect/type_info.h"
@@ -16,6 +17,7 @@
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/script/script_env_manager.h"
 #include "game/startup/game_config.h"
 
 #include <algorithm>
@@ -189,10 +191,19 @@ void UserProfile::Set_sn(std::int64_t value) {
 }
 
 void UserProfile::SetLuaDebug(std::string value) {
-    // PENDING(startup): check the chunk's signature with the build's key and run it as "chunk"; until then no
-    // chunk passes.
-    engine::Log::Warning("LuaDebug chunk dropped: its signature cannot be checked (" + std::to_string(value.size()) +
-                         " bytes)");
+    // The chunk comes as {"script": text, "sign": the hex signature of the text under the build's
+    // script key}, as a realtime "ExecLua" push does; the script environment runs it as "chunk"
+    // only when the signature verifies, and logs the drop otherwise.
+    const std::optional<engine::Value> parsed = engine::Json::TryParse(value);
+    const auto dict = parsed ? parsed->AsDict() : nullptr;
+    const engine::Value* script = dict ? dict->Find("script") : nullptr;
+    if (script == nullptr || !script->Is<std::string>()) {
+        engine::Log::Warning("LuaDebug dropped: no signed script (" + std::to_string(value.size()) + " bytes)");
+        return;
+    }
+    const engine::Value* sign = dict->Find("sign");
+    const std::string signature = sign != nullptr && sign->Is<std::string>() ? sign->Get<std::string>() : "";
+    ScriptEnvManager::InstAC()->RunSignedChunk(script->Get<std::string>(), signature, "LuaDebug");
 }
 
 void UserProfile::TakeSnapshot() {

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_transform.h"
+#include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
@@ -638,6 +639,9 @@ void MainPage::OnTapCamera() {
 
 void MainPage::OnTapMap() {
     PageMgr::ShowBasePage("MapUIPage");
+    // The hangar's music steps back while the map is open; the map's back button restores it.
+    if (Zarn::BGMController::Exist())
+        Zarn::BGMController::Inst()->DecreaseMainMenuVolume();
 }
 
 void MainPage::ShowChoosePvpPage() {

@@ -6,6 +6,7 @@
 #include "game/planes/attributes/plane_attr_ref_cfg_data.h"
 #include "game/planes/attributes/plane_basic_attr_cfg_data.h"
 #include "game/planes/attributes/plane_spec_attr_cfg_data.h"
+#include "game/platform/debug/debugger.h"
 
 namespace Zarn {
 
@@ -127,8 +128,7 @@ std::shared_ptr<const PlaneAttrValues> PlaneSpecAttrCfgData::GetSpecAttr(const s
 std::optional<std::string> PlaneSpecAttrCfgData::GetPlaneExclusiveChar(const std::string& code) const {
     if (const auto it = PlaneCharDict.find(code); it != PlaneCharDict.end())
         return it->second;
-    // PENDING(platform): the diagnostics error log receives this line instead of the engine's
-    engine::Log::Error(code + kMissingPlane);
+    Debugger::LogError(code + kMissingPlane);
     if (const auto it = PlaneCharDict.find(kFallbackPlane); it != PlaneCharDict.end())
         return it->second;
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "game/planes/equipment/equipment_type.h"
 #include "game/planes/progression/premium_type.h"
 #include "game/platform/analytics/game_analysis_cfg_data.h"
+#include "game/startup/game_config.h"
 
 #include <map>
 #include <typeindex>
@@ -198,6 +199,10 @@ std::string GAHelper::ChannelId2Name(const std::string& channelId) {
     const auto& names = ChannelIdNameDic();
     const auto it = names.find(channelId);
     return it != names.end() ? it->second : channelId;
+}
+
+std::string GAHelper::GetRegion() {
+    return GameConfig::Region() == ServerRegion::China ? "国服" : "国际服";
 }
 
 } // namespace Zarn

@@ -56,9 +56,10 @@ public:
     static std::string GetRewardName(const std::string& resId);
     static std::string GetRewardItemName(const RewardContentItem& item);
     static std::string ChannelId2Name(const std::string& channelId);
+    /// "国服" when the build's server region is China, else "国际服".
+    static std::string GetRegion();
 
     // PENDING(world/territory): GetTerritoryName (id, needZone), from the territory's row and its label.
-    // PENDING(startup): GetRegion, "国服" for the China server region of the build configuration, else "国际服".
     // PENDING(activities): GetOATheme (tag), through the activity's festival names.
     // PENDING(planes/characters): GetPlaneCharName (charFullTypeId), falling back on the characteristic's type id.
 };

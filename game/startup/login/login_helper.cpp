@@ -68,7 +68,8 @@ void LoginHelper::PlatformCheck() {
     case AccountLoginType::Facebook:
     case AccountLoginType::WeChat:
     case AccountLoginType::QQ:
-        // PENDING(platform): ShareKitLogin through the share kit; a desktop has none, so the page is shown
+        // These sign in through a phone's share kit, which a desktop does not have: the account page
+        // is shown, where the player signs in by mail or as a guest.
         ShowLoginPage();
         return;
     default:

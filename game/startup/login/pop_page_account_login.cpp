@@ -193,7 +193,6 @@ void PopPage_AccountLogin::OnTapQuickRegist() {
     if (!CheckUserServerState())
         return;
     Hide(false);
-    // PENDING(startup/login): the registration pages of the account service
     PageMgr::ShowPopPage(UserNameIsPhone() ? "PopPage_AccountRegistration" : "PopPage_MailSignUp");
 }
 

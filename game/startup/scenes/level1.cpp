@@ -37,6 +37,7 @@
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
 #include "game/net/account/user_account_mgr.h"
+#include "game/net/anti_addiction_confirm_page.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
 #include "game/net/server_state_checker.h"
@@ -218,9 +219,8 @@ void Level1::Login() {
                 return;
             }
             if (reply.Code() == -50901) {
-                // PENDING(net): AntiAddictionConfirmPage.Show, the under-age notice whose "HaveRest" quits
-                ZarnGUI::DialogPage::Show(
-                    "Tip", "AntiAddictionPlayTimeUsedUp", "", "HaveRest", [] { Utils::QuitGame(); }, false, false);
+                ZarnGUI::AntiAddictionConfirmPage::Show(
+                    "Tip", "UnderageOverGameMsg", "HaveRest", [] { Utils::QuitGame(); }, false, false);
             } else {
                 const engine::Value* message = reply.TryGetValue("errorMsg");
                 ZarnGUI::DialogPage::Show(

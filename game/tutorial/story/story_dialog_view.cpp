@@ -12,6 +12,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/world/map/camera/view_map_controller.h"
 
 namespace ZarnGUI {
 
@@ -27,7 +28,8 @@ constexpr const char* kLevelChallengeSwitch = "CompleteLevelChallengeRequest";
 } // namespace
 
 void StoryDialog_View::OnBringIn() {
-    // PENDING(world/map): ViewMapController.IgnoreFinger(true), so that the map does not pan under the dialog
+    // The map must not pan or take building taps under the dialog.
+    Zarn::ViewMapController::IgnoreFinger(true);
     textList = Param.TryPopGet<StoryDialogLines>("dialogText").lines;
     FigureTextureEnum left = FigureTextureEnum::None;
     FigureTextureEnum right = FigureTextureEnum::None;
@@ -153,7 +155,7 @@ void StoryDialog_View::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
     if (destroyed)
         return;
-    // PENDING(world/map): ViewMapController.IgnoreFinger(false)
+    Zarn::ViewMapController::IgnoreFinger(false);
     if (_finishHandle)
         _finishHandle();
     Zarn::TutorialUtils::BanChestKey_MapDialog = false;

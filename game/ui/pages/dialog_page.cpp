@@ -22,6 +22,14 @@ engine::Value HandlerValue(const DialogPage::Handler& handler) {
 void DialogPage::Show(const std::string& title, const std::string& message, const std::string& submessage,
                       const std::string& centerBtnTxt, Handler btnEvtHandle, bool closeVisible, bool cancelable,
                       std::shared_ptr<PageParam> pageParam) {
+    ShowWith(OneButtonParam(title, message, submessage, centerBtnTxt, std::move(btnEvtHandle), closeVisible, cancelable,
+                            std::move(pageParam)));
+}
+
+std::shared_ptr<PageParam> DialogPage::OneButtonParam(const std::string& title, const std::string& message,
+                                                      const std::string& submessage, const std::string& centerBtnTxt,
+                                                      Handler btnEvtHandle, bool closeVisible, bool cancelable,
+                                                      std::shared_ptr<PageParam> pageParam) {
     if (!pageParam)
         pageParam = std::make_shared<PageParam>();
     PageParam& param = *pageParam;
@@ -35,7 +43,7 @@ void DialogPage::Show(const std::string& title, const std::string& message, cons
         param.Set(key, engine::Value());
     param.Set("cancelable", engine::Value(cancelable));
     param.Set("closeVisible", engine::Value(closeVisible));
-    ShowWith(std::move(pageParam));
+    return pageParam;
 }
 
 void DialogPage::Show(const std::string& title, const std::string& message, const std::string& submessage,

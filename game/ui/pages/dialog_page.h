@@ -42,6 +42,12 @@ public:
     bool CloseVisible() const { return _privateCloseVisibleProperty.Value; }
 
 protected:
+    /// The parameters of a one-button question, for pages that show it their own way.
+    static std::shared_ptr<PageParam> OneButtonParam(const std::string& title, const std::string& message,
+                                                     const std::string& submessage, const std::string& centerBtnTxt,
+                                                     Handler btnEvtHandle, bool closeVisible, bool cancelable,
+                                                     std::shared_ptr<PageParam> pageParam);
+
     void OnCreate() override;
     void OnBringIn() override;
     void OnFinishDismiss(bool destroyed) override;

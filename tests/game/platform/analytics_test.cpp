@@ -2,6 +2,7 @@
 #include "game/chests/reward_content_item.h"
 #include "game/platform/analytics/ga_helper.h"
 #include "game/platform/analytics/game_analysis.h"
+#include "game/startup/game_config.h"
 #include "game/tutorial/tutorial_stage.h"
 
 #include "game/data/tables/config_fixture.h"
@@ -71,6 +72,15 @@ TEST_F(AnalyticsLabelsTest, AMissingLabelIsItsKeyAndAnError) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "埋点文字 wpName_C9 未配置"));
     EXPECT_EQ(GAHelper::ChannelId2Name("000066"), "小米");
     EXPECT_EQ(GAHelper::ChannelId2Name("999"), "999");
+}
+
+TEST(AnalyticsRegionTest, TheLabelFollowsTheBuildsServerRegion) {
+    const ServerRegion before = GameConfig::Region();
+    GameConfig::SetRegion(ServerRegion::China);
+    EXPECT_EQ(GAHelper::GetRegion(), "国服");
+    GameConfig::SetRegion(ServerRegion::Global);
+    EXPECT_EQ(GAHelper::GetRegion(), "国际服");
+    GameConfig::SetRegion(before);
 }
 
 TEST_F(AnalyticsLabelsTest, ReportsStayInTheProcessAndSkipWhatTheyMust) {

@@ -3,8 +3,11 @@
 #include "services/update/content_publisher.h"
 #include "services/update/published_content.h"
 
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
 #include "engine/scene/game_object.h"
 #include "game/core/io/file_hash_utils.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/script/script_env_manager.h"
 #include "game/script/script_key.h"
 #include "game/startup/update/app_update.h"
@@ -205,6 +208,32 @@ TEST_F(ClientUpdateTest, OnlyAChunkSignedWithTheScriptKeyRuns) {
     for (const Case& c : cases)
         EXPECT_EQ(scripts.RunSignedChunk(c.chunk, c.signature, "test"), c.runs) << c.signature;
     EXPECT_EQ(scripts.Env().Global("ran"), engine::Value(std::int64_t{1}));
+    scripts.Unload();
+}
+
+TEST_F(ClientUpdateTest, TheProfilesDebugChunkRunsOnlyUnderTheScriptKey) {
+    const std::string key = Crypto::NewEd25519Key();
+    const fs::path keyFile = data.Path() / "script_key.pub";
+    WriteFile(keyFile, Crypto::Ed25519PublicHex(key) + "\n");
+    testing_support::ScopedEnv keyEnv{Zarn::ScriptKey::kKeyFileVariable, keyFile.string()};
+    const std::string chunk = "debugged = (debugged or 0) + 1";
+    const auto signedText = [&](const std::string& script, const std::string& sign) {
+        auto dict = std::make_shared<engine::ValueDict>();
+        dict->Set("script", script);
+        dict->Set("sign", sign);
+        return engine::Json::Write(engine::Value(dict));
+    };
+    const std::string texts[] = {
+        signedText(chunk, Crypto::Ed25519SignHex(key, chunk)),
+        chunk, // a bare chunk carries no signature
+        signedText(chunk + " debugged = 99", Crypto::Ed25519SignHex(key, chunk)),
+        signedText(chunk, Crypto::Ed25519SignHex(Crypto::NewEd25519Key(), chunk)),
+        "{\"script\": 5}",
+    };
+    for (const std::string& text : texts)
+        Zarn::UserProfile::Inst().SetLuaDebug(text);
+    Zarn::ScriptEnvManager& scripts = *Zarn::ScriptEnvManager::InstAC();
+    EXPECT_EQ(scripts.Env().Global("debugged"), engine::Value(std::int64_t{1})) << "only the signed chunk ran";
     scripts.Unload();
 }
 

@@ -54,7 +54,7 @@ void ScaleInputField::OnPointerDown(engine::PointerEventData& eventData) {
 void ScaleInputField::OnPointerUp(engine::PointerEventData& eventData) {
     Selectable::OnPointerUp(eventData);
     PlayReverse();
-    // PENDING(ui/pages): on the world chat page, tip "GlobalChatUnlockTip" to a player below the world chat level
+    // PENDING(social): on the world chat page, tip "GlobalChatUnlockTip" to a player below the world chat level
 }
 
 } // namespace Zarn

@@ -3,15 +3,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/ui_image.h"
+#include "game/ui/widgets/layout/advanced_image.h"
 
 #include <algorithm>
 #include <typeinfo>
 
 namespace Zarn {
 
-VerticalTextLayoutGroup::VerticalTextLayoutGroup() : types{std::type_index(typeid(engine::UIImage))} {
-    // PENDING(ui/widgets/layout): the advanced image joins the types that keep their own size
-}
+VerticalTextLayoutGroup::VerticalTextLayoutGroup()
+    : types{std::type_index(typeid(engine::UIImage)), std::type_index(typeid(AdvancedImage))} {}
 
 void VerticalTextLayoutGroup::setSpacing(float value) {
     if (m_Spacing == value)

@@ -1,15 +1,18 @@
 #include "game/ui/widgets/tools/view_tools.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/device/preferences.h"
 #include "engine/input/clipboard.h"
 #include "engine/math/random.h"
+#include "engine/net/http_transport.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/members.h"
 #include "engine/reflect/type_info.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "game/net/web_request_wrapper.h"
 
 #include <cmath>
 
@@ -258,6 +261,26 @@ float ViewTools::GetPreferredHeightOnWidth(const engine::Text& text, float width
     const float ppu = element.PixelsPerUnit();
     return element.CachedTextGeneratorForLayout().GetPreferredHeight(element.GetText(), settings) /
            (ppu > 0 ? ppu : 1.0f);
+}
+
+std::optional<engine::Task<engine::HttpResponse>> ViewTools::OpenURL(const std::string& url,
+                                                                     const engine::ValueDict* form) {
+    try {
+        engine::HttpRequest request;
+        request.url = url;
+        if (form != nullptr && form->Count() > 0) {
+            std::vector<std::pair<std::string, std::string>> fields;
+            for (const auto& [name, value] : *form)
+                fields.emplace_back(name, value.ToString());
+            request.method = "POST";
+            request.body = WebRequestWrapper::FormBody(fields);
+            request.contentType = WebRequestWrapper::kFormContentType;
+        }
+        return engine::HttpTransport::Default().Send(std::move(request));
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+        return std::nullopt;
+    }
 }
 
 engine::Vector2 ViewTools::GetScreenSize() {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
+#include "engine/net/http_request.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/task.h"
 #include "engine/scene/transform.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -105,7 +109,11 @@ public:
     static void SetClipboard(std::string_view text);
     static float GetPreferredHeightOnWidth(const engine::Text& text, float width);
     static engine::Vector2 GetScreenSize();
-    // PENDING(net): OpenURL, a web request for a link or a form post, once the client's request layer is there.
+    /// Starts a web request for the address: a GET, or with `form` a form post of its fields (an
+    /// empty form is a GET too). Nothing, with the error logged, when the request cannot be made.
+    /// A page that hands a link to the player's browser uses `DeviceInfo::OpenUrl` instead.
+    static std::optional<engine::Task<engine::HttpResponse>> OpenURL(const std::string& url,
+                                                                     const engine::ValueDict* form = nullptr);
 
     // Camera geometry.
     static const std::array<engine::Vector3, 4>& GetSides(const engine::Camera& camera);

@@ -3,6 +3,7 @@
 #include "engine/input/gestures/gesture_hub.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/chests/battle_chest_profile.h"
@@ -185,7 +186,8 @@ void MapUIPage::ClickChest() {
 
 void MapUIPage::ClickBack() {
     Zarn::Messenger<bool>::Broadcast("CloseMapDialogMsg", false);
-    // PENDING(audio): BGMController.RecoverMainMenuVolume
+    if (Zarn::BGMController::Exist())
+        Zarn::BGMController::Inst()->RecoverMainMenuVolume();
     PageMgr::HideAllPopPage(false);
     if (BubbleManager::Exist())
         BubbleManager::Inst()->HideCurrentBubble();

@@ -4,6 +4,7 @@
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/game_object.h"
+#include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/field/campaign_battle.h"
 #include "game/battle/modes/game_mode.h"
@@ -209,7 +210,8 @@ void ViewMapBuilding_Common::FocusThenStartBattle() {
         return;
     if (TrialPlaneEnded()) {
         ZarnGUI::DialogPage::Show("Tip", "TestFeaturedPlaneEndedMsg", "", "Ok", [] {
-            // PENDING(audio): BGMController.RecoverMainMenuVolume
+            if (BGMController::Exist())
+                BGMController::Inst()->RecoverMainMenuVolume();
             ZarnGUI::PageMgr::HideAllPopPage(false);
             if (ZarnGUI::BubbleManager::Exist())
                 ZarnGUI::BubbleManager::Inst()->HideCurrentBubble();

@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/script/script_state.h"
 #include "game/core/time/async_task.h"
 #include "game/core/time/game_env.h"
 #include "game/core/time/real_time.h"
@@ -38,6 +39,19 @@ public:
 };
 
 class RoutineHelpers : public SceneTest {};
+
+// A script steps a real-time wait itself: it holds for its time from the first step, then lets go.
+TEST_F(RoutineHelpers, AScriptStepsAWaitItHolds) {
+    engine::ScriptState script;
+    script.Run("wait = host.new('Zarn::MyWaitForSecondsRealtime', 1.0) Steps = host.type('Zarn::IEnumeratorExtend')");
+    const auto step = [&] { return script.Run("return Steps.MoveNextByLua(wait)"); };
+    EXPECT_EQ(step(), engine::Value(true));
+    Frames(8, 0.1);
+    EXPECT_EQ(step(), engine::Value(true));
+    Frames(3, 0.1);
+    EXPECT_EQ(step(), engine::Value(false));
+    EXPECT_EQ(script.Run("return Steps.GetCurrenByLua(wait)"), engine::Value());
+}
 
 TEST_F(RoutineHelpers, ARealTimeWaitCanBeAwaitedAgain) {
     engine::Time::SetTimeScale(0.00001f);

@@ -1,4 +1,5 @@
 #include "engine/device/preferences.h"
+#include "engine/net/http_transport.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "game/ui/widgets/tools/view_tools.h"
@@ -110,6 +111,49 @@ TEST_F(ViewToolsTest, FrustumSidesTakeTheGapOffLeftRightAndBottom) {
     engine::Rect rect{0, 0, 100, 50};
     ViewTools::Modify(rect);
     EXPECT_EQ(rect, (engine::Rect{1, 3, 97, 47}));
+}
+
+} // namespace
+} // namespace Zarn
+
+namespace Zarn {
+namespace {
+
+/// Answers every request at once and keeps what it was asked.
+class RecordingTransport final : public engine::HttpTransport {
+public:
+    explicit RecordingTransport(std::vector<engine::HttpRequest>& sent) : _sent(sent) {}
+    engine::Task<engine::HttpResponse> Send(engine::HttpRequest request, engine::HttpCancelFlag) override {
+        _sent.push_back(std::move(request));
+        engine::HttpResponse response;
+        response.status = 200;
+        response.body = "ok";
+        return engine::Task<engine::HttpResponse>::FromResult(response);
+    }
+
+private:
+    std::vector<engine::HttpRequest>& _sent;
+};
+
+TEST(ViewToolsOpenUrlTest, AnAddressIsFetchedAndAFormIsPostedEncoded) {
+    std::vector<engine::HttpRequest> sent;
+    engine::HttpTransport::SetDefault(std::make_unique<RecordingTransport>(sent));
+    const auto fetched = ViewTools::OpenURL("https://example.test/notice");
+    engine::ValueDict empty;
+    ViewTools::OpenURL("https://example.test/notice", &empty);
+    engine::ValueDict form{{"name", engine::Value("Ann Lee")}, {"level", engine::Value(std::int32_t{7})}};
+    ViewTools::OpenURL("https://example.test/form", &form);
+    engine::HttpTransport::SetDefault(nullptr);
+
+    ASSERT_TRUE(fetched.has_value());
+    ASSERT_TRUE(fetched->IsDone());
+    EXPECT_EQ(fetched->Result().body, "ok");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(sent[1].method, "GET") << "an empty form is a plain fetch";
+    EXPECT_EQ(sent[2].method, "POST");
+    EXPECT_EQ(sent[2].body, "name=Ann+Lee&level=7");
+    EXPECT_EQ(sent[2].contentType, "application/x-www-form-urlencoded");
 }
 
 } // namespace
