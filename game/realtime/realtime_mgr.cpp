@@ -10,6 +10,7 @@
 #include "game/core/base/dont_destroy.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/utils/utils.h"
+#include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -20,6 +21,7 @@
 #include "game/realtime/zarn_signature_factory.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
+#include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
 
 namespace Zarn::Realtime {
@@ -235,7 +237,10 @@ engine::Routine RealtimeMgr::QuitSoon() {
 
 void RealtimeMgr::OnReconnected(std::string) {
     Timing();
-    // PENDING(data): when Level2 exists, AsyncJsonRPC.Request("UpdateUserProfile") once the game server answers it
+    // What changed while the link was down reaches the hangar in one refresh; a battle or the login
+    // asks for its own.
+    if (Level2::Exist())
+        ProfileUtils::RequestUpdateUserProfile();
     // PENDING(social): MailHandler.SyncMail, when the mail handler exists
     AfterLogin(true);
     OnReconnectedEvent.Invoke();

@@ -1,9 +1,12 @@
 #include "game/tutorial/tutorial_utils.h"
 
 #include "engine/base/enum_types.h"
+#include "game/chests/battle_chest_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/tutorial/tutorial_profile.h"
 #include "game/ui/pages/abstract_page.h"
@@ -133,13 +136,14 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
     case TutorialStage::PilotAcademyTip:
     case TutorialStage::ShowPlaneChar:
     case TutorialStage::MapRefresh:
-    case TutorialStage::OpenChestByKey:
     case TutorialStage::PrototypeEquip:
     case TutorialStage::Laboratory:
         // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy; PENDING(planes): TechProfile.CaclTechProgress of
-        // the current plane; PENDING(social): BattleRecordProfile.NormalLevWinCnt; PENDING(chests): OpenChestSlot;
+        // the current plane; PENDING(social): BattleRecordProfile.NormalLevWinCnt;
         // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase; PENDING(planes/equipment): IsStorageFull.
         return false;
+    case TutorialStage::OpenChestByKey:
+        return OpenChestSlot() >= 1 && GroupRoomState == 1;
     default:
         return true;
     }
@@ -184,6 +188,18 @@ TutorialStep TutorialUtils::GetCompleteStep(TutorialStage stage) {
     const auto& steps = SpecialCompleteStageDic();
     const auto it = steps.find(stage);
     return it != steps.end() ? it->second : TutorialStep::None;
+}
+
+std::int32_t TutorialUtils::OpenChestSlot() {
+    const auto chests = ProfileMgr::Get<BattleChestProfile>();
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    for (std::int32_t n = 1; n <= chests->SlotCount(); ++n) {
+        const auto chest = chests->GetBattleChest("s" + std::to_string(n));
+        if (chest && chest->RealtimeState() == BattleChestState::Got && chest->chestId != misc->FirstChestId() &&
+            chest->chestId != misc->Level1ChestId())
+            return n;
+    }
+    return 0;
 }
 
 } // namespace Zarn

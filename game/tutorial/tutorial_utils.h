@@ -35,7 +35,9 @@ public:
     static TutorialStep GetCompleteStep(TutorialStage stage);
     static bool IsDefinedStep(std::int32_t step);
 
-    // PENDING(chests): OpenChestSlot, the first chest slot holding a got chest that is not a first or level-1 chest.
+    /// The 1-based index of the first slot holding a locked chest that the battles gave (not the
+    /// first chest nor the level-1 chest), which the key guide opens; 0 when there is none.
+    static std::int32_t OpenChestSlot();
     // PENDING(tutorial): TutorialMgr, which starts the first battle and the hangar guides, comes with the hangar
     // guides.
 };

@@ -19,6 +19,7 @@ local guest_login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local steps = dofile(here .. "lib/refit_steps.lua")
 local guide = steps.guide
+local level_up = dofile(here .. "lib/level_up.lua")
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -60,6 +61,12 @@ assert(text_of(plane_name) == "Sparrow", "a new pilot's hangar shows the starter
 assert(number(gold_path) == 5000 and number(gems_path) == 100, "a new pilot starts with 5,000 gold and 100 gems")
 assert(visible("MainPage/Categories/PlaneCategoryItem_0"), "the class tabs are shown")
 guide.check("map", "refit", "next_plane", "previous_plane", "missile", "cannon", "chests", "buy_or_fight")
+-- The day's start-up pages: the first hangar of the day starts the day's record, and with
+-- nothing of them due the sequence is over at once.
+local AutoPop = host.type("Zarn::AutoPopPageManager")
+wait_until(function() return AutoPop.Inst().IsComplete end, 5, "the day's start-up pages")
+assert(AutoPop.Inst().MainPageReady, "the main page is up for the start-up pages")
+assert(AutoPop.Inst():LastShowTime() ~= "" and not AutoPop.Inst():IsNewDay(), "the day's record is written")
 
 -- The carousel: on to the next plane and back; the last plane wraps round to the first.
 wait(0.6)
@@ -88,6 +95,14 @@ assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == "Sparrow", "th
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
 assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell"), "the starter has no sale price")
+-- A tap on an attribute explains it in a bubble above the row; a second tap closes it.
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/AttrList1/PlaneAttrItem_0")
+wait_until(function() return visible("GeneralBubble") end, 5, "the attribute's bubble")
+wait(0.5)
+shot("attribute_bubble")
+assert(text_of("GeneralBubble/Body/Title") == "Agility", "the bubble names the attribute")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/AttrList1/PlaneAttrItem_0")
+wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble to close")
 wait(0.6)
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the information to close")
@@ -267,12 +282,18 @@ local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
 assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
 tap(guide.path.plane_level_up)
 wait_until(page_up("PopPage_LevelUpPage"), 15, "the pilot's level-up page")
+-- While the lines come in, the page will not close.
 wait(1)
-shot("pilot_level_up")
+shot("pilot_level_up_opening")
+assert(not level_up.ready(), "the page is still opening")
+tap("PopPage_LevelUpPage/Continue")
+wait(0.2)
+assert(visible("PopPage_LevelUpPage"), "a tap during the opening is refused")
 guide.check("level_up_container", "level_up_items")
 assert(User.Inst():Gold() == 5400, "the level-up cost 500 gold")
-tap("PopPage_LevelUpPage/Continue")
-wait_until(function() return not visible("PopPage_LevelUpPage") end, 5, "the level-up page to close")
+-- Every fifth level has a line of story; this level-up reaches level 10.
+local story = level_up.close("pilot_level_up", "pilot_level_up_story")
+assert(story == (User.Inst():Level() % 5 == 0), "a story line at a fifth level, and only there")
 if visible("PopPage_UpgradePlanePage") then
     tap("PopPage_UpgradePlanePage/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "Sparrow's level-up to close")

@@ -155,7 +155,8 @@ void FightStatusDataMgr::AnalyseGameResult(const std::shared_ptr<engine::ValueDi
         }
     }
     actMode = NamedOr(actText, ActMode::None);
-    // PENDING(chests): on a win, the activity chest's upgrade preview from the mode-chest reward table.
+    // PENDING(activities): on a win, the activity chest's upgrade preview from the mode-chest reward table; its
+    // chest and level come from the paid, Lt Gen Victor and limited-time activity records.
     if (rewardExp != 0)
         user.SetExp(user.Exp() + rewardExp);
     // PENDING(season): a medal change notes the rank change under "LeagueUpdate".

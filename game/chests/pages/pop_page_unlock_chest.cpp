@@ -242,7 +242,7 @@ void PopPage_UnlockChest::ClickPropInfo() {
 }
 
 void PopPage_UnlockChest::GetPrivilege() {
-    if (!Zarn::GameFuncMgr::IsSeasonManualUnlock(Zarn::UserProfile::Inst().Level())) {
+    if (!Zarn::GameFuncMgr::IsSeasonManualUnlock()) {
         TipsMgr::Inst()->Create("SeasonGuideUnlockTip", engine::Color::Clear());
         return;
     }

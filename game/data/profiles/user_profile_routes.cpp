@@ -81,7 +81,8 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"SpareEquipment", &LoadSpareEquipment},
     {"BattleChest", &LoadJson<BattleChestProfile>},
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
-    // "Vip". PENDING(chests): "PvpBonusPkg", "RndBonusPkg", "KeyBonusPkg", "ScoreChest", "FreeChest".
+    // "Vip". PENDING(missions): "PvpBonusPkg", "ScoreChest", "FreeChest", the rewards of the daily task page.
+    // PENDING(chests): "RndBonusPkg" and "KeyBonusPkg", the random bonus packages and the star chest of the map.
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",

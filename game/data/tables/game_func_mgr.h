@@ -32,29 +32,51 @@ public:
     /// that is not B, A or S.
     static std::int32_t ChallengeLev(ActMode mode);
 
-    // PENDING(data/profiles): the checks read the level from UserProfile and the medals from MedalProfile
+    // Each check reads the player's level from the user profile, or the best medal count from the
+    // medal profile; the forms that take the value serve callers that already hold it.
+    static bool IsPvp1Opened();
     static bool IsPvp1Opened(std::int32_t level);
+    static bool IsPvp2Opened();
     static bool IsPvp2Opened(std::int32_t level);
+    static bool IsPvp4Opened();
     static bool IsPvp4Opened(std::int32_t level);
+    static bool IsShopOpened();
     static bool IsShopOpened(std::int32_t level);
+    static bool IsLabOpened();
     static bool IsLabOpened(std::int32_t level);
+    static bool IsTeamOpened();
     static bool IsTeamOpened(std::int32_t level);
+    static bool IsGroupOpened();
     static bool IsGroupOpened(std::int32_t level);
+    static bool IsChangeNameOpened();
     static bool IsChangeNameOpened(std::int32_t level);
+    static bool IsDailyTaskOpend();
     static bool IsDailyTaskOpend(std::int32_t level);
+    static bool IsFriendOpen();
     static bool IsFriendOpen(std::int32_t level);
+    static bool IsTerritoryModeOpen();
     static bool IsTerritoryModeOpen(std::int32_t level);
+    static bool IsWorldChatUnlock();
     static bool IsWorldChatUnlock(std::int32_t level);
+    static bool IsUnlockDrGhost();
     static bool IsUnlockDrGhost(std::int32_t level);
+    static bool IsSeasonManualUnlock();
     static bool IsSeasonManualUnlock(std::int32_t level);
+    static bool IsBlueprintPropUnlock();
     static bool IsBlueprintPropUnlock(std::int32_t level);
+    static bool IsUnlockCommonPayActivity(ActMode mode);
     static bool IsUnlockCommonPayActivity(ActMode mode, std::int32_t level);
 
+    static bool IsUnlockColSato();
     static bool IsUnlockColSato(std::int32_t maxMedalInHistory);
+    static bool IsUnlockLtGenVictor();
     static bool IsUnlockLtGenVictor(std::int32_t maxMedalInHistory);
+    static bool IsUnlockLimitedTimeAct();
     static bool IsUnlockLimitedTimeAct(std::int32_t maxMedalInHistory);
 
 private:
+    static std::int32_t PlayerLevel();
+    static std::int32_t MaxMedalInHistory();
     /// The one rule of every check: reached when the player's value is at least the threshold.
     static bool IsReached(std::int32_t playerValue, std::int32_t threshold);
 };

@@ -26,7 +26,9 @@ public:
     bool Visible() const { return _privateVisibleProperty.Value; }
     void SetVisible(bool value) { _privateVisibleProperty.SetValue(value); }
 
-    // PENDING(pages): OnTapItem shows the "GeneralBubble" with the attribute's name and description
+    /// The general bubble above the row with the attribute's name and what it does; the summary
+    /// rows, which name no attribute, explain nothing.
+    void OnTapItem();
 
 private:
     Zarn::Property<std::string> _privateIconProperty;

@@ -26,6 +26,7 @@
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/info/plane_attr_display.h"
 #include "game/hangar/info/plane_lock_texts.h"
+#include "game/hangar/main/auto_pop_page_manager.h"
 #include "game/net/server_state_checker.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/attributes/plane_attr_ref_cfg_data.h"
@@ -112,7 +113,7 @@ void MainPage::OnBringIn() {
 
 void MainPage::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
-    // PENDING(pages): AutoPopPageManager.AutoPop, the main page's automatic pop-up sequence
+    Zarn::AutoPopPageManager::Inst()->AutoPop();
     if (!Zarn::SGData::HasKey("DirectEnterMapUI", Zarn::SGData::DataScope::Game) &&
         !Zarn::SGData::HasKey("DirectEnterChampionsLeague", Zarn::SGData::DataScope::Game)) {
         const engine::Value chest = Zarn::SGData::Pop("newChestFlag", Zarn::SGData::DataScope::Game);
@@ -130,6 +131,8 @@ void MainPage::OnFinishBringIn() {
 
 void MainPage::OnDismiss(bool destroyed) {
     _maintainSeconds = -1.0;
+    if (Zarn::AutoPopPageManager::Exist())
+        Zarn::AutoPopPageManager::Inst()->MainPageReady = false;
     // A page dismissed while covered and then again as its scene goes has nothing more to take out.
     if (!std::exchange(_listening, false)) {
         AbstractPage::OnDismiss(destroyed);
@@ -646,7 +649,7 @@ void MainPage::ShowChoosePvpPage() {
         DialogPage::Show("Tip", "PvPUnavailableNotice", "", "Ok");
         return;
     }
-    if (!Zarn::GameFuncMgr::IsPvp1Opened(Zarn::UserProfile::Inst().Level())) {
+    if (!Zarn::GameFuncMgr::IsPvp1Opened()) {
         PageParam param;
         param.Set("title", engine::Value(Zarn::LanguageManager::GetValue("PVP")));
         param.Set("msg", engine::Value(

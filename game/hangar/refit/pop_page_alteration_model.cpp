@@ -81,7 +81,7 @@ void PopPage_AlterationModel::SetPageIndex(std::int32_t pageIndex) {
     if (_privateEconomyList.Count() > 0)
         _privateEconomyList.GetItem(0)->SetVisible(pageIndex == 1);
 
-    if (Index() == 3 && !GameFuncMgr::IsLabOpened(UserProfile::Inst().Level())) {
+    if (Index() == 3 && !GameFuncMgr::IsLabOpened()) {
         auto param = PageParam::Hash("Func", std::string("Lab"));
         if (Page)
             Page->ShowTabPage("LockPage", param.get());

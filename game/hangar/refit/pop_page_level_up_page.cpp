@@ -1,5 +1,13 @@
 #include "game/hangar/refit/pop_page_level_up_page.h"
 
+#include "engine/math/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/units_audio_helper.h"
+#include "game/battle/field/battle_manager.h"
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/battle/result/fight_status_data_mgr.h"
@@ -7,9 +15,14 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/hangar/carousel/han.h"
+#include "game/tutorial/story/story_dialog_view.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/world/map/map_refresh_cfg_data.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace ZarnGUI {
 
@@ -30,10 +43,131 @@ void PopPage_LevelUpPage::OnCreate() {
     };
 }
 
+namespace {
+
+void SetAlpha(engine::Transform& transform, float alpha) {
+    if (auto* group = transform.GetGameObject().GetComponent<engine::CanvasGroup>())
+        group->SetAlpha(alpha);
+}
+
+// A fade of the canvas group on the object, gone with it.
+void FadeIn(engine::Transform& transform, float seconds) {
+    engine::Ref<engine::Transform> faded(&transform);
+    engine::Tweens::Between(0.0f, 1.0f, seconds,
+                            [faded](float alpha) {
+                                if (engine::Transform* shown = faded.Get())
+                                    SetAlpha(*shown, alpha);
+                            })
+        ->SetUnscaled()
+        .SetTarget(transform.GetGameObject());
+}
+
+} // namespace
+
 void PopPage_LevelUpPage::OnBringIn() {
     isTweening = false;
+    _opening = true;
     RefreshPage();
-    // PENDING(hangar/refit): the opening routine PlayTween, then ShowStoryDialog and, after the close, the rate page
+    ResetOpening();
+}
+
+void PopPage_LevelUpPage::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    StartRoutine(PlayTween());
+}
+
+void PopPage_LevelUpPage::ResetOpening() {
+    engine::Transform& root = GetTransform();
+    if (engine::Transform* container = root.Find("Container")) {
+        engine::Tweens::Kill(*container);
+        engine::Tweens::Kill(container->GetGameObject());
+        container->SetLocalScale(engine::Vector3::One());
+        if (auto* rect = container->GetGameObject().GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition(engine::Vector2::Zero());
+        SetAlpha(*container, 0.0f);
+    }
+    if (engine::Transform* list = root.Find("Grid/ItemList")) {
+        for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+            engine::Transform& item = list->GetChild(i);
+            engine::Tweens::Kill(item);
+            engine::Tweens::Kill(item.GetGameObject());
+            item.SetLocalScale(engine::Vector3::Zero());
+            SetAlpha(item, 0.0f);
+        }
+    }
+}
+
+engine::Routine PopPage_LevelUpPage::PlayTween() {
+    isTweening = true;
+    Zarn::UnitsAudioHelper::PlayeUIClip("BringinLevelUpPage");
+    // Lines bound since the bring-in began start hidden too.
+    ResetOpening();
+    co_await engine::WaitForSecondsRealtime{0.2f};
+    engine::Ref<engine::Transform> container(GetTransform().Find("Container"));
+    if (engine::Transform* shown = container.Get()) {
+        SetAlpha(*shown, 1.0f);
+        engine::Tweens::Scale(*shown, {kContainerScale, kContainerScale, 1.0f}, kTweenSeconds)->SetUnscaled();
+    }
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    if (engine::Transform* shown = container.Get()) {
+        engine::Ref<engine::RectTransform> rect(shown->GetGameObject().GetComponent<engine::RectTransform>());
+        engine::Tweens::Between(0.0f, kContainerRise, kMoveSeconds,
+                                [rect](float y) {
+                                    if (engine::RectTransform* moved = rect.Get())
+                                        moved->SetAnchoredPosition({0.0f, y});
+                                })
+            ->SetUnscaled()
+            .SetTarget(shown->GetGameObject());
+    }
+    co_await engine::WaitForSecondsRealtime{0.5f};
+    engine::Ref<engine::Transform> list(GetTransform().Find("Grid/ItemList"));
+    for (std::size_t i = 0; list.Get() != nullptr && i < list.Get()->ChildCount(); ++i) {
+        engine::Transform& item = list.Get()->GetChild(i);
+        Zarn::UnitsAudioHelper::PlayeUIClip("LevelUpRewardItem");
+        engine::Tweens::Scale(item, engine::Vector3::One(), kTweenSeconds)->SetUnscaled();
+        FadeIn(item, kTweenSeconds);
+        co_await engine::WaitForSecondsRealtime{0.5f};
+    }
+    isTweening = false;
+    co_await ShowStoryDialog();
+    _opening = false;
+}
+
+std::string PopPage_LevelUpPage::DramaKey(std::int32_t level, bool inHangar, bool inBattle) {
+    constexpr std::int32_t kDramaEvery = 5;
+    if (level < 1 || level % kDramaEvery != 0)
+        return {};
+    if (std::ranges::find(FixedDramaLevel, level) != FixedDramaLevel.end())
+        return "UpCon_Lv_" + std::to_string(level);
+    const std::vector<std::string>* keys = inHangar   ? &HangarRandomDramaKey
+                                           : inBattle ? &BattlefieldRandomDramaKey
+                                                      : nullptr;
+    if (keys == nullptr)
+        return {};
+    return (*keys)[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(keys->size())))];
+}
+
+engine::Routine PopPage_LevelUpPage::ShowStoryDialog() {
+    co_await engine::NextFrame{};
+    const std::string key = DramaKey(level, Zarn::Han::Exist(), Zarn::BattleManager::Exist());
+    if (key.empty())
+        co_return;
+    auto finished = std::make_shared<bool>(false);
+    const std::vector<Zarn::DialogText> lines{
+        Zarn::DialogText(LanguageManager::GetValue(key), Zarn::DialogText::kLeft)};
+    auto param = PageParam::Hash("dialogText", StoryDialogLines{lines}, "block", true, "alpha", kStoryAlpha);
+    PageAdapter::ShowStoryDialog(*param, [finished] { *finished = true; });
+    co_await engine::WaitUntil{[finished] { return *finished; }};
+}
+
+void PopPage_LevelUpPage::OnFinishDismiss(bool destroyed) {
+    AbstractPage::OnFinishDismiss(destroyed);
+    StopAllRoutines();
+    _opening = false;
+    // PENDING(tutorial): at the hangar guide's step RefitPlane_06, the friendly dialog "tHint_UpgradePlane" whose
+    // end completes the step, and the guide brought to the front
+    // A phone build asks for a rating in its app store at levels 5, 8, 11 and so on; this desktop
+    // build has no store page to rate the game in, so it asks nothing.
 }
 
 std::string PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/routine.h"
 #include "game/hangar/refit/ui_level_up_unlock_item_view.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
@@ -33,8 +34,22 @@ enum class UnlockFuncType : std::int32_t {
 
 /// Announces a rise of the player's level: the new level, the diamonds every level-up brings and
 /// the game functions unlocked at that level. Shown as a tip page with the parameter "level".
+/// Once in, the banner settles at the top and the lines come in one by one; the page cannot be
+/// closed until they have. Every fifth level a line of story follows, in the hangar from the
+/// hangar's lines and in a battle from the battle's.
 class PopPage_LevelUpPage : public AbstractPage {
 public:
+    static inline const std::vector<std::int32_t> FixedDramaLevel = {5, 65, 70, 75};
+    static inline const std::vector<std::string> HangarRandomDramaKey = {
+        "UpCon_Rnd_A1", "UpCon_Rnd_A2", "UpCon_Rnd_A3", "UpCon_Rnd_A4", "UpCon_Rnd_A5", "UpCon_Rnd_A6"};
+    static inline const std::vector<std::string> BattlefieldRandomDramaKey = {"UpCon_Rnd_B1", "UpCon_Rnd_B2",
+                                                                              "UpCon_Rnd_B3", "UpCon_Rnd_B4"};
+
+    /// The story line's text key for a level: none below 1 and off the fifth levels; the fixed
+    /// line of its own at the fixed levels; else a random one of the scene's, none outside the
+    /// hangar and a battle.
+    static std::string DramaKey(std::int32_t level, bool inHangar, bool inBattle);
+
     void OnTapContinue();
     void OnTapClose() override;
     void RefreshPage();
@@ -42,17 +57,32 @@ public:
     static std::string GetFuncLanguage(UnlockFuncType type);
 
     std::int32_t Level() const { return _privateLevelProperty.Value; }
+    /// True from the show until the lines are in and the story line, if any, has been read.
+    bool IsOpening() const { return _opening; }
     Zarn::Collection<UILevelUpUnlockItem_View>& UnlockItems() { return _privateUnlockItems; }
 
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnFinishBringIn() override;
+    void OnFinishDismiss(bool destroyed) override;
 
 private:
+    static constexpr float kContainerScale = 0.8f;
+    static constexpr float kContainerRise = 180.0f;
+    static constexpr float kTweenSeconds = 0.3f;
+    static constexpr float kMoveSeconds = 0.2f;
+    static constexpr float kStoryAlpha = 0.8f;
+
     void AddLine(const std::string& msg, bool reward);
+    /// The banner in the middle and the lines hidden, as the opening starts from.
+    void ResetOpening();
+    engine::Routine PlayTween();
+    engine::Routine ShowStoryDialog();
 
     std::int32_t level = 0;
     bool isTweening = false;
+    bool _opening = false;
     std::map<std::int32_t, std::vector<UnlockFuncType>> FuncLevelDic;
     Zarn::IntProperty _privateLevelProperty;
     Zarn::Collection<UILevelUpUnlockItem_View> _privateUnlockItems;

@@ -11,6 +11,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/refit/pop_page_alteration.h"
+#include "game/hangar/refit/upgrade_burst.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/season/season_manual_cfg_data.h"
@@ -222,6 +223,8 @@ void PopPage_TechPage::OnTechUpgrade(std::int32_t techPos) {
     anim->GetGameObject().SetActive(true);
     if (auto* sequence = anim->GetGameObject().GetComponent<SimpleSequenceImageAnim>())
         sequence->PlayAnim();
+    else if (auto* burst = anim->GetGameObject().GetComponent<UpgradeBurst>())
+        burst->Play(nullptr);
 }
 
 } // namespace ZarnGUI

@@ -1,6 +1,8 @@
 #include "game/hangar/refit/pop_page_tech_upgrade.h"
 
 #include "engine/base/formatter.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
@@ -24,7 +26,11 @@ namespace ZarnGUI {
 
 using namespace Zarn;
 
-void PopPage_TechUpgrade::OnCreate() {}
+void PopPage_TechUpgrade::OnCreate() {
+    if (engine::Transform* anim = GetTransform().Find("BackgroundNoTab/Panel/UpgradeAnim"))
+        upgradeAnim = engine::Ref<UpgradeBurst>(anim->GetGameObject().GetComponent<UpgradeBurst>());
+    _techIcon = engine::Ref<engine::Transform>(GetTransform().Find("BackgroundNoTab/Panel/TechIcon"));
+}
 
 void PopPage_TechUpgrade::OnBringIn() {
     Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TechUpgrade::Refresh});
@@ -102,7 +108,8 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
     const std::vector<ResCost> costs = _price ? _price->costList : std::vector<ResCost>{};
     if (!ResHelper::IsResEnough(costs, false))
         PageMgr::Hide(PageName, true, true);
-    // PENDING(hangar/refit): play upgradeAnim, the page's upgrade sequence, when the template has one
+    if (UpgradeBurst* anim = upgradeAnim.Get())
+        anim->Play(_techIcon.Get());
     const std::string code = _planeName;
     const std::int32_t pos = _techPos;
     engine::Ref<PopPage_TechUpgrade> self(this);

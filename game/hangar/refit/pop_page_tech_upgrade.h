@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ref.h"
+#include "game/hangar/refit/upgrade_burst.h"
 #include "game/planes/attributes/tech_rows.h"
 #include "game/store/cost_res_model.h"
 #include "game/ui/binding/collection.h"
@@ -42,6 +44,9 @@ private:
     void Refresh();
     void PlayUpgradeAnimIfNeed();
 
+    /// The flash over the technology's picture as the upgrade is asked for; absent, nothing plays.
+    engine::Ref<Zarn::UpgradeBurst> upgradeAnim;
+    engine::Ref<engine::Transform> _techIcon;
     std::string _planeName;
     std::int32_t _techPos = 0;
     std::shared_ptr<const Zarn::TechPrice> _price;

@@ -71,7 +71,8 @@ public:
     static PlaneRequest ReclaimEquipment(const std::string& id);
     /// The ids as one JSON array text.
     static PlaneRequest BatchReclaimEquipment(const std::string& ids);
-    // PENDING(hangar): the pages send each through Client::BlockedRequest(PlaneRequest) and take its awaitable reply
+    // PENDING(planes/equipment): the equipment pages send each through Client::BlockedRequest(PlaneRequest) and take
+    // its awaitable reply
 
 private:
     std::unordered_map<std::string, std::vector<std::string>> _activeEquipments;

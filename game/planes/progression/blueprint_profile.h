@@ -23,11 +23,10 @@ public:
     /// Takes the amount off when that many are held; false, changing nothing, otherwise.
     bool SubBlueprint(std::string_view planeCode, std::int32_t subAmount);
 
-    /// Turns a conversion card of the plane's class, or a scroll, into blueprints of the plane.
+    /// Turns a conversion card of the plane's class, or a scroll, into blueprints of the plane. The
+    /// exchange pages send it blocked; the reply brings "Blueprint" and the props.
     static PlaneRequest UseBpRedeemCard(const std::string& resId, const std::string& planeCode);
     static PlaneRequest UseBpRedeemScroll(const std::string& resId, const std::string& planeCode);
-    // PENDING(hangar): the page sends it through Client::BlockedRequest(PlaneRequest); the reply brings "Blueprint"
-    // and the props
     /// Reasons a team member cannot be asked for blueprints of a plane.
     static constexpr std::int32_t kRankTooLow = 3;
     static constexpr std::int32_t kNoMoreNeeded = 4;

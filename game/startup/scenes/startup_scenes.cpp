@@ -71,7 +71,6 @@ void BuildHangar(engine::Scene) {
     // The hangar's camera looks down on the platform from a few units up: its flocks fly low
     // enough to cross the top of its view.
     engine::GameObject::Create("AnimalController").AddComponent<AnimalController>().BirdHeightRange = {6.0f, 11.0f};
-    // PENDING(hangar): each hangar page sets the ambience's loudness with UnitsAudioHelper.SetGarageEnvVolumeScale
     engine::GameObject& scene = engine::GameObject::Create("Level2");
     scene.SetActive(false);
     scene.AddComponent<Level2>().UIParent = parent;

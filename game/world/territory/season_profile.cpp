@@ -71,7 +71,8 @@ void SeasonProfile::ApplyTerritory(const engine::Value& value) {
         return;
     recordSeasonFlag = true;
     isNewSeasonFlag = _isTerritoryNewSeason;
-    // PENDING(hangar): when the hangar scene's script exists, set NeedRefreshMap and call Level2.ResetWorldMap(true).
+    // PENDING(territory): when Level2 exists, set NeedRefreshMap and call Level2.ResetWorldMap(true), which rebuilds
+    // the territory world map from the new season's table.
 }
 
 std::string SeasonProfile::SeasonTitle() const {

@@ -10,7 +10,9 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
 
+#include <algorithm>
 #include <random>
 
 namespace Zarn::Services {
@@ -80,8 +82,14 @@ engine::ValueDict BattleChestAward::GrantContents(GameCall& call, std::int32_t c
         split.front().second += total - given;
     }
     const auto catalogue = CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>();
+    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
+    const engine::ValueDict levels = ProfileJson::ReadObject(call.Player().profile, "PlaneLevel");
     engine::ValueDict blueprints = ProfileJson::ReadObject(call.Player().profile, "Blueprint");
     bool anyBlueprint = false;
+    const auto addTo = [&reward](const std::string& key, std::int32_t count) {
+        const engine::Value* listed = reward.Find(key);
+        reward.Set(key, (listed != nullptr ? listed->ToInt32() : 0) + count);
+    };
     for (const auto& [categoryName, count] : split) {
         const auto category = ParsePlaneCategory(categoryName);
         if (!category || count < 1)
@@ -90,15 +98,21 @@ engine::ValueDict BattleChestAward::GrantContents(GameCall& call, std::int32_t c
         if (planes.empty())
             continue;
         const std::string& plane = planes[std::uniform_int_distribution<std::size_t>(0, planes.size() - 1)(random)];
+        addTo("BP_" + plane, count);
+        // A plane at its highest level has no use for blueprints: they come as gold at its class's
+        // rate, and the reveal tells so by the surplus line.
+        const engine::Value* stored = levels.Find(plane);
+        const std::int32_t level = std::max(stored != nullptr ? stored->TryToInt32().value_or(1) : 1, 1);
+        if (level >= upgrades->GetPlaneMaxLevel(plane)) {
+            addTo("ExBp_" + plane, count);
+            wallet.Add({"gold", count * upgrades->GetExchageGold(*category)});
+            continue;
+        }
         const engine::Value* held = blueprints.Find(plane);
         const std::int32_t before = held != nullptr ? held->TryToInt32().value_or(0) : 0;
         blueprints.Set(plane, before + count);
-        const std::string key = "BP_" + plane;
-        const engine::Value* listed = reward.Find(key);
-        reward.Set(key, (listed != nullptr ? listed->ToInt32() : 0) + count);
         anyBlueprint = true;
     }
-    // PENDING(chests): blueprints of a plane at its highest level turn into gold ("ExBp_")
     if (anyBlueprint)
         ProfileJson::Write(call, "Blueprint", std::move(blueprints));
     return reward;

@@ -1,6 +1,7 @@
 #include "game/chests/battle_chest_profile.h"
 
 #include "game/data/profile_fixture.h"
+#include "game/tutorial/tutorial_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,16 @@ TEST_F(BattleChestProfileTest, AChestIsTitledByItsMissionElseByItsLeague) {
     EXPECT_EQ(UIDataUtils::GetChestLeagueTitle(Profile()->GetBattleChest("s2").get()),
               LanguageManager::GetValue("MissionLevel", 7));
     EXPECT_EQ(UIDataUtils::GetChestLeagueTitle(nullptr), "");
+}
+
+// The key guide opens a locked chest that battles gave: not the first chest nor the level-1 chest,
+// and not one whose timer runs.
+TEST_F(BattleChestProfileTest, TheKeyGuideTakesTheFirstLockedBattleChest) {
+    WriteConfig("miscCfg", R"({"FirstChestId": 201, "Level1ChestId": 203})");
+    Profile()->LoadProfile(R"({"slots":{"s1":{"st":1,"q":201},"s2":{"st":1,"q":203},"s3":{"st":2,"q":12}}})");
+    EXPECT_EQ(Zarn::TutorialUtils::OpenChestSlot(), 0);
+    Profile()->LoadProfile(R"({"slots":{"s4":{"st":1,"q":12}}})");
+    EXPECT_EQ(Zarn::TutorialUtils::OpenChestSlot(), 4);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 -- flight time, pulls up off the ground, fires missiles once locked and the cannon when on target.
 -- `fight` plays one level from the hangar to its result page (through a level-up page or the
 -- boss's last word) and back, and returns the result; `win` gives a level three tries.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local level_up = dofile(here .. "level_up.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -340,8 +342,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         while User.Inst():Gold() <= gold do
             assert(waited < 20, what .. ": the reward is credited")
             if not leveled and visible("PopPage_LevelUpPage/Continue") then
-                shot(photo .. "_level_up")
-                tap("PopPage_LevelUpPage/Continue")
+                level_up.close(photo .. "_level_up", photo .. "_level_up_story")
                 leveled = true
             end
             wait(0.2)

@@ -3,6 +3,7 @@
 -- position to its top level. Each step checks the balances it changes against the player's profile.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local guide = dofile(here .. "guide_paths.lua")
+local level_up = dofile(here .. "level_up.lua")
 local User = host.type("Zarn::UserProfile")
 
 local steps = { guide = guide }
@@ -143,19 +144,28 @@ function steps.research_first_position()
         wait(0.5)
         if level == 1 then shot("technology_upgrade") end
         tap(guide.path.research)
+        if level == 1 then
+            -- The research flashes over the technology's picture as it is asked for.
+            wait(0.15)
+            assert(visible("PopPage_TechUpgrade/BackgroundNoTab/Panel/UpgradeAnim"), "the upgrade flash plays")
+            shot("technology_upgrade_flash")
+        end
         wait_until(function() return User.Inst():Gold() == before - 100 * level * (level + 1) end, 10,
                    "the level's gold to be paid")
         wait_until(function() return position(1) == level .. "/5" end, 5, "the tree to follow the reply")
         wait(0.5)
         if visible("PopPage_LevelUpPage") then
             -- The research's pilot experience raised the player's level.
-            shot("player_level_up")
-            tap("PopPage_LevelUpPage/Continue")
-            wait_until(function() return not visible("PopPage_LevelUpPage") end, 5, "the level-up page to close")
+            level_up.close("player_level_up", "player_level_up_story")
         end
         if visible("PopPage_TechUpgrade") then
             tap(guide.path.research_close)
             wait_until(function() return not visible("PopPage_TechUpgrade") end, 5, "the upgrade page to close")
+        end
+        if level == 5 then
+            -- The position researched to its top flashes on the tree.
+            wait_until(function() return visible(Tree .. "TechItem_0/UpgradeAnim") end, 2, "the completion flash")
+            shot("technology_full_flash")
         end
         wait(0.5)
     end

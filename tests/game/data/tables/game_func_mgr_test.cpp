@@ -1,3 +1,4 @@
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/missions/act_mode.h"
 #include "tests/game/data/tables/config_fixture.h"
@@ -23,6 +24,21 @@ TEST_F(GameFuncMgrTest, OpenFromTheThresholdOn) {
     EXPECT_TRUE(GameFuncMgr::IsUnlockCommonPayActivity(ActMode::S_2v2, 20));
     EXPECT_TRUE(GameFuncMgr::IsUnlockColSato(300));
     EXPECT_FALSE(GameFuncMgr::IsUnlockColSato(299));
+}
+
+// The forms without an argument read the player's level at every question, so a level-up opens
+// a function at once.
+TEST_F(GameFuncMgrTest, TheProfileFormsFollowThePlayersLevel) {
+    WriteConfig("miscCfg", R"({"Unlock4v4": 5, "UnlockLabLimit": 8})");
+    Zarn::UserProfile& user = Zarn::UserProfile::Inst();
+    user.Reset();
+    EXPECT_FALSE(GameFuncMgr::IsPvp4Opened()) << "no level before the first reply";
+    user.SetLevel(5);
+    EXPECT_TRUE(GameFuncMgr::IsPvp4Opened());
+    EXPECT_FALSE(GameFuncMgr::IsLabOpened());
+    user.SetLevel(8);
+    EXPECT_TRUE(GameFuncMgr::IsLabOpened());
+    user.Reset();
 }
 
 TEST_F(GameFuncMgrTest, ANewTableTextChangesTheAnswersAtOnce) {

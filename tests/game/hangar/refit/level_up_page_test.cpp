@@ -9,11 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace ZarnGUI {
 namespace {
 
 class LevelUpPageTest : public testing_support::SpendingFixture {
 protected:
+    // The opening of a page with four lines takes 3.2 s.
+    static constexpr int kOpeningFrames = 250;
+
     void SetUp() override {
         SpendingFixture::SetUp();
         WriteConfig("miscCfg", R"({"UpgradeRwdDmd": 30})");
@@ -39,6 +45,12 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
                                         PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}));
     EXPECT_TRUE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
 
+    // While the lines come in, the page cannot be closed; once they are in, it can.
+    EXPECT_TRUE(page->IsOpening());
+    page->OnTapContinue();
+    EXPECT_TRUE(PageMgr::IsPageActive("PopPage_LevelUpPage")) << "refused during the opening";
+    Frames(kOpeningFrames);
+    EXPECT_FALSE(page->IsOpening());
     page->OnTapContinue();
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
@@ -69,11 +81,25 @@ TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
                   plane + LocalizeUtils::GetPlaneFullName("C02"), plane + LocalizeUtils::GetPlaneFullName("B01")}));
 
     // A boss level that the boss table lacks gives no line; nor does an empty list of planes.
+    Frames(kOpeningFrames);
     page->OnTapContinue();
     Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane().clear();
     Zarn::GameWatchdog::PutEvent_PlayerUpgrade(11);
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
     EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"}));
+}
+
+// Every fifth level reads a line of story: its own at the fixed levels, else one of the scene's.
+TEST(LevelUpPageDrama, TheStoryLineFollowsTheLevelAndTheScene) {
+    const auto in = [](const std::vector<std::string>& keys, const std::string& key) {
+        return std::ranges::find(keys, key) != keys.end();
+    };
+    EXPECT_EQ(PopPage_LevelUpPage::DramaKey(5, true, false), "UpCon_Lv_5");
+    EXPECT_EQ(PopPage_LevelUpPage::DramaKey(70, false, true), "UpCon_Lv_70");
+    EXPECT_TRUE(in(PopPage_LevelUpPage::HangarRandomDramaKey, PopPage_LevelUpPage::DramaKey(10, true, false)));
+    EXPECT_TRUE(in(PopPage_LevelUpPage::BattlefieldRandomDramaKey, PopPage_LevelUpPage::DramaKey(10, false, true)));
+    for (const auto& [level, hangar] : {std::pair{9, true}, {0, true}, {-5, true}, {10, false}})
+        EXPECT_EQ(PopPage_LevelUpPage::DramaKey(level, hangar, false), "") << level;
 }
 
 } // namespace

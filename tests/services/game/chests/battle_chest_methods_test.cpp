@@ -2,6 +2,9 @@
 #include "services/support/game_pilot.h"
 
 #include "engine/base/json.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/plane_upgrade_cfg_data.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,44 @@ TEST(BattleChestMethods, AChestUnlocksOnTheServerClockAndOpensFreeWithItsContent
     // Opened twice, the second finds nothing, and the gold stays.
     EXPECT_EQ(pilot.Call("BattleChestLogic:OpenBattleChest", R"("s1",false)").At("code").ToInt32(), -90201);
     EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), gold + won);
+}
+
+// Blueprints of a plane at its highest level are of no use: the reveal lists them with their
+// surplus line, the player gets the class's gold for each, and the holdings stay as they were.
+TEST(BattleChestMethods, BlueprintsOfAPlaneAtItsTopLevelComeAsGold) {
+    using namespace Zarn;
+    TestServer server;
+    GamePilot pilot(server);
+    SeedChest(pilot);
+    const auto catalogue = CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>();
+    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
+    engine::ValueDict top;
+    for (const std::string& plane : catalogue->GetOpenPlaneList())
+        top.Set(plane, upgrades->GetPlaneMaxLevel(plane));
+    pilot.Seed("PlaneLevel", engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(top))));
+    const std::string before = pilot.Stored().Contains("Blueprint") ? pilot.Stored().At("Blueprint").ToString() : "";
+    const int gold = pilot.Stored().At("Gold").ToInt32();
+
+    ASSERT_EQ(pilot.Call("BattleChestLogic:UnlockBattleChest", R"("s1")").At("code").ToInt32(), 0);
+    server.Clock().Advance(10800LL * 1000);
+    const auto opened = pilot.Call("BattleChestLogic:OpenBattleChest", R"("s1",false)");
+    ASSERT_EQ(opened.At("code").ToInt32(), 0) << opened.At("errorMsg").ToString();
+    const auto content = engine::Json::Parse(opened.At("TempChestContent").ToString()).AsDict();
+    ASSERT_NE(content, nullptr);
+    int listed = 0, surplus = 0, exchanged = 0;
+    for (const auto& [key, value] : *content) {
+        if (key.starts_with("BP_"))
+            listed += value.ToInt32();
+        if (key.starts_with("ExBp_")) {
+            surplus += value.ToInt32();
+            exchanged += value.ToInt32() * upgrades->GetExchageGold(catalogue->GetPlaneCategory(key.substr(5)));
+        }
+    }
+    EXPECT_EQ(listed, 14);
+    EXPECT_EQ(surplus, 14);
+    EXPECT_GT(exchanged, 0);
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), gold + content->At("JB").ToInt32() + exchanged);
+    EXPECT_EQ(pilot.Stored().Contains("Blueprint") ? pilot.Stored().At("Blueprint").ToString() : "", before);
 }
 
 TEST(BattleChestMethods, OpeningEarlyCostsDiamondsOrKeysForTheTimeLeft) {

@@ -1,0 +1,168 @@
+#include "game/hangar/main/auto_pop_page_manager.h"
+
+#include "engine/base/date_time.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/time/time_util.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/page_mgr.h"
+
+#include <algorithm>
+
+namespace Zarn {
+
+namespace {
+
+// Only the date of it is ever read back.
+constexpr const char* kLastShowTimeFormat = "MM/dd/yyyy hh:mm:ss";
+
+engine::DateTime PlayerNow() {
+    const TimeManager* clock = TimeManager::Inst();
+    return clock != nullptr ? clock->ClientTrustyNowTime() : engine::DateTime::Now();
+}
+
+const PlayerPrefsWithKeyWrapper& Prefs() {
+    return ProfileMgr::LocalUserProfile()->Prefs();
+}
+
+} // namespace
+
+AutoPopPageManager* AutoPopPageManager::Inst() {
+    return ComponentSingletonAC<AutoPopPageManager>::Inst();
+}
+
+void AutoPopPageManager::Construct() {
+    GetGameObject().SetName("AutoPopPageManager");
+    // The start-up sequence holds the pages of the features that exist; each other feature's
+    // page joins at its place when it comes:
+    // PENDING(activities): 0 "PopPage_NewerSign" and 1 "PopPage_SignIn", the registration and daily
+    // sign-in rewards (flagged; "RegisterSignPagePoped", "DailySignPagePoped"), 2 "PopPage_OA" (flagged,
+    // "activeIndex" 2 on the first launch after an update, else 1), 8 "PopPage_ReunionAirBattle" and
+    // 9 "PopPage_ReturnActivity", the return-player event (flagged)
+    // PENDING(store): 3 "PopPage_FristPurchasePage" (flagged), and the equipment-gift offer "PopPage_EquipGift"
+    // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
+    // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
+    // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
+    // PENDING(territory): 5 "TipPage_EmpireOpen" while PageRecordProfile.NeedShowEmpireOpen, and the pushed
+    // territory notices "Territory_NoticeTips" and "PopPage_ReplaceDeclare"
+    // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
+    // PENDING(league): the pushed league notice "ChampionsLeague_NoticeTips"
+    newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
+    if (IsNewDay()) {
+        IsComplete = false;
+        return;
+    }
+    IsComplete = true;
+    for (std::int32_t i = 0; i < PagesCnt() && IsComplete; ++i)
+        IsComplete = !CanShowPage(i);
+}
+
+void AutoPopPageManager::AutoPop() {
+    // PENDING(tutorial): nothing while a tutorial stage can start (TutorialMgr.IsWork)
+    Init();
+}
+
+void AutoPopPageManager::Init() {
+    if (IsNewDay())
+        ResetState();
+    else if (IsComplete)
+        OnComplete();
+    else
+        StartAutoPop();
+    MainPageReady = true;
+}
+
+bool AutoPopPageManager::CantAutoPop() const {
+    return ZarnGUI::PageMgr::AnyPopPageOn() || (!IsComplete && !MainPageReady);
+}
+
+void AutoPopPageManager::StartAutoPop() {
+    curPage.Reset();
+    curPageIndex = -1;
+    IsComplete = false;
+}
+
+void AutoPopPageManager::EndAutoPop() {
+    StartAutoPop();
+    IsComplete = true;
+}
+
+void AutoPopPageManager::OnComplete() {
+    EndAutoPop();
+    // The account-binding check after the sequence asks a guest of the phone stores to keep their
+    // progress in a store account; a desktop build has no such account, so nothing is asked.
+}
+
+bool AutoPopPageManager::IsNewbieDay() const {
+    const auto day = engine::DateTime::TryParse(ProfileMgr::LocalUserProfile()->NewbieDay());
+    return day && TimeUtil::IsSameDay(*day, PlayerNow());
+}
+
+bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
+    const std::int32_t index = pageIndex < 0 ? curPageIndex : pageIndex;
+    if (index < 0 || index >= PagesCnt())
+        return false;
+    const AutoPage& page = pages[static_cast<std::size_t>(index)];
+    if (IsNewbieDay() && std::ranges::find(newbiePages, page.name) == newbiePages.end())
+        return false;
+    return !page.canShow || page.canShow(*this);
+}
+
+void AutoPopPageManager::ShowPage(const std::string& pageName) {
+    curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage(pageName));
+    RecordPage(pageName, true);
+}
+
+bool AutoPopPageManager::NeedSetFlag(const std::string& pageName) const {
+    return std::ranges::any_of(pages, [&](const AutoPage& page) { return page.flagged && page.name == pageName; });
+}
+
+void AutoPopPageManager::RecordPage(const std::string& pageName, bool isShowToday) {
+    if (!NeedSetFlag(pageName))
+        return;
+    Prefs().SetInt(kShownKeyPrefix + pageName, isShowToday ? 1 : 0);
+}
+
+bool AutoPopPageManager::IsShowToday(const std::string& pageName) const {
+    return Prefs().GetInt(kShownKeyPrefix + pageName, 0) == 1;
+}
+
+void AutoPopPageManager::ResetState() {
+    for (const AutoPage& page : pages)
+        RecordPage(page.name, false);
+    StartAutoPop();
+    Prefs().SetString(kLastShowTimeKey, PlayerNow().ToString(kLastShowTimeFormat));
+}
+
+std::string AutoPopPageManager::LastShowTime() const {
+    return Prefs().GetString(kLastShowTimeKey);
+}
+
+bool AutoPopPageManager::IsNewDay() const {
+    const std::string last = LastShowTime();
+    if (last.empty())
+        return true;
+    const auto shown = engine::DateTime::TryParse(last);
+    return !shown || !TimeUtil::IsSameDay(PlayerNow(), *shown);
+}
+
+void AutoPopPageManager::OnFrame() {
+    if (CantAutoPop()) {
+        ZarnGUI::AbstractPage* shown = curPage.Get();
+        if (!MainPageReady && shown != nullptr && shown->Shown)
+            shown->Hide(true);
+        return;
+    }
+    if (IsComplete)
+        return;
+    ++curPageIndex;
+    if (curPageIndex >= PagesCnt()) {
+        OnComplete();
+        return;
+    }
+    if (CanShowPage(curPageIndex))
+        ShowPage(pages[static_cast<std::size_t>(curPageIndex)].name);
+}
+
+} // namespace Zarn

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "game/core/base/component_singleton_ac.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ZarnGUI {
+class AbstractPage;
+}
+
+namespace Zarn {
+
+/// Shows, on top of the main hangar page, the pages a player should see without asking: once a
+/// day a fixed sequence of start-up pages, one at a time and only while no other pop or tip page
+/// is open. It records per user and per day which of them it has shown, so that each is shown at
+/// most once a day. The main page calls `AutoPop` whenever it has come in; the manager lives with
+/// the hangar scene and starts afresh with the next one.
+class AutoPopPageManager : public ComponentSingletonAC<AutoPopPageManager> {
+public:
+    static constexpr const char* kLastShowTimeKey = "AutoPop_LastShowTime";
+    static constexpr const char* kShownKeyPrefix = "AutoPop_";
+
+    /// The sequence has ended, or had nothing to show, for now.
+    bool IsComplete = false;
+    /// The main page is up; cleared by the main page when it goes.
+    bool MainPageReady = false;
+
+    static AutoPopPageManager* Inst();
+
+    void AutoPop();
+    void Init();
+    bool CantAutoPop() const;
+    /// The sequence condition of a page; a negative index means the current one.
+    bool CanShowPage(std::int32_t pageIndex) const;
+    void ShowPage(const std::string& pageName);
+    bool NeedSetFlag(const std::string& pageName) const;
+    void RecordPage(const std::string& pageName, bool isShowToday);
+    bool IsShowToday(const std::string& pageName) const;
+    void ResetState();
+    /// No daily reset has run yet, or the last one was on another day at the player's zone.
+    bool IsNewDay() const;
+    std::string LastShowTime() const;
+    std::int32_t PagesCnt() const { return static_cast<std::int32_t>(pages.size()); }
+
+protected:
+    void Construct() override;
+    void Release() override {}
+    void OnFrame() override;
+
+private:
+    /// One page of the start-up sequence: its template, whether it is flagged as shown today,
+    /// and when it may show.
+    struct AutoPage {
+        std::string name;
+        bool flagged = false;
+        std::function<bool(const AutoPopPageManager&)> canShow;
+    };
+
+    void StartAutoPop();
+    void EndAutoPop();
+    void OnComplete();
+    bool IsNewbieDay() const;
+
+    std::vector<AutoPage> pages;
+    std::vector<std::string> newbiePages;
+    engine::Ref<ZarnGUI::AbstractPage> curPage;
+    std::int32_t curPageIndex = -1;
+};
+
+} // namespace Zarn
