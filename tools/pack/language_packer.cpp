@@ -94,6 +94,10 @@ void LanguagePacker::ReadFile(const std::string& path, Table& table) {
         // A text in double quotes keeps the blanks at its ends, as the language's colon needs.
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
             text = text.substr(1, text.size() - 2);
+        // A line break is written as backslash and n; the packed text holds the break itself, so
+        // that raw lookups show it as well as formatted ones.
+        for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+            text.replace(at, 2, "\n");
         if (const auto found = table.find(key); found != table.end())
             throw engine::ContentError(path, number,
                                        "the key '" + key + "' has a text already (" + found->second.file + ":" +
