@@ -97,14 +97,14 @@ RelayFlightTrial::Result RelayFlightTrial::Fly(walks::WalkLink::Settings setting
         if (elapsed >= nextSend) {
             const std::int32_t ping = std::max(sender.transport->RoundTripTime(), 1);
             nextSend = elapsed + 1.0 / center.GetSendRateOnSerialize(ping);
-            auto envelope = std::make_shared<Zarn::TransformSyncData>();
+            auto envelope = std::make_shared<Zarn::TransformSyncData<Zarn::SyncState>>();
             envelope->ServerTimestamp = sender.transport->ServerTimestamp();
             envelope->Ping = static_cast<std::int16_t>(ping);
             envelope->States.push_back(RemoteFlightTrial::StateAt(elapsed));
             sender.Raise(kStatesEvent, engine::Value(std::move(envelope)), false);
         }
         for (const auto& event : receiver.events)
-            if (const auto envelope = event.content.AsObject<Zarn::TransformSyncData>();
+            if (const auto envelope = event.content.AsObject<Zarn::TransformSyncData<Zarn::SyncState>>();
                 event.code == kStatesEvent && envelope) {
                 center.Deserialize(*envelope, receiver.transport->RoundTripTime());
                 ++result.envelopesReceived;

@@ -35,7 +35,7 @@ public:
 
         struct InFlight {
             double arrival;
-            Zarn::TransformSyncData envelope;
+            Zarn::TransformSyncData<Zarn::SyncState> envelope;
         };
         std::vector<InFlight> inFlight;
         const double frame = 1.0 / 60.0;
@@ -47,7 +47,7 @@ public:
         for (double now = 0.0; now < seconds; now += frame) {
             if (now >= nextSend) {
                 nextSend += sendInterval;
-                Zarn::TransformSyncData envelope;
+                Zarn::TransformSyncData<Zarn::SyncState> envelope;
                 envelope.ServerTimestamp = static_cast<std::int32_t>((clockStart + now) * 1000.0);
                 envelope.Ping = link.ping;
                 envelope.States.push_back(StateAt(now));
@@ -90,13 +90,13 @@ public:
         return state;
     }
 
-    class Center : public Zarn::SerializeCenter {
+    class Center : public Zarn::SerializeCenter<Zarn::SyncState> {
     public:
         Center() { InitCenter(); }
         std::uint8_t EventCode() const override { return 24; }
     };
 
-    struct Mirror : Zarn::ISerializeModel {
+    struct Mirror : Zarn::ISerializeModel<Zarn::SyncState> {
         Zarn::PlaneStateFollower::Pose pose{engine::Vector3(kRadius, 500.0f, 0.0f), engine::Quaternion()};
         Zarn::SyncState state;
         float deltaTime = 0.0f;

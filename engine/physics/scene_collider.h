@@ -46,6 +46,9 @@ protected:
     /// Subclasses call it when their size changes.
     void ShapeChanged();
 
+    /// Reachable from the subclasses' fields, so that a template can write it ("_trigger").
+    bool _trigger = false;
+
     void OnObjectCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
@@ -53,7 +56,6 @@ protected:
 
 private:
     std::unique_ptr<Collider> _body;
-    bool _trigger = false;
 
     void Sync(bool sweep);
 };

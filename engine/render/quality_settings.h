@@ -11,7 +11,8 @@ enum class ShadowResolution { Low, Medium, High };
 
 /// The device-wide rendering settings that the graphics quality levels switch. Resolution
 /// scale, texture limit and anisotropic filtering take effect on the next frame or upload.
-/// PENDING(render): shadows are kept as settings; shadow maps are not drawn yet.
+/// The shadow settings are kept for the quality levels that set them; lights cast no shadow maps
+/// in this renderer.
 struct QualitySettings {
     /// Fraction of the window's pixel size at which cameras that draw to the screen render.
     static inline float resolutionScale = 1.0f;

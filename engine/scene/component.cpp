@@ -10,10 +10,8 @@ Component::Component(const Component& other) : Object(other), _enabled(other._en
 
 Component::~Component() = default;
 
-GameObject& Component::GetGameObject() const {
-    if (_gameObject == nullptr || !IsLive(this))
-        throw NullReferenceError("The component " + TypeName() + " has been destroyed or is not attached.");
-    return *_gameObject;
+void Component::ThrowDetached() const {
+    throw NullReferenceError("The component " + TypeName() + " has been destroyed or is not attached.");
 }
 
 Transform& Component::GetTransform() const {

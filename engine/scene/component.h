@@ -37,7 +37,12 @@ public:
     ~Component() override;
 
     /// The scene object carrying this component; throws once the component is destroyed.
-    GameObject& GetGameObject() const;
+    /// Throws `NullReferenceError` once the component is destroyed or when it is not attached.
+    GameObject& GetGameObject() const {
+        if (_gameObject == nullptr || !IsLive(this)) [[unlikely]]
+            ThrowDetached();
+        return *_gameObject;
+    }
     Transform& GetTransform() const;
 
     /// A component's name is its object's.
@@ -86,6 +91,8 @@ private:
     friend class GameObject;
     friend class Pin;
     using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
+
+    [[noreturn]] void ThrowDetached() const;
 
     GameObject* _gameObject = nullptr;
     CloneFunction _clone = nullptr;

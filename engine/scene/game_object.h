@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -76,13 +77,29 @@ public:
         return result;
     }
 
-    /// The first component of type T (or derived from it), or null.
+    /// The first component of type T (or derived from it), or null. The answer is kept per type
+    /// until a component is added or removed, so that asking again each frame costs no casts.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && IsLive(found))
-                return found;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : _lookups) {
+            if (lookup.type != type)
+                continue;
+            if (lookup.owner == nullptr)
+                return nullptr;
+            if (IsLive(lookup.owner))
+                return static_cast<T*>(lookup.found);
+            // Destroyed since: ask again below.
+            ForgetLookups();
+            break;
         }
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && IsLive(found)) {
+                _lookups.push_back({type, component.get(), found});
+                return found;
+            }
+        }
+        _lookups.push_back({type, nullptr, nullptr});
         return nullptr;
     }
     template <typename T>
@@ -149,8 +166,18 @@ private:
     /// under them) only when asked.
     std::vector<const GameObject*> Subtree(bool includeInactive) const;
 
+    /// One kept answer of `GetComponent`: the component (none when there is no such component)
+    /// and the pointer to it as the type asked for.
+    struct Lookup {
+        const std::type_info* type;
+        const Component* owner;
+        void* found;
+    };
+    void ForgetLookups() const { _lookups.clear(); }
+
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<Lookup> _lookups;
     std::size_t _ownerIndex = 0;
     int _scene = 0;
     int _layer = 0;

@@ -73,6 +73,7 @@ void Runtime::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = &object;
     object._components.push_back(std::move(component));
+    object.ForgetLookups();
     if (object._activeInHierarchy)
         Activate(added);
 }
@@ -247,6 +248,7 @@ void Runtime::DestroyComponentNow(Component& component) {
         _graveyard.push_back(std::move(*found));
         components.erase(found);
     }
+    component._gameObject->ForgetLookups();
 }
 
 void Runtime::DestroyObjectNow(GameObject& root) {
@@ -413,6 +415,7 @@ GameObject& Runtime::Clone(const GameObject& original, Transform* parent) {
                 copied->_clone = component->_clone;
                 copied->_gameObject = &copy;
                 copy._components.push_back(std::move(copied));
+                copy.ForgetLookups();
             }
         }
     }

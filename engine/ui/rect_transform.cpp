@@ -27,6 +27,7 @@ Rect RectIn(Vector2 parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDe
 /// for every node; the refresh hands it down instead.
 struct RefreshingParent {
     const RectTransform* owner = nullptr;
+    const Transform* transform = nullptr;
     Rect rect;
 };
 RefreshingParent refreshing;
@@ -214,7 +215,10 @@ void RectTransform::Apply() {
 void RectTransform::Refresh(bool wholeTree) {
     Sync();
     Transform& transform = GetTransform();
-    const RectTransform* parentRect = GetParentRect();
+    // Under a refresh of the parent, the parent is known without a search.
+    const RectTransform* parentRect = refreshing.owner != nullptr && refreshing.transform == transform.GetParent()
+                                          ? refreshing.owner
+                                          : GetParentRect();
     Rect within;
     if (parentRect != nullptr)
         within = refreshing.owner == parentRect ? refreshing.rect : parentRect->GetRect();
@@ -248,9 +252,12 @@ void RectTransform::Refresh(bool wholeTree) {
     const Rect handed = RectIn(parentRect ? within.Size() : Vector2{}, _anchorMin, _anchorMax, _sizeDelta, _pivot);
     const RefreshingParent outer = refreshing;
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        if (auto* child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>()) {
+        RectTransform* child = nullptr;
+        // Inlined here: the shared copy of the lookup the linker keeps may be an unoptimised one.
+        [[clang::always_inline]] child = transform.GetChild(i).GetGameObject().GetComponent<RectTransform>();
+        if (child != nullptr) {
             // Set anew for each child: a child's listeners may refresh other trees meanwhile.
-            refreshing = {this, handed};
+            refreshing = {this, &transform, handed};
             child->Refresh(wholeTree);
         }
     }

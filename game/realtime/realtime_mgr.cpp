@@ -174,9 +174,9 @@ void RealtimeMgr::AfterLogin(bool withMessages) {
     // PENDING(world): TBGroupMgr.Subs, TerritoryDataMgr.Subs
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();
-    // PENDING(realtime): RealtimeMsgMgr.JoinChatRoom(ChatRoomConvId, true)
+    // PENDING(social): RealtimeMsgMgr.JoinChatRoom(ChatRoomConvId, true)
     if (withMessages) {
-        // PENDING(realtime): IMMgr.Init, IMMgr.SyncAllMsg
+        // PENDING(social): IMMgr.Init, IMMgr.SyncAllMsg
     }
 }
 

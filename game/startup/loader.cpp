@@ -10,7 +10,14 @@
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/sprite.h"
+#include "game/battle/effects/plane_smoke_control.h"
 #include "game/battle/effects/trail_render.h"
+#include "game/battle/flight/weapons/bullet_move.h"
+#include "game/battle/flight/weapons/fake_bullet.h"
+#include "game/battle/flight/weapons/missile_chunk.h"
+#include "game/battle/flight/weapons/missile_trace.h"
+#include "game/battle/hud/arrow_behaviour.h"
+#include "game/battle/hud/target_rect.h"
 #include "game/net/account/user_account_settings.h"
 #include "game/startup/ab_manager.h"
 #include "game/startup/game_config.h"
@@ -29,6 +36,7 @@ namespace {
 constexpr const char* kSprites = "ui/sprites.ab";
 constexpr const char* kTextures = "ui/textures.ab";
 constexpr const char* kPrefabs = "ui/prefabs.ab";
+constexpr const char* kGameEtc = "gameetc.ab";
 constexpr const char* kLuaPrefabs = "ui_lua/prefabs";
 constexpr const char* kScriptableConfig = "encrypted/scriptableconfig.ab";
 constexpr const char* kConfigFile = "encrypted/configfile.ab";
@@ -163,7 +171,7 @@ std::shared_ptr<engine::SceneTemplate> Loader::PodTemplateLoader(const std::stri
 }
 
 std::shared_ptr<engine::SceneTemplate> Loader::GameEctTemplateLoader(const std::string& path) {
-    return Template("gameetc.ab", path);
+    return Template(kGameEtc, path);
 }
 
 std::shared_ptr<engine::SceneTemplate> Loader::OtherPlaneTemplateLoader(const std::string& path) {
@@ -191,7 +199,39 @@ std::shared_ptr<engine::TextAsset> Loader::LoadFilterWords() {
 }
 
 TrailRender* Loader::TrailLoader() {
-    return ComponentLoader<TrailRender>("gameetc.ab", "Trail");
+    return ComponentLoader<TrailRender>(kGameEtc, "Trail");
+}
+
+BulletMove* Loader::BulletLoader() {
+    return ComponentLoader<BulletMove>(kGameEtc, "InstantBullet");
+}
+
+FakeBullet* Loader::FakeBulletLoader() {
+    return ComponentLoader<FakeBullet>(kGameEtc, "FakeBullet");
+}
+
+MissileTrace* Loader::MissileTraceLoader() {
+    return ComponentLoader<MissileTrace>(kGameEtc, "MissileTrace");
+}
+
+MissileChunk* Loader::MissileChunkLoader() {
+    return ComponentLoader<MissileChunk>(kGameEtc, "MissileChunk");
+}
+
+PlaneSmokeControl* Loader::PlaneSmokeLoader() {
+    return ComponentLoader<PlaneSmokeControl>(kGameEtc, "PlaneSmoke");
+}
+
+TargetRect* Loader::TargetRectLoader() {
+    return ComponentLoader<TargetRect>(kPrefabs, "TargetRect");
+}
+
+ArrowBehaviour* Loader::ArrowRadarLoader() {
+    return ComponentLoader<ArrowBehaviour>(kPrefabs, "ArrowRadar");
+}
+
+ArrowBehaviour* Loader::MissileArrowRadarLoader() {
+    return ComponentLoader<ArrowBehaviour>(kPrefabs, "MissileArrowRadar");
 }
 
 engine::GameObject* Loader::InstantiateUITemplate(const std::string& path, engine::Transform* parent) {

@@ -23,6 +23,13 @@ struct TextAsset;
 
 namespace Zarn {
 
+class ArrowBehaviour;
+class BulletMove;
+class FakeBullet;
+class MissileChunk;
+class MissileTrace;
+class PlaneSmokeControl;
+class TargetRect;
 class TrailRender;
 
 /// Every asset the game loads by name goes through here. Each loader fixes the bundle that holds
@@ -87,9 +94,18 @@ public:
     /// pages and list items, and the language lookup for texts.
     static void InstallGlobalLoaders();
 
-    // PENDING(battle): BulletLoader, MissileTraceLoader, MissileChunkLoader, FakeBulletLoader,
-    // PlaneSmokeLoader, TargetRectLoader, ArrowRadarLoader and MissileArrowRadarLoader, the template components
-    // of the battle pools, through the component loader once their classes exist
+    /// The template components that the battle's pools and the HUD's lists copy from: bullets,
+    /// tracers, missiles and their smoke trails, and the damage plumes of "gameetc.ab"; the
+    /// target frames and the two radars' arrows of "ui/prefabs.ab". Null while the template is
+    /// missing (logged by the bundle manager) or lacks the component.
+    static BulletMove* BulletLoader();
+    static FakeBullet* FakeBulletLoader();
+    static MissileTrace* MissileTraceLoader();
+    static MissileChunk* MissileChunkLoader();
+    static PlaneSmokeControl* PlaneSmokeLoader();
+    static TargetRect* TargetRectLoader();
+    static ArrowBehaviour* ArrowRadarLoader();
+    static ArrowBehaviour* MissileArrowRadarLoader();
     // PENDING(planes): PlaneMaterialLoader and FontLoader once bundles hold materials and fonts
 };
 

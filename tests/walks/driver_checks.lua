@@ -46,7 +46,7 @@ Log.Error("an expected boom happens")
 wait(0.1)
 
 -- Every hook that needs the local server fails loudly.
-for _, name in ipairs({ "spawn_client", "seed_account", "seed_res", "seed_wallet", "set_server_clock", "stop_server",
+for _, name in ipairs({ "spawn_client", "seed_account", "seed_res", "seed_wallet", "server_call", "set_server_clock", "stop_server",
                         "start_server", "fault_next" }) do
     expect_fail(function() _G[name]() end, name .. " needs the local server")
 end

@@ -72,6 +72,9 @@ assert(action.NowEnergy > 10, "energy refilling")
 action:CannonPress(true)
 wait(0.5)
 shot("firing")
+-- The muzzle flash made from the battle bundle's template flickers while the cannon fires.
+local flash = comp(plane, "Zarn::PlayerPlaneHierarchyKeeper").GunFire
+assert(not host.isnull(flash) and flash:IsActiveSelf() and flash:GetName() == "GunFireA", "the muzzle flashes")
 wait_until(function() return action:IsCannonCooling() end, 5, "the cannon overheating")
 action:CannonPress(false)
 wait_until(function() return not action:IsCannonCooling() end, 3, "the cannon cooling down")

@@ -1,6 +1,7 @@
 -- A player who taps at random: seeded taps on the controls that are on screen, taps anywhere,
 -- swipes, flight keys held and let go, and back presses, from the first login on. It plays a new
--- pilot's account, then the same account made rich on the server. Nothing may crash, no error may
+-- pilot's account, a rich one (a fortune, a high level, planes, missiles and chests seeded on the
+-- server), or the new one and then the same made rich. Nothing may crash, no error may
 -- reach the log (the driver fails the walk on one), and no screen may leave the player without a
 -- way on: some control must take a tap again within a while, or a battle must be flying.
 --
@@ -9,17 +10,21 @@
 -- between inputs too. Online battles keep real time, so there the few frames are what bounds
 -- its pace.
 --
--- CI plays a short run. A long one, with its own seed, a picture every 1,000 inputs:
---   CW_MONKEY_INPUTS=200000 CW_MONKEY_SEED=7 CW_MONKEY_SHOT_EVERY=1000 scripts/drive tests/walks/monkey.lua
+-- CI plays a short run on both accounts. A long one, with its own seed and a picture every 1,000
+-- inputs, on one account ("new", "rich", or "both" halves in turn; CW_MONKEY_ACCOUNT):
+--   scripts/monkey 7 100000 rich
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 
-local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 400
+local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 1200
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
-local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 60
+local shotEvery = tonumber(os.getenv("CW_MONKEY_SHOT_EVERY") or "") or 200
+local account = os.getenv("CW_MONKEY_ACCOUNT") or "both"
+assert(account == "new" or account == "rich" or account == "both",
+       "CW_MONKEY_ACCOUNT is new, rich or both, not " .. account)
 math.randomseed(seed)
 
 -- The longest a screen may take no tap before the player has a way on again: a battle's loading
@@ -43,6 +48,16 @@ local function let_go_of_keys()
     held = {}
 end
 
+-- The controls on screen now; asked twice in one frame (the way-on check, then the next input),
+-- the list is made once.
+local controlsFrame, controlsNow
+local function open_controls()
+    if controlsFrame ~= game_time() then
+        controlsFrame, controlsNow = game_time(), controls()
+    end
+    return controlsNow
+end
+
 local function random_point()
     return { x = math.random(0, width - 1), y = math.random(0, height - 1) }
 end
@@ -51,9 +66,10 @@ end
 local function one_input()
     local roll = math.random()
     if roll < 0.6 then
-        local open = controls()
+        local open = open_controls()
         if #open > 0 then
             local control = open[math.random(#open)]
+            print("  tap " .. control.path)
             swipe({ x = control.x, y = control.y }, { x = control.x, y = control.y }, 0)
             return
         end
@@ -127,7 +143,7 @@ local function play(count, phase)
     local lastWayOn = game_time()
     local lastCheck = -math.huge
     local started = os.time()
-    for i = 1, count do
+    local function step(i)
         one_input()
         pause()
         if game_quit() then
@@ -138,7 +154,7 @@ local function play(count, phase)
         end
         if game_time() - lastCheck >= kWayOnCheckSeconds then
             lastCheck = game_time()
-            if in_battle() or #controls() > 0 then
+            if in_battle() or #open_controls() > 0 then
                 lastWayOn = game_time()
             elseif game_time() - lastWayOn > kStuckSeconds then
                 shot(phase .. "_stuck")
@@ -151,22 +167,57 @@ local function play(count, phase)
                                 game_time()))
         end
     end
+    for i = 1, count do
+        -- A long run's reach is said before its failure.
+        local ok, failure = pcall(step, i)
+        if not ok then
+            print(string.format("monkey %s: stopped at input %d, game time %.0f s", phase, i, game_time()))
+            error(failure, 0)
+        end
+    end
     let_go_of_keys()
+end
+
+-- A rich pilot: a fortune, a high level, the planes of the first three classes bought, racks of
+-- missiles, blueprint props and chest keys, and chests in the slots, all on the server; the
+-- client sees them at its next login.
+local kRichPlanes = { "C02", "C03", "C04", "B01", "B02", "B03", "B08", "B114", "A01", "A02" }
+local kRichWeapons = { "C2", "C3", "C4", "C5", "C6", "C7", "M2", "M3", "M4", "M5", "M6", "M7" }
+local function make_rich()
+    restart()
+    back_to_hangar()
+    seed_wallet(5000000, 500000)
+    seed_res("exp", 150000)
+    for _, plane in ipairs(kRichPlanes) do
+        server_call("PlaneLogic:PurchasePlane", plane, 1)
+    end
+    for _, weapon in ipairs(kRichWeapons) do
+        server_call("StoreLogic:PurchaseWeaponV2", weapon, 5)
+    end
+    for _, prop in ipairs({ "LTZHK_C", "LTZHK_B", "LTJZ_C", "LTJZ_B" }) do
+        seed_res(prop, 50)
+    end
+    seed_res("CKey", 20)
+    seed_account(1, 4)
+    restart()
+    back_to_hangar()
+    assert(User.Inst():Gold() >= 4000000, "the fortune reached the client")
+    shot("rich_pilot_hangar")
 end
 
 window_size(width, height)
 launch_game()
 login()
-shot("new_pilot_hangar")
-play(inputs // 2, "new")
-
--- The same pilot, rich: a fortune on the server and chests in the slots, seen at the next login.
-restart()
-back_to_hangar()
-seed_wallet(5000000, 500000)
-seed_account(1, 4)
-restart()
-back_to_hangar()
-assert(User.Inst():Gold() >= 5000000, "the fortune reached the client")
-shot("rich_pilot_hangar")
-play(inputs - inputs // 2, "rich")
+if account == "rich" then
+    make_rich()
+    play(inputs, "rich")
+else
+    shot("new_pilot_hangar")
+    if account == "new" then
+        play(inputs, "new")
+    else
+        play(inputs // 2, "new")
+        make_rich()
+        play(inputs - inputs // 2, "rich")
+    end
+end

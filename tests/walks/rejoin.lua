@@ -359,6 +359,10 @@ print(string.format("the rejoined pilot: %d kills, %d deaths, score %d (before i
 wait(0.5)
 shot("rejoined")
 close_scoreboard()
+-- The record of the battle room that a game killed now would leave behind.
+local Prefs = host.type("engine::Preferences")
+local last_room = Prefs.GetString("LastRoom", "")
+assert(last_room:find(room, 1, true), "the running battle's room is on record: " .. last_room)
 
 -- Both fight to the end of the battle.
 fly(600)
@@ -408,4 +412,28 @@ local theirs_lost = lost[my_camp == 1 and 2 or 1]
 assert(Fight.TeammateScore() == theirs_lost and Fight.OpponentScore() == lost[my_camp],
        string.format("the result's score %d:%d is the deaths on each side, %d:%d", Fight.TeammateScore(),
                      Fight.OpponentScore(), theirs_lost, lost[my_camp]))
+
+-- A game killed before the battle's end finds the room over at its next login: the login goes on
+-- to the hangar, rather than wait on the loading screen for a battle that will not load again.
+-- A pilot who levels up reads the level-up page first.
+if visible("PopPage_LevelUpPage/Continue") then
+    tap("PopPage_LevelUpPage/Continue")
+    wait_until(function() return not visible("PopPage_LevelUpPage/Continue") end, 10, "the level-up page closed")
+end
+tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
+wait_until(function() return exists("/Hangar") and not in_battle() end, 60, "back in the hangar")
+Prefs.SetString("LastRoom", last_room)
+Prefs.Save()
+restart()
+wait_until(function() return visible("PopPage_AccountLogin") end, 60, "the login page")
+tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
+wait_until(function() return visible("PopPage_AccountBindingTips") end, 20, "the binding invitation")
+tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
+wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
+tap("SelectServerPage/Panel/Enter")
+wait_until(function() return exists("/Hangar") and visible("Owned/Versus") end, 60,
+           "the hangar after a login into a finished battle's room")
+assert(Prefs.GetString("LastRoom", "") == "", "the finished room's record is gone")
+assert(not Relay.InRoom(), "out of the finished room")
+shot("hangar_after_finished_room")
 peer:close()

@@ -8,7 +8,7 @@
 -- on the second client too, and both see it born again; both get the same result, one a win and
 -- one a loss, with opposite medal changes. Both then ask for a rematch on the result page and meet
 -- again in the rematch's battle, where the second client quits: its plane's frame shows it gone.
--- This client keeps off until the time is up level, and goes for the kill in overtime. Last, this
+-- This client keeps off until the time is up, and goes for the kill in overtime when it is level. Last, this
 -- client, with the experience of level 9 (four a side opens at 7), enters four-a-side matching;
 -- alone there, it gets computer pilots in the seven other seats, flies the computer planes as the
 -- room's master and plays the battle to its end.
@@ -64,7 +64,7 @@ wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page
 wait(0.5)
 shot("matching")
 assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Empty/Hint") ~= "", "the enemy seat waits")
-tap("PopPage_Versus/Frame/Cancel/CancelButton")
+tap("PopPage_Versus/Frame/Matching/Cancel/CancelButton")
 wait_until(function() return not visible("PopPage_Versus") end, 10, "the versus page closed by its cancel")
 
 -- Both try: the second client enters while this one does.
@@ -285,10 +285,10 @@ fight_to_the_end(units, "the versus battle", 400, function(t)
     if math.floor(t / 20) ~= math.floor((t - 0.05) / 20) and alive and me ~= nil and not host.isnull(me) then
         print(string.format("at %.0f s: the other plane %.0f away at height %.0f (this one %.0f) with %.0f of %.0f hit points; %d kills; ping %s",
             t, distance(me, enemy), enemy:GetTransform():GetPosition().y, me:GetTransform():GetPosition().y,
-            enemy.Action.HP, full_hp, kills, text_of("HUDPage/BottomLeft/PosAdapter/Container/Network")))
+            enemy.Action.HP, full_hp, kills, text_of("HUDPage/BottomLeft/PosAdapter/Container/Online/Network")))
     end
     if hit and not shot_taken and visible(kMissileButton) then
-        ping_seen = text_of("HUDPage/BottomLeft/PosAdapter/Container/Network")
+        ping_seen = text_of("HUDPage/BottomLeft/PosAdapter/Container/Online/Network")
         shot("fight")
         shot_taken = true
     end
@@ -336,7 +336,19 @@ local fighting_camp = pilot.settings.enemy_camp
 pilot.settings.enemy_camp = 0
 pilot.settings.floor = 1950
 local gone_seen, overtime_at, overtime_text, smoke_at, smoke, smoke_shot = false, nil, "", nil, nil, false
+-- The room's time left (overtime's own once it runs) as last seen before the end, and as last
+-- seen before overtime, in milliseconds.
+local left_at_end, left_before_overtime = nil, nil
 fight_to_the_end(units, "the rematch", 400, function(t)
+    if exists("/Level4/BattlefieldMgr") then
+        local left = component("/Level4/BattlefieldMgr", "Zarn::BattlefieldMgr"):LeftTime()
+        if overtime_at == nil and visible(kOvertime) then
+            left_before_overtime = left_at_end
+        end
+        if left >= 0 then
+            left_at_end = left
+        end
+    end
     if host.isnull(enemy) then
         return
     end
@@ -378,15 +390,25 @@ end)
 shot("rematch_result")
 assert(gone_seen, "the frame of the plane of a player who quit shows the player gone")
 print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore())
--- The plane left behind is flown by a computer pilot, which may score before the time is up; a
--- rematch still level at its time must go into overtime.
+-- The plane left behind is flown by a computer pilot, which may score before the time is up. The
+-- room's rules: three kills win at once; otherwise the camp ahead when the time is up wins, and
+-- level camps go into overtime, where the first kill decides.
+local ours, theirs = Fight.TeammateScore(), Fight.OpponentScore()
+assert(left_at_end ~= nil, "the rematch's clock was seen")
 if overtime_at ~= nil then
-    assert(overtime_at > 120, "overtime comes only once the time is up, not at " .. overtime_at .. " s")
+    assert(overtime_at > 120 and left_before_overtime ~= nil and left_before_overtime < 5000,
+           string.format("overtime comes only once the time is up, not at %.0f s with %s ms left", overtime_at,
+                         tostring(left_before_overtime)))
     assert(overtime_text ~= "" and not overtime_text:find("%$"), "the clock says overtime: " .. overtime_text)
     assert(smoke ~= nil, "a plane nearly down trails smoke")
+    -- Level at the time, then decided by one kill or drawn.
+    assert(math.abs(ours - theirs) <= 1, "overtime ends at its first kill: " .. ours .. " to " .. theirs)
 else
-    assert(Fight.TeammateScore() ~= Fight.OpponentScore(), "a rematch level at its time goes into overtime")
-    print("the rematch was decided before its time: no overtime to see")
+    assert(ours ~= theirs, "a rematch level at its time goes into overtime: " .. ours .. " to " .. theirs)
+    assert(math.max(ours, theirs) >= 3 or left_at_end < 5000,
+           string.format("a rematch won by %d to %d ends only at three kills or once the time is up (%d ms left)", ours,
+                         theirs, left_at_end))
+    print(string.format("the rematch was decided without overtime, %d to %d with %d ms left", ours, theirs, left_at_end))
 end
 
 -- Back to the hangar, as the player leaves the result page; then four a side alone, after a

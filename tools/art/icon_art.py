@@ -1,4 +1,4 @@
-"""Pictures of the hangar's and the online pages' icons: pilots' avatars, plane values, parts and
+"""Pictures of the hangar's and the online pages' icons: plane values, parts and
 fittings, league ranks, trophies and the plain backgrounds of rows, tabs and title bars. Shapes
 are drawn in unit coordinates (x right, y down, 0..1), like reward_art.py. Line glyphs come from
 GLYPHS, which text_art.py fills with its own badge glyphs as well."""
@@ -127,48 +127,6 @@ def attr_layers(fill, ink, glyph="star", pips="0", *_):
     return at
 
 
-def avatar_layers(disc, suit, variant="1", *_):
-    # A pilot's head and shoulders on a coloured disc: a helmet, its visor and a flight suit with
-    # a collar, varied by the avatar's id (visor shape, helmet stripe, skin tone).
-    k = sum(ord(c) for c in variant)
-    skins = [(236, 196, 160, 255), (198, 150, 110, 255), (150, 104, 72, 255), (244, 212, 182, 255)]
-    skin = skins[k % len(skins)]
-    helmet = _shade(suit, -0.55)
-    stripe = [(250, 90, 50, 255), (60, 200, 255, 255), (255, 176, 46, 255), (128, 255, 0, 255)][(k // 4) % 4]
-    visor = (20, 32, 56, 255)
-    round_visor = k % 2 == 0
-
-    def at(x, y):
-        r = math.hypot(x - 0.5, y - 0.5)
-        if r > 0.5:
-            return None
-        if r > 0.46:
-            return _shade(disc, 0.35)
-        # Shoulders and the collar.
-        if y > 0.7 and ((x - 0.5) / 0.4) ** 2 + ((y - 1.02) / 0.34) ** 2 <= 1:
-            if abs(x - 0.5) < 0.09 - (y - 0.7) * 0.25:
-                return skin
-            return _shade(suit, 0.15) if abs(x - 0.5) > 0.26 else suit
-        hx, hy = (x - 0.5) / 0.2, (y - 0.45) / 0.24
-        if hx * hx + hy * hy <= 1:
-            if y < 0.4:
-                if abs(x - 0.5) < 0.03:
-                    return stripe
-                return helmet
-            if round_visor and ((x - 0.5) / 0.15) ** 2 + ((y - 0.43) / 0.06) ** 2 <= 1:
-                return visor if y > 0.41 else _mix(visor, (120, 180, 255, 255), 0.5)
-            if not round_visor and 0.38 <= y <= 0.46 and abs(x - 0.5) < 0.16:
-                return visor if y > 0.4 else _mix(visor, (120, 180, 255, 255), 0.5)
-            if abs(x - 0.5) > 0.15:
-                return helmet
-            return skin
-        if 0.6 < y < 0.72 and abs(x - 0.5) < 0.07:
-            return _shade(skin, 0.15)
-        return _mix(_shade(disc, -0.25), disc, y)
-
-    return at
-
-
 def gradient_layers(top, bottom, style="plain", *_):
     # A background: a soft vertical gradient; "cut" gives it two cut corners and a thin line,
     # "frame" draws the line only, "round" a rounded plate, "clear" nothing at all.
@@ -273,5 +231,5 @@ def trophy_layers(fill, ribbon, style="cup", *_):
     return at
 
 
-KINDS = {"attr": attr_layers, "avatar": avatar_layers, "gradient": gradient_layers, "part": part_layers,
+KINDS = {"attr": attr_layers, "gradient": gradient_layers, "part": part_layers,
          "rank": rank_layers, "trophy": trophy_layers}

@@ -374,8 +374,29 @@ def map_badge_layers(fill, ink, glyph):
     return at
 
 
+def avatar_layers(fill, figure):
+    # A pilot's portrait: head and shoulders in a flying helmet with a dark visor, on a rounded
+    # tile that darkens toward its foot.
+    visor = shade(fill, 0.45)
+
+    def at(x, y):
+        rx = abs(x - 0.5) / 0.5
+        ry = abs(y - 0.5) / 0.5
+        if rx ** 6 + ry ** 6 > 1:
+            return None
+        if ((x - 0.5) / 0.15) ** 2 + ((y - 0.44) / 0.055) ** 2 < 1:
+            return visor
+        if ((x - 0.5) ** 2 + (y - 0.42) ** 2) ** 0.5 < 0.2:
+            return figure
+        if y > 0.66 and ((x - 0.5) / 0.4) ** 2 + ((y - 1.02) / 0.34) ** 2 < 1:
+            return shade(figure, 0.85)
+        return shade(fill, 1.0 - 0.3 * y)
+
+    return at
+
+
 SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
-                "missile": missile_layers, "shell": shell_layers}
+                "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
 SPRITE_KINDS.update(icon_art.KINDS)
 # The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.

@@ -370,6 +370,14 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         Say(fmt::format("give the account a captured base producing {}", resId));
         return Value(d->SeedCapturedBase(resId));
     });
+    set("server_call", [d](Args args) {
+        if (!d->ServerRunning())
+            throw WalkFailure("server_call needs the local server");
+        const std::string method = TextArg(args, 0, "server_call's method");
+        const std::vector<Value> rest(args.begin() + 1, args.end());
+        Say(fmt::format("call {} on the server for the account", method));
+        return Value(std::make_shared<engine::ValueDict>(d->CallServerMethod(method, rest)));
+    });
     set("seed_wallet", [d](Args args) {
         if (!d->ServerRunning())
             throw WalkFailure("seed_wallet needs the local server");

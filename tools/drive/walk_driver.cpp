@@ -61,6 +61,16 @@ std::string LoopbackAddress() {
     return fmt::format("127.{}.{}.{}", octet(random), octet(random), octet(random));
 }
 
+/// Whether the relay link connects, is connected or is closing: not the case for a link that was
+/// made and never used, for one that has closed, or in an offline room.
+bool RelayLinkInUse() {
+    if (engine::RelayClient::OfflineMode() || !engine::RelayClient::HasPeer())
+        return false;
+    const engine::RelayClientState state = engine::RelayClient::State();
+    return (state != engine::RelayClientState::PeerCreated && state != engine::RelayClientState::Disconnected) ||
+           engine::RelayClient::NetworkState() != engine::RelayConnectionState::Disconnected;
+}
+
 } // namespace
 
 WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
@@ -71,9 +81,10 @@ WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
     // The start-up's content copy runs on worker threads, which game time does not speed up.
     KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
-    // Matchmaking and online battle rooms run on the server's clock; an offline room does not.
+    // Matchmaking and online battle rooms run on the server's clock; an offline room does not, nor
+    // does the idle link that every login sets up before any room is asked for.
     KeepRealTimeWhile([] {
-        return (!engine::RelayClient::OfflineMode() && engine::RelayClient::HasPeer()) ||
+        return RelayLinkInUse() ||
                (Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr);
     });
 }
@@ -189,7 +200,7 @@ void WalkDriver::AdvanceServerClock(double seconds) {
 }
 
 void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change,
-                                     std::int64_t playerId) {
+                                     std::int64_t playerId, std::vector<engine::Value> args) {
     std::string userId = Zarn::Identifys::UserId().value_or(std::string());
     if (userId.empty() && playerId == 0)
         throw WalkFailure(fmt::format("{} needs a signed-in client", what));
@@ -206,7 +217,7 @@ void WalkDriver::RunOnSignedInPlayer(const char* what, const std::function<void(
             return;
         }
         const Zarn::Services::HttpRequest http;
-        Zarn::Services::GameCall call(server, http, what, {}, userId);
+        Zarn::Services::GameCall call(server, http, what, std::move(args), userId);
         call.SetPlayer(std::move(*player));
         change(call);
         server.Players().Save(call.Player());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/errors.h"
+#include "engine/base/value.h"
 #include "engine/scene/clock.h"
 #include "tools/drive/walk_link.h"
 
@@ -102,6 +103,10 @@ public:
     /// Makes the first boss on the signed-in account's campaign map a captured base producing
     /// `resId`, as a won boss battle would; returns its position. Fails when the map shows no boss.
     std::string SeedCapturedBase(const std::string& resId);
+    /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
+    /// client's request would, with its prices and checks, and returns the reply; a refusal fails
+    /// the walk with the server's reason. The client sees the change at its next login.
+    engine::ValueDict CallServerMethod(const std::string& method, std::vector<engine::Value> args);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Closes the client at the end of this frame and starts it again, as a process that died
@@ -138,7 +143,7 @@ private:
     void FollowGameTime();
     /// Runs `change` on the server's thread over the signed-in account's record and saves it.
     void RunOnSignedInPlayer(const char* what, const std::function<void(Zarn::Services::GameCall&)>& change,
-                             std::int64_t playerId = 0);
+                             std::int64_t playerId = 0, std::vector<engine::Value> args = {});
 
     WalkOptions _options;
     engine::ManualClock _clock;

@@ -1,5 +1,6 @@
 #include "tools/drive/walk_targets.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -29,6 +30,12 @@ engine::GameObject* HitAt(engine::Vector2 point) {
     std::vector<engine::RaycastResult> results;
     system->RaycastAll(data, results);
     return results.empty() ? nullptr : results.front().gameObject.Get();
+}
+
+bool OnScreen(engine::Vector2 point) {
+    const engine::Input& input = engine::Input::Main();
+    return point.x >= 0.0f && point.y >= 0.0f && point.x < static_cast<float>(input.ScreenWidth()) &&
+           point.y < static_cast<float>(input.ScreenHeight());
 }
 
 bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
@@ -134,6 +141,9 @@ std::vector<WalkTargets::Tappable> WalkTargets::Tappables() {
             object.GetComponent<engine::RectTransform>() == nullptr)
             continue;
         const engine::Vector2 point = ScreenCentre(object);
+        // A control scrolled or slid off the screen still takes a ray there, but no finger.
+        if (!OnScreen(point))
+            continue;
         const engine::GameObject* hit = HitAt(point);
         if (hit != nullptr && IsWithin(*hit, object))
             found.push_back({Describe(object), point});

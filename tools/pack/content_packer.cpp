@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTemplateBundleUi = "ui/prefabs.ab";
 constexpr const char* kTemplateBundleScenes = "scenes.ab";
-// Battle effects (flames, trails, smoke, debris, speed lines, bolts) are loaded from this bundle.
+// Battle effects (flames, trails, smoke, debris, speed lines, bolts) and the pooled bullets,
+// tracers, missiles and missile smoke are loaded from this bundle.
 constexpr const char* kTemplateBundleEffects = "gameetc.ab";
 constexpr const char* kSpriteBundle = "ui/sprites.ab";
 constexpr const char* kTextureBundle = "ui/textures.ab";
@@ -202,6 +203,8 @@ void ContentPacker::PackResources() {
     for (const ModelSource& model : _models) {
         _inputs.insert(model.recipe);
         Bundle(model.bundle, model.entry, ReadBytes(model.output));
+        if (!model.alsoBundle.empty())
+            Bundle(model.alsoBundle, model.entry, ReadBytes(model.output));
     }
     // Settings files, and the pictures built into the application that the image bindings show.
     for (const fs::path& file : FilesUnder(content / "resources", {".json", ".png"})) {
@@ -358,7 +361,7 @@ void ContentPacker::CheckAssetNames(const engine::SceneTemplate& source, const e
         // The loader takes a template's models from the template's own bundle.
         const std::string& bundle = _templateBundle.at(source.name);
         const bool packed = std::any_of(_models.begin(), _models.end(), [&](const ModelSource& model) {
-            return model.bundle == bundle && engine::AssetReader::AssetName(model.entry) == object.model;
+            return model.In(bundle) && engine::AssetReader::AssetName(model.entry) == object.model;
         });
         if (!packed)
             throw engine::ContentError(source.file, object.line,

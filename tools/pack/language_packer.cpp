@@ -90,7 +90,10 @@ void LanguagePacker::ReadFile(const std::string& path, Table& table) {
         if (separator == std::string::npos || separator == 0)
             throw engine::ContentError(path, number, "a text line reads 'Key = text'");
         const std::string key = Trim(trimmed.substr(0, separator));
-        const std::string text = Trim(trimmed.substr(separator + std::string_view(kSeparator).size()));
+        std::string text = Trim(trimmed.substr(separator + std::string_view(kSeparator).size()));
+        // A text in double quotes keeps the blanks at its ends, as the language's colon needs.
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = text.substr(1, text.size() - 2);
         if (const auto found = table.find(key); found != table.end())
             throw engine::ContentError(path, number,
                                        "the key '" + key + "' has a text already (" + found->second.file + ":" +

@@ -14,13 +14,14 @@ struct Group {
     const char* folder;
     const char* bundle;
     const char* prefix;
+    const char* alsoBundle = "";
 };
 
 // Plane models are the templates that the plane-code table names "F_" and the code; the
 // navigation lights that dress them sit beside them. Animals are carried by the templates of
-// their own bundle.
+// their own bundle. The battle's pooled missile (gameetc.ab) carries every missile model.
 constexpr Group kGroups[] = {
-    {"planes", "plane/playerprefab.ab", "F_"}, {"missiles", "plane/missiles.ab", ""},
+    {"planes", "plane/playerprefab.ab", "F_"}, {"missiles", "plane/missiles.ab", "", "gameetc.ab"},
     {"units", "plane/etcunits.ab", ""},        {"lights", "plane/playerprefab.ab", ""},
     {"animals", "scene/animal.ab", ""},
 };
@@ -43,7 +44,7 @@ std::vector<ModelSource> ModelGenerators::Find(const std::string& contentDir, co
             const std::string name = group.prefix + recipe.stem().string();
             models.push_back({recipe.string(),
                               (fs::path(generatedDir) / "models" / group.folder / (name + ".gltf")).string(),
-                              group.bundle, name + ".gltf"});
+                              group.bundle, name + ".gltf", group.alsoBundle});
         }
     }
     return models;

@@ -7,12 +7,17 @@
 
 namespace pack {
 
-/// One model recipe and where its model goes: the generated glTF file and its bundle entry.
+/// One model recipe and where its model goes: the generated glTF file and its bundle entry, in
+/// its group's bundle and, for a group whose models a template of another bundle carries, in that
+/// bundle too.
 struct ModelSource {
     std::string recipe;
     std::string output;
     std::string bundle;
     std::string entry;
+    std::string alsoBundle;
+
+    bool In(const std::string& name) const { return name == bundle || (!alsoBundle.empty() && name == alsoBundle); }
 };
 
 /// The model generator's part of the generator stage. Every recipe under content/models/ is

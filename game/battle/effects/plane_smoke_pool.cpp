@@ -1,7 +1,5 @@
 #include "game/battle/effects/plane_smoke_pool.h"
 
-#include "engine/assets/scene_template.h"
-#include "engine/assets/template_instantiator.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -23,17 +21,15 @@ PlaneSmokePool::~PlaneSmokePool() = default;
 
 void PlaneSmokePool::Construct() {
     GetGameObject().SetName("PlaneSmokePool");
-    const auto source = Loader::GameEctTemplateLoader("PlaneSmoke");
-    if (!source)
-        return;
-    engine::GameObject& made = engine::TemplateInstantiator::Instantiate(*source, &GetTransform());
-    made.SetActive(false);
-    auto* smoke = made.GetComponent<PlaneSmokeControl>();
-    if (smoke == nullptr) {
+    PlaneSmokeControl* source = Loader::PlaneSmokeLoader();
+    if (source == nullptr) {
         engine::Log::Error("PlaneSmoke has no PlaneSmokeControl");
         return;
     }
-    _pool = std::make_unique<ObjectPool<PlaneSmokeControl>>(*smoke, &GetTransform());
+    // The pool copies from a template of its own, which lives as long as the pool does.
+    PlaneSmokeControl& smoke = engine::Object::Instantiate(*source, &GetTransform());
+    smoke.GetGameObject().SetActive(false);
+    _pool = std::make_unique<ObjectPool<PlaneSmokeControl>>(smoke, &GetTransform());
 }
 
 void PlaneSmokePool::Release() {

@@ -7,6 +7,7 @@
 #include "game/battle/world/animal_controller.h"
 #include "game/battle/world/color_grading_effect.h"
 #include "game/battle/world/lens_flare_control.h"
+#include "game/startup/scenes/app_settings.h"
 
 #include <string>
 #include <string_view>
@@ -141,8 +142,12 @@ void QualityController::SetResolution(Zarn::QualityLevel level) {
         return;
     _cachedResolution = static_cast<int>(level);
     Store(kResolution, _cachedResolution);
-    // PENDING(startup): AppSettings.SetResolution, which also clamps to 0.5 .. 1, once the application settings land
-    QualitySettings::resolutionScale = ResolutionScale[Index(level)];
+    // The application settings draw at this share of the screen; without them (tools, tests)
+    // the engine's scale is set at once.
+    if (AppSettings::Exist())
+        AppSettings::SetResolution(ResolutionScale[Index(level)]);
+    else
+        QualitySettings::resolutionScale = ResolutionScale[Index(level)];
 }
 
 Zarn::QualityLevel QualityController::TextureLimit() {

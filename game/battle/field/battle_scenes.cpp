@@ -11,7 +11,8 @@
 namespace Zarn {
 
 void BattleScenes::Register() {
-    // PENDING(startup): LevelManager registers every packed scene once the launch scenes land.
+    // The launch registers these beside its own scenes before any bundle is open, so the names
+    // are fixed here; each builder reads its template from the scene bundle when it is loaded.
     for (const char* name : {"Level3", "Level4", "HL", "HG", "HM", "XS", "HY", "DXG", "PY"}) {
         if (engine::SceneManager::IsRegistered(name))
             continue;

@@ -274,7 +274,8 @@ void BattlefieldMgr::OnEvent(std::uint8_t eventCode, const engine::Value& conten
             OnResponse(content.ToUInt8());
             break;
         case 24:
-            if (const auto envelope = content.AsObject<TransformSyncData>(); envelope && PlaneSerializeCenter::Exist())
+            if (const auto envelope = content.AsObject<TransformSyncData<SyncState>>();
+                envelope && PlaneSerializeCenter::Exist())
                 PlaneSerializeCenter::Inst()->Deserialize(*envelope, RelayClient::Ping());
             break;
         case 99:

@@ -136,9 +136,10 @@ engine::Routine Level3::DoLoadBattlefield() {
         BackToLevel2();
         co_return;
     }
-    // PENDING(render): drawing the battle at this share of the window's size and scaling it up,
-    // which AppSettings.SetResolution asks of the window.
-    engine::Log::Info(fmt::format("Level3 : resolution scale {}", terrain == TerrainName::PY ? HackPY() : HackOther()));
+    // The battle is drawn at this share of the screen and scaled up to fill it.
+    const float scale = terrain == TerrainName::PY ? HackPY() : HackOther();
+    engine::Log::Info(fmt::format("Level3 : resolution scale {}", scale));
+    AppSettings::SetResolution(scale);
 
     co_await FillWhileBelow(1.0f);
     if (RoomMode() == GameMode::Territory)
@@ -165,7 +166,8 @@ engine::Routine Level3::DoFromBattlefieldToHangar() {
     if (engine::SceneManager::IsRegistered(kHangarScene))
         engine::SceneManager::LoadSceneAsync(kHangarScene, engine::LoadSceneMode::Additive);
     else
-        // PENDING(startup): the hangar scene comes with the launch scenes.
+        // The launch registers the hangar; a battle started on its own, as in the battle tests,
+        // has none to go back to.
         engine::Log::Warning("Level3 : no hangar scene in this build");
     // PENDING(tutorial): TutorialMgr.StartGarageTutorial.
 }

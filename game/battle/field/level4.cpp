@@ -5,12 +5,18 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/battle/effects/fps_monitor.h"
+#include "game/battle/effects/quality_controller.h"
 #include "game/battle/hud/battlefield_msg_notifier.h"
 #include "game/battle/hud/hud_page.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/disconnect_processor.h"
 #include "game/battle/net/pages/reconnect_pages.h"
+#include "game/data/local/local_settings.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/startup/loader.h"
+#include "game/tutorial/tutorial_profile.h"
+#include "game/tutorial/tutorial_stage.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/widgets/text/text_interception_mgr.h"
@@ -40,8 +46,22 @@ engine::Routine Level4::StartScene() {
         GetGameObject().AddComponent<ReconnectPages>().Bind(processor);
     }
     engine::GestureHub::Main().SetGlobalTouchFilter({});
-    // PENDING(battle/camera): with LocalSettings.AutoSwitchQuality, the FPSMonitor counts (or counts
-    // silently in an unfinished flight tutorial).
+    StartFrameRateMonitor();
+}
+
+void Level4::StartFrameRateMonitor() {
+    const auto settings = ProfileMgr::Get<LocalSettings>();
+    if (!settings || !settings->AutoSwitchQuality())
+        return;
+    if (BattleContext::GameMode() != GameMode::Tutorial) {
+        if (QualityController::QualityLevel() != QualityLevel::Low)
+            GetGameObject().AddComponent<FPSMonitor>().StartCount();
+        return;
+    }
+    // The first flight lesson is measured without a word; its result is applied when it ends.
+    const auto tutorial = ProfileMgr::Get<TutorialProfile>();
+    if (tutorial && !tutorial->IsComplete(TutorialStage::LearnFight))
+        GetGameObject().AddComponent<FPSMonitor>().SlienceCount();
 }
 
 void Level4::InitUIEnv() {

@@ -26,6 +26,8 @@ protected:
 
 private:
     engine::Routine StartScene();
+    /// With automatic quality allowed, a frame-rate monitor measures this battle.
+    void StartFrameRateMonitor();
 };
 
 } // namespace Zarn

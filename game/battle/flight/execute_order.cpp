@@ -10,6 +10,7 @@
 #include "game/battle/flight/player_auto_pilot.h"
 #include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/player_plane_action.h"
+#include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/flight/speed_control.h"
 #include "game/core/scene/transform_helper.h"
 #include "game/core/time/time_ex.h"
@@ -44,15 +45,20 @@ void ExecuteOrder::initTransform() {
 }
 
 void ExecuteOrder::initScript() {
-    // PENDING(battle/flight): read the components from the plane's hierarchy keeper once it lands
-    engine::GameObject& plane = GetGameObject();
-    playerPlaneAction = plane.GetComponent<PlayerPlaneAction>();
-    playerControl = plane.GetComponent<PlayerControl5>();
-    specialMove = plane.GetComponent<PlayerAerobaticControl>();
-    speedControl = plane.GetComponent<SpeedControl>();
-    playerAutoPilot = plane.GetComponent<PlayerAutoPilot>();
-    zoomCameraCombine = plane.GetComponentInChildren<ZoomCameraCombine>(true);
-    speedLineManager = plane.GetComponentInChildren<SpeedLineManager>(true);
+    if (!Keeper)
+        Keeper = GetGameObject().GetComponent<PlayerPlaneHierarchyKeeper>();
+    if (!Keeper)
+        throw engine::InvalidOperationError("The player plane has no hierarchy keeper.");
+    // Parts added after the keeper was made are gathered now.
+    PlayerPlaneHierarchyKeeper& keeper = *Keeper;
+    keeper.FillMissingReferences();
+    playerPlaneAction = keeper.GetPlayerPlaneAction();
+    playerControl = keeper.PlayerControl;
+    specialMove = keeper.PlayerAerobaticControl;
+    speedControl = keeper.SpeedControl;
+    playerAutoPilot = keeper.PlayerAutoPilot;
+    zoomCameraCombine = keeper.ZoomCameraCombine;
+    speedLineManager = keeper.SpeedLineManager;
 }
 
 void ExecuteOrder::StartOfExecuteOrder() {
@@ -72,8 +78,8 @@ void ExecuteOrder::UpdateExecuteOrder() {
 }
 
 void ExecuteOrder::ResetModelAnchor() {
-    // PENDING(battle/flight): the keeper's ResetFighter; until then the model anchor rests here
-    fightRotate->SetLocalRotation(engine::Quaternion::Identity());
+    if (Keeper)
+        Keeper->ResetFighter();
 }
 
 void ExecuteOrder::OnFrame() {

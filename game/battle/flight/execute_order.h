@@ -10,6 +10,7 @@ class PlayerAerobaticControl;
 class PlayerAutoPilot;
 class PlayerControl5;
 class PlayerPlaneAction;
+class PlayerPlaneHierarchyKeeper;
 class SpeedControl;
 class SpeedLineManager;
 class ZoomCameraCombine;
@@ -33,6 +34,8 @@ public:
     engine::Transform& CameraOffset() const { return *cameraOffsetTF; }
     engine::Transform& CameraAero() const { return *cameraAero; }
 
+    /// The plane's keeper, which holds its parts; found on the plane when the template names none.
+    engine::Ref<PlayerPlaneHierarchyKeeper> Keeper;
     engine::Ref<PlayerPlaneAction> playerPlaneAction;
     engine::Ref<PlayerControl5> playerControl;
     engine::Ref<PlayerAerobaticControl> specialMove;

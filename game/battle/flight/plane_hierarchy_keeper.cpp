@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "game/data/local/local_settings.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/startup/ab_manager.h"
 
 namespace Zarn {
@@ -36,11 +38,12 @@ void PlaneHierarchyKeeper::Die() {
     DestroyOrHideSceneObject();
 }
 
-engine::GameObject* PlaneHierarchyKeeper::CreatMissileMode(const std::string& missileName, engine::Transform& parent,
+engine::GameObject* PlaneHierarchyKeeper::CreatMissileMode(const std::string& missileName,
+                                                           const std::string& templateName, engine::Transform& parent,
                                                            engine::Vector3 scale) {
     if (!ABManager::IsAssetbundleLoaded(kMissileBundle))
         return nullptr;
-    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kMissileBundle, missileName);
+    const auto model = ABManager::LoadAsset<engine::ModelAsset>(kMissileBundle, templateName);
     if (!model)
         return nullptr;
     engine::GameObject& object = model->Instantiate(&parent);
@@ -56,14 +59,16 @@ void PlaneHierarchyKeeper::AssemblyMissile(const std::string& missileName) {
     if (!LeftMissiles[0] || !RightMissiles[0])
         return;
     MissileName = missileName;
-    // PENDING(planes): the plane code table's missile template name for this plane model
+    // Some plane models carry a missile of their own look ("M3_Phoenix" for "M3").
+    const std::string templateName =
+        CfgDataCollection::GetTextCfg<PlaneCodeMgr>()->GetMissileTemplateNameWithPlaneCode(PlaneCode, missileName);
     const engine::Vector3 scale = GetMissileScale(missileName);
     const auto fit = [&](engine::Ref<engine::GameObject>& current, engine::Transform& mount) {
         if (current && current->GetName() == missileName)
             return;
         if (current)
             engine::Object::Destroy(current.Get());
-        current = CreatMissileMode(missileName, mount, scale);
+        current = CreatMissileMode(missileName, templateName, mount, scale);
     };
     fit(LeftMissileModes[0], *LeftMissiles[0]);
     fit(RightMissileModes[0], *RightMissiles[0]);

@@ -41,9 +41,9 @@ public:
     /// The missile models' scale on this plane's model; their own size by default.
     virtual engine::Vector3 GetMissileScale(const std::string& missileName) const;
 
-    /// A missile model of `missileName` under `parent`, at rest on it.
-    static engine::GameObject* CreatMissileMode(const std::string& missileName, engine::Transform& parent,
-                                                engine::Vector3 scale);
+    /// The missile model `templateName` under `parent`, at rest on it and named `missileName`.
+    static engine::GameObject* CreatMissileMode(const std::string& missileName, const std::string& templateName,
+                                                engine::Transform& parent, engine::Vector3 scale);
 
 protected:
     /// A template's keeper finds what it was not given as soon as it is made.

@@ -1,5 +1,7 @@
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
 
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -20,13 +22,17 @@
 #include "game/battle/pools/explosion_manager.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/transform_helper.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/appearance/appearance_control.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
 namespace {
 
 constexpr const char* kFlySound = "PlaneFlySound";
+constexpr const char* kGunFireTemplate = "GunFireA";
 
 void Rest(engine::Transform* transform) {
     if (transform == nullptr)
@@ -42,7 +48,8 @@ void PlayerPlaneHierarchyKeeper::OnObjectCreated() {
 }
 
 PlayerPlaneAction* PlayerPlaneHierarchyKeeper::GetPlayerPlaneAction() const {
-    UnitManager* manager = Manager.Get();
+    // A unit manager added after the keeper was made is found on the plane itself.
+    UnitManager* manager = Manager ? Manager.Get() : GetGameObject().GetComponent<UnitManager>();
     return manager ? dynamic_cast<PlayerPlaneAction*>(manager->Action.Get()) : nullptr;
 }
 
@@ -111,8 +118,7 @@ void PlayerPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::
     AppearanceControl::EquipEngineInBattlefield(planeCode, *Model);
     AppearanceControl::EquipAirFlow(GetGameObject().GetTransform());
     AppearanceControl::EquipTrail(*this);
-    // PENDING(battle/flight): the climb-out airflow (AppearanceControl::EquipClimboutAirflow on the model) once
-    // its blink component ClimboutAirflow exists; until then its vapour would stream for the whole flight
+    AppearanceControl::EquipClimboutAirflow(*Model);
     AppearanceControl::SetPlayerPlaneSize(*Model, planeCode);
     AppearanceControl::SetPlayerPlaneColliderSize(*Model);
     if (!FlyAudioSource) {
@@ -141,15 +147,32 @@ void PlayerPlaneHierarchyKeeper::AssemblyGunFire(const std::string& cannonName) 
         engine::Transform* flash = TransformHelper::FindChild(gun, "GunFire");
         return flash != nullptr ? &flash->GetGameObject() : nullptr;
     };
+    // Other muzzles get the battle's flash, made once per plane object.
+    const auto flashMadeUnder = [](engine::Transform& gun) -> engine::GameObject* {
+        const auto source = Loader::GameEctTemplateLoader(kGunFireTemplate);
+        if (!source)
+            return nullptr;
+        engine::GameObject& flash = engine::TemplateInstantiator::Instantiate(*source, &gun);
+        flash.GetTransform().SetLocalPosition({});
+        flash.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+        return &flash;
+    };
     GunFire = flashUnder(*CannonGun);
-    if (CannonGun2 && !GunFire2)
+    if (!GunFire)
+        GunFire = flashMadeUnder(*CannonGun);
+    if (CannonGun2 && !GunFire2) {
         GunFire2 = flashUnder(*CannonGun2);
-    // PENDING(battle/effects): instantiate the "GunFireA" effect under a muzzle that has none
+        if (!GunFire2)
+            GunFire2 = flashMadeUnder(*CannonGun2);
+    }
 }
 
-engine::Vector3 PlayerPlaneHierarchyKeeper::GetMissileScale(const std::string&) const {
-    // PENDING(planes): the plane code table's missile scale over the plane's display scale
-    return engine::Vector3::One();
+engine::Vector3 PlayerPlaneHierarchyKeeper::GetMissileScale(const std::string& missileName) const {
+    // The model is drawn at the plane's display scale; the missiles keep the table's own size.
+    const PlaneCodeMgr& codes = *CfgDataCollection::GetTextCfg<PlaneCodeMgr>();
+    const engine::Vector3 scale = codes.GetPlaneMissileScale(missileName);
+    const float display = codes.GetPlaneDisplayScale(PlaneCode);
+    return display != 0.0f ? scale / display : scale;
 }
 
 void PlayerPlaneHierarchyKeeper::ResetFighter() {

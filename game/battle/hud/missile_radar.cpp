@@ -44,11 +44,12 @@ void MissileRadar::Construct() {
 }
 
 ArrowBehaviour* MissileRadar::MakeArrow() {
-    engine::GameObject* object = Loader::InstantiateUITemplate(kTemplateName, &GetTransform());
-    ArrowBehaviour* arrow = object != nullptr ? object->GetComponent<ArrowBehaviour>() : nullptr;
-    if (arrow == nullptr)
+    ArrowBehaviour* source = Loader::MissileArrowRadarLoader();
+    if (source == nullptr) {
         engine::Log::Error("MissileRadar: the template MissileArrowRadar has no ArrowBehaviour");
-    return arrow;
+        return nullptr;
+    }
+    return &engine::Object::Instantiate(*source, &GetTransform());
 }
 
 void MissileRadar::RegisterMissile(IMissileTraceSource& missile) {

@@ -26,7 +26,6 @@ public:
     static constexpr int PreInitSize = 5;
     static constexpr float WarningDistance = 9000000.0f;
     static constexpr float WaringAngle = 60.0f;
-    static constexpr const char* kTemplateName = "MissileArrowRadar";
 
     engine::Ref<Zarn::MissileWarning> MissileWarning;
 

@@ -23,12 +23,12 @@ void Radar::Construct() {
 }
 
 ArrowBehaviour* Radar::MakeArrow() {
-    engine::GameObject* object = Loader::InstantiateUITemplate(kTemplateName, &GetTransform());
-    ArrowBehaviour* arrow = object != nullptr ? object->GetComponent<ArrowBehaviour>() : nullptr;
-    if (arrow == nullptr) {
+    ArrowBehaviour* source = Loader::ArrowRadarLoader();
+    if (source == nullptr) {
         engine::Log::Error("Radar: the template ArrowRadar has no ArrowBehaviour");
         return nullptr;
     }
+    ArrowBehaviour* arrow = &engine::Object::Instantiate(*source, &GetTransform());
     ++_made;
     return arrow;
 }

@@ -19,7 +19,6 @@ class Radar : public ComponentSingleton<Radar> {
 public:
     static constexpr int PreInitSize = 5;
     static constexpr engine::Vector3 _arrowLocalPosition{0.0f, -50.0f, 0.0f};
-    static constexpr const char* kTemplateName = "ArrowRadar";
 
     static bool NeedDisplayArrows();
     void HideAllArrow();

@@ -209,6 +209,11 @@ void TargetRect::UpdateNetworkState() {
         ShowNetworkIcon("Wiff_Disconnect");
         return;
     }
+    // A computer pilot that this client flies itself crosses no link: nothing of it is slow.
+    if (!agent->IsMirror()) {
+        ShowNetworkIcon(nullptr);
+        return;
+    }
     // A stutter of the other plane keeps the slow mark up for a while, so it does not flicker.
     if (_hasPeak) {
         _peakDuration += static_cast<float>(engine::Time::DeltaTime());

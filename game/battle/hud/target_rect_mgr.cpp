@@ -19,12 +19,12 @@ void TargetRectMgr::Construct() {
 }
 
 TargetRect* TargetRectMgr::MakeRect() {
-    engine::GameObject* object = Loader::InstantiateUITemplate(kTemplateName, &GetTransform());
-    TargetRect* rect = object != nullptr ? object->GetComponent<TargetRect>() : nullptr;
-    if (rect == nullptr) {
+    TargetRect* source = Loader::TargetRectLoader();
+    if (source == nullptr) {
         engine::Log::Error("TargetRectMgr: the template TargetRect has no TargetRect");
         return nullptr;
     }
+    TargetRect* rect = &engine::Object::Instantiate(*source, &GetTransform());
     rect->GetTransform().SetLocalPosition(kParkedLocalPosition);
     ++_made;
     return rect;

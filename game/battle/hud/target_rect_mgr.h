@@ -18,7 +18,6 @@ class TargetRectMgr : public ComponentSingleton<TargetRectMgr> {
 public:
     static constexpr int PreInitSize = 5;
     static constexpr engine::Vector3 kParkedLocalPosition{0.0f, 100000.0f, 0.0f};
-    static constexpr const char* kTemplateName = "TargetRect";
 
     /// The frame of the unit with that hash code, or null.
     TargetRect* GetTargetRect(int actorNumber) const;

@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -44,11 +45,26 @@ struct SyncState {
     std::int32_t Ping = 0;
 };
 
+/// What a serialize centre needs of the states it sends and buffers: whose state it is, how the
+/// plane was flown, where it was, and the server time and sender's ping set on receipt.
+template <typename T>
+concept ISyncState = requires(T state) {
+    { state.HashCode } -> std::convertible_to<std::uint8_t>;
+    { state.Flag } -> std::convertible_to<std::uint8_t>;
+    { state.Position } -> std::convertible_to<engine::Vector3>;
+    { state.EulerAngles } -> std::convertible_to<engine::Vector3>;
+    state.Time = 0.0;
+    state.Ping = std::int16_t{0};
+};
+
+static_assert(ISyncState<SyncState>);
+
 /// The envelope of the states sent at once, stamped with the server's time and the sender's ping.
+template <ISyncState TState>
 struct TransformSyncData {
     std::int32_t ServerTimestamp = 0;
     std::int16_t Ping = 0;
-    std::vector<SyncState> States;
+    std::vector<TState> States;
 
     std::uint8_t StatesLength() const { return static_cast<std::uint8_t>(States.size()); }
 };

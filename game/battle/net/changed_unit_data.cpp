@@ -30,14 +30,21 @@ T Read(const engine::Value& value) {
 
 } // namespace
 
-const std::array<NDataField, 5>& ChangedUnitData::Fields() {
-    static const std::array<NDataField, 5> fields{{
-        {"HP", CloudMsgKey::Hp, NDataKind::Float, kHp},
-        {"LifeCount", CloudMsgKey::LifeCount, NDataKind::Byte, kLifeCount},
-        {"DieCount", CloudMsgKey::DieCount, NDataKind::Byte, kDieCount},
-        {"KillCount", CloudMsgKey::KillCount, NDataKind::Byte, kKillCount},
-        {"Score", CloudMsgKey::Score, NDataKind::Int, kScore},
-    }};
+std::span<const NDataProperty> ChangedUnitData::DeclaredProperties() {
+    static const NDataProperty declared[] = {
+        {"Sequence", CloudMsgKey::Sequence, NDataKind::Short, std::nullopt},
+        {"HashCode", CloudMsgKey::HashCode, NDataKind::Byte, std::nullopt},
+        {"HP", CloudMsgKey::Hp, NDataKind::Float, NDataOrderAttribute{kHp}},
+        {"LifeCount", CloudMsgKey::LifeCount, NDataKind::Byte, NDataOrderAttribute{kLifeCount}},
+        {"DieCount", CloudMsgKey::DieCount, NDataKind::Byte, NDataOrderAttribute{kDieCount}},
+        {"KillCount", CloudMsgKey::KillCount, NDataKind::Byte, NDataOrderAttribute{kKillCount}},
+        {"Score", CloudMsgKey::Score, NDataKind::Int, NDataOrderAttribute{kScore}},
+    };
+    return declared;
+}
+
+const std::vector<NDataProperty>& ChangedUnitData::Fields() {
+    static const std::vector<NDataProperty> fields = GetPropertyInfos(DeclaredProperties());
     return fields;
 }
 
@@ -106,26 +113,27 @@ void ChangedUnitData::SetScore(std::int32_t value) {
 }
 
 engine::Value ChangedUnitData::GetVal(int i) const {
-    return Get(Fields().at(static_cast<std::size_t>(i)).key);
+    return Get(Fields().at(static_cast<std::size_t>(i)).Key);
 }
 
 std::string ChangedUnitData::ToString() const {
     std::string text = engine::Format("HashCode:{0},Sequence:{1}\n", static_cast<std::int32_t>(HashCode()),
                                       static_cast<std::int32_t>(Sequence()));
-    for (const NDataField& field : Fields()) {
-        if (HasData(field.order))
-            text += std::string(field.name) + ":" + Get(field.key).ToString() + "\n";
+    const std::vector<NDataProperty>& fields = Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (HasData(static_cast<int>(i)))
+            text += std::string(fields[i].Name) + ":" + GetVal(static_cast<int>(i)).ToString() + "\n";
     }
     return text;
 }
 
-NetworkDataCodec::Bytes ChangedUnitData::SerializeUnitData(ChangedUnitData& record) {
-    NetworkDataCodec::Bytes out;
-    out.reserve(NetworkDataCodec::GetSize(record, Fields()) + 3);
+NetworkData::Bytes ChangedUnitData::SerializeUnitData(ChangedUnitData& record) {
+    Bytes out;
+    out.reserve(GetSize(record, Fields()) + 3);
     const Protocol::Bytes sequence = Protocol::SerializeShort(record.Sequence());
     out.insert(out.end(), sequence.begin(), sequence.end());
     out.push_back(record.HashCode());
-    NetworkDataCodec::Serialize(record, Fields(), out);
+    SerializeByteNObject(record, Fields(), out);
     record.ClearFlag();
     return out;
 }
@@ -135,7 +143,7 @@ ChangedUnitData ChangedUnitData::DeserializeUnitData(std::span<const std::uint8_
     std::int32_t offset = 0;
     record.SetSequence(Protocol::DeserializeShort(payload, offset));
     record.SetHashCode(Protocol::DeserializeByte(payload, offset));
-    NetworkDataCodec::Deserialize(record, Fields(), payload, offset);
+    DeserializeByteNObject(record, Fields(), payload, offset);
     return record;
 }
 

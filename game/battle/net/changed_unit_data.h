@@ -2,9 +2,9 @@
 
 #include "game/battle/net/network_data.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Zarn {
 
@@ -13,8 +13,10 @@ namespace Zarn {
 /// table that a unit's data update merges, holding exactly the keys that came.
 class ChangedUnitData : public ByteNetworkData {
 public:
-    /// The delta fields, in bit order.
-    static const std::array<NDataField, 5>& Fields();
+    /// Every property as the class declares it, the delta fields marked with their order.
+    static std::span<const NDataProperty> DeclaredProperties();
+    /// The delta fields, in bit order; computed once, when the class is first used.
+    static const std::vector<NDataProperty>& Fields();
 
     std::int16_t Sequence() const;
     void SetSequence(std::int16_t value);
@@ -33,13 +35,12 @@ public:
     std::int32_t Score() const;
     void SetScore(std::int32_t value);
 
-    /// The value of field i of the list.
-    engine::Value GetVal(int i) const;
+    engine::Value GetVal(int i) const override;
     std::string ToString() const;
 
     /// Sequence, hash code and the delta block; the flag is cleared so that the record collects
     /// the next changes from nothing.
-    static NetworkDataCodec::Bytes SerializeUnitData(ChangedUnitData& record);
+    static Bytes SerializeUnitData(ChangedUnitData& record);
     static ChangedUnitData DeserializeUnitData(std::span<const std::uint8_t> payload);
 
 private:

@@ -230,8 +230,8 @@ void CustomTypes::Register() {
     RegisterStream<MissileProperty>(kMissileProperty, &SerializeMissileProperty, &DeserializeMissileProperty);
     RegisterStream<CannonProperty>(kCannonProperty, &SerializeCannonProperty, &DeserializeCannonProperty);
     RegisterStream<UnitProperty>(kUnitProperty, &SerializeUnitProperty, &DeserializeUnitProperty);
-    RegisterAllocated<TransformSyncData>(kTransformSyncData, &SerializeTransformSyncData,
-                                         &DeserializeTransformSyncData);
+    RegisterAllocated<TransformSyncData<SyncState>>(kTransformSyncData, &SerializeTransformSyncData,
+                                                    &DeserializeTransformSyncData);
     RegisterArray<CannonFireData>(kCannonFireData, &SerializeCannonFireData, &DeserializeCannonFireData);
     RegisterArray<MissileFireData>(kMissileFireData, &SerializeMissileFireData, &DeserializeMissileFireData);
     RegisterArray<UnTrackData>(kUnTrackData, &SerializeUnTrackData, &DeserializeUnTrackData);
@@ -296,7 +296,7 @@ Coord CustomTypes::DeserializeCoord(Payload payload) {
     return ReadRecord<Coord>(payload, CoordFields<Reader, Coord>);
 }
 
-CustomTypes::Bytes CustomTypes::SerializeTransformSyncData(const TransformSyncData& record) {
+CustomTypes::Bytes CustomTypes::SerializeTransformSyncData(const TransformSyncData<SyncState>& record) {
     Bytes bytes(kSyncHeaderSize + kSyncStateSize * record.States.size());
     Writer writer{bytes};
     writer(record.ServerTimestamp);
@@ -307,8 +307,8 @@ CustomTypes::Bytes CustomTypes::SerializeTransformSyncData(const TransformSyncDa
     return bytes;
 }
 
-TransformSyncData CustomTypes::DeserializeTransformSyncData(Payload payload) {
-    TransformSyncData record;
+TransformSyncData<SyncState> CustomTypes::DeserializeTransformSyncData(Payload payload) {
+    TransformSyncData<SyncState> record;
     Reader reader{payload};
     reader(record.ServerTimestamp);
     reader(record.Ping);

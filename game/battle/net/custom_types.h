@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/net/battle_records.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,9 +18,6 @@ struct MissileFireData;
 struct MissileProperty;
 struct PlaneProperty;
 struct TerrainDamageData;
-struct TimeData;
-struct TransformSyncData;
-struct UnTrackData;
 struct UnitProperty;
 
 /// The battle records that travel as custom values of the relay, each under its one-byte code
@@ -67,8 +66,8 @@ public:
     static Coord DeserializeCoord(Payload payload);
 
     /// The one record allocated per write, at exactly 7 + 47 bytes a state.
-    static Bytes SerializeTransformSyncData(const TransformSyncData& record);
-    static TransformSyncData DeserializeTransformSyncData(Payload payload);
+    static Bytes SerializeTransformSyncData(const TransformSyncData<SyncState>& record);
+    static TransformSyncData<SyncState> DeserializeTransformSyncData(Payload payload);
     static Payload SerializeCannonFireData(const CannonFireData& record);
     static CannonFireData DeserializeCannonFireData(Payload payload);
     static Payload SerializeMissileFireData(const MissileFireData& record);

@@ -69,6 +69,8 @@ public:
     void PrepareToRejoinGroup(const engine::ByteDict& data);
     void ManualClose() { GameClosed = true; }
     void SetCanLoadBattlefield(bool canLoad);
+    /// The local player's actor properties, from the battlefield's player unit; null without it.
+    const engine::ByteDict* PlayerActorProperties() const;
     void Reset();
     void Rematch();
     void ClearGameMode() { _gameMode = GameMode::Null; }
@@ -88,8 +90,6 @@ private:
     engine::Routine Co_PrepareToRejoinGroup(engine::ByteDict data);
     void ReadRoom(const engine::ByteDict& data);
     std::string TerrainSceneName() const;
-    /// The local player's actor properties, from the battlefield's player unit; null without it.
-    const engine::ByteDict* PlayerActorProperties() const;
 
     GameMode _gameMode = GameMode::Null;
     TerrainName _terrainName = TerrainName::HL;

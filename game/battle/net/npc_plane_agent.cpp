@@ -1,5 +1,6 @@
 #include "game/battle/net/npc_plane_agent.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/flight/plane_bridge.h"
@@ -36,7 +37,7 @@ engine::Routine NPCPlaneAgent::InitBoot() {
         specific = SpecificType::Pilotless;
         break;
     default:
-        engine::Log::Error(fmt::format("UnitType({}) Not Correct", static_cast<int>(UnitType)));
+        engine::Log::Error(engine::Format("UnitType({0}) Not Correct", UnitType));
         co_return;
     }
     WritePose();

@@ -18,7 +18,7 @@ class PlaneBridge;
 /// supplies the state that the plane serialize centre sends; when the plane is driven elsewhere
 /// it moves the plane toward the states the centre picks. It also notes whether a person used
 /// this device in the last second, which the states it sends say.
-class PlaneAgent : public Unit, public ISerializeModel {
+class PlaneAgent : public Unit, public ISerializeModel<SyncState> {
 public:
     static constexpr std::int32_t ContinuousExtrapolationLimitTimes = 3;
 

@@ -40,7 +40,7 @@ bool PlaneSerializeCenter::IsValid(const SyncState& state) const {
 }
 
 void PlaneSerializeCenter::DebugSerializeModels() {
-    for (ISerializeModel* model : Models()) {
+    for (Model* model : SerializeModels()) {
         const SyncState& state = model->GetSyncState();
         engine::Log::Info(fmt::format("{} {} {} hash:{} flag:{} pos:({:.2f},{:.2f},{:.2f}) speed:{} energy:{}",
                                       model->HashCode(), model->IsAlive(), model->IsMirror(), state.HashCode,

@@ -5,10 +5,19 @@
 #include "engine/device/preferences.h"
 #include "engine/relay/relay_client.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/room_client.h"
 #include "game/battle/net/room_params.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/hangar/carousel/han.h"
+#include "game/missions/act_mode.h"
 #include "game/net/account/identifys.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/plane_profile.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +54,53 @@ double ServerSeconds() {
 }
 
 } // namespace
+
+std::string RoomHelper::GetCurrentPlane(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage, bool autoStart,
+                                        std::int32_t regionId) {
+    const auto local = ProfileMgr::LocalUserProfile();
+    if (!local)
+        return {};
+    switch (static_cast<ActMode>(actMode)) {
+    case ActMode::None:
+        break;
+    case ActMode::C_2v2:
+        return local->GetChoosePlane_CommonPayActivity("C");
+    case ActMode::B_2v2:
+        return local->GetChoosePlane_CommonPayActivity("B");
+    case ActMode::A_2v2:
+        return local->GetChoosePlane_CommonPayActivity("A");
+    case ActMode::S_2v2:
+        return local->GetChoosePlane_CommonPayActivity("S");
+    default:
+        return local->CurrentPlane();
+    }
+    const auto mode = static_cast<GameMode>(gameMode);
+    switch (mode) {
+    case GameMode::PVP_1v1:
+    case GameMode::PVP_2v2:
+    case GameMode::PVP_4v4: {
+        const auto planes = ProfileMgr::Get<PlaneProfile>();
+        if (autoStart)
+            return planes ? planes->CurrentPlane() : std::string();
+        std::string plane = Han::Exist() ? Han::Inst()->CurrentPlaneCode().value_or("") : std::string();
+        if (!planes || !planes->IsPlaneOwned(plane))
+            plane = local->GetChoosePlane_Group(engine::Value(mode).ToString());
+        if (plane.empty())
+            plane = PlaneEtcInfoCfgData::GetBasicPlaneByPlaneCategory(PlaneCategory::None);
+        return plane;
+    }
+    case GameMode::Territory:
+        // PENDING(territory): the chosen plane of the region's plane category (RealTerritoryCfgData)
+        (void)regionId;
+        return {};
+    case GameMode::ColSato:
+        return local->GetChoosePlane_ColSato(stage > 4 ? "B" : "C");
+    case GameMode::LtGenVictor:
+        return local->GetChoosePlane_LtGenVictor(stage > 5 ? "S" : "A");
+    default:
+        return local->CurrentPlane();
+    }
+}
 
 engine::RelayRoomOptions RoomHelper::GetRoomOptions() {
     const RoomParams params = RoomParams::GetParams();
@@ -116,12 +172,38 @@ std::optional<RoomHelper::LastRoom> RoomHelper::HasUnfinishedBattle() {
     return LastRoom{fields[0], fields[1]};
 }
 
+namespace {
+
+// True once the rejoined room's referee has sent its start-load; false on its game over, or when
+// nothing came in time.
+engine::Routine AwaitBattleAnswer(engine::TaskSource<bool> answer) {
+    const double until = engine::Time::RealTimeSinceStartup() + RoomHelper::kRejoinAnswerSeconds;
+    co_await engine::WaitUntil{[until] {
+        const GameRoomMgr* room = GameRoomMgr::Exist() ? GameRoomMgr::Inst() : nullptr;
+        return room == nullptr || room->GameStarted || room->GameClosed || engine::Time::RealTimeSinceStartup() > until;
+    }};
+    const GameRoomMgr* room = GameRoomMgr::Exist() ? GameRoomMgr::Inst() : nullptr;
+    answer.SetResult(room != nullptr && room->GameStarted && !room->GameClosed);
+}
+
+} // namespace
+
 engine::Task<bool> RoomHelper::JoinUnfinishedBattle() {
     const std::optional<LastRoom> last = HasUnfinishedBattle();
     if (!last)
         co_return false;
     SetCurrentScene();
-    const bool joined = co_await RoomClient::ConnectToRoomAndRejoinRoomAsync(last->server, Port, last->roomName, false);
+    bool joined = co_await RoomClient::ConnectToRoomAndRejoinRoomAsync(last->server, Port, last->roomName, false);
+    if (joined) {
+        // The room's referee answers with the battle's start-load, or, when the battle ended while
+        // the player was away, with its game over; then there is nothing to go back to, and the
+        // player goes on to the hangar rather than wait on a battle that never loads.
+        engine::TaskSource<bool> answer;
+        GameRoomMgr::Inst()->StartRoutine(AwaitBattleAnswer(answer));
+        joined = co_await answer.GetTask();
+        if (!joined)
+            engine::Log::Info("JoinUnfinishedBattle : the battle of room " + last->roomName + " is over");
+    }
     if (!joined) {
         ClearLastRoom();
         RelayClient::Disconnect();

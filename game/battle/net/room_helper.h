@@ -20,6 +20,8 @@ public:
     static constexpr std::uint16_t Port = 5055;
     static constexpr const char* LastRoomKey = "LastRoom";
     static constexpr const char* kCurrentScene = "CurrentScene";
+    /// How long a rejoined room has to answer with its battle before the player goes on.
+    static constexpr double kRejoinAnswerSeconds = 10.0;
 
     struct LastRoom {
         std::string server;
@@ -32,6 +34,12 @@ public:
     /// Tells the room which scene the local player is in.
     static void SetCurrentScene();
 
+    /// The plane a player takes into a battle of that mode: the activity's chosen plane, or for
+    /// the versus battles the current plane (auto-start) or the one shown in the hangar, else the
+    /// mode's chosen plane, else the basic plane.
+    static std::string GetCurrentPlane(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage, bool autoStart,
+                                       std::int32_t regionId);
+
     static engine::Task<bool> JoinOrCreateRoom(std::string server, std::string roomName, std::string roomData,
                                                bool encrypt);
 
@@ -40,8 +48,9 @@ public:
     static void ClearLastRoom();
     /// The last room, when a record of this account is there and has not expired.
     static std::optional<LastRoom> HasUnfinishedBattle();
-    /// True once the client is back in the last room; a failed rejoin clears the record and
-    /// disconnects, so that the next login does not try again.
+    /// True once the client is back in the last room and its battle loads; a failed rejoin, or a
+    /// room whose battle is over, clears the record and disconnects, so that the next login does
+    /// not try again.
     static engine::Task<bool> JoinUnfinishedBattle();
 };
 

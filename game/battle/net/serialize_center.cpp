@@ -13,7 +13,8 @@ namespace Zarn {
 
 using engine::RelayClient;
 
-void SerializeCenter::InitCenter() {
+template <ISyncState TState>
+void SerializeCenter<TState>::InitCenter() {
     _roomParams = RoomParams::GetParams();
     _raiseEventOptions.Encrypt = _roomParams.SerializeEncrypt;
     _raiseEventOptions.Channel = _roomParams.SerializeChannel;
@@ -21,49 +22,56 @@ void SerializeCenter::InitCenter() {
     _sendRateSerializeOfPing = _roomParams.SendRateSerializeOfPing;
 }
 
-void SerializeCenter::Register(ISerializeModel& model, engine::Component* owner) {
+template <ISyncState TState>
+void SerializeCenter<TState>::Register(Model& model, engine::Component* owner) {
     const Entry added{engine::Ref<engine::Component>(owner), owner != nullptr, &model};
-    for (Entry& entry : _models) {
-        ISerializeModel* live = entry.Live();
+    for (Entry& entry : _serializeModels) {
+        Model* live = entry.Live();
         if (live != nullptr && live->HashCode() == model.HashCode()) {
             entry = added;
             return;
         }
     }
-    _models.push_back(added);
+    _serializeModels.push_back(added);
 }
 
-void SerializeCenter::UnRegister(std::uint8_t hashCode) {
-    const auto found = std::find_if(_models.begin(), _models.end(), [hashCode](const Entry& entry) {
+template <ISyncState TState>
+void SerializeCenter<TState>::UnRegister(std::uint8_t hashCode) {
+    const auto found = std::find_if(_serializeModels.begin(), _serializeModels.end(), [hashCode](const Entry& entry) {
         return entry.Live() != nullptr && entry.model->HashCode() == hashCode;
     });
-    if (found != _models.end())
-        _models.erase(found);
+    if (found != _serializeModels.end())
+        _serializeModels.erase(found);
 }
 
-void SerializeCenter::Clear(std::uint8_t hashCode) {
+template <ISyncState TState>
+void SerializeCenter<TState>::Clear(std::uint8_t hashCode) {
     _bufferedStates.erase(hashCode);
     _timestampCounts.erase(hashCode);
     _lastExtrapolationTimestamps.erase(hashCode);
 }
 
-void SerializeCenter::CheckNullMode() {
-    std::erase_if(_models, [](const Entry& entry) { return entry.Live() == nullptr; });
+template <ISyncState TState>
+void SerializeCenter<TState>::CheckNullMode() {
+    std::erase_if(_serializeModels, [](const Entry& entry) { return entry.Live() == nullptr; });
 }
 
-std::vector<ISerializeModel*> SerializeCenter::Models() const {
-    std::vector<ISerializeModel*> live;
-    for (const Entry& entry : _models)
-        if (ISerializeModel* model = entry.Live())
+template <ISyncState TState>
+std::vector<ISerializeModel<TState>*> SerializeCenter<TState>::SerializeModels() const {
+    std::vector<Model*> live;
+    for (const Entry& entry : _serializeModels)
+        if (Model* model = entry.Live())
             live.push_back(model);
     return live;
 }
 
-std::int32_t SerializeCenter::SerializationRate() const {
+template <ISyncState TState>
+std::int32_t SerializeCenter<TState>::SerializationRate() const {
     return _updateIntervalOnSerialize == 0 ? 0 : 1000 / _updateIntervalOnSerialize;
 }
 
-void SerializeCenter::SetSerializationRate(std::int32_t perSecond, std::int32_t overallSendRate) {
+template <ISyncState TState>
+void SerializeCenter<TState>::SetSerializationRate(std::int32_t perSecond, std::int32_t overallSendRate) {
     if (perSecond > overallSendRate) {
         engine::Log::Error("Error: Can not set the OnSerialize rate higher than the overall SendRate.");
         perSecond = overallSendRate;
@@ -71,7 +79,8 @@ void SerializeCenter::SetSerializationRate(std::int32_t perSecond, std::int32_t 
     _updateIntervalOnSerialize = perSecond == 0 ? 0 : 1000 / perSecond;
 }
 
-std::int32_t SerializeCenter::GetSendRateOnSerialize(std::int32_t ping) const {
+template <ISyncState TState>
+std::int32_t SerializeCenter<TState>::GetSendRateOnSerialize(std::int32_t ping) const {
     std::int32_t rate = _roomParams.MaxSendRateSerialize;
     for (const auto& [limit, entryRate] : _sendRateSerializeOfPing)
         if (entryRate < rate && limit >= ping)
@@ -79,39 +88,50 @@ std::int32_t SerializeCenter::GetSendRateOnSerialize(std::int32_t ping) const {
     return rate;
 }
 
-std::vector<TransformSyncData> SerializeCenter::CollectEnvelopes(std::int32_t serverTimestamp, std::int16_t ping) {
-    std::vector<TransformSyncData> envelopes;
-    for (const Entry& entry : _models) {
-        ISerializeModel* model = entry.Live();
+template <ISyncState TState>
+void SerializeCenter<TState>::CollectEnvelopes(std::int32_t serverTimestamp, std::int16_t ping,
+                                               const std::function<void(const Envelope&)>& send) {
+    if (!_transformSyncData) {
+        _transformSyncData = std::make_shared<Envelope>();
+        _transformSyncData->States.reserve(kStatesPerEnvelope);
+    }
+    Envelope& envelope = *_transformSyncData;
+    envelope.ServerTimestamp = serverTimestamp;
+    envelope.Ping = ping;
+    envelope.States.clear();
+    for (const Entry& entry : _serializeModels) {
+        Model* model = entry.Live();
         if (model == nullptr || !model->SyncReady() || !model->IsAlive() || model->IsMirror())
             continue;
-        // A client that drives many computer planes fills one envelope after another.
-        if (envelopes.empty() || envelopes.back().States.size() == kStatesPerEnvelope) {
-            envelopes.emplace_back();
-            envelopes.back().ServerTimestamp = serverTimestamp;
-            envelopes.back().Ping = ping;
-            envelopes.back().States.reserve(kStatesPerEnvelope);
+        envelope.States.push_back(model->GetSyncState());
+        // A client that drives many computer planes sends one envelope after another.
+        if (envelope.States.size() == kStatesPerEnvelope) {
+            send(envelope);
+            envelope.States.clear();
         }
-        envelopes.back().States.push_back(model->GetSyncState());
     }
-    return envelopes;
+    if (!envelope.States.empty())
+        send(envelope);
 }
 
-void SerializeCenter::Serialize(std::int32_t serverTimestamp, std::int16_t ping) {
-    if (_models.empty())
+template <ISyncState TState>
+void SerializeCenter<TState>::Serialize(std::int32_t serverTimestamp, std::int16_t ping) {
+    if (_serializeModels.empty())
         return;
-    for (TransformSyncData& envelope : CollectEnvelopes(serverTimestamp, ping))
-        RelayClient::RaiseEvent(EventCode(), engine::Value(std::make_shared<TransformSyncData>(std::move(envelope))),
-                                _raiseEventOptions);
+    // The relay writes the event's bytes as it is raised, so the one envelope serves every send.
+    CollectEnvelopes(serverTimestamp, ping, [this](const Envelope&) {
+        RelayClient::RaiseEvent(EventCode(), engine::Value(_transformSyncData), _raiseEventOptions);
+    });
 }
 
-void SerializeCenter::Deserialize(const TransformSyncData& envelope, std::int32_t ownPing) {
-    for (const SyncState& received : envelope.States) {
+template <ISyncState TState>
+void SerializeCenter<TState>::Deserialize(const Envelope& envelope, std::int32_t ownPing) {
+    for (const TState& received : envelope.States) {
         if (!IsValid(received)) {
             engine::Log::Error("位置信息出现问题 : " + std::to_string(received.HashCode));
             continue;
         }
-        SyncState state = received;
+        TState state = received;
         state.Ping = envelope.Ping;
         state.Time = static_cast<double>(static_cast<std::uint32_t>(envelope.ServerTimestamp)) / 1000.0;
         auto& buffer = _bufferedStates[state.HashCode];
@@ -123,7 +143,8 @@ void SerializeCenter::Deserialize(const TransformSyncData& envelope, std::int32_
     CheckNetworkHealth(envelope.Ping, ownPing);
 }
 
-void SerializeCenter::CheckNetworkHealth(std::int16_t remotePing, std::int32_t ownPing) {
+template <ISyncState TState>
+void SerializeCenter<TState>::CheckNetworkHealth(std::int16_t remotePing, std::int32_t ownPing) {
     const std::int32_t remoteRate = std::max(1, GetSendRateOnSerialize(remotePing));
     const float pings = _roomParams.PlayBackPingThreshold.Clamp(static_cast<float>(remotePing + ownPing) / 1000.0f);
     const double target = pings + _roomParams.BaseDelay + _roomParams.PlayBackModulus / remoteRate;
@@ -132,15 +153,16 @@ void SerializeCenter::CheckNetworkHealth(std::int16_t remotePing, std::int32_t o
         _currentInterpolationDelay = target;
 }
 
-void SerializeCenter::OnUpdate(double serverNow, float deltaTime) {
-    if (_models.empty())
+template <ISyncState TState>
+void SerializeCenter<TState>::OnUpdate(double serverNow, float deltaTime) {
+    if (_serializeModels.empty())
         return;
     _currentInterpolationDelay = engine::Mathf::SmoothDamp(
         static_cast<float>(_currentInterpolationDelay), static_cast<float>(_lastInterpolationDelay),
         _interpolationDelayVelocity, _roomParams.InterpolationDelaySmoothTime, deltaTime);
     const double renderTime = serverNow - _currentInterpolationDelay;
-    for (const Entry& entry : _models) {
-        ISerializeModel* model = entry.Live();
+    for (const Entry& entry : _serializeModels) {
+        Model* model = entry.Live();
         if (model == nullptr || !model->SyncReady() || !model->IsAlive() || !model->IsMirror())
             continue;
         const auto buffer = _bufferedStates.find(model->HashCode());
@@ -149,7 +171,7 @@ void SerializeCenter::OnUpdate(double serverNow, float deltaTime) {
             continue;
         const auto& states = buffer->second;
         const std::int32_t count = counted->second;
-        const SyncState& newest = states[0];
+        const TState& newest = states[0];
         // A state without a time means the clock is not there yet: nobody moves this frame.
         if (std::abs(newest.Time) < 0.001)
             return;
@@ -157,8 +179,8 @@ void SerializeCenter::OnUpdate(double serverNow, float deltaTime) {
             std::int32_t i = 0;
             while (i != count - 1 && states[i].Time > renderTime)
                 ++i;
-            const SyncState& lhs = states[i];
-            const SyncState& rhs = states[std::max(i - 1, 0)];
+            const TState& lhs = states[i];
+            const TState& rhs = states[std::max(i - 1, 0)];
             const double span = rhs.Time - lhs.Time;
             const float t = span > 0.0001 ? static_cast<float>((renderTime - lhs.Time) / span) : 0.0f;
             model->Interpolation(lhs, rhs, t);
@@ -172,8 +194,9 @@ void SerializeCenter::OnUpdate(double serverNow, float deltaTime) {
     }
 }
 
-void SerializeCenter::AutoAdjustSendRate(float gameTime, std::int32_t playerCount, std::int32_t ping,
-                                         std::int32_t overallSendRate) {
+template <ISyncState TState>
+void SerializeCenter<TState>::AutoAdjustSendRate(float gameTime, std::int32_t playerCount, std::int32_t ping,
+                                                 std::int32_t overallSendRate) {
     if (gameTime - _lastAdjustTime <= 1.0f)
         return;
     _lastAdjustTime = gameTime;
@@ -185,15 +208,19 @@ void SerializeCenter::AutoAdjustSendRate(float gameTime, std::int32_t playerCoun
     SetSerializationRate(GetSendRateOnSerialize(ping), overallSendRate);
 }
 
-void SerializeCenter::ClearBuffers() {
+template <ISyncState TState>
+void SerializeCenter<TState>::ClearBuffers() {
     _bufferedStates.clear();
     _timestampCounts.clear();
     _lastExtrapolationTimestamps.clear();
 }
 
-std::int32_t SerializeCenter::BufferedCount(std::uint8_t hashCode) const {
+template <ISyncState TState>
+std::int32_t SerializeCenter<TState>::BufferedCount(std::uint8_t hashCode) const {
     const auto found = _timestampCounts.find(hashCode);
     return found == _timestampCounts.end() ? 0 : found->second;
 }
+
+template class SerializeCenter<SyncState>;
 
 } // namespace Zarn

@@ -8,11 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Zarn {
 
+template <ISyncState TState>
 class ISerializeModel;
 
 /// Sends the states of the planes this client drives and moves the planes driven elsewhere
@@ -23,8 +26,12 @@ class ISerializeModel;
 /// has passed it.
 ///
 /// The clock values are passed in, so that the same steps serve the frame loop and a test.
+template <ISyncState TState>
 class SerializeCenter {
 public:
+    using Model = ISerializeModel<TState>;
+    using Envelope = TransformSyncData<TState>;
+
     static constexpr std::size_t kBufferedStates = 30;
     /// States one envelope carries; further states go in further envelopes.
     static constexpr std::size_t kStatesPerEnvelope = 8;
@@ -32,30 +39,32 @@ public:
     virtual ~SerializeCenter() = default;
 
     virtual std::uint8_t EventCode() const = 0;
-    virtual bool IsValid(const SyncState&) const { return true; }
+    virtual bool IsValid(const TState&) const { return true; }
 
     /// Replaces the model registered under the same hash code, or appends it. `owner` is the
     /// component that carries the model, if any; once it is destroyed the entry is dropped.
-    void Register(ISerializeModel& model, engine::Component* owner = nullptr);
+    void Register(Model& model, engine::Component* owner = nullptr);
     void UnRegister(std::uint8_t hashCode);
     /// Forgets the received states of one plane, so that a revived plane does not glide from
     /// where it died.
     void Clear(std::uint8_t hashCode);
     void CheckNullMode();
-    std::size_t ModelCount() const { return _models.size(); }
+    std::size_t ModelCount() const { return _serializeModels.size(); }
     /// The registered models whose components are alive, in order.
-    std::vector<ISerializeModel*> Models() const;
+    std::vector<Model*> SerializeModels() const;
 
     /// Sends per second; the interval is whole milliseconds.
     std::int32_t SerializationRate() const;
     void SetSerializationRate(std::int32_t perSecond, std::int32_t overallSendRate);
     std::int32_t GetSendRateOnSerialize(std::int32_t ping) const;
 
-    /// The states of the living, ready planes driven here, at most eight an envelope.
-    std::vector<TransformSyncData> CollectEnvelopes(std::int32_t serverTimestamp, std::int16_t ping);
+    /// Hands `send` the states of the living, ready planes driven here, at most eight an
+    /// envelope. The envelope is the centre's own, refilled for each send.
+    void CollectEnvelopes(std::int32_t serverTimestamp, std::int16_t ping,
+                          const std::function<void(const Envelope&)>& send);
     /// Raises the collected envelopes as this centre's event.
     void Serialize(std::int32_t serverTimestamp, std::int16_t ping);
-    void Deserialize(const TransformSyncData& envelope, std::int32_t ownPing);
+    void Deserialize(const Envelope& envelope, std::int32_t ownPing);
     void CheckNetworkHealth(std::int16_t remotePing, std::int32_t ownPing);
     /// Moves the remote planes for a server time of `serverNow` seconds.
     void OnUpdate(double serverNow, float deltaTime);
@@ -82,12 +91,14 @@ private:
     struct Entry {
         engine::Ref<engine::Component> owner;
         bool owned = false;
-        ISerializeModel* model = nullptr;
-        ISerializeModel* Live() const { return !owned || owner ? model : nullptr; }
+        Model* model = nullptr;
+        Model* Live() const { return !owned || owner ? model : nullptr; }
     };
 
-    std::vector<Entry> _models;
-    std::map<std::uint8_t, std::array<SyncState, kBufferedStates>> _bufferedStates;
+    std::vector<Entry> _serializeModels;
+    /// The envelope reused for every send.
+    std::shared_ptr<Envelope> _transformSyncData;
+    std::map<std::uint8_t, std::array<TState, kBufferedStates>> _bufferedStates;
     std::map<std::uint8_t, std::int32_t> _timestampCounts;
     double _currentInterpolationDelay = 0.0;
     double _lastInterpolationDelay = 0.2;

@@ -251,9 +251,24 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
     return &object;
 }
 
-engine::GameObject& BattleEffectTemplates::MakeMissileSmoke(engine::Transform& parent) {
-    engine::GameObject& object = engine::GameObject::Create("MissileChunk", &parent);
-    auto& particles = object.AddComponent<engine::ParticleSystem>();
+namespace {
+
+template <typename T>
+T& Own(engine::GameObject& object) {
+    T* found = object.GetComponent<T>();
+    return found != nullptr ? *found : object.AddComponent<T>();
+}
+
+// A style applied after the system has started on its own takes effect from a clean start.
+void Settle(engine::ParticleSystem& particles) {
+    if (particles.IsPlaying())
+        particles.Stop(false, engine::StopBehavior::StopEmittingAndClear);
+}
+
+} // namespace
+
+void BattleEffectTemplates::StyleMissileSmoke(engine::GameObject& object) {
+    auto& particles = Own<engine::ParticleSystem>(object);
     particles.main.duration = 1.0f;
     particles.main.looping = true;
     particles.main.playOnAwake = false;
@@ -275,16 +290,15 @@ engine::GameObject& BattleEffectTemplates::MakeMissileSmoke(engine::Transform& p
     grow.AddKey(0.0f, 1.0f);
     grow.AddKey(1.0f, 2.5f);
     particles.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
-    auto& renderer = object.AddComponent<engine::ParticleSystemRenderer>();
-    renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::AlphaBlend, SoftDisc()));
-    return object;
+    Own<engine::ParticleSystemRenderer>(object).SetSharedMaterial(
+        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::AlphaBlend, SoftDisc()));
+    Settle(particles);
 }
 
-void BattleEffectTemplates::AddExhaust(engine::GameObject& missile) {
-    engine::GameObject& flame = engine::GameObject::Create("FireParticle", &missile.GetTransform());
+void BattleEffectTemplates::StyleExhaust(engine::GameObject& flame) {
     flame.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.5f});
     flame.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& particles = flame.AddComponent<engine::ParticleSystem>();
+    auto& particles = Own<engine::ParticleSystem>(flame);
     particles.main.duration = 1.0f;
     particles.main.playOnAwake = false;
     particles.main.startLifetime = 0.12f;
@@ -297,8 +311,9 @@ void BattleEffectTemplates::AddExhaust(engine::GameObject& missile) {
     particles.shape.radius = 0.2f;
     particles.colorOverLifetime.enabled = true;
     particles.colorOverLifetime.color = FireColours();
-    auto& renderer = flame.AddComponent<engine::ParticleSystemRenderer>();
-    renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, SoftDisc()));
+    Own<engine::ParticleSystemRenderer>(flame).SetSharedMaterial(
+        engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, SoftDisc()));
+    Settle(particles);
 }
 
 } // namespace Zarn

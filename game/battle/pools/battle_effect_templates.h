@@ -17,10 +17,12 @@ class BattleEffectTemplates {
 public:
     /// The template of that name, or null for a name that is no battle effect.
     static engine::GameObject* Make(const std::string& name, engine::Transform& parent);
-    /// The missile smoke trail: a world-space trail that grows and fades over two seconds.
-    static engine::GameObject& MakeMissileSmoke(engine::Transform& parent);
-    /// The missile's exhaust: a short bright flame along its tail.
-    static void AddExhaust(engine::GameObject& missile);
+    /// Gives the object the missile smoke trail: a world-space trail that grows and fades over
+    /// two seconds. The particle system and its renderer are added when the object lacks them.
+    static void StyleMissileSmoke(engine::GameObject& object);
+    /// Gives the object, which sits on a missile's tail, the missile's exhaust: a short bright
+    /// flame pointing back.
+    static void StyleExhaust(engine::GameObject& flame);
 };
 
 } // namespace Zarn

@@ -74,7 +74,8 @@ void PopPage_ChoosePvp::RefreshRankInfo() {
     const std::int32_t rank = medal->GetMilitaryRank();
     _privateRankIconProperty.SetValue(Zarn::UIDataUtils::GetRankSprite(rank));
     _privateMilitaryStrProperty.SetValue(Zarn::LocalizeUtils::GetMilitaryRank(rank));
-    _privateLeagueNameProperty.SetValue(Zarn::LocalizeUtils::GetLeagueTitle(rank));
+    // An unranked pilot has no league title to show under "Unranked".
+    _privateLeagueNameProperty.SetValue(rank > 0 ? Zarn::LocalizeUtils::GetLeagueTitle(rank) : std::string());
 }
 
 void PopPage_ChoosePvp::CalCanReceiveReward() {

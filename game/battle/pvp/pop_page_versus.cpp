@@ -12,6 +12,7 @@
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/map/camera/view_map_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +72,9 @@ void PopPage_Versus::OnBringIn() {
     for (const char* notice : {"Territory_NoticeTips", "ChampionsLeague_NoticeTips"})
         if (PageMgr::IsPageActive(notice))
             PageMgr::Hide(notice, true);
-    // PENDING(world/map): ViewMapController.IgnoreFinger while the campaign map is shown
+    // The campaign map under the page takes no gestures while matching runs.
+    if (Zarn::ViewMapController::Exist() && Zarn::ViewMapController::Inst()->InMap())
+        Zarn::ViewMapController::IgnoreFinger(true);
     _updating = true;
     championsLeagueGroupType = Param.TryPopGet<std::int32_t>("ChampionsLeagueGroupType", 0);
     Group* group = GetCurrentGroup();
@@ -145,6 +148,8 @@ void PopPage_Versus::OnDismiss(bool destroyed) {
     }
     championsLeagueGroupType = 0;
     _updating = false;
+    if (Zarn::ViewMapController::Exist())
+        Zarn::ViewMapController::IgnoreFinger(false);
     AbstractPage::OnDismiss(destroyed);
 }
 
@@ -231,6 +236,11 @@ void PopPage_Versus::OnFrame() {
     }
     matchSuccess = group->MatchSuccess;
     if (matchSuccess) {
+        // The room gives the seats nobody took to computer pilots: they wait for nobody now.
+        for (auto* side : {&_privateFriend, &_privateEnemy})
+            for (const auto& item : side->Items())
+                if (!item->Readying())
+                    item->SetSlotHint(Text("ComputerPilot"));
         StartRoutine(PlayAnimation());
     } else if (!isRematch && !group->MatchWillBegin) {
         _updating = false;

@@ -6,7 +6,10 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/modes/last_battle_info.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/room_plugin.h"
+#include "game/battle/net/room_table.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -117,9 +120,14 @@ void FightStatusDataMgr::AnalyseGameResult(const std::shared_ptr<engine::ValueDi
     cause = IntOf(result, "cause");
     myHpScale = FloatOf(result, "myHp");
     otherHpScale = FloatOf(result, "otherHp");
-    // PENDING(battle/net): a group battle holds only when the local actor's group size
-    // (CloudMsgKey::PlayerCountInGroup) is above 1; without the actor the size counts as 1.
-    isGroupBattle = false;
+    // A group battle holds only when the local actor's group is more than one player; without the
+    // actor the group counts as one.
+    isGroupBattle = IntOf(result, "en") == 1;
+    if (isGroupBattle) {
+        const engine::ByteDict* actor = GameRoomMgr::Exist() ? GameRoomMgr::Inst()->PlayerActorProperties() : nullptr;
+        isGroupBattle =
+            actor != nullptr && RoomTable::Read<std::int32_t>(*actor, CloudMsgKey::PlayerCountInGroup, 1) > 1;
+    }
     UserProfile& user = UserProfile::Inst();
     rewardMoneyT = user.InTeam() ? IntOf(result, "moneyT") : 0;
     const std::int32_t win = IntOf(result, "#Win");

@@ -64,7 +64,8 @@ std::optional<std::string> PopPage_ScorePage::ModeScoreText(GameMode mode) {
         if (const auto* pvp = dynamic_cast<const Zarn::PvpController*>(controller))
             return pvp->ScoreText;
     }
-    // PENDING(battle/modes): the score-challenge (63) and territory (51) controllers' ScoreText
+    // PENDING(activities): the score-challenge controller's ScoreText in mode 63.
+    // PENDING(territory): the territory controller's ScoreText in mode 51.
     return std::nullopt;
 }
 

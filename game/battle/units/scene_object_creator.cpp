@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/flight/ai/ai_control.h"
 #include "game/battle/flight/ai/ai_plane_hierarchy_keeper.h"
 #include "game/battle/flight/ground/virtual_barrel.h"
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
@@ -176,7 +177,12 @@ UnitHierarchyKeeper* SceneObjectCreator::CreateMirrorPlayer(engine::ByteDict& ta
     UnitHierarchyKeeper* keeper =
         InstantiateAIPlane(plane, SpecificType::Planes, WeaponName<CannonProperty>(table, CloudMsgKey::CannonProperty),
                            WeaponName<MissileProperty>(table, CloudMsgKey::MissileProperty), CoordOf(table));
-    // PENDING(battle/flight/ai): destroy the keeper's AI control: the puppet follows network data.
+    // Another player flies this plane: the puppet follows network data only, never a pilot here.
+    if (auto* planeKeeper = dynamic_cast<AIPlaneHierarchyKeeper*>(keeper)) {
+        if (AIControl* pilot = planeKeeper->Control.Get())
+            engine::Object::DestroyImmediate(pilot);
+        planeKeeper->Control.Reset();
+    }
     return Initialised(keeper, table);
 }
 

@@ -5,11 +5,13 @@
 #include "engine/device/preferences.h"
 #include "engine/net/http_transport.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_context.h"
 #include "engine/render/screen.h"
 #include "engine/scene/ref.h"
 #include "game/core/time/yielders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <vector>
@@ -53,10 +55,11 @@ std::string Utility::GetSystemInfo() {
 }
 
 void Utility::ResetAllData() {
-    // PENDING(assets): clear the cache of downloaded asset bundles first.
+    // Downloaded bundles and patches wait in the cache folder: it goes first.
+    std::error_code ignored;
+    std::filesystem::remove_all(engine::Paths::TemporaryCacheFolder(), ignored);
     engine::Preferences::DeleteAll();
     engine::Preferences::Save();
-    std::error_code ignored;
     std::filesystem::remove_all(engine::Paths::PersistentDataFolder(), ignored);
 }
 
@@ -69,11 +72,19 @@ engine::Routine Utility::SetResolution(int width, int height, bool fullscreen) {
         cameras.emplace_back(camera);
         camera->SetEnabled(false);
     }
-    // PENDING(render): switch the window to full screen and back when `fullscreen` asks for it.
-    (void)fullscreen;
-    if (engine::RenderContext* context = engine::RenderContext::Current()) {
+    // On the desktop the window is the screen. A full-screen resolution is the picture drawn at
+    // `width` x `height` and stretched over the whole window, which keeps the size the player gave
+    // it; any other resolution is the window itself at that size, drawn at full scale.
+    engine::RenderContext* context = engine::RenderContext::Current();
+    const int screenWidth = context ? context->Width() : engine::Screen::width;
+    if (fullscreen && screenWidth > 0) {
+        engine::QualitySettings::resolutionScale =
+            std::clamp(static_cast<float>(width) / static_cast<float>(screenWidth), 0.1f, 1.0f);
+    } else if (context) {
+        engine::QualitySettings::resolutionScale = 1.0f;
         context->SetSize(width, height);
     } else {
+        engine::QualitySettings::resolutionScale = 1.0f;
         engine::Screen::width = width;
         engine::Screen::height = height;
     }

@@ -24,10 +24,12 @@ public:
     static std::optional<std::string> GetPlatform(engine::DeviceInfo::RuntimePlatform platform);
     /// One line per property: the name and the value, each padded to 50, a tab between.
     static std::string GetSystemInfo();
-    /// Deletes the persistent data folder with everything in it; a failure ends the step quietly.
+    /// Deletes the download cache, every preference and the persistent data folder with everything
+    /// in it; a failure ends the step quietly.
     static void ResetAllData();
     /// A routine for a component's frame loop: at the end of this frame it switches the enabled
-    /// cameras off and sets the screen to `width` x `height`, and at the end of the next frame it
+    /// cameras off and sets the screen to `width` x `height` (with `fullscreen`, the picture drawn
+    /// at that size over the whole window; else the window at that size), and at the end of the next frame it
     /// switches those cameras on again, so that no camera draws at the size in between. Cameras
     /// destroyed meanwhile are skipped.
     static engine::Routine SetResolution(int width, int height, bool fullscreen);

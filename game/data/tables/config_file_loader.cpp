@@ -1,8 +1,12 @@
 #include "game/data/tables/config_file_loader.h"
 
+#include "engine/assets/text_asset.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
+#include "engine/scene/main_thread.h"
+#include "game/startup/ab_manager.h"
+#include "game/startup/loader.h"
 
 #include <array>
 #include <filesystem>
@@ -32,6 +36,11 @@ std::optional<std::string> ReadAsset(std::string_view name) {
 
 } // namespace
 
+bool ConfigFileLoader::ReadsBundle() {
+    // The bundle manager belongs to the main thread; a game server's thread reads the folder.
+    return engine::MainThread::IsMainThread() && ABManager::IsAssetbundleLoaded(kConfigBundle);
+}
+
 std::string ConfigFileLoader::ConfigFolder() {
     return (std::filesystem::path(engine::Paths::StreamingAssetsFolder()) / kConfigFolderName).string();
 }
@@ -43,7 +52,13 @@ std::optional<std::string> ConfigFileLoader::ConfigLoader(std::string_view name,
         engine::Log::Error("Refused configuration name " + std::string(name));
         return std::nullopt;
     }
-    // PENDING(startup): read from the configuration bundle
+    if (ReadsBundle()) {
+        if (const auto asset = Loader::ConfigLoader(std::string(name), false))
+            return asset->Text();
+        if (logError)
+            engine::Log::Error("No configuration file " + std::string(name) + " in " + kConfigBundle);
+        return std::nullopt;
+    }
     std::optional<std::string> text = ReadAsset(name);
     if (!text && logError)
         engine::Log::Error("No configuration file " + std::string(name) + " in " + ConfigFolder());

@@ -340,7 +340,8 @@ void GroupMgr::ChatInGroup(const std::string& text) {
 engine::Task<CommandResult> GroupMgr::GroupAutoMatch(std::int32_t gameMode, std::int32_t actMode, std::int32_t stage,
                                                      bool isFriendlyBattle, bool autoStart, std::string groupId,
                                                      std::string plane, engine::ValueDict extra) {
-    // PENDING(game/battle/net): the plane of RoomHelper.GetCurrentPlane when none is given
+    if (plane.empty())
+        plane = RoomHelper::GetCurrentPlane(gameMode, actMode, stage, autoStart, 0);
     auto weapons = ProfileMgr::Get<WeaponProfile>();
     engine::ValueDict actor =
         GroupUtils::GetPlayerProperties(stage, plane, weapons ? weapons->ActiveCannon() : "",
@@ -517,7 +518,7 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
             CurrentGroup->MatchSuccess = true;
             MatchedGroup = std::make_unique<Group>(*CurrentGroup);
         }
-        // PENDING(game/league): ignore the push while CLGroupMgr holds a current group
+        // PENDING(league): ignore the push while CLGroupMgr holds a current group
         engine::Log::Info("StartGame " + engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(map))));
         auto text = [&](const char* key) {
             const engine::Value* value = map.Find(key);

@@ -68,10 +68,10 @@ engine::ValueDict GroupUtils::GetInvitationInfo(const std::string& message) {
     map.Set(Key(7), user.UserAlias());
     map.Set(Key(52), user.id());
     map.Set(Key(62), user.Level());
-    // PENDING(game/store): IsVip (179) and HasSeasonManualPrivilege (185) of the player
+    // PENDING(store): IsVip (179) and HasSeasonManualPrivilege (185) of the player
     if (user.InTeam())
         map.Set(Key(69), user.TeamId());
-    // PENDING(game/teams): TeamAvatar (180), TeamName (181) and the player's CreateTitle (65) in the team
+    // PENDING(teams): TeamAvatar (180), TeamName (181) and the player's CreateTitle (65) in the team
     return map;
 }
 
@@ -111,7 +111,7 @@ engine::ValueDict GroupUtils::GetPlayerProperties(std::int32_t stage, const std:
 }
 
 bool GroupUtils::InGroup() {
-    // PENDING(game/world): TBGroupMgr.InGroup for territory-battle groups
+    // PENDING(world): TBGroupMgr.InGroup for territory-battle groups
     return GroupMgr::Exist() && GroupMgr::Inst()->CurrentGroup != nullptr;
 }
 

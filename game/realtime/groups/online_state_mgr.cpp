@@ -50,8 +50,8 @@ std::vector<std::int32_t> OnlineStateMgr::GetListenerIds(const std::vector<std::
 }
 
 void OnlineStateMgr::Subs() {
-    // PENDING(game/social): the friend and recent-match lists of FriendSysProfile
-    // PENDING(game/team): the member ids of TeamProfile.TeamMembers
+    // PENDING(social): the friend and recent-match lists of FriendSysProfile
+    // PENDING(teams): the member ids of TeamProfile.TeamMembers
     const std::vector<std::int32_t> ids = GetListenerIds({}, {}, {}, UserProfile::Inst().id());
     // States of players followed only on demand before would never be asked for again: forget
     // them, so that the next read queues them.

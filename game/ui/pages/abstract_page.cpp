@@ -50,8 +50,13 @@ void AbstractPage::Show(const std::string& pageName, ZarnGUI::PageType pageType,
     Param.StripKeysWithNullValues();
     PageName = pageName;
     PageType = pageType;
-    // A show during the dismiss tween must not end with the page hidden.
+    // A show during the dismiss tween must not end with the page hidden. Finishing it carries out
+    // the answer the page was closed with, which may replace the scene and this page with it
+    // (a language change reloads the hangar): then there is nothing left to show.
+    const engine::Ref<AbstractPage> self(*this);
     FinishRunningDismissal();
+    if (self.Get() == nullptr)
+        return;
     if (Shown) {
         OnRefresh();
         return;
@@ -76,9 +81,11 @@ void AbstractPage::ShowByReturn() {
 void AbstractPage::FinishRunningDismissal() {
     if (!Dismissing())
         return;
+    const engine::Ref<AbstractPage> self(*this);
     if (IsPlaying(_dismissSequence))
         _dismissSequence->Complete();
-    FinishDismiss(false);
+    if (self.Get() != nullptr)
+        FinishDismiss(false);
 }
 
 void AbstractPage::Init() {
@@ -258,7 +265,13 @@ void AbstractPage::OnObjectDestroyed() {
             (*sequence)->Kill(false);
     }
     ForgetSequences();
-    if (!_appQuit && _inited && Shown)
+    if (_appQuit || !_inited || !Shown)
+        return;
+    // A page destroyed during its closing tween has been told it goes already (and has let go of
+    // what it listened to): it only finishes going.
+    if (Dismissing())
+        FinishDismiss(true);
+    else
         Dismiss(true);
 }
 

@@ -130,9 +130,13 @@ bool PageMgr::AnyPopPageOn() {
 
 AbstractPage* PageMgr::Show(const std::string& pageName, PageType pageType, const PageParam* param) {
     AbstractPage* page = GetPage(pageName, pageType, true);
-    if (page != nullptr)
-        page->Show(pageName, pageType, param);
-    return page;
+    if (page == nullptr)
+        return nullptr;
+    // Showing a page that is still closing carries out the answer it was closed with, which may
+    // take the page away with its scene.
+    const engine::Ref<AbstractPage> shown(*page);
+    page->Show(pageName, pageType, param);
+    return shown.Get();
 }
 
 AbstractPage* PageMgr::ShowBasePage(const std::string& pageName, const PageParam* param) {

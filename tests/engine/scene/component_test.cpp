@@ -222,6 +222,35 @@ TEST_F(ComponentTest, RefReadsEmptyAfterDestroyAndDistinguishesReusedSlots) {
     EXPECT_THROW(firstRef->GetName(), NullReferenceError);
 }
 
+/// A component whose address as itself differs from its address as a component.
+class Marking {
+public:
+    virtual ~Marking() = default;
+    int mark = 7;
+};
+class TwoBases : public Marking, public Counter {};
+
+TEST_F(ComponentTest, KeptLookupsFollowAddedDestroyedAndClonedComponents) {
+    GameObject& object = GameObject::Create("Kept");
+    EXPECT_EQ(object.GetComponent<Counter>(), nullptr);
+    auto& first = object.AddComponent<TwoBases>();
+    EXPECT_EQ(object.GetComponent<Counter>(), &first) << "an added component is found after a miss";
+    ASSERT_EQ(object.GetComponent<TwoBases>(), &first);
+    EXPECT_EQ(object.GetComponent<TwoBases>()->mark, 7) << "the kept pointer is the one for the type asked";
+    auto& second = object.AddComponent<Counter>();
+    EXPECT_EQ(object.GetComponent<Counter>(), &first) << "the first one still comes first";
+
+    Object::Destroy(&first);
+    Frame();
+    EXPECT_EQ(object.GetComponent<Counter>(), &second) << "a destroyed component is passed over";
+    EXPECT_EQ(object.GetComponent<TwoBases>(), nullptr);
+
+    GameObject& clone = Object::Instantiate(object);
+    ASSERT_NE(clone.GetComponent<Counter>(), nullptr);
+    EXPECT_NE(clone.GetComponent<Counter>(), &second) << "a clone answers with its own";
+    EXPECT_EQ(&clone.GetComponent<Counter>()->GetGameObject(), &clone);
+}
+
 TEST_F(ComponentTest, OnlyOverriddenFrameHooksAreVisited) {
     for (int i = 0; i < 50; ++i)
         GameObject::Create("Idle").AddComponent<Idle>();

@@ -1,6 +1,7 @@
 #include "engine/base/errors.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_fixture.h"
 #include "game/core/device/gl_helper.h"
 #include "game/core/device/utility.h"
@@ -124,6 +125,20 @@ TEST_F(DebugDrawingTest, SetResolutionSwitchesTheScreenWithTheCamerasOffForAFram
     EXPECT_FALSE(disabled.IsEnabled()) << "a camera that was off stays off";
 
     engine::testing::HeadlessContext().SetSize(160, 120);
+}
+
+TEST_F(DebugDrawingTest, AFullScreenResolutionDrawsAShareOfTheWindowAndKeepsItsSize) {
+    auto& runner = engine::GameObject::Create("Settings").AddComponent<ResolutionRunner>();
+    runner.StartRoutine(Common::Utility::SetResolution(120, 90, true));
+    Frames(2);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::resolutionScale, 0.75f);
+    EXPECT_EQ(engine::Screen::width, 160);
+    EXPECT_EQ(engine::Screen::height, 120);
+    EXPECT_TRUE(camera->IsEnabled());
+
+    runner.StartRoutine(Common::Utility::SetResolution(160, 120, false));
+    Frames(2);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::resolutionScale, 1.0f) << "a windowed size is drawn whole";
 }
 
 } // namespace

@@ -51,4 +51,16 @@ TEST(Utility, ResetAllDataRemovesTheDataFolder) {
     EXPECT_FALSE(std::filesystem::exists(data + "/sub/file"));
 }
 
+TEST(Utility, ResetAllDataClearsTheDownloadCacheOutsideTheDataFolder) {
+    testing_support::TempFolder root;
+    testing_support::ScopedEnv noOverride(engine::Paths::kDataDirVariable, "");
+    testing_support::ScopedEnv data("XDG_DATA_HOME", root / "share");
+    testing_support::ScopedEnv cache("XDG_CACHE_HOME", root / "cache");
+    const std::filesystem::path bundle = std::filesystem::path(engine::Paths::TemporaryCacheFolder()) / "ui.ab";
+    testing_support::WriteAll(bundle, "x");
+    ASSERT_TRUE(std::filesystem::exists(bundle));
+    Common::Utility::ResetAllData();
+    EXPECT_FALSE(std::filesystem::exists(bundle));
+}
+
 } // namespace

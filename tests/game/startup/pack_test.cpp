@@ -135,14 +135,15 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
 
     testing_support::TempFolder folder;
     WriteGoodContent(folder.Path() / "content");
-    Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\nMonday = Monday\n");
-    Write(folder.Path() / "content/lang/core/ChineseSimplified.txt", "Monday = 星期一\n");
+    Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\nMonday = Monday\n: = \": \"\n");
+    Write(folder.Path() / "content/lang/core/ChineseSimplified.txt", "Monday = 星期一\n: = ：\n");
     Write(folder.Path() / "content/lang/FilterWords.txt", "# words\nABCD\nab\nＡＢ\n");
     Write(folder.Path() / "content/ui/Good.xml", "<Object name=\"Good\"><Text _text=\"$Hangar$ $$\"/></Object>\n");
     const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(ReadAll(folder.Path() / "out/resources/ChineseSimplified.json"),
-              "{\n  \"Hangar\": \"Hangar\",\n  \"Monday\": \"星期一\"\n}");
+              "{\n  \":\": \"：\",\n  \"Hangar\": \"Hangar\",\n  \"Monday\": \"星期一\"\n}");
+    EXPECT_NE(ReadAll(folder.Path() / "out/resources/English.json").find("\":\": \": \""), std::string::npos);
     EXPECT_TRUE(fs::exists(folder.Path() / "out/resources/Korean.json"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/languages.ab"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));

@@ -1,8 +1,11 @@
 #include "services/client/realtime_client_fixture.h"
 #include "services/support/realtime_player.h"
 
+#include "game/data/profiles/profile_mgr.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/json_rpc_result.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
@@ -23,9 +26,15 @@ TEST_F(GroupClient, AutoMatchCancelsRetriesAndHandsTheRoomOn) {
     int updates = 0;
     GroupMgr::OnGroupUpdateEvent.Add([&] { ++updates; });
 
-    const auto created = Await(GroupMgr::GroupAutoMatch(1, 0, 1, false, true, "", "P01"));
+    // No plane given, as the versus choice asks: the player's current plane goes with the group.
+    const auto created = Await(GroupMgr::GroupAutoMatch(1, 0, 1, false, true, "", ""));
     ASSERT_TRUE(created.Success()) << created.ToString();
     ASSERT_TRUE(groups.CurrentGroup);
+    const auto own = groups.CurrentGroup->Member(*RealtimeMgr::Inst()->ClientId);
+    const auto planes = Zarn::ProfileMgr::Get<Zarn::PlaneProfile>();
+    ASSERT_TRUE(own && planes);
+    EXPECT_FALSE(planes->CurrentPlane().empty());
+    EXPECT_EQ(::GroupExtensions::Get(*own, 149, std::string()), planes->CurrentPlane());
     EXPECT_EQ(groups.CurrentGroup->Id.size(), 32u);
     EXPECT_TRUE(groups.CurrentGroup->MatchBegin);
     EXPECT_TRUE(groups.IsMasterUser());

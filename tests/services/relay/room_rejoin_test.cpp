@@ -7,6 +7,8 @@
 #include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_helper.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/net/account/identifys.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -54,11 +57,15 @@ protected:
         Zarn::Identifys::SetUserId(std::nullopt);
     }
 
-    /// Runs frames, with the other player's traffic in between, until the task is done.
+    /// Runs frames, with the other player's traffic in between, until the task is done. The rooms
+    /// here have no referee: once the client is in, `answer` (when set) stands in for the one a
+    /// battle room gives a player who comes back.
     bool Await(const engine::Task<bool>& task) {
         for (int i = 0; i < 500 && !task.IsDone(); ++i) {
             if (otherOnline)
                 other.Service();
+            if (answer && RelayClient::InRoom())
+                answer();
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
@@ -71,6 +78,14 @@ protected:
     Zarn::RoomPlugin* plugin = nullptr;
     testing_support::RelayTestPeer other{"cid-b"};
     bool otherOnline = false;
+    std::function<void()> answer;
+
+    /// The referee's game over, as the room sends it to a player back in a battle that is over.
+    void RoomSaysGameOver() {
+        engine::ByteDict parameters;
+        parameters.Set(engine::kRelayCustomDataKey, engine::Value(std::string("{}")));
+        plugin->EventCall(Zarn::PlaneEventCode::GameOver, parameters, 0);
+    }
 };
 
 TEST_F(RoomRejoinTest, APlayerWhoseGameEndedInBattleRejoinsItAtTheNextLogin) {
@@ -96,10 +111,28 @@ TEST_F(RoomRejoinTest, APlayerWhoseGameEndedInBattleRejoinsItAtTheNextLogin) {
     RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
 
     ASSERT_TRUE(RoomHelper::HasUnfinishedBattle().has_value());
+    // The battle goes on: the room's start-load begins the game again.
+    answer = [] { Zarn::GameRoomMgr::Inst()->StartGame(); };
     ASSERT_TRUE(Await(RoomHelper::JoinUnfinishedBattle()));
     ASSERT_TRUE(RelayClient::InRoom());
     EXPECT_EQ(RelayClient::CurrentRoom()->Name(), "battle-1");
     EXPECT_EQ(RelayClient::LocalPlayer()->ActorNumber, seat) << "back in the same seat";
+    EXPECT_TRUE(RoomHelper::HasUnfinishedBattle().has_value());
+
+    // Once the battle is over, the room answers the next rejoin with its game over: the login
+    // goes on without the room and its record, instead of waiting for a battle that never loads.
+    RelayClient::Shutdown();
+    engine.reset();
+    SceneTest::SetUp();
+    plugin = &engine::GameObject::Create("plugin").AddComponent<Zarn::RoomPlugin>();
+    plugin->SetAuth("cid-a");
+    RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
+    answer = [this] {
+        RoomSaysGameOver();
+        answer = nullptr;
+    };
+    EXPECT_FALSE(Await(RoomHelper::JoinUnfinishedBattle()));
+    EXPECT_FALSE(engine::Preferences::HasKey(RoomHelper::LastRoomKey));
 }
 
 TEST_F(RoomRejoinTest, ARecordThatIsNotThisAccountsOrIsMalformedIsClearedUnused) {

@@ -52,8 +52,7 @@ void AIUtilities::StartBattle() {
 PlaneActionBase* AIUtilities::PlaneOf(const UnitManager* unit) {
     if (unit == nullptr)
         return nullptr;
-    // PENDING(battle/flight): the unit's actor itself once planes are unit behaviours
-    return unit->GetGameObject().GetComponent<PlaneActionBase>();
+    return dynamic_cast<PlaneActionBase*>(unit->Action.Get());
 }
 
 bool AIUtilities::IsUnitAlive(const UnitManager* unit) {

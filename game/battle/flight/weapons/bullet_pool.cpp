@@ -1,16 +1,15 @@
 #include "game/battle/flight/weapons/bullet_pool.h"
 
-#include "engine/physics/scene_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/weapons/bullet_move.h"
-#include "game/core/scene/layer_mgr.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
 void BulletPool::Construct() {
     GetGameObject().SetName("BulletPool");
-    for (int i = 0; i < kPrepared; ++i)
+    for (int i = 0; i < kPrepared && Template() != nullptr; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -26,21 +25,22 @@ void BulletPool::OnFirstFrame() {
     GetTransform().SetPosition(kParking);
 }
 
-// PENDING(startup): make bullets from the "InstantBullet" template of the content bundles
 BulletMove& BulletPool::Make() {
-    engine::GameObject& object = engine::GameObject::Create("InstantBullet", &GetTransform());
-    object.SetLayer(LayerMgr::Layer_Weapon());
-    object.SetActive(false);
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetTrigger(true);
-    auto& bullet = object.AddComponent<BulletMove>();
-    bullet.MyCollider = box;
+    BulletMove& bullet = engine::Object::Instantiate(*Template(), &GetTransform());
+    bullet.GetGameObject().SetActive(false);
     return bullet;
+}
+
+BulletMove* BulletPool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::BulletLoader();
+    return _template.Get();
 }
 
 BulletMove* BulletPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     BulletPool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     BulletMove* bullet = nullptr;
     while (!pool->_pool.empty() && bullet == nullptr) {

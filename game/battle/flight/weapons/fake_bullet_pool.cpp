@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/weapons/fake_bullet.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
@@ -26,10 +27,16 @@ int FakeBulletPool::ActiveCount() {
     return Exist() ? Inst()->_active : 0;
 }
 
-// PENDING(startup): make tracers from the tracer template of the content bundles
+FakeBullet* FakeBulletPool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::FakeBulletLoader();
+    return _template.Get();
+}
+
 FakeBullet* FakeBulletPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     FakeBulletPool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     FakeBullet* tracer = nullptr;
     while (!pool->_pool.empty() && tracer == nullptr) {
@@ -37,7 +44,7 @@ FakeBullet* FakeBulletPool::CreatePooled(engine::Vector3 position, engine::Quate
         pool->_pool.pop_back();
     }
     if (tracer == nullptr)
-        tracer = &engine::GameObject::Create("FakeBullet").AddComponent<FakeBullet>();
+        tracer = &engine::Object::Instantiate(*pool->Template(), &pool->GetTransform());
     engine::Transform& transform = tracer->GetTransform();
     transform.SetParent(nullptr);
     transform.SetPosition(position);

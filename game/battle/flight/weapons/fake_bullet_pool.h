@@ -10,7 +10,8 @@ namespace Zarn {
 
 class FakeBullet;
 
-/// The idle tracers, parked far from the fight; made as needed, none in advance.
+/// The idle tracers, parked far from the fight; copied as needed, none in advance, from the tracer
+/// template of the battle bundle ("FakeBullet"), and none at all without it.
 class FakeBulletPool : public ComponentSingletonAC<FakeBulletPool> {
 public:
     static constexpr engine::Vector3 kParking{0.0f, 0.0f, 5000.0f};
@@ -27,6 +28,9 @@ protected:
 
 private:
     std::vector<engine::Ref<FakeBullet>> _pool;
+    engine::Ref<FakeBullet> _template;
+
+    FakeBullet* Template();
     int _active = 0;
 };
 

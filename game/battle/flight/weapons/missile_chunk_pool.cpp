@@ -3,14 +3,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
-#include "game/battle/pools/battle_effect_templates.h"
-#include "game/core/scene/layer_mgr.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
 void MissileChunkPool::Construct() {
     GetGameObject().SetName("MissileChunkPool");
-    for (int i = 0; i < kPrepared; ++i)
+    for (int i = 0; i < kPrepared && Template() != nullptr; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -26,17 +25,22 @@ void MissileChunkPool::OnFirstFrame() {
     GetTransform().SetPosition(kParking);
 }
 
-// PENDING(startup): make smoke trails from the missile chunk template of the content bundles
 MissileChunk& MissileChunkPool::Make() {
-    engine::GameObject& object = BattleEffectTemplates::MakeMissileSmoke(GetTransform());
-    object.SetLayer(LayerMgr::Layer_Trail());
-    object.SetActive(false);
-    return object.AddComponent<MissileChunk>();
+    MissileChunk& chunk = engine::Object::Instantiate(*Template(), &GetTransform());
+    chunk.GetGameObject().SetActive(false);
+    return chunk;
+}
+
+MissileChunk* MissileChunkPool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::MissileChunkLoader();
+    return _template.Get();
 }
 
 MissileChunk* MissileChunkPool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     MissileChunkPool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     MissileChunk* chunk = nullptr;
     while (!pool->_pool.empty() && chunk == nullptr) {

@@ -10,8 +10,9 @@ namespace Zarn {
 
 class MissileChunk;
 
-/// The battle's idle missile smoke trails, parked far from the fight; eight made in advance, and
-/// more without limit when a launch finds none idle.
+/// The battle's idle missile smoke trails, parked far from the fight, copied from the smoke trail
+/// template of the battle bundle ("MissileChunk"); eight made in advance, and more without limit
+/// when a launch finds none idle. Without the template no trail is made.
 class MissileChunkPool : public ComponentSingletonAC<MissileChunkPool> {
 public:
     static constexpr int kPrepared = 8;
@@ -29,6 +30,9 @@ protected:
 
 private:
     std::vector<engine::Ref<MissileChunk>> _pool;
+    engine::Ref<MissileChunk> _template;
+
+    MissileChunk* Template();
 
     MissileChunk& Make();
 };

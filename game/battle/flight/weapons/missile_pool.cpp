@@ -1,27 +1,16 @@
 #include "game/battle/flight/weapons/missile_pool.h"
 
-#include "engine/assets/model_asset.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/scene_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/battle/flight/weapons/missile_model_manager.h"
 #include "game/battle/flight/weapons/missile_trace.h"
-#include "game/battle/pools/battle_effect_templates.h"
-#include "game/core/scene/layer_mgr.h"
-#include "game/startup/ab_manager.h"
+#include "game/startup/loader.h"
 
 namespace Zarn {
 
-namespace {
-
-constexpr const char* kMissileBundle = "plane/missiles.ab";
-
-} // namespace
-
 void MissilePool::Construct() {
     GetGameObject().SetName("MissilePool");
-    for (int i = 0; i < kPrepared; ++i)
+    for (int i = 0; i < kPrepared && Template() != nullptr; ++i)
         _pool.emplace_back(Make());
 }
 
@@ -37,37 +26,26 @@ void MissilePool::OnFirstFrame() {
     GetTransform().SetPosition(kParking);
 }
 
-// PENDING(startup): make missiles from the missile template of the content bundles
 MissileTrace& MissilePool::Make() {
-    engine::GameObject& object = engine::GameObject::Create("Missile", &GetTransform());
-    object.SetLayer(LayerMgr::Layer_Weapon());
-    object.SetActive(false);
-    for (const char* name : kModels) {
-        if (!ABManager::IsAssetbundleLoaded(kMissileBundle))
-            break;
-        const auto model = ABManager::LoadAsset<engine::ModelAsset>(kMissileBundle, name, false);
-        if (!model)
-            continue;
-        engine::GameObject& shown = model->Instantiate(&object.GetTransform());
-        shown.SetName(name);
-        shown.SetActive(false);
-    }
-    BattleEffectTemplates::AddExhaust(object);
-    auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetTrigger(true);
-    auto& models = object.AddComponent<MissileModelManager>();
-    auto& missile = object.AddComponent<MissileTrace>();
-    missile.MyCollider = box;
-    missile.ModelManager = models;
-    if (engine::Transform* flame = object.GetTransform().Find("FireParticle"))
+    MissileTrace& missile = engine::Object::Instantiate(*Template(), &GetTransform());
+    missile.GetGameObject().SetActive(false);
+    if (engine::Transform* flame = missile.GetTransform().Find("FireParticle"))
         missile.FireParticle = flame->GetGameObject().GetComponent<engine::ParticleSystem>();
+    // A missile steers only once a launcher has set it up.
     missile.SetEnabled(false);
     return missile;
 }
 
+MissileTrace* MissilePool::Template() {
+    // The template's prototype goes with the scene that made it; it is asked for again then.
+    if (!_template)
+        _template = Loader::MissileTraceLoader();
+    return _template.Get();
+}
+
 MissileTrace* MissilePool::CreatePooled(engine::Vector3 position, engine::Quaternion rotation) {
     MissilePool* pool = Inst();
-    if (pool == nullptr)
+    if (pool == nullptr || pool->Template() == nullptr)
         return nullptr;
     MissileTrace* missile = nullptr;
     while (!pool->_pool.empty() && missile == nullptr) {

@@ -14,15 +14,14 @@ namespace Zarn {
 
 class MissileTrace;
 
-/// The battle's idle missiles, parked far from the fight: eight are made in advance, every launch
-/// reuses one, and when none is idle a new one is made. Each carries every missile model and
-/// shows the one it is fired as.
+/// The battle's idle missiles, parked far from the fight, copied from the missile template of the
+/// battle bundle ("MissileTrace"): eight are made in advance, every launch reuses one, and when
+/// none is idle a new one is made. Each carries every missile model and shows the one it is fired
+/// as. Without the template no missile is made.
 class MissilePool : public ComponentSingletonAC<MissilePool> {
 public:
     static constexpr int kPrepared = 8;
     static constexpr engine::Vector3 kParking{0.0f, 0.0f, 5000.0f};
-    /// The missile models a missile object carries.
-    static constexpr const char* kModels[] = {"M1", "M2", "M3", "M4", "M5", "M6", "M7"};
 
     /// An idle missile at the place, active; null when the pool cannot be reached.
     static MissileTrace* CreatePooled(engine::Vector3 position, engine::Quaternion rotation);
@@ -37,6 +36,9 @@ protected:
 
 private:
     std::vector<engine::Ref<MissileTrace>> _pool;
+    engine::Ref<MissileTrace> _template;
+
+    MissileTrace* Template();
 
     MissileTrace& Make();
 };

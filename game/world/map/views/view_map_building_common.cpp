@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/convert.h"
 #include "engine/reflect/type_info.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
@@ -240,6 +241,10 @@ engine::Routine ViewMapBuilding_Common::WaitForFocusFinishAndThenStartBattle() {
 
 void ViewMapBuilding_Common::StartBattle() {
     if (!BuildingData)
+        return;
+    // A battle's room is open already: a second attack, ordered while the camera flew to the
+    // first building or the battle's scene was on its way, would open a second room.
+    if (engine::RelayClient::InRoom())
         return;
     UserProfile::Inst().TakeSnapshot();
     ViewMapController::NoteEmptyChestSlots();

@@ -28,6 +28,8 @@
 #include "game/core/scene/transform_helper.h"
 #include "game/data/profile_fixture.h"
 
+#include "support/shipped_bundles.h"
+
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -55,8 +57,12 @@ protected:
         engine::RelayClient::SetOfflineMode(true);
         CloudMsgBridge_Offline::ForgetAppliedDamage();
         engine::GameObject::Create("Battlefield").AddComponent<BattlefieldUnitsMgr>();
+        // Bullets, tracers, missiles and their smoke are copied from the shipped battle templates;
+        // opening them takes frames, but no game time.
+        testing_support::ShippedBundles::Open({"gameetc.ab"}, [this] { Frame(0.0); });
     }
     void TearDown() override {
+        testing_support::ShippedBundles::Close([this] { Frame(); });
         engine::RelayClient::SetOfflineMode(_wasOffline);
         engine::Input::Main().SetAccelerationReading({0.0f, 0.0f, -1.0f});
         FlightAcceleration::Reset();

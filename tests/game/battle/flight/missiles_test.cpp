@@ -2,8 +2,12 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "game/battle/flight/weapons/bullet_move.h"
+#include "game/battle/flight/weapons/bullet_pool.h"
 #include "game/battle/flight/weapons/local_trace.h"
 #include "game/battle/flight/weapons/missile_chunk.h"
+#include "game/battle/flight/weapons/missile_chunk_pool.h"
+#include "game/battle/flight/weapons/missile_model_manager.h"
 #include "game/battle/flight/weapons/missile_pool.h"
 #include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/modes/battle_context.h"
@@ -169,6 +173,40 @@ TEST_F(MissilesTest, SteeringFollowsItsTuning) {
     target.GetTransform().SetPosition(object.GetTransform().GetPosition() + engine::Vector3{0.0f, 0.0f, -200.0f});
     trace.Trace(t, 0.02f);
     EXPECT_FALSE(trace.HasTarget());
+}
+
+// What the pools hand out are copies of the battle bundle's templates: a missile with every
+// missile model, its exhaust and its hit box; a smoke trail dense enough for a missile's speed; a
+// bullet's trigger box.
+TEST_F(MissilesTest, PooledWeaponsAreCopiesOfTheBattleTemplates) {
+    MissileTrace* missile = MissilePool::CreatePooled({0.0f, 1000.0f, 0.0f}, engine::Quaternion::Identity());
+    ASSERT_NE(missile, nullptr);
+    EXPECT_EQ(missile->GetGameObject().GetLayer(), LayerMgr::Layer_Weapon());
+    ASSERT_TRUE(missile->ModelManager);
+    EXPECT_EQ(missile->ModelManager->MissileNames,
+              (std::vector<std::string>{"M1", "M2", "M3", "M4", "M5", "M6", "M7"}));
+    for (const engine::Ref<engine::GameObject>& model : missile->ModelManager->MissileModels)
+        EXPECT_GT(model->GetTransform().ChildCount(), 0u) << model->GetName() << " carries its model";
+    ASSERT_TRUE(missile->FireParticle);
+    EXPECT_EQ(missile->FireParticle->emission.rateOverTime.constant, 120.0f) << "the exhaust's look";
+    ASSERT_TRUE(missile->MyCollider);
+    EXPECT_TRUE(missile->MyCollider->IsTrigger());
+
+    MissileChunk* chunk = MissileChunkPool::CreatePooled({}, engine::Quaternion::Identity());
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->GetGameObject().GetLayer(), LayerMgr::Layer_Trail());
+    ASSERT_TRUE(chunk->ParticleSystem);
+    EXPECT_EQ(chunk->ParticleSystem->emission.rateOverDistance.constant, 0.5f);
+    EXPECT_FALSE(chunk->ParticleSystem->main.playOnAwake) << "a trail starts when a missile takes it";
+
+    BulletMove* bullet = BulletPool::CreatePooled({}, engine::Quaternion::Identity());
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_TRUE(bullet->MyCollider);
+    EXPECT_TRUE(bullet->MyCollider->IsTrigger());
+    EXPECT_EQ(bullet->GetGameObject().GetLayer(), LayerMgr::Layer_Weapon());
+    BulletPool::DestroyPooled(*bullet);
+    MissileChunkPool::DestroyPooled(*chunk);
+    MissilePool::DestroyPooled(*missile);
 }
 
 TEST_F(MissilesTest, APoolTakesBackAtOnceOrLaterAndLeavingTheBattleGathersAllButGroundBlasts) {

@@ -109,7 +109,7 @@ TEST(CustomTypesTest, LayoutSizesAndTheFieldsThatStayHome) {
 }
 
 TEST(CustomTypesTest, PlaneStatesTravelInOneEnvelope) {
-    TransformSyncData sync;
+    TransformSyncData<SyncState> sync;
     sync.ServerTimestamp = 123456;
     sync.Ping = 80;
     sync.States.resize(2);
@@ -119,7 +119,7 @@ TEST(CustomTypesTest, PlaneStatesTravelInOneEnvelope) {
     ASSERT_EQ(bytes.size(), 101u);
     EXPECT_EQ(bytes[6], 2);
     EXPECT_EQ(bytes[54], 9) << "the second state starts at 54";
-    const TransformSyncData back = CustomTypes::DeserializeTransformSyncData(bytes);
+    const TransformSyncData<SyncState> back = CustomTypes::DeserializeTransformSyncData(bytes);
     ASSERT_EQ(back.States.size(), 2u);
     EXPECT_EQ(back.States[1].CurEnergy, 0.75f);
     EXPECT_THROW(CustomTypes::DeserializeTransformSyncData(Bytes(bytes.begin(), bytes.begin() + 60)),

@@ -17,7 +17,7 @@ namespace {
 using namespace Zarn;
 
 /// A plane as the centre sees it, recording what it is asked to do.
-class TestPlane : public engine::Component, public ISerializeModel {
+class TestPlane : public engine::Component, public ISerializeModel<SyncState> {
 public:
     std::uint8_t hash = 0;
     bool mirror = false;
@@ -50,8 +50,8 @@ protected:
         center->Register(plane, &plane);
         return plane;
     }
-    static TransformSyncData Envelope(std::int32_t timestamp, std::uint8_t hash, float x = 10.0f) {
-        TransformSyncData envelope;
+    static TransformSyncData<SyncState> Envelope(std::int32_t timestamp, std::uint8_t hash, float x = 10.0f) {
+        TransformSyncData<SyncState> envelope;
         envelope.ServerTimestamp = timestamp;
         envelope.Ping = 100;
         envelope.States.resize(1);
@@ -70,7 +70,13 @@ TEST_F(SerializeCenterTest, MoreThanEightLocalPlanesGoInFurtherEnvelopes) {
     AddPlane(41).alive = false;       // dead: not sent
     AddPlane(3).state.CurSpeed = 250; // a second registration replaces the first
 
-    const std::vector<TransformSyncData> envelopes = center->CollectEnvelopes(123456, 80);
+    std::vector<TransformSyncData<SyncState>> envelopes;
+    const TransformSyncData<SyncState>* reused = nullptr;
+    center->CollectEnvelopes(123456, 80, [&](const TransformSyncData<SyncState>& envelope) {
+        EXPECT_TRUE(reused == nullptr || reused == &envelope) << "one envelope serves every send";
+        reused = &envelope;
+        envelopes.push_back(envelope);
+    });
     ASSERT_EQ(envelopes.size(), 2u);
     EXPECT_EQ(envelopes[0].StatesLength(), 8);
     EXPECT_EQ(envelopes[1].StatesLength(), 3);
@@ -78,7 +84,7 @@ TEST_F(SerializeCenterTest, MoreThanEightLocalPlanesGoInFurtherEnvelopes) {
     EXPECT_EQ(envelopes[1].Ping, 80);
     EXPECT_EQ(envelopes[0].States[2].CurSpeed, 250);
     EXPECT_EQ(envelopes[1].States[2].HashCode, 11);
-    for (const TransformSyncData& envelope : envelopes)
+    for (const TransformSyncData<SyncState>& envelope : envelopes)
         EXPECT_EQ(CustomTypes::SerializeTransformSyncData(envelope).size(), 7u + 47u * envelope.States.size());
 }
 
@@ -98,11 +104,11 @@ TEST_F(SerializeCenterTest, SendRateFallsAsThePingImproves) {
 TEST_F(SerializeCenterTest, ReceivedStatesAreCheckedAndBufferedNewestFirst) {
     TestPlane& remote = AddPlane(12, true);
     center->Deserialize(Envelope(1000, 12, 0.0f), 100); // at the origin: refused
-    TransformSyncData outside = Envelope(1000, 12);
+    TransformSyncData<SyncState> outside = Envelope(1000, 12);
     outside.States[0].Position = engine::Vector3(50001.0f, 0.0f, 0.0f);
     center->Deserialize(outside, 100);
     EXPECT_EQ(center->BufferedCount(12), 0);
-    TransformSyncData edge = Envelope(1000, 12);
+    TransformSyncData<SyncState> edge = Envelope(1000, 12);
     edge.States[0].Position = engine::Vector3(0.0f, 10000.0f, 1.0f);
     center->Deserialize(edge, 100);
     EXPECT_EQ(center->BufferedCount(12), 1);

@@ -61,6 +61,24 @@ TEST_F(DialogPageTest, AnAnswerThatTakesEverythingAwayEndsTheDialogCleanly) {
     EXPECT_EQ(PageMgr::GetExistedPage("ConfirmPage"), nullptr);
 }
 
+TEST_F(DialogPageTest, AskingAgainWhileAnAnswerThatReplacesTheScreenStillClosesCarriesItOut) {
+    // The language question's answer reloads the hangar, every page with it; the back key asks
+    // whether to quit before the question's closing tween has ended.
+    sources["ConfirmPage"] = R"(<Object name="ConfirmPage"><RectTransform/><RootModelView/><DialogPage/>
+      <PageScaleTweener Duration="0.25" From="0.5,0.5,1" To="1,1,1"/></Object>)";
+    DialogPage::Show("ChangeLanguageTitle", "ChangeLanguageMsg", "", "Cancel", {}, "Ok", DialogPage::Handler([this] {
+                         ran.push_back("reload");
+                         engine::Object::DestroyImmediate(&PageMgr::UIParent()->GetGameObject());
+                     }));
+    Frames(20, 0.02);
+    Dialog().OnTapRightBtn();
+    Frames(2, 0.02);
+    ASSERT_TRUE(ran.empty());
+    EXPECT_NO_THROW(AskTwoWays());
+    EXPECT_EQ(ran, std::vector<std::string>{"reload"});
+    EXPECT_EQ(PageMgr::GetExistedPage("ConfirmPage"), nullptr);
+}
+
 TEST_F(DialogPageTest, ADialogThatCannotBeCancelledOnlyClosesByItsButtons) {
     DialogPage::Show("Title", "Message", "", "Ok", Count("centre"), true, false);
     Dialog().ClickClose();

@@ -241,6 +241,20 @@ TEST_F(PageTest, DestroyingAShownPageDismissesItAndSaysSo) {
     Zarn::Messenger<std::string>::ClearListener("PageDismissEvt");
 }
 
+TEST_F(PageTest, APageDestroyedWhileItClosesIsToldItGoesOnce) {
+    // The map page left for the hangar's main page as a battle's scene replaced them both.
+    RecordingPage& page = Page(PageMgr::ShowBasePage("Slow"));
+    Frames(20, 0.02);
+    PageMgr::ShowBasePage("Store");
+    Frames(2, 0.02);
+    ASSERT_TRUE(page.Dismissing());
+    const std::vector<std::string>* hooks = &page.hooks;
+    Names seen;
+    page.FinishDissmissEvent.Add([&](AbstractPage*) { seen = *hooks; });
+    engine::Object::DestroyImmediate(&page.GetGameObject());
+    EXPECT_EQ(seen, (Names{"Create", "BringIn", "FinishBringIn", "Dismiss", "FinishDismiss(destroyed)"}));
+}
+
 TEST_F(PageTest, UnloadingDropsEveryPageSoTheNextShowLoadsItAgain) {
     PageMgr::ShowBasePage("Store");
     PageMgr::ShowPopPage("A");

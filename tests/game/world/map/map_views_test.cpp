@@ -1,5 +1,7 @@
 #include "engine/assets/scene_template.h"
 #include "engine/assets/xml_element.h"
+#include "engine/base/log.h"
+#include "engine/relay/relay_client.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
@@ -23,6 +25,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Zarn {
 namespace {
@@ -144,6 +147,27 @@ TEST_F(MapViewsTest, AMissionIsNewUntilItsAttackIsOrdered) {
     view->FocusThenStartBattle();
     EXPECT_FALSE(view->IsNew());
     EXPECT_TRUE(ProfileMgr::Get<MapBuildingProfile>()->IsAttackedBuilding("p1"));
+}
+
+TEST_F(MapViewsTest, ASecondAttackWhileTheFirstBattleOpensStartsNothing) {
+    engine::RelayClient::Shutdown();
+    WriteConfig("map_defence", R"({"1": {"aiLev": 1, "maxAiAmt": 2, "tgtAiAmt": 3, "rScale": "1", "time": 420,
+        "rwd": "gold:300"}, "3": {"aiLev": 4, "maxAiAmt": 3, "tgtAiAmt": 5, "rScale": "1", "time": 330, "rwd": "gold:420"}})");
+    WriteConfig("mapPosCfg", R"({"p1": "0,2,1_1,1_2,1_3"})");
+    Load(R"("p1": {"bt": 2, "code": "1_3"})");
+    std::vector<std::string> errors;
+    const auto listener = engine::Log::AddListener([&](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Error)
+            errors.push_back(entry.message);
+    });
+    View("p1")->GetComponent<ViewMapBuilding_Common>()->FocusThenStartBattle();
+    ASSERT_TRUE(engine::RelayClient::InRoom()) << "the first attack opens the battle's room";
+    errors.clear(); // what the fixture lacks for a whole battle
+    View("p1")->GetComponent<ViewMapBuilding_Common>()->FocusThenStartBattle();
+    engine::Log::RemoveListener(listener);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(engine::RelayClient::InRoom());
+    engine::RelayClient::Shutdown();
 }
 
 TEST(ResourceBaseCollect, TheCollectTimeKeepsTheUnfinishedUnit) {

@@ -279,9 +279,8 @@ TEST_F(AIPilotTest, AMirrorPlaneReplaysABurstForItsLeftTimeAndStopsOnRelease) {
     int held = 0;
     for (; held < 10 && mirror.IsRemoteCannonPressed(); ++held)
         Frame(1.0 / 60.0);
-    // Three shots spend 0.05 s of the 0.04 s burst; the frame after the third ends it (the
-    // very first frame, at game time 0, fires nothing).
-    EXPECT_EQ(held, 5);
+    // Three shots spend 0.05 s of the 0.04 s burst; the frame after the third ends it.
+    EXPECT_EQ(held, 4);
     press.FireId = 10;
     mirror.CannonFire(press);
     EXPECT_EQ(mirror.LastCannonFireId, 12) << "a stale press starts no new burst";

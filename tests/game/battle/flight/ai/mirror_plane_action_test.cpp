@@ -1,11 +1,16 @@
 #include "../flight_fixture.h"
 
+#include "game/battle/flight/ai/ai_control.h"
 #include "game/battle/flight/ai/mirror_plane_action.h"
 #include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/net/fire_data.h"
 #include "game/battle/pools/pool_manager.h"
+#include "game/battle/units/scene_object_creator.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace Zarn::testing_flight {
 
@@ -53,6 +58,32 @@ protected:
         return flying;
     }
 };
+
+// Another player's plane follows the network only: no pilot flies it on this client, the master's
+// included, while a seat that the computer flies keeps its pilot.
+TEST_F(MirrorPlaneActionTest, AnotherPlayersPlaneHasNoPilotHereAndAComputerSeatKeepsIts) {
+    std::ifstream codes(CW_SOURCE_DIR "/content/config/planes/catalogue/planeCode.json", std::ios::binary);
+    WriteConfig("planeCode", std::string(std::istreambuf_iterator<char>(codes), {}));
+    testing_support::ShippedBundles::Open({"plane/otherprefab.ab", "plane/playerprefab.ab"}, [this] { Frame(0.0); });
+    const auto seat = [](std::uint8_t hashCode) {
+        engine::ByteDict table;
+        table.Set(CloudMsgKey::UnitCode, engine::Value(std::string("C01")));
+        table.Set(CloudMsgKey::HashCode, engine::Value(hashCode));
+        table.Set(CloudMsgKey::Camp, engine::Value(static_cast<std::uint8_t>(Camp::Blue)));
+        table.Set(CloudMsgKey::UnitProperty, engine::Value(std::make_shared<PlaneProperty>(DefaultPlane())));
+        table.Set(CloudMsgKey::CannonProperty, engine::Value(std::make_shared<CannonProperty>(DefaultCannon())));
+        table.Set(CloudMsgKey::MissileProperty, engine::Value(std::make_shared<MissileProperty>(DefaultMissile())));
+        return table;
+    };
+    engine::ByteDict remoteSeat = seat(31);
+    UnitHierarchyKeeper* remote = SceneObjectCreator::CreateMirrorPlayer(remoteSeat);
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->GetGameObject().GetComponent<AIControl>(), nullptr);
+    engine::ByteDict computerSeat = seat(32);
+    UnitHierarchyKeeper* computer = SceneObjectCreator::CreateVirtualPlayer(computerSeat);
+    ASSERT_NE(computer, nullptr);
+    EXPECT_NE(computer->GetGameObject().GetComponent<AIControl>(), nullptr);
+}
 
 TEST_F(MirrorPlaneActionTest, ARemoteLaunchFliesFromThePlaneAtTheNamedTargetAndHitsIt) {
     PlaneActionBase& target = Target({0.0f, 1000.0f, 600.0f}, Camp::Red, 20, 100.0f);
