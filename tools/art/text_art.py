@@ -10,6 +10,8 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import icon_art  # noqa: E402
+from icon_art import seg  # noqa: E402
 import loading_art  # noqa: E402
 from noise import value_noise  # noqa: E402
 import reward_art  # noqa: E402
@@ -37,12 +39,6 @@ def write_png(path, width, height, pixels):
         return
     with open(path, "wb") as out:
         out.write(data)
-
-
-def seg(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
-    return math.hypot(px - ax - t * dx, py - ay - t * dy)
 
 
 def arc(px, py, cx, cy, r, a0, a1):
@@ -356,12 +352,14 @@ GLYPHS = {
              ((0.4, 0.68), (0.4, 0.8)), ((0.6, 0.68), (0.6, 0.8)), ((0.2, 0.5), (0.32, 0.5)), ((0.68, 0.5), (0.8, 0.5))],
 }
 
+# One glyph table for the badges and the icons of icon_art.py.
+icon_art.GLYPHS.update(GLYPHS)
+GLYPHS = icon_art.GLYPHS
+
 
 def map_badge_layers(fill, ink, glyph):
     # A round badge with a rim and a line glyph struck on it.
-    if glyph not in GLYPHS:
-        raise SystemExit(f"unknown badge glyph {glyph}")
-    strokes = GLYPHS[glyph]
+    strokes = icon_art.glyph_strokes(glyph)
 
     def at(x, y):
         r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
@@ -400,6 +398,7 @@ def avatar_layers(fill, figure):
 SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
+SPRITE_KINDS.update(icon_art.KINDS)
 # The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.
 SPRITE_KINDS.update({"terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers, "mapbase": base_layers,
                      "mapbadge": map_badge_layers})

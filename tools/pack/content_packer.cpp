@@ -241,6 +241,26 @@ void ContentPacker::PackResources() {
             WriteIfChanged((fs::path(_options.outDir) / "resources" / picture).string(),
                            ReadBytes(TextArtStep::PictureFile(GeneratedArt(), picture)));
     }
+    CheckListedSprites();
+}
+
+// The display lookups hand out the names content/art/sprites.txt lists; one that nothing draws
+// would load as a blank square, so the build stops at its line instead.
+void ContentPacker::CheckListedSprites() {
+    const fs::path list = fs::path(_options.contentDir) / "art" / "sprites.txt";
+    if (!fs::exists(list))
+        return;
+    _inputs.insert(list.string());
+    std::ifstream file(list);
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++number;
+        if (line.empty() || line.front() == '#' || _sprites.contains(line))
+            continue;
+        throw engine::ContentError(list.string(), number,
+                                   "the sprite " + line +
+                                       " is drawn by no line of art/text_art.txt and is no file in art/sprites");
+    }
 }
 
 std::filesystem::path ContentPacker::GeneratedArt() const {

@@ -49,6 +49,7 @@ private:
     void PackTables();
     void PackDatabase();
     void PackResources();
+    void CheckListedSprites();
     void PackLanguages();
     void ReadTheme();
     void ReadTemplates();

@@ -36,6 +36,7 @@ std::vector<std::string> TextArtStep::Register(GeneratorRegistry& registry, cons
     const fs::path shapes = content.parent_path() / "tools" / "art" / "reward_art.py";
     const fs::path loading = content.parent_path() / "tools" / "art" / "loading_art.py";
     const fs::path noise = content.parent_path() / "tools" / "art" / "noise.py";
+    const fs::path icons = content.parent_path() / "tools" / "art" / "icon_art.py";
     if (!fs::exists(recipe) || !fs::exists(script))
         return {};
     std::vector<std::string> outputs{Atlas(generated).string()};
@@ -45,9 +46,9 @@ std::vector<std::string> TextArtStep::Register(GeneratorRegistry& registry, cons
         outputs.push_back(PictureFile(generated, picture).string());
     registry.Add({"text art",
                   {"env", "PYTHONDONTWRITEBYTECODE=1", python, script.string(), recipe.string(), generated.string()},
-                  {recipe.string(), script.string(), shapes.string(), loading.string(), noise.string()},
+                  {recipe.string(), script.string(), shapes.string(), loading.string(), noise.string(), icons.string()},
                   std::move(outputs)});
-    return {recipe.string(), script.string(), shapes.string(), loading.string(), noise.string()};
+    return {recipe.string(), script.string(), shapes.string(), loading.string(), noise.string(), icons.string()};
 }
 
 fs::path TextArtStep::Atlas(const fs::path& generated) {

@@ -247,3 +247,20 @@ TEST(Packer, SettingsAssetsAreBundledByNameAndMustBeObjects) {
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.output.find("Broken.json:1: a settings asset is a JSON object"), std::string::npos) << bad.output;
 }
+
+// Every name the sprite list gives must be drawn or be a file: a listed name that neither art
+// step made stops the build at its line, as the game would show a blank square for it.
+TEST(Packer, EverySpriteTheListNamesMustExistInThePackedArt) {
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    Write(folder.Path() / "content/art/sprites.txt", "# icons\ngold\n");
+    const PackRun good = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(good.code, 0) << good.output;
+
+    Write(folder.Path() / "content/art/sprites.txt", "# icons\ngold\nAvatar_1\n");
+    const PackRun bad = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.output.find("sprites.txt:3: the sprite Avatar_1 is drawn by no line of art/text_art.txt"),
+              std::string::npos)
+        << bad.output;
+}

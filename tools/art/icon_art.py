@@ -1,0 +1,235 @@
+"""Pictures of the hangar's and the online pages' icons: plane values, parts and
+fittings, league ranks, trophies and the plain backgrounds of rows, tabs and title bars. Shapes
+are drawn in unit coordinates (x right, y down, 0..1), like reward_art.py. Line glyphs come from
+GLYPHS, which text_art.py fills with its own badge glyphs as well."""
+
+import math
+
+from reward_art import _mix, _rounded, _shade
+
+
+def seg(px, py, ax, ay, bx, by):
+    """Distance from a point to a line segment."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def _ring(cx, cy, r, a0=0, a1=360, n=18):
+    pts = [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+            cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+    return list(zip(pts, pts[1:]))
+
+
+def _path(*pts):
+    return list(zip(pts, pts[1:]))
+
+
+# Glyphs of line strokes, ((x0, y0), (x1, y1)) each, in a badge's unit square.
+GLYPHS = {
+    "target": _ring(0.5, 0.5, 0.2) + _path((0.5, 0.18), (0.5, 0.38)) + _path((0.5, 0.62), (0.5, 0.82)) +
+    _path((0.18, 0.5), (0.38, 0.5)) + _path((0.62, 0.5), (0.82, 0.5)),
+    "speed": _path((0.26, 0.28), (0.48, 0.5), (0.26, 0.72)) + _path((0.5, 0.28), (0.72, 0.5), (0.5, 0.72)),
+    "climb": _path((0.28, 0.5), (0.5, 0.28), (0.72, 0.5)) + _path((0.28, 0.72), (0.5, 0.5), (0.72, 0.72)),
+    "star": _path(*[(0.5 + (0.3 if i % 2 == 0 else 0.13) * math.sin(math.pi * i / 5),
+                     0.53 - (0.3 if i % 2 == 0 else 0.13) * math.cos(math.pi * i / 5)) for i in range(11)]),
+    "flame": _path((0.5, 0.2), (0.66, 0.48), (0.64, 0.68), (0.5, 0.8), (0.36, 0.68), (0.34, 0.48), (0.44, 0.36),
+                   (0.5, 0.2)) + _path((0.5, 0.56), (0.56, 0.66), (0.5, 0.72), (0.44, 0.66), (0.5, 0.56)),
+    "snow": _path((0.5, 0.2), (0.5, 0.8)) + _path((0.24, 0.35), (0.76, 0.65)) + _path((0.24, 0.65), (0.76, 0.35)),
+    "clock": _ring(0.5, 0.5, 0.28) + _path((0.5, 0.32), (0.5, 0.5), (0.64, 0.58)),
+    "reload": _ring(0.5, 0.5, 0.26, -60, 220) + _path((0.42, 0.2), (0.56, 0.27), (0.45, 0.36)),
+    "plus": _path((0.5, 0.24), (0.5, 0.76)) + _path((0.24, 0.5), (0.76, 0.5)),
+    "radar": _ring(0.5, 0.62, 0.12, 200, 340) + _ring(0.5, 0.62, 0.26, 200, 340) + _path((0.5, 0.62), (0.5, 0.8)),
+    "wing": _path((0.2, 0.6), (0.5, 0.26), (0.8, 0.6), (0.5, 0.5), (0.2, 0.6)) + _path((0.5, 0.5), (0.5, 0.78)),
+    "gear": _ring(0.5, 0.5, 0.18) + [((0.5 + 0.2 * math.cos(a), 0.5 + 0.2 * math.sin(a)),
+                                       (0.5 + 0.32 * math.cos(a), 0.5 + 0.32 * math.sin(a)))
+                                      for a in [math.pi / 4 * i for i in range(8)]],
+    "flag": _path((0.32, 0.8), (0.32, 0.2)) + _path((0.32, 0.22), (0.72, 0.32), (0.32, 0.44)),
+    "x": _path((0.3, 0.3), (0.7, 0.7)) + _path((0.7, 0.3), (0.3, 0.7)),
+    "tank": _path((0.22, 0.62), (0.78, 0.62), (0.7, 0.74), (0.3, 0.74), (0.22, 0.62)) +
+    _path((0.34, 0.62), (0.38, 0.48), (0.62, 0.48), (0.66, 0.62)) + _path((0.56, 0.52), (0.82, 0.42)),
+    "ship": _path((0.18, 0.6), (0.82, 0.6), (0.7, 0.74), (0.3, 0.74), (0.18, 0.6)) +
+    _path((0.4, 0.6), (0.4, 0.46), (0.6, 0.46), (0.6, 0.6)) + _path((0.5, 0.46), (0.5, 0.28)),
+    "hook": _path((0.5, 0.18), (0.5, 0.6)) + _ring(0.42, 0.6, 0.12, 0, 180) + _path((0.34, 0.18), (0.66, 0.18)),
+    "check": _path((0.26, 0.52), (0.44, 0.7), (0.76, 0.32)),
+    "card": _path((0.24, 0.3), (0.76, 0.3), (0.76, 0.7), (0.24, 0.7), (0.24, 0.3)) + _path((0.24, 0.42), (0.76, 0.42)),
+    "hand": _path((0.3, 0.78), (0.3, 0.44), (0.7, 0.44), (0.7, 0.78)) + _path((0.3, 0.44), (0.5, 0.2), (0.7, 0.44)),
+    "crown": _path((0.24, 0.7), (0.24, 0.34), (0.38, 0.5), (0.5, 0.28), (0.62, 0.5), (0.76, 0.34), (0.76, 0.7),
+                   (0.24, 0.7)),
+}
+
+# Strokes of the few figures the badges carry ("x2", a rank's number), on a 0..1 cell.
+_DIGITS = {
+    "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+    "7": "abc", "8": "abcdefg", "9": "abcdfg",
+}
+_SEGMENTS = {"a": ((0, 0), (1, 0)), "b": ((1, 0), (1, 0.5)), "c": ((1, 0.5), (1, 1)), "d": ((0, 1), (1, 1)),
+             "e": ((0, 0.5), (0, 1)), "f": ((0, 0), (0, 0.5)), "g": ((0, 0.5), (1, 0.5))}
+
+
+def _text_strokes(text, cx, cy, height):
+    """Strokes of a short text of figures and "x", centred on (cx, cy)."""
+    w = height * 0.5
+    gap = height * 0.25
+    total = len(text) * w + (len(text) - 1) * gap
+    strokes = []
+    for i, ch in enumerate(text):
+        x0 = cx - total / 2 + i * (w + gap)
+        y0 = cy - height / 2
+        if ch == "x":
+            strokes += [((x0, y0 + height * 0.4), (x0 + w, y0 + height)), ((x0 + w, y0 + height * 0.4), (x0, y0 + height))]
+            continue
+        for s in _DIGITS[ch]:
+            (ax, ay), (bx, by) = _SEGMENTS[s]
+            strokes.append(((x0 + ax * w, y0 + ay * height), (x0 + bx * w, y0 + by * height)))
+    return strokes
+
+
+def _near(x, y, strokes, width):
+    return any(seg(x, y, a[0], a[1], b[0], b[1]) < width for a, b in strokes)
+
+
+def glyph_strokes(glyph):
+    """A glyph's strokes by name; "t:x2" writes the figures and "x" after the colon."""
+    if glyph.startswith("t:"):
+        return _text_strokes(glyph[2:], 0.5, 0.5, 0.36)
+    if glyph not in GLYPHS:
+        raise SystemExit(f"unknown glyph {glyph}")
+    return GLYPHS[glyph]
+
+
+def _above_pips(x, y, pips):
+    # With pips below it, a glyph is drawn smaller and higher, so the two never touch.
+    if not pips:
+        return x, y
+    return (x - 0.5) / 0.72 + 0.5, (y - 0.42) / 0.72 + 0.5
+
+
+def attr_layers(fill, ink, glyph="star", pips="0", *_):
+    # A value's icon: a glyph on a rounded square with a lit top edge; pips below count a level.
+    strokes = glyph_strokes(glyph)
+    n = int(pips)
+    rim = _shade(fill, 0.45)
+    top = _shade(fill, -0.2)
+
+    def at(x, y):
+        if not _rounded(x, y, 0.06, 0.06, 0.94, 0.94, 0.18):
+            return None
+        if not _rounded(x, y, 0.11, 0.11, 0.89, 0.89, 0.14):
+            return rim
+        for i in range(n):
+            if math.hypot(x - (0.5 + (i - (n - 1) / 2) * 0.12), y - 0.82) < 0.04:
+                return ink
+        if _near(*_above_pips(x, y, n), strokes, 0.045):
+            return ink
+        return _mix(top, fill, min(1.0, (y - 0.11) / 0.4))
+
+    return at
+
+
+def gradient_layers(top, bottom, style="plain", *_):
+    # A background: a soft vertical gradient; "cut" gives it two cut corners and a thin line,
+    # "frame" draws the line only, "round" a rounded plate, "clear" nothing at all.
+    line = _shade(top, -0.35)
+
+    def at(x, y):
+        if style == "clear":
+            return None
+        if style == "round" and not _rounded(x, y, 0.0, 0.0, 1.0, 1.0, 0.16):
+            return None
+        if style in ("cut", "frame"):
+            if x + y < 0.12 or (1 - x) + (1 - y) < 0.12:
+                return None
+            edge = min(x, y, 1 - x, 1 - y) < 0.025 or abs(x + y - 0.12) < 0.02 or abs(2 - x - y - 0.12) < 0.02
+            if edge:
+                return line
+            if style == "frame":
+                return None
+        return _mix(top, bottom, y)
+
+    return at
+
+
+def part_layers(fill, ink, glyph="gear", pips="0", *_):
+    # A part or a fitting: a hexagonal plate with a glyph, pips for its grade; "dashed" glyph
+    # words draw an empty slot.
+    strokes = glyph_strokes(glyph)
+    n = int(pips)
+
+    def hexagon(x, y, r):
+        dx, dy = abs(x - 0.5), abs(y - 0.5)
+        return dy <= r * 0.866 and dx * 0.866 + dy * 0.5 <= r * 0.866
+
+    def at(x, y):
+        if not hexagon(x, y, 0.48):
+            return None
+        if not hexagon(x, y, 0.42):
+            return _shade(fill, 0.4)
+        for i in range(n):
+            if math.hypot(x - (0.5 + (i - (n - 1) / 2) * 0.11), y - 0.8) < 0.035:
+                return ink
+        if _near(*_above_pips(x, y, n), strokes, 0.045):
+            return ink
+        return _mix(_shade(fill, -0.2), fill, y)
+
+    return at
+
+
+def rank_layers(fill, rim, tier="1", *_):
+    # A league rank: a pointed shield with chevrons by the step within its group and a star on
+    # top from the fourth group on.
+    n = int(tier)
+    group, step = (n - 1) // 3, (n - 1) % 3 + 1
+    ink = (238, 244, 255, 255)
+
+    def at(x, y):
+        dx = abs(x - 0.5)
+        inside = 0.1 <= y <= 0.92 and dx <= 0.38 and (y <= 0.6 or dx <= 0.38 * (0.92 - y) / 0.32)
+        if not inside:
+            if group >= 3 and math.hypot(x - 0.5, y - 0.08) < 0.07:
+                return rim
+            return None
+        inner = 0.15 <= y <= 0.86 and dx <= 0.32 and (y <= 0.6 or dx <= 0.32 * (0.86 - y) / 0.26)
+        if not inner:
+            return rim
+        for i in range(step):
+            cy = 0.36 + i * 0.14
+            if abs(y - (cy + dx * 0.6)) < 0.035 and dx < 0.22:
+                return ink
+        return _mix(_shade(fill, -0.2), _shade(fill, 0.2), y)
+
+    return at
+
+
+def trophy_layers(fill, ribbon, style="cup", *_):
+    # A cup on its stand, or a medal on a ribbon with a struck star.
+    edge = _shade(fill, 0.35)
+    star = GLYPHS["star"]
+
+    def at(x, y):
+        if style == "cup":
+            if 0.2 <= y <= 0.5 and abs(x - 0.5) <= 0.24 * (1 - (y - 0.2) / 0.6):
+                return _shade(fill, -0.25) if x < 0.44 else fill
+            if 0.22 <= y <= 0.4 and 0.1 < abs(x - 0.5) < 0.34 and abs(math.hypot(abs(x - 0.5) - 0.24, y - 0.31) - 0.07) < 0.02:
+                return edge
+            if 0.5 <= y <= 0.7 and abs(x - 0.5) <= 0.05:
+                return edge
+            if 0.7 <= y <= 0.84 and abs(x - 0.5) <= 0.2:
+                return ribbon if 0.74 <= y <= 0.8 and abs(x - 0.5) <= 0.14 else edge
+            return None
+        if y < 0.45 and (abs(x - 0.38 - y * 0.15) < 0.07 or abs(x - 0.62 + y * 0.15) < 0.07) and y > 0.06:
+            return ribbon if y > 0.1 else _shade(ribbon, 0.3)
+        r = math.hypot(x - 0.5, y - 0.62)
+        if r <= 0.3:
+            if r > 0.25:
+                return edge
+            if _near(x, (y - 0.62) / 0.8 + 0.5, star, 0.05):
+                return _shade(fill, 0.4)
+            return fill
+        return None
+
+    return at
+
+
+KINDS = {"attr": attr_layers, "gradient": gradient_layers, "part": part_layers,
+         "rank": rank_layers, "trophy": trophy_layers}
