@@ -182,11 +182,19 @@ TEST_F(DebugClientTest, ReconnectsAfterASilentServerOrADropButNotAfterANormalClo
     client->DisconnectInterval = 1;
     ASSERT_TRUE(Connect());
     server.Send("{}");
-    // Nothing more from the server: after a second the client closes the link and comes back.
-    EXPECT_TRUE(RunUntil([&] { return server.Opens() >= 2 && client->Connected(); }, 3000));
+    // Nothing more from the server: after a second the client closes the link and comes back. The
+    // silence allowed grows as soon as the second link opens, so that a slow handshake on a busy
+    // machine cannot make the new link look silent too.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (server.Opens() < 2)
+                return false;
+            client->DisconnectInterval = 1000;
+            return client->Connected();
+        },
+        3000));
     EXPECT_EQ(server.Opens(), 2);
 
-    client->DisconnectInterval = 1000;
     server.CloseLink(4107);
     EXPECT_TRUE(RunUntil([&] { return server.Opens() >= 3 && client->Connected(); }, 3000))
         << "a close with 4107 is a drop";
