@@ -416,9 +416,8 @@ assert(Fight.TeammateScore() == theirs_lost and Fight.OpponentScore() == lost[my
 -- A game killed before the battle's end finds the room over at its next login: the login goes on
 -- to the hangar, rather than wait on the loading screen for a battle that will not load again.
 -- A pilot who levels up reads the level-up page first.
-if visible("PopPage_LevelUpPage/Continue") then
-    tap("PopPage_LevelUpPage/Continue")
-    wait_until(function() return not visible("PopPage_LevelUpPage/Continue") end, 10, "the level-up page closed")
+if visible("PopPage_LevelUpPage") then
+    dofile(here .. "lib/level_up.lua").close()
 end
 tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
 wait_until(function() return exists("/Hangar") and not in_battle() end, 60, "back in the hangar")

@@ -466,10 +466,8 @@ fight_to_the_end(units, "the battle of four a side", 420, function(t)
     end
 end)
 -- A pilot who levels up reads the level-up page first.
-if visible("PopPage_LevelUpPage/Continue") then
-    shot("level_up_4v4")
-    tap("PopPage_LevelUpPage/Continue")
-    wait(1.5)
+if visible("PopPage_LevelUpPage") then
+    dofile(here .. "lib/level_up.lua").close("level_up_4v4")
 end
 shot("result_4v4")
 print("four a side: result " .. tostring(Fight.GameResult()) .. ", " .. Fight.TeammateScore() .. " to " ..
