@@ -74,8 +74,8 @@ void KeyBonusPkgProfile::ReadStages() const {
     _stagesRead = true;
     try {
         const auto misc = CfgDataCollection::GetMiscCfgData();
-        _duration = misc->KeyBonusPkgDuration();
-        _bonusTargetAndRwd = ParseStages(misc->KeyBonusPkgTargetAndRwd());
+        duration = misc->KeyBonusPkgDuration();
+        bonusTargetAndRwd = ParseStages(misc->KeyBonusPkgTargetAndRwd());
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "KeyBonusPkgTargetAndRwd");
     }
@@ -83,17 +83,17 @@ void KeyBonusPkgProfile::ReadStages() const {
 
 std::int32_t KeyBonusPkgProfile::GetBonusState(std::int32_t curStage) const {
     ReadStages();
-    if (curStage < 0 || curStage >= static_cast<std::int32_t>(_bonusTargetAndRwd.size()))
+    if (curStage < 0 || curStage >= static_cast<std::int32_t>(bonusTargetAndRwd.size()))
         return NotReached;
     if ((_rcvMask & (1 << (curStage + 1))) != 0)
         return Collected;
-    const auto& stage = _bonusTargetAndRwd[static_cast<std::size_t>(curStage)];
+    const auto& stage = bonusTargetAndRwd[static_cast<std::size_t>(curStage)];
     return !stage.empty() && _current >= stage[0] ? Collectable : NotReached;
 }
 
 bool KeyBonusPkgProfile::HasRewardCanReceive() const {
     ReadStages();
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(_bonusTargetAndRwd.size()); ++i) {
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(bonusTargetAndRwd.size()); ++i) {
         if (GetBonusState(i) == Collectable)
             return true;
     }
@@ -102,7 +102,7 @@ bool KeyBonusPkgProfile::HasRewardCanReceive() const {
 
 bool KeyBonusPkgProfile::IsRecievedAllRwd() const {
     ReadStages();
-    for (std::size_t i = 0; i < _bonusTargetAndRwd.size(); ++i) {
+    for (std::size_t i = 0; i < bonusTargetAndRwd.size(); ++i) {
         if ((_rcvMask & (1 << (i + 1))) == 0)
             return false;
     }
@@ -111,7 +111,7 @@ bool KeyBonusPkgProfile::IsRecievedAllRwd() const {
 
 double KeyBonusPkgProfile::ResetInTime() const {
     ReadStages();
-    return _startTime - Now() + _duration;
+    return _startTime - Now() + duration;
 }
 
 bool KeyBonusPkgProfile::RefreshCacheStar() {

@@ -28,14 +28,14 @@ public:
     std::int32_t CacheStarNum() const { return _cacheStarNum; }
     std::int32_t Duration() const {
         ReadStages();
-        return _duration;
+        return duration;
     }
     double StartTime() const { return _startTime; }
 
     /// Each stage: its star target, then the amount it pays.
     const std::vector<std::vector<std::int32_t>>& GetBonusInfo() const {
         ReadStages();
-        return _bonusTargetAndRwd;
+        return bonusTargetAndRwd;
     }
     std::int32_t GetBonusState(std::int32_t curStage) const;
     bool HasRewardCanReceive() const;
@@ -64,8 +64,8 @@ private:
 
     double _startTime = 0.0;
     mutable bool _stagesRead = false;
-    mutable std::int32_t _duration = 0;
-    mutable std::vector<std::vector<std::int32_t>> _bonusTargetAndRwd;
+    mutable std::int32_t duration = 0;
+    mutable std::vector<std::vector<std::int32_t>> bonusTargetAndRwd;
     std::int32_t _current = 0;
     std::int32_t _rcvMask = 0;
     std::int32_t _cacheStarNum = 0;
