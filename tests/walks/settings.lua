@@ -164,8 +164,19 @@ tap(custom .. "FPS/Choices/FPS0")
 wait(0.3)
 assert(selected("FPS/Choices/FPS0"), "back to 30 fps, again without a question")
 shot("controls_tab")
+-- The battle controls' layout editor opens over the hangar, on its own backdrop, and its back
+-- button returns to the settings.
+tap(custom .. "KeyPosition/Control")
+wait_until(page_up("KeyPositionPage"), 5, "the layout editor")
+wait(0.6)
+assert(visible("KeyPositionPage/KeyPosSet_BKG"), "the editor has its backdrop in the hangar")
+shot("layout_editor")
+tap("KeyPositionPage/Panel/Close")
+wait_until(page_up("Setting_Customize"), 5, "the controls tab after the editor")
+wait(0.5)
 tap(settings .. "Tabs/Tab0")
 wait_until(page_up("Setting_Settings"), 5, "the settings tab after the controls")
+wait_until(function() return not visible("Setting_Customize") end, 5, "the controls tab to fade")
 assert(Prefs.GetInt("FPSQuality", -1) == 0, "the frame rate is stored when the tab goes")
 
 -- The credits scroll up and close with a tap.

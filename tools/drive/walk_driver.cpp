@@ -24,6 +24,7 @@
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
 #include "services/game/chests/battle_chest_award.h"
+#include "services/game/chests/server_key_bonus.h"
 #include "services/game/game_call.h"
 #include "services/game/player_exp.h"
 #include "services/game/player_store.h"
@@ -231,6 +232,9 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
     RunOnSignedInPlayer("seed_account", [&](Zarn::Services::GameCall& call) {
         for (std::int32_t i = 0; i < count; ++i)
             chests.push_back(Zarn::Services::BattleChestAward::AwardWonBattle(call, missionId));
+        Zarn::Services::ServerKeyBonus stars(call);
+        stars.AddStars(count);
+        stars.Save();
     });
     return chests;
 }

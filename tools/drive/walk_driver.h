@@ -91,8 +91,9 @@ public:
     std::size_t RealtimeOnlineCount() const;
     /// Moves the local server's clock on; the client learns the new time from its next reply.
     void AdvanceServerClock(double seconds);
-    /// Gives the signed-in client's account what `count` won battles of the mission bring into its
-    /// chest slots, on the server; the client sees them with its next login. Returns the chest ids.
+    /// Gives the signed-in client's account what `count` won battles of the mission bring: chests in
+    /// its slots and stars on the map's star chest, on the server; the client sees them with its
+    /// next login. Returns the chest ids.
     std::vector<std::int32_t> SeedWonBattles(std::int32_t missionId, std::int32_t count);
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.

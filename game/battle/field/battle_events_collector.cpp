@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/net/room_plugin.h"
+#include "game/chests/bonus/rnd_bonus_pkg_profile.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -120,8 +121,9 @@ std::shared_ptr<engine::ValueDict> BattleEventsCollector::CollectEvents() const 
     player->Set("cfgV", engine::Value(CfgUpdateMgr::BasicCfgVersionCode()));
     player->Set("reg", engine::Value(EnumText(GameConfig::Region())));
     player->Set("plf", engine::Value(EnumText(GameConfig::GetPlatform())));
-    // PENDING(chests): 1 when RndBonusPkgProfile.IsNeedTryToGenerate says a bonus package is due.
-    player->Set("TGRB", engine::Value(0));
+    // Whether a map bonus package is due by the client's reckoning; the server decides.
+    const bool bonusDue = ProfileMgr::Get<RndBonusPkgProfile>()->IsNeedTryToGenerate();
+    player->Set("TGRB", engine::Value(static_cast<std::int32_t>(bonusDue ? 1 : 0)));
 
     auto players = std::make_shared<engine::ValueDict>();
     players->Set("1", engine::Value(player));

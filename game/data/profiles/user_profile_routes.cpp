@@ -1,6 +1,8 @@
 #include "game/data/profiles/user_profile_routes.h"
 
 #include "game/chests/battle_chest_profile.h"
+#include "game/chests/bonus/key_bonus_pkg_profile.h"
+#include "game/chests/bonus/rnd_bonus_pkg_profile.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/game_function_profile.h"
 #include "game/data/profiles/misc_res_profile.h"
@@ -80,9 +82,10 @@ constexpr std::pair<std::string_view, UserProfileRoutes::Route> kRoutes[] = {
     {"Equipment", &LoadEquipment},
     {"SpareEquipment", &LoadSpareEquipment},
     {"BattleChest", &LoadJson<BattleChestProfile>},
+    {"KeyBonusPkg", &LoadJson<KeyBonusPkgProfile>},
+    {"RndBonusPkg", &LoadJson<RndBonusPkgProfile>},
     // PENDING(store): "PushPlaneData", "MarketCurList", "MarketCurID", "IAPRecord", "BlueprintGift", "ExchangeGift",
     // "Vip". PENDING(missions): "PvpBonusPkg", "ScoreChest", "FreeChest", the rewards of the daily task page.
-    // PENDING(chests): "RndBonusPkg" and "KeyBonusPkg", the random bonus packages and the star chest of the map.
     // PENDING(social): "BattleRecord", and the avatar profile behind "OwnAvatar".
     // PENDING(teams): "TeamEtc".
     // PENDING(activities): "OAProfile", "QWRecommendWV6". PENDING(missions): "Achievements", "ActivityMode",

@@ -29,6 +29,7 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/startup/ab_manager.h"
+#include "game/ui/pages/marks/mark_storage.h"
 #include "game/ui/pages/page_hepler.h"
 
 #include <algorithm>
@@ -276,7 +277,9 @@ void Han::LoadPlane(const std::string& planeCode, bool ignoreCamera) {
             local->Prefs().SetString(kSeenUnlockPlanes, engine::Json::Write(engine::Value(list)));
         }
     }
-    // PENDING(pages/marks): MarkStorage.MultipleUseClick of the plane code
+    // A plane marked new (the store's featured plane) has now been seen.
+    if (MarkStorage::Exist())
+        MarkStorage::Inst()->MultipleUseClick(planeCode);
 }
 
 void Han::SwitchAutoRotate() {

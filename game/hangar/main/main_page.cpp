@@ -1,6 +1,7 @@
 #include "game/hangar/main/main_page.h"
 
 #include "game/chests/battle_chest_profile.h"
+#include "game/chests/bonus/key_bonus_pkg_profile.h"
 
 #include "engine/base/log.h"
 #include "engine/input/gestures/gesture.h"
@@ -175,6 +176,8 @@ void MainPage::Refresh() {
     _privateExpProgressProperty.SetValue(user.ExpProgress());
     for (int i = 0; i < _privateEconomyList.Count(); ++i)
         _privateEconomyList.GetItem(i)->RefreshVal();
+    // The stars seen here count as shown: the map greets only those won since.
+    Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->RefreshCacheStar();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);

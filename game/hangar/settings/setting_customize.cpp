@@ -7,6 +7,7 @@
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/settings/choice_buttons.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
 
 namespace ZarnGUI {
@@ -34,6 +35,10 @@ void Setting_Customize::OnDismiss(bool destroyed) {
     if (PicIndex() != static_cast<int>(Zarn::QualityController::QualityLevel()))
         Zarn::QualityController::ApplyQualityLevel(static_cast<Zarn::QualityLevel>(PicIndex()));
     AbstractPage::OnDismiss(destroyed);
+}
+
+void Setting_Customize::ClickKeyPostion() {
+    PageMgr::ShowBasePage("KeyPositionPage");
 }
 
 void Setting_Customize::OnTapSwipeScreen(engine::ValueList args) {

@@ -27,6 +27,8 @@ public:
     void OnTapBanBackflip();
     void OnTapFPS(engine::ValueList args);
     void OnTapPic(engine::ValueList args);
+    /// Opens the editor of the battle controls' positions over the hangar.
+    void ClickKeyPostion();
     /// Tells the player when the device cannot show the quality level; otherwise hands the level
     /// to the action, when there is one.
     static void CheckSupport(std::int32_t level, const LevelAction& action);

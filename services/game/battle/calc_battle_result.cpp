@@ -6,6 +6,8 @@
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/fired_weapons.h"
 #include "services/game/chests/battle_chest_award.h"
+#include "services/game/chests/server_key_bonus.h"
+#include "services/game/chests/server_rnd_bonus.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/player_exp.h"
@@ -31,6 +33,15 @@ constexpr std::int32_t kRejected = BattleResultScript::kRejected;
 std::int32_t IntOf(const engine::ValueDict& result, const char* key) {
     const engine::Value* value = result.Find(key);
     return value ? value->TryToInt32().value_or(0) : 0;
+}
+
+/// "TGRB" of the player's record in the battle status.
+bool ClientReckonsPackageDue(const engine::ValueDict& status) {
+    const engine::Value* players = status.Find("Players");
+    const auto dict = players != nullptr ? players->AsDict() : nullptr;
+    const engine::Value* me = dict != nullptr ? dict->Find("1") : nullptr;
+    const auto record = me != nullptr ? me->AsDict() : nullptr;
+    return record != nullptr && IntOf(*record, "TGRB") == 1;
 }
 
 void CalcBattleResult(GameCall& call) {
@@ -81,9 +92,18 @@ void CalcBattleResult(GameCall& call) {
         map.WinBattle(posId->ToString(), IntOf(*status, "MissionID"));
         map.Save();
     }
-    // A won battle puts a chest into the first empty slot.
-    if (IntOf(*reward, "#Win") == 1)
+    // A won battle puts a chest into the first empty slot and a star on the map's star chest.
+    if (IntOf(*reward, "#Win") == 1) {
         BattleChestAward::AwardWonBattle(call, IntOf(*status, "MissionID"));
+        ServerKeyBonus stars(call);
+        stars.AddStars(1);
+        stars.Save();
+    }
+    // Any offline battle may drop a bonus package on the map; the client says whether it
+    // reckons one is due, and the server judges by its own clock.
+    ServerRndBonus packages(call);
+    if (packages.TryGenerate(ClientReckonsPackageDue(*status)))
+        packages.Save();
     BattleResultScript::RecordPaid(db, player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds());
     call.Reply().Set("Result", resultText);
 }

@@ -1,15 +1,18 @@
 #include "game/world/map/page/map_ui_page.h"
 
 #include "engine/input/gestures/gesture_hub.h"
+#include "engine/reflect/convert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/chests/battle_chest_profile.h"
+#include "game/chests/bonus/key_bonus_pkg_profile.h"
 #include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
+#include "game/core/time/time_formatter.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -21,6 +24,7 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/widgets/layout/canvas_padding_helper.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
 #include "game/world/map/camera/view_map_controller.h"
 #include "game/world/map/map_building_profile.h"
@@ -36,6 +40,9 @@ using Zarn::SGData;
 using Zarn::ViewMapController;
 
 constexpr const char* kUnlockingChest = "UnlockingChest";
+constexpr const char* kKeyBonusTime = "KeyBonusTime";
+// How long the map settles before the star chest counts up to its new stars.
+constexpr float kStarAnimDelay = 2.0f;
 
 // The pop pages during which the map must not take touches.
 constexpr std::array<const char*, 11> kBlockFingerPopPages = {
@@ -65,7 +72,7 @@ void MapUIPage::OnBringIn() {
         ViewMapController::Inst()->SetForbiddenCtrl(false);
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(false);
-    // PENDING(store): CheckPlayStarAnim, the key-bonus stars of KeyBonusPkgProfile
+    CheckPlayStarAnim();
     RefreshProfile();
     Zarn::TutorialUtils::BanChestKey_MapDialog = true;
     // A page brought in while its canvas is out of sight (a dialog's button tapped as the map
@@ -88,10 +95,71 @@ void MapUIPage::RefreshProfile() {
     _privateExpProgressProperty.SetValue(user.ExpProgress());
     for (const auto& entry : _privateEconomyList.Items())
         entry->RefreshVal();
-    // PENDING(store): IsVip from VipProfile, IsAllReceived and the key-bonus hint and countdown
+    // PENDING(store): IsVip from VipProfile
     auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
     _privateAliasTypeProperty.SetValue(PageHepler::GetAliasType(false, season && season->HasPrivilege()));
     // PENDING(missions): TaskVisible and PilotVisible, the daily-task and pilot-academy entries
+    const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
+    _privateIsAllReceivedProperty.SetValue(stars->IsRecievedAllRwd());
+    if (IsAllReceived()) {
+        if (!IsInvoking(kKeyBonusTime))
+            InvokeRepeating(kKeyBonusTime, 0.0f, 1.0f, [this] { KeyBonusTime(); });
+        _privateIsShowKeyBonusTipProperty.SetValue(false);
+    } else {
+        _privateIsShowKeyBonusTipProperty.SetValue(stars->HasRewardCanReceive());
+        // A new chest starts from no stars: the first star it earns is greeted again.
+        if (stars->Current() == 0)
+            CheckPlayStarAnim();
+    }
+}
+
+void MapUIPage::CheckPlayStarAnim() {
+    const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
+    _privateCurNumProperty.SetValue(stars->CacheStarNum());
+    if (stars->RefreshCacheStar()) {
+        StopRoutine(_starAnim);
+        _starAnim = StartRoutine(PlayStarAnim());
+        return;
+    }
+    _privateCurNumProperty.SetValue(stars->Current());
+    _privateAnimNumProperty.SetValue(-1);
+}
+
+engine::Routine MapUIPage::PlayStarAnim() {
+    co_await engine::WaitForSeconds{kStarAnimDelay};
+    const std::int32_t current = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->Current();
+    _privateAnimNumProperty.SetValue(current);
+    co_await engine::NextFrame{};
+    _privateCurNumProperty.SetValue(current);
+}
+
+void MapUIPage::KeyBonusTime() {
+    const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
+    const double left = stars->ResetInTime();
+    if (left >= 0.0) {
+        _privateTimeStrProperty.SetValue(Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1));
+        return;
+    }
+    // The chest has run out: ask for the next one, which starts from no stars.
+    _privateTimeStrProperty.SetValue(std::string());
+    Zarn::KeyBonusPkgProfile::RefreshRecord();
+    _privateCurNumProperty.SetValue(0);
+    CancelInvoke(kKeyBonusTime);
+}
+
+void MapUIPage::OnTapKeyChest() {
+    _privateIsShowKeyBonusTipProperty.SetValue(false);
+    const engine::Ref<MapUIPage> self(this);
+    const engine::Vector2 offset =
+        Zarn::CanvasPaddingHelper::IsFringeScreen() ? engine::Vector2{190.0f, 0.0f} : engine::Vector2{0.0f, 0.0f};
+    auto param =
+        PageParam::Hash("isAllReceived", IsAllReceived(), "onHide", engine::ToValue(engine::Delegate<void()>([self] {
+                            if (MapUIPage* page = self.Get())
+                                page->_privateIsShowKeyBonusTipProperty.SetValue(
+                                    Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->HasRewardCanReceive());
+                        })),
+                        "extraOffset", offset);
+    BubbleManager::Inst()->Show("KeyBonusBubble", BubbleDirection::Top, param.get());
 }
 
 void MapUIPage::UnlockingChest() {
@@ -203,6 +271,7 @@ void MapUIPage::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
     SGData::Pop("DefeateBoss", SGData::DataScope::Game);
     CancelInvoke(kUnlockingChest);
+    CancelInvoke(kKeyBonusTime);
     engine::GestureHub::Main().SetGlobalTouchFilter(&Zarn::ExtGestures::IsTouchedGUI);
     DelayOpenCPAPage = false;
 }

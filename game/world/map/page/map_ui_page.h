@@ -28,9 +28,17 @@ public:
     /// Bit 0 VIP, bit 1 the season manual's privilege: how the name is drawn.
     std::int32_t AliasType() const { return _privateAliasTypeProperty.Value; }
     bool IsEntryRunning() const { return delayPopMsgRoutine.IsRunning(); }
+    /// The star chest's stars as shown, and the count the star animation runs to (-1: none).
+    std::int32_t CurNum() const { return _privateCurNumProperty.Value; }
+    std::int32_t AnimNum() const { return _privateAnimNumProperty.Value; }
+    bool IsAllReceived() const { return _privateIsAllReceivedProperty.Value; }
+    /// The time until the next star chest, while every stage of this one is collected.
+    std::string TimeStr() const { return _privateTimeStrProperty.Value; }
+    bool IsShowKeyBonusTip() const { return _privateIsShowKeyBonusTipProperty.Value; }
 
     void ClickBack();
     void ClickChest();
+    void OnTapKeyChest();
     void OnTapExpTip();
     void OnTapTipExp();
     void RefreshProfile();
@@ -46,6 +54,9 @@ private:
     engine::Routine DelayPopMsg();
     bool HasBlockFingerPage() const;
     bool CheckNewBossOpened();
+    void CheckPlayStarAnim();
+    engine::Routine PlayStarAnim();
+    void KeyBonusTime();
 
     Zarn::Property<std::string> _privateAvatarProperty;
     Zarn::Property<std::string> _privateUserAliasProperty;
@@ -54,8 +65,14 @@ private:
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::BoolProperty _privateUnlockingProperty;
     Zarn::IntProperty _privateAliasTypeProperty;
+    Zarn::IntProperty _privateCurNumProperty;
+    Zarn::IntProperty _privateAnimNumProperty{-1};
+    Zarn::BoolProperty _privateIsAllReceivedProperty;
+    Zarn::Property<std::string> _privateTimeStrProperty;
+    Zarn::BoolProperty _privateIsShowKeyBonusTipProperty;
     bool openFromInvite = false;
     engine::RoutineHandle delayPopMsgRoutine;
+    engine::RoutineHandle _starAnim;
 };
 
 } // namespace ZarnGUI

@@ -5,6 +5,7 @@
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/chests/tables/mode_chest_reward_cfg_data.h"
+#include "game/chests/tables/rnd_bonus_pkg_cfg_data.h"
 #include "game/chests/tables/special_chest_data_cfg_data.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/app_cfg_data.h"
@@ -54,6 +55,7 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
     CfgDataCollection::GetTextCfg<Zarn::ChestLeagueCfgData>();
     CfgDataCollection::GetTextCfg<Zarn::SpecialChestDataCfgData>();
+    EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::RndBonusPkgCfgData>()->Positions().empty());
     EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::FlyControllerParam>()->Dict().Count() == 0);
     auto exp = CfgDataCollection::GetExpCfgData();
     for (const auto& entry : log.Entries())

@@ -6,6 +6,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "game/chests/bonus/view_rnd_bonus_pkg.h"
+#include "game/chests/bonus/view_rnd_bonus_pkg_mgr.h"
+#include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -129,6 +132,36 @@ TEST_F(MapViewsTest, TheLayoutKeepsViewsMakesNewOnesAndDropsThoseThatLeftTheMap)
     engine::Object::Destroy(&mgr->GetGameObject());
     Frame();
     EXPECT_FALSE(ViewMapBuildingMgr::LoadMapRecord);
+}
+
+// The bonus packages lie at their positions' markers; the refresh after a collect drops the one the
+// reply no longer lists, and a position the map lacks gets none.
+TEST_F(MapViewsTest, BonusPackagesLieAtTheirMarkersAndLeaveOnceCollected) {
+    sources["UIRndBonusPkg"] = R"(<Object name="B"><RectTransform/><RootModelView/><ViewRndBonusPkg/></Object>)";
+    WriteConfig("rndBonusPkg", R"({"bonus": {"2": {"t": "gold", "v": 800}}})");
+    const auto packages = [](const std::string& bonus) {
+        UserProfile::Inst().ImportKey("RndBonusPkg", engine::Value(R"({"last":0,"times":1,"bonus":{)" + bonus + "}}"));
+    };
+    packages(R"("p1":2,"b1":"2")");
+    auto& layer = engine::GameObject::Create("UIRndBonusPkgMgr").AddComponent<ViewRndBonusPkgMgr>();
+    Frame();
+    ASSERT_EQ(layer.Items().size(), 2u);
+    const engine::GameObject* first = layer.Items().at("p1").Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTransform().GetPosition().x, 100.0f) << "at its position's marker";
+    EXPECT_EQ(first->GetComponent<ZarnGUI::ViewRndBonusPkg>()->Amount(), "x800");
+
+    packages(R"("b1":2,"r9":2)");
+    {
+        engine::LogCapture log;
+        Messenger<>::Broadcast(ViewRndBonusPkgMgr::kRndBonusPackageReceived);
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "r9 位置不存在"));
+    }
+    EXPECT_EQ(layer.Items().count("p1"), 0u) << "the collected package has gone";
+    EXPECT_EQ(layer.Items().count("r9"), 0u);
+    Frame();
+    EXPECT_TRUE(layer.GetTransform().Find("p1") == nullptr);
+    ASSERT_NE(layer.GetTransform().Find("b1"), nullptr);
 }
 
 TEST_F(MapViewsTest, AMissionIsNewUntilItsAttackIsOrdered) {

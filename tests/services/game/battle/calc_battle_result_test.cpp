@@ -91,4 +91,36 @@ TEST_F(CalcBattleResultTest, TheRoundsComeOffAsTheGameReportsThemInThePlayersEnt
     EXPECT_EQ(paid.At("Weapon").ToString(), R"({"C2":150})");
 }
 
+// A won battle adds a star to the map's star chest. An offline battle drops a bonus package at a
+// free position of the table when the client reckons one is due and the server agrees, and none
+// while the interval since the last drop runs.
+TEST_F(CalcBattleResultTest, AWonBattleEarnsAStarAndMayDropAPackageOnTheMap) {
+    const auto record = [](const engine::ValueDict& reply, const char* key) {
+        return *engine::Json::Parse(reply.At(key).ToString()).AsDict();
+    };
+    const std::string due = R"("TGRB":1,)";
+    const auto first = Post(1, "0123456789abcdef0123456789abcdef", false, "", due);
+    ASSERT_EQ(first.At("code").ToInt32(), 0);
+    EXPECT_EQ(record(first, "KeyBonusPkg").At("cur").ToInt32(), 1);
+    const auto dropped = record(first, "RndBonusPkg");
+    EXPECT_EQ(dropped.At("times").ToInt32(), 1);
+    const auto bonus = dropped.At("bonus").AsDict();
+    ASSERT_NE(bonus, nullptr);
+    ASSERT_EQ(bonus->Count(), 1u);
+    EXPECT_TRUE(bonus->begin()->key.starts_with("r")) << "a package position of the table";
+
+    const auto repost = Post(2, "fedcba9876543210fedcba9876543210", false, "", due);
+    EXPECT_FALSE(repost.Contains("KeyBonusPkg") || repost.Contains("RndBonusPkg")) << "a repost brings nothing";
+
+    const auto soon = Post(1, "00112233445566778899aabbccddeeff", false, "", R"("TGRB":1,"_c":1,)");
+    ASSERT_EQ(soon.At("code").ToInt32(), 0);
+    EXPECT_EQ(record(soon, "KeyBonusPkg").At("cur").ToInt32(), 2);
+    EXPECT_FALSE(soon.Contains("RndBonusPkg")) << "the interval since the last drop still runs";
+
+    server.Clock().Advance(601LL * 1000);
+    const auto later = Post(1, "ffeeddccbbaa99887766554433221100", false, "", R"("TGRB":1,"_c":2,)");
+    ASSERT_EQ(later.At("code").ToInt32(), 0);
+    EXPECT_EQ(record(later, "RndBonusPkg").At("bonus").AsDict()->Count(), 2u);
+}
+
 } // namespace
