@@ -316,6 +316,27 @@ std::vector<Camera*> EnabledCamerasByDepth() {
     return cameras;
 }
 
+// What the screen shows where nothing draws this frame: black, not what an earlier frame left in
+// the buffer (a closed page would linger behind a smaller one). The clear is skipped when the
+// first camera to draw to the screen clears all of it anyway.
+void ClearScreenUnlessCovered(const std::vector<Camera*>& cameras) {
+    for (Camera* camera : cameras) {
+        if (!Object::IsLive(camera) || camera->targetTexture)
+            continue;
+        const bool clearsColour =
+            camera->clearFlags == CameraClearFlags::SolidColor || camera->clearFlags == CameraClearFlags::Skybox;
+        const auto rect = camera->PixelRect();
+        if (clearsColour && rect[0] <= 0 && rect[1] <= 0 && rect[2] >= Screen::width && rect[3] >= Screen::height)
+            return;
+        break;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 void PublishVisibility(const std::set<Renderer*>& seen) {
     const auto renderers = Renderer::AllRenderers();
     for (Renderer* r : renderers)
@@ -468,7 +489,9 @@ void Graphics::RenderFrame(const std::function<void()>& beforeCameras) {
         beforeCameras();
     UpdateCullingGroups();
     std::set<Renderer*> seen;
-    for (Camera* camera : EnabledCamerasByDepth())
+    const std::vector<Camera*> cameras = EnabledCamerasByDepth();
+    ClearScreenUnlessCovered(cameras);
+    for (Camera* camera : cameras)
         if (Object::IsLive(camera))
             RenderOne(*camera, &seen);
     PublishVisibility(seen);

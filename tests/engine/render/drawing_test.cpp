@@ -75,6 +75,23 @@ TEST_F(DrawingTest, CamerasDrawInDepthOrderAndOnlyTheirLayers) {
     EXPECT_EQ(image.Pixel(80, 60), kGreen) << "the main camera now draws last and clears";
 }
 
+TEST_F(DrawingTest, WhatNoCameraClearsIsBlackNotTheLastFrame) {
+    MeshRenderer& page = Add({0, 1, 0, 1}, {0, 0, 100}, 400);
+    ASSERT_EQ(Draw().Pixel(80, 60), kGreen);
+
+    // The scene's only camera now keeps what is under it, as an interface camera does; the
+    // page it drew has gone.
+    camera->clearFlags = CameraClearFlags::Depth;
+    page.GetGameObject().SetActive(false);
+    EXPECT_EQ(Draw().Pixel(80, 60), kBlack);
+
+    camera->clearFlags = CameraClearFlags::Nothing;
+    page.GetGameObject().SetActive(true);
+    ASSERT_EQ(Draw().Pixel(80, 60), kGreen);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Draw().Pixel(80, 60), kBlack) << "with no camera at all";
+}
+
 TEST_F(DrawingTest, OneSortOrderAcrossQueueSortingOrderAndDepth) {
     auto& nearOpaque = Add({0, 0, 1, 1}, {0, 0, 50}, 20);
     auto& farOpaque = Add({0, 1, 0, 1}, {0, 0, 100}, 400);
