@@ -60,6 +60,9 @@ assert(count_with(find("/Hangar"), "Zarn::FlashingController") >= 3, "the shown 
 assert(text_of(plane_name) == "Sparrow", "a new pilot's hangar shows the starter plane")
 assert(number(gold_path) == 5000 and number(gems_path) == 100, "a new pilot starts with 5,000 gold and 100 gems")
 assert(visible("MainPage/Categories/PlaneCategoryItem_0"), "the class tabs are shown")
+-- The experience bar shows how far the pilot is into the level: a new pilot has not begun.
+local exp_fill = component("MainPage/Top/Player/Exp/Fill", "engine::UIImage"):GetFillAmount()
+assert(exp_fill < 0.5, "a new pilot's experience bar is not full, it shows " .. tostring(exp_fill))
 guide.check("map", "refit", "next_plane", "previous_plane", "missile", "cannon", "chests", "buy_or_fight")
 -- The day's start-up pages: the first hangar of the day starts the day's record, and with
 -- nothing of them due the sequence is over at once.

@@ -6,7 +6,8 @@
 
 namespace Zarn {
 
-/// Drives a progress bar from a number mapped into [`Min`, `Max`]; the bar clamps.
+/// Drives a progress bar from a number mapped into [`Min`, `Max`]; the bar clamps. A binding on an
+/// object with no progress bar says so once, as an error: the bar it was meant to move stays full.
 class ProgressBarBinding : public CustomBoundsNumericBinding {
 public:
     engine::Ref<AbstractProgressBar> ProgressBar;
@@ -15,6 +16,9 @@ public:
 
 protected:
     void ApplyNewCustomBoundsValue(double fraction) override;
+
+private:
+    bool _reportedNoBar = false;
 };
 
 } // namespace Zarn
