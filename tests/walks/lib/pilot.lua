@@ -352,6 +352,17 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")
     end
+    if tactic == "surrender" then
+        -- A lost battle's hints explain themselves on a tap.
+        local hint = "PopPage_GameOverMap/Frame/Panel/Body/FailHelp/GameOverFailHelpItem_2"
+        tap(hint)
+        wait_until(function() return visible("GeneralBubble") end, 5, what .. ": the hint's bubble")
+        wait(0.5)
+        shot(photo .. "_hint")
+        assert(text_of("GeneralBubble/Body/Title") == "Refit your plane", what .. ": the bubble names the hint")
+        tap(hint)
+        wait_until(function() return not visible("GeneralBubble") end, 5, what .. ": the hint's bubble to close")
+    end
     Level3.BackToLevel2()
     wait_until(function() return exists("/Hangar") and not loaded("Level4") end, 30, what .. ": back in the hangar")
     wait(1)
