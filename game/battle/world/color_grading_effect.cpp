@@ -32,30 +32,36 @@ ColorGradingEffect::~ColorGradingEffect() {
 
 void ColorGradingEffect::OnObjectCreated() {
     Grades().push_back(this);
+    if (!shader)
+        shader = engine::Shader::Find("Hidden/ColorGrading");
     if (!QualityController::ColorGradingEnable())
         SetEnabled(false);
 }
 
 void ColorGradingEffect::OnEnabled() {
-    auto* camera = GetGameObject().GetComponent<engine::Camera>();
+    engine::Camera* camera = TargetCamera();
     if (camera == nullptr || _hook >= 0)
         return;
-    if (!_material)
-        _material = std::make_shared<engine::Material>(engine::Shader::Find("Hidden/ColorGrading"));
     _hook = camera->AddRenderImageHook([this](engine::Camera&, const std::shared_ptr<engine::RenderTexture>& source,
                                               const std::shared_ptr<engine::RenderTexture>& destination) {
         static const int gradeId = engine::ShaderValues::PropertyToID("_Grade");
         static const int tintId = engine::ShaderValues::PropertyToID("_Tint");
-        _material->SetVector(gradeId, {saturation, contrast, lift, 0.0f});
-        _material->SetColor(tintId, tint);
-        engine::Graphics::Blit(source, destination, _material.get());
+        // Without a material on this device the picture goes through as it is.
+        engine::Material* material = Material();
+        if (material == nullptr) {
+            engine::Graphics::Blit(source, destination);
+            return;
+        }
+        material->SetVector(gradeId, {saturation, contrast, lift, 0.0f});
+        material->SetColor(tintId, tint);
+        engine::Graphics::Blit(source, destination, material);
     });
 }
 
 void ColorGradingEffect::OnDisabled() {
     if (_hook < 0)
         return;
-    if (auto* camera = GetGameObject().GetComponent<engine::Camera>())
+    if (engine::Camera* camera = TargetCamera())
         camera->RemoveHook(_hook);
     _hook = -1;
 }
