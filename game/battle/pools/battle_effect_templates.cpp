@@ -121,6 +121,13 @@ const engine::ColorGradient& FireColours() {
         {{0.0f, {1.0f, 0.95f, 0.7f, 1.0f}}, {0.25f, {1.0f, 0.55f, 0.15f, 0.9f}}, {1.0f, {0.3f, 0.1f, 0.05f, 0.0f}}});
     return colours;
 }
+// The flames thrown out of a blast: orange from the start and half see-through, so that many on
+// one another glow around the fireball rather than burn out to white.
+const engine::ColorGradient& BlastColours() {
+    static const engine::ColorGradient colours = Fade(
+        {{0.0f, {1.0f, 0.72f, 0.35f, 0.5f}}, {0.3f, {1.0f, 0.45f, 0.12f, 0.4f}}, {1.0f, {0.3f, 0.1f, 0.05f, 0.0f}}});
+    return colours;
+}
 const engine::ColorGradient& SmokeColours() {
     static const engine::ColorGradient colours = Fade(
         {{0.0f, {0.35f, 0.33f, 0.3f, 0.0f}}, {0.15f, {0.3f, 0.28f, 0.26f, 0.75f}}, {1.0f, {0.5f, 0.5f, 0.5f, 0.0f}}});
@@ -140,14 +147,14 @@ const engine::ColorGradient& DustColours() {
 /// A fireball and the smoke that lingers after it, scaled by `scale`.
 void Explosion(engine::GameObject& object, float scale, float life) {
     Burst fire;
-    fire.count = 16;
+    fire.count = 10;
     fire.lifetime = 0.7f * life;
     fire.speedMin = 8.0f * scale;
     fire.speedMax = 28.0f * scale;
     fire.sizeMin = 6.0f * scale;
     fire.sizeMax = 12.0f * scale;
     fire.grow = 2.2f;
-    fire.colour = FireColours();
+    fire.colour = BlastColours();
     engine::GameObject& smoke = engine::GameObject::Create("Smoke", &object.GetTransform());
     Burst puff;
     puff.count = 14;
@@ -161,7 +168,7 @@ void Explosion(engine::GameObject& object, float scale, float life) {
     puff.colour = SmokeColours();
     AddBurst(smoke, puff);
     AddBurst(object, fire);
-    AddSheet(object, "ExplosionSheet", 20.0f * scale, kSheetShareOfLife * life);
+    AddSheet(object, "ExplosionSheet", 26.0f * scale, kSheetShareOfLife * life);
 }
 
 /// A particle stream that runs while its object does: `space` says whether its particles travel
