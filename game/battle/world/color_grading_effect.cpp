@@ -1,6 +1,5 @@
 #include "game/battle/world/color_grading_effect.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -38,32 +37,15 @@ void ColorGradingEffect::OnObjectCreated() {
         SetEnabled(false);
 }
 
-void ColorGradingEffect::OnEnabled() {
-    engine::Camera* camera = TargetCamera();
-    if (camera == nullptr || _hook >= 0)
-        return;
-    _hook = camera->AddRenderImageHook([this](engine::Camera&, const std::shared_ptr<engine::RenderTexture>& source,
-                                              const std::shared_ptr<engine::RenderTexture>& destination) {
-        static const int gradeId = engine::ShaderValues::PropertyToID("_Grade");
-        static const int tintId = engine::ShaderValues::PropertyToID("_Tint");
-        // Without a material on this device the picture goes through as it is.
-        engine::Material* material = Material();
-        if (material == nullptr) {
-            engine::Graphics::Blit(source, destination);
-            return;
-        }
+void ColorGradingEffect::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                                       const std::shared_ptr<engine::RenderTexture>& destination) {
+    static const int gradeId = engine::ShaderValues::PropertyToID("_Grade");
+    static const int tintId = engine::ShaderValues::PropertyToID("_Tint");
+    if (engine::Material* material = Material()) {
         material->SetVector(gradeId, {saturation, contrast, lift, 0.0f});
         material->SetColor(tintId, tint);
-        engine::Graphics::Blit(source, destination, material);
-    });
-}
-
-void ColorGradingEffect::OnDisabled() {
-    if (_hook < 0)
-        return;
-    if (engine::Camera* camera = TargetCamera())
-        camera->RemoveHook(_hook);
-    _hook = -1;
+    }
+    PostEffectBase::OnRenderImage(source, destination);
 }
 
 } // namespace Zarn

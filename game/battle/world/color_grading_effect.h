@@ -23,11 +23,8 @@ public:
 
 protected:
     void OnObjectCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-private:
-    int _hook = -1;
+    void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                       const std::shared_ptr<engine::RenderTexture>& destination) override;
 };
 
 } // namespace Zarn
