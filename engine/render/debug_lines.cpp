@@ -85,7 +85,10 @@ void Draw(const Batch& batch, Mesh& mesh, const Matrix4x4& viewProjection) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, material.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        // Colour blends or adds; coverage always builds up as one layer over another, so an
+        // opaque picture stays opaque under see-through effects.
+        glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                            GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     mesh.Draw(0);
 }

@@ -142,7 +142,10 @@ void ApplyState(const Material& m) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        // Colour blends or adds; coverage always builds up as one layer over another, so an
+        // opaque picture stays opaque under see-through effects.
+        glBlendFuncSeparate(GL_SRC_ALPHA, m.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
     }
     if (m.cull == CullMode::Off) {
         glDisable(GL_CULL_FACE);

@@ -5,6 +5,8 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -30,7 +32,7 @@ SpriteRenderer::SpriteRenderer() : _quad(std::make_unique<Mesh>()) {
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
     : Renderer(other), sprite(other.sprite), color(other.color), size(other.size), flipX(other.flipX),
-      flipY(other.flipY), _quad(std::make_unique<Mesh>()) {}
+      flipY(other.flipY), uvRect(other.uvRect), _quad(std::make_unique<Mesh>()) {}
 
 SpriteRenderer::~SpriteRenderer() = default;
 
@@ -40,7 +42,11 @@ BoundingSphere SpriteRenderer::WorldBounds() const {
 
 const Mesh* SpriteRenderer::Geometry(const Camera&, Matrix4x4& objectToWorld) {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    float u0 = uvRect.XMin(), u1 = uvRect.XMax(), v0 = uvRect.YMin(), v1 = uvRect.YMax();
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(v0, v1);
     _quad->SetVertices({{-hx, -hy, 0}, {-hx, hy, 0}, {hx, hy, 0}, {hx, -hy, 0}});
     _quad->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
     _quad->SetUvs({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     Vector2 size{1, 1};
     bool flipX = false;
     bool flipY = false;
+    /// The part of the texture shown (0 to 1, v up): one frame of a sprite sheet.
+    Rect uvRect{0, 0, 1, 1};
 
     BoundingSphere WorldBounds() const override;
     const Mesh* Geometry(const Camera& camera, Matrix4x4& objectToWorld) override;

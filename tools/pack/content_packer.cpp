@@ -112,6 +112,8 @@ void ContentPacker::RegisterGenerators() {
     for (const std::string& input :
          TextArtStep::Register(_generators, _options.contentDir, GeneratedArt(), _options.python))
         _inputs.insert(input);
+    _effectArt = EffectArtStep::Register(_generators, _options.contentDir, GeneratedArt(), _options.python, _models);
+    _inputs.insert(_effectArt.inputs.begin(), _effectArt.inputs.end());
     if (_options.recipesDir.empty())
         return;
     const fs::path generated = fs::path(_options.outDir).parent_path() / "generated" / "config";
@@ -241,6 +243,8 @@ void ContentPacker::PackResources() {
             WriteIfChanged((fs::path(_options.outDir) / "resources" / picture).string(),
                            ReadBytes(TextArtStep::PictureFile(GeneratedArt(), picture)));
     }
+    for (const BundledFile& picture : _effectArt.files)
+        Bundle(picture.bundle, picture.entry, ReadBytes(picture.path));
     CheckListedSprites();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effect_art_step.h"
 #include "engine/assets/scene_template.h"
 #include "engine/assets/theme.h"
 #include "generator_registry.h"
@@ -70,6 +71,7 @@ private:
     PackOptions _options;
     GeneratorRegistry _generators;
     std::vector<ModelSource> _models;
+    EffectArtStep::Made _effectArt;
     LanguagePacker _languages;
     engine::Theme _theme;
     std::set<std::string> _inputs;

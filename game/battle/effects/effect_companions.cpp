@@ -1,5 +1,7 @@
 #include "game/battle/effects/effect_companions.h"
 
+#include "engine/animation/sprite_sheet_animation.h"
+#include "engine/base/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -74,6 +76,30 @@ void UnlitLook::OnObjectCreated() {
     if (vapour)
         material->SetMainTexture(Vapour());
     renderer->SetSharedMaterial(std::move(material));
+}
+
+void SpriteAnimationControl::OnObjectCreated() {
+    mAnimator = GetComponent<engine::SpriteSheetAnimation>();
+}
+
+void SpriteAnimationControl::PlayAnim(bool play) {
+    if (!GetGameObject().IsActiveInHierarchy())
+        return;
+    if (!mAnimator) {
+        engine::Log::Error(GetHirarchyPath(&GetTransform()) + " 数据错误,请检查");
+        return;
+    }
+    if (play)
+        mAnimator->Play();
+    else
+        mAnimator->Stop();
+}
+
+std::string SpriteAnimationControl::GetHirarchyPath(const engine::Transform* trans) {
+    std::string path;
+    for (const engine::Transform* at = trans; at != nullptr; at = at->GetParent())
+        path = path.empty() ? at->GetName() : at->GetName() + "/" + path;
+    return path;
 }
 
 void TimedDestroy::OnEnabled() {

@@ -4,6 +4,12 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
+#include <string>
+
+namespace engine {
+class SpriteSheetAnimation;
+} // namespace engine
+
 namespace Zarn {
 
 /// Plays the particle system on the same object from its start whenever the object starts, so a
@@ -34,6 +40,23 @@ public:
 
 protected:
     void OnEnabled() override;
+};
+
+/// Starts and stops the sprite-sheet animation on the same object: the fireball of an explosion
+/// plays when the explosion does and is hidden when it ends.
+class SpriteAnimationControl : public engine::Component {
+public:
+    void Play() { PlayAnim(true); }
+    void Stop() { PlayAnim(false); }
+    void PlayAnim(bool play);
+    /// The names of the object and its ancestors, root first, joined by "/"; empty for none.
+    static std::string GetHirarchyPath(const engine::Transform* trans);
+
+    engine::Ref<engine::SpriteSheetAnimation> mAnimator;
+
+protected:
+    /// A pooled copy takes its own animation, not the template's.
+    void OnObjectCreated() override;
 };
 
 /// Keeps an effect turned like the live battle camera, so a flat sprite always faces the viewer.

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+#include "game/startup/ab_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@ namespace Zarn {
 namespace {
 
 constexpr int kPuffSize = 64;
+constexpr const char* kEffectBundle = "gameetc.ab";
 
 // A soft round puff, bright at the centre and clear at the rim, so that particles read as
 // flame and smoke rather than as squares. Made once and shared while any effect uses it.
@@ -43,9 +45,12 @@ std::shared_ptr<engine::Texture2D> Puff() {
 }
 
 // Unlit and transparent; flames that tint themselves change only their own copy.
-std::shared_ptr<engine::Material> SharedMaterial(bool additive) {
+std::shared_ptr<engine::Material> SharedMaterial(bool additive, const std::string& texture) {
+    std::shared_ptr<engine::Texture> picture;
+    if (!texture.empty() && ABManager::IsAssetbundleLoaded(kEffectBundle))
+        picture = ABManager::LoadAsset<engine::Texture>(kEffectBundle, texture);
     return engine::ParticleSystemRenderer::MakeMaterial(
-        additive ? engine::BlendMode::Additive : engine::BlendMode::AlphaBlend, Puff());
+        additive ? engine::BlendMode::Additive : engine::BlendMode::AlphaBlend, picture ? picture : Puff());
 }
 
 } // namespace
@@ -90,7 +95,7 @@ void ParticleLook::Apply() {
         system->velocityOverLifetime.z = velocityZ;
     }
     if (auto* renderer = GetComponent<engine::ParticleSystemRenderer>())
-        renderer->SetSharedMaterial(SharedMaterial(additive));
+        renderer->SetSharedMaterial(SharedMaterial(additive, texture));
     if (main.playOnAwake && system->IsPlaying()) {
         system->Clear();
         system->Play();

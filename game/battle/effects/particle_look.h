@@ -4,6 +4,8 @@
 #include "engine/particles/particle_modules.h"
 #include "engine/scene/component.h"
 
+#include <string>
+
 namespace Zarn {
 
 /// The look of the particle system on the same object, in the flat values an effect template
@@ -34,6 +36,8 @@ public:
     float gravity = 0.0f;
     float spin = 0.0f;
     bool additive = true;
+    /// A picture of the effect bundle drawn on each particle; empty for a soft round puff.
+    std::string texture;
     int maxParticles = 200;
     /// Local velocity over a particle's life along z; 0 leaves it off.
     float velocityZ = 0.0f;

@@ -1,12 +1,16 @@
 #include "game/battle/pools/battle_effect_templates.h"
 
+#include "engine/animation/sprite_sheet_animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/effect_companions.h"
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/pools/explosion_particles_control.h"
+#include "game/startup/ab_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +20,11 @@
 namespace Zarn {
 
 namespace {
+
+constexpr const char* kEffectBundle = "gameetc.ab";
+constexpr int kSheetTiles = 4;
+// The share of an effect's life its sprite sheet takes to play through.
+constexpr float kSheetShareOfLife = 0.7f;
 
 /// A white disc whose alpha falls off smoothly to the edge: particles read as puffs, not squares.
 std::shared_ptr<engine::Texture> SoftDisc() {
@@ -41,6 +50,27 @@ engine::ColorGradient Fade(std::initializer_list<engine::ColorGradient::Key> key
     engine::ColorGradient gradient;
     gradient.keys = keys;
     return gradient;
+}
+
+/// A camera-facing sprite sheet under the effect that plays through once when the effect does:
+/// the fireball, dust cloud or spray column the particles build around. `lift` raises it by a
+/// share of its size, for sheets drawn from their foot (a splash stands on the water).
+void AddSheet(engine::GameObject& effect, const char* sheet, float size, float seconds, float lift = 0.0f) {
+    std::shared_ptr<engine::Texture> texture;
+    if (ABManager::IsAssetbundleLoaded(kEffectBundle))
+        texture = ABManager::LoadAsset<engine::Texture>(kEffectBundle, sheet, false);
+    if (!texture)
+        return;
+    engine::GameObject& object = engine::GameObject::Create(sheet, &effect.GetTransform());
+    object.GetTransform().SetLocalPosition({0.0f, size * lift, 0.0f});
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = std::move(texture);
+    renderer.size = {size, size};
+    auto& animation = object.AddComponent<engine::SpriteSheetAnimation>();
+    animation.tilesX = animation.tilesY = kSheetTiles;
+    animation.framesPerSecond = static_cast<float>(animation.Frames()) / seconds;
+    object.AddComponent<SpriteAnimationControl>();
+    renderer.SetEnabled(false);
 }
 
 struct Burst {
@@ -91,6 +121,13 @@ const engine::ColorGradient& FireColours() {
         {{0.0f, {1.0f, 0.95f, 0.7f, 1.0f}}, {0.25f, {1.0f, 0.55f, 0.15f, 0.9f}}, {1.0f, {0.3f, 0.1f, 0.05f, 0.0f}}});
     return colours;
 }
+// The flames thrown out of a blast: orange from the start and half see-through, so that many on
+// one another glow around the fireball rather than burn out to white.
+const engine::ColorGradient& BlastColours() {
+    static const engine::ColorGradient colours = Fade(
+        {{0.0f, {1.0f, 0.72f, 0.35f, 0.5f}}, {0.3f, {1.0f, 0.45f, 0.12f, 0.4f}}, {1.0f, {0.3f, 0.1f, 0.05f, 0.0f}}});
+    return colours;
+}
 const engine::ColorGradient& SmokeColours() {
     static const engine::ColorGradient colours = Fade(
         {{0.0f, {0.35f, 0.33f, 0.3f, 0.0f}}, {0.15f, {0.3f, 0.28f, 0.26f, 0.75f}}, {1.0f, {0.5f, 0.5f, 0.5f, 0.0f}}});
@@ -110,14 +147,14 @@ const engine::ColorGradient& DustColours() {
 /// A fireball and the smoke that lingers after it, scaled by `scale`.
 void Explosion(engine::GameObject& object, float scale, float life) {
     Burst fire;
-    fire.count = 16;
+    fire.count = 10;
     fire.lifetime = 0.7f * life;
     fire.speedMin = 8.0f * scale;
     fire.speedMax = 28.0f * scale;
     fire.sizeMin = 6.0f * scale;
     fire.sizeMax = 12.0f * scale;
     fire.grow = 2.2f;
-    fire.colour = FireColours();
+    fire.colour = BlastColours();
     engine::GameObject& smoke = engine::GameObject::Create("Smoke", &object.GetTransform());
     Burst puff;
     puff.count = 14;
@@ -131,6 +168,7 @@ void Explosion(engine::GameObject& object, float scale, float life) {
     puff.colour = SmokeColours();
     AddBurst(smoke, puff);
     AddBurst(object, fire);
+    AddSheet(object, "ExplosionSheet", 26.0f * scale, kSheetShareOfLife * life);
 }
 
 /// A particle stream that runs while its object does: `space` says whether its particles travel
@@ -170,7 +208,7 @@ void Debris(engine::GameObject& object, float scale) {
     smoke.sizeOverLifetime.size = engine::ParticleCurve::Over(grow);
 }
 
-void Splash(engine::GameObject& object, float scale, const engine::ColorGradient& colours) {
+void Splash(engine::GameObject& object, float scale, const engine::ColorGradient& colours, const char* sheet) {
     Burst splash;
     splash.count = 24;
     splash.lifetime = 1.2f;
@@ -183,6 +221,7 @@ void Splash(engine::GameObject& object, float scale, const engine::ColorGradient
     splash.blend = engine::BlendMode::AlphaBlend;
     splash.colour = colours;
     AddBurst(object, splash).shape.shape = engine::EmitterShape::Hemisphere;
+    AddSheet(object, sheet, 12.0f * scale, kSheetShareOfLife * splash.lifetime, 0.35f);
 }
 
 struct Kind {
@@ -222,10 +261,10 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         Explosion(object, kind.scale, kind.life);
         break;
     case 1:
-        Splash(object, kind.scale * 3.0f, SplashColours());
+        Splash(object, kind.scale * 3.0f, SplashColours(), "SplashSheet");
         break;
     case 2:
-        Splash(object, kind.scale * 3.0f, DustColours());
+        Splash(object, kind.scale * 3.0f, DustColours(), "DustSheet");
         break;
     case 3: {
         Burst flash;
@@ -237,6 +276,7 @@ engine::GameObject* BattleEffectTemplates::Make(const std::string& name, engine:
         flash.sizeMax = 4.0f;
         flash.colour = FireColours();
         AddBurst(object, flash);
+        AddSheet(object, "ExplosionSheet", 8.0f, kSheetShareOfLife * kind.life);
         break;
     }
     default:

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/battle/camera/camera_manager.h"
+#include "game/battle/effects/effect_companions.h"
 #include "game/battle/pools/pool_manager.h"
 
 namespace Zarn {
@@ -31,6 +32,9 @@ void ExplosionParticlesControl::OnObjectCreated() {
     particleSystems.clear();
     for (engine::ParticleSystem* particles : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
         particleSystems.emplace_back(particles);
+    spriteAnims.clear();
+    for (SpriteAnimationControl* anim : GetGameObject().GetComponentsInChildren<SpriteAnimationControl>(true))
+        spriteAnims.emplace_back(anim);
 }
 
 void ExplosionParticlesControl::Play(const std::string& pool, engine::Transform* bind) {
@@ -43,7 +47,11 @@ void ExplosionParticlesControl::Play(const std::string& pool, engine::Transform*
         particles->Stop(false, engine::StopBehavior::StopEmittingAndClear);
         particles->Play(false);
     }
-    // PENDING(battle/effects): the sprite animations turn to the camera and play
+    FaceCamera();
+    for (const engine::Ref<SpriteAnimationControl>& anim : spriteAnims) {
+        if (anim)
+            anim->Play();
+    }
     startPlayTime = static_cast<float>(engine::Time::GameTime());
     OnFrame();
 }
@@ -51,10 +59,30 @@ void ExplosionParticlesControl::Play(const std::string& pool, engine::Transform*
 void ExplosionParticlesControl::OnFrame() {
     if (bindTrans && static_cast<float>(engine::Time::GameTime()) - startPlayTime < kBindSeconds)
         GetTransform().SetPosition(bindTrans->GetPosition());
+    FaceCamera();
+}
+
+void ExplosionParticlesControl::FaceCamera() {
+    const engine::Camera* camera = GetCamera();
+    if (camera == nullptr)
+        return;
+    const engine::Vector3 eye = camera->Position();
+    for (const engine::Ref<SpriteAnimationControl>& anim : spriteAnims) {
+        if (!anim || !anim->GetGameObject().IsActiveInHierarchy())
+            continue;
+        engine::Transform& turn = anim->GetTransform();
+        const engine::Vector3 towards = eye - turn.GetPosition();
+        if (towards.SqrMagnitude() > 0.0f)
+            turn.SetRotation(engine::Quaternion::LookRotation(towards, turn.Up()));
+    }
 }
 
 void ExplosionParticlesControl::End() {
     CancelInvoke("End");
+    for (const engine::Ref<SpriteAnimationControl>& anim : spriteAnims) {
+        if (anim)
+            anim->Stop();
+    }
     bindTrans.Reset();
     if (PoolManager::Exist())
         PoolManager::Inst()->Unspawn(poolName, GetGameObject(), 0.0f);

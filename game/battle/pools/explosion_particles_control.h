@@ -14,16 +14,20 @@ class ParticleSystem;
 
 namespace Zarn {
 
-/// Sits on each pooled battle effect: restarts its particles when it is played, keeps it on the
-/// transform it was bound to for its first tenth of a second, and gives the object back to its
-/// pool when its life is over. An effect plays at once, also in the frame it was spawned, before
-/// any camera has drawn it.
+class SpriteAnimationControl;
+
+/// Sits on each pooled battle effect: restarts its particles and its sprite animations when it
+/// is played, keeps the animations turned to the battle camera, keeps the effect on the transform
+/// it was bound to for its first tenth of a second, and gives the object back to its pool when
+/// its life is over. An effect plays at once, also in the frame it was spawned, before any camera
+/// has drawn it.
 class ExplosionParticlesControl : public engine::Component {
 public:
     static constexpr float kBindSeconds = 0.1f;
 
     float lastTime = 1.0f;
     std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;
+    std::vector<engine::Ref<SpriteAnimationControl>> spriteAnims;
     std::string poolName;
     engine::Ref<engine::Transform> bindTrans;
     float startPlayTime = 0.0f;
@@ -34,9 +38,13 @@ public:
     static engine::Camera* GetCamera();
 
 protected:
-    /// Copies made by the pools take their own particles, not the template's.
+    /// Copies made by the pools take their own particles and animations, not the template's.
     void OnObjectCreated() override;
     void OnFrame() override;
+
+private:
+    /// Turns each animation to the camera, keeping its own up direction.
+    void FaceCamera();
 };
 
 } // namespace Zarn

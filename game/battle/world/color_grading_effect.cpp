@@ -1,6 +1,5 @@
 #include "game/battle/world/color_grading_effect.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -32,32 +31,21 @@ ColorGradingEffect::~ColorGradingEffect() {
 
 void ColorGradingEffect::OnObjectCreated() {
     Grades().push_back(this);
+    if (!shader)
+        shader = engine::Shader::Find("Hidden/ColorGrading");
     if (!QualityController::ColorGradingEnable())
         SetEnabled(false);
 }
 
-void ColorGradingEffect::OnEnabled() {
-    auto* camera = GetGameObject().GetComponent<engine::Camera>();
-    if (camera == nullptr || _hook >= 0)
-        return;
-    if (!_material)
-        _material = std::make_shared<engine::Material>(engine::Shader::Find("Hidden/ColorGrading"));
-    _hook = camera->AddRenderImageHook([this](engine::Camera&, const std::shared_ptr<engine::RenderTexture>& source,
-                                              const std::shared_ptr<engine::RenderTexture>& destination) {
-        static const int gradeId = engine::ShaderValues::PropertyToID("_Grade");
-        static const int tintId = engine::ShaderValues::PropertyToID("_Tint");
-        _material->SetVector(gradeId, {saturation, contrast, lift, 0.0f});
-        _material->SetColor(tintId, tint);
-        engine::Graphics::Blit(source, destination, _material.get());
-    });
-}
-
-void ColorGradingEffect::OnDisabled() {
-    if (_hook < 0)
-        return;
-    if (auto* camera = GetGameObject().GetComponent<engine::Camera>())
-        camera->RemoveHook(_hook);
-    _hook = -1;
+void ColorGradingEffect::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                                       const std::shared_ptr<engine::RenderTexture>& destination) {
+    static const int gradeId = engine::ShaderValues::PropertyToID("_Grade");
+    static const int tintId = engine::ShaderValues::PropertyToID("_Tint");
+    if (engine::Material* material = Material()) {
+        material->SetVector(gradeId, {saturation, contrast, lift, 0.0f});
+        material->SetColor(tintId, tint);
+    }
+    PostEffectBase::OnRenderImage(source, destination);
 }
 
 } // namespace Zarn

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "engine/scene/component.h"
+#include "game/battle/effects/post_effect_base.h"
 
-#include <memory>
 #include <vector>
-
-namespace engine {
-class Material;
-}
 
 namespace Zarn {
 
 /// The battle camera's colour grade: a little more saturation and contrast and a warm tint over
 /// the finished picture. It costs a full-screen pass, so only the highest quality has it; the
 /// graphics options switch every grade of the scene together.
-class ColorGradingEffect : public engine::Component {
+class ColorGradingEffect : public PostEffectBase {
 public:
     float saturation = 1.12f;
     float contrast = 1.06f;
@@ -28,12 +23,8 @@ public:
 
 protected:
     void OnObjectCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
-
-private:
-    std::shared_ptr<engine::Material> _material;
-    int _hook = -1;
+    void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                       const std::shared_ptr<engine::RenderTexture>& destination) override;
 };
 
 } // namespace Zarn

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/battle/effects/shadow_manager.h"
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
@@ -266,6 +267,8 @@ void Han::LoadPlane(const std::string& planeCode, bool ignoreCamera) {
         local->ShowPlane(planeCode);
     auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
     currentCategory = catalogue->GetPlaneCategory(planeCode);
+    if (shadowManager)
+        shadowManager->UpdateShadow(planeCode, &found->second->GetTransform());
     Messenger<std::string>::Broadcast("ChangePlane", planeCode, MessengerMode::DontRequireListener);
     if (catalogue->GetPlaneEtcInfo(planeCode) && catalogue->IsPlaneUnlocked(planeCode) &&
         std::find(seenUnlockPlanes.begin(), seenUnlockPlanes.end(), planeCode) == seenUnlockPlanes.end()) {

@@ -18,6 +18,8 @@ class SwipeGesture;
 
 namespace Zarn {
 
+class ShadowManager;
+
 /// The hangar's plane carousel. It decides which planes the hangar shows and in which order (the
 /// owned ones, those open for unlocking and the season's trial planes, category by category),
 /// puts one model at a time on the stand, and remembers which unlocked planes the player has had
@@ -27,6 +29,8 @@ class Han : public ComponentSingleton<Han> {
 public:
     /// The stand the pivot of the models hangs under; set by the scene.
     engine::Ref<engine::Transform> stand;
+    /// The plane's ground shadow, when the scene has one.
+    engine::Ref<ShadowManager> shadowManager;
 
     /// The plane shown; none before the first.
     std::optional<std::string> CurrentPlaneCode() const;

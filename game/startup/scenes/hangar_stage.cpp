@@ -10,6 +10,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/shadow_manager.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/camera/outside_camera_manager.h"
@@ -32,6 +33,12 @@ constexpr float kPlatformRadius = 14.0f;
 constexpr const char* kPlaneSlot = "PlaneSlot";
 constexpr float kViewDistance = 27.0f;
 constexpr float kCloseUpDistance = 16.0f;
+// The platform's top and the rings on it lie below this; the shadow darkens both.
+constexpr float kShadowHeight = 0.66f;
+// Ground units a shadow texture covers (its drawing step lays each plane out on this square).
+constexpr float kShadowExtent = 32.0f;
+// The plane's pivot stands this far ahead of its slot.
+constexpr float kPivotAhead = 2.0f;
 
 struct MeshBuilder {
     std::vector<engine::Vector3> vertices;
@@ -134,6 +141,40 @@ std::shared_ptr<engine::Mesh> HallMesh() {
     return b.Make();
 }
 
+// A square of the shadow texture's ground extent, its picture turned so that the nose drawn up
+// the texture points along the quad's heading plus the shadow's yaw offset.
+std::shared_ptr<engine::Mesh> ShadowQuadMesh() {
+    const float half = kShadowExtent * 0.5f;
+    const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, ShadowManager::kYawOffset, 0.0f);
+    auto mesh = std::make_shared<engine::Mesh>();
+    std::vector<engine::Vector3> corners;
+    for (const engine::Vector3& corner :
+         {engine::Vector3{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}})
+        corners.push_back(turn * corner);
+    mesh->SetVertices(std::move(corners));
+    mesh->SetNormals({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+    mesh->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    const engine::Color white{1, 1, 1, 1};
+    mesh->SetColors({white, white, white, white});
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+// The plane's ground shadow: an anchor on the platform under the plane's pivot, and the quad on
+// it that the shadow manager turns with the plane.
+ShadowManager& ShadowUnder(engine::Transform& slot) {
+    engine::GameObject& anchor = engine::GameObject::Create("ShadowAnchor");
+    anchor.GetTransform().SetParent(&slot, false);
+    anchor.GetTransform().SetLocalPosition({0, kShadowHeight - slot.GetLocalPosition().y, kPivotAhead});
+    engine::GameObject& quad = engine::GameObject::Create("PlaneShadow");
+    quad.GetTransform().SetParent(&anchor.GetTransform(), false);
+    quad.AddComponent<engine::MeshRenderer>().mesh = ShadowQuadMesh();
+    ShadowManager& shadow = quad.AddComponent<ShadowManager>();
+    shadow.Shader = engine::Shader::Find("Unlit");
+    shadow.ShadowTrans = &quad.GetTransform();
+    return shadow;
+}
+
 } // namespace
 
 engine::GameObject& HangarStage::Build() {
@@ -190,7 +231,9 @@ engine::GameObject& HangarStage::Build() {
     root.AddComponent<FingerRect>();
     OutsideCameraManager& cameras = root.AddComponent<OutsideCameraManager>();
     cameras.MainCamera = &camera;
-    root.AddComponent<Han>().stand = &slot.GetTransform();
+    Han& han = root.AddComponent<Han>();
+    han.stand = &slot.GetTransform();
+    han.shadowManager = &ShadowUnder(slot.GetTransform());
     root.SetActive(true);
     return root;
 }

@@ -170,6 +170,20 @@ TEST_F(DrawingTest, LinesAndSpritesFaceTheCamera) {
     EXPECT_EQ(image.Pixel(80, 60 - 31), kGreen);
 }
 
+TEST_F(DrawingTest, SeeThroughDrawsBlendTheirColourAndLeaveThePictureOpaque) {
+    Add({0, 0, 1, 1}, {0, 0, 100}, 400);
+    for (const BlendMode blend : {BlendMode::AlphaBlend, BlendMode::Additive}) {
+        MeshRenderer& glass = Add({1, 0, 0, 0.5f}, {0, 0, 90}, 40);
+        glass.SharedMaterial()->MakeTransparent(blend);
+        const Image image = Draw();
+        const std::uint32_t seen = image.Pixel(80, 60);
+        EXPECT_EQ(seen & 0xFFu, 0xFFu) << "the picture's coverage stays whole";
+        EXPECT_NEAR(static_cast<int>(seen >> 24), 128, 2) << "half the red goes on";
+        EXPECT_EQ(image.Pixel(5, 5), kBlue);
+        Object::DestroyImmediate(&glass.GetGameObject());
+    }
+}
+
 TEST_F(DrawingTest, ShaderThatDoesNotCompileIsReportedAndDrawsNothing) {
     LogCapture log;
     auto broken = Shader::Create("Broken", "void main() { gl_Position = nonsense; }", "void main() {}");

@@ -1,5 +1,6 @@
 #include "flight_fixture.h"
 
+#include "engine/animation/sprite_sheet_animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "game/battle/flight/weapons/bullet_move.h"
@@ -12,6 +13,7 @@
 #include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/pools/explosion_manager.h"
+#include "game/battle/pools/explosion_particles_control.h"
 #include "game/battle/pools/pool_manager.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +231,38 @@ TEST_F(MissilesTest, APoolTakesBackAtOnceOrLaterAndLeavingTheBattleGathersAllBut
     pools.UnspawnObjectPoolWhenLeaveBattlefield();
     EXPECT_EQ(pools.GetActiveCount("MissileExplosionLongPool"), 0);
     EXPECT_EQ(pools.GetActiveCount("GroundUnitExplosionPool"), 1) << "ground blasts return themselves";
+}
+
+TEST_F(MissilesTest, AnExplosionPlaysItsSheetTurnedToTheCameraAndPutsItAwayWhenItEnds) {
+    PlayerPlaneAction& plane = StillPlane();
+    PoolManager& pools = *PoolManager::Inst();
+    const engine::Vector3 at{40.0f, 1000.0f, 300.0f};
+    engine::GameObject* blast = pools.Spawn("MissileExplosionLongPool", at, engine::Quaternion::Identity());
+    ASSERT_NE(blast, nullptr);
+    auto* control = blast->GetComponent<ExplosionParticlesControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->spriteAnims.size(), 1u) << "the fireball sheet of the shipped template";
+    auto* sheet = blast->GetComponentInChildren<engine::SpriteSheetAnimation>();
+    ASSERT_NE(sheet, nullptr);
+
+    control->Play("MissileExplosionLongPool", nullptr);
+    EXPECT_TRUE(sheet->IsPlaying());
+    EXPECT_EQ(sheet->Frame(), 0);
+    const engine::Vector3 eye = plane.GetTransform().GetPosition();
+    const engine::Vector3 towards = (eye - sheet->GetTransform().GetPosition()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(sheet->GetTransform().Forward(), towards), 0.999f) << "it faces the camera";
+
+    Seconds(control->lastTime * 0.5);
+    EXPECT_GT(sheet->Frame(), 3) << "the frames move on with the effect";
+    Seconds(control->lastTime * 0.6);
+    EXPECT_FALSE(sheet->IsPlaying());
+    EXPECT_EQ(pools.GetActiveCount("MissileExplosionLongPool"), 0) << "the effect went back to its pool";
+
+    // A copy taken again from the pool starts its sheet afresh.
+    engine::GameObject* again = pools.Spawn("MissileExplosionLongPool", at, engine::Quaternion::Identity());
+    ASSERT_NE(again, nullptr);
+    again->GetComponent<ExplosionParticlesControl>()->Play("MissileExplosionLongPool", nullptr);
+    EXPECT_EQ(again->GetComponentInChildren<engine::SpriteSheetAnimation>()->Frame(), 0);
 }
 
 } // namespace Zarn::testing_flight

@@ -1,0 +1,82 @@
+#include "effect_art_step.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace pack {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPlaneBundle = "plane/playerprefab.ab";
+constexpr const char* kPlaneModelPrefix = "F_";
+constexpr const char* kShadowPrefix = "Shadow_";
+
+// The picture names of the recipe's lines ("sheet NAME ...", "glow NAME ..."), in its order.
+std::vector<std::string> PictureNames(const fs::path& recipe) {
+    std::vector<std::string> names;
+    std::ifstream file(recipe);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string name;
+        if (words >> kind >> name && kind.front() != '#')
+            names.push_back(name);
+    }
+    return names;
+}
+
+} // namespace
+
+EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const fs::path& content,
+                                            const fs::path& generated, const std::string& python,
+                                            const std::vector<ModelSource>& models) {
+    Made made;
+    const fs::path art = content.parent_path() / "tools" / "art";
+    const std::vector<std::string> shared{(art / "text_art.py").string(), (art / "noise.py").string()};
+
+    const fs::path recipe = content / "art" / "effect_art.txt";
+    const fs::path effects = art / "effect_art.py";
+    if (fs::exists(recipe) && fs::exists(effects)) {
+        GeneratorStep step{"effect art",
+                           {"env", "PYTHONDONTWRITEBYTECODE=1", python, effects.string(), recipe.string(),
+                            (generated / "effects").string()},
+                           {recipe.string(), effects.string()},
+                           {}};
+        step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
+        for (const std::string& name : PictureNames(recipe)) {
+            const std::string path = (generated / "effects" / (name + ".png")).string();
+            step.outputs.push_back(path);
+            made.files.push_back({kEffectBundle, name + ".png", path});
+        }
+        made.inputs = step.inputs;
+        registry.Add(std::move(step));
+    }
+
+    const fs::path shadows = art / "shadow_art.py";
+    const fs::path codes = content / "config" / "planes" / "catalogue" / "planeCode.json";
+    if (!fs::exists(shadows) || !fs::exists(codes))
+        return made;
+    made.inputs.push_back(shadows.string());
+    made.inputs.push_back(codes.string());
+    for (const ModelSource& model : models) {
+        const std::string stem = fs::path(model.output).stem().string();
+        if (model.bundle != kPlaneBundle || !stem.starts_with(kPlaneModelPrefix))
+            continue;
+        const std::string code = stem.substr(std::string_view(kPlaneModelPrefix).size());
+        const std::string name = kShadowPrefix + code;
+        const std::string path = (generated / "shadows" / (name + ".png")).string();
+        GeneratorStep step{
+            "shadow " + code,
+            {"env", "PYTHONDONTWRITEBYTECODE=1", python, shadows.string(), model.output, codes.string(), code, path},
+            {model.output, shadows.string(), codes.string()},
+            {path}};
+        step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
+        registry.Add(std::move(step));
+        made.files.push_back({kShadowBundle, name + ".png", path});
+    }
+    return made;
+}
+
+} // namespace pack

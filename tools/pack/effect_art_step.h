@@ -1,0 +1,33 @@
+#pragma once
+
+#include "generator_registry.h"
+#include "model_generators.h"
+#include "world_content.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pack {
+
+/// The generator steps that draw the battle's and the hangar's effect pictures into the build
+/// folder: the explosion sheets and flame glow that content/art/effect_art.txt lists (drawn by
+/// tools/art/effect_art.py, for gameetc.ab), and each plane's ground shadow, drawn from its
+/// generated model by tools/art/shadow_art.py (for shadow/textures.ab, as "Shadow_<code>").
+class EffectArtStep {
+public:
+    struct Made {
+        std::vector<BundledFile> files;
+        /// The recipes and scripts read, for the depfile.
+        std::vector<std::string> inputs;
+    };
+
+    static Made Register(GeneratorRegistry& registry, const std::filesystem::path& content,
+                         const std::filesystem::path& generated, const std::string& python,
+                         const std::vector<ModelSource>& models);
+
+    static constexpr const char* kEffectBundle = "gameetc.ab";
+    static constexpr const char* kShadowBundle = "shadow/textures.ab";
+};
+
+} // namespace pack
