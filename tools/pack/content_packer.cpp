@@ -15,6 +15,7 @@
 #include "engine/storage/database.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
+#include "font_packer.h"
 #include "map_table_check.h"
 #include "text_art_step.h"
 #include "world_content.h"
@@ -205,7 +206,14 @@ void ContentPacker::PackResources() {
         Bundle(model.bundle, model.entry, ReadBytes(model.output));
         if (!model.alsoBundle.empty())
             Bundle(model.alsoBundle, model.entry, ReadBytes(model.output));
+        if (!model.material.empty()) {
+            const fs::path material(model.MaterialFile()), paint(model.PaintFile());
+            Bundle(ModelGenerators::kMaterialBundle, material.filename().string(), ReadBytes(material));
+            Bundle(ModelGenerators::kMaterialBundle, paint.filename().string(), ReadBytes(paint));
+        }
     }
+    for (FontEntry& font : FontPacker::Pack(_options.contentDir, _inputs))
+        Bundle(FontPacker::kFontBundle, font.entry, std::move(font.bytes));
     // Settings files, and the pictures built into the application that the image bindings show.
     for (const fs::path& file : FilesUnder(content / "resources", {".json", ".png"})) {
         _inputs.insert(file.string());

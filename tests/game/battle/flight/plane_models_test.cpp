@@ -1,20 +1,29 @@
+#include "engine/assets/bundle.h"
 #include "engine/assets/model_asset.h"
+#include "engine/base/log.h"
 #include "engine/base/value.h"
 #include "engine/device/paths.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "game/battle/flight/plane_rudder_angle_data_mgr.h"
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/flight/rudder_animation.h"
 #include "game/battle/flight/tailpipe_control.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_file_loader.h"
+#include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/startup/ab_manager.h"
+#include "game/startup/loaded_asset_bundle.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -101,6 +110,90 @@ TEST_F(ShippedModelsTest, EveryCataloguePlaneHasAModelWithEveryMountAndSurface) 
         EXPECT_TRUE(static_cast<bool>(nozzles->l1));
         engine::Object::DestroyImmediate(&plane);
     }
+}
+
+// How many distinct hues the drawn plane shows (chromaticity cells holding at least 1% of its
+// pixels), and its mean brightness. Light and shade change a paint's brightness, not its hue.
+struct PlanePicture {
+    int hues = 0;
+    float brightness = 0.0f;
+};
+
+PlanePicture Photograph(engine::Camera& camera) {
+    constexpr int kCells = 12;
+    engine::Graphics::RenderFrame();
+    const engine::Image image = camera.targetTexture->ReadPixels();
+    std::vector<int> cells(kCells * kCells, 0);
+    int plane = 0;
+    float brightness = 0.0f;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.Pixel(x, y);
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF),
+                      b = static_cast<int>((p >> 8) & 0xFF);
+            const int sum = r + g + b;
+            if (sum == 0)
+                continue; // the black backdrop
+            ++plane;
+            brightness += static_cast<float>(sum) / 3.0f;
+            const int u = std::min(kCells - 1, r * kCells / sum), v = std::min(kCells - 1, g * kCells / sum);
+            ++cells[static_cast<std::size_t>(u * kCells + v)];
+        }
+    }
+    PlanePicture picture;
+    if (plane == 0)
+        return picture;
+    for (int count : cells)
+        picture.hues += count * 100 >= plane ? 1 : 0;
+    picture.brightness = brightness / static_cast<float>(plane);
+    return picture;
+}
+
+// Each plane is painted from its own material in the material bundle, glass apart; without its
+// paint it would be its plain body colour, with none of its trim, lights or dark panels.
+TEST_F(ShippedModelsTest, EveryCataloguePlaneIsPaintedFromItsMaterial) {
+    const auto catalogue = CfgDataCollection::GetTextCfg<Zarn::PlaneEtcInfoCfgData>();
+    const auto codes = CfgDataCollection::GetTextCfg<Zarn::PlaneCodeMgr>();
+    const std::string materials = "plane/material.ab";
+    Zarn::ABManager::AssetBundleExt = ".ab";
+    Zarn::ABManager::LoadedAssetBundles[materials] = std::make_shared<Zarn::LoadedAssetBundle>(
+        materials, engine::Bundle::Open(Bundle("material.ab")));
+    engine::RenderSettings::Apply(); // the sun and the sky's light
+    engine::Camera& camera = engine::testing::MakeCamera({15, 9, -14}, engine::Quaternion::Euler(22, -45, 0));
+    camera.targetTexture = std::make_shared<engine::RenderTexture>(320, 180);
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    camera.fieldOfView = 60;
+    engine::LogCapture log;
+    for (const std::string& code : catalogue->GetPlaneList()) {
+        SCOPED_TRACE(code);
+        const std::string name = codes->GetPlaneName(code);
+        const auto model = ModelAsset::FromBundle(Bundle("playerprefab.ab"), codes->GetPlaneTemplateName(name));
+        ASSERT_NE(model, nullptr);
+        engine::GameObject& plane = model->Instantiate();
+        auto* paint = plane.GetComponent<Zarn::PlaneMaterialLoader>();
+        ASSERT_NE(paint, nullptr);
+        ASSERT_TRUE(paint->GlassRenderer);
+        const auto glass = paint->GlassRenderer->SharedMaterial();
+        const PlanePicture plain = Photograph(camera);
+
+        paint->Load(name, true);
+        const auto painted = paint->renderers.front()->SharedMaterial();
+        ASSERT_NE(painted, nullptr);
+        EXPECT_EQ(painted->name, name);
+        EXPECT_TRUE(painted->MainTexture());
+        for (const auto& renderer : paint->renderers)
+            EXPECT_EQ(renderer->SharedMaterial(), painted) << renderer->GetGameObject().GetName();
+        EXPECT_EQ(paint->GlassRenderer->SharedMaterial(), glass);
+        const PlanePicture shown = Photograph(camera);
+        // Untextured, a plane is one hue; painted, its trim, lights and dark panels show.
+        EXPECT_GT(shown.hues, plain.hues);
+        EXPECT_GE(shown.hues, 3);
+        EXPECT_GT(shown.brightness, 40.0f) << "not black";
+        engine::Object::DestroyImmediate(&plane);
+    }
+    EXPECT_EQ(log.Errors(), 0);
+    Zarn::ABManager::LoadedAssetBundles.erase(materials);
 }
 
 TEST_F(ShippedModelsTest, EveryMissileAndGroundUnitHasAModelWithItsMovingParts) {
