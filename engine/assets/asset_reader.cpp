@@ -95,7 +95,8 @@ std::shared_ptr<Material> AssetReader::LoadMaterial(const Bundle& bundle, std::s
         return nullptr;
     const std::string label = "Material " + std::string(asset) + " of bundle " + bundle.Label();
     try {
-        const Value described = Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        const Value described =
+            Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         const std::shared_ptr<ValueDict> fields = described.AsDict();
         if (!fields)
             throw std::runtime_error("it is not a JSON object");
@@ -109,8 +110,8 @@ std::shared_ptr<Material> AssetReader::LoadMaterial(const Bundle& bundle, std::s
             const std::shared_ptr<ValueList> parts = colour->AsList();
             if (!parts || parts->Count() != 4)
                 throw std::runtime_error("its color is not four numbers");
-            material->SetMainColor({(*parts)[0].ToSingle(), (*parts)[1].ToSingle(), (*parts)[2].ToSingle(),
-                                    (*parts)[3].ToSingle()});
+            material->SetMainColor(
+                {(*parts)[0].ToSingle(), (*parts)[1].ToSingle(), (*parts)[2].ToSingle(), (*parts)[3].ToSingle()});
         }
         if (const Value* texture = fields->Find("mainTexture")) {
             const std::string picture = texture->Get<std::string>();
@@ -138,13 +139,15 @@ std::shared_ptr<Font> AssetReader::LoadFont(const Bundle& bundle, std::string_vi
         return nullptr;
     const std::string label = "Font " + std::string(asset) + " of bundle " + bundle.Label();
     try {
-        const Value described = Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        const Value described =
+            Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         const std::shared_ptr<ValueDict> fields = described.AsDict();
         const Value* listed = fields ? fields->Find("faces") : nullptr;
         const std::shared_ptr<ValueList> faces = listed ? listed->AsList() : nullptr;
         if (!faces || faces->Count() == 0)
             throw std::runtime_error("it lists no faces");
-        const auto file = [&](const ValueDict& face, const char* key) -> std::shared_ptr<const std::vector<std::uint8_t>> {
+        const auto file = [&](const ValueDict& face,
+                              const char* key) -> std::shared_ptr<const std::vector<std::uint8_t>> {
             const Value* name = face.Find(key);
             if (name == nullptr)
                 return nullptr;

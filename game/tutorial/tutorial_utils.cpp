@@ -147,8 +147,10 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
     case TutorialStage::MapRefresh:
     case TutorialStage::PrototypeEquip:
     case TutorialStage::Laboratory:
-        // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy; PENDING(social): BattleRecordProfile.NormalLevWinCnt;
-        // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase; PENDING(planes/equipment): IsStorageFull.
+        // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy
+        // PENDING(social): BattleRecordProfile.NormalLevWinCnt
+        // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase
+        // PENDING(planes/equipment): EquipProfile.IsStorageFull
         return false;
     case TutorialStage::OpenChestByKey:
         return OpenChestSlot() >= 1 && GroupRoomState == 1;

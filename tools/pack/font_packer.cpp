@@ -46,8 +46,8 @@ std::vector<FontEntry> FontPacker::Pack(const std::string& contentDir, std::set<
         std::vector<std::uint8_t> bytes = ReadBytes(description);
         const std::string file = description.string();
         try {
-            const engine::Value font = engine::Json::Parse(std::string_view(
-                reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            const engine::Value font =
+                engine::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
             const auto fields = font.AsDict();
             const engine::Value* listed = fields ? fields->Find("faces") : nullptr;
             const auto faces = listed ? listed->AsList() : nullptr;

@@ -22,8 +22,10 @@ struct Group {
 // navigation lights that dress them sit beside them. Animals are carried by the templates of
 // their own bundle. The battle's pooled missile (gameetc.ab) carries every missile model.
 constexpr Group kGroups[] = {
-    {"planes", "plane/playerprefab.ab", "F_", "", true}, {"missiles", "plane/missiles.ab", "", "gameetc.ab"},
-    {"units", "plane/etcunits.ab", ""},        {"lights", "plane/playerprefab.ab", ""},
+    {"planes", "plane/playerprefab.ab", "F_", "", true},
+    {"missiles", "plane/missiles.ab", "", "gameetc.ab"},
+    {"units", "plane/etcunits.ab", ""},
+    {"lights", "plane/playerprefab.ab", ""},
     {"animals", "scene/animal.ab", ""},
 };
 

@@ -35,8 +35,7 @@ std::unique_ptr<Bundle> MaterialBundle(std::string_view described) {
 }
 
 TEST_F(RenderTest, AMaterialTakesItsShaderColourAndPaintFromItsBundle) {
-    const auto bundle =
-        MaterialBundle(R"({"shader": "Lit", "color": [1, 0.5, 0.25, 1], "mainTexture": "C01_Paint"})");
+    const auto bundle = MaterialBundle(R"({"shader": "Lit", "color": [1, 0.5, 0.25, 1], "mainTexture": "C01_Paint"})");
     const auto material = AssetReader::LoadMaterial(*bundle, "C01");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->name, "C01");

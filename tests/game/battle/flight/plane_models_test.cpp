@@ -156,8 +156,8 @@ TEST_F(ShippedModelsTest, EveryCataloguePlaneIsPaintedFromItsMaterial) {
     const auto codes = CfgDataCollection::GetTextCfg<Zarn::PlaneCodeMgr>();
     const std::string materials = "plane/material.ab";
     Zarn::ABManager::AssetBundleExt = ".ab";
-    Zarn::ABManager::LoadedAssetBundles[materials] = std::make_shared<Zarn::LoadedAssetBundle>(
-        materials, engine::Bundle::Open(Bundle("material.ab")));
+    Zarn::ABManager::LoadedAssetBundles[materials] =
+        std::make_shared<Zarn::LoadedAssetBundle>(materials, engine::Bundle::Open(Bundle("material.ab")));
     engine::RenderSettings::Apply(); // the sun and the sky's light
     engine::Camera& camera = engine::testing::MakeCamera({15, 9, -14}, engine::Quaternion::Euler(22, -45, 0));
     camera.targetTexture = std::make_shared<engine::RenderTexture>(320, 180);

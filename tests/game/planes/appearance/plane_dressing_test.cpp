@@ -63,8 +63,8 @@ TEST_F(PlaneDressingTest, APlaneWithoutItsPaintKeepsItsOwnMaterialAndSaysSoOnce)
     const std::string bundle = "plane/material.ab";
     Zarn::ABManager::AssetBundleExt = ".ab";
     engine::BundleWriter empty;
-    Zarn::ABManager::LoadedAssetBundles[bundle] = std::make_shared<Zarn::LoadedAssetBundle>(
-        bundle, engine::Bundle::FromMemory(empty.Write(), bundle));
+    Zarn::ABManager::LoadedAssetBundles[bundle] =
+        std::make_shared<Zarn::LoadedAssetBundle>(bundle, engine::Bundle::FromMemory(empty.Write(), bundle));
     GameObject& model = GameObject::Create("F_X99");
     MeshRenderer& body = Part(model, "Body");
     MeshRenderer& wing = Part(model, "F_X99_WingL");
