@@ -7,6 +7,7 @@
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
 #include "game/battle/flight/plane_rudder_angle_data_mgr.h"
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/flight/rudder_animation.h"
@@ -24,7 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -112,41 +115,37 @@ TEST_F(ShippedModelsTest, EveryCataloguePlaneHasAModelWithEveryMountAndSurface) 
     }
 }
 
-// How many distinct hues the drawn plane shows (chromaticity cells holding at least 1% of its
-// pixels), and its mean brightness. Light and shade change a paint's brightness, not its hue.
-struct PlanePicture {
-    int hues = 0;
-    float brightness = 0.0f;
-};
-
-PlanePicture Photograph(engine::Camera& camera) {
-    constexpr int kCells = 12;
+engine::Image Photograph(engine::Camera& camera) {
     engine::Graphics::RenderFrame();
-    const engine::Image image = camera.targetTexture->ReadPixels();
-    std::vector<int> cells(kCells * kCells, 0);
-    int plane = 0;
+    return camera.targetTexture->ReadPixels();
+}
+
+int Channel(std::uint32_t pixel, int shift) {
+    return static_cast<int>((pixel >> shift) & 0xFF);
+}
+
+// Of the plane's pixels (all but the black backdrop) in `painted`: the share whose colour differs
+// clearly from `plain`, and their mean brightness.
+std::pair<float, float> Repainted(const engine::Image& plain, const engine::Image& painted) {
+    int plane = 0, changed = 0;
     float brightness = 0.0f;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t p = image.Pixel(x, y);
-            const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 0xFF),
-                      b = static_cast<int>((p >> 8) & 0xFF);
-            const int sum = r + g + b;
+    for (int y = 0; y < painted.height; ++y) {
+        for (int x = 0; x < painted.width; ++x) {
+            const std::uint32_t p = painted.Pixel(x, y), q = plain.Pixel(x, y);
+            const int sum = Channel(p, 24) + Channel(p, 16) + Channel(p, 8);
             if (sum == 0)
-                continue; // the black backdrop
+                continue;
             ++plane;
             brightness += static_cast<float>(sum) / 3.0f;
-            const int u = std::min(kCells - 1, r * kCells / sum), v = std::min(kCells - 1, g * kCells / sum);
-            ++cells[static_cast<std::size_t>(u * kCells + v)];
+            int most = 0;
+            for (int shift : {24, 16, 8})
+                most = std::max(most, std::abs(Channel(p, shift) - Channel(q, shift)));
+            changed += most > 30 ? 1 : 0;
         }
     }
-    PlanePicture picture;
     if (plane == 0)
-        return picture;
-    for (int count : cells)
-        picture.hues += count * 100 >= plane ? 1 : 0;
-    picture.brightness = brightness / static_cast<float>(plane);
-    return picture;
+        return {0.0f, 0.0f};
+    return {static_cast<float>(changed) / static_cast<float>(plane), brightness / static_cast<float>(plane)};
 }
 
 // Each plane is painted from its own material in the material bundle, glass apart; without its
@@ -158,12 +157,20 @@ TEST_F(ShippedModelsTest, EveryCataloguePlaneIsPaintedFromItsMaterial) {
     Zarn::ABManager::AssetBundleExt = ".ab";
     Zarn::ABManager::LoadedAssetBundles[materials] =
         std::make_shared<Zarn::LoadedAssetBundle>(materials, engine::Bundle::Open(Bundle("material.ab")));
-    engine::RenderSettings::Apply(); // the sun and the sky's light
+    // A clear day, whatever light another test left behind.
+    engine::RenderSettings::sunDirection = {-0.4f, -0.8f, 0.45f};
+    engine::RenderSettings::sunColor = {0.8f, 0.78f, 0.72f, 1.0f};
+    engine::RenderSettings::ambientSky = {0.36f, 0.40f, 0.48f, 1.0f};
+    engine::RenderSettings::fog = false;
+    engine::RenderSettings::Apply();
     engine::Camera& camera = engine::testing::MakeCamera({15, 9, -14}, engine::Quaternion::Euler(22, -45, 0));
     camera.targetTexture = std::make_shared<engine::RenderTexture>(320, 180);
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = {0, 0, 0, 1};
     camera.fieldOfView = 60;
+    const auto white = std::make_shared<engine::Texture2D>(1, 1);
+    white->SetPixels(std::vector<std::uint8_t>(4, 255));
+    white->Apply(false, false);
     engine::LogCapture log;
     for (const std::string& code : catalogue->GetPlaneList()) {
         SCOPED_TRACE(code);
@@ -175,7 +182,9 @@ TEST_F(ShippedModelsTest, EveryCataloguePlaneIsPaintedFromItsMaterial) {
         ASSERT_NE(paint, nullptr);
         ASSERT_TRUE(paint->GlassRenderer);
         const auto glass = paint->GlassRenderer->SharedMaterial();
-        const PlanePicture plain = Photograph(camera);
+        // The model's own plain paint, drawn over an explicit white texture.
+        paint->renderers.front()->SharedMaterial()->SetMainTexture(white);
+        const engine::Image plain = Photograph(camera);
 
         paint->Load(name, true);
         const auto painted = paint->renderers.front()->SharedMaterial();
@@ -185,11 +194,12 @@ TEST_F(ShippedModelsTest, EveryCataloguePlaneIsPaintedFromItsMaterial) {
         for (const auto& renderer : paint->renderers)
             EXPECT_EQ(renderer->SharedMaterial(), painted) << renderer->GetGameObject().GetName();
         EXPECT_EQ(paint->GlassRenderer->SharedMaterial(), glass);
-        const PlanePicture shown = Photograph(camera);
-        // Untextured, a plane is one hue; painted, its trim, lights and dark panels show.
-        EXPECT_GT(shown.hues, plain.hues);
-        EXPECT_GE(shown.hues, 3);
-        EXPECT_GT(shown.brightness, 40.0f) << "not black";
+        // Unpainted, a plane is all its body colour; painted, its trim, metal, dark panels and
+        // lights show, while most of it keeps the body colour.
+        const auto [changed, brightness] = Repainted(plain, Photograph(camera));
+        EXPECT_GT(changed, 0.03f);
+        EXPECT_LT(changed, 0.6f);
+        EXPECT_GT(brightness, 40.0f) << "not black";
         engine::Object::DestroyImmediate(&plane);
     }
     EXPECT_EQ(log.Errors(), 0);
