@@ -18,8 +18,8 @@ namespace Zarn {
 class PlaneMaterialLoader;
 
 /// The part keeper every plane shares, whoever flies it: the plane's names, its missile mounts
-/// with the missile models hung on them, the wing-tip anchors, the model's paint and the engine sound. The missile
-/// models are replaced only when the fitted missile changes.
+/// with the missile models hung on them, the wing-tip anchors, the model's paint and the engine
+/// sound. The missile models are replaced only when the fitted missile changes.
 class PlaneHierarchyKeeper : public UnitHierarchyKeeper {
 public:
     std::string PlaneCode;
