@@ -163,6 +163,7 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& model, const tinygltf::Mes
                                int& triangles) {
     const Reader reader(model);
     std::vector<Vector3> positions, normals;
+    std::vector<Vector2> uvs;
     std::vector<Color> colours;
     std::vector<std::uint32_t> indices;
     for (const tinygltf::Primitive& primitive : source.primitives) {
@@ -181,6 +182,15 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& model, const tinygltf::Mes
                 throw ModelFault("mesh " + source.name + " has fewer normals than positions");
             for (std::size_t i = 0; i < count; ++i)
                 normals.push_back(Mirror(n[3 * i], n[3 * i + 1], n[3 * i + 2]));
+        }
+        if (const auto uv = primitive.attributes.find("TEXCOORD_0"); uv != primitive.attributes.end()) {
+            const std::vector<float> t = reader.Floats(uv->second, 2);
+            if (t.size() / 2 != count)
+                throw ModelFault("mesh " + source.name + " has fewer texture coordinates than positions");
+            // glTF counts v from the picture's top; textures here count it from the bottom.
+            uvs.resize(first);
+            for (std::size_t i = 0; i < count; ++i)
+                uvs.push_back({t[2 * i], 1.0f - t[2 * i + 1]});
         }
         if (const auto colour = primitive.attributes.find("COLOR_0"); colour != primitive.attributes.end()) {
             const tinygltf::Accessor& accessor = Reader::At(model.accessors, colour->second, "accessor");
@@ -210,7 +220,12 @@ std::shared_ptr<Mesh> ReadMesh(const tinygltf::Model& model, const tinygltf::Mes
     triangles = static_cast<int>(indices.size() / 3);
     auto mesh = std::make_shared<Mesh>();
     const bool hasNormals = normals.size() == positions.size();
+    // A primitive without texture coordinates beside one with them reads the picture's corner.
+    if (!uvs.empty())
+        uvs.resize(positions.size());
     mesh->SetVertices(std::move(positions));
+    if (!uvs.empty())
+        mesh->SetUvs(std::move(uvs));
     mesh->SetColors(std::move(colours));
     mesh->SetIndices(std::move(indices));
     if (hasNormals)

@@ -26,16 +26,19 @@ FT_Library Library() {
     return library;
 }
 
-FT_Face OpenFace(const std::string& path, std::string_view collectionFace) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(Library(), path.c_str(), 0, &face) != 0)
-        throw Error(fmt::format("font file {} could not be read", path));
+// The face `collectionFace` of a font file (its first face for a single-face file), opened by
+// index through `open`, which gives null for an index it cannot read.
+template <typename Open>
+FT_Face OpenFace(const std::string& label, std::string_view collectionFace, Open open) {
+    FT_Face face = open(0);
+    if (face == nullptr)
+        throw Error(fmt::format("font file {} could not be read", label));
     if (collectionFace.empty() || face->num_faces <= 1)
         return face;
     const long count = face->num_faces;
     for (long i = 0; i < count; ++i) {
-        FT_Face candidate = nullptr;
-        if (FT_New_Face(Library(), path.c_str(), i, &candidate) != 0)
+        FT_Face candidate = open(i);
+        if (candidate == nullptr)
             continue;
         if (candidate->family_name && collectionFace == candidate->family_name) {
             FT_Done_Face(face);
@@ -43,8 +46,24 @@ FT_Face OpenFace(const std::string& path, std::string_view collectionFace) {
         }
         FT_Done_Face(candidate);
     }
-    Log::Warning(fmt::format("font collection {} has no face {}; its first face is used", path, collectionFace));
+    Log::Warning(fmt::format("font collection {} has no face {}; its first face is used", label, collectionFace));
     return face;
+}
+
+FT_Face OpenFace(const std::string& path, std::string_view collectionFace) {
+    return OpenFace(path, collectionFace, [&](long index) {
+        FT_Face face = nullptr;
+        return FT_New_Face(Library(), path.c_str(), index, &face) == 0 ? face : nullptr;
+    });
+}
+
+FT_Face OpenFace(const std::string& label, const std::vector<std::uint8_t>& bytes, std::string_view collectionFace) {
+    return OpenFace(label, collectionFace, [&](long index) {
+        FT_Face face = nullptr;
+        return FT_New_Memory_Face(Library(), bytes.data(), static_cast<FT_Long>(bytes.size()), index, &face) == 0
+                   ? face
+                   : nullptr;
+    });
 }
 
 float FromFixed(FT_Pos value) {
@@ -141,6 +160,9 @@ private:
 
 /// A family's regular face and, where it has one, its bold face, sized on demand.
 struct Font::Face {
+    // The files of a face read from memory; the font engine reads them for as long as the face lives.
+    std::shared_ptr<const std::vector<std::uint8_t>> regularBytes;
+    std::shared_ptr<const std::vector<std::uint8_t>> boldBytes;
     FT_Face regular = nullptr;
     FT_Face bold = nullptr;
     int regularSize = 0;
@@ -166,7 +188,24 @@ struct Font::Face {
     }
 };
 
-Font::Font(std::string name, std::span<const FontFamily> chain) : _name(std::move(name)) {
+Font::Font(std::string name, std::span<const FontFaceBytes> faces, std::span<const FontFamily> chain)
+    : _name(std::move(name)) {
+    for (const FontFaceBytes& bytes : faces) {
+        if (!bytes.regular)
+            throw ArgumentError("font " + _name + ": the face " + bytes.name + " has no regular file");
+        auto face = std::make_unique<Face>();
+        face->regularBytes = bytes.regular;
+        face->regular = OpenFace(bytes.name, *bytes.regular, bytes.collectionFace);
+        if (bytes.bold) {
+            face->boldBytes = bytes.bold;
+            face->bold = OpenFace(bytes.name + " (bold)", *bytes.bold, bytes.collectionFace);
+        }
+        face->regularKerning.emplace(face->regular);
+        if (face->bold)
+            face->boldKerning.emplace(face->bold);
+        _faces.push_back(std::move(face));
+        _faceNames.push_back(bytes.name);
+    }
     for (const FontFamily& family : chain) {
         auto face = std::make_unique<Face>();
         face->regular = OpenFace(FontFiles::Find(family, family.regularFile), family.collectionFace);
@@ -186,7 +225,12 @@ Font::Font(std::string name, std::span<const FontFamily> chain) : _name(std::mov
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Create(std::string name, std::span<const FontFamily> chain) {
-    return std::shared_ptr<Font>(new Font(std::move(name), chain));
+    return std::shared_ptr<Font>(new Font(std::move(name), {}, chain));
+}
+
+std::shared_ptr<Font> Font::Create(std::string name, std::span<const FontFaceBytes> faces,
+                                   std::span<const FontFamily> behind) {
+    return std::shared_ptr<Font>(new Font(std::move(name), faces, behind));
 }
 
 std::shared_ptr<Font> Font::Find(const std::string& name) {

@@ -51,6 +51,15 @@ struct Glyph {
     bool missing = false;
 };
 
+/// One face of a font whose files are held in memory, as a bundle gives them: the regular file,
+/// the bold one (may be null) and, for a collection, the family of the face to take.
+struct FontFaceBytes {
+    std::string name;
+    std::shared_ptr<const std::vector<std::uint8_t>> regular;
+    std::shared_ptr<const std::vector<std::uint8_t>> bold;
+    std::string collectionFace;
+};
+
 /// A typeface with faces behind it: a character the first face lacks is drawn by the next
 /// one that has it (Play, then Noto Sans CJK, then the icons where asked for). All faces draw
 /// into one atlas, so a text of mixed scripts is one mesh with one texture. Each glyph is
@@ -67,6 +76,10 @@ public:
     static std::shared_ptr<Font> Default();
     /// A font over the given families, first to last; throws engine::Error when a file is missing.
     static std::shared_ptr<Font> Create(std::string name, std::span<const FontFamily> chain);
+    /// A font over faces held in memory, then families on disk behind them; throws engine::Error
+    /// when a face cannot be read or a file is missing.
+    static std::shared_ptr<Font> Create(std::string name, std::span<const FontFaceBytes> faces,
+                                        std::span<const FontFamily> behind);
 
     ~Font();
     Font(const Font&) = delete;
@@ -89,7 +102,7 @@ public:
 
 private:
     struct Face;
-    Font(std::string name, std::span<const FontFamily> chain);
+    Font(std::string name, std::span<const FontFaceBytes> faces, std::span<const FontFamily> chain);
     Glyph Render(char32_t character, int pixelSize, FontStyle style);
 
     std::string _name;

@@ -46,6 +46,14 @@ std::string& Folder() {
 
 } // namespace
 
+const FontFamily* FontFiles::Named(std::string_view name) {
+    for (const FontFamily* family : {&kPlay, &kNotoSansCjk, &kMaterialIcons}) {
+        if (family->name == name)
+            return family;
+    }
+    return nullptr;
+}
+
 void FontFiles::SetFontFolder(std::string folder) {
     Folder() = std::move(folder);
 }

@@ -29,6 +29,9 @@ public:
     /// The interface's icons, reached by their private-use code points.
     static const FontFamily kMaterialIcons;
 
+    /// The family of that name ("Play", "Noto Sans CJK", "Material Icons"), or null.
+    static const FontFamily* Named(std::string_view name);
+
     /// Searched before Debian's folders; empty switches it off.
     static void SetFontFolder(std::string folder);
     static const std::string& FontFolder();

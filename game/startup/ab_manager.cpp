@@ -8,8 +8,10 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/font.h"
 #include "engine/ui/sprite.h"
 #include "game/core/device/utility.h"
 #include "game/startup/asset_cache_mgr.h"
@@ -321,6 +323,10 @@ std::shared_ptr<void> ABManager::ReadAsset(const engine::Bundle& bundle, const s
         return engine::AssetReader::LoadModel(bundle, asset);
     if (type == typeid(engine::AudioClip))
         return engine::AssetReader::LoadAudioClip(bundle, asset);
+    if (type == typeid(engine::Material))
+        return engine::AssetReader::LoadMaterial(bundle, asset);
+    if (type == typeid(engine::Font))
+        return engine::AssetReader::LoadFont(bundle, asset);
     if (type == typeid(engine::Sprite) || type == typeid(engine::Texture))
         return ReadPicture(bundle, asset, type == typeid(engine::Sprite));
     engine::Log::Error(std::string("Bundles hold no assets of type ") + type.name());

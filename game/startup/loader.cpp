@@ -7,8 +7,10 @@
 #include "engine/assets/template_instantiator.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/log.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+#include "engine/text/font.h"
 #include "engine/ui/sprite.h"
 #include "game/battle/effects/plane_smoke_control.h"
 #include "game/battle/effects/trail_render.h"
@@ -155,6 +157,14 @@ std::optional<std::vector<std::uint8_t>> Loader::LuaLoader(const std::string& fi
 
 std::shared_ptr<engine::SceneTemplate> Loader::PlayerPlaneTemplateLoader(const std::string& path) {
     return Template("plane/playerprefab.ab", path);
+}
+
+std::shared_ptr<engine::Material> Loader::PlaneMaterialLoader(const std::string& path) {
+    return ABManager::LoadAsset<engine::Material>("plane/material.ab", path);
+}
+
+std::shared_ptr<engine::Font> Loader::FontLoader(const std::string& name) {
+    return ABManager::LoadAsset<engine::Font>("ui/font.ab", name);
 }
 
 std::shared_ptr<engine::SceneTemplate> Loader::TemplateLoader(const std::string& assetBundleName,

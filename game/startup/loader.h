@@ -13,7 +13,9 @@
 #include <vector>
 
 namespace engine {
+class Font;
 class GameObject;
+class Material;
 class Sprite;
 class Texture;
 class Transform;
@@ -64,6 +66,10 @@ public:
     /// "core.Runtime" is Runtime(.lua) in the bundle of the prefix "core"; never logs.
     static std::optional<std::vector<std::uint8_t>> LuaLoader(const std::string& fileName);
     static std::shared_ptr<engine::SceneTemplate> PlayerPlaneTemplateLoader(const std::string& path);
+    /// A plane's paint, by the plane's name ("C01"), from "plane/material.ab".
+    static std::shared_ptr<engine::Material> PlaneMaterialLoader(const std::string& path);
+    /// A font by its name, from "ui/font.ab".
+    static std::shared_ptr<engine::Font> FontLoader(const std::string& name);
     static std::shared_ptr<engine::SceneTemplate> TemplateLoader(const std::string& assetBundleName,
                                                                  const std::string& path);
     static std::shared_ptr<engine::SceneTemplate> MissileTemplateLoader(const std::string& path);
@@ -106,7 +112,6 @@ public:
     static TargetRect* TargetRectLoader();
     static ArrowBehaviour* ArrowRadarLoader();
     static ArrowBehaviour* MissileArrowRadarLoader();
-    // PENDING(planes): PlaneMaterialLoader and FontLoader once bundles hold materials and fonts
 };
 
 template <typename T>

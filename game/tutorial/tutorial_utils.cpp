@@ -7,6 +7,8 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/planes/progression/tech_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/tutorial/tutorial_profile.h"
 #include "game/ui/pages/abstract_page.h"
@@ -26,6 +28,8 @@ std::int32_t PlayerLevel() {
 
 // The guide's own mask over the main page does not count as covering it.
 constexpr const char* kHotAreaMask = "PopPage_HotAreaMask";
+// The share of the current plane's technology that opens its characters' guide.
+constexpr float kPlaneCharTechProgress = 0.5f;
 
 bool PageOn(const char* name) {
     return ZarnGUI::PageMgr::IsPageActive(name);
@@ -132,15 +136,21 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
         return GameFuncMgr::IsBlueprintPropUnlock(level);
     case TutorialStage::SznManUnlock:
         return GameFuncMgr::IsSeasonManualUnlock(level);
+    case TutorialStage::ShowPlaneChar: {
+        // The plane characters are shown once the current plane's technology is half done.
+        const std::string plane = ProfileMgr::PlaneProfile()->CurrentPlane();
+        return ProfileMgr::PlaneProfile()->IsPlaneUsable(plane) &&
+               ProfileMgr::TechProfile()->CaclTechProgress(plane) >= kPlaneCharTechProgress;
+    }
     case TutorialStage::PilotAcademy:
     case TutorialStage::PilotAcademyTip:
-    case TutorialStage::ShowPlaneChar:
     case TutorialStage::MapRefresh:
     case TutorialStage::PrototypeEquip:
     case TutorialStage::Laboratory:
-        // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy; PENDING(planes): TechProfile.CaclTechProgress of
-        // the current plane; PENDING(social): BattleRecordProfile.NormalLevWinCnt;
-        // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase; PENDING(planes/equipment): IsStorageFull.
+        // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy
+        // PENDING(social): BattleRecordProfile.NormalLevWinCnt
+        // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase
+        // PENDING(planes/equipment): EquipProfile.IsStorageFull
         return false;
     case TutorialStage::OpenChestByKey:
         return OpenChestSlot() >= 1 && GroupRoomState == 1;

@@ -12,8 +12,8 @@ Sync.StartSync()
 wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 local ABManager = host.type("Zarn::ABManager")
 ABManager.Initialize()
--- The terrain, and the effects the planes are dressed with (flames, air flow, trails).
-for _, bundle in ipairs({ "terrains.ab", "gameetc.ab" }) do
+-- The terrain, the effects the planes are dressed with (flames, air flow, trails) and their paint.
+for _, bundle in ipairs({ "terrains.ab", "gameetc.ab", "plane/material.ab" }) do
     ABManager.LoadAssetBundle(bundle)
     wait_until(function() return ABManager.IsAssetbundleLoaded(bundle) end, 5, "the bundle " .. bundle)
 end

@@ -81,6 +81,11 @@ end
 wait_until(function() return not Hud.EnterAnimPlaying() end, 10, "the entry cinematic")
 assert(cameras:CurrentCamera() == cameras.MainCamera, "the player's camera is live")
 assert(not cameras.TempCamera:IsEnabled() and not cameras.MovieCamera:IsEnabled(), "the other cameras are idle")
+-- The battle's text measuring lays texts out in the fonts of the font bundle.
+for kind, name in pairs({ Normal = "BowlbyOneSC-Regular", Medium = "HelveticaNeueBold" }) do
+    local font = component("/TextInterceptionMgr/" .. kind, "Zarn::CustomText"):GetFont()
+    assert(font ~= nil and font:Name() == name, "the " .. kind .. " measuring text uses the bundle's font " .. name)
+end
 
 -- The battle seen from the air over the plain, through the camera a death would switch to.
 cameras:ChangToCamera(cameras.TempCamera)

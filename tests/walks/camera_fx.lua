@@ -13,7 +13,7 @@ wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 
 local ABManager = host.type("Zarn::ABManager")
 ABManager.Initialize()
-for _, bundle in ipairs({ "terrains.ab", "scenes.ab", "gameetc.ab", "plane/playerprefab.ab", "audio.ab" }) do
+for _, bundle in ipairs({ "terrains.ab", "scenes.ab", "gameetc.ab", "plane/playerprefab.ab", "plane/material.ab", "audio.ab" }) do
     ABManager.LoadAssetBundle(bundle)
     wait_until(function() return ABManager.IsAssetbundleLoaded(bundle) end, 5, "the bundle " .. bundle)
 end

@@ -2,6 +2,16 @@
 -- class in rows over the first landscape under the sun and the sky; then the whole formation
 -- from above, where the silhouettes differ most. Each model keeps to the triangle budget.
 
+-- The paint comes from the material bundle, opened as the game opens it.
+local Sync = host.type("Zarn::StreamingAssetSyncMgr")
+Sync.CheckVersion()
+Sync.StartSync()
+wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
+local ABManager = host.type("Zarn::ABManager")
+ABManager.Initialize()
+ABManager.LoadAssetBundle("plane/material.ab")
+wait_until(function() return ABManager.IsAssetbundleLoaded("plane/material.ab") end, 5, "the material bundle")
+
 local Resources = host.type("engine::Resources")
 local ModelAsset = host.type("engine::ModelAsset")
 local content = Resources.PathOf("x"):gsub("/resources/x%.json$", "")
@@ -38,6 +48,7 @@ for r, class in ipairs(order) do
         local triangles = model:TriangleCount()
         assert(triangles >= 1500 and triangles <= 4000, code .. " has " .. triangles .. " triangles")
         local plane = model:Instantiate()
+        component("/F_" .. code, "Zarn::PlaneMaterialLoader"):Load(code, false)
         local x = centre.x + (i - (#row + 1) / 2) * spacing
         plane:GetTransform():SetPosition({ x = x, y = centre.y + ((i % 2) * 2 - 1), z = centre.z })
         plane:GetTransform():SetEulerAngles({ x = -4, y = 148, z = -8 })

@@ -52,8 +52,29 @@ def mean(points):
     return (sum(p[0] for p in points) / n, sum(p[1] for p in points) / n, sum(p[2] for p in points) / n)
 
 
+class Shaded(tuple):
+    """A colour as it is drawn, that also remembers the paint it was shaded from: `base` is the
+    paint, `amount` how much light the face keeps. A plane's paint goes into its paint texture
+    and the amount into its vertices, so that a repainted plane keeps its facets."""
+
+    def __new__(cls, base, amount):
+        drawn = super().__new__(cls, (min(1.0, max(0.0, c * amount)) for c in base))
+        drawn.base = tuple(base)
+        drawn.amount = amount
+        return drawn
+
+
 def shade(colour, amount):
-    return tuple(min(1.0, max(0.0, c * amount)) for c in colour)
+    if isinstance(colour, Shaded):
+        return Shaded(colour.base, colour.amount * amount)
+    return Shaded(colour, amount)
+
+
+def paint_of(colour):
+    """The paint and the light of a face's colour; a colour never shaded is its own paint."""
+    if isinstance(colour, Shaded):
+        return colour.base, min(1.0, max(0.0, colour.amount))
+    return tuple(colour), 1.0
 
 
 class Mesh:

@@ -1,11 +1,15 @@
 """Makes a glTF model from a recipe: planes, missiles and ground units.
 
-    python3 loft.py content/models/planes/C01.loft build/.../F_C01.gltf
+    python3 loft.py content/models/planes/C01.loft build/.../F_C01.gltf [C01]
+
+A plane given a paint name also gets its paint: beside the model, the material C01.mat and its
+paint texture C01_Paint.png, which the game puts on the model by the plane's name.
 
 A fault in the recipe is printed as "file:line: reason" and the program exits with 1, leaving
 no output behind, so the packer stops with that line.
 """
 
+import json
 import os
 import sys
 
@@ -28,11 +32,24 @@ def make(source):
     return r, BUILDERS[r.kind](r)
 
 
+def paint_files(output, paint_name):
+    folder = os.path.dirname(os.path.abspath(output))
+    return os.path.join(folder, paint_name + ".mat"), os.path.join(folder, paint_name + "_Paint.png")
+
+
+def write_atomically(path, data):
+    partial = path + ".partial"
+    with open(partial, "wb") as f:
+        f.write(data)
+    os.replace(partial, path)
+
+
 def main(argv):
-    if len(argv) != 3:
-        print("usage: loft.py RECIPE OUTPUT.gltf", file=sys.stderr)
+    if len(argv) not in (3, 4):
+        print("usage: loft.py RECIPE OUTPUT.gltf [PAINT_NAME]", file=sys.stderr)
         return 2
     source, output = argv[1], argv[2]
+    paint_name = argv[3] if len(argv) == 4 else None
     try:
         r, root = make(source)
     except recipe.RecipeError as error:
@@ -44,8 +61,19 @@ def main(argv):
         print(f"{source}:{line}: the model is named {r.name}, but its output is {expected}", file=sys.stderr)
         return 1
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
+    paint = gltf.PaintTexture() if paint_name and r.kind == "plane" else None
     partial = output + ".partial"
-    gltf.write(root, partial, GENERATOR)
+    try:
+        gltf.write(root, partial, GENERATOR, paint, r.colours.get("body") if paint else None)
+    except ValueError as error:
+        os.remove(partial)
+        print(f"{source}:1: {error}", file=sys.stderr)
+        return 1
+    if paint is not None:
+        material, texture = paint_files(output, paint_name)
+        write_atomically(texture, paint.png())
+        described = {"shader": "Lit", "color": [1, 1, 1, 1], "mainTexture": paint_name + "_Paint"}
+        write_atomically(material, (json.dumps(described, separators=(",", ":")) + "\n").encode())
     os.replace(partial, output)
     return 0
 

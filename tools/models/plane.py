@@ -123,7 +123,8 @@ class PlaneBuilder:
     def finish(self):
         self.node(self.root, "Airframe", (0.0, 0.0, 0.0), self.airframe)
         if self.glass.triangle_count():
-            self.node(self.root, "Cabin", (0.0, 0.0, 0.0), self.glass, "glass",
+            # The glass is named as the paint's loader knows it, so a repaint leaves it clear.
+            self.node(self.root, f"{self.name}_Glass", (0.0, 0.0, 0.0), self.glass, "glass",
                       [_component("CabinAnimation")])
         if self.nozzles:
             fields = {slot: path for slot, path in sorted(self.nozzles.items())}

@@ -13,6 +13,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "engine/storage/database.h"
+#include "font_packer.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
 #include "map_table_check.h"
@@ -207,7 +208,14 @@ void ContentPacker::PackResources() {
         Bundle(model.bundle, model.entry, ReadBytes(model.output));
         if (!model.alsoBundle.empty())
             Bundle(model.alsoBundle, model.entry, ReadBytes(model.output));
+        if (!model.material.empty()) {
+            const fs::path material(model.MaterialFile()), paint(model.PaintFile());
+            Bundle(ModelGenerators::kMaterialBundle, material.filename().string(), ReadBytes(material));
+            Bundle(ModelGenerators::kMaterialBundle, paint.filename().string(), ReadBytes(paint));
+        }
     }
+    for (FontEntry& font : FontPacker::Pack(_options.contentDir, _inputs))
+        Bundle(FontPacker::kFontBundle, font.entry, std::move(font.bytes));
     // Settings files, and the pictures built into the application that the image bindings show.
     for (const fs::path& file : FilesUnder(content / "resources", {".json", ".png"})) {
         _inputs.insert(file.string());

@@ -15,14 +15,17 @@ struct Group {
     const char* bundle;
     const char* prefix;
     const char* alsoBundle = "";
+    bool painted = false;
 };
 
 // Plane models are the templates that the plane-code table names "F_" and the code; the
 // navigation lights that dress them sit beside them. Animals are carried by the templates of
 // their own bundle. The battle's pooled missile (gameetc.ab) carries every missile model.
 constexpr Group kGroups[] = {
-    {"planes", "plane/playerprefab.ab", "F_"}, {"missiles", "plane/missiles.ab", "", "gameetc.ab"},
-    {"units", "plane/etcunits.ab", ""},        {"lights", "plane/playerprefab.ab", ""},
+    {"planes", "plane/playerprefab.ab", "F_", "", true},
+    {"missiles", "plane/missiles.ab", "", "gameetc.ab"},
+    {"units", "plane/etcunits.ab", ""},
+    {"lights", "plane/playerprefab.ab", ""},
     {"animals", "scene/animal.ab", ""},
 };
 
@@ -44,10 +47,19 @@ std::vector<ModelSource> ModelGenerators::Find(const std::string& contentDir, co
             const std::string name = group.prefix + recipe.stem().string();
             models.push_back({recipe.string(),
                               (fs::path(generatedDir) / "models" / group.folder / (name + ".gltf")).string(),
-                              group.bundle, name + ".gltf", group.alsoBundle});
+                              group.bundle, name + ".gltf", group.alsoBundle,
+                              group.painted ? recipe.stem().string() : std::string()});
         }
     }
     return models;
+}
+
+std::string ModelSource::MaterialFile() const {
+    return material.empty() ? std::string() : (fs::path(output).parent_path() / (material + ".mat")).string();
+}
+
+std::string ModelSource::PaintFile() const {
+    return material.empty() ? std::string() : (fs::path(output).parent_path() / (material + "_Paint.png")).string();
 }
 
 std::vector<std::string> ModelGenerators::ToolFiles(const std::string& tool) {
@@ -66,10 +78,15 @@ void ModelGenerators::Register(GeneratorRegistry& registry, const std::vector<Mo
     for (const ModelSource& model : models) {
         std::vector<std::string> inputs = toolFiles;
         inputs.push_back(model.recipe);
-        registry.Add({"model " + fs::path(model.output).stem().string(),
-                      {"env", "PYTHONDONTWRITEBYTECODE=1", python, tool, model.recipe, model.output},
-                      std::move(inputs),
-                      {model.output}});
+        std::vector<std::string> command{"env", "PYTHONDONTWRITEBYTECODE=1", python, tool, model.recipe, model.output};
+        std::vector<std::string> outputs{model.output};
+        if (!model.material.empty()) {
+            command.push_back(model.material);
+            outputs.push_back(model.MaterialFile());
+            outputs.push_back(model.PaintFile());
+        }
+        registry.Add({"model " + fs::path(model.output).stem().string(), std::move(command), std::move(inputs),
+                      std::move(outputs)});
     }
 }
 

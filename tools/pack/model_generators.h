@@ -16,6 +16,13 @@ struct ModelSource {
     std::string bundle;
     std::string entry;
     std::string alsoBundle;
+    /// A plane's paint: the material named after the plane ("C01") and its paint texture, made
+    /// beside the model and packed into the material bundle. Empty for other models.
+    std::string material;
+
+    /// The generated material and paint texture files, when the model has a paint.
+    std::string MaterialFile() const;
+    std::string PaintFile() const;
 
     bool In(const std::string& name) const { return name == bundle || (!alsoBundle.empty() && name == alsoBundle); }
 };
@@ -23,10 +30,13 @@ struct ModelSource {
 /// The model generator's part of the generator stage. Every recipe under content/models/ is
 /// lofted into a glTF file by tools/models/loft.py: planes (content/models/planes/<code>.loft)
 /// become the model templates "F_<code>" of the plane bundle; missiles, ground units and the
-/// navigation lights (content/models/lights/) keep their recipe's name. A recipe that the generator refuses stops the
-/// pack; the generator names its file, line and reason.
+/// navigation lights (content/models/lights/) keep their recipe's name. Each plane's paint goes
+/// into "plane/material.ab" as the material "<code>" with its texture "<code>_Paint". A recipe
+/// that the generator refuses stops the pack; the generator names its file, line and reason.
 class ModelGenerators {
 public:
+    static constexpr const char* kMaterialBundle = "plane/material.ab";
+
     /// The recipes in a fixed order, with their outputs under `generatedDir`.
     static std::vector<ModelSource> Find(const std::string& contentDir, const std::string& generatedDir);
     /// Adds one step per recipe; `tool` is the generator's script, whose folder holds its modules.

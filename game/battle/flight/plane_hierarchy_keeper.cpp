@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/startup/ab_manager.h"
 
@@ -24,7 +25,8 @@ void PlaneHierarchyKeeper::FillMissingReferences() {
     UnitHierarchyKeeper::FillMissingReferences();
     if (!FlyAudioSource)
         FlyAudioSource = GetGameObject().GetComponent<engine::AudioSource>();
-    // PENDING(planes): the material loader from the children once bundles hold materials
+    if (!PlaneMaterialLoader)
+        PlaneMaterialLoader = GetGameObject().GetComponentInChildren<Zarn::PlaneMaterialLoader>(true);
 }
 
 void PlaneHierarchyKeeper::Born(bool) {

@@ -15,9 +15,11 @@ class AudioSource;
 
 namespace Zarn {
 
+class PlaneMaterialLoader;
+
 /// The part keeper every plane shares, whoever flies it: the plane's names, its missile mounts
-/// with the missile models hung on them, the wing-tip anchors and the engine sound. The missile
-/// models are replaced only when the fitted missile changes.
+/// with the missile models hung on them, the wing-tip anchors, the model's paint and the engine
+/// sound. The missile models are replaced only when the fitted missile changes.
 class PlaneHierarchyKeeper : public UnitHierarchyKeeper {
 public:
     std::string PlaneCode;
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::Transform> TL;
     engine::Ref<engine::Transform> TR;
     engine::Ref<engine::AudioSource> FlyAudioSource;
+    /// Paints the model by the plane's name.
+    engine::Ref<Zarn::PlaneMaterialLoader> PlaneMaterialLoader;
 
     void FillMissingReferences() override;
     void Born(bool isRevive) override;

@@ -24,6 +24,7 @@
 #include "game/core/scene/transform_helper.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/appearance/appearance_control.h"
+#include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/startup/loader.h"
 
@@ -131,6 +132,11 @@ void PlayerPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::
         GetGameObject().AddComponent<AudioSourceExtend>();
     }
     FlyAudioSource->clip = UnitsAudioHelper::GetAudioClip(kFlySound);
+    if (!PlaneMaterialLoader)
+        PlaneMaterialLoader = templateKeeper.PlaneMaterialLoader;
+    // The player's own plane is the one shown with its pilot in the cockpit.
+    if (PlaneMaterialLoader)
+        PlaneMaterialLoader->Load(planeName, true);
 }
 
 void PlayerPlaneHierarchyKeeper::ShowWheel(bool shown) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 
 namespace Zarn {
@@ -50,6 +51,7 @@ void PlayerPlaneTemplateHierarchyKeeper::FillMissingReferences() {
         LeftMissiles[i] = Child(root, "ML" + std::to_string(i));
         RightMissiles[i] = Child(root, "MR" + std::to_string(i));
     }
+    PlaneMaterialLoader = GetGameObject().GetComponentInChildren<Zarn::PlaneMaterialLoader>(true);
 }
 
 void PlayerPlaneTemplateHierarchyKeeper::SetMissile(const std::string& missileName, engine::GameObject* left,

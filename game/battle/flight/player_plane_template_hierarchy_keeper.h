@@ -13,6 +13,8 @@ class GameObject;
 
 namespace Zarn {
 
+class PlaneMaterialLoader;
+
 /// Sits on the root of a plane model and names its mounts: the muzzles, the gear, the pod mount,
 /// the wing-tip trail mounts and two missile mounts on each side. The hangar hangs the shown
 /// plane's missiles and pod on them; battle set-up takes the mounts over into the plane's keeper.
@@ -31,8 +33,10 @@ public:
     engine::Ref<engine::Transform> TR;
     std::array<engine::Ref<engine::Transform>, 2> LeftMissiles;
     std::array<engine::Ref<engine::Transform>, 2> RightMissiles;
+    /// Paints the model by the plane's name.
+    engine::Ref<Zarn::PlaneMaterialLoader> PlaneMaterialLoader;
 
-    /// Finds every mount by its name directly under the model.
+    /// Finds every mount by its name directly under the model, and the model's paint loader.
     void FillMissingReferences();
     /// Hangs the two missile models on the first mounts of each side at the missile's drawing
     /// scale, or hides them when the model lacks those mounts.

@@ -1,6 +1,7 @@
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/decorations/plane_component_visible_controller.h"
 #include "game/planes/appearance/appearance_control.h"
+#include "game/planes/appearance/plane_material_loader.h"
 
 #include "engine/assets/model_asset.h"
 #include "engine/base/json.h"
@@ -240,6 +241,11 @@ void Han::LoadPlane(const std::string& planeCode, bool ignoreCamera) {
         plane.GetTransform().SetLocalScale({scale, scale, scale});
         plane.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
         plane.GetTransform().SetLocalPosition(codes->GetPlaneDisplayPosition_3DHangar(planeCode));
+        if (auto* keeper = plane.GetComponent<PlayerPlaneTemplateHierarchyKeeper>()) {
+            if (keeper->PlaneMaterialLoader)
+                keeper->PlaneMaterialLoader->Load(model, false);
+            keeper->PlaneCode = planeCode;
+        }
         AppearanceControl::EquipEngineInMenu(planeCode, plane.GetTransform());
         AppearanceControl::SetFlyLight(plane.GetTransform());
         // Battle-only parts of the model stay hidden in the hangar.

@@ -1,7 +1,10 @@
 #include "game/planes/appearance/plane_material_loader.h"
 
+#include "engine/base/log.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/startup/loader.h"
 
 #include <string_view>
 
@@ -48,6 +51,22 @@ void PlaneMaterialLoader::SetRenderers() {
     }
     if (engine::Transform* parent = GetTransform().GetParent())
         AddTailLights(*parent, renderers);
+}
+
+void PlaneMaterialLoader::Load(const std::string& matName, bool showPilot) {
+    if (renderers.empty())
+        return;
+    const std::shared_ptr<engine::Material> material = Loader::PlaneMaterialLoader(matName);
+    if (PilotRenderer)
+        PilotRenderer->SetEnabled(showPilot);
+    if (!material) {
+        engine::Log::Error(matName + " not exit");
+        return;
+    }
+    for (const auto& renderer : renderers) {
+        if (renderer)
+            renderer->SetSharedMaterial(material);
+    }
 }
 
 void PlaneMaterialLoader::DisableAllRenderers() {

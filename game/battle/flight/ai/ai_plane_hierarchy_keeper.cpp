@@ -13,6 +13,7 @@
 #include "game/battle/pools/explosion_manager.h"
 #include "game/data/local/local_settings.h"
 #include "game/planes/appearance/appearance_control.h"
+#include "game/planes/appearance/plane_material_loader.h"
 #include <cmath>
 
 namespace Zarn {
@@ -78,7 +79,8 @@ void AIPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::stri
         AppearanceControl::SetRobotPlaneModelParam(root, planeCode);
     CannonName = cannon;
     AssemblyMissile(missile);
-    // PENDING(planes): the plane's materials by plane name, once bundles hold them
+    if (PlaneMaterialLoader)
+        PlaneMaterialLoader->Load(planeName, false);
     engine::AudioSource* source = FlyAudioSource.Get();
     if (source == nullptr) {
         source = &GetGameObject().AddComponent<engine::AudioSource>();

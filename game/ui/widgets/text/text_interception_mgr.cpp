@@ -6,32 +6,21 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/scene/screen_helper.h"
+#include "game/startup/loader.h"
 #include "game/ui/widgets/text/custom_text.h"
 #include "game/ui/widgets/text/link_image_text.h"
 
 namespace Zarn {
-namespace {
-
-// The faces of the three kinds; a face this build does not carry leaves the engine's own.
-std::shared_ptr<engine::Font> LoadFont(const std::string& name) {
-    try {
-        return engine::Font::Find(name);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 void TextInterceptionMgr::Init(bool dontDestroy) {
     if (Exist())
         return;
     engine::RectTransform& root = engine::RectTransform::Create("TextInterceptionMgr");
-    const std::shared_ptr<engine::Font> normalFont = LoadFont("BowlbyOneSC-Regular");
+    const std::shared_ptr<engine::Font> normalFont = Loader::FontLoader("BowlbyOneSC-Regular");
     CustomText& normal = engine::RectTransform::Create("Normal", &root).GetGameObject().AddComponent<CustomText>();
     normal.SetFont(normalFont);
     CustomText& medium = engine::RectTransform::Create("Medium", &root).GetGameObject().AddComponent<CustomText>();
-    medium.SetFont(LoadFont("HelveticaNeueBold"));
+    medium.SetFont(Loader::FontLoader("HelveticaNeueBold"));
     LinkImageText& link =
         engine::RectTransform::Create("LinkText", &root).GetGameObject().AddComponent<LinkImageText>();
     link.SetSupportRichText(true);

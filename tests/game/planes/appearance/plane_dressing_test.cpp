@@ -1,4 +1,7 @@
+#include "engine/assets/bundle.h"
+#include "engine/base/log.h"
 #include "engine/render/highlightable_object.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
@@ -7,6 +10,8 @@
 #include "game/planes/appearance/flashing_controller.h"
 #include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/appearance/static_occluder_controller.h"
+#include "game/startup/ab_manager.h"
+#include "game/startup/loaded_asset_bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,33 @@ TEST_F(PlaneDressingTest, TheMaterialLoaderKeepsCabinGlassAndPilotOutOfThePaint)
     loader.DisableAllRenderers();
     EXPECT_FALSE(loader.renderers.front()->IsEnabled());
     EXPECT_TRUE(pilot.IsEnabled());
+}
+
+TEST_F(PlaneDressingTest, APlaneWithoutItsPaintKeepsItsOwnMaterialAndSaysSoOnce) {
+    // The material bundle is open but holds no paint for this plane.
+    const std::string bundle = "plane/material.ab";
+    Zarn::ABManager::AssetBundleExt = ".ab";
+    engine::BundleWriter empty;
+    Zarn::ABManager::LoadedAssetBundles[bundle] =
+        std::make_shared<Zarn::LoadedAssetBundle>(bundle, engine::Bundle::FromMemory(empty.Write(), bundle));
+    GameObject& model = GameObject::Create("F_X99");
+    MeshRenderer& body = Part(model, "Body");
+    MeshRenderer& wing = Part(model, "F_X99_WingL");
+    MeshRenderer& pilot = Part(model, "F_X99_Pilot");
+    const auto own = std::make_shared<engine::Material>(nullptr);
+    body.SetSharedMaterial(own);
+    wing.SetSharedMaterial(own);
+    auto& loader = model.AddComponent<Zarn::PlaneMaterialLoader>();
+
+    engine::LogCapture log;
+    loader.Load("X99", false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "X99 not exit"), 1);
+    EXPECT_EQ(body.SharedMaterial(), own);
+    EXPECT_EQ(wing.SharedMaterial(), own);
+    EXPECT_FALSE(pilot.IsEnabled()) << "the pilot is shown or hidden all the same";
+    loader.Load("X99", true);
+    EXPECT_TRUE(pilot.IsEnabled());
+    Zarn::ABManager::LoadedAssetBundles.erase(bundle);
 }
 
 TEST_F(PlaneDressingTest, OnlySolidShownPaintBecomesAnOccluderAndOnlyOnce) {
