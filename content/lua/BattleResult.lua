@@ -4,8 +4,10 @@
 --
 -- The status (JSON text): GameMode (its name), MissionID (the level), Events (records of "e" code,
 -- "t" second, "m" value), Players["1"] (the player's record), Seed, Terrain, Offline.
--- The result (JSON text): gold, vicGold, exp, "#Win" (1 won, -1 lost, 0 drawn), "#KillPlaneCnt",
--- "#Wave" and ResType.
+-- The result (JSON text): gold (all the battle pays, the bonus included), vicGold (the bonus's
+-- share of it), exp, "#Win" (1 won, -1 lost, 0 drawn), "#KillPlaneCnt",
+-- "#Wave" and ResType; a duel adds its score, "#TeammateScore" (enemy planes downed) and
+-- "#OpponentScore" (the player's planes lost, "_dc" of the player's record).
 --
 -- An online versus battle's status comes from the battle room, one text for each player: its
 -- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
@@ -199,6 +201,7 @@ local function versus_result(status)
     elseif win == -1 then
         result.vicGold, result.exp = VERSUS_LOSE_GOLD, VERSUS_LOSE_EXP
     end
+    result.gold = result.gold + result.vicGold
     if integer(status.FB) ~= 1 then result["#Medal"] = win * VERSUS_MEDAL end
     return json.encode(result)
 end
@@ -209,13 +212,14 @@ function CalcBattleResult(statusText)
     if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
     local level = math.max(integer(status.MissionID), 0)
 
-    local win, killGold, kills, waves = 0, 0, 0, 0
+    local win, killGold, kills, planesDowned, waves = 0, 0, 0, 0, 0
     for _, event in ipairs(status.Events or {}) do
         local code, value = integer(event.e), integer(event.m)
         local base = KILL_GOLD_BASE[code]
         if base then
             killGold = killGold + base + KILL_GOLD_PER_LEVEL * math.max(value, 0)
             if code == UNIT_DESTROY_AI_PLANE or code == UNIT_DESTROY_PILOTLESS then kills = kills + 1 end
+            if code == UNIT_DESTROY_AI_PLANE then planesDowned = planesDowned + 1 end
         elseif code == PASS_WAVE then
             waves = math.max(waves, value)
         elseif code == MISSION_RESULT then
@@ -231,8 +235,15 @@ function CalcBattleResult(statusText)
     elseif win == -1 then
         result.exp = LOSE_EXP
     end
+    result.gold = killGold + result.vicGold
     if CAMPAIGN_MODES[status.GameMode] then
         result.ResType = "Map"
+    end
+    if status.GameMode == "Map_Duel" then
+        local players = type(status.Players) == "table" and status.Players or {}
+        local me = type(players["1"]) == "table" and players["1"] or {}
+        result["#TeammateScore"] = planesDowned
+        result["#OpponentScore"] = math.max(integer(me._dc), 0)
     end
     return json.encode(result)
 end

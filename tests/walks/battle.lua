@@ -38,6 +38,8 @@ for i = 0, services:ComponentCount() - 1 do
     end
 end
 host.type("Zarn::UserProfile").Inst():SetId(1)
+-- No game server answers this walk, not even one that a player runs on this machine's default port.
+host.type("Zarn::ServerConfig").SetUrl("http://127.0.0.1:1/KQ3V27/index.php")
 
 -- The campaign map's first defence level, on the plain.
 local Battle = host.type("Zarn::CampaignBattle")

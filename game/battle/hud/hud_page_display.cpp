@@ -101,10 +101,14 @@ void HUDPage::RefreshDisplay() {
                                                 _appCfgData->FlipFlopConsumption()});
         enoughEnergy = plane->IsEnoughEnergyForSpecialMove(static_cast<float>(cheapest));
     }
-    // While the lesson holds the plane still for the combat, the readouts say it is cruising.
+    // While the lesson holds the plane still for the combat, the readouts say it is cruising: at
+    // the lesson's height and at the plane's normal speed, as during the entry flight. A plane in
+    // the air that read 0 would look stalled.
     if (TutorialController::ForbidControl()) {
         height = kTutorialHeight;
-        speed = 0;
+        speed = plane != nullptr && plane->IsAlive()
+                    ? DisplaySpeed(plane->PlaneProperty.NormalSpeed, _etcParamCfgData->planeSpeedDisplayScale())
+                    : 0;
     }
     _privateEnergyBarColorProperty.SetValue(enoughEnergy ? _normalEnergyBarColor : _shortageEnergyBarColor);
     _privateIsEnergyShortageProperty.SetValue(!enoughEnergy);

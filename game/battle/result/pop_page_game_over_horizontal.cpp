@@ -48,9 +48,11 @@ void PopPage_GameOverHorizontal::OnRefresh() {
                               Zarn::LanguageManager::GetValue("ChestName_" + std::to_string(chest)));
         item->boxLevel = Data::BoxLevel();
     }
+    // A cell that holds a bare number says above it what the number counts.
     if (Data::RewardMedal() != 0)
         add("medal", "RW_Medal",
-            Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()));
+            Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()))
+            ->SetTopText(Zarn::LanguageManager::GetValue("Medal"));
     const engine::Color goldColor = Data::VipGold() >= 1 ? kVipGreen : engine::Color::White();
     if (Data::VictoryGold() > 0) {
         const auto item = add("gold", "RW_Icon_Gold", Plus(Data::VictoryGold()));
@@ -71,7 +73,7 @@ void PopPage_GameOverHorizontal::OnRefresh() {
     if (Data::RewardMoneyT() > 0)
         add("moneyT", "RW_LegionCash", Plus(Data::RewardMoneyT()));
     if (Data::RewardExp() > 0)
-        add("exp", "RW_Icon_xp", Plus(Data::RewardExp()));
+        add("exp", "RW_Icon_xp", Plus(Data::RewardExp()))->SetTopText(Zarn::LanguageManager::GetValue("Exp"));
     if (Data::ChampionsLeagueScore() > 0)
         add("championsLeagueScore", "RW_Icon_ChampionsCupIconPoints", Plus(Data::ChampionsLeagueScore()));
     for (int i = Bounds().Count() - 1; i >= index; --i)

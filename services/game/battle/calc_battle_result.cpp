@@ -82,7 +82,7 @@ void CalcBattleResult(GameCall& call) {
     if (!reward)
         Fail(kRejected, "battle result is not an object");
 
-    ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
+    ServerWallet(call).Add({"gold", IntOf(*reward, "gold")});
     PlayerExp::Add(call, IntOf(*reward, "exp"));
     FiredWeapons::Deduct(call, *status);
     // A won campaign battle moves the map on: the mission makes way for the next, a boss falls.

@@ -72,7 +72,7 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
             return paid;
         const std::string resultText = BattleResultScript::Calc(statusJson);
         const auto reward = engine::Json::Parse(resultText).AsDict();
-        ServerWallet(call).Add({"gold", IntOf(*reward, "gold") + IntOf(*reward, "vicGold")});
+        ServerWallet(call).Add({"gold", IntOf(*reward, "gold")});
         PlayerExp::Add(call, IntOf(*reward, "exp"));
         AddMedals(call, IntOf(*reward, "#Medal"));
         FiredWeapons::Deduct(call, *status);

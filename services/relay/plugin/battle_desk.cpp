@@ -3,6 +3,7 @@
 #include "services/cloudwing_server.h"
 #include "services/game/battle/online_battle_payer.h"
 #include "services/game/planes/owned_planes.h"
+#include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/premium_time.h"
 #include "services/server_context.h"
@@ -85,6 +86,7 @@ std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& sea
     }
     const std::string& plane = loadout.planeCode;
     loadout.level = std::max(IntOf(ProfileJson::ReadObject(player->profile, "PlaneLevel"), plane, 1), 1);
+    loadout.playerLevel = PlayerExp::Level(*player);
     const engine::ValueDict medals = ProfileJson::ReadObject(player->profile, "MedalRecord");
     if (const engine::Value* season = medals.Find("cur"); season && season->AsDict())
         loadout.medal = IntOf(*season->AsDict(), "T");
@@ -140,6 +142,7 @@ PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t
     PilotLoadout loadout;
     loadout.planeCode = planeCode;
     loadout.nickName = kCallSigns[index % kCallSigns.size()];
+    loadout.playerLevel = kComputerGrade;
     _server.RunOnServerThread([&] {
         if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(kComputerGrade, planeCode, loadout.records))
             loadout.records = {};

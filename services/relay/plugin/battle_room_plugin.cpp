@@ -219,6 +219,7 @@ void BattleRoomPlugin::SeatPlanes() {
         if (!unit.loadout.records.plane)
             unit.loadout.records = fallback.records;
         unit.actorProperties.Set(Key::IsVirtual, Value(true));
+        unit.actorProperties.Set(Key::Level, Value(unit.loadout.playerLevel));
         units.push_back(std::move(unit));
     };
     for (const Camp camp : {Camp::Red, Camp::Blue}) {
@@ -241,7 +242,7 @@ void BattleRoomPlugin::SeatPlanes() {
             unit.actorProperties.Set(Key::ClientId, Value(seat.clientId));
             unit.actorProperties.Set(Key::IsVirtual, Value(false));
             unit.actorProperties.Set(Key::Medal, Value(unit.loadout.medal));
-            unit.actorProperties.Set(Key::Level, Value(unit.loadout.level));
+            unit.actorProperties.Set(Key::Level, Value(unit.loadout.playerLevel));
             unit.actorProperties.Set(Key::PlayerId, Value(static_cast<std::int32_t>(unit.loadout.playerId)));
             units.push_back(std::move(unit));
         }

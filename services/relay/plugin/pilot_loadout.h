@@ -18,7 +18,10 @@ namespace Zarn::Services {
 struct PilotLoadout {
     std::string nickName;
     std::string planeCode;
+    /// The plane's level, which its battle values are made from.
     std::int32_t level = 1;
+    /// The pilot's own level, which the scoreboard shows; a computer pilot's is its grade.
+    std::int32_t playerLevel = 1;
     std::int32_t medal = 0;
     std::int64_t playerId = 0;
     PropertyCfg::PlaneRecords records;

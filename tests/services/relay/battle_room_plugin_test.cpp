@@ -22,6 +22,8 @@
 #include "game/battle/net/plane_property.h"
 #include "game/battle/net/room_table.h"
 #include "game/core/data/coord.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/exp_cfg_data.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,11 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     Seed(b.Id(), "MedalRecord", Value(R"({"cur":{"T":100}})"));
     // B's armour premium runs for another day.
     Seed(b.Id(), "Premiums", Value(R"({"4":"86400@)" + std::to_string(server.Clock().NowSeconds()) + R"("})"));
+    // B has flown long enough for a few levels; the plane is still at its first.
+    Seed(b.Id(), "Exp", Value(5000));
+    std::int32_t levelB = 0;
+    server.Server().RunOnServerThread([&] { levelB = Zarn::CfgDataCollection::GetExpCfgData()->GetLevel(5000); });
+    ASSERT_GT(levelB, 1);
     ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
 
     // Everyone is told to load; the planes come only once a client's battle scene is there.
@@ -279,6 +286,9 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     EXPECT_FLOAT_EQ(RoomTable::Read<float>(blue, CloudMsgKey::Hp), maxHp);
     EXPECT_EQ(RoomTable::Read<std::uint8_t>(blue, CloudMsgKey::LifeCount), 3);
     EXPECT_EQ(RoomTable::Read<std::uint8_t>(red, CloudMsgKey::Camp), 1);
+    EXPECT_EQ(RoomTable::Read<std::int32_t>(*RoomTable::Table(blue, CloudMsgKey::ActorProperties), CloudMsgKey::Level),
+              levelB)
+        << "the scoreboard shows the pilot's level, not the plane's";
     EXPECT_TRUE(red.Contains(CloudMsgKey::CannonProperty) && red.Contains(CloudMsgKey::MissileProperty));
 
     // One missile, reported by both ends and once more by a stranger to it, counts once; a crash
@@ -446,6 +456,7 @@ TEST_F(BattleRoomTest, ALonePlayerFightsComputerPilotsThatTheMasterFlies) {
             ++computers;
             EXPECT_GT(MaxHp(plane), 0.0f);
             EXPECT_EQ(RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::LifeCount), 12);
+            EXPECT_EQ(RoomTable::Read<std::int32_t>(*actor, CloudMsgKey::Level), 1) << "the scoreboard's level";
         }
     }
     EXPECT_EQ(computers, 7u);

@@ -336,6 +336,25 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     wait(1.5)
     shot(photo .. "_result")
     local result = Data.GameResult()
+    -- Every reward says what it is: a label above its number, or a name in its place.
+    local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"
+    local i, shown_gold = 0, 0
+    while exists(cells .. i) do
+        local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
+        assert(label ~= "" or not amount:match("^[-+]?%d"), what .. ": the reward " .. amount .. " has no label")
+        if label == "Win bonus" or label == "Kills" then
+            shown_gold = shown_gold + tonumber(amount:match("%d+"))
+        end
+        i = i + 1
+    end
+    if mode == 302 then
+        -- A duel's result shows its score as it stood when the duel ended.
+        local Duel = host.type("Zarn::MapCtl_Duel")
+        local score = text_of("PopPage_GameOverMap/Frame/Panel/Body/Result/Score")
+        local expected = string.format("%d:%d", Duel.GetPlayerScore(), Duel.GetAiScore())
+        assert(score == expected, what .. ": the result's score reads " .. score .. ", the duel ended " .. expected)
+        assert(result ~= GameResult.Win or Duel.GetPlayerScore() > 0, what .. ": a duel won with no kill")
+    end
     if result == GameResult.Win then
         -- A pilot who levels up reads the level-up page first; the result is posted after it.
         local leveled, waited = false, 0
@@ -348,6 +367,9 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
             wait(0.2)
             waited = waited + 0.2
         end
+        -- The page shows the gold the server pays: the win bonus and the kills' gold.
+        assert(User.Inst():Gold() - gold == shown_gold,
+               string.format("%s: %d gold paid, the result shows %d", what, User.Inst():Gold() - gold, shown_gold))
     elseif tactic ~= "win" then
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")

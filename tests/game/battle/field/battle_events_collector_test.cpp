@@ -94,23 +94,29 @@ TEST_F(BattleEventsCollectorTest, StatusHoldsThePlayerRecordAndStartsAfreshEachB
 }
 
 // The reward rules, run from the packed script as the game and the server run them.
-TEST(BattleResultScript, PaysKillsAlwaysAndVictoryOnlyForAWin) {
-    std::ifstream file(std::string(CW_BUILD_CONTENT_DIR) + "/lua/BattleResult.lua");
-    ASSERT_TRUE(file) << "the packed script";
-    std::ostringstream text;
-    text << file.rdbuf();
-    engine::ScriptState script;
-    script.Run(text.str(), "BattleResult");
-    const auto calc = [&](const std::string& status) {
+class BattleResultScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream file(std::string(CW_BUILD_CONTENT_DIR) + "/lua/BattleResult.lua");
+        ASSERT_TRUE(file) << "the packed script";
+        std::ostringstream text;
+        text << file.rdbuf();
+        script.Run(text.str(), "BattleResult");
+    }
+    engine::ValueDict calc(const std::string& status) {
         const engine::Value args[] = {engine::Value(status)};
         return *engine::Json::Parse(script.Call("CalcBattleResult", args).ToString()).AsDict();
-    };
+    }
+    engine::ScriptState script;
+};
+
+TEST_F(BattleResultScript, PaysKillsAlwaysAndVictoryOnlyForAWin) {
     const auto won = calc(R"({"GameMode":"Map_Defence","MissionID":2,"Events":[{"e":1,"t":3,"m":1},
         {"e":1,"t":9,"m":4},{"e":4,"t":12,"m":1},{"e":50,"t":20,"m":1}],"Players":{"1":{}}})");
     EXPECT_EQ(won.At("#Win").ToInt32(), 1);
     EXPECT_EQ(won.At("#KillPlaneCnt").ToInt32(), 2);
-    EXPECT_EQ(won.At("gold").ToInt32(), (12 + 2) + (12 + 8) + (12 + 2));
     EXPECT_EQ(won.At("vicGold").ToInt32(), 60 + 15 * 2);
+    EXPECT_EQ(won.At("gold").ToInt32(), (12 + 2) + (12 + 8) + (12 + 2) + 60 + 15 * 2) << "kills and the victory";
     EXPECT_EQ(won.At("exp").ToInt32(), 30 + 6 * 2);
     EXPECT_EQ(won.At("ResType").ToString(), "Map");
 
@@ -129,6 +135,19 @@ TEST(BattleResultScript, PaysKillsAlwaysAndVictoryOnlyForAWin) {
     EXPECT_EQ(script.Call("GetEnterAnimIdx", campaign).ToInt32(), 0);
     const engine::Value versus[] = {engine::Value(1), engine::Value(2)};
     EXPECT_EQ(script.Call("GetEnterAnimIdx", versus).ToInt32(), 1);
+}
+
+// A duel's result page shows its score: the enemy planes downed against the player's planes lost.
+TEST_F(BattleResultScript, ADuelScoresPlanesDownedAgainstPlanesLost) {
+    const auto won = calc(R"({"GameMode":"Map_Duel","MissionID":1,"Events":[{"e":1,"t":8,"m":1},
+        {"e":1,"t":30,"m":1},{"e":1,"t":52,"m":1},{"e":50,"t":52,"m":1}],"Players":{"1":{"_dc":2}}})");
+    EXPECT_EQ(won.At("#TeammateScore").ToInt32(), 3);
+    EXPECT_EQ(won.At("#OpponentScore").ToInt32(), 2);
+    const auto lost = calc(R"({"GameMode":"Map_Duel","Events":[{"e":50,"t":20,"m":-1}],"Players":{"1":{"_dc":1}}})");
+    EXPECT_EQ(lost.At("#TeammateScore").ToInt32(), 0);
+    EXPECT_EQ(lost.At("#OpponentScore").ToInt32(), 1);
+    const auto defence = calc(R"({"GameMode":"Map_Defence","Events":[{"e":1,"t":3,"m":1}],"Players":{"1":{"_dc":1}}})");
+    EXPECT_FALSE(defence.Contains("#TeammateScore")) << "only a duel keeps score";
 }
 
 } // namespace
