@@ -142,6 +142,12 @@ enter_map()
 shot("map")
 assert(visible("MapUI/UIMapBuildingMgr/p1/New"), "a mission never attacked is marked new")
 assert(exists(building("b1")), "the first boss stands on the map")
+-- It is marked new, as every building not yet attacked; but it stood there from the account's
+-- start, so no story introduces it and the camera's new-boss ring does not call the player away
+-- from the first duel.
+assert(visible("MapUI/UIMapBuildingMgr/b1/New"), "the first boss, never attacked, is marked new")
+assert(not visible("MapUI/UIMapBuildingMgr/b1/NewBoss") and not visible("StoryDialog_View"),
+    "the first boss is not announced as newly opened")
 
 -- Drag the map across, then zoom out.
 drag("MapUI", { x = 200, y = 500 }, 0.5)

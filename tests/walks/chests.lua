@@ -94,8 +94,14 @@ tap("PopPage_ChestOpen/Chest")
 wait_until(page_up("PopPage_ChestInclude"), 10, "the reveal")
 wait(0.8)
 shot("reveal_first")
+assert(visible("PopPage_ChestInclude/Remaining"), "the first of several items says how many more come")
 local revealed = 1
 while visible("PopPage_ChestInclude") and revealed < 12 do
+    -- The count of items still to come shows while there are some, and not as "0 more".
+    if visible("PopPage_ChestInclude/Remaining") then
+        local count = tonumber(text_of("PopPage_ChestInclude/Remaining"):match("%d+"))
+        assert(count and count > 0, "the reveal counts no items to come as 0 more")
+    end
     tap("PopPage_ChestInclude/Backdrop")
     wait(0.8)
     revealed = revealed + 1

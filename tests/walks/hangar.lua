@@ -95,20 +95,50 @@ wait_until(page_up("PopPage_PlaneInfo"), 5, "the plane information")
 wait(0.5)
 shot("plane_info")
 assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == "Sparrow", "the page names the plane")
-assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
-assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
+assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
+assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
 assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell"), "the starter has no sale price")
+-- Every summary line has its picture; the score lines have none, and hide its place.
+for i = 0, 3 do
+    local icon = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_" .. i .. "/Icon"
+    local image = component(icon, "engine::UIImage")
+    assert(visible(icon) and image and not host.isnull(image:GetSprite()), "summary line " .. i .. " shows its icon")
+end
+assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Scores/PlaneAttrItem_0/Icon"), "a score line has no icon")
+assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList5/PlaneAttrItem_2"),
+    "the groups list all five, down to the jamming resistances")
 -- A tap on an attribute explains it in a bubble above the row; a second tap closes it.
-tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/AttrList1/PlaneAttrItem_0")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
 wait_until(function() return visible("GeneralBubble") end, 5, "the attribute's bubble")
 wait(0.5)
 shot("attribute_bubble")
 assert(text_of("GeneralBubble/Body/Title") == "Agility", "the bubble names the attribute")
-tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/AttrList1/PlaneAttrItem_0")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble to close")
 wait(0.6)
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the information to close")
+
+-- A plane with many special values: its summary scrolls within its column down to the last line,
+-- which a tap still explains.
+PM.ShowPopPage("PopPage_PlaneInfo", param({ planeCode = "S03", IsViewMode = true }))
+wait_until(page_up("PopPage_PlaneInfo"), 5, "the information of a plane with many values")
+wait(0.5)
+local Summary = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/"
+local last = 0
+while exists(Summary .. "PlaneAttrItem_" .. (last + 1)) do last = last + 1 end
+assert(last >= 12, "the plane has more summary lines than the column is tall, not " .. (last + 1))
+shot("plane_info_long")
+drag(Summary .. "PlaneAttrItem_9", { x = 640, y = 700 }, 0.5)
+wait(1.5)
+shot("plane_info_long_scrolled")
+tap(Summary .. "PlaneAttrItem_" .. last)
+wait_until(function() return visible("GeneralBubble") end, 5, "the last summary line's bubble")
+wait(0.6)
+tap(Summary .. "PlaneAttrItem_" .. last)
+wait_until(function() return not visible("GeneralBubble") end, 5, "the last line's bubble to close")
+tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the long information to close")
 
 -- Kestrel is bought early for 60 gems: one tap, one purchase.
 wait(0.6)
@@ -369,11 +399,14 @@ wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums o
 wait(1)
 shot("premium_tab")
 assert(text_of(reduce .. "Purchase") == "+1d", "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
+assert(visible("Weapon_Premium/Own/None/Empty"), "with no modules yet the strip says where they come from")
 local gems = User.Inst():Diamond() - 80
 tap(Premiums .. "PremiumItem_4")
 wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
 wait(0.6)
 shot("premium_buy")
+local added = text_of("PopPage_BuyPremium/Frame/Panel/Body/Time")
+assert(added == "Time added: +1 day", "the purchase adds one day, not " .. added)
 tap("PopPage_BuyPremium/Purchase")
 wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")
 wait_until(function() return visible(reduce .. "Left") end, 10, "the premium's time to run")
@@ -416,6 +449,11 @@ local function find_featured()
 end
 assert(find_featured(), "the open season features a plane on the carousel")
 shot("featured_plane")
+-- Its many gains scroll in their box and leave the button below them free to tap.
+assert(exists("MainPage/PlanePanel/Attrs/Viewport/Content/AttrProgressItem_8"), "the featured plane has many gains")
+tap("MainPage/PlanePanel/Detail")
+wait_until(function() return visible("MainPage/PlaneDetail") end, 5, "the featured plane's detail panel")
+close_detail()
 tap(Theme)
 wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
 wait(0.6)

@@ -68,10 +68,12 @@ tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Use/UseDiamond")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the accepted offer to close")
 assert(paid == 1, "an accepted offer runs the purchase once")
 
--- More than the diamonds can cover: the offer turns into the way to the store.
+-- More than the diamonds can cover: the page says so and where diamonds are earned, and offers
+-- no way to a store that this build does not have.
 shortfall({ "gold:" .. ((diamond + 1) * 100) })
 shot("not_enough_diamonds")
-assert(visible("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Shop"), "the store is offered")
+assert(not exists("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Shop"), "no button to a store")
+assert(not text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Warn"):find("store"), "the text sends nobody to a store")
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Short/Cancel")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the dear offer to close")
 assert(paid == 1, "nothing more was paid")

@@ -1,5 +1,7 @@
 #include "game/chests/pages/infobar.h"
 
+#include "game/chests/pages/amount_range_text.h"
+
 namespace ZarnGUI {
 
 void Infobar::Set(const std::string& key, const std::string& icon) {
@@ -12,8 +14,7 @@ void Infobar::Set(const std::string& key, const std::string& icon) {
 void Infobar::SetUp(const Zarn::IntValueRange& range, const std::string& key, const std::string& icon,
                     const ValueFunc& valueFunc) {
     SetActive(range.max > 0);
-    _privateValueProperty.SetValue(valueFunc ? valueFunc()
-                                             : std::to_string(range.min) + "-" + std::to_string(range.max));
+    _privateValueProperty.SetValue(valueFunc ? valueFunc() : AmountRangeText(range, "-"));
     Set(key, icon);
 }
 

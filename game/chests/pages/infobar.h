@@ -20,7 +20,7 @@ public:
     std::string Key() const { return _privateKeyProperty.Value; }
     std::string Value() const { return _privateValueProperty.Value; }
 
-    /// A range "min-max".
+    /// A range "min-max", or one number when both ends agree.
     void SetUp(const Zarn::IntValueRange& range, const std::string& key, const std::string& icon,
                const ValueFunc& valueFunc = {});
     /// An amount "x{0}".

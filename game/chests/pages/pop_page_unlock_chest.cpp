@@ -6,6 +6,7 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/chests/battle_chest_profile.h"
 #include "game/chests/chest_workflows.h"
+#include "game/chests/pages/amount_range_text.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/core/lookups/ui_data_utils.h"
@@ -40,8 +41,8 @@ std::string Duration(double seconds) {
     return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
 }
 
-std::string Range(const auto& range) {
-    return std::to_string(range.min) + "~" + std::to_string(range.max);
+std::string Range(const Zarn::IntValueRange& range) {
+    return AmountRangeText(range, "~");
 }
 
 } // namespace

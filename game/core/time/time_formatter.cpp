@@ -42,6 +42,10 @@ std::string TimeFormatter::Text(std::string_view key) {
     return LanguageManager::GetValue(key);
 }
 
+std::string TimeFormatter::LongUnitText(std::string_view key, std::string_view oneKey, int number) {
+    return Text(number == 1 && LanguageManager::ContainsKey(oneKey) ? oneKey : key);
+}
+
 std::string TimeFormatter::LanguageSpace() {
     return LanguageManager::GetLanguageSpace();
 }
@@ -52,6 +56,7 @@ void TimeFormatter::LocalizeUnit() {
     for (std::size_t i = 0; i < TIME_UNIT.size(); ++i) {
         TimeUnit_Text[i] = Text(TIME_UNIT[i]);
         TimeUnit2_Text[i] = Text(TIME_UNIT2[i]);
+        TimeUnit2One_Text[i] = LongUnitText(TIME_UNIT2[i], TIME_UNIT2_ONE[i], 1);
     }
     _unitLocalized = true;
 }
@@ -103,7 +108,7 @@ std::string TimeFormatter::Format(double totalSeconds, TimeUnitType tType, const
         _builder += number(slots[slot]);
         if (tType == TimeUnitType::t2)
             _builder += space;
-        _builder += names[slot];
+        _builder += tType == TimeUnitType::t2 && slots[slot] == 1 ? TimeUnit2One_Text[slot] : names[slot];
         if (slot != kSeconds)
             _builder += space;
     }
@@ -132,7 +137,9 @@ std::string TimeFormatter::FormatFlyTime(double totalSeconds, TimeUnitType tType
         text += std::to_string(slots[slot]);
         if (tType == TimeUnitType::t2)
             text += ' ';
-        text += Text(keys[slot]) + ' ';
+        text += (tType == TimeUnitType::t2 ? LongUnitText(keys[slot], TIME_UNIT2_ONE[slot + 1], slots[slot])
+                                           : Text(keys[slot])) +
+                ' ';
     }
     if (text.empty())
         text = "0 " + Text(keys[2]);

@@ -20,6 +20,9 @@ public:
 
     static inline const std::array<std::string_view, 4> TIME_UNIT{"d", "h", "m", "s"};
     static inline const std::array<std::string_view, 4> TIME_UNIT2{"DAY", "H", "MIN", "SEC"};
+    /// The long names after a 1 ("1 day"), for a language that has them; one without them, such
+    /// as Chinese, uses the long names above.
+    static inline const std::array<std::string_view, 4> TIME_UNIT2_ONE{"DAY_1", "H_1", "MIN_1", "SEC_1"};
     static inline const std::array<std::string_view, 3> TIME_UNIT_H{"h", "m", "s"};
     static inline const std::array<std::string_view, 3> TIME_UNIT_H2{"H", "MIN", "SEC"};
     static constexpr std::string_view numColorFormat = "<color={0}>{1}</color>";
@@ -48,10 +51,13 @@ public:
 private:
     static std::string Format(double totalSeconds, TimeUnitType tType, const std::string* colorHex);
     static std::string Text(std::string_view key);
+    /// The long name of a unit after the number: its form after a 1 when the language has one.
+    static std::string LongUnitText(std::string_view key, std::string_view oneKey, int number);
     static std::string LanguageSpace();
 
     static inline std::array<std::string, 4> TimeUnit_Text;
     static inline std::array<std::string, 4> TimeUnit2_Text;
+    static inline std::array<std::string, 4> TimeUnit2One_Text;
     static inline bool _unitLocalized = false;
     static inline std::string _builder;
 };

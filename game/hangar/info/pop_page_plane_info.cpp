@@ -1,6 +1,9 @@
 #include "game/hangar/info/pop_page_plane_info.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/lookups/ui_data_utils.h"
@@ -87,11 +90,18 @@ void PopPage_PlaneInfo::OnCreate() {
         _axisOrder.push_back(type);
         _scoreNameArr.push_back(Zarn::LanguageManager::GetValue(key));
     }
+    _columns.clear();
+    for (const char* path : {"Frame/Panel/Body/Summary", "Frame/Panel/Body/Groups"})
+        if (engine::Transform* column = GetTransform().Find(path))
+            _columns.emplace_back(column->GetGameObject().GetComponent<engine::ScrollRect>());
 }
 
 void PopPage_PlaneInfo::OnBringIn() {
     _lastRefreshedPlane.clear();
     _buying = false;
+    for (const auto& column : _columns)
+        if (engine::ScrollRect* view = column.Get())
+            view->SetVerticalNormalizedPosition(1.0f);
     if (!IsReturning) {
         _planeCode = Param.TryPopGet<std::string>("planeCode", "");
         _privateIsViewModeProperty.SetValue(Param.TryPopGet<bool>("IsViewMode", false));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ref.h"
 #include "game/hangar/info/plane_attr_model.h"
 #include "game/hangar/main/plane_state.h"
 #include "game/planes/attributes/plane_attr_type.h"
@@ -14,6 +15,10 @@
 
 namespace Zarn {
 class PlaneAttrCalc;
+}
+
+namespace engine {
+class ScrollRect;
 }
 
 namespace ZarnGUI {
@@ -118,6 +123,8 @@ private:
     std::vector<float> _scoreArr;
     std::vector<std::string> _scoreNameArr;
     std::vector<Zarn::PlaneScoreType> _axisOrder;
+    /// The summary's and the groups' columns scroll; each page shows them from the top.
+    std::vector<engine::Ref<engine::ScrollRect>> _columns;
     std::string _planeCode;
     std::string _lastRefreshedPlane;
     /// A purchase is on its way: a second tap must not pay twice.

@@ -14,6 +14,7 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/hangar/carousel/han.h"
 #include "game/tutorial/story/story_dialog_view.h"
@@ -28,19 +29,22 @@ namespace ZarnGUI {
 
 using Zarn::LanguageManager;
 
-void PopPage_LevelUpPage::OnCreate() {
+void PopPage_LevelUpPage::OnCreate() {}
+
+void PopPage_LevelUpPage::BuildFuncLevelDic() {
     using enum UnlockFuncType;
-    FuncLevelDic = {
-        {2, {Func_DailyTask}},
-        {3, {Func_Team}},
-        {4, {Func_Friend, Func_DrGhost}},
-        {5, {Func_4V4}},
-        {6, {Func_CPA_C, Func_WorldChat, Func_Group}},
-        {7, {Func_SMT, Func_Blueprint}},
-        {8, {Func_CPA_B, Func_Laboratory}},
-        {10, {Func_CPA_A, Func_Territory}},
-        {12, {Func_CPA_S}},
-    };
+    // Each function is announced at the level its own gate opens it, read from the same table,
+    // so that the page never promises a function a level before the player can use it.
+    FuncLevelDic.clear();
+    FuncLevelDic[Zarn::GameFuncMgr::Pvp4Limit()].push_back(Func_4V4);
+    FuncLevelDic[Zarn::GameFuncMgr::BlueprintPropLimit()].push_back(Func_Blueprint);
+    // PENDING(missions): Func_DailyTask at DailyTaskLimit; Func_CPA_C, _B, _A, _S at ChallengeLev of each stage
+    // PENDING(teams): Func_Team at TeamLimit, Func_Group at GroupLimit
+    // PENDING(social): Func_Friend at UnlockFriendLimit, Func_WorldChat at WorldChatLev
+    // PENDING(activities): Func_DrGhost at UnlockDrGhostLev
+    // PENDING(season): Func_SMT at SeasonManualLimit
+    // PENDING(planes/equipment): Func_Laboratory at LabLimit, which also sets LocalUserProfile.IsNewUnlockLab
+    // PENDING(territory): Func_Territory at TerritoryLimit
 }
 
 namespace {
@@ -217,6 +221,7 @@ void PopPage_LevelUpPage::RefreshPage() {
     level = Param.TryGet<std::int32_t>("level", 0);
     _privateLevelProperty.SetValue(level);
     _privateUnlockItems.Clear();
+    BuildFuncLevelDic();
     AddLine("+" + std::to_string(Zarn::CfgDataCollection::GetMiscCfgData()->UpgradeRwdDmd()), true);
     const auto found = FuncLevelDic.find(level);
     if (found != FuncLevelDic.end()) {

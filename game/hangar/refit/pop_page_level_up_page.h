@@ -74,6 +74,8 @@ private:
     static constexpr float kMoveSeconds = 0.2f;
     static constexpr float kStoryAlpha = 0.8f;
 
+    /// The functions each level opens, from the thresholds of the function table as it stands now.
+    void BuildFuncLevelDic();
     void AddLine(const std::string& msg, bool reward);
     /// The banner in the middle and the lines hidden, as the opening starts from.
     void ResetOpening();

@@ -102,6 +102,7 @@ void Weapon_Premium::Refresh() {
         entry->SetIsShort(false);
     }
     RemoveFrom(_privateOwnList, own);
+    _privateHasOwnModulesProperty.SetValue(own > 0);
 }
 
 void Weapon_Premium::RefreshPerSec() {

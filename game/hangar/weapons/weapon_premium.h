@@ -3,6 +3,7 @@
 #include "game/hangar/weapons/premium_cost_model.h"
 #include "game/hangar/weapons/premium_model.h"
 #include "game/ui/binding/collection.h"
+#include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <string>
@@ -20,6 +21,8 @@ class Weapon_Premium : public AbstractPage {
 public:
     Zarn::Collection<PremiumModel>& PremiumList() { return _privatePremiumList; }
     Zarn::Collection<PremiumCostModel>& OwnList() { return _privateOwnList; }
+    /// Some prototype module is held: without any, the strip says where they come from.
+    bool HasOwnModules() const { return _privateHasOwnModulesProperty.Value; }
 
     void Refresh();
     void RefreshPerSec();
@@ -35,6 +38,7 @@ protected:
 private:
     Zarn::Collection<PremiumModel> _privatePremiumList;
     Zarn::Collection<PremiumCostModel> _privateOwnList;
+    Zarn::BoolProperty _privateHasOwnModulesProperty;
     float _secondTimer = 0.0f;
     bool _ticking = false;
 };

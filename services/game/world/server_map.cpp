@@ -104,6 +104,9 @@ void ServerMap::Refresh() {
             opened.push_back(boss);
     }
     const std::vector<std::int32_t> openedBefore = Levels("boss");
+    // A boss that stands on the account's first map is part of it from the start: the map page
+    // introduces only the bosses that a later level opens.
+    const bool firstMap = _status.Find("refreshTime") == nullptr;
     SetLevels("boss", opened);
     const std::vector<std::int32_t> killed = Levels("killedBoss");
     auto& buildings = Buildings();
@@ -126,7 +129,7 @@ void ServerMap::Refresh() {
             building->Set("code", engine::Value(position.codes.front()));
             building->Set("state", engine::Value(MapBuilding_Boss::BOSS_STATE_ACTIVE));
             // The map page introduces a boss that this refresh has opened.
-            if (std::find(openedBefore.begin(), openedBefore.end(), level) == openedBefore.end())
+            if (!firstMap && std::find(openedBefore.begin(), openedBefore.end(), level) == openedBefore.end())
                 _call.Reply().Set("NewOpenedBoss", engine::Value(position.posId));
         } else {
             continue;

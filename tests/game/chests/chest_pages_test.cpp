@@ -57,6 +57,8 @@ protected:
         }
         WriteConfig("chestData", R"({"12": {"LT_C": {}, "ZHK": 0, "DJ_C": {}, "prob": 0.3, "TM": 7200}})");
         WriteConfig("chestKey", R"({"dt": 3600})");
+        WriteConfig("chestLeagueData", R"({"1": {"cpl": "0", "cph": "10", "LT": {"12": 6}, "gold": {"12": "100,100"},
+                                              "XP": {"12": "40,80"}, "DJ": {}}})");
     }
     void TearDown() override {
         PageMgr::PageLoader = nullptr;
@@ -179,8 +181,9 @@ TEST_F(ChestPagesTest, TheSummaryListsReceivedItemsSumsConversionsAndSizesItsGri
 TEST_F(ChestPagesTest, TheSlotsPageShowsEachSlotAndOffersTheNextExtraOne) {
     const double now = timeManager->ServerTimestamp();
     Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->LoadProfile(
-        R"({"kc":1,"slots":{"s1":{"st":1,"q":12,"sn":7200},"s2":{"st":2,"q":12,"tm":)" + std::to_string(now - 10) +
-        R"(,"sn":7200,"wt":0},"s3":{"st":2,"q":12,"tm":)" + std::to_string(now - 8000) + R"(,"sn":7200,"wt":0}}})");
+        R"({"kc":1,"slots":{"s1":{"st":1,"q":12,"lg":1,"sn":7200},"s2":{"st":2,"q":12,"tm":)" +
+        std::to_string(now - 10) + R"(,"sn":7200,"wt":0},"s3":{"st":2,"q":12,"tm":)" + std::to_string(now - 8000) +
+        R"(,"sn":7200,"wt":0}}})");
     PageMgr::ShowPopPage("PopPage_Chest");
     Frame();
     auto& page = Get<PopPage_Chest>("PopPage_Chest");
@@ -219,8 +222,8 @@ TEST_F(ChestPagesTest, TheSlotsPageShowsEachSlotAndOffersTheNextExtraOne) {
 TEST_F(ChestPagesTest, TheDetailPagePricesKeysAndClosesWhenTheTimerRunsOut) {
     const double now = timeManager->ServerTimestamp();
     Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->LoadProfile(
-        R"({"kc":1,"slots":{"s1":{"st":1,"q":12,"sn":7200},"s2":{"st":2,"q":12,"tm":)" + std::to_string(now - 7198) +
-        R"(,"sn":7200,"wt":0}}})");
+        R"({"kc":1,"slots":{"s1":{"st":1,"q":12,"lg":1,"sn":7200},"s2":{"st":2,"q":12,"tm":)" +
+        std::to_string(now - 7198) + R"(,"sn":7200,"wt":0}}})");
     auto param = PageParam::Hash("slotId", "s1");
     PageMgr::ShowPopPage("PopPage_UnlockChest", param.get());
     Frame();
@@ -230,6 +233,8 @@ TEST_F(ChestPagesTest, TheDetailPagePricesKeysAndClosesWhenTheTimerRunsOut) {
     EXPECT_FALSE(page.KeyEnough());
     EXPECT_FALSE(page.LeastShow());
     EXPECT_EQ(page.PrivilegeState(), 0);
+    EXPECT_EQ(page.GoldStr(), "100") << "a fixed amount is one number, not 100~100";
+    EXPECT_EQ(page.ChipStr(), "40~80");
     // Short of keys, the key button only says so.
     page.OnTapOpenByKey();
     Frame();

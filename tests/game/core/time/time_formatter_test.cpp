@@ -16,7 +16,8 @@ class TimeFormatterTest : public testing::Test {
 protected:
     void SetUp() override {
         I18N::LoadLanguage(R"({"d": "d", "h": "h", "m": "m", "s": "s", "DAY": "days", "H": "hours",
-                              "MIN": "minutes", "SEC": "seconds", "Monday": "Monday"})");
+                              "MIN": "minutes", "SEC": "seconds", "DAY_1": "day", "H_1": "hour",
+                              "MIN_1": "minute", "SEC_1": "second", "Monday": "Monday"})");
         LanguageManager::CurrentLanguage = engine::SystemLanguage::English;
         TimeFormatter::Reset();
     }
@@ -42,17 +43,24 @@ TEST_F(TimeFormatterTest, CountdownsShowTheirTwoLargestUnits) {
         {90061.9, Type::t1, "1d 1h"},
         {86400 * 2 + 3600 * 5, Type::t2, "2 days 5 hours"},
         {250, Type::t2, "4 minutes 10 seconds"},
+        {86400, Type::t2, "1 day"},
+        {86400 + 3600, Type::t2, "1 day 1 hour"},
+        {61, Type::t2, "1 minute 1 second"},
+        {86400 + 3600, Type::t1, "1d 1h"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeFormatter::FormatTime(c.seconds, c.type), c.text) << c.seconds;
 }
 
 TEST_F(TimeFormatterTest, ChineseSetsNoBlanksAndTakesItsOwnUnits) {
+    // A table of its own, with no forms after a 1.
+    I18N::LoadLanguage(std::shared_ptr<LanguageDictionary>{});
     I18N::LoadLanguage(R"({"d": "天", "h": "小时", "DAY": "天", "H": "小时"})");
     LanguageManager::CurrentLanguage = engine::SystemLanguage::ChineseSimplified;
     TimeFormatter::Reset();
     EXPECT_EQ(TimeFormatter::FormatTime(86400 * 2 + 3600 * 5, Type::t2), "2天5小时");
     EXPECT_EQ(TimeFormatter::FormatTime(86400 + 3600, Type::t1), "1天1小时");
+    EXPECT_EQ(TimeFormatter::FormatTime(86400 + 3600, Type::t2), "1天1小时") << "no forms after a 1";
 }
 
 TEST_F(TimeFormatterTest, ColouredNumbers) {
@@ -65,7 +73,8 @@ TEST_F(TimeFormatterTest, ColouredNumbers) {
 TEST_F(TimeFormatterTest, FlightTimes) {
     EXPECT_EQ(TimeFormatter::FormatFlyTime(100 * 3600, Type::t1), "100h");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(3630, Type::t1), "1h");
-    EXPECT_EQ(TimeFormatter::FormatFlyTime(3720, Type::t2), "1 hours 2 minutes");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(3720, Type::t2), "1 hour 2 minutes");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(7201, Type::t2), "2 hours");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(125, Type::t1), "2m 5s");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(0, Type::t2), "0 seconds");
 }

@@ -22,7 +22,8 @@ protected:
 
     void SetUp() override {
         SpendingFixture::SetUp();
-        WriteConfig("miscCfg", R"({"UpgradeRwdDmd": 30})");
+        WriteConfig("miscCfg", R"({"UpgradeRwdDmd": 30, "Unlock4v4": 8, "UnlockBlueprintPropLv": 8,
+                                    "UnlockTerritoryLimit": 10, "UnlockLabLimit": 10})");
         AddPage("PopPage_LevelUpPage", "PopPage_LevelUpPage");
     }
     static std::vector<std::string> Lines(PopPage_LevelUpPage& page) {
@@ -40,10 +41,10 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
     EXPECT_EQ(page->Level(), 8);
+    // The functions come at the levels the function table opens them.
     EXPECT_EQ(Lines(*page),
-              (std::vector<std::string>{"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_CPA_B),
-                                        PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}));
-    EXPECT_TRUE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
+              (std::vector<std::string>{"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_4V4),
+                                        PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Blueprint)}));
 
     // While the lines come in, the page cannot be closed; once they are in, it can.
     EXPECT_TRUE(page->IsOpening());
@@ -56,10 +57,16 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
 
-    // A level that unlocks nothing lists the reward alone, in place of the earlier lines.
-    Zarn::GameWatchdog::PutEvent_PlayerUpgrade(9);
-    Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
-    EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"}));
+    // A level that unlocks nothing lists the reward alone, in place of the earlier lines; so does
+    // one that opens only functions this game has no way to yet (territory and the laboratory).
+    for (const std::int32_t level : {9, 10}) {
+        Zarn::GameWatchdog::PutEvent_PlayerUpgrade(level);
+        Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
+        EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"})) << level;
+        Frames(kOpeningFrames);
+        page->OnTapContinue();
+    }
+    EXPECT_FALSE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
 }
 
 TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {

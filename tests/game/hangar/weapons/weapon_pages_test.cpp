@@ -138,6 +138,7 @@ TEST_F(WeaponPagesTest, ThePremiumTabListsTheOfferedPremiumsAndRefusesWhatCannot
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->PremiumList().Count(), 5);
     EXPECT_EQ(tab->OwnList().Count(), 0) << "no prototype modules held";
+    EXPECT_FALSE(tab->HasOwnModules()) << "the strip says where modules come from";
     for (int i = 0; i < tab->PremiumList().Count(); ++i) {
         const auto item = tab->PremiumList().GetItem(i);
         EXPECT_GT(item->Id(), 0) << i;

@@ -76,16 +76,23 @@ TEST(ServerMap, AWonMissionMakesWayForTheNextAndABeatenBossBecomesABase) {
     EXPECT_EQ(call.Building("b1").At("t2").ToDouble(), base.At("t2").ToDouble());
 }
 
-TEST(ServerMap, TheRefreshThatOpensABossNamesItOnce) {
+TEST(ServerMap, TheRefreshThatOpensABossNamesItOnceButNotTheBossOfTheFirstMap) {
     MapCall call;
-    for (const char* expected : {"b1", ""}) {
+    const auto refresh = [&call] {
         call.Call().Reply().Remove("NewOpenedBoss");
         ServerMap map(call.Call());
         map.Refresh();
         map.Save();
         const engine::Value* named = call.Call().Reply().Find("NewOpenedBoss");
-        EXPECT_EQ(named != nullptr ? named->ToString() : std::string(), expected);
-    }
+        return named != nullptr ? named->ToString() : std::string();
+    };
+    // The first boss stands on a new account's map from the start: it is not announced.
+    EXPECT_EQ(refresh(), "");
+    EXPECT_EQ(call.Building("b1").At("state").ToInt32(), 1);
+    // The levels that open the second boss: the refresh after them names it, the next does not.
+    call.Call().Player().profile.Set("Exp", 100000000);
+    EXPECT_EQ(refresh(), "bx1");
+    EXPECT_EQ(refresh(), "");
 }
 
 } // namespace
