@@ -11,9 +11,10 @@
 --
 -- An online versus battle's status comes from the battle room, one text for each player: its
 -- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
--- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), and "FB" is 1 in a
--- friendly battle. The room pays what this file computes for each player, and the player's game
--- shows the same, with "#Medal", "#TeammateScore" and "#OpponentScore" besides.
+-- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), "RedScore" and
+-- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle. The room pays what this file
+-- computes for each player, and the player's game shows the same, with "#Medal", "#TeammateScore"
+-- and "#OpponentScore" besides.
 
 -- Event codes of the battle log.
 local UNIT_DESTROY_AI_PLANE = 1
@@ -62,6 +63,8 @@ local VERSUS_WIN_EXP = 40
 local VERSUS_LOSE_EXP = 15
 local VERSUS_DRAW_EXP = 25
 local VERSUS_MEDAL = 20
+-- The camps of a versus battle; any camp but blue reads the red score first, as the HUD does.
+local CAMP_BLUE = 2
 
 -- A small JSON reader and writer, enough for the status and the result.
 local json = {}
@@ -179,13 +182,24 @@ local function versus_result(status)
     if type(me) ~= "table" then error("the battle status does not name its player") end
     local camp, winner = integer(me.c), integer(status.Winner)
     local kills = math.max(integer(me.k), 0)
+    -- The score is the room's: a plane lost to the ground counts for the other side as much as one
+    -- shot down, so it is more than the kills. A status without it adds up the kills.
     local teammates, opponents = 0, 0
-    for _, player in pairs(players) do
-        if type(player) == "table" then
-            if integer(player.c) == camp then
-                teammates = teammates + math.max(integer(player.k), 0)
-            else
-                opponents = opponents + math.max(integer(player.k), 0)
+    if status.RedScore ~= nil and status.BlueScore ~= nil then
+        local red, blue = math.max(integer(status.RedScore), 0), math.max(integer(status.BlueScore), 0)
+        if camp == CAMP_BLUE then
+            teammates, opponents = blue, red
+        else
+            teammates, opponents = red, blue
+        end
+    else
+        for _, player in pairs(players) do
+            if type(player) == "table" then
+                if integer(player.c) == camp then
+                    teammates = teammates + math.max(integer(player.k), 0)
+                else
+                    opponents = opponents + math.max(integer(player.k), 0)
+                end
             end
         end
     end

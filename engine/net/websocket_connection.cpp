@@ -54,6 +54,17 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
         state = next;
     }
 
+    // Any thread: claims a closed link for a new connection. A link that connects, is open or
+    // closes keeps its stream, on which its handshake or its reads still run.
+    bool BeginConnecting() {
+        ReadyState closed = ReadyState::Closed;
+        if (!state.compare_exchange_strong(closed, ReadyState::Connecting))
+            return false;
+        if (!counted.exchange(true))
+            ++gConnecting;
+        return true;
+    }
+
     Handlers Current() const {
         std::lock_guard lock(handlersMutex);
         return handlers;
@@ -200,7 +211,8 @@ void WebSocketConnection::ConnectAsync() {
         asio::post(*_impl->io, [impl = _impl] { impl->Fail("the address " + impl->url + " is refused"); });
         return;
     }
-    _impl->SetState(ReadyState::Connecting);
+    if (!_impl->BeginConnecting())
+        return;
     asio::post(*_impl->io, [impl = _impl] { impl->Start(); });
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -20,6 +21,9 @@ using Op = RelayWire::Op;
 using Clock = std::chrono::steady_clock;
 
 /// How long a silent server is waited for before the link counts as lost, in milliseconds.
+/// ENet's own check runs only when a retry falls due, and the retries' spacing doubles from a
+/// round trip that a slow frame loop lengthens: it may not fire until long after the maximum, or
+/// not at all once the link is back. Nothing acknowledged for the maximum is a lost link too.
 constexpr enet_uint32 kTimeoutLimit = 32;
 constexpr enet_uint32 kTimeoutMinimum = 3000;
 constexpr enet_uint32 kTimeoutMaximum = 8000;
@@ -80,6 +84,9 @@ struct EnetRelayTransport::Impl {
     std::int64_t lastPingMs = 0;
     RelayPeerDebugLevel debugLevel = RelayPeerDebugLevel::Off;
 
+    /// ENet's clock when the link's connection was reported: nothing was acknowledged on it before.
+    std::optional<enet_uint32> connectedAt;
+
     bool haveServerTime = false;
     std::int64_t serverOffsetMs = 0;
 
@@ -139,6 +146,7 @@ struct EnetRelayTransport::Impl {
         while (enet_host_service(host, &event, 0) > 0) {
             switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
+                connectedAt = enet_time_get();
                 inbox.push_back({Incoming::Kind::Connected, {}, 0});
                 break;
             case ENET_EVENT_TYPE_RECEIVE: {
@@ -160,6 +168,25 @@ struct EnetRelayTransport::Impl {
                 break;
             }
         }
+        DropSilentLink();
+    }
+
+    // After the datagrams that waited have been read, so that a frame loop that stalled does not
+    // count its own stall as the server's silence.
+    void DropSilentLink() {
+        if (peer == nullptr || !connectedAt || peer->state != ENET_PEER_STATE_CONNECTED)
+            return;
+        // ENet's clock wraps; its last receipt stays 0 until the first acknowledgement.
+        const auto after = [](enet_uint32 a, enet_uint32 b) { return static_cast<std::int32_t>(a - b) > 0; };
+        const enet_uint32 last = peer->lastReceiveTime;
+        const enet_uint32 heard = last != 0 && after(last, *connectedAt) ? last : *connectedAt;
+        const enet_uint32 silent = enet_time_get() - heard;
+        if (silent < kTimeoutMaximum)
+            return;
+        Log::Warning(fmt::format("Relay: the server has acknowledged nothing for {} ms; the link is lost.", silent));
+        enet_peer_reset(peer);
+        peer = nullptr;
+        inbox.push_back({Incoming::Kind::Disconnected, {}, 0});
     }
 
     void ReadPong(std::span<const std::uint8_t> body) {
@@ -318,6 +345,7 @@ struct EnetRelayTransport::Impl {
     void Disconnected(Sink& sink, enet_uint32 data) {
         const RelayClientState before = state;
         peer = nullptr;
+        connectedAt.reset();
         outbox.clear();
         link = RelayConnectionState::Disconnected;
         state = RelayClientState::Disconnected;
@@ -362,6 +390,7 @@ bool EnetRelayTransport::Connect(const std::string& address, std::uint16_t port,
         return false;
     }
     target.port = port;
+    impl.connectedAt.reset();
     impl.peer = enet_host_connect(impl.host, &target, RelayWire::kChannelCount, 0);
     if (impl.peer == nullptr)
         return false;

@@ -271,8 +271,9 @@ void ZarnDebugClient::OnFrame() {
         return;
     engine::Log::Warning(
         fmt::format("The debug server has sent nothing for {} seconds: closing the link", MsgIntervalTime()));
-    _socket->Close();
+    // Marked before the close starts: the socket's thread may report the close at once.
     _shared->lastMsgTime = kForcedCloseMark;
+    _socket->Close();
 }
 
 engine::ScriptState& ZarnDebugClient::LuaEnv() {

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include "engine/base/json.h"
+#include "engine/net/websocket_connection.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -204,6 +206,30 @@ TEST_F(DebugClientTest, ReconnectsAfterASilentServerOrADropButNotAfterANormalClo
     RunFor(std::chrono::milliseconds(700));
     EXPECT_EQ(server.Opens(), 3) << "a normal close is not retried";
     EXPECT_FALSE(client->Connected());
+}
+
+// The reconnect timer asks again while a slow handshake runs: the link that is connecting is left
+// to finish, rather than started over on a new stream under its handshake.
+TEST(WebSocketConnection, AConnectWhileConnectingOrOpenIsLeftAlone) {
+    DebugServer server;
+    engine::WebSocketConnection link(server.Url());
+    std::atomic<int> opens = 0, closes = 0;
+    engine::WebSocketConnection::Handlers handlers;
+    handlers.onOpen = [&] { ++opens; };
+    handlers.onClose = [&](int, const std::string&, bool) { ++closes; };
+    link.SetHandlers(std::move(handlers));
+    for (int i = 0; i < 3; ++i)
+        link.ConnectAsync();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!link.IsAlive() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(link.IsAlive());
+    link.ConnectAsync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(link.IsAlive());
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(server.Opens(), 1);
 }
 
 TEST_F(DebugClientTest, SendsNothingOnceUninitialised) {

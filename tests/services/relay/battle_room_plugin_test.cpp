@@ -1,3 +1,4 @@
+#include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/online_battle_payer.h"
 #include "services/game/player_store.h"
 #include "services/relay/plugin/battle_desk.h"
@@ -350,6 +351,12 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     EXPECT_EQ(statusA->At("Self").ToString(), std::to_string(ha));
     EXPECT_EQ(statusB->At("Self").ToString(), std::to_string(hb));
     EXPECT_EQ(statusA->At("idMap").AsDict()->At(std::to_string(hb)).ToString(), b.Id());
+    // The result's score is the board's, crash included: two kills and a plane lost to the ground.
+    for (const auto& [over, score] : {std::pair{overA, std::pair{3, 0}}, std::pair{overB, std::pair{0, 3}}}) {
+        const auto result = engine::Json::Parse(Zarn::Services::BattleResultScript::Calc(over->ToString())).AsDict();
+        EXPECT_EQ(result->At("#TeammateScore").ToInt32(), score.first);
+        EXPECT_EQ(result->At("#OpponentScore").ToInt32(), score.second);
+    }
     EXPECT_EQ(Medals(Profile(a.Id())), 20);
     EXPECT_EQ(Medals(Profile(b.Id())), 80);
     const std::int32_t goldAfter = Gold(Profile(a.Id()));

@@ -10,8 +10,11 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -416,6 +419,55 @@ TEST_F(RelayServerTest, TheGamesRelayClientPlaysOverTheEnetTransport) {
     ASSERT_TRUE(pump([] { return RelayClient::State() == RelayClientState::Disconnected; }));
     EXPECT_FALSE(RelayClient::InRoom());
     RelayClient::Shutdown();
+}
+
+// A client whose frames come a second apart learns a long round trip, and the transport's own
+// retries then wait longer and longer: a server that falls silent (its host no longer serviced,
+// so that nothing is acknowledged) must still count as lost once the longest wait is over, and
+// before a cable cut for twelve seconds would be back.
+TEST(RelayTransportTest, ASilentServerIsALostLinkAfterTheLongestWaitEvenOnSlowFrames) {
+    using Clock = std::chrono::steady_clock;
+    RelayTestPeer peer("cid-slow");
+    ENetAddress address{};
+    ASSERT_EQ(enet_address_set_host(&address, "127.0.0.1"), 0);
+    address.port = 0;
+    ENetHost* host = enet_host_create(&address, 1, RelayWire::kChannelCount, 0, 0);
+    ASSERT_NE(host, nullptr);
+    std::atomic<bool> answering = true, stop = false;
+    std::thread server([&] {
+        while (!stop) {
+            ENetEvent event;
+            if (!answering) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            while (enet_host_service(host, &event, 5) > 0)
+                if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                    enet_packet_destroy(event.packet);
+        }
+    });
+    peer.Connect(host->address.port);
+    ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.state == RelayClientState::Authenticating; }));
+    const auto slowFrames = [&](Clock::duration time) {
+        for (const auto end = Clock::now() + time; Clock::now() < end && !peer.disconnected;) {
+            peer.Service();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    };
+    slowFrames(std::chrono::seconds(6));
+    ASSERT_FALSE(peer.disconnected) << "a slow but answering server keeps its link";
+
+    answering = false;
+    const auto silentFrom = Clock::now();
+    slowFrames(std::chrono::seconds(12));
+    const double lostAfter = std::chrono::duration<double>(Clock::now() - silentFrom).count();
+    stop = true;
+    server.join();
+    enet_host_destroy(host);
+    ASSERT_TRUE(peer.disconnected) << "the silent server was not noticed in 12 s";
+    EXPECT_EQ(*peer.disconnected, RelayDisconnectCause::ServerTimeout);
+    EXPECT_GE(lostAfter, 7.0);
+    EXPECT_LE(lostAfter, 10.5);
 }
 
 } // namespace
