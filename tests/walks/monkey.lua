@@ -118,7 +118,9 @@ local function back_to_hangar()
             for _, step in ipairs(steps) do
                 if visible(step[1]) then
                     wait(step[2])
-                    tap(step[1])
+                    -- While the player waited, the page may have gone with the answer to an
+                    -- earlier tap, or the next one may have come over it: the next round looks again.
+                    pcall(tap, step[1])
                     break
                 end
             end

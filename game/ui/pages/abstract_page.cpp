@@ -79,13 +79,18 @@ void AbstractPage::ShowByReturn() {
 }
 
 void AbstractPage::FinishRunningDismissal() {
-    if (!Dismissing())
-        return;
-    const engine::Ref<AbstractPage> self(*this);
-    if (IsPlaying(_dismissSequence))
-        _dismissSequence->Complete();
-    if (self.Get() != nullptr)
+    if (Dismissing() && CompleteNow(_dismissSequence))
         FinishDismiss(false);
+}
+
+bool AbstractPage::CompleteNow(std::shared_ptr<engine::Sequence> sequence) {
+    if (!IsPlaying(sequence))
+        return true;
+    // The copy keeps the tween alive through its own end: a page destroyed by it lets go of its
+    // tweens on the way.
+    const engine::Ref<AbstractPage> self(*this);
+    sequence->Complete();
+    return self.Get() != nullptr;
 }
 
 void AbstractPage::Init() {
@@ -146,10 +151,12 @@ void AbstractPage::BringIn() {
     OnBringIn();
     BringInEvent.Invoke(this);
     if (allowTweenOnBring && _bringInSequence) {
-        if (IsPlaying(_bringInSequence))
-            _bringInSequence->Complete();
-        _bringInSequence->Restart(true);
-        return;
+        if (!CompleteNow(_bringInSequence))
+            return;
+        if (_bringInSequence) {
+            _bringInSequence->Restart(true);
+            return;
+        }
     }
     FinishBringIn();
 }
@@ -170,12 +177,17 @@ void AbstractPage::Hide(bool eraseOnPathPoint) {
     if (eraseOnPathPoint)
         EraseOnPathPoint();
     if (!IsFinishedBringIn()) {
-        if (IsPlaying(_bringInSequence))
-            _bringInSequence->Complete();
+        if (!CompleteNow(_bringInSequence))
+            return;
         _privateIsFinishedBringInProperty.SetValue(true);
     }
     if (!_inited || !Shown)
         return;
+    // A page that is going already was told so once: hiding it again only ends its closing now.
+    if (Dismissing()) {
+        FinishRunningDismissal();
+        return;
+    }
     if (AbstractPage* tab = CurrentShownTabPage.Get()) {
         tab->Hide(false);
         CurrentShownTabPage.Reset();
@@ -201,10 +213,12 @@ void AbstractPage::Dismiss(bool destroyed) {
     DissmissEvent.Invoke(this);
     Zarn::Messenger<std::string>::Broadcast(kPageDismissEvt, PageName);
     if (!destroyed && allowTweenOnDismiss && _dismissSequence) {
-        if (IsPlaying(_dismissSequence))
-            _dismissSequence->Complete();
-        _dismissSequence->Restart(true);
-        return;
+        if (!CompleteNow(_dismissSequence))
+            return;
+        if (_dismissSequence) {
+            _dismissSequence->Restart(true);
+            return;
+        }
     }
     FinishDismiss(destroyed);
 }

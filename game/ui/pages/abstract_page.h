@@ -100,6 +100,9 @@ private:
     void FinishDismiss(bool destroyed);
     /// Ends a dismissal under way at once, so that a show that comes during it finds the page hidden.
     void FinishRunningDismissal();
+    /// Ends one of the page's tweens at once if it runs; false when what its end ran took the page
+    /// away (an answer that reloads the hangar), so the caller must not go on with it.
+    bool CompleteNow(std::shared_ptr<engine::Sequence> sequence);
     void ForgetSequences();
     static void SetActive(engine::GameObject& object, bool state);
 

@@ -126,13 +126,19 @@ void DialogPage::ClearHandlers() {
     rightBtnEvtHandle = {};
 }
 
+// A dialog that closes has had its answer: a later tap on a button, or on the close button, during
+// the closing neither takes that answer back nor gives a second one.
 void DialogPage::OnTapCenterBtn() {
+    if (Dismissing())
+        return;
     leftBtnEvtHandle = {};
     rightBtnEvtHandle = {};
     AbstractPage::OnTapClose();
 }
 
 void DialogPage::OnTapLeftBtn() {
+    if (Dismissing())
+        return;
     centerBtnEvtHandle = {};
     rightBtnEvtHandle = {};
     _sideTapped = true;
@@ -140,6 +146,8 @@ void DialogPage::OnTapLeftBtn() {
 }
 
 void DialogPage::OnTapRightBtn() {
+    if (Dismissing())
+        return;
     centerBtnEvtHandle = {};
     leftBtnEvtHandle = {};
     _sideTapped = true;
@@ -151,7 +159,7 @@ void DialogPage::ClickClose() {
 }
 
 void DialogPage::OnTapClose() {
-    if (!Cancelable())
+    if (!Cancelable() || Dismissing())
         return;
     ClearHandlers();
     AbstractPage::OnTapClose();

@@ -79,6 +79,48 @@ TEST_F(DialogPageTest, AskingAgainWhileAnAnswerThatReplacesTheScreenStillClosesC
     EXPECT_EQ(PageMgr::GetExistedPage("ConfirmPage"), nullptr);
 }
 
+TEST_F(DialogPageTest, HidingAQuestionAgainWhileItClosesEndsItOnceEvenWhenItsAnswerReplacesTheScreen) {
+    // Hiding the closing language question ends its closing at once, which reloads the hangar.
+    // The page used to be told a second time that it goes, and then to restart its closing tween
+    // through the pointer its own destruction had just emptied: a crash on entering the
+    // transition scene.
+    sources["ConfirmPage"] = R"(<Object name="ConfirmPage"><RectTransform/><RootModelView/><DialogPage/>
+      <PageScaleTweener Duration="0.25" From="0.5,0.5,1" To="1,1,1"/></Object>)";
+    DialogPage::Show("ChangeLanguageTitle", "ChangeLanguageMsg", "", "Cancel", {}, "Ok", DialogPage::Handler([this] {
+                         ran.push_back("reload");
+                         engine::Object::DestroyImmediate(&PageMgr::UIParent()->GetGameObject());
+                     }));
+    Frames(20, 0.02);
+    int told = 0;
+    Dialog().DissmissEvent.Add([&](AbstractPage*) { ++told; });
+    Dialog().OnTapRightBtn();
+    Frames(2, 0.02);
+    ASSERT_TRUE(ran.empty());
+    EXPECT_NO_THROW(PageMgr::Hide("ConfirmPage", true, false));
+    EXPECT_EQ(ran, std::vector<std::string>{"reload"});
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(PageMgr::GetExistedPage("ConfirmPage"), nullptr);
+    Frames(20, 0.02);
+}
+
+TEST_F(DialogPageTest, TapsOnADialogThatIsClosingLeaveItsAnswerAsItWas) {
+    // Ok on the language question, then Cancel, the close button or Ok again before the closing
+    // tween ends: the language still changes, once.
+    sources["ConfirmPage"] = R"(<Object name="ConfirmPage"><RectTransform/><RootModelView/><DialogPage/>
+      <PageScaleTweener Duration="0.25" From="0.5,0.5,1" To="1,1,1"/></Object>)";
+    AskTwoWays();
+    Frames(20, 0.02);
+    Dialog().OnTapRightBtn();
+    Frames(2, 0.02);
+    Dialog().OnTapLeftBtn();
+    Dialog().ClickClose();
+    Dialog().OnTapRightBtn();
+    Dialog().OnTapCenterBtn();
+    Frames(20, 0.02);
+    EXPECT_EQ(ran, std::vector<std::string>{"right"});
+    EXPECT_FALSE(On("ConfirmPage"));
+}
+
 TEST_F(DialogPageTest, ADialogThatCannotBeCancelledOnlyClosesByItsButtons) {
     DialogPage::Show("Title", "Message", "", "Ok", Count("centre"), true, false);
     Dialog().ClickClose();
