@@ -64,7 +64,7 @@ std::string FolderKey(const reflect_tool::HeaderScanner::Options& options, const
 std::string RecordText(const std::vector<std::string>& files, const fs::path& root) {
     std::set<std::string> lines;
     for (const std::string& file : files)
-        lines.insert(step_cache::FileDigest(file) + " " + Placed(fs::path(file).lexically_normal().string(), root));
+        lines.insert(step_cache::FileDigest(file) + " " + Placed(fs::canonical(file).string(), root));
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         header = absolute.string();
     }
     try {
-        root = fs::absolute(root).lexically_normal();
+        root = fs::weakly_canonical(fs::absolute(root));
         // A checkout that parsed the same headers before left its tables in the step cache.
         const std::optional<step_cache::StepCache> cache = step_cache::StepCache::FromEnvironment();
         const std::string folderKey = cache ? FolderKey(options, root, anchor) : std::string();

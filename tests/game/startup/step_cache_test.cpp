@@ -128,7 +128,8 @@ TEST(StepCache, AStepThatFailsKeepsNothingAndFailsAgain) {
 TEST(StepCache, ReflectionTablesFollowAHeaderOfAnotherFolder) {
     testing_support::TempFolder folder;
     const fs::path root = folder.Path() / "src";
-    Write(root / "base/number.h", "#pragma once\nusing Number = int;\n");
+    // A standard header too: the compiler names it through a folder with ".." in its path.
+    Write(root / "base/number.h", "#pragma once\n#include <string>\nusing Number = int;\n");
     Write(root / "units/unit.h", "#pragma once\n#include \"base/number.h\"\nstruct Unit { Number speed; };\n");
     const auto reflect = [&](const std::string& out, const std::string& cache) {
         return Execute("CW_STEP_CACHE=" + Quote(cache) + " " + CW_REFLECT_EXE + " --out " + Quote(folder.Path() / out) +
@@ -143,8 +144,15 @@ TEST(StepCache, ReflectionTablesFollowAHeaderOfAnotherFolder) {
     ASSERT_EQ(reflect("two.cpp", cache).code, 0);
     EXPECT_EQ(ReadAll(folder.Path() / "two.cpp"), ReadAll(folder.Path() / "one.cpp"));
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(cache), {}), kept);
+    // The second run copied the kept tables rather than parsing again: a marked copy comes back.
+    for (const auto& entry : fs::recursive_directory_iterator(cache / "entries")) {
+        if (entry.is_regular_file())
+            Write(entry.path(), "// kept\n");
+    }
+    ASSERT_EQ(reflect("two.cpp", cache).code, 0);
+    EXPECT_EQ(ReadAll(folder.Path() / "two.cpp"), "// kept\n");
 
-    Write(root / "base/number.h", "#pragma once\nusing Number = float;\n");
+    Write(root / "base/number.h", "#pragma once\n#include <string>\nusing Number = float;\n");
     ASSERT_EQ(reflect("three.cpp", cache).code, 0);
     ASSERT_EQ(reflect("fresh.cpp", "off").code, 0);
     EXPECT_EQ(ReadAll(folder.Path() / "three.cpp"), ReadAll(folder.Path() / "fresh.cpp"));
