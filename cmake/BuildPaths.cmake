@@ -22,8 +22,9 @@ function(cw_build_paths target)
     target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/build_paths.h")
 endfunction()
 
-# A program that reads the packed content links after the packing, while its sources compile
-# beside it; a target dependency would hold its compiling back until the content is packed.
-function(cw_link_after_packing target)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_BINARY_DIR}/pack/packed.stamp")
+# A program that reads the packed content is built after the packing. (A link dependency on the
+# packing's stamp would let its sources compile meanwhile, but would relink every such program
+# after each template edit.)
+function(cw_needs_packed_content target)
+    add_dependencies(${target} packed_content)
 endfunction()
