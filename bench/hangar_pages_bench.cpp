@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kPrefabBundle = CW_BUILD_CONTENT_DIR "/Linux/ui/prefabs.ab";
+const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
 constexpr const char* kPages[] = {"MainPage", "PopPage_PlaneInfo", "PopPage_PlaneSell", "CloseUpPage"};
 
 // The first opening of each hangar page, from its packed template as the game loads it: reading
@@ -37,7 +37,7 @@ const std::vector<double>& FirstOpenings() {
     engine::Screen::height = 720;
     const auto bundle = engine::Bundle::Open(kPrefabBundle);
     if (!bundle)
-        throw std::runtime_error(std::string("the packed content lacks ") + kPrefabBundle);
+        throw std::runtime_error("the packed content lacks " + kPrefabBundle);
     engine::RectTransform& root = engine::RectTransform::Create("Canvas");
     root.GetGameObject().AddComponent<engine::Canvas>();
     root.GetGameObject().AddComponent<engine::CanvasScaler>().screenMatchMode =

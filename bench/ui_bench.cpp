@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kPrefabBundle = CW_BUILD_CONTENT_DIR "/Linux/ui/prefabs.ab";
+const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
 constexpr const char* kPopup = "EngineShowcase";
 
 // The showcase's wing-roster pop-up over its dimmed hangar bar, from the packed template as the

@@ -4,6 +4,7 @@ OUT_DIR/sprites/NAME.png, and the pictures built into the application as OUT_DIR
 the same recipe always gives the same bytes."""
 
 import math
+import multiprocessing
 import os
 import struct
 import sys
@@ -465,10 +466,40 @@ def main(recipe, out_dir):
             start = ((oy + y) * size + ox) * 4
             atlas[start:start + CELL * 4] = cell[y * CELL * 4:(y + 1) * CELL * 4]
     write_png(os.path.join(out_dir, "EmojiAtlas.png"), size, size, atlas)
-    for name, width, height, draw, samples in sprites:
-        write_png(os.path.join(out_dir, "sprites", name + ".png"), width, height, render(width, height, draw, samples))
-    for path, width, height, draw, samples in pictures:
-        write_png(os.path.join(out_dir, "resources", path + ".png"), width, height, render(width, height, draw, samples))
+    jobs = [(os.path.join(out_dir, "sprites", name + ".png"), width, height, draw, samples)
+            for name, width, height, draw, samples in sprites]
+    jobs += [(os.path.join(out_dir, "resources", path + ".png"), width, height, draw, samples)
+             for path, width, height, draw, samples in pictures]
+    draw_all(jobs)
+
+
+def draw_job(job):
+    path, width, height, draw, samples = job
+    write_png(path, width, height, render(width, height, draw, samples))
+
+
+def draw_all(jobs):
+    """Draws each picture in a process of its own, as many at once as the build allows (CW_JOBS,
+    else every core); each picture's bytes are the same however they are shared out."""
+    workers = int(os.environ.get("CW_JOBS") or 0) or os.cpu_count() or 1
+    if workers == 1 or len(jobs) < 2:
+        for job in jobs:
+            draw_job(job)
+        return
+    # The drawing functions are closures, which only a forked worker can share; the largest
+    # pictures go first, so that no worker is left with a long one at the end.
+    global _JOBS
+    _JOBS = sorted(jobs, key=lambda job: -job[1] * job[2] * job[4] * job[4])
+    with multiprocessing.get_context("fork").Pool(min(workers, len(jobs))) as pool:
+        for _ in pool.imap_unordered(_draw_index, range(len(_JOBS))):
+            pass
+
+
+_JOBS = []
+
+
+def _draw_index(index):
+    draw_job(_JOBS[index])
 
 
 if __name__ == "__main__":

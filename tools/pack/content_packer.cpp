@@ -17,6 +17,7 @@
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
 #include "map_table_check.h"
+#include "step_cache.h"
 #include "text_art_step.h"
 #include "world_content.h"
 
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace pack {
@@ -87,7 +89,12 @@ void ContentPacker::Run() {
     RegisterGenerators();
     WorldContent world(_options.contentDir, (fs::path(_options.outDir).parent_path() / "generated").string());
     world.Register(_generators, _inputs);
-    _generators.Run();
+    // A second checkout of the same sources, or CTest's own pack, copies what a step made before.
+    _generators.AddPlace(fs::path(_options.contentDir).parent_path().string(), "@source");
+    _generators.AddPlace((fs::path(_options.outDir).parent_path() / "generated").string(), "@generated");
+    _generators.AddPlace(ToolsFolder(), "@tools");
+    const std::optional<step_cache::StepCache> cache = step_cache::StepCache::FromEnvironment();
+    _generators.Run(cache ? &*cache : nullptr);
     for (const BundledFile& file : world.Files(_inputs))
         Bundle(file.bundle, file.entry, ReadBytes(file.path));
     PackTables();

@@ -1,6 +1,11 @@
 #include "generator_registry.h"
 
+#include "step_cache.h"
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,16 +15,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool OutOfDate(const GeneratorStep& step) {
-    // The file clock's zero lies in the future (libstdc++ counts from 2174), so start from its minimum.
-    fs::file_time_type newestInput = fs::file_time_type::min();
-    for (const std::string& input : step.inputs)
-        newestInput = std::max(newestInput, fs::last_write_time(input));
+// Changes whenever the meaning of a step's outputs changes for the same inputs.
+constexpr const char* kKeyVersion = "generator step 1";
+
+// Beside a step's first output: the digest it was last made with.
+fs::path RecordOf(const GeneratorStep& step) {
+    return step.outputs.front() + ".step";
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool UpToDate(const GeneratorStep& step, const std::string& key) {
+    if (step.outputs.empty())
+        return false;
     for (const std::string& output : step.outputs) {
-        if (!fs::exists(output) || fs::last_write_time(output) < newestInput)
-            return true;
+        if (!fs::exists(output))
+            return false;
     }
-    return false;
+    return ReadText(RecordOf(step)) == key;
 }
 
 // The command runs as its own argument list, never through a shell.
@@ -43,18 +59,59 @@ int RunCommand(const std::vector<std::string>& command) {
 
 } // namespace
 
-void GeneratorRegistry::Run() const {
+void GeneratorRegistry::AddPlace(std::string folder, std::string placeholder) {
+    if (folder.empty())
+        return;
+    _places.emplace_back(fs::absolute(folder).lexically_normal().string(), std::move(placeholder));
+    // The longest folder first, so that a folder inside another is named by its own placeholder.
+    std::sort(_places.begin(), _places.end(), [](const auto& a, const auto& b) {
+        return a.first.size() != b.first.size() ? a.first.size() > b.first.size() : a.first < b.first;
+    });
+}
+
+std::string GeneratorRegistry::Placed(const std::string& text) const {
+    for (const auto& [folder, placeholder] : _places) {
+        if (text.starts_with(folder) && (text.size() == folder.size() || text[folder.size()] == '/'))
+            return placeholder + text.substr(folder.size());
+    }
+    return text;
+}
+
+std::string GeneratorRegistry::KeyOf(const GeneratorStep& step) const {
+    step_cache::Digest digest;
+    digest.Add(kKeyVersion).Add(step.name);
+    digest.Add("command");
+    for (const std::string& part : step.command)
+        digest.Add(Placed(part));
+    digest.Add("inputs");
+    for (const std::string& input : step.inputs)
+        digest.Add(Placed(input)).Add(step_cache::FileDigest(input));
+    digest.Add("outputs");
+    for (const std::string& output : step.outputs)
+        digest.Add(Placed(output));
+    return digest.Hex();
+}
+
+void GeneratorRegistry::Run(const step_cache::StepCache* cache) const {
     for (const GeneratorStep& step : _steps) {
-        if (!OutOfDate(step))
+        const std::string key = KeyOf(step);
+        if (UpToDate(step, key))
             continue;
-        for (const std::string& output : step.outputs)
-            fs::create_directories(fs::path(output).parent_path());
-        if (const int code = RunCommand(step.command); code != 0)
-            throw std::runtime_error("generator " + step.name + " failed (exit " + std::to_string(code) + ")");
-        for (const std::string& output : step.outputs) {
-            if (!fs::exists(output))
-                throw std::runtime_error("generator " + step.name + " did not make " + output);
+        const std::vector<fs::path> outputs(step.outputs.begin(), step.outputs.end());
+        if (cache == nullptr || step.outputs.empty() || !cache->Fetch(key, outputs)) {
+            for (const std::string& output : step.outputs)
+                fs::create_directories(fs::path(output).parent_path());
+            if (const int code = RunCommand(step.command); code != 0)
+                throw std::runtime_error("generator " + step.name + " failed (exit " + std::to_string(code) + ")");
+            for (const std::string& output : step.outputs) {
+                if (!fs::exists(output))
+                    throw std::runtime_error("generator " + step.name + " did not make " + output);
+            }
+            if (cache != nullptr && !step.outputs.empty())
+                cache->Store(key, outputs);
         }
+        if (!step.outputs.empty())
+            step_cache::WriteIfChanged(RecordOf(step), key);
     }
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace step_cache {
+class StepCache;
+}
 
 namespace pack {
 
 /// One generator step: a command that makes files from declared inputs. The packer runs a step
-/// only when an output is missing or older than an input, and fails when the command fails or
-/// leaves an output unmade.
+/// only when an output is missing or the digest of its command and inputs differs from the one
+/// it last ran with, and fails when the command fails or leaves an output unmade.
 struct GeneratorStep {
     std::string name;
     std::vector<std::string> command;
@@ -23,11 +28,23 @@ public:
     void Add(GeneratorStep step) { _steps.push_back(std::move(step)); }
     const std::vector<GeneratorStep>& Steps() const { return _steps; }
 
-    /// Runs what is out of date; the first failure throws with the step's name.
-    void Run() const;
+    /// Folders whose paths a step's digest names by a placeholder, so that two checkouts or two
+    /// output folders give the same digests for the same sources.
+    void AddPlace(std::string folder, std::string placeholder);
+
+    /// Runs what is out of date, or copies its outputs from `cache` when a step of the same
+    /// digest ran before; the first failure throws with the step's name.
+    void Run(const step_cache::StepCache* cache = nullptr) const;
+
+    /// The digest of a step's command, the names of its inputs and outputs and the bytes of
+    /// its inputs.
+    std::string KeyOf(const GeneratorStep& step) const;
 
 private:
+    std::string Placed(const std::string& text) const;
+
     std::vector<GeneratorStep> _steps;
+    std::vector<std::pair<std::string, std::string>> _places;
 };
 
 } // namespace pack

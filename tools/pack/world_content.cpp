@@ -45,11 +45,15 @@ int LineOf(const std::string& text, const std::string& key) {
 
 } // namespace
 
-std::string ToolBesidePacker(const std::string& folder, const std::string& program) {
+std::string ToolsFolder() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    const fs::path tool = self.parent_path().parent_path() / folder / program;
-    if (error || !fs::exists(tool))
+    return error ? std::string() : self.parent_path().parent_path().string();
+}
+
+std::string ToolBesidePacker(const std::string& folder, const std::string& program) {
+    const fs::path tool = fs::path(ToolsFolder()) / folder / program;
+    if (ToolsFolder().empty() || !fs::exists(tool))
         throw std::runtime_error("the generator " + program + " is not built (looked for " + tool.string() + ")");
     return tool.string();
 }

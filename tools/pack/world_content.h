@@ -44,6 +44,10 @@ private:
     void CheckAudioConfig(const std::string& path) const;
 };
 
+/// The build's tools/ folder, which holds the packer and the generators beside it; empty when
+/// the packer cannot tell where it runs from.
+std::string ToolsFolder();
+
 /// A generator program built beside the packer, by its folder and name under tools/.
 std::string ToolBesidePacker(const std::string& folder, const std::string& program);
 

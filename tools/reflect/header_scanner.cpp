@@ -365,7 +365,7 @@ private:
 
 } // namespace
 
-std::vector<ClassModel> HeaderScanner::Scan(const Options& options) {
+std::vector<ClassModel> HeaderScanner::Scan(const Options& options, std::vector<std::string>* filesRead) {
     std::string source;
     if (!options.prelude.empty())
         source += "#include \"" + options.prelude + "\"\n";
@@ -404,6 +404,17 @@ std::vector<ClassModel> HeaderScanner::Scan(const Options& options) {
     }
     Visitor visitor(headers, options.patchable);
     visitor.VisitScope(clang_getTranslationUnitCursor(unit));
+    if (filesRead != nullptr) {
+        clang_getInclusions(
+            unit,
+            [](CXFile file, CXSourceLocation*, unsigned, CXClientData data) {
+                std::string name = Text(clang_getFileName(file));
+                // The folder's own list of includes is no file on disk.
+                if (std::filesystem::is_regular_file(name))
+                    static_cast<std::vector<std::string>*>(data)->push_back(std::move(name));
+            },
+            filesRead);
+    }
     clang_disposeTranslationUnit(unit);
     clang_disposeIndex(index);
     return std::move(visitor.classes);

@@ -18,7 +18,8 @@ public:
     };
 
     /// Throws `std::runtime_error` with the compiler's messages when the headers do not parse.
-    static std::vector<ClassModel> Scan(const Options& options);
+    /// `filesRead`, when given, gets every file the parse read, the folder's headers among them.
+    static std::vector<ClassModel> Scan(const Options& options, std::vector<std::string>* filesRead = nullptr);
 };
 
 } // namespace reflect_tool

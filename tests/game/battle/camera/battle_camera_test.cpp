@@ -46,7 +46,8 @@ protected:
     /// The plane with its main camera on the rig, started as the battle starts it.
     PlayerPlaneAction& PlaneWithCamera(const std::string& planeSizes = "{}") {
         WriteConfig("planesize", planeSizes);
-        std::ifstream shipped(CW_SOURCE_DIR "/content/config/battle/camera/PlaneCameraPosData.json", std::ios::binary);
+        std::ifstream shipped(std::string(CW_SOURCE_DIR) + "/content/config/battle/camera/PlaneCameraPosData.json",
+                              std::ios::binary);
         WriteConfig("PlaneCameraPosData", std::string(std::istreambuf_iterator<char>(shipped), {}));
         PlayerPlaneAction& plane = MakePlane();
         engine::Transform* rig = plane.GetTransform().Find("CameraOffset/CameraAero");
@@ -154,7 +155,7 @@ TEST_F(BattleCameraTest, ADeathSeenThroughAnotherCameraGoesStraightToTheOverview
 
 TEST_F(BattleCameraTest, ZoomFollowsTheBoostTheBrakeAndTheTurn) {
     for (const char* table : {"planeCode", "planeEtcInfo"}) {
-        std::ifstream shipped(std::string(CW_SOURCE_DIR "/content/config/planes/catalogue/") + table + ".json",
+        std::ifstream shipped((std::string(CW_SOURCE_DIR) + "/content/config/planes/catalogue/") + table + ".json",
                               std::ios::binary);
         WriteConfig(table, std::string(std::istreambuf_iterator<char>(shipped), {}));
     }

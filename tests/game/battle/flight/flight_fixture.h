@@ -46,7 +46,7 @@ protected:
         ProfileFixture::SetUp();
         // The shipped application constants: gravity share 0.2, boost 12 energy a second, the
         // crash altitudes per terrain.
-        std::ifstream shipped(CW_SOURCE_DIR "/content/config/data/tables/appCfg.json", std::ios::binary);
+        std::ifstream shipped(std::string(CW_SOURCE_DIR) + "/content/config/data/tables/appCfg.json", std::ios::binary);
         WriteConfig("appCfg", std::string(std::istreambuf_iterator<char>(shipped), {}));
         WriteConfig("flycontrolparam", "{}");
         FlightAcceleration::Reset();

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         input.SetScreenDpi(kDpi);
         input.SetScreenSize(1280, 720);
-        input.SetKeyMap(engine::KeyMap::Load(CW_SOURCE_DIR "/content/input/keymap.json"));
+        input.SetKeyMap(engine::KeyMap::Load(std::string(CW_SOURCE_DIR) + "/content/input/keymap.json"));
         input.SetControlResolver([](std::string_view control) -> std::optional<Vector2> {
             if (control == "JoyStick")
                 return kStick;

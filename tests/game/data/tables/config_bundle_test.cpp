@@ -25,7 +25,7 @@ TEST_F(ConfigBundleTest, TheOpenBundleIsReadOnTheMainThreadAndTheFolderElsewhere
 
     testing_support::ShippedBundles::Open({ConfigFileLoader::kConfigBundle}, [this] { Frame(); });
     ASSERT_TRUE(ConfigFileLoader::ReadsBundle());
-    std::ifstream file(CW_SOURCE_DIR "/content/config/data/tables/appCfg.json", std::ios::binary);
+    std::ifstream file(std::string(CW_SOURCE_DIR) + "/content/config/data/tables/appCfg.json", std::ios::binary);
     const std::string shipped{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(ConfigFileLoader::ConfigLoader("appCfg", true), shipped);
     EXPECT_EQ(ConfigFileLoader::ConfigLoader("versionCode", true).has_value(), true) << "a .txt table";

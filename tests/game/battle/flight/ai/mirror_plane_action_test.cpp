@@ -62,7 +62,8 @@ protected:
 // Another player's plane follows the network only: no pilot flies it on this client, the master's
 // included, while a seat that the computer flies keeps its pilot.
 TEST_F(MirrorPlaneActionTest, AnotherPlayersPlaneHasNoPilotHereAndAComputerSeatKeepsIts) {
-    std::ifstream codes(CW_SOURCE_DIR "/content/config/planes/catalogue/planeCode.json", std::ios::binary);
+    std::ifstream codes(std::string(CW_SOURCE_DIR) + "/content/config/planes/catalogue/planeCode.json",
+                        std::ios::binary);
     WriteConfig("planeCode", std::string(std::istreambuf_iterator<char>(codes), {}));
     testing_support::ShippedBundles::Open({"plane/otherprefab.ab", "plane/playerprefab.ab"}, [this] { Frame(0.0); });
     const auto seat = [](std::uint8_t hashCode) {

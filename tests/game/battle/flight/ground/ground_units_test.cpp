@@ -34,7 +34,7 @@ namespace Zarn::testing_flight {
 namespace {
 
 std::string Shipped(const char* name) {
-    std::ifstream file(std::string(CW_SOURCE_DIR "/content/config/battle/flight/ground/") + name + ".json",
+    std::ifstream file((std::string(CW_SOURCE_DIR) + "/content/config/battle/flight/ground/") + name + ".json",
                        std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
