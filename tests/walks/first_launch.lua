@@ -67,7 +67,9 @@ skip_lesson()
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
            "the hangar scene")
 wait(1)
-assert(find("PlaneSlot"):GetTransform():ChildCount() == 1, "the player's plane stands on the platform")
+-- The slot holds the plane and, under it, the plane's ground shadow.
+assert(exists("/Hangar/PlaneSlot/ShadowAnchor/PlaneShadow") and find("PlaneSlot"):GetTransform():ChildCount() == 2,
+       "the player's plane stands on the platform")
 shot("hangar")
 
 -- The same machine, the same data folder: the same guest, and no agreement this time.
