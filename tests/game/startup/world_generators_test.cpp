@@ -1,6 +1,7 @@
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "support/temp_folder.h"
+#include "support/tool_run.h"
 
 #include <array>
 #include <cmath>
@@ -15,35 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int code = 0;
-    std::string output;
-};
-
-ToolRun Execute(const std::string& command) {
-    ToolRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quote(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using testing_support::Execute;
+using testing_support::Quote;
+using testing_support::ReadAll;
+using testing_support::ToolRun;
+using testing_support::Write;
 
 const fs::path kSource = CW_SOURCE_DIR;
 
