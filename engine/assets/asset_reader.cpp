@@ -16,6 +16,27 @@
 
 namespace engine {
 
+namespace {
+
+/// The bytes of a bundle's asset, looked up as `AssetReader::EntryOf` does; nothing when the bundle
+/// holds no such asset or cannot read it. `entry` receives the entry's name.
+std::optional<std::vector<std::uint8_t>> ReadAsset(const Bundle& bundle, std::string_view asset,
+                                                   std::string_view extension, std::string* entry = nullptr) {
+    const auto name = AssetReader::EntryOf(bundle, asset, extension);
+    if (!name)
+        return std::nullopt;
+    if (entry != nullptr)
+        *entry = *name;
+    return bundle.Read(*name);
+}
+
+/// How a load names what it read in the log: "Sound boom of bundle audio.ab".
+std::string Described(const char* kind, std::string_view asset, const Bundle& bundle) {
+    return std::string(kind) + " " + std::string(asset) + " of bundle " + bundle.Label();
+}
+
+} // namespace
+
 std::optional<std::string> AssetReader::EntryOf(const Bundle& bundle, std::string_view asset,
                                                 std::string_view extension) {
     if (!extension.empty()) {
@@ -41,37 +62,29 @@ std::string AssetReader::AssetName(std::string_view entry) {
 }
 
 std::shared_ptr<TextAsset> AssetReader::LoadText(const Bundle& bundle, std::string_view asset) {
-    const auto entry = EntryOf(bundle, asset);
-    if (!entry)
-        return nullptr;
-    auto bytes = bundle.Read(*entry);
+    auto bytes = ReadAsset(bundle, asset, {});
     if (!bytes)
         return nullptr;
     return std::make_shared<TextAsset>(TextAsset{std::string(asset), std::move(*bytes)});
 }
 
 std::shared_ptr<ModelAsset> AssetReader::LoadModel(const Bundle& bundle, std::string_view asset) {
-    const auto entry = EntryOf(bundle, asset, kModelExtension);
-    if (!entry)
-        return nullptr;
-    const auto bytes = bundle.Read(*entry);
+    std::string entry;
+    const auto bytes = ReadAsset(bundle, asset, kModelExtension, &entry);
     if (!bytes)
         return nullptr;
-    return ModelAsset::Parse(*bytes, bundle.Label() + "/" + *entry);
+    return ModelAsset::Parse(*bytes, bundle.Label() + "/" + entry);
 }
 
 std::shared_ptr<SceneTemplate> AssetReader::LoadTemplate(const Bundle& bundle, std::string_view asset) {
-    const auto entry = EntryOf(bundle, asset, kTemplateExtension);
-    if (!entry)
-        return nullptr;
-    const auto bytes = bundle.Read(*entry);
+    const auto bytes = ReadAsset(bundle, asset, kTemplateExtension);
     if (!bytes)
         return nullptr;
     std::shared_ptr<SceneTemplate> result;
     try {
         result = std::make_shared<SceneTemplate>(SceneTemplate::Decode(*bytes));
     } catch (const std::exception& error) {
-        Log::Error("Template " + std::string(asset) + " of bundle " + bundle.Label() + " is damaged: " + error.what());
+        Log::Error(Described("Template", asset, bundle) + " is damaged: " + error.what());
         return nullptr;
     }
     // The models its objects carry come from the same bundle; one that is missing or damaged is
@@ -80,20 +93,17 @@ std::shared_ptr<SceneTemplate> AssetReader::LoadTemplate(const Bundle& bundle, s
         if (std::shared_ptr<ModelAsset> loaded = LoadModel(bundle, model))
             result->models.emplace(model, std::move(loaded));
         else
-            Log::Error("Template " + std::string(asset) + " of bundle " + bundle.Label() + " names the model " + model +
+            Log::Error(Described("Template", asset, bundle) + " names the model " + model +
                        ", which the bundle does not hold");
     }
     return result;
 }
 
 std::shared_ptr<Material> AssetReader::LoadMaterial(const Bundle& bundle, std::string_view asset) {
-    const auto entry = EntryOf(bundle, asset, kMaterialExtension);
-    if (!entry)
-        return nullptr;
-    const auto bytes = bundle.Read(*entry);
+    const auto bytes = ReadAsset(bundle, asset, kMaterialExtension);
     if (!bytes)
         return nullptr;
-    const std::string label = "Material " + std::string(asset) + " of bundle " + bundle.Label();
+    const std::string label = Described("Material", asset, bundle);
     try {
         const Value described =
             Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -131,13 +141,10 @@ std::shared_ptr<Material> AssetReader::LoadMaterial(const Bundle& bundle, std::s
 }
 
 std::shared_ptr<Font> AssetReader::LoadFont(const Bundle& bundle, std::string_view asset) {
-    const auto entry = EntryOf(bundle, asset, kFontExtension);
-    if (!entry)
-        return nullptr;
-    const auto bytes = bundle.Read(*entry);
+    const auto bytes = ReadAsset(bundle, asset, kFontExtension);
     if (!bytes)
         return nullptr;
-    const std::string label = "Font " + std::string(asset) + " of bundle " + bundle.Label();
+    const std::string label = Described("Font", asset, bundle);
     try {
         const Value described =
             Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -188,16 +195,13 @@ std::shared_ptr<Font> AssetReader::LoadFont(const Bundle& bundle, std::string_vi
 }
 
 std::shared_ptr<AudioClip> AssetReader::LoadAudioClip(const Bundle& bundle, std::string_view asset) {
-    const auto entry = EntryOf(bundle, asset, kAudioExtension);
-    if (!entry)
-        return nullptr;
-    const auto bytes = bundle.Read(*entry);
+    const auto bytes = ReadAsset(bundle, asset, kAudioExtension);
     if (!bytes)
         return nullptr;
     try {
         return AudioClip::FromWav(*bytes, std::string(asset));
     } catch (const std::exception& error) {
-        Log::Error("Sound " + std::string(asset) + " of bundle " + bundle.Label() + " is damaged: " + error.what());
+        Log::Error(Described("Sound", asset, bundle) + " is damaged: " + error.what());
         return nullptr;
     }
 }
