@@ -11,6 +11,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local User = host.type("Zarn::UserProfile")
 local GameResult = host.type("Zarn::GameResult")
 
@@ -119,16 +120,7 @@ local function take_chest(photo)
         taps = taps + 1
     end
     wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
-    wait(2.5)
-    shot(photo .. "_summary")
-    tap("PopPage_ChestBalance/View")
-    wait(0.6)
-    if visible("PopPage_ChestBalance") then
-        tap("PopPage_ChestBalance/View")
-    end
-    wait_until(function() return not visible("PopPage_ChestBalance") and not visible("PopPage_ChestInclude") end, 5,
-               "the reward pages to close")
-    wait(0.6)
+    chest_summary.close(photo .. "_summary")
 end
 
 launch_game()

@@ -8,6 +8,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -110,17 +111,11 @@ while visible("PopPage_ChestInclude") and revealed < 12 do
     end
 end
 if visible("PopPage_ChestBalance") then
-    wait(2.5)
-    shot("summary_first")
-    tap("PopPage_ChestBalance/View")
+    chest_summary.close("summary_first")
+else
+    wait_until(function() return not visible("PopPage_ChestInclude") end, 5, "the reward pages to close")
     wait(0.6)
-    if visible("PopPage_ChestBalance") then
-        tap("PopPage_ChestBalance/View")
-    end
 end
-wait_until(function() return not visible("PopPage_ChestBalance") and not visible("PopPage_ChestInclude") end, 5,
-           "the reward pages to close")
-wait(0.6)
 assert(visible(slot(0, "Empty")), "the opened chest's slot is empty again")
 close_slots()
 local gold_after = number(gold_path)
@@ -139,15 +134,7 @@ wait_until(page_up("PopPage_ChestOpen"), 10, "the opening page")
 wait(1.5)
 tap("PopPage_ChestOpen/Skip/Button")
 wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
-wait(2.5)
-shot("summary_second")
-tap("PopPage_ChestBalance/View")
-wait(0.6)
-if visible("PopPage_ChestBalance") then
-    tap("PopPage_ChestBalance/View")
-end
-wait_until(function() return not visible("PopPage_ChestBalance") end, 5, "the summary to close")
-wait(0.6)
+chest_summary.close("summary_second", "the summary to close")
 close_slots()
 assert(number(gems_path) == gems - price, "the diamonds went once")
 assert(number(gold_path) > gold, "the second chest's gold reached the balance")

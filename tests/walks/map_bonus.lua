@@ -8,6 +8,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local User = host.type("Zarn::UserProfile")
 local GameResult = host.type("Zarn::GameResult")
 
@@ -121,15 +122,7 @@ tap(stage .. "0/Btns/Receive")
 wait_until(function() return User.Inst():Gold() == gold + 100 end, 10, "the first stage's gold")
 -- What it paid is summed up over the map.
 wait_until(page_up("PopPage_ChestBalance"), 10, "the stage's reward")
-wait(2.5)
-shot("star_chest_reward")
-tap("PopPage_ChestBalance/View")
-wait(0.6)
-if visible("PopPage_ChestBalance") then
-    tap("PopPage_ChestBalance/View")
-end
-wait_until(function() return not visible("PopPage_ChestBalance") end, 5, "the reward to close")
-wait(0.6)
+chest_summary.close("star_chest_reward", "the reward to close")
 if visible("KeyBonusBubble") then
     close_bubble()
 end
