@@ -6,6 +6,8 @@ the same recipe always gives the same bytes.
     the top left; KIND "fireball" (a burst that cools into smoke), "dust" (earth thrown up) or
     "splash" (a column of spray).
   glow NAME SIZE: a soft round glow, bright in its middle and falling off fast, for flames.
+  noise NAME SIZE: smooth noise that tiles, in red and green (two unrelated fields) round a middle
+    grey, by which the heat haze shifts the picture.
 """
 
 import math
@@ -133,6 +135,40 @@ def glow(size):
     return size, pixels
 
 
+def tiling_noise(size, seed):
+    """Value noise over a lattice that wraps, summed over three octaves, from 0 to 1."""
+    def lattice(cells, ix, iy):
+        ix, iy = ix % cells, iy % cells
+        v = math.sin(ix * 127.1 + iy * 311.7 + seed * 74.7) * 43758.5453
+        return v - math.floor(v)
+
+    def smooth(cells, x, y):
+        ix, iy = int(math.floor(x)), int(math.floor(y))
+        fx, fy = x - ix, y - iy
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        top = lattice(cells, ix, iy) + (lattice(cells, ix + 1, iy) - lattice(cells, ix, iy)) * fx
+        bottom = lattice(cells, ix, iy + 1) + (lattice(cells, ix + 1, iy + 1) - lattice(cells, ix, iy + 1)) * fx
+        return top + (bottom - top) * fy
+
+    field = []
+    for py in range(size):
+        for px in range(size):
+            total, weight = 0.0, 0.0
+            for cells, w in ((4, 0.55), (8, 0.3), (16, 0.15)):
+                total += w * smooth(cells, px * cells / size, py * cells / size)
+                weight += w
+            field.append(total / weight)
+    return field
+
+
+def noise(size):
+    red, green = tiling_noise(size, 1.0), tiling_noise(size, 2.0)
+    pixels = bytearray(size * size * 4)
+    for i in range(size * size):
+        pixels[i * 4:i * 4 + 4] = bytes((int(255 * red[i]), int(255 * green[i]), 128, 255))
+    return size, pixels
+
+
 def main():
     recipe, out = sys.argv[1], sys.argv[2]
     with open(recipe, encoding="utf-8") as f:
@@ -146,6 +182,9 @@ def main():
             elif words[0] == "glow":
                 name = words[1]
                 width, pixels = glow(int(words[2]))
+            elif words[0] == "noise":
+                name = words[1]
+                width, pixels = noise(int(words[2]))
             else:
                 raise SystemExit("%s: unknown line %r" % (recipe, line.strip()))
             write_png(os.path.join(out, name + ".png"), width, width, pixels)

@@ -1,4 +1,4 @@
-"""Makes a glTF model from a recipe: planes, missiles and ground units.
+"""Makes a glTF model from a recipe: planes, missiles, ground units and flame shells.
 
     python3 loft.py content/models/planes/C01.loft build/.../F_C01.gltf [C01]
 
@@ -20,7 +20,8 @@ import parts  # noqa: E402
 import plane  # noqa: E402
 import recipe  # noqa: E402
 
-BUILDERS = {"plane": plane.build, "missile": parts.build_missile, "unit": parts.build_unit}
+BUILDERS = {"plane": plane.build, "missile": parts.build_missile, "unit": parts.build_unit,
+            "flame": parts.build_flame}
 GENERATOR = "Cloudwing Arena model loft"
 
 

@@ -1,8 +1,10 @@
-"""Lofting missiles and ground units from their recipes.
+"""Lofting missiles, ground units and flame shells from their recipes.
 
 A missile is a body of revolution with a nose, fins and bands; its exhaust point is "Flame".
 A ground unit is built from a few blocks (`block`, `cylinder`, `dome`) placed on named parts
 (`part`), so that the turret, barrel, muzzle, radar dish or balloon each move on their own node.
+A flame is one smooth shell that leaves the nozzle at the origin and narrows to a tip behind it
+(along -z), its vertex colours running from `hot` through `mid` to `cool`.
 """
 
 import math
@@ -12,6 +14,7 @@ from gltf import Node
 
 MISSILE_KNOWN = {"body", "fins", "band"}
 UNIT_KNOWN = {"part", "block", "cylinder", "dome", "cone", "spikes"}
+FLAME_KNOWN = {"shell"}
 
 
 def _jitter(p):
@@ -179,3 +182,73 @@ class UnitBuilder:
 
 def build_unit(recipe):
     return UnitBuilder(recipe).build()
+
+
+def build_flame(recipe):
+    """A shell of revolution: radius r(t) = radius * (1 + bulge * sin(pi * t)) * (1 - t) ** taper
+    at z = -length * t, with normals that follow the curved surface (no facets) and colours that
+    ramp from `hot` at the nozzle through `mid` (at `midat`) to `cool` at the tip."""
+    recipe.check_statements(FLAME_KNOWN)
+    shells = recipe.each("shell")
+    if len(shells) != 1:
+        (shells[1] if shells else recipe.statements[0]).fail("a flame has exactly one 'shell' line")
+    st = shells[0]
+    length, radius = st.num("length", None, 0.05), st.num("radius", None, 0.01)
+    taper, bulge = st.num("taper", 1.0, 0.2, 4.0), st.num("bulge", 0.0, 0.0, 2.0)
+    start = st.num("start", 0.0, 0.0, 0.9)
+    sides, steps = st.count("sides", 16, 6, 32), st.count("steps", 10, 2, 32)
+    mid_at = st.num("midat", 0.35, 0.05, 0.95)
+    hot, mid, cool = recipe.colour(st, "hot"), recipe.colour(st, "mid"), recipe.colour(st, "cool")
+    recipe.check_fields()
+
+    def r_at(t):
+        return radius * (1.0 + bulge * math.sin(math.pi * t)) * max(1.0 - t, 0.0) ** taper
+
+    def colour_at(t):
+        if t <= mid_at:
+            f = t / mid_at
+            return tuple(hot[i] + (mid[i] - hot[i]) * f for i in range(3))
+        f = (t - mid_at) / (1.0 - mid_at)
+        return tuple(mid[i] + (cool[i] - mid[i]) * f for i in range(3))
+
+    ts = [start + (1.0 - start) * i / steps for i in range(steps + 1)]
+    rings = []
+    for t in ts:
+        r, z = r_at(t), -length * t
+        h = 1e-3
+        slope = (r_at(min(t + h, 1.0)) - r_at(max(t - h, 0.0))) / (-length * (min(t + h, 1.0) - max(t - h, 0.0)))
+        ring = []
+        for k in range(sides):
+            a = 2.0 * math.pi * k / sides
+            c, s_ = math.cos(a), math.sin(a)
+            n = (c, s_, -slope)
+            size = math.sqrt(n[0] ** 2 + n[1] ** 2 + n[2] ** 2)
+            ring.append(((c * r, s_ * r, z), (n[0] / size, n[1] / size, n[2] / size), colour_at(t)))
+        rings.append(ring)
+    mesh = Mesh()
+
+    def corner(v):
+        mesh.positions.append(v[0])
+        mesh.normals.append(v[1])
+        mesh.colours.append(v[2])
+
+    def face(a, b, c):
+        # Wound so that its front faces outwards, along the corners' normals.
+        e1 = tuple(b[0][i] - a[0][i] for i in range(3))
+        e2 = tuple(c[0][i] - a[0][i] for i in range(3))
+        n = (e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0])
+        if sum(n[i] * a[1][i] for i in range(3)) < 0:
+            b, c = c, b
+        for v in (a, b, c):
+            corner(v)
+
+    for i in range(len(rings) - 1):
+        for k in range(sides):
+            j = (k + 1) % sides
+            a, b, c, d = rings[i][k], rings[i][j], rings[i + 1][j], rings[i + 1][k]
+            face(a, b, c)
+            if rings[i + 1][k][0] != rings[i + 1][j][0]:
+                face(a, c, d)
+    root = Node(recipe.name)
+    root.add(Node("Shell", mesh=mesh))
+    return root

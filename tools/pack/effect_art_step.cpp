@@ -12,7 +12,7 @@ constexpr const char* kPlaneBundle = "plane/playerprefab.ab";
 constexpr const char* kPlaneModelPrefix = "F_";
 constexpr const char* kShadowPrefix = "Shadow_";
 
-// The picture names of the recipe's lines ("sheet NAME ...", "glow NAME ..."), in its order.
+// The picture names of the recipe's lines ("sheet NAME ...", "glow NAME ...", "noise NAME ..."), in its order.
 std::vector<std::string> PictureNames(const fs::path& recipe) {
     std::vector<std::string> names;
     std::ifstream file(recipe);

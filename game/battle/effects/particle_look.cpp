@@ -80,6 +80,7 @@ void ParticleLook::Apply() {
     system->shape.shape = shape;
     system->shape.radius = radius;
     system->shape.angle = angle;
+    system->shape.radiusThickness = thickness;
     system->colorOverLifetime.enabled = true;
     system->colorOverLifetime.color.keys = {{0.0f, startColor}, {1.0f, endColor}};
     system->sizeOverLifetime.enabled = sizeEnd != 1.0f;

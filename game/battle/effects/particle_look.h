@@ -32,6 +32,8 @@ public:
     engine::EmitterShape shape = engine::EmitterShape::Cone;
     float radius = 0.5f;
     float angle = 10.0f;
+    /// 0 emits from the shape's rim only (a cone's ring), 1 from all of it.
+    float thickness = 1.0f;
     bool worldSpace = false;
     float gravity = 0.0f;
     float spin = 0.0f;

@@ -11,6 +11,7 @@ void ProjectLayers::Apply() {
     engine::Layers::SetLayerName(kFightUnit, "FightUnit");
     engine::Layers::SetLayerName(kTerrain, "Terrain");
     engine::Layers::SetLayerName(kTrail, "Trail");
+    engine::Layers::SetLayerName(kFlame, "Flame");
 }
 
 } // namespace Zarn

@@ -11,6 +11,8 @@ public:
     static constexpr int kFightUnit = 10;
     static constexpr int kTerrain = 11;
     static constexpr int kTrail = 12;
+    /// The heat haze behind engine flames: drawn only into the haze mask, never by a camera's own pass.
+    static constexpr int kFlame = 13;
 
     static void Apply();
 };

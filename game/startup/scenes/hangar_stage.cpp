@@ -10,11 +10,13 @@
 #include "engine/render/shader.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/effects/engine_flame_distort_effect.h"
 #include "game/battle/effects/shadow_manager.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/camera/outside_camera_manager.h"
 #include "game/hangar/camera/view_control.h"
+#include "game/core/scene/project_layers.h"
 #include "game/hangar/carousel/han.h"
 
 #include <cmath>
@@ -215,8 +217,12 @@ engine::GameObject& HangarStage::Build() {
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
     camera.backgroundColor = kInk;
     camera.fieldOfView = 42.0f;
+    // The flame layer is drawn only into the heat haze's mask.
+    camera.cullingMask &= ~(1u << ProjectLayers::kFlame);
     // Outlines of highlighted hangar objects; the plane on the stand occludes them.
     view.AddComponent<engine::HighlightEffect>();
+    // The heat haze behind the plane's flames; the flames switch it on in the close-up view.
+    view.AddComponent<EngineFlameDistortEffect>().SetEnabled(false);
 
     root.SetActive(false);
     ViewControl& control = root.AddComponent<ViewControl>();

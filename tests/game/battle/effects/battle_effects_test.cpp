@@ -3,9 +3,14 @@
 #include "engine/base/json.h"
 #include "engine/device/preferences.h"
 #include "engine/particles/particle_system.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/math/random.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "game/battle/effects/engine_flame.h"
+#include "game/battle/effects/engine_flame_v6.h"
 #include "game/battle/effects/lightning_manager.h"
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/effects/quality_controller.h"
@@ -14,6 +19,8 @@
 #include "game/battle/effects/trail_render.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/core/base/messenger.h"
+#include "game/core/time/time_ex.h"
+#include "game/startup/ab_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +145,121 @@ TEST_F(BattleEffectsTest, FlameSwingsOutOnABoostAndEasesBackAtCruise) {
     const auto& velocity = object.GetComponent<engine::ParticleSystem>()->velocityOverLifetime;
     EXPECT_FLOAT_EQ(velocity.x.constantMin, -flame.speedUpEmitterRndVelocity.x) << "the spread in the same call";
     EXPECT_FLOAT_EQ(velocity.z.constant, flame.maxEmitterLocalVelocity.z);
+}
+
+TEST_F(BattleEffectsTest, AMeshFlameAimsItsLengthAndRingByTheStateItComesFrom) {
+    using S = IEngineFlame::SpeedStatus;
+    engine::GameObject& object = engine::GameObject::Create("MeshFlame");
+    auto& flame = object.AddComponent<EngineFlameV6>();
+    // The smooth times start at 9 s, so a rule that should leave them shows it.
+    struct Case {
+        S from, to;
+        float length, ring, lengthTime;
+    };
+    const Case cases[] = {
+        {S::Normal, S::SpeedUp, 2.2f, 0.6f, 0.2f},   {S::SpeedDown, S::SpeedUp, 2.2f, 0.6f, 0.2f},
+        {S::Normal, S::SpeedDown, 0.5f, 0.1f, 0.5f}, {S::SpeedUp, S::SpeedDown, 0.5f, 0.1f, 0.5f},
+        {S::SpeedUp, S::Normal, 1.0f, 0.4f, 0.5f},   {S::SpeedDown, S::Normal, 1.0f, 0.4f, 0.5f},
+        {S::None, S::SpeedUp, 2.2f, 0.6f, 9.0f},     {S::None, S::Normal, 1.0f, 0.4f, 9.0f},
+        {S::SpeedUp, S::None, 1.0f, 7.0f, 9.0f},
+    };
+    for (const Case& c : cases) {
+        flame.curSpeedStatus = c.from;
+        flame.scaleZVelocityTime = flame.circleMoveSmoothTime = 9.0f;
+        flame.circleMoveTarget = 7.0f;
+        flame.scaleZVelocity = flame.circleMoveVelocity = 3.0f;
+        flame.ChangeSpeedStatus(c.to);
+        const auto from = static_cast<int>(c.from);
+        const auto to = static_cast<int>(c.to);
+        EXPECT_EQ(flame.curSpeedStatus, c.to) << from << " to " << to;
+        EXPECT_FLOAT_EQ(flame.targetScaleZ, c.length) << from << " to " << to;
+        EXPECT_FLOAT_EQ(flame.circleMoveTarget, c.ring) << from << " to " << to;
+        EXPECT_FLOAT_EQ(flame.scaleZVelocityTime, c.lengthTime) << from << " to " << to;
+        EXPECT_FLOAT_EQ(flame.circleMoveSmoothTime, c.lengthTime == 9.0f ? 9.0f : 0.2f) << from << " to " << to;
+        EXPECT_EQ(flame.scaleZVelocity, 0.0f) << "the easing starts afresh";
+    }
+    // A repeated state is no change: the easing under way keeps its velocity.
+    flame.scaleZVelocity = 3.0f;
+    flame.ChangeSpeedStatus(S::None);
+    EXPECT_EQ(flame.scaleZVelocity, 3.0f);
+    // Set at once, the state applies even when it is the one held.
+    flame.curSpeedStatus = S::SpeedUp;
+    flame.targetScaleZ = 0.0f;
+    flame.SetEmitterLocalVelocity(S::SpeedUp);
+    EXPECT_FLOAT_EQ(flame.targetScaleZ, 2.2f);
+}
+
+TEST_F(BattleEffectsTest, AMeshFlameStretchesFlickersAndStopsWithGameTime) {
+    engine::GameObject& object = engine::GameObject::Create("MeshFlame");
+    object.SetActive(false);
+    auto& ring = object.AddComponent<engine::ParticleSystem>();
+    ring.main.startLifetime = engine::ParticleCurve::Range(0.3f, 0.4f);
+    engine::Transform* meshes[3];
+    for (engine::Transform*& mesh : meshes) {
+        mesh = &engine::GameObject::Create("Mesh", &object.GetTransform()).GetTransform();
+        mesh->SetLocalScale({0.8f, 0.7f, 5.0f});
+    }
+    auto& flame = object.AddComponent<EngineFlameV6>();
+    flame.meshOut = meshes[0];
+    flame.meshIn = meshes[1];
+    flame.meshOutline = meshes[2];
+    flame.circleMove = &ring;
+    object.SetActive(true);
+    EXPECT_FLOAT_EQ(meshes[0]->GetLocalScale().z, 1.0f) << "switched on at cruise length at once";
+    Frame();
+    EXPECT_FLOAT_EQ(meshes[0]->GetLocalScale().x, 0.8f);
+
+    const engine::Random::State shared = engine::Random::Shared().GetState();
+    Messenger<>::Broadcast("InUpSpeed");
+    Seconds(0.1);
+    Messenger<>::Broadcast("InUpSpeed");
+    Seconds(1.4);
+    EXPECT_EQ(engine::Random::Shared().GetState(), shared) << "the flicker keeps off the battle's random draws";
+    // Each mesh sits at the boost length within its own flicker, across and up unchanged.
+    const float spread[3] = {0.03f, 0.05f, 0.05f};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(meshes[i]->GetLocalScale().z, 2.2f, 2.2f * spread[i] + 0.02f) << "mesh " << i;
+        EXPECT_FLOAT_EQ(meshes[i]->GetLocalScale().y, 0.7f);
+    }
+    EXPECT_NEAR(ring.main.startLifetime.constant, 0.6f, 0.01f) << "the ring's particles live longer";
+    EXPECT_EQ(ring.main.startLifetime.mode, engine::CurveMode::Constant);
+
+    Messenger<>::Broadcast("InDownSpeed");
+    TimeEx::PauseTime();
+    Seconds(1.0);
+    EXPECT_GT(flame.majorScaleZ, 2.1f) << "paused, the flame holds";
+    TimeEx::ResumeTime();
+    Seconds(2.0);
+    EXPECT_NEAR(flame.majorScaleZ, 0.5f, 0.02f);
+    EXPECT_NEAR(ring.main.startLifetime.constant, 0.1f, 0.01f);
+
+    // Switched off and on again, it comes back at cruise.
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_EQ(flame.curSpeedStatus, IEngineFlame::SpeedStatus::Normal);
+    EXPECT_FLOAT_EQ(flame.majorScaleZ, 1.0f);
+}
+
+TEST_F(BattleEffectsTest, TheShippedMeshFlameAndHazeAreWiredToTheirParts) {
+    const auto flameTemplate = ABManager::LoadAsset<engine::SceneTemplate>("gameetc.ab", "EngineFlameBigX");
+    ASSERT_TRUE(flameTemplate);
+    engine::GameObject& flameObject = engine::TemplateInstantiator::Instantiate(*flameTemplate, nullptr);
+    auto* flame = flameObject.GetComponent<EngineFlameV6>();
+    ASSERT_NE(flame, nullptr) << "the flame component sits on the root, where the appearance code looks";
+    EXPECT_TRUE(flame->meshOut && flame->meshIn && flame->meshOutline);
+    EXPECT_EQ(flame->circleMove.Get(), flameObject.GetComponent<engine::ParticleSystem>())
+        << "the ring is the root's particles, which the hangar display switches";
+    EXPECT_EQ(flame->meshOut->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>().size(), 1u);
+    Frame();
+    EXPECT_NEAR(flame->circleMoveStartLifeTimeCurve.constant, EngineFlameV6::fix_NormalCircleMoveTime, 0.01f);
+
+    const auto hazeTemplate = ABManager::LoadAsset<engine::SceneTemplate>("gameetc.ab", "EngineFlameDistortMesh");
+    ASSERT_TRUE(hazeTemplate);
+    engine::GameObject& haze = engine::TemplateInstantiator::Instantiate(*hazeTemplate, nullptr);
+    const auto hazeMeshes = haze.GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_FALSE(hazeMeshes.empty());
+    for (engine::MeshRenderer* mesh : hazeMeshes)
+        EXPECT_EQ(mesh->GetGameObject().GetLayer(), ProjectLayers::kFlame) << "drawn only into the haze mask";
 }
 
 TEST_F(BattleEffectsTest, QualityLevelsSwitchTheEngineSettingsAndFrameRates) {
