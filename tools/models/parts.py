@@ -186,7 +186,7 @@ def build_unit(recipe):
 
 def build_flame(recipe):
     """A shell of revolution: radius r(t) = radius * (1 + bulge * sin(pi * t)) * (1 - t) ** taper
-    at z = -length * t, with normals that follow the curved surface (no facets) and colours that
+    at z = at - length * t, with normals that follow the curved surface (no facets) and colours that
     ramp from `hot` at the nozzle through `mid` (at `midat`) to `cool` at the tip."""
     recipe.check_statements(FLAME_KNOWN)
     shells = recipe.each("shell")
@@ -196,6 +196,8 @@ def build_flame(recipe):
     length, radius = st.num("length", None, 0.05), st.num("radius", None, 0.01)
     taper, bulge = st.num("taper", 1.0, 0.2, 4.0), st.num("bulge", 0.0, 0.0, 2.0)
     start = st.num("start", 0.0, 0.0, 0.9)
+    # Where the nozzle lies along z: a shell hung behind its mount can reach forward to it.
+    at = st.num("at", 0.0, -10.0, 10.0)
     sides, steps = st.count("sides", 16, 6, 32), st.count("steps", 10, 2, 32)
     mid_at = st.num("midat", 0.35, 0.05, 0.95)
     hot, mid, cool = recipe.colour(st, "hot"), recipe.colour(st, "mid"), recipe.colour(st, "cool")
@@ -214,7 +216,7 @@ def build_flame(recipe):
     ts = [start + (1.0 - start) * i / steps for i in range(steps + 1)]
     rings = []
     for t in ts:
-        r, z = r_at(t), -length * t
+        r, z = r_at(t), at - length * t
         h = 1e-3
         slope = (r_at(min(t + h, 1.0)) - r_at(max(t - h, 0.0))) / (-length * (min(t + h, 1.0) - max(t - h, 0.0)))
         ring = []

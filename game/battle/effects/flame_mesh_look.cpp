@@ -28,7 +28,8 @@ void main() {
     vec3 n = normalize(v_Normal);
     vec3 eye = normalize(_WorldSpaceCameraPos - v_WorldPos);
     float facing = abs(dot(n, eye));
-    float body = 0.3 + 0.7 * facing * facing;
+    // Soft only at the silhouette: seen end-on from behind, a slim shell still glows.
+    float body = 0.15 + 0.85 * smoothstep(0.0, 0.45, facing);
     float edge = pow(1.0 - facing, 2.5);
     float shape = mix(body, edge, _FlameShape.x);
     float top = max(max(_TintColor.r, _TintColor.g), max(_TintColor.b, 0.001));
@@ -54,6 +55,8 @@ void FlameMeshLook::Apply() {
         auto material = std::make_shared<engine::Material>(FlameShader());
         material->name = "FlameMesh";
         material->MakeTransparent(engine::BlendMode::Additive);
+        if (bothSides)
+            material->cull = engine::CullMode::Off;
         material->SetColor("_TintColor", {1.0f, 1.0f, 1.0f, 1.0f});
         material->SetVector("_FlameShape", {rim, strength, tint, 0.0f});
         renderer->SetSharedMaterial(std::move(material));

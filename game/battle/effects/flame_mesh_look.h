@@ -16,6 +16,8 @@ public:
     float strength = 1.0f;
     /// How far the plane's engine colour takes over from white, 0 to 1.
     float tint = 0.0f;
+    /// Drawn from inside too, as a haze the camera may sit in.
+    bool bothSides = false;
 
     /// Dresses every mesh renderer below the object.
     void Apply();

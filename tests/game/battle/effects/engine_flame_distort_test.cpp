@@ -4,6 +4,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "game/battle/effects/engine_flame_distort_effect.h"
+#include "game/battle/effects/flame_mesh_look.h"
 #include "game/core/base/messenger.h"
 #include "game/core/scene/project_layers.h"
 #include "game/planes/appearance/appearance_control.h"
@@ -32,7 +33,10 @@ protected:
         camera->cullingMask = kAllButFlames;
         engine::testing::MakeQuad({1, 0, 0, 1}, {-40, 0, 100}, 80);
         engine::testing::MakeQuad({0, 0, 1, 1}, {40, 0, 100}, 80);
-        engine::testing::MakeQuad({1, 1, 1, 1}, {0, 0, 90}, 40, Zarn::ProjectLayers::kFlame);
+        // Dressed as the shipped haze is.
+        engine::testing::MakeQuad({1, 1, 1, 1}, {0, 0, 90}, 40, Zarn::ProjectLayers::kFlame)
+            .GetGameObject()
+            .AddComponent<Zarn::FlameMeshLook>();
         effect = &camera->GetGameObject().AddComponent<EngineFlameDistortEffect>();
         // A flat noise shifts the picture by the whole strength to the right of where it is seen.
         auto noise = std::make_shared<engine::Texture2D>(4, 4);
