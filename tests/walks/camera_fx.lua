@@ -36,8 +36,8 @@ local function comp(object, typeName)
 end
 
 -- The battle's cameras: the manager holds the death and cut-scene cameras; the main camera rides
--- on the plane's rig, below the parts that shake. A battle manager marks this as a battle, where
--- the engine flames burn on their own.
+-- on the plane's rig, below the parts that shake, and leaves the flame layer (13) to its heat haze.
+-- A battle manager marks this as a battle, where the engine flames burn on their own.
 local canvas = ui.canvas("FxCanvas")
 local battle = ui.template(canvas, [[
   <Object name="Battle">
@@ -45,8 +45,8 @@ local battle = ui.template(canvas, [[
     <Object name="CameraManager">
       <Zarn.CameraManager TempCamera="CameraManager/TempCamera" MovieCamera="CameraManager/MovieCamera"
                           MainCamera="Player/CameraOffset/CameraAero/BoostShake/HitShake/BattleCamera"/>
-      <Object name="TempCamera"><Camera/></Object>
-      <Object name="MovieCamera"><Camera/></Object>
+      <Object name="TempCamera"><Camera cullingMask="4294959103"/></Object>
+      <Object name="MovieCamera"><Camera cullingMask="4294959103"/></Object>
     </Object>
     <Object name="Player">
       <Zarn.PlayerPlaneAction/>
@@ -61,7 +61,9 @@ local battle = ui.template(canvas, [[
       <Object name="CameraOffset"><Object name="CameraAero">
         <Object name="BoostShake"><Zarn.CameraOffsetControl shakeType="UpSpeed"/>
           <Object name="HitShake"><Zarn.CameraOffsetControl shakeType="ShootByMissile"/>
-            <Object name="BattleCamera"><Camera/><Zarn.ZoomCameraCombine/></Object>
+            <Object name="BattleCamera">
+              <Camera cullingMask="4294959103"/><Zarn.ZoomCameraCombine/><Zarn.EngineFlameDistortEffect/>
+            </Object>
           </Object>
         </Object>
       </Object></Object>

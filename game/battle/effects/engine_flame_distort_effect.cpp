@@ -126,9 +126,9 @@ void EngineFlameDistortEffect::OnPreCull(engine::Camera& camera) {
         mask.SetEnabled(false);
         _maskCam = &mask;
     }
-    _maskCameraTargetTexture = engine::RenderTexture::GetTemporary(
-        std::max(1, camera.PixelWidth() >> downSample), std::max(1, camera.PixelHeight() >> downSample), 0,
-        engine::TextureFormat::R8);
+    _maskCameraTargetTexture = engine::RenderTexture::GetTemporary(std::max(1, camera.PixelWidth() >> downSample),
+                                                                   std::max(1, camera.PixelHeight() >> downSample), 0,
+                                                                   engine::TextureFormat::R8);
     SyncCameraParameter(camera);
     engine::Camera& mask = *_maskCam;
     mask.targetTexture = _maskCameraTargetTexture;

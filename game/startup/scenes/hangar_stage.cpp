@@ -12,11 +12,11 @@
 #include "engine/scene/transform.h"
 #include "game/battle/effects/engine_flame_distort_effect.h"
 #include "game/battle/effects/shadow_manager.h"
+#include "game/core/scene/project_layers.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/camera/outside_camera_manager.h"
 #include "game/hangar/camera/view_control.h"
-#include "game/core/scene/project_layers.h"
 #include "game/hangar/carousel/han.h"
 
 #include <cmath>
