@@ -58,6 +58,26 @@ std::shared_ptr<engine::Shader> DistortShader() {
 
 } // namespace
 
+int EngineFlameDistortEffect::NoiseTex() {
+    static const int id = engine::ShaderValues::PropertyToID("_NoiseTex");
+    return id;
+}
+
+int EngineFlameDistortEffect::TimeFactor() {
+    static const int id = engine::ShaderValues::PropertyToID("_DistortTimeFactor");
+    return id;
+}
+
+int EngineFlameDistortEffect::Strength() {
+    static const int id = engine::ShaderValues::PropertyToID("_DistortStrength");
+    return id;
+}
+
+int EngineFlameDistortEffect::MaskTex() {
+    static const int id = engine::ShaderValues::PropertyToID("_MaskTex");
+    return id;
+}
+
 EngineFlameDistortEffect::~EngineFlameDistortEffect() {
     Unhook();
 }
@@ -157,18 +177,14 @@ void EngineFlameDistortEffect::OnRenderImage(const std::shared_ptr<engine::Rende
         engine::Graphics::Blit(source, destination);
         return;
     }
-    static const int noiseId = engine::ShaderValues::PropertyToID("_NoiseTex");
-    static const int timeFactorId = engine::ShaderValues::PropertyToID("_DistortTimeFactor");
-    static const int strengthId = engine::ShaderValues::PropertyToID("_DistortStrength");
-    static const int maskId = engine::ShaderValues::PropertyToID("_MaskTex");
     static const int timeId = engine::ShaderValues::PropertyToID("_Time");
-    material->SetTexture(noiseId, NoiseTexture);
-    material->SetFloat(timeFactorId, DistortTimeFactor);
-    material->SetFloat(strengthId, DistortStrength);
-    material->SetTexture(maskId, _maskCameraTargetTexture);
+    material->SetTexture(NoiseTex(), NoiseTexture);
+    material->SetFloat(TimeFactor(), DistortTimeFactor);
+    material->SetFloat(Strength(), DistortStrength);
+    material->SetTexture(MaskTex(), _maskCameraTargetTexture);
     material->SetFloat(timeId, static_cast<float>(engine::Time::GameTime()));
     engine::Graphics::Blit(source, destination, material);
-    material->SetTexture(maskId, nullptr);
+    material->SetTexture(MaskTex(), nullptr);
 }
 
 void EngineFlameDistortEffect::UpdateMaskCam() {

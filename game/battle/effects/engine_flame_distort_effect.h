@@ -19,6 +19,12 @@ class EngineFlameDistortEffect : public PostEffectBase {
 public:
     ~EngineFlameDistortEffect() override;
 
+    /// The shader's property ids: the noise, the drift's speed, the strength and the mask.
+    static int NoiseTex();
+    static int TimeFactor();
+    static int Strength();
+    static int MaskTex();
+
     float DistortTimeFactor = 0.15f;
     float DistortStrength = 0.01f;
     float FarClipPlane = 10.0f;
