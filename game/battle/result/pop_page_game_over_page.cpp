@@ -79,6 +79,20 @@ engine::Routine PopPage_GameOverPage::Reveal() {
     _isAnimationFinished = true;
 }
 
+void PopPage_GameOverPage::RevealLate(int index) {
+    StartRoutine(RevealOne(index));
+}
+
+engine::Routine PopPage_GameOverPage::RevealOne(int index) {
+    co_await engine::WaitForSecondsRealtime{kRevealDelay};
+    _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    for (int i = 0; i < static_cast<int>(_animators.size()); ++i)
+        if (i != index)
+            _animators[i]->Complete();
+    if (index < static_cast<int>(_animators.size()))
+        co_await _animators[index]->StartRoutine(_animators[index]->Tween());
+}
+
 void PopPage_GameOverPage::FinishAnimation() {
     StopAllRoutines();
     for (Zarn::TweenGameResultRewardItem* animator : _animators)
