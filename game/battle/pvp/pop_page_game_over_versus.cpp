@@ -62,6 +62,23 @@ std::string BattlePlane() {
                                               CloudMsgKey::Plane);
 }
 
+/// Every other seat of the battle was a computer pilot's from the start: there was never anyone
+/// to ask for a rematch, nor anyone who could leave.
+bool AgainstComputerPilotsOnly() {
+    if (!Zarn::BattlefieldMgr::Exist())
+        return false;
+    bool computer = false;
+    for (const auto& ref : Zarn::BattlefieldMgr::Inst()->AllPlayers) {
+        const Zarn::Unit* player = ref.Get();
+        if (player == nullptr || player->IsMyself)
+            continue;
+        if (!player->IsVirtual)
+            return false;
+        computer = true;
+    }
+    return computer;
+}
+
 } // namespace
 
 void PopPage_GameOverVersus::OnBringIn() {
@@ -80,8 +97,8 @@ void PopPage_GameOverVersus::OnRefresh() {
         std::clamp(Zarn::ProfileMgr::Get<Zarn::ReputationProfile>()->ReputationValue(), 0, 100);
     _privateReputationTextProperty.SetValue(LanguageManager::GetValue("ReputationScore") +
                                             LanguageManager::GetValue(":") + std::to_string(reputation));
-    const bool visible =
-        !friendly && GameRoomMgr::Exist() && GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1;
+    const bool visible = !friendly && GameRoomMgr::Exist() &&
+                         GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1 && !AgainstComputerPilotsOnly();
     _privateRematchVisibleProperty.SetValue(visible);
     if (!visible)
         return;
