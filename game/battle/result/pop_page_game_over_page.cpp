@@ -84,8 +84,13 @@ void PopPage_GameOverPage::RevealLate(int index) {
 }
 
 engine::Routine PopPage_GameOverPage::RevealOne(int index) {
-    co_await engine::WaitForSecondsRealtime{kRevealDelay};
-    _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    // The views follow the row within a frame or two; until then the new one waits hidden.
+    const double start = engine::Time::RealTimeSinceStartup();
+    do {
+        co_await engine::NextFrame{};
+        _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    } while (static_cast<int>(_animators.size()) < _privateBounds.Count() &&
+             engine::Time::RealTimeSinceStartup() - start < kRevealDelay);
     for (int i = 0; i < static_cast<int>(_animators.size()); ++i)
         if (i != index)
             _animators[i]->Complete();

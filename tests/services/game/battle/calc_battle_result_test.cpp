@@ -79,7 +79,8 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
 TEST_F(CalcBattleResultTest, AWinWithEverySlotFullSaysSoInItsResult) {
     std::vector<std::int32_t> boxes;
     for (int battle = 1; battle <= 8; ++battle) {
-        const auto paid = Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_c":)" + std::to_string(battle) + ",");
+        const auto paid =
+            Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_c":)" + std::to_string(battle) + ",");
         ASSERT_EQ(paid.At("code").ToInt32(), 0);
         boxes.push_back(engine::Json::Parse(paid.At("Result").ToString()).AsDict()->At("#Box").ToInt32());
     }
