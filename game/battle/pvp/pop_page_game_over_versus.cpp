@@ -13,6 +13,7 @@
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_client.h"
 #include "game/battle/net/room_table.h"
+#include "game/battle/result/fight_finish_page_controller.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -89,6 +90,12 @@ void PopPage_GameOverVersus::OnBringIn() {
 
 void PopPage_GameOverVersus::OnRefresh() {
     PopPage_GameOverHorizontal::OnRefresh();
+    // A versus battle is won or lost, not a mission completed or failed: the page says what its
+    // banner said.
+    if (ResultVisible())
+        ResultProperty().SetValue(LanguageManager::GetValue(Zarn::FightFinishPageController::BannerTextKey(
+            Zarn::FightStatusDataMgr::GameMode(), Zarn::FightStatusDataMgr::GameMode(),
+            Zarn::FightStatusDataMgr::GameResult())));
     const bool friendly = FriendlyBattle();
     SubTitleProperty().SetValue(LanguageManager::GetValue(friendly ? "TeamBattleTitle" : "Versus"));
     ScoreProperty().SetValue(

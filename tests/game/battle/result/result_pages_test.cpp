@@ -146,5 +146,22 @@ TEST_F(ResultPagesTest, NoRematchIsOfferedAgainstAComputerPilot) {
     EXPECT_EQ(page->RematchTip(), "OppLeft") << "a player no longer in the room";
 }
 
+// A versus battle is won or lost as its banner says, not a mission completed or failed.
+TEST_F(ResultPagesTest, TheVersusOutcomeIsAVictoryOrADefeat) {
+    Zarn::GameRoomMgr::Inst()->SetGameMode(Zarn::GameMode::PVP_1v1);
+    for (const auto& [result, text] :
+         {std::pair{R"({"#Win": 1})", "Result_Win"}, std::pair{R"({"#Win": -1})", "Result_Lose"}}) {
+        Result(result, kVersus);
+        auto* page = Show<PopPage_GameOverVersus>(PopPage_GameOverVersus::kPageName);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Result(), text);
+        PageMgr::Hide(PopPage_GameOverVersus::kPageName, false, true);
+    }
+    Result(R"({"#Win": 1})", kCampaign);
+    auto* map = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Result(), "Result_MapComplete") << "a campaign battle is still a mission";
+}
+
 } // namespace
 } // namespace ZarnGUI
