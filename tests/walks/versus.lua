@@ -105,6 +105,15 @@ local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
 local in_battle_lib = [[
     expect_error("]] .. kClockSkew .. [[")
+    -- The labels above the result page's rewards, in order, joined by commas.
+    local function reward_labels()
+        local cells, labels, i = "PopPage_GameOverVersus/Frame/Panel/Body/Bounds/GameOverBoundItem_", {}, 0
+        while exists(cells .. i) do
+            labels[#labels + 1] = text_of(cells .. i .. "/TopText")
+            i = i + 1
+        end
+        return table.concat(labels, ",")
+    end
     local Scenes = host.type("engine::SceneManager")
     local function in_battle()
         return Scenes.GetSceneByName("Level4"):IsLoaded() and not Scenes.GetSceneByName("Level3"):IsLoaded()
@@ -148,9 +157,10 @@ local in_battle_lib = [[
         return units, my_camp, distance
     end
 ]]
-local battle = load(in_battle_lib .. " return { meet = meet, other_plane = other_plane, registry = registry, in_battle = in_battle }")()
+local battle = load(in_battle_lib .. " return { meet = meet, other_plane = other_plane, registry = registry, in_battle = in_battle, reward_labels = reward_labels }")()
 
 local Fight = host.type("Zarn::FightStatusDataMgr")
+local GameResult = host.type("Zarn::GameResult")
 local pilot = dofile(here .. "lib/pilot.lua")
 local kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
 
@@ -252,8 +262,8 @@ peer:start(in_battle_lib .. [[
     wait(2)
     shot("result_peer")
     local Fight = host.type("Zarn::FightStatusDataMgr")
-    return string.format("%d %d %s %d %d %s", deaths, births, tostring(Fight.GameResult()), Fight.RewardMedal(),
-                         missiles, tostring(photographed))
+    return string.format("%d %d %s %d %d %s|%s", deaths, births, tostring(Fight.GameResult()), Fight.RewardMedal(),
+                         missiles, tostring(photographed), reward_labels())
 ]])
 
 local units, my_camp = battle.meet("this client")
@@ -298,15 +308,21 @@ assert(hit, "this client's fire hits the other plane")
 assert(kills >= 1 and revived >= 1, string.format("the other plane is shot down (%d) and born again (%d)", kills, revived))
 assert(ping_seen:match("^%d+ ms$") or ping_seen == "600+ ms", "the HUD shows the link's round trip: " .. ping_seen)
 print("the other plane's smoke seen: " .. tostring(smoke_seen) .. "; its slow-link mark seen: " .. tostring(slow_seen))
-local result, medal = Fight.GameResult(), Fight.RewardMedal()
+local result, medal, labels = Fight.GameResult(), Fight.RewardMedal(), battle.reward_labels()
 local peer_seen = peer:result(120)
-local deaths, births, peer_result, peer_medal, missiles, photographed =
-    peer_seen:match("(%d+) (%d+) (%S+) (%-?%d+) (%d+) (%S+)")
+local deaths, births, peer_result, peer_medal, missiles, photographed, peer_labels =
+    peer_seen:match("(%d+) (%d+) (%S+) (%-?%d+) (%d+) (%S+)|(.*)")
 print("this client: result " .. tostring(result) .. ", medals " .. medal .. "; the second: " .. peer_seen)
 assert(tonumber(deaths) >= 1 and tonumber(births) >= 1, "the second client sees its plane lost and born again: " .. peer_seen)
 assert(peer_result ~= tostring(result), "one client won, the other lost")
 assert(tonumber(peer_medal) == -medal and medal ~= 0, "opposite medal changes: " .. medal .. " and " .. peer_medal)
 assert(tonumber(missiles) >= 1, "the second client draws this one's missiles: " .. peer_seen)
+-- Both are paid gold for the battle; only the winner's is a win bonus.
+local won_labels, lost_labels = labels, peer_labels
+if result ~= GameResult.Win then won_labels, lost_labels = peer_labels, labels end
+assert(won_labels:find("Win bonus", 1, true), "the winner's gold is a win bonus: " .. won_labels)
+assert(lost_labels:find("Gold", 1, true) and not lost_labels:find("Win bonus", 1, true),
+       "the loser's gold is gold, not a win bonus: " .. lost_labels)
 
 -- The rematch: both ask on the result page; each leaves the room for the rematch group, which
 -- matchmaking puts into a battle room of its own, and the battle loads again with the same two.

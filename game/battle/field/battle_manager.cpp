@@ -16,6 +16,7 @@
 #include "game/battle/pools/pool_manager.h"
 #include "game/battle/result/fight_finish_page_controller.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/battle/result/pop_page_game_over_horizontal.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/io/encrypt_utils.h"
@@ -260,10 +261,25 @@ void BattleManager::RequestCalcBattleResult(std::shared_ptr<engine::ValueDict> b
         });
 }
 
+void BattleManager::ShowAwardedChest(const JsonRPCResult& reply) {
+    const engine::Value* text = reply.TryGetValue("Result");
+    const auto parsed = text != nullptr ? engine::Json::TryParse(text->ToString()) : std::nullopt;
+    const auto result = parsed ? parsed->AsDict() : nullptr;
+    if (!result || !FightStatusDataMgr::ReadAwardedChest(*result))
+        return;
+    const std::string pageName =
+        FightFinishPageController::OverPageName(FightStatusDataMgr::GameMode(), FightStatusDataMgr::ActMode());
+    if (!ZarnGUI::PageMgr::IsPageActive(pageName))
+        return;
+    if (auto* page = dynamic_cast<ZarnGUI::PopPage_GameOverHorizontal*>(ZarnGUI::PageMgr::GetExistedPage(pageName)))
+        page->ShowAwardedChest();
+}
+
 void BattleManager::OnPostReply(const JsonRPCResult& reply) {
     const std::int32_t code = reply.Code();
     if (code == 0) {
         _offlineGameResultPostSuccess = true;
+        ShowAwardedChest(reply);
         return;
     }
     if (code == kResultRejected) {

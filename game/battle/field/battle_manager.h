@@ -77,6 +77,8 @@ private:
     engine::Routine StartBattle();
     void OnAIDestroyByMission(UnitManager* unit);
     void OnPostReply(const JsonRPCResult& reply);
+    /// The battle chest the server awarded, as its accepted post names it, onto the result page.
+    void ShowAwardedChest(const JsonRPCResult& reply);
     /// Parses a result text; an empty result when there is none or it is no object.
     std::shared_ptr<engine::ValueDict> ParseResult(const std::string& statusJson);
 };

@@ -13,6 +13,7 @@
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_client.h"
 #include "game/battle/net/room_table.h"
+#include "game/battle/result/fight_finish_page_controller.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -62,6 +63,23 @@ std::string BattlePlane() {
                                               CloudMsgKey::Plane);
 }
 
+/// Every other seat of the battle was a computer pilot's from the start: there was never anyone
+/// to ask for a rematch, nor anyone who could leave.
+bool AgainstComputerPilotsOnly() {
+    if (!Zarn::BattlefieldMgr::Exist())
+        return false;
+    bool computer = false;
+    for (const auto& ref : Zarn::BattlefieldMgr::Inst()->AllPlayers) {
+        const Zarn::Unit* player = ref.Get();
+        if (player == nullptr || player->IsMyself)
+            continue;
+        if (!player->IsVirtual)
+            return false;
+        computer = true;
+    }
+    return computer;
+}
+
 } // namespace
 
 void PopPage_GameOverVersus::OnBringIn() {
@@ -72,6 +90,12 @@ void PopPage_GameOverVersus::OnBringIn() {
 
 void PopPage_GameOverVersus::OnRefresh() {
     PopPage_GameOverHorizontal::OnRefresh();
+    // A versus battle is won or lost, not a mission completed or failed: the page says what its
+    // banner said.
+    if (ResultVisible())
+        ResultProperty().SetValue(LanguageManager::GetValue(Zarn::FightFinishPageController::BannerTextKey(
+            Zarn::FightStatusDataMgr::GameMode(), Zarn::FightStatusDataMgr::GameMode(),
+            Zarn::FightStatusDataMgr::GameResult())));
     const bool friendly = FriendlyBattle();
     SubTitleProperty().SetValue(LanguageManager::GetValue(friendly ? "TeamBattleTitle" : "Versus"));
     ScoreProperty().SetValue(
@@ -80,8 +104,8 @@ void PopPage_GameOverVersus::OnRefresh() {
         std::clamp(Zarn::ProfileMgr::Get<Zarn::ReputationProfile>()->ReputationValue(), 0, 100);
     _privateReputationTextProperty.SetValue(LanguageManager::GetValue("ReputationScore") +
                                             LanguageManager::GetValue(":") + std::to_string(reputation));
-    const bool visible =
-        !friendly && GameRoomMgr::Exist() && GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1;
+    const bool visible = !friendly && GameRoomMgr::Exist() &&
+                         GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1 && !AgainstComputerPilotsOnly();
     _privateRematchVisibleProperty.SetValue(visible);
     if (!visible)
         return;

@@ -10,10 +10,11 @@
 namespace ZarnGUI {
 
 /// The result page of a versus battle: the score, the player's reputation and, after a
-/// one-against-one battle that was not friendly, a rematch offer that runs 20 seconds of real
-/// time. A rematch is agreed through the battle room: a tap raises the rematch event; the room's
-/// answer names the players and a group id, and those players leave the room and meet in that
-/// group, which leads them back to the versus page and into a new battle.
+/// one-against-one battle that was neither friendly nor against a computer pilot, a rematch offer
+/// that runs 20 seconds of real time. A rematch is agreed through the battle room: a tap raises
+/// the rematch event; the room's answer names the players and a group id, and those players leave
+/// the room and meet in that group, which leads them back to the versus page and into a new
+/// battle.
 class PopPage_GameOverVersus : public PopPage_GameOverHorizontal {
 public:
     static constexpr const char* kPageName = "PopPage_GameOverVersus";

@@ -85,6 +85,15 @@ void FightStatusDataMgr::StartBattle() {
     missionID = 0;
 }
 
+bool FightStatusDataMgr::ReadAwardedChest(const engine::ValueDict& serverResult) {
+    const std::int32_t chest = IntOf(serverResult, "#Box");
+    if (chest == 0)
+        return false;
+    rewardChestId = chest;
+    boxLevel = IntOf(serverResult, "boxLev");
+    return true;
+}
+
 void FightStatusDataMgr::AnalyseGameResult(const std::shared_ptr<engine::ValueDict>& gameResultInfo,
                                            const std::string& jsonRawParam) {
     const auto parsed = engine::Json::TryParse(jsonRawParam);

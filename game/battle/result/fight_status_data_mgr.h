@@ -61,6 +61,10 @@ public:
     /// Fills the result from the result object (may be absent) and the battle data it came from.
     static void AnalyseGameResult(const std::shared_ptr<engine::ValueDict>& gameResultInfo,
                                   const std::string& jsonRawParam);
+    /// Takes the battle chest from the result the game server answered an offline battle's post
+    /// with: the server puts the chest into a slot, so only its answer knows it. Returns whether
+    /// it named one (a chest, or none for want of a free slot).
+    static bool ReadAwardedChest(const engine::ValueDict& serverResult);
     /// Notes the planes a level rise from `preExp` to `curExp` unlocks.
     static void RecordUnlockPlane(std::int32_t preExp, std::int32_t curExp);
     static std::int32_t CalcTeamChestContributeScore(std::int32_t killOtherCount);

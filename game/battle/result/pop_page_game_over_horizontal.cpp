@@ -29,6 +29,18 @@ void PopPage_GameOverHorizontal::OnRefresh() {
     PopPage_GameOverPage::OnRefresh();
     if (!IsBattleOver())
         return;
+    FillBounds();
+}
+
+void PopPage_GameOverHorizontal::ShowAwardedChest() {
+    if (!IsBattleOver() || Zarn::FightStatusDataMgr::RewardChestId() == 0)
+        return;
+    FillBounds();
+    // The chest comes first in the row; what was revealed before stays as it was.
+    RevealLate(0);
+}
+
+void PopPage_GameOverHorizontal::FillBounds() {
     using Data = Zarn::FightStatusDataMgr;
     int index = 0;
     auto add = [this, &index](const std::string& resId, const std::string& icon, const std::string& amount) {
@@ -55,8 +67,11 @@ void PopPage_GameOverHorizontal::OnRefresh() {
             ->SetTopText(Zarn::LanguageManager::GetValue("Medal"));
     const engine::Color goldColor = Data::VipGold() >= 1 ? kVipGreen : engine::Color::White();
     if (Data::VictoryGold() > 0) {
+        // A battle that was not won may still pay its share (a lost versus battle does): it is
+        // plain gold then, not a win bonus.
+        const bool won = Data::GameResult() == Zarn::GameResult::Win;
         const auto item = add("gold", "RW_Icon_Gold", Plus(Data::VictoryGold()));
-        item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
+        item->SetTopText(Zarn::LanguageManager::GetValue(won ? "WinBonus" : "Gold"));
         item->SetRewardNumColor(goldColor);
     } else if (Data::VictoryGold() == -1) {
         const auto item = add("gold", "RW_Icon_Gold", Zarn::LanguageManager::GetValue("DailyRewardLimit"));

@@ -11,6 +11,12 @@ class PopPage_GameOverHorizontal : public PopPage_GameOverPage {
 public:
     void OnRefresh() override;
     bool CanShowFailHelp() const override;
+    /// The chest the game server put into a slot once the offline result was posted: the row
+    /// is filled again and the chest revealed in its place.
+    void ShowAwardedChest();
+
+private:
+    void FillBounds();
 };
 
 } // namespace ZarnGUI

@@ -79,6 +79,25 @@ engine::Routine PopPage_GameOverPage::Reveal() {
     _isAnimationFinished = true;
 }
 
+void PopPage_GameOverPage::RevealLate(int index) {
+    StartRoutine(RevealOne(index));
+}
+
+engine::Routine PopPage_GameOverPage::RevealOne(int index) {
+    // The views follow the row within a frame or two; until then the new one waits hidden.
+    const double start = engine::Time::RealTimeSinceStartup();
+    do {
+        co_await engine::NextFrame{};
+        _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    } while (static_cast<int>(_animators.size()) < _privateBounds.Count() &&
+             engine::Time::RealTimeSinceStartup() - start < kRevealDelay);
+    for (int i = 0; i < static_cast<int>(_animators.size()); ++i)
+        if (i != index)
+            _animators[i]->Complete();
+    if (index < static_cast<int>(_animators.size()))
+        co_await _animators[index]->StartRoutine(_animators[index]->Tween());
+}
+
 void PopPage_GameOverPage::FinishAnimation() {
     StopAllRoutines();
     for (Zarn::TweenGameResultRewardItem* animator : _animators)

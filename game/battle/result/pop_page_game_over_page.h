@@ -58,6 +58,9 @@ protected:
     void OnBringIn() override;
     /// The battle is over: the manager exists and its battle has finished.
     static bool IsBattleOver();
+    /// Reveals the reward at `index` of a row filled again after the reveal, once its view is
+    /// there; the others are shown as they end.
+    void RevealLate(int index);
 
 private:
     bool _menuEnabled = true;
@@ -77,6 +80,7 @@ private:
     Zarn::Collection<FailHelpContext> _privateFailHelpList;
 
     engine::Routine Reveal();
+    engine::Routine RevealOne(int index);
     engine::Routine ReturnToHangar();
 };
 

@@ -93,8 +93,17 @@ void CalcBattleResult(GameCall& call) {
         map.Save();
     }
     // A won battle puts a chest into the first empty slot and a star on the map's star chest.
+    // The result answered carries the chest ("#Box", -1 when every slot was full, and its league
+    // "boxLev"), so that the result page can show what the battle brought.
+    std::string paidText = resultText;
     if (IntOf(*reward, "#Win") == 1) {
-        BattleChestAward::AwardWonBattle(call, IntOf(*status, "MissionID"));
+        const std::int32_t missionId = IntOf(*status, "MissionID");
+        const std::int32_t chestId = BattleChestAward::AwardWonBattle(call, missionId);
+        engine::ValueDict withChest = *reward;
+        withChest.Set("#Box", chestId != 0 ? chestId : -1);
+        if (chestId != 0)
+            withChest.Set("boxLev", BattleChestAward::League(missionId));
+        paidText = engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(withChest))));
         ServerKeyBonus stars(call);
         stars.AddStars(1);
         stars.Save();
@@ -104,8 +113,8 @@ void CalcBattleResult(GameCall& call) {
     ServerRndBonus packages(call);
     if (packages.TryGenerate(ClientReckonsPackageDue(*status)))
         packages.Save();
-    BattleResultScript::RecordPaid(db, player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds());
-    call.Reply().Set("Result", resultText);
+    BattleResultScript::RecordPaid(db, player.playerId, battleKey, paidText, call.Server().Clock().NowSeconds());
+    call.Reply().Set("Result", paidText);
 }
 
 const GameMethod kCalcBattleResult("CalcBattleResult", &CalcBattleResult);

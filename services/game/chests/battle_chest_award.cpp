@@ -48,11 +48,13 @@ std::int32_t BattleChestAward::AwardWonBattle(GameCall& call, std::int32_t missi
         chestId = chests->CalcBattleChestId(record.Ordinal(), roll, counters, "other");
         record.SetCounters(counters);
     }
-    const std::int32_t league =
-        std::max(CfgDataCollection::GetTextCfg<ChestLeagueCfgData>()->GetLeagueLevelByCheckpoint(missionId), 1);
-    record.Award(chestId, league, chests->GetUnlockSustain(chestId));
+    record.Award(chestId, League(missionId), chests->GetUnlockSustain(chestId));
     record.Save();
     return chestId;
+}
+
+std::int32_t BattleChestAward::League(std::int32_t missionId) {
+    return std::max(CfgDataCollection::GetTextCfg<ChestLeagueCfgData>()->GetLeagueLevelByCheckpoint(missionId), 1);
 }
 
 engine::ValueDict BattleChestAward::GrantContents(GameCall& call, std::int32_t chestId, std::int32_t league) {

@@ -15,6 +15,8 @@ class BattleChestAward {
 public:
     /// The chest id awarded, or 0.
     static std::int32_t AwardWonBattle(GameCall& call, std::int32_t missionId);
+    /// The league of the chests that a battle of the mission brings.
+    static std::int32_t League(std::int32_t missionId);
     /// Draws the contents of a chest of the league and adds them to the player's holdings;
     /// answers them as a reward dictionary ("JB" gold, "XP" chips, "BP_" blueprints).
     static engine::ValueDict GrantContents(GameCall& call, std::int32_t chestId, std::int32_t league);

@@ -12,6 +12,7 @@ local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
 local Data = host.type("Zarn::FightStatusDataMgr")
 local GameResult = host.type("Zarn::GameResult")
+local Language = host.type("Zarn::LanguageManager")
 
 local function loaded(name)
     return Scenes.GetSceneByName(name):IsLoaded()
@@ -370,6 +371,17 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         -- The page shows the gold the server pays: the win bonus and the kills' gold.
         assert(User.Inst():Gold() - gold == shown_gold,
                string.format("%s: %d gold paid, the result shows %d", what, User.Inst():Gold() - gold, shown_gold))
+        -- The server's answer names the chest it put into a slot, or that no slot was free; the
+        -- page then shows it at the head of the row.
+        local chest = Data.RewardChestId()
+        assert(chest ~= 0, what .. ": the server names the won battle's chest")
+        if chest >= 3011 and chest <= 3015 then chest = 301 end
+        local expected = chest > 0 and Language.GetValue("ChestName_" .. chest) or Language.GetValue("ChestFull")
+        local head = cells .. "0/RewardNum"
+        wait_until(function() return exists(head) and text_of(head) == expected end, 5,
+                   what .. ": the chest " .. expected .. " on the result page")
+        wait(1)
+        shot(photo .. "_chest")
     elseif tactic ~= "win" then
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")

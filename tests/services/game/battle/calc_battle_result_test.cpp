@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using testing_support::TestServer;
@@ -57,13 +60,35 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     EXPECT_EQ(first->At("q").ToInt32(), 201);
     EXPECT_EQ(first->At("st").ToInt32(), 1);
     EXPECT_EQ(first->At("sn").ToInt32(), 60);
+    // The result answered names that chest, for the result page to show.
+    const auto result = engine::Json::Parse(paid.At("Result").ToString()).AsDict();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->At("#Box").ToInt32(), 201);
+    EXPECT_EQ(result->At("boxLev").ToInt32(), first->At("lg").ToInt32());
+    EXPECT_EQ(result->At("gold").ToInt32(), 103);
 
     const auto again = Post(2, "fedcba9876543210fedcba9876543210");
     ASSERT_EQ(again.At("code").ToInt32(), 0) << "a repost is accepted";
     EXPECT_FALSE(again.Contains("Gold")) << "and pays nothing more";
     EXPECT_FALSE(again.Contains("BattleChest")) << "nor brings another chest";
+    EXPECT_EQ(again.At("Result").ToString(), paid.At("Result").ToString()) << "but names the same chest";
     const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
     EXPECT_EQ(login.At("Gold").ToInt32(), gold + 103);
+}
+
+TEST_F(CalcBattleResultTest, AWinWithEverySlotFullSaysSoInItsResult) {
+    std::vector<std::int32_t> boxes;
+    for (int battle = 1; battle <= 8; ++battle) {
+        const auto paid =
+            Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_c":)" + std::to_string(battle) + ",");
+        ASSERT_EQ(paid.At("code").ToInt32(), 0);
+        boxes.push_back(engine::Json::Parse(paid.At("Result").ToString()).AsDict()->At("#Box").ToInt32());
+    }
+    EXPECT_GT(boxes.front(), 0);
+    EXPECT_EQ(boxes.back(), -1) << "no chest found a slot";
+    EXPECT_EQ(std::ranges::count_if(boxes, [](std::int32_t box) { return box > 0; }),
+              std::ranges::find(boxes, -1) - boxes.begin())
+        << "every chest before the slots filled up is named";
 }
 
 TEST_F(CalcBattleResultTest, AStatusChangedOnTheWayIsRejectedForGood) {

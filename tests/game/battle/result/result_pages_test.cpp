@@ -1,0 +1,167 @@
+// The result pages over a finished battle: the reward row a result gives, the chest the game
+// server awards once an offline result is posted, and the rematch offer of a one-a-side battle.
+#include "engine/base/json.h"
+#include "engine/scene/game_object.h"
+#include "game/battle/field/battle_manager.h"
+#include "game/battle/field/battlefield_mgr.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/net/player_agent.h"
+#include "game/battle/pvp/pop_page_game_over_versus.h"
+#include "game/battle/result/fight_status_data_mgr.h"
+#include "game/battle/result/pop_page_game_over_horizontal.h"
+#include "game/ui/pages/page_mgr.h"
+#include "tests/game/store/spending_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ZarnGUI {
+namespace {
+
+using Zarn::FightStatusDataMgr;
+
+const std::string kCampaign =
+    R"({"GameMode": "Map_Duel", "MissionID": 2, "PosID": "p2", "idMap": {"1": "x"}, "Players": {"1": {"c": 1}}})";
+const std::string kVersus = R"({"GameMode": "PVP_1v1", "idMap": {"1": "x"}, "Players": {"1": {"c": 1}}})";
+
+class ResultPagesTest : public testing_support::SpendingFixture {
+protected:
+    void SetUp() override {
+        SpendingFixture::SetUp();
+        SignIn(7);
+        WriteConfig("expData", R"({"1": 0, "2": 100, "3": 250})");
+        WriteConfig("expSource", "{}");
+        AddPage("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap");
+        AddPage(PopPage_GameOverVersus::kPageName, "ZarnGUI::PopPage_GameOverVersus");
+        engine::GameObject& battle = engine::GameObject::Create("Battle");
+        battle.AddComponent<Zarn::BattleManager>().SetIsFinished(true);
+        field = &battle.AddComponent<Zarn::BattlefieldMgr>();
+    }
+    void TearDown() override {
+        Zarn::GameRoomMgr::Inst()->ClearGameMode();
+        FightStatusDataMgr::BeginNewBattle();
+        FightStatusDataMgr::StartBattle();
+        SpendingFixture::TearDown();
+    }
+
+    static void Result(const std::string& result, const std::string& data) {
+        FightStatusDataMgr::BeginNewBattle();
+        FightStatusDataMgr::StartBattle();
+        FightStatusDataMgr::AnalyseGameResult(engine::Json::Parse(result).AsDict(), data);
+    }
+    template <typename Page>
+    static Page* Show(const std::string& name) {
+        return dynamic_cast<Page*>(PageMgr::ShowPopPage(name));
+    }
+    /// Each reward as "id: label amount".
+    static std::vector<std::string> Row(PopPage_GameOverPage& page) {
+        std::vector<std::string> row;
+        for (int i = 0; i < page.Bounds().Count(); ++i) {
+            const auto item = page.Bounds().GetItem(i);
+            row.push_back(item->resId + ": " + item->TopText() + " " + item->RewardNum());
+        }
+        return row;
+    }
+    Zarn::PlayerAgent& Seat(const char* name, bool myself, bool computer) {
+        auto& agent = engine::GameObject::Create(name).AddComponent<Zarn::PlayerAgent>();
+        agent.IsMyself = myself;
+        agent.IsVirtual = computer;
+        field->AllPlayers.emplace_back(&agent);
+        return agent;
+    }
+
+    Zarn::BattlefieldMgr* field = nullptr;
+};
+
+// Gold a battle pays when it is not won (a lost versus battle's share) is plain gold, not a win
+// bonus; the kills' gold is what the whole leaves over the share.
+TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
+    struct Case {
+        const char* result;
+        std::vector<std::string> row;
+    };
+    for (const Case& c : {
+             Case{R"({"#Win": 1, "gold": 50, "vicGold": 20})", {"gold: WinBonus +20", "gold: Kill +30"}},
+             Case{R"({"#Win": -1, "gold": 30, "vicGold": 30, "exp": 15})", {"gold: Gold +30", "exp: Exp +15"}},
+             Case{R"({"#Win": 0, "gold": 40, "vicGold": 0})", {"gold: Kill +40"}},
+             Case{R"({"#Win": 1, "gold": 30, "vicGold": -1})", {"gold: WinBonus DailyRewardLimit", "gold: Kill +30"}},
+         }) {
+        Result(c.result, kCampaign);
+        auto* page = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Row(*page), c.row) << c.result;
+        PageMgr::Hide("PopPage_GameOverMap", false, true);
+    }
+}
+
+// The server puts a won battle's chest into a slot when the result is posted, after the page
+// came up: its answer fills the chest in at the head of the row, or says that no slot was free.
+TEST_F(ResultPagesTest, TheChestTheServerAwardsJoinsTheRowAtItsHead) {
+    Result(R"({"#Win": 1, "gold": 90, "vicGold": 90, "exp": 40})", kCampaign);
+    auto* page = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> before{"gold: WinBonus +90", "exp: Exp +40"};
+    ASSERT_EQ(Row(*page), before) << "no chest is guessed before the server has awarded one";
+
+    EXPECT_FALSE(FightStatusDataMgr::ReadAwardedChest(*engine::Json::Parse(R"({"gold": 90})").AsDict()))
+        << "an answer without a chest changes nothing";
+    ASSERT_TRUE(FightStatusDataMgr::ReadAwardedChest(*engine::Json::Parse(R"({"#Box": 201, "boxLev": 2})").AsDict()));
+    page->ShowAwardedChest();
+    std::vector<std::string> row = Row(*page);
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[0], "chest_201:  ChestName_201");
+    EXPECT_EQ(page->Bounds().GetItem(0)->boxLevel, 2);
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.end()), before) << "the rest keep their order";
+    EXPECT_EQ(page->BoundsTip(), "");
+
+    ASSERT_TRUE(FightStatusDataMgr::ReadAwardedChest(*engine::Json::Parse(R"({"#Box": -1})").AsDict()));
+    page->ShowAwardedChest();
+    EXPECT_EQ(Row(*page)[0], ":  ChestFull");
+    EXPECT_EQ(page->Bounds().GetItem(0)->IconName(), "RW_Icon_NOChest");
+    Frames(20, 0.05);
+}
+
+// A one-a-side battle offers a rematch; against a computer pilot there is no one to ask, and the
+// page does not say that the opponent has left. A player who did leave is named as gone.
+TEST_F(ResultPagesTest, NoRematchIsOfferedAgainstAComputerPilot) {
+    Zarn::GameRoomMgr::Inst()->SetGameMode(Zarn::GameMode::PVP_1v1);
+    Seat("me", true, false);
+    Zarn::PlayerAgent& opponent = Seat("opponent", false, true);
+    Result(R"({"#Win": 0, "gold": 0, "vicGold": 0, "exp": 25})", kVersus);
+    auto* page = Show<PopPage_GameOverVersus>(PopPage_GameOverVersus::kPageName);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Result(), "Result_Planish") << "a draw says so";
+    EXPECT_FALSE(page->RematchVisible());
+    EXPECT_EQ(page->RematchTip(), "");
+    Frames(5, 0.05);
+    EXPECT_EQ(page->RematchTip(), "") << "nor later";
+    PageMgr::Hide(PopPage_GameOverVersus::kPageName, false, true);
+
+    opponent.IsVirtual = false;
+    page = Show<PopPage_GameOverVersus>(PopPage_GameOverVersus::kPageName);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->RematchVisible());
+    EXPECT_EQ(page->RematchTip(), "OppLeft") << "a player no longer in the room";
+}
+
+// A versus battle is won or lost as its banner says, not a mission completed or failed.
+TEST_F(ResultPagesTest, TheVersusOutcomeIsAVictoryOrADefeat) {
+    Zarn::GameRoomMgr::Inst()->SetGameMode(Zarn::GameMode::PVP_1v1);
+    for (const auto& [result, text] :
+         {std::pair{R"({"#Win": 1})", "Result_Win"}, std::pair{R"({"#Win": -1})", "Result_Lose"}}) {
+        Result(result, kVersus);
+        auto* page = Show<PopPage_GameOverVersus>(PopPage_GameOverVersus::kPageName);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Result(), text);
+        PageMgr::Hide(PopPage_GameOverVersus::kPageName, false, true);
+    }
+    Result(R"({"#Win": 1})", kCampaign);
+    auto* map = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->Result(), "Result_MapComplete") << "a campaign battle is still a mission";
+}
+
+} // namespace
+} // namespace ZarnGUI
