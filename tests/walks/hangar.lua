@@ -366,6 +366,24 @@ shot("choose_plane")
 tap(Choice .. "Confirm")
 wait(0.3)
 assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
+-- Its tip rises clear of the page's title bar and of the hint line under it, all the way up.
+local RT = host.type("engine::RectTransform")
+local function box(path)
+    local object = find(path)
+    local r, t = RT.Of(object):GetRect(), object:GetTransform()
+    return { bottom = t:TransformPoint({ x = 0, y = r.y, z = 0 }).y,
+             top = t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y }
+end
+local function clear(a, b) return a.top <= b.bottom or b.top <= a.bottom end
+assert(text_of("TipsParent/TipsTemplate/Label") == "Choose a plane first.",
+       "the tip asks for a pick: " .. text_of("TipsParent/TipsTemplate/Label"))
+shot("choose_plane_tip")
+for _ = 1, 6 do
+    local tip = box("TipsParent/TipsTemplate")
+    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel/TitleBar")), "the tip is clear of the title bar")
+    assert(clear(tip, box(Choice .. "Tip")), "the tip is clear of the hint line")
+    wait(0.25)
+end
 tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
 wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") == "Sparrow" end, 5, "Sparrow picked")
 wait(0.5)
