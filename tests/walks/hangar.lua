@@ -53,6 +53,11 @@ end
 launch_game()
 sign_in(true)
 shot("main_page")
+-- The starter's guns and missiles are unlimited: the large infinity sign, not the digits' label.
+for _, slot in ipairs({ "Cannon", "Missile" }) do
+    local amount = "MainPage/Bottom/Weapon/" .. slot .. "/Amount/"
+    assert(visible(amount .. "Unlimited") and not visible(amount .. "Digits"), slot .. " shows the infinity sign")
+end
 -- The plane on the stand: its painted parts hide highlight outlines behind them, and its
 -- navigation lights blink.
 assert(count_with(find("/Hangar"), "Zarn::StaticOccluderController") > 3, "the shown plane's parts are occluders")

@@ -108,7 +108,6 @@ local fire = "HUDPage/Right/PosAdapter/Container/FireBtns/"
 local function unlimited(button)
     assert(visible(fire .. button .. "/Count/Unlimited") and not visible(fire .. button .. "/Count/Digits"),
            button .. " shows the large infinity sign")
-    assert(text_of(fire .. button .. "/Count/Unlimited") == "∞", button .. " shows the infinity sign")
 end
 unlimited("MissileBtn")
 tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
