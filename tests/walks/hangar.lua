@@ -397,6 +397,20 @@ tap(Choice .. "Confirm")
 wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
 assert(chosen == "C01", "the caller got Sparrow")
 
+-- The versus choice of a pilot with no rank: "Unranked" alone stands in the middle of its box.
+wait(0.6)
+tap("Owned/Versus")
+wait_until(page_up("PopPage_ChoosePvp"), 10, "the versus choice")
+wait(0.5)
+shot("versus_choice_unranked")
+local Rank = "PopPage_ChoosePvp/Frame/Panel/Body/Rank/"
+assert(text_of(Rank .. "Names/Military") == "Unranked", "a new pilot is unranked")
+local middle = box(Rank .. "Names")
+local title = box(Rank .. "Names/Military")
+assert(math.abs((title.top + title.bottom) - (middle.top + middle.bottom)) < 2, "Unranked sits in the middle of its box")
+tap("PopPage_ChoosePvp/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_ChoosePvp") end, 5, "the versus choice to close")
+
 -- A premium: its tab opens only once the pilot holds a base that makes prototype modules. The
 -- server hands the pilot the first boss's base as if it had been won; the next login brings it.
 local Premiums = "Weapon_Premium/Premiums/"
