@@ -61,11 +61,11 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
             if (model.bundle != kPlaneBundle || model.material.empty())
                 continue;
             const std::string path = (generated / "planes" / (model.material + ".png")).string();
-            GeneratorStep step{"plane picture " + model.material,
-                               {"env", "PYTHONDONTWRITEBYTECODE=1", python, pictures.string(), model.output,
-                                model.PaintFile(), path},
-                               {model.output, model.PaintFile(), pictures.string()},
-                               {path}};
+            GeneratorStep step{
+                "plane picture " + model.material,
+                {"env", "PYTHONDONTWRITEBYTECODE=1", python, pictures.string(), model.output, model.PaintFile(), path},
+                {model.output, model.PaintFile(), pictures.string()},
+                {path}};
             step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
             registry.Add(std::move(step));
             made.files.push_back({kPictureBundle, model.material + ".png", path});
