@@ -183,23 +183,19 @@ for _, fault in ipairs(faults) do
         if fault == "kill_server" then
             start_server()
         end
-        -- The link's failure brings up the disconnect page over the result's own retry question;
-        -- its one button logs out. Without it, the question's retry posts the result again.
-        wait_until(function() return visible("DisconnectPage") or visible("ConfirmPage") end, 20,
-                   "the disconnect page or the result's retry question")
+        -- The result's own retry question is the one dialog: no disconnect page over it offers to
+        -- log out instead, and its retry posts the result again once the server is back.
+        wait_until(function() return visible("ConfirmPage") end, 20, "the result's retry question")
         wait(0.5)
         shot("result_" .. fault)
-        if visible("DisconnectPage") then
-            tap("DisconnectPage/Frame/Panel/Body/Ok")
-        else
-            tap("ConfirmPage/Frame/Panel/Body/One/Center")
-            wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
-            wait(1.5)
-            local paid = account()
-            Level3.BackToLevel2()
-            wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")
-            assert(account().gold == paid.gold and account().exp == paid.exp, fault .. ": the retry paid nothing more")
-        end
+        assert(not visible("DisconnectPage"), fault .. ": one Connection Lost dialog, not two")
+        tap("ConfirmPage/Frame/Panel/Body/One/Center")
+        wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
+        wait(1.5)
+        local paid = account()
+        Level3.BackToLevel2()
+        wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")
+        assert(account().gold == paid.gold and account().exp == paid.exp, fault .. ": the retry paid nothing more")
         restart()
         sign_in_again()
     end

@@ -53,6 +53,11 @@ end
 launch_game()
 sign_in(true)
 shot("main_page")
+-- The starter's guns and missiles are unlimited: the large infinity sign, not the digits' label.
+for _, slot in ipairs({ "Cannon", "Missile" }) do
+    local amount = "MainPage/Bottom/Weapon/" .. slot .. "/Amount/"
+    assert(visible(amount .. "Unlimited") and not visible(amount .. "Digits"), slot .. " shows the infinity sign")
+end
 -- The plane on the stand: its painted parts hide highlight outlines behind them, and its
 -- navigation lights blink.
 assert(count_with(find("/Hangar"), "Zarn::StaticOccluderController") > 3, "the shown plane's parts are occluders")
@@ -366,13 +371,48 @@ shot("choose_plane")
 tap(Choice .. "Confirm")
 wait(0.3)
 assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
+-- Its tip rises clear of the page's title bar and of the hint line under it, all the way up.
+local RT = host.type("engine::RectTransform")
+local function box(path)
+    local object = find(path)
+    local r, t = RT.Of(object):GetRect(), object:GetTransform()
+    return { bottom = t:TransformPoint({ x = 0, y = r.y, z = 0 }).y,
+             top = t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y }
+end
+local function clear(a, b) return a.top <= b.bottom or b.top <= a.bottom end
+assert(text_of("TipsParent/TipsTemplate/Label") == "Choose a plane first.",
+       "the tip asks for a pick: " .. text_of("TipsParent/TipsTemplate/Label"))
+shot("choose_plane_tip")
+for _ = 1, 6 do
+    local tip = box("TipsParent/TipsTemplate")
+    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel/TitleBar")), "the tip is clear of the title bar")
+    assert(clear(tip, box(Choice .. "Tip")), "the tip is clear of the hint line")
+    wait(0.25)
+end
 tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
 wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") == "Sparrow" end, 5, "Sparrow picked")
 wait(0.5)
 shot("choose_plane_picked")
+-- The detail shows Sparrow's own picture, drawn from its model, not its blueprint.
+local page = component("PopPage_ChoosePlane", "ZarnGUI::PopPage_ChoosePlane")
+assert(page:PlaneIcon() == "C01", "the choice shows Sparrow's picture, not " .. page:PlaneIcon())
 tap(Choice .. "Confirm")
 wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
 assert(chosen == "C01", "the caller got Sparrow")
+
+-- The versus choice of a pilot with no rank: "Unranked" alone stands in the middle of its box.
+wait(0.6)
+tap("Owned/Versus")
+wait_until(page_up("PopPage_ChoosePvp"), 10, "the versus choice")
+wait(0.5)
+shot("versus_choice_unranked")
+local Rank = "PopPage_ChoosePvp/Frame/Panel/Body/Rank/"
+assert(text_of(Rank .. "Names/Military") == "Unranked", "a new pilot is unranked")
+local middle = box(Rank .. "Names")
+local title = box(Rank .. "Names/Military")
+assert(math.abs((title.top + title.bottom) - (middle.top + middle.bottom)) < 2, "Unranked sits in the middle of its box")
+tap("PopPage_ChoosePvp/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_ChoosePvp") end, 5, "the versus choice to close")
 
 -- A premium: its tab opens only once the pilot holds a base that makes prototype modules. The
 -- server hands the pilot the first boss's base as if it had been won; the next login brings it.

@@ -57,6 +57,9 @@ wait(1.5)
 assert(visible("HUDPage/Left/PosAdapter/Container/Joysticks/Joystick"), "the stick is up in stick mode")
 assert(text_of("HUDPage/Top/Clock/LabelTopMiddle") == "2:41", "the clock reads 2:41")
 assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "0/3", "the status reads 0/3")
+local fire = "HUDPage/Right/PosAdapter/Container/FireBtns/"
+assert(text_of(fire .. "CannonBtn/Count/Digits") == "2000" and not visible(fire .. "CannonBtn/Count/Unlimited"),
+       "counted rounds read as digits")
 shot("hud_overview")
 
 -- Every enemy has a frame, and the ones out of view an arrow.

@@ -103,10 +103,18 @@ manoeuvre("Down", 504, "flip")
 wait_until(state_is(506), 10, "the missile lesson")
 wait(1)
 shot("e07_fire_missile")
+-- The lesson's rounds are unlimited: the infinity sign has its own large label, not the digits'.
+local fire = "HUDPage/Right/PosAdapter/Container/FireBtns/"
+local function unlimited(button)
+    assert(visible(fire .. button .. "/Count/Unlimited") and not visible(fire .. button .. "/Count/Digits"),
+           button .. " shows the large infinity sign")
+end
+unlimited("MissileBtn")
 tap("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn")
 wait_until(state_is(507), 8, "the cannon lesson")
 wait(1)
 shot("e08_fire_cannon")
+unlimited("CannonBtn")
 key_down("J")
 wait(1.5)
 key_up("J")

@@ -54,6 +54,24 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
         registry.Add(std::move(step));
     }
 
+    const fs::path pictures = art / "plane_art.py";
+    if (fs::exists(pictures)) {
+        made.inputs.push_back(pictures.string());
+        for (const ModelSource& model : models) {
+            if (model.bundle != kPlaneBundle || model.material.empty())
+                continue;
+            const std::string path = (generated / "planes" / (model.material + ".png")).string();
+            GeneratorStep step{
+                "plane picture " + model.material,
+                {"env", "PYTHONDONTWRITEBYTECODE=1", python, pictures.string(), model.output, model.PaintFile(), path},
+                {model.output, model.PaintFile(), pictures.string()},
+                {path}};
+            step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
+            registry.Add(std::move(step));
+            made.files.push_back({kPictureBundle, model.material + ".png", path});
+        }
+    }
+
     const fs::path shadows = art / "shadow_art.py";
     const fs::path codes = content / "config" / "planes" / "catalogue" / "planeCode.json";
     if (!fs::exists(shadows) || !fs::exists(codes))

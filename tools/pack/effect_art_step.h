@@ -13,7 +13,9 @@ namespace pack {
 /// The generator steps that draw the battle's and the hangar's effect pictures into the build
 /// folder: the explosion sheets and flame glow that content/art/effect_art.txt lists (drawn by
 /// tools/art/effect_art.py, for gameetc.ab), and each plane's ground shadow, drawn from its
-/// generated model by tools/art/shadow_art.py (for shadow/textures.ab, as "Shadow_<code>").
+/// generated model by tools/art/shadow_art.py (for shadow/textures.ab, as "Shadow_<code>"), and
+/// each painted plane's picture for the lists that show planes, drawn from its model and paint by
+/// tools/art/plane_art.py (for ui/textures.ab, named by the plane's code).
 class EffectArtStep {
 public:
     struct Made {
@@ -28,6 +30,7 @@ public:
 
     static constexpr const char* kEffectBundle = "gameetc.ab";
     static constexpr const char* kShadowBundle = "shadow/textures.ab";
+    static constexpr const char* kPictureBundle = "ui/textures.ab";
 };
 
 } // namespace pack

@@ -35,6 +35,8 @@ public:
     bool OfflineGameResultPostSuccess() const { return _offlineGameResultPostSuccess; }
     void SetOfflineGameResultPostSuccess(bool value) { _offlineGameResultPostSuccess = value; }
     std::int32_t RepostGameResultCount() const { return _repostGameResultCount; }
+    /// The offline result has been posted and not yet taken: its own question offers the retry.
+    bool ResultPostPending() const { return _repostGameResultCount > 0 && !_offlineGameResultPostSuccess; }
     /// The status of the last local result calculation; null before it and online.
     const std::shared_ptr<engine::ValueDict>& BattleStatus() const { return _battleStatus; }
     /// The result of the last calculation, as the script gave it.

@@ -197,8 +197,7 @@ void PopPage_ChoosePlane::Refresh() {
         const bool overHauled = _overHauled.contains(code);
         const bool theme = !substitute && seasons != nullptr && seasons->IsSeasonThemePlane(code);
         item->planeCode = code;
-        // The plane's drawing is its picture in every list; the hangar itself shows the models.
-        item->SetPlaneIcon(UIDataUtils::GetBlueprintPlaneTexturePath(code));
+        item->SetPlaneIcon(UIDataUtils::GetPlaneTexturePath(code));
         item->SetPlaneName(LocalizeUtils::GetPlaneName(code));
         item->SetPlaneLevel(LanguageManager::GetValue("Lev", substitute ? 1 : levels->GetDisplayPlaneLevel(code)));
         item->SetSelected(false);

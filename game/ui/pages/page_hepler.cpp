@@ -155,7 +155,10 @@ void PageHepler::ShowMaintainQuitPage() {
 }
 
 void PageHepler::ShowDisconnectPage(std::int32_t code, const std::string& msg) {
-    if (Zarn::BattleManager::Exist() && !Zarn::BattleManager::Inst()->OverPageReady())
+    // While the battle's result is being posted its own "Connection Lost" question is up, and its
+    // retry leads on once the server is back; a second one over it would only offer to log out.
+    if (Zarn::BattleManager::Exist() &&
+        (!Zarn::BattleManager::Inst()->OverPageReady() || Zarn::BattleManager::Inst()->ResultPostPending()))
         return;
     NetworkDisconnectPage::Show("DisconnectPage", "ConnectFailed", Zarn::LocalizeUtils::GetRequestResult(code, msg),
                                 "OK", NetworkDisconnectPage::Action([] { Zarn::Utils::Logout(); }));

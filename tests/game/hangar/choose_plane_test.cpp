@@ -1,14 +1,19 @@
+#include "engine/render/texture.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/choose/pop_page_choose_plane.h"
 #include "game/missions/act_mode.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/startup/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
+#include "support/shipped_bundles.h"
 #include "tests/game/planes/shipped_catalogue.h"
 #include "tests/game/store/spending_fixture.h"
 
@@ -93,6 +98,24 @@ TEST_F(ChoosePlaneTest, ConfirmNeedsAPickAndThenStoresItAndHandsItOver) {
     PopPage_ChoosePlane& again = Open(GameMode::ColSato, PlaneCategory::C, "C02");
     EXPECT_TRUE(again.Selected());
     EXPECT_TRUE(again.PlaneList().GetItem(1)->Selected());
+}
+
+// The list and the detail show each plane's own picture, drawn from its model when packed, by
+// the plane's code; a plane without one would show an empty frame.
+TEST_F(ChoosePlaneTest, EveryPlaneIsShownByItsOwnPackedPicture) {
+    testing_support::ShippedBundles::Open({"ui/textures.ab"}, [this] { Frame(0.0); });
+    Reply("OwnerPlanes", R"(["C01", "C02"])");
+    PopPage_ChoosePlane& page = Open(GameMode::PVP_1v1, PlaneCategory::C);
+    page.PlaneList().GetItem(1)->ClickItem();
+    EXPECT_EQ(page.PlaneIcon(), Zarn::UIDataUtils::GetPlaneTexturePath("C02"));
+    EXPECT_EQ(page.PlaneList().GetItem(0)->PlaneIcon(), Zarn::UIDataUtils::GetPlaneTexturePath("C01"));
+    for (const std::string& code : Zarn::CfgDataCollection::GetTextCfg<Zarn::PlaneEtcInfoCfgData>()->GetPlaneList()) {
+        const auto picture = Zarn::Loader::TextureLoader(Zarn::UIDataUtils::GetPlaneTexturePath(code), "");
+        ASSERT_TRUE(picture) << code;
+        EXPECT_EQ(picture->Width(), 480) << code;
+        EXPECT_EQ(picture->Height(), 256) << code;
+    }
+    testing_support::ShippedBundles::Close([this] { Frame(); });
 }
 
 TEST(ChoosePlaneOrder, TerritoryPutsPlanesFlownThisWeekLastThenSPlanesFirst) {
