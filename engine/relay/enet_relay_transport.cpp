@@ -411,11 +411,19 @@ bool EnetRelayTransport::Disconnect() {
     Impl& impl = *_impl;
     if (impl.peer == nullptr)
         return false;
-    impl.Flush();
     impl.closingByClient = true;
-    enet_peer_disconnect(impl.peer, 0);
     impl.state = RelayClientState::Disconnecting;
     impl.link = RelayConnectionState::Disconnecting;
+    if (impl.peer->state != ENET_PEER_STATE_CONNECTED) {
+        // A connect that is still under way has no link to close: ENet drops it without an event,
+        // so the close is reported here, at the next service.
+        enet_peer_disconnect_now(impl.peer, 0);
+        impl.peer = nullptr;
+        impl.inbox.push_back({Incoming::Kind::Disconnected, {}, 0});
+        return true;
+    }
+    impl.Flush();
+    enet_peer_disconnect(impl.peer, 0);
     return true;
 }
 
@@ -500,7 +508,18 @@ bool EnetRelayTransport::LeaveRoom(bool becomeInactive) {
 
 bool EnetRelayTransport::ReconnectAndRejoin() {
     Impl& impl = *_impl;
-    if (impl.link != RelayConnectionState::Disconnected || impl.roomName.empty() || impl.address.empty())
+    if (impl.roomName.empty() || impl.address.empty())
+        return false;
+    if (impl.link == RelayConnectionState::Connecting && !impl.connectedAt && impl.peer != nullptr) {
+        // The last attempt has had no answer, as when its datagrams went into a cut link: ENet
+        // would go on sending the same connect at ever longer intervals, seconds past the link's
+        // return. A new attempt starts afresh instead.
+        Log::Info("Relay: the unanswered connect gives way to a new attempt.");
+        enet_peer_reset(impl.peer);
+        impl.peer = nullptr;
+        impl.link = RelayConnectionState::Disconnected;
+    }
+    if (impl.link != RelayConnectionState::Disconnected)
         return false;
     const std::string room = impl.roomName;
     if (!Connect(impl.address, impl.port, impl.auth))

@@ -14,7 +14,8 @@ namespace engine {
 /// `SendOutgoingCommands`. While dispatch is held, whatever arrived after the first held event
 /// waits behind it, so that the room never changes under events that have not been read yet.
 /// The server's clock is estimated from a ping exchange at connection, every few seconds and on
-/// request. `ReconnectAndRejoin` connects again with the same login and rejoins the last room.
+/// request. `ReconnectAndRejoin` connects again with the same login and rejoins the last room; an
+/// earlier connect that has had no answer gives way to it.
 class EnetRelayTransport final : public RelayTransport {
 public:
     EnetRelayTransport();

@@ -7,8 +7,13 @@
 #include "engine/relay/relay_codec.h"
 #include "engine/relay/relay_wire.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -29,6 +34,80 @@ using Zarn::Services::RelayServer;
 
 constexpr std::uint8_t kSerializeData = 24;
 constexpr std::uint8_t kStartLoad = 15;
+
+/// A loopback UDP hop between one client and the relay server that can be cut: while it is,
+/// datagrams both ways are dropped, as by a pulled cable.
+class CuttableLink {
+public:
+    explicit CuttableLink(std::uint16_t serverPort) {
+        _outer = Bound();
+        _inner = Bound();
+        sockaddr_in server = Loopback(serverPort);
+        ::connect(_inner, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+        sockaddr_in own{};
+        socklen_t size = sizeof own;
+        ::getsockname(_outer, reinterpret_cast<sockaddr*>(&own), &size);
+        _port = ntohs(own.sin_port);
+        _thread = std::thread([this] { Run(); });
+    }
+    ~CuttableLink() {
+        _stop = true;
+        _thread.join();
+        ::close(_outer);
+        ::close(_inner);
+    }
+    CuttableLink(const CuttableLink&) = delete;
+    CuttableLink& operator=(const CuttableLink&) = delete;
+
+    std::uint16_t Port() const { return _port; }
+    void Cut(bool cut) { _cut = cut; }
+
+private:
+    static sockaddr_in Loopback(std::uint16_t port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    static int Bound() {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in any = Loopback(0);
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&any), sizeof any);
+        return socket;
+    }
+    void Run() {
+        std::vector<std::uint8_t> datagram(65536);
+        sockaddr_in client{};
+        bool haveClient = false;
+        while (!_stop) {
+            pollfd sockets[2] = {{_outer, POLLIN, 0}, {_inner, POLLIN, 0}};
+            if (::poll(sockets, 2, 5) <= 0)
+                continue;
+            if ((sockets[0].revents & POLLIN) != 0) {
+                socklen_t size = sizeof client;
+                const auto got = ::recvfrom(_outer, datagram.data(), datagram.size(), 0,
+                                            reinterpret_cast<sockaddr*>(&client), &size);
+                haveClient = true;
+                if (got > 0 && !_cut)
+                    ::send(_inner, datagram.data(), static_cast<std::size_t>(got), 0);
+            }
+            if ((sockets[1].revents & POLLIN) != 0) {
+                const auto got = ::recv(_inner, datagram.data(), datagram.size(), 0);
+                if (got > 0 && haveClient && !_cut)
+                    ::sendto(_outer, datagram.data(), static_cast<std::size_t>(got), 0,
+                             reinterpret_cast<const sockaddr*>(&client), sizeof client);
+            }
+        }
+    }
+
+    int _outer = -1;
+    int _inner = -1;
+    std::uint16_t _port = 0;
+    std::atomic<bool> _cut = false;
+    std::atomic<bool> _stop = false;
+    std::thread _thread;
+};
 
 /// A relay server on loopback whose realtime logins are a set the test fills.
 class RelayServerTest : public ::testing::Test {
@@ -209,6 +288,57 @@ TEST_F(RelayServerTest, ReconnectAndRejoinReturnsToTheLastRoom) {
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.room && !b.room->GetPlayer(1)->IsInactive; }));
     EXPECT_EQ(a.state, RelayClientState::Joined);
     EXPECT_EQ(a.room->LocalPlayer()->ActorNumber, 1);
+}
+
+// An attempt to get back whose connect went into a cut link is never answered, and ENet would
+// send that connect again only seconds after the link is back: the next attempt must not wait
+// for it, nor be refused because of it.
+TEST_F(RelayServerTest, AReconnectLostInACutLinkGivesWayToTheNextAttempt) {
+    CuttableLink link(_server->Port());
+    RelayTestPeer a("cid-a");
+    RelayTestPeer b("cid-b");
+    roster.Admit("battle-1", {a.userId, b.userId});
+    LogIn(a.userId);
+    a.Connect(link.Port());
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return a.ready; }));
+    Ready(b);
+    ASSERT_TRUE(a.transport->JoinOrCreateRoom("battle-1", Options(), {}));
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return a.room.has_value(); }));
+    ASSERT_TRUE(b.transport->JoinRoom("battle-1"));
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.room && a.room->Players().size() == 2; }));
+    ASSERT_TRUE(a.transport->Disconnect());
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.disconnected && b.room->GetPlayer(1)->IsInactive; }));
+
+    link.Cut(true);
+    ASSERT_TRUE(a.transport->ReconnectAndRejoin());
+    PumpUntil({&a, &b}, [] { return false; }, std::chrono::seconds(1));
+    ASSERT_EQ(a.state, RelayClientState::ConnectingToMasterServer) << "the cut link answered";
+    link.Cut(false);
+    a.disconnected.reset();
+    ASSERT_TRUE(a.transport->ReconnectAndRejoin()) << "the unanswered connect holds the link";
+    ASSERT_TRUE(
+        PumpUntil({&a, &b}, [&] { return a.room && !b.room->GetPlayer(1)->IsInactive; }, std::chrono::seconds(3)));
+    EXPECT_EQ(a.room->LocalPlayer()->ActorNumber, 1);
+    EXPECT_FALSE(a.disconnected) << "the attempt given up is not reported as a lost link";
+}
+
+// A close asked for while the connect has had no answer ends it at once: it is reported, and the
+// link is free for the next connect.
+TEST_F(RelayServerTest, ClosingAConnectStillUnderWayIsReportedAndFreesTheLink) {
+    CuttableLink link(_server->Port());
+    link.Cut(true);
+    RelayTestPeer a("cid-a");
+    LogIn(a.userId);
+    a.Connect(link.Port());
+    PumpUntil({&a}, [] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_EQ(a.state, RelayClientState::ConnectingToMasterServer);
+    ASSERT_TRUE(a.transport->Disconnect());
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return a.disconnected.has_value(); }, std::chrono::seconds(1)));
+    EXPECT_EQ(*a.disconnected, RelayDisconnectCause::DisconnectByClient);
+    EXPECT_EQ(a.state, RelayClientState::Disconnected);
+    link.Cut(false);
+    a.Connect(link.Port());
+    EXPECT_TRUE(PumpUntil({&a}, [&] { return a.ready; }));
 }
 
 TEST_F(RelayServerTest, WithoutASeatToKeepLeavingPlayersGoAndEmptyRoomsClose) {
