@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.dataFolder,
                    "Data folder: database, keys, outbox, state.json, chunk.lua, config/, update/")
         ->capture_default_str();
-    app.add_option("--relay-port", options.relayPort, "UDP port of the battle rooms' relay; 0 takes a free one")
+    app.add_option("--relay-port", options.relayPort,
+                   "UDP port of the battle rooms' relay; 0 takes a free one. The game joins rooms on 5055 only, "
+                   "so online battles need the default")
         ->capture_default_str();
     app.add_option("--relay-host", options.relayHost,
                    "Bare host that clients are sent to for battle rooms (default: the listening address)");
@@ -136,6 +138,10 @@ int main(int argc, char** argv) {
         Zarn::Services::CloudwingServer server(options, clock);
         server.Start();
         std::cout << "cloudwing-server listening on " << server.HttpBase() << std::endl;
+        if (server.RelayPort() != Zarn::Services::ServerOptions{}.relayPort)
+            std::cerr << "cloudwing-server: the relay is on UDP port " << server.RelayPort() << "; the game joins battle "
+                      << "rooms on " << Zarn::Services::ServerOptions{}.relayPort << " only, so its online battles "
+                      << "will not start against this server" << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);
         engine::Log::Info("cloudwing-server: stopping");
