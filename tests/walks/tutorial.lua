@@ -66,9 +66,18 @@ wait(1)
 shot("d01_stick_chosen")
 
 -- Each stick direction held to the end for three seconds.
+-- The hint's knob starts on the stick and moves the way to push it, the first time too.
+local function knob_on_stick()
+    local stick = find("HUDPage/Left/PosAdapter/Container/Joysticks/Joystick"):GetTransform():GetPosition()
+    local knob = find("HUDTutorialPage_View/Handle"):GetTransform():GetPosition()
+    local apart = math.sqrt((knob.x - stick.x) ^ 2 + (knob.y - stick.y) ^ 2)
+    assert(apart < 120, string.format("the hint's knob is %.0f px from the stick", apart))
+end
 local function hold_stick(keyName, value, what)
     wait_until(state_is(value), 6, what)
-    wait(1)
+    wait(0.5)
+    knob_on_stick()
+    wait(0.5)
     shot(string.format("d%02d_%s", value - 400, what:gsub("%W+", "_")))
     key_down(keyName)
     wait_until(function() return state() ~= value end, 8, what .. " done")

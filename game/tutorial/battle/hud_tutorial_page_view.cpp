@@ -168,8 +168,8 @@ void HUDTutorialPage_View::PointAt(const char* buttonPath) {
     if (button == nullptr || finger == nullptr)
         return;
     button->SetActive(true);
-    finger->SetPosition(button->GetTransform().TransformPoint(kFingerOffset));
     finger->GetGameObject().SetActive(true);
+    finger->SetPosition(button->GetTransform().TransformPoint(kFingerOffset));
     const engine::Vector3 start = finger->GetLocalPosition();
     auto tween = engine::Tweens::LocalMove(*finger, start + engine::Vector3{kFingerReach, 0.0f, 0.0f}, kFingerSeconds);
     tween->SetEase(engine::Ease::InQuad).SetLoops(engine::Tween::kInfiniteLoops, engine::LoopMode::Yoyo);
@@ -189,8 +189,10 @@ void HUDTutorialPage_View::WarnHandleJoystick(int direction) {
     engine::Transform* handle = Item("Handle");
     if (joystick == nullptr || handle == nullptr)
         return;
-    handle->SetPosition(joystick->GetTransform().GetPosition());
+    // Shown first: a hidden rectangle takes its template place when it comes to life, which
+    // would undo a move made before.
     handle->GetGameObject().SetActive(true);
+    handle->SetPosition(joystick->GetTransform().GetPosition());
     engine::Vector3 offset{kHandleReach, 0.0f, 0.0f};
     if (direction == kJoystickUp)
         offset = {0.0f, kHandleReach, 0.0f};
