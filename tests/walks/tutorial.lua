@@ -95,10 +95,19 @@ wait_until(state_is(500), 4, "the manoeuvres' introduction")
 wait(1)
 shot("e01_intro_roll")
 
--- The manoeuvres by their swipe keys.
+-- The manoeuvres by their swipe keys. The hint's hand swipes above the guide's words, not over
+-- them (the dialog is 200 units high on a 1080-unit screen, here 720 pixels).
+local hands = { [501] = "SwipeLeft", [502] = "SwipeRight", [504] = "SwipeDown" }
+local function hand_above_words(value)
+    local hand = find("HUDTutorialPage_View/Top/" .. hands[value] .. "/Sprite_hand"):GetTransform():GetPosition()
+    local words = find("BattlefieldGuideDialog/Anim/Dialog"):GetTransform():GetPosition()
+    local top = words.y + 100 * 720 / 1080
+    assert(hand.y > top, string.format("the swiping hand (at %.0f) is over the guide's words (top %.0f)", hand.y, top))
+end
 local function manoeuvre(keyName, value, what)
     wait_until(state_is(value), 8, what)
     wait(1)
+    hand_above_words(value)
     shot(string.format("e%02d_%s", value - 499, what:gsub("%W+", "_")))
     key(keyName)
     wait_until(function() return state() ~= value end, 10, what .. " done")

@@ -150,16 +150,18 @@ void HUDTutorialPage_View::Swipe(const std::string& key, engine::Vector3 from, e
     Track(tween);
 }
 
+// The hands swipe over the open sky along their arrows, above the guide's words, which they would
+// otherwise cover.
 void HUDTutorialPage_View::WarnSwipeLeft(float delay) {
-    Swipe("SwipeLeft", {200.0f, -90.0f, 0.0f}, {-60.0f, -90.0f, 0.0f}, delay);
+    Swipe("SwipeLeft", {200.0f, 40.0f, 0.0f}, {-60.0f, 40.0f, 0.0f}, delay);
 }
 
 void HUDTutorialPage_View::WarnSwipeRight(float delay) {
-    Swipe("SwipeRight", {-100.0f, -90.0f, 0.0f}, {160.0f, -90.0f, 0.0f}, delay);
+    Swipe("SwipeRight", {-100.0f, 40.0f, 0.0f}, {160.0f, 40.0f, 0.0f}, delay);
 }
 
 void HUDTutorialPage_View::WarnSwipeDown(float delay) {
-    Swipe("SwipeDown", {55.0f, 60.0f, 0.0f}, {55.0f, -200.0f, 0.0f}, delay);
+    Swipe("SwipeDown", {55.0f, 220.0f, 0.0f}, {55.0f, 40.0f, 0.0f}, delay);
 }
 
 void HUDTutorialPage_View::PointAt(const char* buttonPath) {
