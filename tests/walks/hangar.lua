@@ -293,6 +293,16 @@ wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the ch
 wait_until(function() return visible(List .. "BlueprintItem_0/Exchange/Choice") end, 5, "Sparrow marked as a choice")
 wait(0.6)
 shot("blueprint_exchange_mode")
+-- The tip's coloured words (the class, the cards held) read on the dark top bar.
+local tip = text_of("Alteration_BlueprintPage/Top/TopTip")
+local coloured = 0
+for hex in tip:gmatch("<color=#(%x%x%x%x%x%x)") do
+    local r, g, b = tonumber(hex:sub(1, 2), 16), tonumber(hex:sub(3, 4), 16), tonumber(hex:sub(5, 6), 16)
+    local light = (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255
+    assert(light > 0.45, "the tip's #" .. hex .. " is too dark to read on its bar: " .. tip)
+    coloured = coloured + 1
+end
+assert(coloured == 2, "the tip colours the class and the count: " .. tip)
 tap(List .. "BlueprintItem_0")
 wait_until(page_up("PopPage_BPExchangeConfirm"), 5, "the exchange question")
 wait(0.6)

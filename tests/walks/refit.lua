@@ -59,6 +59,12 @@ end
 shortfall({ "gold:1000" })
 shot("diamond_offer")
 assert(text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond") == "10", "1000 gold short costs 10 diamonds")
+-- The diamond mark and its price stand apart (the mark is 56 units wide, the price's label 200 and
+-- read from its left edge; 1080 units are 720 pixels here).
+local mark = find("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/DiamondIcon"):GetTransform():GetPosition()
+local price = find("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond"):GetTransform():GetPosition()
+local k = 720 / 1080
+assert(mark.x + 28 * k < price.x - 100 * k, "the diamond mark runs into its price")
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the offer to close")
 assert(cancelled == 1 and paid == 0, "a refused offer pays nothing")

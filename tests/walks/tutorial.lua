@@ -66,9 +66,18 @@ wait(1)
 shot("d01_stick_chosen")
 
 -- Each stick direction held to the end for three seconds.
+-- The hint's knob starts on the stick and moves the way to push it, the first time too.
+local function knob_on_stick()
+    local stick = find("HUDPage/Left/PosAdapter/Container/Joysticks/Joystick"):GetTransform():GetPosition()
+    local knob = find("HUDTutorialPage_View/Handle"):GetTransform():GetPosition()
+    local apart = math.sqrt((knob.x - stick.x) ^ 2 + (knob.y - stick.y) ^ 2)
+    assert(apart < 120, string.format("the hint's knob is %.0f px from the stick", apart))
+end
 local function hold_stick(keyName, value, what)
     wait_until(state_is(value), 6, what)
-    wait(1)
+    wait(0.5)
+    knob_on_stick()
+    wait(0.5)
     shot(string.format("d%02d_%s", value - 400, what:gsub("%W+", "_")))
     key_down(keyName)
     wait_until(function() return state() ~= value end, 8, what .. " done")
@@ -86,10 +95,19 @@ wait_until(state_is(500), 4, "the manoeuvres' introduction")
 wait(1)
 shot("e01_intro_roll")
 
--- The manoeuvres by their swipe keys.
+-- The manoeuvres by their swipe keys. The hint's hand swipes above the guide's words, not over
+-- them (the dialog is 200 units high on a 1080-unit screen, here 720 pixels).
+local hands = { [501] = "SwipeLeft", [502] = "SwipeRight", [504] = "SwipeDown" }
+local function hand_above_words(value)
+    local hand = find("HUDTutorialPage_View/Top/" .. hands[value] .. "/Sprite_hand"):GetTransform():GetPosition()
+    local words = find("BattlefieldGuideDialog/Anim/Dialog"):GetTransform():GetPosition()
+    local top = words.y + 100 * 720 / 1080
+    assert(hand.y > top, string.format("the swiping hand (at %.0f) is over the guide's words (top %.0f)", hand.y, top))
+end
 local function manoeuvre(keyName, value, what)
     wait_until(state_is(value), 8, what)
     wait(1)
+    hand_above_words(value)
     shot(string.format("e%02d_%s", value - 499, what:gsub("%W+", "_")))
     key(keyName)
     wait_until(function() return state() ~= value end, 10, what .. " done")

@@ -69,9 +69,10 @@ void PopPage_ChoosePvp::Refresh() {
 
 void PopPage_ChoosePvp::RefreshRankInfo() {
     const auto medal = Zarn::ProfileMgr::Get<Zarn::MedalProfile>();
-    _privateHasMilitaryProperty.SetValue(medal->IsInSeason());
     _privateMedalProperty.SetValue(medal->GetCurrentSeasonMedal());
     const std::int32_t rank = medal->GetMilitaryRank();
+    // Below the first rank there is no rank badge to draw (an empty picture shows white).
+    _privateHasMilitaryProperty.SetValue(medal->IsInSeason() && rank > 0);
     _privateRankIconProperty.SetValue(Zarn::UIDataUtils::GetRankSprite(rank));
     _privateMilitaryStrProperty.SetValue(Zarn::LocalizeUtils::GetMilitaryRank(rank));
     // An unranked pilot has no league title to show under "Unranked".

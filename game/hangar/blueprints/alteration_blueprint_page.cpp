@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kSuperGold = "CJJB";
 constexpr std::string_view kRandomScroll = "LTJZ_RY";
 constexpr std::string_view kCardPrefix = "LTZHK_";
-constexpr const char* kOwnHighlight = "#343286ff";
+constexpr const char* kOwnHighlight = "#3CC8FFFF";
 
 /// The category named after a prop id's first underscore; -1 when it names none.
 std::int32_t PropCategory(std::string_view resId) {
@@ -73,8 +73,10 @@ void Alteration_BlueprintPage::SelectBp2Exchange(const std::string& resId) {
         if (resId.starts_with(kCardPrefix)) {
             category = PropCategory(resId);
             const auto named = category >= 0 ? static_cast<PlaneCategory>(category) : PlaneCategory::C;
+            // The tip sits on the page's dark top bar: the class and the count in the colours that
+            // read on a dark background.
             SetTopTip(LanguageManager::GetValue("ChooseBlueprintMsg",
-                                                LocalizeUtils::FormatPlaneCategoryColor(named, false),
+                                                LocalizeUtils::FormatPlaneCategoryColor(named, true),
                                                 LocalizeUtils::FormatStringHighlight(own, kOwnHighlight)));
         } else {
             category = resId == kRandomScroll ? -1 : PropCategory(resId);

@@ -150,16 +150,18 @@ void HUDTutorialPage_View::Swipe(const std::string& key, engine::Vector3 from, e
     Track(tween);
 }
 
+// The hands swipe over the open sky along their arrows, above the guide's words, which they would
+// otherwise cover.
 void HUDTutorialPage_View::WarnSwipeLeft(float delay) {
-    Swipe("SwipeLeft", {200.0f, -90.0f, 0.0f}, {-60.0f, -90.0f, 0.0f}, delay);
+    Swipe("SwipeLeft", {200.0f, 40.0f, 0.0f}, {-60.0f, 40.0f, 0.0f}, delay);
 }
 
 void HUDTutorialPage_View::WarnSwipeRight(float delay) {
-    Swipe("SwipeRight", {-100.0f, -90.0f, 0.0f}, {160.0f, -90.0f, 0.0f}, delay);
+    Swipe("SwipeRight", {-100.0f, 40.0f, 0.0f}, {160.0f, 40.0f, 0.0f}, delay);
 }
 
 void HUDTutorialPage_View::WarnSwipeDown(float delay) {
-    Swipe("SwipeDown", {55.0f, 60.0f, 0.0f}, {55.0f, -200.0f, 0.0f}, delay);
+    Swipe("SwipeDown", {55.0f, 220.0f, 0.0f}, {55.0f, 40.0f, 0.0f}, delay);
 }
 
 void HUDTutorialPage_View::PointAt(const char* buttonPath) {
@@ -168,8 +170,8 @@ void HUDTutorialPage_View::PointAt(const char* buttonPath) {
     if (button == nullptr || finger == nullptr)
         return;
     button->SetActive(true);
-    finger->SetPosition(button->GetTransform().TransformPoint(kFingerOffset));
     finger->GetGameObject().SetActive(true);
+    finger->SetPosition(button->GetTransform().TransformPoint(kFingerOffset));
     const engine::Vector3 start = finger->GetLocalPosition();
     auto tween = engine::Tweens::LocalMove(*finger, start + engine::Vector3{kFingerReach, 0.0f, 0.0f}, kFingerSeconds);
     tween->SetEase(engine::Ease::InQuad).SetLoops(engine::Tween::kInfiniteLoops, engine::LoopMode::Yoyo);
@@ -189,8 +191,10 @@ void HUDTutorialPage_View::WarnHandleJoystick(int direction) {
     engine::Transform* handle = Item("Handle");
     if (joystick == nullptr || handle == nullptr)
         return;
-    handle->SetPosition(joystick->GetTransform().GetPosition());
+    // Shown first: a hidden rectangle takes its template place when it comes to life, which
+    // would undo a move made before.
     handle->GetGameObject().SetActive(true);
+    handle->SetPosition(joystick->GetTransform().GetPosition());
     engine::Vector3 offset{kHandleReach, 0.0f, 0.0f};
     if (direction == kJoystickUp)
         offset = {0.0f, kHandleReach, 0.0f};

@@ -23,18 +23,20 @@ std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
 }
 
 /// This season's medals ("MedalRecord" → "cur" → "T") move by the change, never below 0; the
-/// season's best follows.
-void AddMedals(GameCall& call, std::int32_t change) {
+/// season's best follows. Returns the change made.
+std::int32_t AddMedals(GameCall& call, std::int32_t change) {
     if (change == 0)
-        return;
+        return 0;
     engine::ValueDict record = ProfileJson::ReadObject(call.Player().profile, "MedalRecord");
     const engine::Value* stored = record.Find("cur");
     engine::ValueDict season = stored && stored->AsDict() ? *stored->AsDict() : engine::ValueDict();
-    const std::int32_t medals = std::max(IntOf(season, "T") + change, 0);
+    const std::int32_t before = IntOf(season, "T");
+    const std::int32_t medals = std::max(before + change, 0);
     season.Set("T", medals);
     season.Set("max", std::max(IntOf(season, "max"), medals));
     record.Set("cur", engine::Value(std::make_shared<engine::ValueDict>(std::move(season))));
     ProfileJson::Write(call, "MedalRecord", std::move(record));
+    return medals - before;
 }
 
 } // namespace
@@ -70,11 +72,16 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         const std::string battleKey = BattleResultScript::BattleKey(*status);
         if (auto paid = BattleResultScript::Paid(db, call.Player().playerId, battleKey))
             return paid;
-        const std::string resultText = BattleResultScript::Calc(statusJson);
+        std::string resultText = BattleResultScript::Calc(statusJson);
         const auto reward = engine::Json::Parse(resultText).AsDict();
         ServerWallet(call).Add({"gold", IntOf(*reward, "gold")});
         PlayerExp::Add(call, IntOf(*reward, "exp"));
-        AddMedals(call, IntOf(*reward, "#Medal"));
+        // The result tells the medals the pilot lost, not more than the pilot had.
+        const std::int32_t medals = IntOf(*reward, "#Medal");
+        if (const std::int32_t made = AddMedals(call, medals); made != medals) {
+            reward->Set("#Medal", made);
+            resultText = engine::Json::Write(engine::Value(reward));
+        }
         FiredWeapons::Deduct(call, *status);
         BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())

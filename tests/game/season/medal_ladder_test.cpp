@@ -1,3 +1,4 @@
+#include "game/battle/pvp/pop_page_choose_pvp.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -7,6 +8,9 @@
 #include "game/world/territory/season_profile.h"
 
 #include "engine/device/paths.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "game/data/tables/config_fixture.h"
 
 namespace Zarn {
@@ -102,6 +106,27 @@ TEST_F(MedalLadderTest, TheSeasonRecordAndTheLocalUpdate) {
     empty->UpdateMedal(10);
     EXPECT_EQ(empty->GetCurrentSeasonMedal(), 0);
     EXPECT_FALSE(empty->IsInSeason());
+}
+
+// The versus choice shows a rank badge only when there is one: in the season and ranked. A pilot
+// whose first battle of the season left 0 medals is in the season but below the first rank.
+TEST_F(MedalLadderTest, TheVersusChoiceShowsARankBadgeOnlyForARankedPilotInTheSeason) {
+    struct Case {
+        const char* record;
+        bool badge;
+        const char* icon;
+    };
+    engine::ManualClock clock;
+    engine::Engine running{&clock};
+    auto& page = engine::GameObject::Create("Choice").AddComponent<ZarnGUI::PopPage_ChoosePvp>();
+    for (const Case c : {Case{R"({"cur":{"T":0,"startAt":"2026-12-16 00:00:00"}})", false, "League_0"},
+                         Case{R"({"cur":{"T":60,"startAt":"2026-12-16 00:00:00"}})", true, "League_1"},
+                         Case{R"({"cur":{"T":60,"startAt":"2026-12-01 00:00:00"}})", false, "League_1"}}) {
+        ProfileMgr::Get<MedalProfile>()->LoadProfile(c.record);
+        page.RefreshRankInfo();
+        EXPECT_EQ(page.HasMilitary(), c.badge) << c.record;
+        EXPECT_EQ(page.RankIcon(), c.icon) << c.record;
+    }
 }
 
 TEST_F(MedalLadderTest, FallingOutOfTheSeasonResetsItOnce) {

@@ -381,6 +381,33 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     EXPECT_EQ(Count(a, Code::StartLoadBattlefield), 1u);
 }
 
+// A pilot who loses with no medals loses none, and the result says so: the medals cell of the
+// result page then stays away instead of showing a loss that did not happen.
+TEST_F(BattleRoomTest, ALoserWithoutMedalsIsToldOfNoneTaken) {
+    ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
+    auto planes = Load({&a, &b});
+    ASSERT_EQ(planes.size(), 2u);
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    for (std::uint8_t deaths = 0; deaths < 3; ++deaths) {
+        a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, static_cast<std::int16_t>(deaths + 1), 1e6f, deaths));
+        EXPECT_EQ(NextHit(b).Deadly, 1);
+        if (deaths < 2)
+            NextData(b, hb, true);
+    }
+    const auto overA = Next(a, Code::GameOver);
+    const auto overB = Next(b, Code::GameOver);
+    ASSERT_TRUE(overA && overB);
+    const auto medalsOf = [&](Pilot& pilot, const Value& status) {
+        const auto paid = desk.Pay(pilot.Id(), status.ToString());
+        return paid ? engine::Json::Parse(*paid).AsDict()->At("#Medal").ToInt32() : -999;
+    };
+    EXPECT_EQ(medalsOf(b, *overB), 0) << "the loser had none to lose";
+    EXPECT_EQ(Medals(Profile(b.Id())), 0);
+    EXPECT_EQ(medalsOf(a, *overA), 20) << "the winner's medals as the battle gave them";
+    EXPECT_EQ(Medals(Profile(a.Id())), 20);
+}
+
 TEST_F(BattleRoomTest, ARematchRoomLoadsItsBattleAsARematch) {
     rematchRoom = true;
     ASSERT_NO_FATAL_FAILURE(Meet({}));
