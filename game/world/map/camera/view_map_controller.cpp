@@ -277,8 +277,8 @@ void ViewMapController::OnLateFrame() {
 void ViewMapController::KeepNamePlatesOnScreen() {
     if (!mapBuildingRoot)
         return;
-    constexpr float kMargin = 8.0f;     // canvas units kept clear at the screen's edge
-    constexpr float kOverlap = 40.0f;   // the plate still reaches this far past its building's middle
+    constexpr float kMargin = 8.0f;   // canvas units kept clear at the screen's edge
+    constexpr float kOverlap = 40.0f; // the plate still reaches this far past its building's middle
     const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
     if (k <= 0.0f)
         return;

@@ -197,7 +197,8 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
     EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().y, -150.0f);
 
     // Once its building is well inside again the plate goes back to its place under it.
-    engine::RectTransform::Of(atRight.GetTransform().GetParent()->GetGameObject()).SetAnchoredPosition({right - 300.0f, 0.0f});
+    engine::RectTransform::Of(atRight.GetTransform().GetParent()->GetGameObject())
+        .SetAnchoredPosition({right - 300.0f, 0.0f});
     Frame(kFrame);
     EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().x, 0.0f);
 }
