@@ -80,6 +80,10 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
     assert(visible("/" .. name .. "/Sky/LensFlare") == (level == QualityLevel.High),
         what .. ": the flare follows the quality level")
     assert(exists("/" .. name .. "/Weather") == (weather[name] == true), what .. ": the weather")
+    -- The mode's title and goal, over whatever sky this world has, stand on their dark plate.
+    assert(visible("Labels/GameMode/Body/SubHint") and text_of("Labels/GameMode/Body/SubHint") ~= "",
+        what .. ": the mode's goal shows under its title")
+    assert(visible("Labels/GameMode/Body/Plate"), what .. ": the mode's title stands on its plate")
     shot("world_" .. name)
     -- The sea drew its mirror image of the sky for that picture.
     local reflection = component("/" .. name .. "/Sea", "Zarn::WaterReflection")

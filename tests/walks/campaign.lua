@@ -132,6 +132,11 @@ assert(gold == 5000, "a new pilot starts with 5,000 gold")
 -- In from the hangar's map entry; the server's first refresh places the missions and the boss.
 enter_map()
 shot("map")
+-- The hint on moving about stays on screen, but under the building views: the mission at the
+-- bottom edge of this first view shows its level over it, not under it.
+assert(visible("MapUI/Hint") and not exists("MapUIPage/Hint"), "the map's hint lies on the map's canvas")
+assert(find("MapUI/Hint"):GetTransform():GetSiblingIndex() < find("MapUI/UIMapBuildingMgr"):GetTransform():GetSiblingIndex(),
+    "the map's hint lies under the building views")
 assert(visible("MapUI/UIMapBuildingMgr/p1/New"), "a mission never attacked is marked new")
 assert(exists(building("b1")), "the first boss stands on the map")
 -- It is marked new, as every building not yet attacked; but it stood there from the account's

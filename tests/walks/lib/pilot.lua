@@ -226,6 +226,12 @@ local function surrender()
                "the pause menu's surrender")
     wait(0.5)
     shot("surrender_pause")
+    -- The exit stands one step under the last button above it, with or without recalibration.
+    local RT = host.type("engine::RectTransform")
+    local body = "PopPage_PausePage/Frame/Panel/Body/"
+    local above = visible(body .. "Recalibrate") and "Recalibrate" or "Setting"
+    local step = RT.Of(find(body .. above)):GetAnchoredPosition().y - RT.Of(find(body .. "Exit")):GetAnchoredPosition().y
+    assert(math.abs(step - 120) < 1, string.format("the pause menu's exit stands %.0f under %s, not 120", step, above))
     tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
 end
 

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/chests/battle_chest_profile.h"
 #include "game/core/base/messenger.h"
@@ -267,6 +268,48 @@ void ViewMapController::OnLateFrame() {
     if (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began)
         began = true;
     Step(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime(), began);
+    KeepNamePlatesOnScreen();
+}
+
+// A building's name plate ("Frame" on a mission or boss, "NamePlate" on a resource base) stands
+// centred under it. Near the left or right edge of the screen the plate slides along, so that its
+// name and level stay whole, but never so far that it leaves the middle of its building.
+void ViewMapController::KeepNamePlatesOnScreen() {
+    if (!mapBuildingRoot)
+        return;
+    constexpr float kMargin = 8.0f;   // canvas units kept clear at the screen's edge
+    constexpr float kOverlap = 40.0f; // the plate still reaches this far past its building's middle
+    const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
+    if (k <= 0.0f)
+        return;
+    // The map's canvas keeps 1080 lines; its width follows the screen's shape.
+    const float edge = 540.0f * Aspect() - kMargin;
+    const float rootX = mapBuildingRoot->GetAnchoredPosition().x;
+    engine::Transform& root = mapBuildingRoot->GetTransform();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::GameObject& view = root.GetChild(i).GetGameObject();
+        auto* viewRect = view.GetComponent<engine::RectTransform>();
+        if (viewRect == nullptr)
+            continue;
+        for (const char* name : {"Frame", "NamePlate"}) {
+            engine::Transform* plate = view.GetTransform().Find(name);
+            auto* rect = plate != nullptr ? plate->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+            if (rect == nullptr)
+                continue;
+            const float half = rect->GetSizeDelta().x * 0.5f;
+            const float centre = rootX + k * viewRect->GetAnchoredPosition().x;
+            float shift = 0.0f;
+            if (centre - k * half < -edge)
+                shift = (-edge - (centre - k * half)) / k;
+            else if (centre + k * half > edge)
+                shift = (edge - (centre + k * half)) / k;
+            const float most = std::max(half - kOverlap, 0.0f);
+            shift = std::clamp(shift, -most, most);
+            const engine::Vector2 at = rect->GetAnchoredPosition();
+            if (std::abs(at.x - shift) > 0.01f)
+                rect->SetAnchoredPosition({shift, at.y});
+        }
+    }
 }
 
 void ViewMapController::Step(float dt, float unscaledDt, bool touchBegan) {

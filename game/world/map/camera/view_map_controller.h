@@ -104,6 +104,7 @@ private:
     void SetPosition(engine::Vector3 p);
     void ScaleBy(float s);
     void Apply();
+    void KeepNamePlatesOnScreen();
     void OnDrag(engine::DragGesture& gesture);
     void OnPinch(engine::PinchGesture& gesture);
     engine::Routine TweenSize(float from, bool hasFrom, float to, float time, EasingCurvesUtil::EaseType ease);

@@ -163,5 +163,45 @@ TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
     EXPECT_NEAR(cam->CameraPosition().y, -(25.0f - cam->CurrentCameraSize()), 0.01f);
 }
 
+TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding) {
+    engine::RectTransform& layer = *cam->mapBuildingRoot;
+    cam->Pan({-300.0f, 0.0f});
+    Frames(2, kFrame);
+    const float k = layer.GetTransform().GetLocalScale().x;
+    const float rootX = layer.GetAnchoredPosition().x;
+    // The screen's edges (1280 × 720: a canvas 1920 wide) in the building layer's own units.
+    const float right = (960.0f - rootX) / k;
+    const float left = (-960.0f - rootX) / k;
+    auto building = [&](const char* id, float x, const char* plateName) -> engine::RectTransform& {
+        auto& view = engine::GameObject::Create(id, &layer.GetTransform()).AddComponent<engine::RectTransform>();
+        view.SetSizeDelta({280.0f, 280.0f});
+        view.SetAnchoredPosition({x, 0.0f});
+        auto& plate = engine::GameObject::Create(plateName, &view.GetTransform()).AddComponent<engine::RectTransform>();
+        plate.SetSizeDelta({340.0f, 64.0f});
+        plate.SetAnchoredPosition({0.0f, -150.0f});
+        return plate;
+    };
+    engine::RectTransform& inside = building("inside", right - 300.0f, "Frame");
+    engine::RectTransform& atRight = building("atRight", right - 100.0f, "Frame");
+    engine::RectTransform& beyond = building("beyond", right + 100.0f, "Frame");
+    engine::RectTransform& atLeft = building("atLeft", left + 100.0f, "NamePlate");
+    Frame(kFrame);
+
+    const float margin = 8.0f / k;
+    EXPECT_FLOAT_EQ(inside.GetAnchoredPosition().x, 0.0f) << "a plate on screen stays centred";
+    EXPECT_NEAR(right - 100.0f + atRight.GetAnchoredPosition().x + 170.0f, right - margin, 0.01f)
+        << "a plate cut by the right edge slides in";
+    EXPECT_NEAR(left + 100.0f + atLeft.GetAnchoredPosition().x - 170.0f, left + margin, 0.01f)
+        << "a resource base's plate cut by the left edge slides in";
+    EXPECT_FLOAT_EQ(beyond.GetAnchoredPosition().x, -130.0f) << "a plate never leaves its building's middle";
+    EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().y, -150.0f);
+
+    // Once its building is well inside again the plate goes back to its place under it.
+    engine::RectTransform::Of(atRight.GetTransform().GetParent()->GetGameObject())
+        .SetAnchoredPosition({right - 300.0f, 0.0f});
+    Frame(kFrame);
+    EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().x, 0.0f);
+}
+
 } // namespace
 } // namespace Zarn
