@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_types.h"
 #include "engine/base/errors.h"
+#include "engine/base/hex.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/value.h"
 #include "engine/base/value_list.h"
@@ -49,22 +50,12 @@ std::vector<float> Numbers(std::string_view text, std::size_t count) {
     return parts;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 Color32 ParseColour(std::string_view text) {
     if ((text.size() != 7 && text.size() != 9) || text.front() != '#')
         throw FormatError(Quoted(text) + " is not a colour \"#RRGGBB\" or \"#RRGGBBAA\".");
     std::uint8_t parts[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
+        const int high = detail::HexDigitValue(text[i + 1]), low = detail::HexDigitValue(text[i + 2]);
         if (high < 0 || low < 0)
             throw FormatError(Quoted(text) + " is not a colour \"#RRGGBB\" or \"#RRGGBBAA\".");
         parts[i / 2] = static_cast<std::uint8_t>(high * 16 + low);

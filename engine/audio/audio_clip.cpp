@@ -7,8 +7,6 @@
 #include <fmt/format.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -76,15 +74,6 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const std::uint8_t> byte
     }
     samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);
-}
-
-std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw Error(fmt::format("Sound {} cannot be read", path));
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return FromWav(bytes, path);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,

@@ -14,8 +14,6 @@ class AudioClip {
 public:
     /// From the bytes of a WAV file (16-bit PCM, one or two channels); throws FormatError.
     static std::shared_ptr<AudioClip> FromWav(std::span<const std::uint8_t> bytes, std::string name);
-    /// Reads a WAV file; throws Error when it cannot be read, FormatError when it is no such WAV.
-    static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
     /// Interleaved samples; throws ArgumentError for a channel count other than 1 or 2, a
     /// non-positive rate or a sample count that does not divide into frames.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples, int channels,

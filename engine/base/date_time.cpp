@@ -1,6 +1,7 @@
 #include "engine/base/date_time.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/format_pattern.h"
 #include "engine/base/number_parse.h"
 
 #include <chrono>
@@ -52,12 +53,11 @@ Civil CivilOf(std::int64_t ticks) {
     throw ArgumentError("The added or subtracted value results in an un-representable DateTime.");
 }
 
-std::string Padded(std::int64_t value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), '0');
-    return text;
-}
+using detail::PatternRun;
+using detail::TickFraction;
+using detail::ZeroPadded;
+
+constexpr std::string_view kWhat = "date-time";
 
 std::string_view StandardPattern(char c) {
     switch (c) {
@@ -100,7 +100,7 @@ std::string_view StandardPattern(char c) {
 }
 
 [[noreturn]] void BadFormat(std::string_view format) {
-    throw FormatError("Input string was not in a correct format for a date-time: " + std::string(format));
+    detail::BadPattern(kWhat, format);
 }
 
 /// A small cursor over the text being parsed.
@@ -271,43 +271,42 @@ std::string DateTime::ToString(std::string_view format) const {
     const auto fraction = _ticks % TimeSpan::kTicksPerSecond;
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
+        if (detail::CopyPatternLiteral(format, i, out, kWhat))
+            continue;
         const char ch = format[i];
-        std::size_t n = 1;
-        while (i + n < format.size() && format[i + n] == ch)
-            ++n;
+        const std::size_t n = PatternRun(format, i);
         const std::size_t two = std::min<std::size_t>(n, 2);
         switch (ch) {
         case 'y':
-            out += n <= 2 ? Padded(c.year % 100, n) : Padded(c.year, n);
+            out += n <= 2 ? ZeroPadded(c.year % 100, n) : ZeroPadded(c.year, n);
             break;
         case 'M':
-            out += n <= 2 ? Padded(c.month, n) : n == 3 ? std::string(kMonths[c.month - 1], 3) : kMonths[c.month - 1];
+            out += n <= 2   ? ZeroPadded(c.month, n)
+                   : n == 3 ? std::string(kMonths[c.month - 1], 3)
+                            : kMonths[c.month - 1];
             break;
         case 'd': {
             const char* name = kDays[static_cast<int>(DayOfWeek())];
-            out += n <= 2 ? Padded(c.day, n) : n == 3 ? std::string(name, 3) : name;
+            out += n <= 2 ? ZeroPadded(c.day, n) : n == 3 ? std::string(name, 3) : name;
             break;
         }
         case 'H':
-            out += Padded(hour, two);
+            out += ZeroPadded(hour, two);
             break;
         case 'h':
-            out += Padded(hour % 12 == 0 ? 12 : hour % 12, two);
+            out += ZeroPadded(hour % 12 == 0 ? 12 : hour % 12, two);
             break;
         case 'm':
-            out += Padded(Minute(), two);
+            out += ZeroPadded(Minute(), two);
             break;
         case 's':
-            out += Padded(Second(), two);
+            out += ZeroPadded(Second(), two);
             break;
         case 'f':
         case 'F': {
             if (n > 7)
                 BadFormat(format);
-            std::string digits = Padded(fraction, 7).substr(0, n);
-            if (ch == 'F')
-                while (!digits.empty() && digits.back() == '0')
-                    digits.pop_back();
+            const std::string digits = TickFraction(fraction, n, ch == 'F');
             if (ch == 'F' && digits.empty() && !out.empty() && out.back() == '.')
                 out.pop_back();
             out += digits;
@@ -323,24 +322,6 @@ std::string DateTime::ToString(std::string_view format) const {
             break; // the value has no zone to write
         case 'z':
             BadFormat(format);
-        case '\\':
-            if (i + 1 >= format.size())
-                BadFormat(format);
-            out += format[i + 1];
-            i += 2;
-            continue;
-        case '\'':
-        case '"': {
-            const std::size_t end = format.find(ch, i + 1);
-            if (end == std::string_view::npos)
-                BadFormat(format);
-            out += format.substr(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        case '%':
-            ++i;
-            continue;
         default:
             out.append(n, ch);
             break;

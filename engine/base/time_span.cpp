@@ -1,6 +1,7 @@
 #include "engine/base/time_span.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/format_pattern.h"
 
 #include <cmath>
 #include <limits>
@@ -8,31 +9,14 @@
 namespace engine {
 namespace {
 
-std::string Padded(std::int64_t value, int width) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
-    return text;
-}
+using detail::PatternRun;
+using detail::TickFraction;
+using detail::ZeroPadded;
 
-/// The first `digits` digits of the fraction of a second; trailing zeros cut when `trim`.
-std::string Fraction(std::int64_t ticksInSecond, int digits, bool trim) {
-    std::string text = Padded(ticksInSecond, 7).substr(0, static_cast<std::size_t>(digits));
-    if (trim)
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-    return text;
-}
-
-std::size_t RunLength(std::string_view format, std::size_t i) {
-    std::size_t j = i;
-    while (j < format.size() && format[j] == format[i])
-        ++j;
-    return j - i;
-}
+constexpr std::string_view kWhat = "time span";
 
 [[noreturn]] void BadFormat(std::string_view format) {
-    throw FormatError("Input string was not in a correct format for a time span: " + std::string(format));
+    detail::BadPattern(kWhat, format);
 }
 
 } // namespace
@@ -96,67 +80,50 @@ std::string TimeSpan::ToString(std::string_view format) const {
     const std::string sign = negative ? "-" : "";
 
     if (format.empty() || format == "c" || format == "t" || format == "T") {
-        std::string text = sign + (days ? std::to_string(days) + "." : "") + Padded(hours, 2) + ":" +
-                           Padded(minutes, 2) + ":" + Padded(seconds, 2);
-        return fraction ? text + "." + Padded(fraction, 7) : text;
+        std::string text = sign + (days ? std::to_string(days) + "." : "") + ZeroPadded(hours, 2) + ":" +
+                           ZeroPadded(minutes, 2) + ":" + ZeroPadded(seconds, 2);
+        return fraction ? text + "." + ZeroPadded(fraction, 7) : text;
     }
     if (format == "g") {
         std::string text = sign + (days ? std::to_string(days) + ":" : "") + std::to_string(hours) + ":" +
-                           Padded(minutes, 2) + ":" + Padded(seconds, 2);
-        const std::string f = Fraction(fraction, 7, true);
+                           ZeroPadded(minutes, 2) + ":" + ZeroPadded(seconds, 2);
+        const std::string f = TickFraction(fraction, 7, true);
         return f.empty() ? text : text + "." + f;
     }
     if (format == "G")
-        return sign + std::to_string(days) + ":" + Padded(hours, 2) + ":" + Padded(minutes, 2) + ":" +
-               Padded(seconds, 2) + "." + Padded(fraction, 7);
+        return sign + std::to_string(days) + ":" + ZeroPadded(hours, 2) + ":" + ZeroPadded(minutes, 2) + ":" +
+               ZeroPadded(seconds, 2) + "." + ZeroPadded(fraction, 7);
 
     // Custom formats carry no sign of their own, as the platform's do.
     std::string out;
     for (std::size_t i = 0; i < format.size();) {
+        if (detail::CopyPatternLiteral(format, i, out, kWhat))
+            continue;
         const char c = format[i];
-        const std::size_t run = RunLength(format, i);
-        const int n = static_cast<int>(run);
+        const std::size_t n = PatternRun(format, i);
         switch (c) {
         case 'd':
             if (n > 8)
                 BadFormat(format);
-            out += Padded(days, n);
+            out += ZeroPadded(days, n);
             break;
         case 'h':
         case 'm':
         case 's':
             if (n > 2)
                 BadFormat(format);
-            out += Padded(c == 'h' ? hours : c == 'm' ? minutes : seconds, n);
+            out += ZeroPadded(c == 'h' ? hours : c == 'm' ? minutes : seconds, n);
             break;
         case 'f':
         case 'F':
             if (n > 7)
                 BadFormat(format);
-            out += Fraction(fraction, n, c == 'F');
+            out += TickFraction(fraction, n, c == 'F');
             break;
-        case '\\':
-            if (i + 1 >= format.size())
-                BadFormat(format);
-            out += format[i + 1];
-            i += 2;
-            continue;
-        case '\'':
-        case '"': {
-            const std::size_t end = format.find(c, i + 1);
-            if (end == std::string_view::npos)
-                BadFormat(format);
-            out += format.substr(i + 1, end - i - 1);
-            i = end + 1;
-            continue;
-        }
-        case '%':
-            ++i;
-            continue;
         default:
             BadFormat(format);
         }
-        i += run;
+        i += n;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "engine/device/protected_store.h"
 
+#include "engine/base/hex.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
@@ -67,26 +68,6 @@ std::string Hex(const std::string& bytes) {
     return out;
 }
 
-std::optional<std::string> Unhex(const std::string& hex) {
-    if (hex.size() % 2 != 0)
-        return std::nullopt;
-    std::string out;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const auto digit = [](char c) -> int {
-            if (c >= '0' && c <= '9')
-                return c - '0';
-            if (c >= 'a' && c <= 'f')
-                return c - 'a' + 10;
-            return -1;
-        };
-        const int hi = digit(hex[i]), lo = digit(hex[i + 1]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        out.push_back(static_cast<char>(hi * 16 + lo));
-    }
-    return out;
-}
-
 std::string Seal(const std::string& key, std::string_view plain) {
     std::string iv(kIvSize, '\0');
     RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), static_cast<int>(iv.size()));
@@ -105,7 +86,7 @@ std::string Seal(const std::string& key, std::string_view plain) {
 }
 
 std::optional<std::string> Open(const std::string& key, const std::string& sealedHex) {
-    const auto sealed = Unhex(sealedHex);
+    const auto sealed = detail::BytesFromHex(sealedHex);
     if (!sealed || sealed->size() < kIvSize + kTagSize)
         return std::nullopt;
     const std::string iv = sealed->substr(0, kIvSize);

@@ -419,9 +419,6 @@ bool Input::BackKeyDown() const {
     return GetKeyDown(kBackKey);
 }
 
-bool Input::GetMouseButton(int button) const {
-    return (_buttonsHeld & ButtonBit(button)) != 0;
-}
 bool Input::GetMouseButtonDown(int button) const {
     return (_buttonsDown & ButtonBit(button)) != 0;
 }

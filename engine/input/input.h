@@ -101,8 +101,6 @@ public:
     /// True while any key or mouse button is held.
     bool AnyKey() const { return !_keysHeld.empty() || _buttonsHeld != 0; }
 
-    /// Buttons: 0 primary, 1 secondary, 2 middle.
-    bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector2 MousePosition() const { return _mousePosition; }

@@ -12,13 +12,6 @@ bool Bounds::Contains(Vector3 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    const Vector3 min = Min(), max = Max();
-    const Vector3 otherMin = other.Min(), otherMax = other.Max();
-    return min.x <= otherMax.x && max.x >= otherMin.x && min.y <= otherMax.y && max.y >= otherMin.y &&
-           min.z <= otherMax.z && max.z >= otherMin.z;
-}
-
 void Bounds::Encapsulate(Vector3 point) {
     *this = FromMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
 }

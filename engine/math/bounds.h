@@ -21,8 +21,6 @@ struct Bounds {
 
     /// Inside or on a face.
     bool Contains(Vector3 point) const;
-    /// Whether the two boxes overlap or touch.
-    bool Intersects(const Bounds& other) const;
     /// Grows the box so that it holds the point, or the other box.
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);

@@ -451,10 +451,6 @@ void Graphics::SetInvertCulling(bool invert) {
     S().invertCulling = invert;
 }
 
-bool Graphics::InvertCulling() {
-    return S().invertCulling;
-}
-
 void Graphics::Cull() {
     UpdateCullingGroups();
     // A frame that is only culled runs every frame the game is not drawn: its lists are kept in

@@ -36,7 +36,6 @@ public:
                      const Material* material = nullptr);
     /// Swaps which faces count as front (for mirrored cameras).
     static void SetInvertCulling(bool invert);
-    static bool InvertCulling();
 
     /// Updates culling groups and renderer visibility against every enabled camera, without
     /// drawing; then forgets this frame's queued draws.

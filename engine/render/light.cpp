@@ -13,10 +13,6 @@ std::vector<Light*>& Registry() {
 
 } // namespace
 
-const std::vector<Light*>& Light::AllLights() {
-    return Registry();
-}
-
 Light* Light::Main() {
     return Registry().empty() ? nullptr : Registry().front();
 }

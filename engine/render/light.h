@@ -25,8 +25,6 @@ public:
 
     ~Light() override;
 
-    /// Every light enabled on an active object, in the order they were switched on.
-    static const std::vector<Light*>& AllLights();
     /// The first of them, or nullptr.
     static Light* Main();
 

@@ -75,10 +75,6 @@ void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
             e.inUse = false;
 }
 
-void RenderTexture::ReleaseUnusedTemporaries() {
-    std::erase_if(Pool(), [](const PoolEntry& e) { return !e.inUse; });
-}
-
 Image RenderTexture::ReadPixels() const {
     Image image{_width, _height, std::vector<std::uint8_t>(static_cast<std::size_t>(_width) * _height * 4)};
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -19,8 +19,6 @@ public:
                                                        TextureFormat format = TextureFormat::RGBA32);
     /// Gives a temporary texture back to the pool.
     static void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
-    /// Frees the textures in the pool that nobody holds.
-    static void ReleaseUnusedTemporaries();
 
     int DepthBits() const { return _depthBits; }
     TextureFormat Format() const { return _format; }

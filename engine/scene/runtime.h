@@ -115,7 +115,6 @@ public:
     SceneData& KeptScene() { return *_keptScene; }
     Event<Scene, LoadSceneMode> sceneLoaded;
     Event<Scene> sceneUnloaded;
-    Event<Scene, Scene> activeSceneChanged;
 
     // Routines and timed calls
     RoutineHandle StartRoutine(Component& owner, Routine routine);

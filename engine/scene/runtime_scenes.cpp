@@ -65,9 +65,7 @@ SceneData& Runtime::ActiveScene() {
 void Runtime::SetActiveScene(int handle) {
     if (handle == _activeScene || FindScene(handle) == nullptr || handle == _keptScene->handle)
         return;
-    const Scene previous(_activeScene);
     _activeScene = handle;
-    activeSceneChanged.Invoke(previous, Scene(handle));
 }
 
 void Runtime::BuildScene(SceneData& scene, std::string_view name) {

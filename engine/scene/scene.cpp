@@ -80,13 +80,6 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return {};
 }
 
-std::vector<Scene> SceneManager::LoadedScenes() {
-    std::vector<Scene> scenes;
-    for (const auto& scene : Runtime::Get().Scenes())
-        scenes.emplace_back(scene->handle);
-    return scenes;
-}
-
 std::size_t SceneManager::SceneCount() {
     return Runtime::Get().Scenes().size();
 }
@@ -96,9 +89,6 @@ Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
 }
 Event<Scene>& SceneManager::SceneUnloaded() {
     return Runtime::Get().sceneUnloaded;
-}
-Event<Scene, Scene>& SceneManager::ActiveSceneChanged() {
-    return Runtime::Get().activeSceneChanged;
 }
 
 } // namespace engine

@@ -80,13 +80,10 @@ public:
     static bool SetActiveScene(Scene scene);
     /// The first loaded scene with this name (not valid when none).
     static Scene GetSceneByName(std::string_view name);
-    /// The loaded scenes in load order, without the scene of kept objects.
-    static std::vector<Scene> LoadedScenes();
     static std::size_t SceneCount();
 
     static Event<Scene, LoadSceneMode>& SceneLoaded();
     static Event<Scene>& SceneUnloaded();
-    static Event<Scene, Scene>& ActiveSceneChanged();
 };
 
 } // namespace engine

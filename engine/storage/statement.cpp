@@ -73,14 +73,6 @@ void Statement::Bind(int index, const SqlValue& value) {
     Check(stmt, code);
 }
 
-int Statement::ParameterCount() const {
-    return sqlite3_bind_parameter_count(Require(_stmt));
-}
-
-void Statement::ClearBindings() {
-    sqlite3_clear_bindings(Require(_stmt));
-}
-
 void Statement::Reset() {
     sqlite3_reset(Require(_stmt));
 }

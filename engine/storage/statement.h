@@ -28,8 +28,6 @@ public:
     /// Binds by parameter name, prefix included. Throws ArgumentError for an unknown name.
     void Bind(std::string_view name, const SqlValue& value);
     void Bind(int index, const SqlValue& value);
-    int ParameterCount() const;
-    void ClearBindings();
     /// Rewinds the cursor so that the statement can run again; bindings stay.
     void Reset();
 

@@ -1,5 +1,7 @@
 #include "engine/text/html_color.h"
 
+#include "engine/base/hex.h"
+
 #include <array>
 
 namespace engine {
@@ -21,16 +23,6 @@ constexpr std::array kNamedColors{
     NamedColor{"purple", 0x800080FF},   NamedColor{"red", 0xFF0000FF},     NamedColor{"silver", 0xC0C0C0FF},
     NamedColor{"teal", 0x008080FF},     NamedColor{"white", 0xFFFFFFFF},   NamedColor{"yellow", 0xFFFF00FF},
 };
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 Color32 FromRgba(std::uint32_t rgba) {
     return {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
@@ -55,7 +47,7 @@ std::optional<Color32> HtmlColor::Parse(std::string_view text) {
     if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8)
         return std::nullopt;
     for (std::size_t i = 0; i < hex.size(); ++i)
-        if ((digits[i] = HexDigit(hex[i])) < 0)
+        if ((digits[i] = detail::HexDigitValue(hex[i])) < 0)
             return std::nullopt;
     std::array<std::uint8_t, 4> channel{0, 0, 0, 255};
     const bool shortForm = hex.size() <= 4;

@@ -90,13 +90,6 @@ void Tween::Pause() {
         _playing = false;
 }
 
-void Tween::TogglePause() {
-    if (_playing)
-        Pause();
-    else
-        Play();
-}
-
 void Tween::Restart(bool includeDelay) {
     if (_killed || _inSequence)
         return;
@@ -152,16 +145,6 @@ void Tween::Kill(bool complete) {
     _killed = true;
     _playing = false;
     Fire(_onKill, "kill");
-}
-
-void Tween::Goto(float seconds, bool play) {
-    if (_killed || _inSequence)
-        return;
-    _delayElapsed = _delay;
-    MoveTo(std::max(0.0f, seconds));
-    _playing = play && !_complete;
-    if (_complete)
-        Finish();
 }
 
 float Tween::Duration(bool withLoops) const {

@@ -59,7 +59,6 @@ public:
 
     void Play();
     void Pause();
-    void TogglePause();
     /// Back to the start and playing; with `includeDelay` it waits its delay again.
     void Restart(bool includeDelay = true);
     /// Back to the start, paused.
@@ -68,8 +67,6 @@ public:
     /// killed unless kept.
     void Complete();
     void Kill(bool complete = false);
-    /// Moves to `seconds` into its loops (delay excluded), playing or paused as asked.
-    void Goto(float seconds, bool play = false);
 
     bool IsActive() const { return !_killed; }
     bool IsPlaying() const { return _playing && !_killed; }

@@ -162,16 +162,6 @@ std::shared_ptr<ValueTween<Vector3>> Tweens::LocalRotate(Transform& t, Vector3 e
     return tween;
 }
 
-std::shared_ptr<ValueTween<Quaternion>> Tweens::RotateTo(Transform& t, Quaternion end, float duration) {
-    return OnTransform<Quaternion>(
-        t, [&t] { return t.GetRotation(); }, [&t](const Quaternion& q) { t.SetRotation(q); }, end, duration);
-}
-
-std::shared_ptr<ValueTween<Quaternion>> Tweens::LocalRotateTo(Transform& t, Quaternion end, float duration) {
-    return OnTransform<Quaternion>(
-        t, [&t] { return t.GetLocalRotation(); }, [&t](const Quaternion& q) { t.SetLocalRotation(q); }, end, duration);
-}
-
 std::shared_ptr<ValueTween<Vector3>> Tweens::Scale(Transform& t, Vector3 end, float duration) {
     Channel c = LocalScale(t);
     return OnTransform<Vector3>(t, c.get, c.set, end, duration);

@@ -50,8 +50,6 @@ public:
                                                        RotateMode mode = RotateMode::Shortest);
     static std::shared_ptr<ValueTween<Vector3>> LocalRotate(Transform& transform, Vector3 end, float duration,
                                                             RotateMode mode = RotateMode::Shortest);
-    static std::shared_ptr<ValueTween<Quaternion>> RotateTo(Transform& transform, Quaternion end, float duration);
-    static std::shared_ptr<ValueTween<Quaternion>> LocalRotateTo(Transform& transform, Quaternion end, float duration);
     static std::shared_ptr<ValueTween<Vector3>> Scale(Transform& transform, Vector3 end, float duration);
 
     /// Random offsets of the local position (or local Euler angles, or scale) of up to `strength`

@@ -285,10 +285,6 @@ std::vector<UIBatch> Canvas::BuildBatches() {
     return batches;
 }
 
-const std::vector<Canvas*>& Canvas::AllCanvases() {
-    return Registry();
-}
-
 std::vector<Canvas*> Canvas::SortingRoots() {
     std::vector<std::pair<Canvas*, std::size_t>> roots;
     for (Canvas* canvas : Registry()) {

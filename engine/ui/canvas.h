@@ -75,8 +75,6 @@ public:
     /// The batches this canvas would draw now.
     std::vector<UIBatch> BuildBatches();
 
-    /// Every active canvas, in the order they became active.
-    static const std::vector<Canvas*>& AllCanvases();
     /// Canvases that draw on their own (roots and those overriding sorting), lowest sorting
     /// order first, ties in hierarchy order.
     static std::vector<Canvas*> SortingRoots();

@@ -51,13 +51,6 @@ void CanvasGroup::SetBlocksRaycasts(bool value) {
     _blocksRaycasts = value;
 }
 
-void CanvasGroup::SetIgnoreParentGroups(bool value) {
-    if (value == _ignoreParentGroups)
-        return;
-    _ignoreParentGroups = value;
-    NotifyChanged();
-}
-
 void CanvasGroup::NotifyChanged() {
     NotifySubtree(GetTransform());
 }

@@ -16,7 +16,6 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool value);
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value);
 
     /// The product of the alphas of the active groups on `object` and above.
     static float InheritedAlpha(const GameObject& object);

@@ -29,9 +29,6 @@ void GridLayoutGroup::SetSpacing(Vector2 value) {
 void GridLayoutGroup::SetStartCorner(Corner value) {
     Set(_startCorner, value);
 }
-void GridLayoutGroup::SetStartAxis(StartAxis value) {
-    Set(_startAxis, value);
-}
 void GridLayoutGroup::SetConstraint(Constraint value) {
     Set(_constraint, value);
 }

@@ -23,7 +23,6 @@ public:
     Corner GetStartCorner() const { return _startCorner; }
     void SetStartCorner(Corner value);
     StartAxis GetStartAxis() const { return _startAxis; }
-    void SetStartAxis(StartAxis value);
     Constraint GetConstraint() const { return _constraint; }
     void SetConstraint(Constraint value);
     int GetConstraintCount() const { return _constraintCount; }

@@ -44,11 +44,6 @@ EventSystem* PointerInputModule::System() const {
     return GetGameObject().GetComponent<EventSystem>();
 }
 
-const PointerEventData* PointerInputModule::GetPointerData(int pointerId) const {
-    const auto found = _pointers.find(pointerId);
-    return found == _pointers.end() ? nullptr : &found->second;
-}
-
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
     for (const auto& [id, data] : _pointers) {
         if ((pointerId == -1 || id == pointerId) && data.pointerEnter)

@@ -35,8 +35,6 @@ public:
     void ReadDeviceInput();
     /// Handles everything injected since the last call.
     void Process();
-    /// The tracked state of a pointer, or null when it was never seen.
-    const PointerEventData* GetPointerData(int pointerId) const;
     bool IsPointerOverGameObject(int pointerId) const;
 
 private:

@@ -20,11 +20,6 @@ void Scrollbar::SetSize(float size) {
     UpdateVisuals();
 }
 
-void Scrollbar::SetNumberOfSteps(int steps) {
-    _numberOfSteps = std::max(0, steps);
-    Set(_value, true);
-}
-
 void Scrollbar::Set(float value, bool sendCallback) {
     const float before = GetValue();
     _value = std::clamp(value, 0.0f, 1.0f);

@@ -27,7 +27,6 @@ public:
     float GetSize() const { return _size; }
     void SetSize(float size);
     int GetNumberOfSteps() const { return _numberOfSteps; }
-    void SetNumberOfSteps(int steps);
 
     Event<float>& OnValueChanged() { return _onValueChanged; }
 

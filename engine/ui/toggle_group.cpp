@@ -41,24 +41,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-Toggle* ToggleGroup::GetFirstActiveToggle() const {
-    const auto found = std::find_if(_toggles.begin(), _toggles.end(), [](const Toggle* t) { return t->IsOn(); });
-    return found == _toggles.end() ? nullptr : *found;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    const bool allowed = allowSwitchOff;
-    allowSwitchOff = true;
-    for (Toggle* toggle : std::vector<Toggle*>(_toggles))
-        toggle->Set(false, sendCallback);
-    allowSwitchOff = allowed;
-}
-
-void ToggleGroup::EnsureValidState() {
-    if (!allowSwitchOff && !AnyTogglesOn() && !_toggles.empty())
-        _toggles.front()->SetIsOn(true);
-}
-
 void ToggleGroup::OnObjectDestroyed() {
     for (Toggle* toggle : _toggles)
         toggle->_group = nullptr;

@@ -22,10 +22,6 @@ public:
     /// Whether a toggle other than this one is on.
     bool AnyTogglesOnBesides(const Toggle& toggle) const;
     std::vector<Toggle*> ActiveToggles() const;
-    Toggle* GetFirstActiveToggle() const;
-    void SetAllTogglesOff(bool sendCallback = true);
-    /// Turns on the first toggle when none is and switching off is not allowed.
-    void EnsureValidState();
 
     const std::vector<Toggle*>& Toggles() const { return _toggles; }
 

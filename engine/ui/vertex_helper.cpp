@@ -33,13 +33,6 @@ void VertexHelper::AddUIVertexQuad(std::span<const UIVertex> quad) {
     AddTriangle(start + 2, start + 3, start);
 }
 
-void VertexHelper::AddUIVertexStream(std::span<const UIVertex> vertices, std::span<const int> indices) {
-    const int start = CurrentVertCount();
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        AddTriangle(start + indices[i], start + indices[i + 1], start + indices[i + 2]);
-}
-
 void VertexHelper::AddUIVertexTriangleStream(std::span<const UIVertex> vertices) {
     const int start = CurrentVertCount();
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());

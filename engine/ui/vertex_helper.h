@@ -22,8 +22,6 @@ public:
     void AddTriangle(int a, int b, int c);
     /// Four corners in order round the quad; adds them and the two triangles (0,1,2) (2,3,0).
     void AddUIVertexQuad(std::span<const UIVertex> quad);
-    /// Vertices and their triangles as given.
-    void AddUIVertexStream(std::span<const UIVertex> vertices, std::span<const int> indices);
     /// A flat triangle list: every three vertices form a triangle.
     void AddUIVertexTriangleStream(std::span<const UIVertex> vertices);
     /// The mesh as a flat triangle list, written into `stream` (replacing what it held).

@@ -40,6 +40,71 @@ std::string DefaultContentFolder() {
     return (executable.parent_path().parent_path() / "game" / "content").string();
 }
 
+/// Prints the signature of a script chunk, signed with `signingKey` or the data folder's key.
+int SignChunk(const std::string& dataFolder, const std::string& signingKey, const std::string& chunkFile) {
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("cannot read " + path.string());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    try {
+        const std::filesystem::path key = signingKey.empty()
+                                              ? std::filesystem::path(dataFolder) / "keys" / "script_signing.pem"
+                                              : std::filesystem::path(signingKey);
+        std::cout << Zarn::Services::Crypto::Ed25519SignHex(read(key), read(chunkFile)) << std::endl;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "cloudwing-server sign-chunk: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+int Publish(const std::string& dataFolder, const std::string& contentFolder) {
+    try {
+        const auto platforms =
+            Zarn::Services::ContentPublisher(std::filesystem::path(dataFolder) / "update").Publish(contentFolder);
+        for (const auto& platform : platforms)
+            std::cout << "published " << platform << " from " << contentFolder << std::endl;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "cloudwing-server publish: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+/// Serves until SIGINT or SIGTERM.
+int Serve(const Zarn::Services::ServerOptions& options, const std::string& tables) {
+    // The tables are read through the client's own loaders, which find the content there.
+    ::setenv("CLOUDWING_CONTENT_DIR", tables.c_str(), 1);
+
+    // Block the stop signals before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        Zarn::Services::ServerClock clock;
+        Zarn::Services::CloudwingServer server(options, clock);
+        server.Start();
+        std::cout << "cloudwing-server listening on " << server.HttpBase() << std::endl;
+        if (server.RelayPort() != Zarn::Services::ServerOptions{}.relayPort)
+            std::cerr << "cloudwing-server: the relay is on UDP port " << server.RelayPort() << "; the game joins battle "
+                      << "rooms on " << Zarn::Services::ServerOptions{}.relayPort << " only, so its online battles "
+                      << "will not start against this server" << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        engine::Log::Info("cloudwing-server: stopping");
+        server.Stop();
+    } catch (const std::exception& error) {
+        std::cerr << "cloudwing-server: " << error.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,65 +155,9 @@ int main(int argc, char** argv) {
     signChunk->add_option("--key", signingKey, "PEM private key (default: keys/script_signing.pem of the data folder)");
     CLI11_PARSE(app, argc, argv);
 
-    if (signChunk->parsed()) {
-        auto read = [](const std::filesystem::path& path) {
-            std::ifstream in(path, std::ios::binary);
-            if (!in)
-                throw std::runtime_error("cannot read " + path.string());
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        };
-        try {
-            const std::filesystem::path key =
-                signingKey.empty() ? std::filesystem::path(options.dataFolder) / "keys" / "script_signing.pem"
-                                   : std::filesystem::path(signingKey);
-            std::cout << Zarn::Services::Crypto::Ed25519SignHex(read(key), read(chunkFile)) << std::endl;
-            return 0;
-        } catch (const std::exception& error) {
-            std::cerr << "cloudwing-server sign-chunk: " << error.what() << std::endl;
-            return 1;
-        }
-    }
-
-    if (publish->parsed()) {
-        try {
-            const auto platforms =
-                Zarn::Services::ContentPublisher(std::filesystem::path(options.dataFolder) / "update")
-                    .Publish(contentFolder);
-            for (const auto& platform : platforms)
-                std::cout << "published " << platform << " from " << contentFolder << std::endl;
-            return 0;
-        } catch (const std::exception& error) {
-            std::cerr << "cloudwing-server publish: " << error.what() << std::endl;
-            return 1;
-        }
-    }
-
-    // The tables are read through the client's own loaders, which find the content there.
-    ::setenv("CLOUDWING_CONTENT_DIR", tables.c_str(), 1);
-
-    // Block the stop signals before any thread starts, so that only the wait below receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
-    try {
-        Zarn::Services::ServerClock clock;
-        Zarn::Services::CloudwingServer server(options, clock);
-        server.Start();
-        std::cout << "cloudwing-server listening on " << server.HttpBase() << std::endl;
-        if (server.RelayPort() != Zarn::Services::ServerOptions{}.relayPort)
-            std::cerr << "cloudwing-server: the relay is on UDP port " << server.RelayPort() << "; the game joins battle "
-                      << "rooms on " << Zarn::Services::ServerOptions{}.relayPort << " only, so its online battles "
-                      << "will not start against this server" << std::endl;
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        engine::Log::Info("cloudwing-server: stopping");
-        server.Stop();
-    } catch (const std::exception& error) {
-        std::cerr << "cloudwing-server: " << error.what() << std::endl;
-        return 1;
-    }
-    return 0;
+    if (signChunk->parsed())
+        return SignChunk(options.dataFolder, signingKey, chunkFile);
+    if (publish->parsed())
+        return Publish(options.dataFolder, contentFolder);
+    return Serve(options, tables);
 }

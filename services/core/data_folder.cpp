@@ -41,9 +41,10 @@ DataFolder::DataFolder(std::filesystem::path root) : _root(std::move(root)) {
     std::filesystem::create_directories(_root / "keys");
     _realtimeKey = LoadOrMakeKey("realtime.key", &MakeRealtimeKey);
     _scriptSigningKey = LoadOrMakeKey("script_signing.pem", &Crypto::NewEd25519Key);
-    _scriptPublicKey = Crypto::Ed25519PublicHex(_scriptSigningKey);
-    if (ReadFile(ScriptPublicKeyPath()) != _scriptPublicKey)
-        WritePrivateFile(ScriptPublicKeyPath(), _scriptPublicKey);
+    // Hex of the public key: what a client build takes as its script key setting.
+    const std::string publicKey = Crypto::Ed25519PublicHex(_scriptSigningKey);
+    if (ReadFile(ScriptPublicKeyPath()) != publicKey)
+        WritePrivateFile(ScriptPublicKeyPath(), publicKey);
 }
 
 std::string DataFolder::LoadOrMakeKey(const std::string& name, std::string (*make)()) {

@@ -25,8 +25,6 @@ public:
     const std::string& RealtimeKey() const { return _realtimeKey; }
     /// The PEM private key that script chunks are signed with.
     const std::string& ScriptSigningKey() const { return _scriptSigningKey; }
-    /// Hex of its public key: what a client build takes as its script key setting.
-    const std::string& ScriptPublicKey() const { return _scriptPublicKey; }
 
 private:
     std::string LoadOrMakeKey(const std::string& name, std::string (*make)());
@@ -34,7 +32,6 @@ private:
     std::filesystem::path _root;
     std::string _realtimeKey;
     std::string _scriptSigningKey;
-    std::string _scriptPublicKey;
 };
 
 } // namespace Zarn::Services

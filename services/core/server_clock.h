@@ -16,7 +16,6 @@ public:
     std::int64_t NowSeconds() const { return NowMs() / 1000; }
 
     void Advance(std::int64_t milliseconds) { _offsetMs += milliseconds; }
-    std::int64_t OffsetMs() const { return _offsetMs; }
 
 private:
     std::atomic<std::int64_t> _offsetMs{0};

@@ -262,7 +262,12 @@ void AddWaits(const Setter& set, WalkDriver* d) {
     });
 }
 
-/// What is on screen, restarts, and the walk's own expectations.
+void NeedServer(const WalkDriver* d, std::string_view what) {
+    if (!d->ServerRunning())
+        throw WalkFailure(fmt::format("{} needs the local server", what));
+}
+
+/// What is on screen.
 void AddQueries(const Setter& set, WalkDriver* d) {
     set("find", [](Args args) {
         const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));
@@ -311,6 +316,11 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         return Value(label->GetText());
     });
     set("game_time", [d](Args) { return Value(d->GameTime()); });
+}
+
+/// The local server and the client's lifetime: starting, stopping, restarting, and what a walk
+/// seeds on the account.
+void AddServer(const Setter& set, WalkDriver* d) {
     set("launch_game", [d](Args) {
         Say("start the local server and open the game's launch scene");
         d->LaunchGame();
@@ -332,16 +342,14 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         return Value();
     });
     set("set_server_clock", [d](Args args) {
-        if (!d->ServerRunning())
-            throw WalkFailure("set_server_clock needs the local server");
+        NeedServer(d, "set_server_clock");
         const double seconds = NumberArg(args, 0, 0.0);
         Say(fmt::format("move the server's clock on by {:g} s", seconds));
         d->AdvanceServerClock(seconds);
         return Value();
     });
     set("seed_account", [d](Args args) {
-        if (!d->ServerRunning())
-            throw WalkFailure("seed_account needs the local server");
+        NeedServer(d, "seed_account");
         const auto mission = static_cast<std::int32_t>(NumberArg(args, 0, 1.0));
         const auto count = static_cast<std::int32_t>(NumberArg(args, 1, 1.0));
         Say(fmt::format("give the account {} won battles of mission {}", count, mission));
@@ -351,8 +359,7 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         return Value(chests);
     });
     set("seed_res", [d](Args args) {
-        if (!d->ServerRunning())
-            throw WalkFailure("seed_res needs the local server");
+        NeedServer(d, "seed_res");
         const std::string resId = TextArg(args, 0, "seed_res's resource");
         const auto amount = static_cast<std::int32_t>(NumberArg(args, 1, 1.0));
         // A third argument names another account by its player id (a peer's
@@ -364,23 +371,20 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         return Value();
     });
     set("seed_base", [d](Args args) {
-        if (!d->ServerRunning())
-            throw WalkFailure("seed_base needs the local server");
+        NeedServer(d, "seed_base");
         const std::string resId = TextArg(args, 0, "seed_base's resource");
         Say(fmt::format("give the account a captured base producing {}", resId));
         return Value(d->SeedCapturedBase(resId));
     });
     set("server_call", [d](Args args) {
-        if (!d->ServerRunning())
-            throw WalkFailure("server_call needs the local server");
+        NeedServer(d, "server_call");
         const std::string method = TextArg(args, 0, "server_call's method");
         const std::vector<Value> rest(args.begin() + 1, args.end());
         Say(fmt::format("call {} on the server for the account", method));
         return Value(std::make_shared<engine::ValueDict>(d->CallServerMethod(method, rest)));
     });
     set("seed_wallet", [d](Args args) {
-        if (!d->ServerRunning())
-            throw WalkFailure("seed_wallet needs the local server");
+        NeedServer(d, "seed_wallet");
         const auto gold = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));
         const auto diamonds = static_cast<std::int32_t>(NumberArg(args, 1, 0.0));
         Say(fmt::format("give the account {} gold and {} diamonds", gold, diamonds));
@@ -393,6 +397,10 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         d->Start();
         return Value();
     });
+}
+
+/// The walk's own expectations of errors and failures.
+void AddExpectations(const Setter& set, WalkDriver* d) {
     set("expect_error", [d](Args args) {
         const std::string pattern = TextArg(args, 0, "the error's pattern");
         Say(fmt::format("errors matching \"{}\" are expected", pattern));
@@ -487,6 +495,8 @@ void WalkApi::Install(engine::ScriptState& state, WalkDriver& driver) {
     AddGestures(set, &driver);
     AddWaits(set, &driver);
     AddQueries(set, &driver);
+    AddServer(set, &driver);
+    AddExpectations(set, &driver);
     AddPanels(set);
     state.Run("ui = { canvas = _ui_canvas, panel = _ui_panel, label = _ui_label, button = _ui_button, template = "
               "_ui_template, list = _ui_list }",

@@ -131,3 +131,24 @@ TEST(TimeSpan, PartsAndFormats) {
     EXPECT_THROW(TimeSpan::FromDays(1e20), engine::OverflowError);
     EXPECT_THROW(TimeSpan(INT64_MAX) + TimeSpan(1), engine::OverflowError);
 }
+
+TEST(DateTime, BrokenLiteralTextInAPatternIsAFormatErrorForBothKinds) {
+    const DateTime t(2024, 3, 5, 14, 7, 9);
+    const TimeSpan span(1, 2, 3, 4, 0);
+    for (const char* pattern : {"hh'open", "mm\\", "\"x"}) {
+        try {
+            t.ToString(pattern);
+            ADD_FAILURE() << pattern;
+        } catch (const engine::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("date-time: " + std::string(pattern)), std::string::npos);
+        }
+        try {
+            span.ToString(pattern);
+            ADD_FAILURE() << pattern;
+        } catch (const engine::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("time span: " + std::string(pattern)), std::string::npos);
+        }
+    }
+    EXPECT_EQ(t.ToString("HH%mm"), "1407");
+    EXPECT_EQ(span.ToString("%h"), "2");
+}
