@@ -393,6 +393,10 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")
     end
     if tactic == "surrender" then
+        -- A lost battle earns experience too, and a pilot who levels up reads that page first.
+        if visible("PopPage_LevelUpPage") then
+            level_up.close(photo .. "_level_up", photo .. "_level_up_story")
+        end
         -- A lost battle's hints explain themselves on a tap.
         local hint = "PopPage_GameOverMap/Frame/Panel/Body/FailHelp/GameOverFailHelpItem_2"
         tap(hint)
