@@ -91,7 +91,8 @@ int Serve(const Zarn::Services::ServerOptions& options, const std::string& table
         server.Start();
         std::cout << "cloudwing-server listening on " << server.HttpBase() << std::endl;
         if (server.RelayPort() != Zarn::Services::ServerOptions{}.relayPort)
-            std::cerr << "cloudwing-server: the relay is on UDP port " << server.RelayPort() << "; the game joins battle "
+            std::cerr << "cloudwing-server: the relay is on UDP port " << server.RelayPort()
+                      << "; the game joins battle "
                       << "rooms on " << Zarn::Services::ServerOptions{}.relayPort << " only, so its online battles "
                       << "will not start against this server" << std::endl;
         int received = 0;

@@ -1,4 +1,5 @@
 #include "services/core/crypto.h"
+#include "engine/base/hex.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -86,27 +87,10 @@ std::string Crypto::ToHex(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> Crypto::FromHex(std::string_view hex) {
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    if (hex.size() % 2 != 0)
+    const std::optional<std::string> bytes = engine::detail::BytesFromHex(hex);
+    if (!bytes)
         return {};
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = nibble(hex[i]);
-        const int low = nibble(hex[i + 1]);
-        if (high < 0 || low < 0)
-            return {};
-        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
-    }
-    return bytes;
+    return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }
 
 std::string Crypto::RandomHex(std::size_t bytes) {

@@ -1,16 +1,11 @@
 #include "services/net/http_message.h"
+#include "engine/base/hex.h"
 
 namespace Zarn::Services {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return engine::detail::HexDigitValue(c);
 }
 
 std::string PercentDecode(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "game/core/io/des_encryption.h"
+#include "engine/base/hex.h"
 
 #include "engine/base/des_cipher.h"
 #include "engine/base/digest.h"
@@ -11,13 +12,10 @@ namespace {
 constexpr std::size_t kKeyCharacters = 8;
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    throw engine::FormatError(std::string("Not a hex digit: ") + c);
+    const int value = engine::detail::HexDigitValue(c);
+    if (value < 0)
+        throw engine::FormatError(std::string("Not a hex digit: ") + c);
+    return value;
 }
 
 /// How many UTF-16 units the UTF-8 sequence starting with this byte stands for; 0 for a
