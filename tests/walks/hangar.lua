@@ -103,6 +103,9 @@ assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == "Sparrow", "th
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
 assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell"), "the starter has no sale price")
+local info = component("PopPage_PlaneInfo", "ZarnGUI::PopPage_PlaneInfo")
+assert(visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/PlaneIcon") and info:PlaneIcon() == "C01",
+    "the information shows Sparrow's own picture, not " .. info:PlaneIcon())
 -- Every summary line has its picture; the score lines have none, and hide its place.
 for i = 0, 3 do
     local icon = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_" .. i .. "/Icon"
