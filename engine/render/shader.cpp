@@ -155,6 +155,14 @@ void Shader::Register(std::shared_ptr<Shader> shader) {
     Registry()[shader->Name()] = std::move(shader);
 }
 
+std::shared_ptr<Shader> Shader::FindOrCreate(std::string name, std::string vertexSource, std::string fragmentSource) {
+    if (auto found = Find(name))
+        return found;
+    auto shader = Create(std::move(name), std::move(vertexSource), std::move(fragmentSource));
+    Register(shader);
+    return shader;
+}
+
 void Shader::EnableKeyword(std::string_view keyword) {
     GlobalKeywords().emplace(keyword);
 }

@@ -27,6 +27,8 @@ public:
     /// nullptr when none has that name.
     static std::shared_ptr<Shader> Find(std::string_view name);
     static void Register(std::shared_ptr<Shader> shader);
+    /// The shader of that name as `Find` gives it, or one made from these sources and registered.
+    static std::shared_ptr<Shader> FindOrCreate(std::string name, std::string vertexSource, std::string fragmentSource);
 
     ~Shader();
     Shader(const Shader&) = delete;

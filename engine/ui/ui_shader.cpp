@@ -66,19 +66,11 @@ void main() {
 } // namespace
 
 std::shared_ptr<Shader> UIShader::Gray() {
-    if (auto found = Shader::Find(kGrayName))
-        return found;
-    auto shader = Shader::Create(std::string(kGrayName), std::string(kVertex), std::string(kGrayFragment));
-    Shader::Register(shader);
-    return shader;
+    return Shader::FindOrCreate(std::string(kGrayName), std::string(kVertex), std::string(kGrayFragment));
 }
 
 std::shared_ptr<Shader> UIShader::Default() {
-    if (auto found = Shader::Find("UI"))
-        return found;
-    auto shader = Shader::Create("UI", std::string(kVertex), std::string(kFragment));
-    Shader::Register(shader);
-    return shader;
+    return Shader::FindOrCreate("UI", std::string(kVertex), std::string(kFragment));
 }
 
 } // namespace engine

@@ -48,12 +48,8 @@ void main() {
 )";
 
 std::shared_ptr<engine::Shader> DistortShader() {
-    if (auto shader = engine::Shader::Find(kShaderName))
-        return shader;
-    auto shader = engine::Shader::Create(kShaderName, std::string(engine::ShaderLibrary::BlitVertexSource()),
-                                         std::string(kDistortFragment));
-    engine::Shader::Register(shader);
-    return shader;
+    return engine::Shader::FindOrCreate(kShaderName, std::string(engine::ShaderLibrary::BlitVertexSource()),
+                                        std::string(kDistortFragment));
 }
 
 } // namespace

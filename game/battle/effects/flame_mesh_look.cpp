@@ -39,12 +39,8 @@ void main() {
 )";
 
 std::shared_ptr<engine::Shader> FlameShader() {
-    if (auto shader = engine::Shader::Find(kShaderName))
-        return shader;
-    auto shader = engine::Shader::Create(kShaderName, std::string(engine::ShaderLibrary::ObjectVertexSource()),
-                                         std::string(kFlameFragment));
-    engine::Shader::Register(shader);
-    return shader;
+    return engine::Shader::FindOrCreate(kShaderName, std::string(engine::ShaderLibrary::ObjectVertexSource()),
+                                        std::string(kFlameFragment));
 }
 
 } // namespace
