@@ -66,10 +66,10 @@ bool AudioDevice::Open(AudioOutput output) {
             _waveFile = std::string(OutputText().substr(kWavePrefix.size()));
         }
     }
+    std::filesystem::path settings;
     if (output == AudioOutput::WaveFile) {
         // The library takes the file's name from a settings file of its own.
-        const std::filesystem::path settings =
-            std::filesystem::temp_directory_path() / fmt::format("cw_wave_output_{}.conf", ::getpid());
+        settings = std::filesystem::temp_directory_path() / fmt::format("cw_wave_output_{}.conf", ::getpid());
         std::ofstream(settings)
             << "[general]\nchannels = stereo\nfrequency = 44100\nsample-type = int16\n[wave]\nfile = " << _waveFile
             << "\n";
@@ -84,6 +84,11 @@ bool AudioDevice::Open(AudioOutput output) {
         setenv("ALSOFT_DRIVERS", "null", 1);
     }
     ALCdevice* device = alcOpenDevice(nullptr);
+    if (!settings.empty()) {
+        // The library has read its settings once it opens a device; the file would only be left behind.
+        std::error_code ignored;
+        std::filesystem::remove(settings, ignored);
+    }
     if (device == nullptr) {
         Log::Info("No sound device opened; the game plays silently");
         return false;

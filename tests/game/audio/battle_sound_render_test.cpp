@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +107,8 @@ protected:
 TEST_F(BattleSoundRenderTest, EngineWeaponsAndMusicAreAllHeardWithoutClipping) {
     const fs::path wave = data.Path() / "battle.wav";
     ASSERT_TRUE(engine::AudioDevice::Main().OpenWaveFile(wave.string())) << "the wave writer opens";
+    EXPECT_FALSE(fs::exists(fs::temp_directory_path() / ("cw_wave_output_" + std::to_string(::getpid()) + ".conf")))
+        << "the sound library's settings file is not left in the temporary folder";
 
     engine::GameObject& musicObject = engine::GameObject::Create("BGMController");
     musicObject.AddComponent<engine::AudioSource>().playOnAwake = false;
