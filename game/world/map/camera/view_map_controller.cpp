@@ -35,9 +35,11 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
 
-// A clamp whose limits may cross when the view is larger than the map: the view then centres.
-float ClampAxis(float v, float limit) {
-    return limit <= 0.0f ? 0.0f : std::clamp(v, -limit, limit);
+// Clamps one axis of the reference point to [-(limit + beyond), limit]: the camera, at its
+// negative, may go past the map's far edge by `beyond`. The limits cross when the view is larger
+// than the map; the map then stands in the middle of what the page leaves clear.
+float ClampAxis(float v, float limit, float beyond) {
+    return limit <= 0.0f ? -0.5f * beyond : std::clamp(v, -limit - beyond, limit);
 }
 
 engine::Transform* FindChild(engine::Transform* root, const std::string& name) {
@@ -118,7 +120,10 @@ float ViewMapController::Scale() {
 engine::Vector3 ViewMapController::ClampPoint(engine::Vector3 p) const {
     const engine::Vector2 edge = Edge();
     const float h = _cameraSize;
-    return {ClampAxis(p.x, edge.x - h * Aspect()), ClampAxis(p.y, edge.y - h), 0.0f};
+    // Canvas units of the page's cover in world units at this size.
+    const float toWorld = h / 10.0f / kUnitsPerWorld;
+    return {ClampAxis(p.x, edge.x - h * Aspect(), _cover.right * toWorld),
+            ClampAxis(p.y, edge.y - h, _cover.top * toWorld), 0.0f};
 }
 
 void ViewMapController::SetPosition(engine::Vector3 p) {
@@ -269,11 +274,13 @@ void ViewMapController::OnLateFrame() {
         began = true;
     Step(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime(), began);
     KeepNamePlatesOnScreen();
+    KeepNewMarksWithTheirBuildings();
 }
 
 // A building's name plate ("Frame" on a mission or boss, "NamePlate" on a resource base) stands
-// centred under it. Near the left or right edge of the screen the plate slides along, so that its
-// name and level stay whole, but never so far that it leaves the middle of its building.
+// centred under it. Near the left or right edge of the screen, or the page's column of buttons
+// at the right, the plate slides along, so that its name and level stay whole, but never so far
+// that it leaves the middle of its building.
 void ViewMapController::KeepNamePlatesOnScreen() {
     if (!mapBuildingRoot)
         return;
@@ -284,31 +291,62 @@ void ViewMapController::KeepNamePlatesOnScreen() {
         return;
     // The map's canvas keeps 1080 lines; its width follows the screen's shape.
     const float edge = 540.0f * Aspect() - kMargin;
-    const float rootX = mapBuildingRoot->GetAnchoredPosition().x;
+    const engine::Vector2 rootAt = mapBuildingRoot->GetAnchoredPosition();
     engine::Transform& root = mapBuildingRoot->GetTransform();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         engine::GameObject& view = root.GetChild(i).GetGameObject();
         auto* viewRect = view.GetComponent<engine::RectTransform>();
         if (viewRect == nullptr)
             continue;
+        const engine::Vector2 viewAt = viewRect->GetAnchoredPosition();
         for (const char* name : {"Frame", "NamePlate"}) {
             engine::Transform* plate = view.GetTransform().Find(name);
             auto* rect = plate != nullptr ? plate->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
             if (rect == nullptr)
                 continue;
             const float half = rect->GetSizeDelta().x * 0.5f;
-            const float centre = rootX + k * viewRect->GetAnchoredPosition().x;
+            const float centre = rootAt.x + k * viewAt.x;
+            // Beside the column of buttons the plate keeps clear of the column instead.
+            const float middle = rootAt.y + k * (viewAt.y + rect->GetAnchoredPosition().y);
+            const float halfHeight = k * rect->GetSizeDelta().y * 0.5f;
+            const bool besideColumn = _cover.right > 0.0f && middle + halfHeight > _cover.rightBottom &&
+                                      middle - halfHeight < _cover.rightTop;
+            const float right = besideColumn ? edge - _cover.right : edge;
             float shift = 0.0f;
             if (centre - k * half < -edge)
                 shift = (-edge - (centre - k * half)) / k;
-            else if (centre + k * half > edge)
-                shift = (edge - (centre + k * half)) / k;
+            else if (centre + k * half > right)
+                shift = (right - (centre + k * half)) / k;
             const float most = std::max(half - kOverlap, 0.0f);
             shift = std::clamp(shift, -most, most);
             const engine::Vector2 at = rect->GetAnchoredPosition();
             if (std::abs(at.x - shift) > 0.01f)
                 rect->SetAnchoredPosition({shift, at.y});
         }
+    }
+}
+
+// A building's "new" mark stands at its top right corner. It shows only while the building's
+// middle is on the screen, so that a building off the edge leaves no mark floating over the map
+// without it.
+void ViewMapController::KeepNewMarksWithTheirBuildings() {
+    if (!mapBuildingRoot)
+        return;
+    const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
+    const float halfWidth = 540.0f * Aspect();
+    const float halfHeight = 540.0f;
+    const engine::Vector2 rootAt = mapBuildingRoot->GetAnchoredPosition();
+    engine::Transform& root = mapBuildingRoot->GetTransform();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        engine::GameObject& view = root.GetChild(i).GetGameObject();
+        engine::Transform* mark = view.GetTransform().Find("New/Mark");
+        auto* viewRect = view.GetComponent<engine::RectTransform>();
+        if (mark == nullptr || viewRect == nullptr)
+            continue;
+        const engine::Vector2 at = rootAt + viewRect->GetAnchoredPosition() * k;
+        const bool onScreen = std::abs(at.x) <= halfWidth && std::abs(at.y) <= halfHeight;
+        if (mark->GetGameObject().IsActiveSelf() != onScreen)
+            mark->GetGameObject().SetActive(onScreen);
     }
 }
 

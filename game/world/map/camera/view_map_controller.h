@@ -78,6 +78,21 @@ public:
     /// The negated map position of the building named by the id; the origin when there is none.
     engine::Vector3 FindBuidingPosition(const std::string& posId) const;
 
+    /// What the map's page lays over the map at the screen's edges, in canvas units: the bar
+    /// along the top (its height) and the column of buttons at the right edge (its width, and
+    /// the span of its height from the screen's middle, upward positive).
+    struct EdgeCover {
+        float top = 0.0f;
+        float right = 0.0f;
+        float rightBottom = 0.0f;
+        float rightTop = 0.0f;
+    };
+    /// The view may go past the map's top and right edges by as much as the page covers there,
+    /// so that a building at those edges can be brought out from under the bar and the column;
+    /// a name plate slides in past the column as it does at the screen's edge.
+    void SetEdgeCover(const EdgeCover& cover) { _cover = cover; }
+    const EdgeCover& GetEdgeCover() const { return _cover; }
+
     // The gesture steps, public so that the map's input can be driven without a touch screen.
     void OnGesture(engine::Gesture& gesture);
     void DragMove(engine::Vector2 move, const engine::TouchList& fingers, float unscaledDelta);
@@ -105,6 +120,7 @@ private:
     void ScaleBy(float s);
     void Apply();
     void KeepNamePlatesOnScreen();
+    void KeepNewMarksWithTheirBuildings();
     void OnDrag(engine::DragGesture& gesture);
     void OnPinch(engine::PinchGesture& gesture);
     engine::Routine TweenSize(float from, bool hasFrom, float to, float time, EasingCurvesUtil::EaseType ease);
@@ -129,6 +145,7 @@ private:
     /// The reference point that follows the finger (the camera stands at its negative).
     engine::Vector3 _refPoint;
     engine::Vector3 targetPosition;
+    EdgeCover _cover;
     engine::RoutineHandle _sizeTween;
     engine::RoutineHandle _positionTween;
     int _dragHandler = -1;

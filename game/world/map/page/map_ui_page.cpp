@@ -4,6 +4,7 @@
 #include "engine/reflect/convert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/input/ext_gestures.h"
@@ -50,6 +51,24 @@ constexpr std::array<const char*, 11> kBlockFingerPopPages = {
     "PopPage_DrGhost", "PopPage_OA",           "PopPage_Profile",          "PopPage_DailyTask",
     "PopPage_Chest",   "PopPage_PilotAcademy", "PopPage_FristPurchasePage"};
 
+// What this page's top bar and right-hand column cover of the map, from their own layout: the
+// map's camera lets every building be brought out from under them.
+ViewMapController::EdgeCover CoverOf(const engine::Transform& page) {
+    ViewMapController::EdgeCover cover;
+    if (const engine::Transform* top = page.Find("Top"))
+        if (const auto* rect = top->GetGameObject().GetComponent<engine::RectTransform>())
+            cover.top = rect->GetSizeDelta().y - rect->GetAnchoredPosition().y;
+    if (const engine::Transform* right = page.Find("Right"))
+        if (const auto* rect = right->GetGameObject().GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 size = rect->GetSizeDelta();
+            const engine::Vector2 at = rect->GetAnchoredPosition();
+            cover.right = size.x - at.x;
+            cover.rightBottom = at.y - size.y * 0.5f;
+            cover.rightTop = at.y + size.y * 0.5f;
+        }
+    return cover;
+}
+
 } // namespace
 
 void MapUIPage::OnCreate() {
@@ -68,8 +87,10 @@ void MapUIPage::OnBringIn() {
     openFromInvite = Param.TryGet<bool>("openFromInvite", false);
     if (PageMgr::MapCanvas)
         PageMgr::MapCanvas->SetActive(true);
-    if (ViewMapController::Exist())
+    if (ViewMapController::Exist()) {
         ViewMapController::Inst()->SetForbiddenCtrl(false);
+        ViewMapController::Inst()->SetEdgeCover(CoverOf(GetTransform()));
+    }
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(false);
     CheckPlayStarAnim();

@@ -163,6 +163,36 @@ TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
     EXPECT_NEAR(cam->CameraPosition().y, -(25.0f - cam->CurrentCameraSize()), 0.01f);
 }
 
+TEST_F(MapCameraTest, TheViewGoesPastTheTopAndRightEdgesByWhatThePageCoversThere) {
+    // A bar of 120 canvas units along the top and a column 224 wide at the right: at size 10 a
+    // world unit is 54 canvas units.
+    cam->SetEdgeCover({120.0f, 224.0f, -240.0f, 240.0f});
+    const float h = cam->CurrentCameraSize();
+    const float edgeX = 40.0f - h * 1280.0f / 720.0f;
+    const struct {
+        engine::Vector2 pan;
+        engine::Vector2 camera;
+    } cases[] = {
+        {{-100000.0f, -100000.0f}, {edgeX + 224.0f / 54.0f, 25.0f - h + 120.0f / 54.0f}}, // top right
+        {{100000.0f, 100000.0f}, {-edgeX, -(25.0f - h)}},                                 // bottom left
+    };
+    for (const auto& c : cases) {
+        cam->Pan(c.pan);
+        EXPECT_NEAR(cam->CameraPosition().x, c.camera.x, 0.01f);
+        EXPECT_NEAR(cam->CameraPosition().y, c.camera.y, 0.01f);
+    }
+    // A building whose top reaches the map's top edge: the camera, zoomed out, still brings all
+    // of it out from under the bar.
+    auto& top = engine::GameObject::Create("top", &cam->mapBuildingRoot->GetTransform());
+    top.GetTransform().SetLocalPosition({0.0f, (25.0f - 2.6f) * 54.0f, 0.0f});
+    cam->FocusBuildingImmediate("top", 15.0f);
+    cam->Pan({0.0f, -100000.0f});
+    const float k = cam->mapBuildingRoot->GetTransform().GetLocalScale().y;
+    const float buildingTop =
+        cam->mapBuildingRoot->GetAnchoredPosition().y + k * (top.GetTransform().GetLocalPosition().y + 140.0f);
+    EXPECT_LE(buildingTop, 540.0f - 120.0f + 0.01f) << "the top row clears the bar";
+}
+
 TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding) {
     engine::RectTransform& layer = *cam->mapBuildingRoot;
     cam->Pan({-300.0f, 0.0f});
@@ -201,6 +231,53 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
         .SetAnchoredPosition({right - 300.0f, 0.0f});
     Frame(kFrame);
     EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().x, 0.0f);
+
+    // Beside the page's column of buttons a plate keeps clear of the column; above it, of the
+    // screen's edge alone.
+    cam->SetEdgeCover({120.0f, 224.0f, -240.0f, 100.0f});
+    engine::RectTransform& besideColumn = building("column", right - 340.0f, "Frame");
+    engine::RectTransform& aboveColumn = building("above", right - 100.0f, "Frame");
+    engine::RectTransform::Of(aboveColumn.GetTransform().GetParent()->GetGameObject())
+        .SetAnchoredPosition({right - 100.0f, 600.0f});
+    Frame(kFrame);
+    EXPECT_NEAR(right - 340.0f + besideColumn.GetAnchoredPosition().x + 170.0f, right - (224.0f + 8.0f) / k, 0.01f);
+    EXPECT_NEAR(right - 100.0f + aboveColumn.GetAnchoredPosition().x + 170.0f, right - margin, 0.01f);
+}
+
+TEST_F(MapCameraTest, ANewMarkShowsOnlyWhileItsBuildingsMiddleIsOnScreen) {
+    engine::RectTransform& layer = *cam->mapBuildingRoot;
+    Frame(kFrame);
+    const float k = layer.GetTransform().GetLocalScale().x;
+    const engine::Vector2 root = layer.GetAnchoredPosition();
+    // The screen (1280 × 720: a canvas 1920 × 1080) in the building layer's own units.
+    const float right = (960.0f - root.x) / k;
+    const float left = (-960.0f - root.x) / k;
+    const float bottom = (-540.0f - root.y) / k;
+    const struct {
+        const char* id;
+        engine::Vector2 at;
+        bool shown;
+    } cases[] = {
+        {"inside", {right - 200.0f, 0.0f}, true},
+        {"offLeft", {left - 60.0f, 0.0f}, false},       // its mark, to the right of it, would still be on screen
+        {"belowBottom", {0.0f, bottom - 60.0f}, false}, // its mark, above it, would still be on screen
+    };
+    for (const auto& c : cases) {
+        auto& view = engine::GameObject::Create(c.id, &layer.GetTransform()).AddComponent<engine::RectTransform>();
+        view.SetAnchoredPosition(c.at);
+        auto& mark = engine::GameObject::Create("New", &view.GetTransform()).AddComponent<engine::RectTransform>();
+        mark.SetAnchoredPosition({90.0f, 120.0f});
+        engine::GameObject::Create("Mark", &mark.GetTransform()).AddComponent<engine::RectTransform>();
+    }
+    Frame(kFrame);
+    for (const auto& c : cases)
+        EXPECT_EQ(layer.GetTransform().Find(std::string(c.id) + "/New/Mark")->GetGameObject().IsActiveSelf(), c.shown)
+            << c.id;
+    // Brought back on screen, the mark comes back with it.
+    engine::RectTransform::Of(layer.GetTransform().Find("belowBottom")->GetGameObject())
+        .SetAnchoredPosition({0.0f, 0.0f});
+    Frame(kFrame);
+    EXPECT_TRUE(layer.GetTransform().Find("belowBottom/New/Mark")->GetGameObject().IsActiveSelf());
 }
 
 } // namespace
