@@ -504,6 +504,24 @@ assert(find_featured(), "the open season features a plane on the carousel")
 shot("featured_plane")
 -- Its many gains scroll in their box and leave the button below them free to tap.
 assert(exists("MainPage/PlanePanel/Attrs/Viewport/Content/AttrProgressItem_8"), "the featured plane has many gains")
+-- Each gain's name and figure fit their row whole, and the figures stay clear of the carousel's arrow.
+local Rect = host.type("engine::RectTransform")
+local function box(path)
+    local t = find(path):GetTransform()
+    local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
+    return at - half, at + half, t:GetLossyScale().x
+end
+local arrow_left = box("MainPage/Btn_PrePlane")
+for i = 0, 7 do
+    local row = "MainPage/PlanePanel/Attrs/Viewport/Content/AttrProgressItem_" .. i .. "/"
+    for _, part in ipairs({ "Name", "Value" }) do
+        local left, right, scale = box(row .. part)
+        local text = component(row .. part, "engine::Text")
+        assert(text:PreferredWidth() * scale <= right - left, "the gain's " .. part:lower() .. " " .. text_of(row .. part) .. " fits its row")
+    end
+    local _, value_right = box(row .. "Value")
+    assert(value_right < arrow_left, "the gain's figure " .. text_of(row .. "Value") .. " stays clear of the arrow")
+end
 tap("MainPage/PlanePanel/Detail")
 wait_until(function() return visible("MainPage/PlaneDetail") end, 5, "the featured plane's detail panel")
 close_detail()
