@@ -396,7 +396,67 @@ def avatar_layers(fill, figure):
     return at
 
 
-SPRITE_KINDS = {"versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
+def instructor_layers(suit, hair):
+    # The first battle's instructor: head and shoulders of a woman in a flight suit, her hair
+    # tied back under a radio headset with its microphone at her mouth, looking out at the
+    # player; the dialog lays her on its own disc and ring.
+    skin, skin_dark = (232, 184, 148, 255), (196, 140, 108, 255)
+    ink, lips = (34, 26, 30, 255), (204, 88, 108, 255)
+    cyan, band = (60, 200, 255, 255), (40, 48, 64, 255)
+    collar = shade(suit, 1.35)
+
+    def ellipse(x, y, cx, cy, rx, ry):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
+
+    def at(x, y):
+        # Inside the round frame only.
+        if (x - 0.5) ** 2 + (y - 0.5) ** 2 > 0.25:
+            return None
+        # The microphone's boom, from the right ear cup to the corner of her mouth.
+        if seg(x, y, 0.655, 0.47, 0.57, 0.575) < 0.012 or ellipse(x, y, 0.565, 0.578, 0.022, 0.016):
+            return band
+        # The ear cups of the headset and the band over her head.
+        for cx in (0.345, 0.655):
+            if ellipse(x, y, cx, 0.47, 0.04, 0.06):
+                return cyan if ellipse(x, y, cx, 0.47, 0.022, 0.036) else band
+        if abs(((x - 0.5) / 0.165) ** 2 + ((y - 0.43) / 0.2) ** 2 - 1) < 0.1 and y < 0.42:
+            return band
+        # Her face: eyes, brows, nose and mouth.
+        if ellipse(x, y, 0.5, 0.47, 0.135, 0.165):
+            if y < 0.36 + 0.1 * max(0.0, 0.52 - x) and y < 0.4:
+                return hair  # the fringe swept to one side
+            for cx in (0.448, 0.552):
+                outer = 1 if cx > 0.5 else -1
+                # The eye, its upper lid drawn out into a lash at the outer corner.
+                if ellipse(x, y, cx, 0.468, 0.024, 0.014) or seg(x, y, cx - 0.028, 0.458, cx + 0.028, 0.458) < 0.005 \
+                        or seg(x, y, cx + 0.026 * outer, 0.458, cx + 0.04 * outer, 0.449) < 0.004:
+                    return ink
+                if seg(x, y, cx - 0.03, 0.43 - 0.006 * (cx > 0.5), cx + 0.03, 0.43 - 0.006 * (cx < 0.5)) < 0.005:
+                    return shade(hair, 0.8)
+            if seg(x, y, 0.5, 0.48, 0.492, 0.53) < 0.006:
+                return skin_dark
+            if ellipse(x, y, 0.5, 0.566, 0.038, 0.015):
+                return lips
+            return skin if x < 0.6 else shade(skin, 0.92)
+        # Her hair behind her head, falling to her shoulders at either side of her neck.
+        if ellipse(x, y, 0.5, 0.44, 0.175, 0.215) or (ellipse(x, y, 0.5, 0.56, 0.2, 0.2) and abs(x - 0.5) > 0.1
+                                                      and y < 0.72):
+            return hair if x < 0.58 else shade(hair, 0.85)
+        # The neck, the suit's collar and its shoulders with a cyan flash on each.
+        if 0.445 < x < 0.555 and 0.6 < y < 0.74:
+            return skin_dark
+        if ellipse(x, y, 0.5, 1.06, 0.44, 0.36):
+            if abs(y - (0.72 + abs(x - 0.5) * 0.5)) < 0.025 and abs(x - 0.5) < 0.18:
+                return collar
+            if ellipse(x, y, 0.24, 0.86, 0.05, 0.03) or ellipse(x, y, 0.76, 0.86, 0.05, 0.03):
+                return cyan
+            return suit if x < 0.62 else shade(suit, 0.82)
+        return None
+
+    return at
+
+
+SPRITE_KINDS = {"instructor": instructor_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
 SPRITE_KINDS.update(icon_art.KINDS)
