@@ -16,7 +16,8 @@ function(cw_add_tests name)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    # Every test program keeps what the game stores in a fresh folder of its own.
+    add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/isolated_data_folder.cpp")
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
     # Tests that draw do so headless, through SDL's offscreen driver.
