@@ -20,6 +20,14 @@ function(cw_add_tests name)
     add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/isolated_data_folder.cpp")
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
-    # Tests that draw do so headless, through SDL's offscreen driver.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT SDL_VIDEODRIVER=offscreen)
+    # The time limit catches a hang; the sanitizers make the longest simulations (whole fights
+    # over every terrain) several times slower, so they get more of it. Tests that draw do so
+    # headless, through SDL's offscreen driver.
+    if(CW_SANITIZE)
+        set(timeout 360)
+    else()
+        set(timeout 120)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout}
+                         ENVIRONMENT SDL_VIDEODRIVER=offscreen)
 endfunction()
