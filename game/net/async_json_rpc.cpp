@@ -16,6 +16,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace Zarn {
 namespace {
 
@@ -66,9 +68,15 @@ engine::Task<AsyncJsonRPC::RawReply> AsyncJsonRPC::RawRequest(std::string endpoi
     if (ShowLog)
         engine::Log::Info(endpoint);
     std::string body = BuildBody(request);
+    // The info lines say what went and came back; the bodies, masked, are for debugging only.
+    if (ShowLog) {
+        engine::Log::Info(fmt::format("Request {}: {} bytes", request.Method, body.size()));
+        engine::Log::Debug("<color=red>" + LogMask::RequestBody(body) + "</color>");
+    }
+    RawReply reply = co_await Request(std::move(endpoint), "POST", std::move(body), "application/json", BuildHeaders());
     if (ShowLog)
-        engine::Log::Info("<color=red>" + LogMask::RequestBody(body) + "</color>");
-    co_return co_await Request(std::move(endpoint), "POST", std::move(body), "application/json", BuildHeaders());
+        engine::Log::Info(fmt::format("Reply {}: code {}, {} bytes", request.Method, reply.code, reply.text.size()));
+    co_return reply;
 }
 
 engine::Task<AsyncJsonRPC::RawReply> AsyncJsonRPC::Request(std::string endpoint, std::string method, std::string body,
@@ -84,7 +92,7 @@ engine::Task<AsyncJsonRPC::RawReply> AsyncJsonRPC::Request(std::string endpoint,
         reply.code = error == std::errc() && end == header.data() + header.size() ? code : 0;
         reply.text = GetText(bytes);
         if (ShowLog)
-            engine::Log::Info("<color=red>" + LogMask::Json(reply.text) + "</color>");
+            engine::Log::Debug("<color=red>" + LogMask::Json(reply.text) + "</color>");
     } catch (const HttpTransportError& failure) {
         engine::Log::Exception(failure, "AsyncJsonRPC " + endpoint);
         const std::int32_t code = failure.Kind() == engine::HttpFailure::Connection ? 400

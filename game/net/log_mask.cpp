@@ -15,6 +15,13 @@ constexpr std::initializer_list<std::string_view> kSecretKeys = {
     "userId",   "s",           "n",       "WSSign",       "idCard", "cardId",  "luaSign",
 };
 
+// Positional arguments that are signatures, by method: a battle result's is its third.
+struct SignedArgument {
+    std::string_view method;
+    std::size_t index;
+};
+constexpr SignedArgument kSignedArguments[] = {{"CalcBattleResult", 2}};
+
 bool IsSecret(std::string_view key) {
     return std::find(kSecretKeys.begin(), kSecretKeys.end(), key) != kSecretKeys.end();
 }
@@ -67,10 +74,17 @@ std::string LogMask::RequestBody(std::string_view text) {
                                  (Identifys::UserId() && text == *Identifys::UserId()));
     };
     if (const auto dict = parsed->AsDict()) {
+        const engine::Value* method = dict->Find("method");
+        const auto isSignature = [&](std::size_t index) {
+            return method != nullptr && method->Is<std::string>() &&
+                   std::ranges::any_of(kSignedArguments, [&](const SignedArgument& signedArgument) {
+                       return signedArgument.method == method->Get<std::string>() && signedArgument.index == index;
+                   });
+        };
         if (engine::Value* params = dict->Find("params")) {
             if (const auto list = params->AsList(); list && list->Count() > 0) {
                 for (std::size_t i = 0; i < list->Count(); ++i) {
-                    if (isIdentity((*list)[i]) || (i + 1 == list->Count() && !(*list)[i].IsNone()))
+                    if (isIdentity((*list)[i]) || isSignature(i) || (i + 1 == list->Count() && !(*list)[i].IsNone()))
                         (*list)[i] = std::string(kMask);
                 }
             }

@@ -12,13 +12,14 @@ namespace Zarn {
 class LogMask {
 public:
     static constexpr const char* kMask = "***";
-    /// The keys whose values no log holds: passwords, tokens, signatures, codes and the ids that
-    /// stand for an account.
+    /// The keys whose values no log holds: passwords, tokens, signatures and what they are made
+    /// with, codes and the ids that stand for an account.
     static const std::initializer_list<std::string_view>& SecretKeys();
 
     static std::string Json(std::string_view text);
     /// As `Json`, and also masks the last element of a top-level "params" array, the user id
-    /// that the request client appends to every game-server request.
+    /// that the request client appends to every game-server request, this player's ids wherever
+    /// they stand, and the positional signatures of the methods that carry one.
     static std::string RequestBody(std::string_view text);
 };
 

@@ -56,8 +56,10 @@ engine::Task<bool> WebSocketClient::Connect(std::string url) {
             engine::Log::Info("OnWebSocketError " + message);
     };
     handlers.onMessage = [shared, log](const std::string& text) {
-        if (log && text != "{}")
-            engine::Log::Info("OnWebSokectMessage " + text);
+        if (log && text != "{}") {
+            engine::Log::Info("OnWebSokectMessage: " + std::to_string(text.size()) + " bytes");
+            engine::Log::Debug("OnWebSokectMessage " + LogMask::Json(text));
+        }
         MainThreadDispatcher::DispatchToMainThread([shared, text] {
             if (!shared->alive)
                 return;
@@ -101,8 +103,10 @@ engine::Task<bool> WebSocketClient::Connect(std::string url) {
 void WebSocketClient::Send(const std::string& text) {
     if (!_ws)
         return;
-    if (LogEventMsg && text != "{}")
-        engine::Log::Info("Send : " + LogMask::Json(text));
+    if (LogEventMsg && text != "{}") {
+        engine::Log::Info("Send : " + std::to_string(text.size()) + " bytes");
+        engine::Log::Debug("Send : " + LogMask::Json(text));
+    }
     _ws->Send(text);
 }
 

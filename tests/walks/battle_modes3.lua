@@ -36,3 +36,28 @@ assert(targets_seen == 3, "the air raid had two guns and a radar, not " .. targe
 -- Giving up through the pause menu ends the battle as lost, on its result page.
 assert(pilot.fight(304, 1, 2, "a surrendered blitz", "surrender_HM", "surrender") == GameResult.Lose,
        "a surrender loses the blitz")
+
+-- A battle given up in its first second ends before the mode's intro comes in. The intro still
+-- comes when its time is up, but the battle's labels have given way to the result: it never
+-- stands over "MISSION FAILED" or the result page.
+local Battle = host.type("Zarn::CampaignBattle")
+local CanvasGroup = host.type("engine::CanvasGroup")
+local Level3 = host.type("Zarn::Level3")
+assert(Battle.Start(304, 1, 2), "a blitz to give up at once starts")
+wait_until(function() return pilot.loaded("Level4") and not pilot.loaded("Level3") end, 30, "the blitz's scene")
+wait_until(function() return visible("HUDPage/TopRight/PosAdapter/Container/PauseBtn") end, 30, "the blitz's HUD")
+tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender") end, 5, "the pause menu")
+wait(0.3)
+tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
+local intro = "BattleHUD/Labels/GameMode/Body"
+wait_until(function() return visible(intro) end, 10, "the intro's time")
+wait(0.5)
+shot("surrender_at_once")
+assert(CanvasGroup.InheritedAlpha(find(intro)) == 0, "the intro gives way to the result")
+wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
+wait(1.5)
+shot("surrender_at_once_result")
+assert(CanvasGroup.InheritedAlpha(find(intro)) == 0, "no intro over the result page")
+Level3.BackToLevel2()
+wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")

@@ -192,6 +192,7 @@ for _, fault in ipairs(faults) do
         tap("ConfirmPage/Frame/Panel/Body/One/Center")
         wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
         wait(1.5)
+        shot("result_page_" .. fault)
         local paid = account()
         Level3.BackToLevel2()
         wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")

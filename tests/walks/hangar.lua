@@ -333,13 +333,13 @@ local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
 assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
 tap(guide.path.plane_level_up)
 wait_until(page_up("PopPage_LevelUpPage"), 15, "the pilot's level-up page")
--- While the lines come in, the page will not close.
+-- The banner comes in with the page's backdrop; Continue comes once the lines are in, when it
+-- can close the page.
+assert(not visible("PopPage_LevelUpPage/Continue"), "Continue does not stand alone before the banner")
 wait(1)
 shot("pilot_level_up_opening")
 assert(not level_up.ready(), "the page is still opening")
-tap("PopPage_LevelUpPage/Continue")
-wait(0.2)
-assert(visible("PopPage_LevelUpPage"), "a tap during the opening is refused")
+assert(not visible("PopPage_LevelUpPage/Continue"), "Continue waits for the lines")
 guide.check("level_up_container", "level_up_items")
 assert(User.Inst():Gold() == 5400, "the level-up cost 500 gold")
 -- Every fifth level has a line of story; this level-up reaches level 10.

@@ -1,5 +1,7 @@
 #include "game/battle/hud/text_manager.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "game/battle/hud/in_game_label_item.h"
 #include "game/battle/hud/in_game_reward_gold_item.h"
 #include "game/data/tables/app_cfg_data.h"
@@ -86,6 +88,11 @@ void TextManager::DismissAutoPilotInfo() {
 void TextManager::ShowRewardGold(std::int32_t amount) {
     if (rewardGoldItem)
         rewardGoldItem->ShowRewardGold("+" + std::to_string(amount) + " " + LanguageManager::GetValue("Gold"));
+}
+
+void TextManager::HideAll() {
+    if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>())
+        group->SetAlpha(0.0f);
 }
 
 } // namespace Zarn

@@ -50,6 +50,9 @@ public:
     void ShowReduceDamge(std::string text);
     void DismissAutoPilotInfo();
     void ShowRewardGold(std::int32_t amount);
+    /// At the end of the battle the labels give way to its result, as the HUD page does: their
+    /// group goes transparent, and what was still to be shown plays on unseen.
+    void HideAll();
 
 protected:
     void Construct() override {}

@@ -82,6 +82,12 @@ void PopPage_LevelUpPage::OnFinishBringIn() {
 
 void PopPage_LevelUpPage::ResetOpening() {
     engine::Transform& root = GetTransform();
+    // The backdrop comes in with the banner, and Continue once the lines are in and it can close
+    // the page: nothing stands alone on the page while the rest waits.
+    if (engine::Transform* backdrop = root.Find("Backdrop"))
+        SetAlpha(*backdrop, 0.0f);
+    if (engine::Transform* button = root.Find("Continue"))
+        button->GetGameObject().SetActive(false);
     if (engine::Transform* container = root.Find("Container")) {
         engine::Tweens::Kill(*container);
         engine::Tweens::Kill(container->GetGameObject());
@@ -107,6 +113,8 @@ engine::Routine PopPage_LevelUpPage::PlayTween() {
     // Lines bound since the bring-in began start hidden too.
     ResetOpening();
     co_await engine::WaitForSecondsRealtime{0.2f};
+    if (engine::Transform* backdrop = GetTransform().Find("Backdrop"))
+        SetAlpha(*backdrop, 1.0f);
     engine::Ref<engine::Transform> container(GetTransform().Find("Container"));
     if (engine::Transform* shown = container.Get()) {
         SetAlpha(*shown, 1.0f);
@@ -133,6 +141,8 @@ engine::Routine PopPage_LevelUpPage::PlayTween() {
         co_await engine::WaitForSecondsRealtime{0.5f};
     }
     isTweening = false;
+    if (engine::Transform* button = GetTransform().Find("Continue"))
+        button->GetGameObject().SetActive(true);
     co_await ShowStoryDialog();
     _opening = false;
 }

@@ -22,6 +22,8 @@
 #include <cmath>
 #include <ctime>
 
+#include <fmt/format.h>
+
 namespace Zarn {
 namespace {
 
@@ -101,8 +103,10 @@ void UserAccountMgr::Send(std::string_view path, engine::ValueDict body, bool is
     CheckUserAccountSettings();
     const std::string text =
         engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(AddExtra(std::move(body)))));
-    if (ShowLog)
-        engine::Log::Info(LogMask::Json(text));
+    if (ShowLog) {
+        engine::Log::Info(fmt::format("Account request {}: {} bytes", path, text.size()));
+        engine::Log::Debug(LogMask::Json(text));
+    }
     StartRoutine(Exchange(Settings->Url(path), text, Settings->Timeout, isLogin, std::move(callback)));
 }
 
@@ -117,8 +121,11 @@ engine::Routine UserAccountMgr::Exchange(std::string url, std::string body, int 
     const engine::HttpResponse response = co_await engine::HttpTransport::Default().Send(std::move(request));
     AccountResult result;
     if (response.failure == engine::HttpFailure::HttpStatus || response.Ok()) {
-        if (ShowLog)
-            engine::Log::Info(url + "\n" + LogMask::Json(response.body));
+        if (ShowLog) {
+            engine::Log::Info(
+                fmt::format("Account reply {}: status {}, {} bytes", url, response.status, response.body.size()));
+            engine::Log::Debug(url + "\n" + LogMask::Json(response.body));
+        }
         const auto read = AccountResult::Parse(response.body, !response.Ok());
         result = read ? *read : AccountResult{AccountResult::kUnreadable};
         if (isLogin && result.Success() && result.userId.size() < kUserIdLength)

@@ -51,6 +51,12 @@ TEST(LogMask, SecretsAndThePlayersIdsLeaveTheLogMasked) {
     EXPECT_EQ(body.find(std::string(32, 'u')), std::string::npos);
     EXPECT_NE(body.find("[3,"), std::string::npos);
     EXPECT_EQ(Zarn::LogMask::Json("abc secret"), "(10 bytes, not JSON)");
+    // A battle result's signature is its third argument; the status and the nonce stay readable.
+    const std::string result = Zarn::LogMask::RequestBody(
+        R"({"method":"CalcBattleResult","params":["{\"Time\":5}","nonce-1","c853400681d753554d260f96cc5b8dca",null]})");
+    EXPECT_EQ(result.find("c853400681d753554d260f96cc5b8dca"), std::string::npos);
+    EXPECT_NE(result.find("nonce-1"), std::string::npos);
+    EXPECT_NE(result.find("Time"), std::string::npos);
     Zarn::Identifys::ResetMemory();
 }
 

@@ -110,4 +110,40 @@ TEST_F(AccountClient, TheLogsHoldNoPasswordCodeAccountIdOrUserId) {
         EXPECT_EQ(log.find(secret), std::string::npos) << "the log holds " << secret;
 }
 
+TEST_F(AccountClient, ALoginReplysTokensNeverReachTheLogAndInfoLinesOnlyMeasureTheExchange) {
+    Accounts().ShowLog = true;
+    Zarn::AsyncJsonRPC::ShowLog = true;
+    engine::LogCapture log;
+    const std::string token = "session-token-" + std::string(24, 'k');
+    CannedHttpServer canned(Reply("200 OK", R"({"code":0,"userId":")" + std::string(32, 'w') + R"(","session":")" +
+                                                token + R"(","username":"pilot"})"));
+    std::string base = canned.Url();
+    base.pop_back();
+    const AccountResult account =
+        Run([](auto& accounts, auto done) { accounts.LoginWithSession("stored-session-77", false, done); }, base);
+    ASSERT_EQ(account.session, token) << "the reply carried the token";
+
+    GuestAccountLogin("token-device");
+    auto login = std::make_shared<engine::ValueDict>();
+    login->Set("version", std::string("1.0.0"));
+    const Zarn::JsonRPCResult game =
+        Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value(std::string("token-device"))}));
+    ASSERT_TRUE(game.Success()) << game.ToString();
+    const std::string sign = game["WSSign"].ToString();
+    ASSERT_FALSE(sign.empty()) << "the game's login reply carries the realtime signature";
+
+    for (const engine::LogEntry& entry : log.Entries()) {
+        for (const std::string& secret : {token, sign, std::string("stored-session-77")})
+            EXPECT_EQ(entry.message.find(secret), std::string::npos) << "logged: " << entry.message;
+        if (entry.level >= engine::LogLevel::Info)
+            EXPECT_EQ(entry.message.find("WSServer"), std::string::npos) << "a reply body at info: " << entry.message;
+    }
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Account reply ")) << "the account reply is named";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "status 200"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Request Login: "));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Reply Login: code 0, "));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Debug, R"("WSSign":"***")")) << "the body, masked, at debug level";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Debug, R"("session":"***")"));
+}
+
 } // namespace

@@ -232,6 +232,13 @@ local function surrender()
     local above = visible(body .. "Recalibrate") and "Recalibrate" or "Setting"
     local step = RT.Of(find(body .. above)):GetAnchoredPosition().y - RT.Of(find(body .. "Exit")):GetAnchoredPosition().y
     assert(math.abs(step - 120) < 1, string.format("the pause menu's exit stands %.0f under %s, not 120", step, above))
+    -- The frame ends just under the exit, as it does with all four buttons: no empty band.
+    local panel, exit = RT.Of(find("PopPage_PausePage/Frame/Panel")), RT.Of(find(body .. "Exit"))
+    local inner = RT.Of(find(body:sub(1, -2)))
+    local exit_bottom = -inner:GetAnchoredPosition().y + inner:GetRect().height / 2 - exit:GetAnchoredPosition().y
+                        + exit:GetRect().height / 2
+    local band = panel:GetRect().height - exit_bottom
+    assert(band > 0 and band < 30, string.format("the pause menu's frame ends %.0f under its last button", band))
     tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
 end
 

@@ -19,7 +19,7 @@ using Scope = SGData::DataScope;
 class DeferredEventsTest : public testing_support::ProfileFixture {
 protected:
     static int Refreshes(const engine::LogCapture& log) {
-        return log.Count(engine::LogLevel::Debug, "UpdateUserProfile");
+        return log.Count(engine::LogLevel::Debug, "Profile refresh: UpdateUserProfile");
     }
 };
 
