@@ -10,6 +10,7 @@
 #include "game/battle/field/battle_events_collector.h"
 #include "game/battle/flight/flight_acceleration.h"
 #include "game/battle/hud/kill_info_mgr.h"
+#include "game/battle/hud/text_manager.h"
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -183,6 +184,8 @@ void BattleManager::GameOver() {
         ZarnGUI::PageMgr::Hide(page, true, false);
     if (KillInfoMgr::Exist())
         KillInfoMgr::Inst()->HideAll();
+    if (TextManager::Exist())
+        TextManager::Inst()->HideAll();
     if (FadeControl::Exist())
         FadeControl::Inst()->SetToTransparent();
     StopAllLoopAudio();

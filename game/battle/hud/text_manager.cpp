@@ -37,7 +37,7 @@ float TextManager::TIME_REWARD_SUSTAIN() {
 
 void TextManager::Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
                        std::string text, std::string subText) {
-    if (label)
+    if (label && !_closed)
         label->ShowText(fadeIn, fadeOut, hold, std::move(text), std::move(subText));
 }
 
@@ -70,7 +70,13 @@ void TextManager::ShowX2damange(std::string text) {
     Show(x2damageItem, kHintFade, kHintFade, kHintHold, std::move(text));
 }
 
+// The autopilot repeats its hint every frame while the plane is out of bounds: a repeat of the
+// hint on screen keeps it up, instead of starting its large entry over and over.
 void TextManager::ShowAutoPilotInfo(std::string text) {
+    if (autoPilotItem && autoPilotItem->Holds(text)) {
+        autoPilotItem->KeepHolding();
+        return;
+    }
     Show(autoPilotItem, kHintFade, kHintFade, kAutoPilotHold, std::move(text));
 }
 
@@ -83,8 +89,16 @@ void TextManager::DismissAutoPilotInfo() {
         autoPilotItem->DismissText();
 }
 
+void TextManager::HideAll() {
+    _closed = true;
+    for (const engine::Ref<InGameLabelItem>* label : {&gameModeItem, &gameInfoItem, &x2damageItem, &autoPilotItem,
+                                                      &reduceDamageItem, &newEnemyComing, &warnningTime, &countTime})
+        if (*label)
+            (*label)->Clear();
+}
+
 void TextManager::ShowRewardGold(std::int32_t amount) {
-    if (rewardGoldItem)
+    if (rewardGoldItem && !_closed)
         rewardGoldItem->ShowRewardGold("+" + std::to_string(amount) + " " + LanguageManager::GetValue("Gold"));
 }
 

@@ -50,16 +50,21 @@ public:
     void ShowReduceDamge(std::string text);
     void DismissAutoPilotInfo();
     void ShowRewardGold(std::int32_t amount);
+    /// The battle is over: the centre labels leave the screen with the HUD, and later messages
+    /// (the autopilot's, say, while the plane flies on behind the result) show nothing.
+    void HideAll();
 
 protected:
     void Construct() override {}
     void Release() override {}
 
 private:
-    static void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
+    void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
                      std::string text, std::string subText = {});
-    static void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text,
+    void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text,
                          std::string subText = {});
+
+    bool _closed = false;
 };
 
 } // namespace Zarn
