@@ -47,7 +47,8 @@ void InGameLabelItem::DismissText() {
 }
 
 bool InGameLabelItem::Holds(const std::string& hint) const {
-    return (_phase == Phase::Entry || _phase == Phase::Hold) && _context->GetVisableHint() && _context->GetHint() == hint;
+    return (_phase == Phase::Entry || _phase == Phase::Hold) && _context->GetVisableHint() &&
+           _context->GetHint() == hint;
 }
 
 void InGameLabelItem::KeepHolding() {

@@ -59,10 +59,9 @@ protected:
     void Release() override {}
 
 private:
-    void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
-                     std::string text, std::string subText = {});
-    void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text,
-                         std::string subText = {});
+    void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold, std::string text,
+              std::string subText = {});
+    void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text, std::string subText = {});
 
     bool _closed = false;
 };
