@@ -33,15 +33,39 @@ end
 pilot.win(308, 0, "the first air raid", "airraid_HL", ground_targets)
 assert(targets_seen == 3, "the air raid had two guns and a radar, not " .. targets_seen)
 
--- Giving up through the pause menu ends the battle as lost, on its result page.
-assert(pilot.fight(304, 1, 2, "a surrendered blitz", "surrender_HM", "surrender") == GameResult.Lose,
+-- Giving up through the pause menu ends the battle as lost, on its result page. The pilot first
+-- climbs past the height limit and stays there: the autopilot's hint, repeated every frame, stays
+-- up at its size instead of entering anew, and it goes with the HUD when the battle ends.
+local CanvasGroup = host.type("engine::CanvasGroup")
+local function unseen(path)
+    return not visible(path) or CanvasGroup.InheritedAlpha(find(path)) == 0
+end
+local hint = "BattleHUD/Labels/AutoPilot"
+local hint_seen = false
+local function too_high(_, me, t)
+    if t > 1 and t < 7.5 then
+        local p = me:GetTransform():GetPosition()
+        me:GetTransform():SetPosition({ x = p.x, y = 6000, z = p.z })
+    end
+    if visible(hint .. "/Body") then
+        -- Seen, too: the last battle's end left the labels' group clear for this one.
+        hint_seen = hint_seen or (t > 5 and not unseen(hint .. "/Body"))
+        if t > 5 then
+            local scale = find(hint):GetTransform():GetLocalScale().x
+            assert(scale < 1.01, string.format("the autopilot's hint is held at scale %.2f", scale))
+        end
+    end
+    return false
+end
+assert(pilot.fight(304, 1, 2, "a surrendered blitz", "surrender_HM", "surrender", too_high) == GameResult.Lose,
        "a surrender loses the blitz")
+assert(hint_seen, "the autopilot's hint was up before the surrender")
+assert(unseen(hint .. "/Body"), "the autopilot's hint is gone from the result")
 
 -- A battle given up in its first second ends before the mode's intro comes in. The intro still
 -- comes when its time is up, but the battle's labels have given way to the result: it never
 -- stands over "MISSION FAILED" or the result page.
 local Battle = host.type("Zarn::CampaignBattle")
-local CanvasGroup = host.type("engine::CanvasGroup")
 local Level3 = host.type("Zarn::Level3")
 assert(Battle.Start(304, 1, 2), "a blitz to give up at once starts")
 wait_until(function() return pilot.loaded("Level4") and not pilot.loaded("Level3") end, 30, "the blitz's scene")

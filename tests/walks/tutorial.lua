@@ -58,8 +58,12 @@ shot("b01_choose_control")
 -- The control choice: the stick, confirmed.
 wait_until(page_up("PopPage_ControlPage"), 5, "the control page")
 wait(0.5)
-tap("PopPage_ControlPage/Frame/Panel/Body/ControlPad")
+tap("PopPage_ControlPage/Frame/Panel/Body/Gravity")
 wait_until(state_is(201), 2, "the choice made")
+wait(0.5)
+shot("b02_tilt_picked")
+tap("PopPage_ControlPage/Frame/Panel/Body/ControlPad")
+wait(0.5)
 tap("PopPage_ControlPage/Frame/Panel/Body/Confirm")
 wait_until(state_is(401), 2, "the stick lesson")
 wait(1)
@@ -95,14 +99,27 @@ wait_until(state_is(500), 4, "the manoeuvres' introduction")
 wait(1)
 shot("e01_intro_roll")
 
--- The manoeuvres by their swipe keys. The hint's hand swipes above the guide's words, not over
--- them (the dialog is 200 units high on a 1080-unit screen, here 720 pixels).
+-- Screen boxes of laid-out objects, to check what covers what.
+local RT = host.type("engine::RectTransform")
+local function box(object)
+    local r, t = RT.Of(object):GetRect(), object:GetTransform()
+    local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+    local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+    return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y), top = math.max(a.y, b.y) }
+end
+local function apart(a, b)
+    return a.right <= b.left or b.right <= a.left or a.top <= b.bottom or b.top <= a.bottom
+end
+local guide = { "BattlefieldGuideDialog/Anim/Dialog", "BattlefieldGuideDialog/Anim/Role" }
+
+-- The manoeuvres by their swipe keys. The hint's hand swipes clear of the guide's words and
+-- picture, not over them.
 local hands = { [501] = "SwipeLeft", [502] = "SwipeRight", [504] = "SwipeDown" }
 local function hand_above_words(value)
-    local hand = find("HUDTutorialPage_View/Top/" .. hands[value] .. "/Sprite_hand"):GetTransform():GetPosition()
-    local words = find("BattlefieldGuideDialog/Anim/Dialog"):GetTransform():GetPosition()
-    local top = words.y + 100 * 720 / 1080
-    assert(hand.y > top, string.format("the swiping hand (at %.0f) is over the guide's words (top %.0f)", hand.y, top))
+    local hand = box(find("HUDTutorialPage_View/Top/" .. hands[value] .. "/Sprite_hand"))
+    for _, part in ipairs(guide) do
+        assert(apart(hand, box(find(part))), "the swiping hand is over the guide's " .. part)
+    end
 end
 local function manoeuvre(keyName, value, what)
     wait_until(state_is(value), 8, what)
@@ -169,6 +186,22 @@ end
 wait_until(function() local l = locker() return l ~= nil and l:FirstLockedUnit() ~= nil end, 10, "the enemy locked")
 wait(0.5)
 shot("e14_locked")
+-- The guide talks from the corner: the enemy's frame, which the player is told to keep in
+-- front, is not under her speech box or her picture.
+local function enemy_in_sight()
+    local frames, seen = find("BattleHUD/TargetRects"):GetTransform(), 0
+    for i = 0, frames:ChildCount() - 1 do
+        local frame = frames:GetChild(i):GetGameObject()
+        if frame:IsActiveInHierarchy() then
+            seen = seen + 1
+            for _, part in ipairs(guide) do
+                assert(apart(box(frame), box(find(part))), "the enemy's frame is under the guide's " .. part)
+            end
+        end
+    end
+    assert(seen > 0, "the enemy's frame is on screen")
+end
+enemy_in_sight()
 local fired = 0
 wait_until(function()
     if state() ~= 513 then

@@ -252,6 +252,10 @@ void ContentPacker::PackResources() {
         for (const fs::path& sprite : TextArtStep::Sprites(GeneratedArt(), content)) {
             _sprites.insert(sprite.stem().string());
             Bundle(kSpriteBundle, sprite.filename().string(), ReadBytes(sprite));
+            // The speakers' figures ("Figure_...") are also textures: the story dialogs draw
+            // their portraits as raw pictures.
+            if (sprite.stem().string().starts_with("Figure_"))
+                Bundle(kTextureBundle, sprite.filename().string(), ReadBytes(sprite));
         }
         // Drawn pictures built into the application keep their folder ("Logo/LoadingIcon_EN.png").
         for (const fs::path& picture : TextArtStep::Pictures(content))

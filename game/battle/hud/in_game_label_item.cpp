@@ -46,6 +46,24 @@ void InGameLabelItem::DismissText() {
     StartRoutine(Dismiss(kDismissSeconds));
 }
 
+bool InGameLabelItem::Holds(const std::string& hint) const {
+    return (_phase == Phase::Entry || _phase == Phase::Hold) && _context->GetVisableHint() &&
+           _context->GetHint() == hint;
+}
+
+void InGameLabelItem::KeepHolding() {
+    if (_phase == Phase::Hold)
+        _holdStart = Now();
+}
+
+void InGameLabelItem::Clear() {
+    StopAllRoutines();
+    _phase = Phase::Hidden;
+    _context->SetVisableHint(false);
+    _context->SetAlpha(0.0f);
+    SetScale(1.0f);
+}
+
 void InGameLabelItem::SetBossTalk() {
     _context->SetBossTalk(std::string());
 }
@@ -55,6 +73,7 @@ void InGameLabelItem::SetScale(float scale) {
 }
 
 engine::Routine InGameLabelItem::Show(float fadeInTime, float fadeOutTime, float showTime) {
+    _phase = Phase::Entry;
     double start = Now();
     while (passTime <= fadeInTime) {
         const float t = engine::Mathf::Clamp01(fadeInTime > 0.0f ? passTime / fadeInTime : 1.0f);
@@ -65,9 +84,11 @@ engine::Routine InGameLabelItem::Show(float fadeInTime, float fadeOutTime, float
     }
     _context->SetAlpha(1.0f);
     SetScale(1.0f);
-    start = Now();
-    while (Now() - start < showTime)
+    _phase = Phase::Hold;
+    _holdStart = Now();
+    while (Now() - _holdStart < showTime)
         co_await engine::NextFrame{};
+    _phase = Phase::Exit;
     passTime = 0.0f;
     start = Now();
     while (passTime < fadeOutTime) {
@@ -77,9 +98,11 @@ engine::Routine InGameLabelItem::Show(float fadeInTime, float fadeOutTime, float
         passTime = static_cast<float>(Now() - start);
     }
     _context->SetVisableHint(false);
+    _phase = Phase::Hidden;
 }
 
 engine::Routine InGameLabelItem::Dismiss(float duration) {
+    _phase = Phase::Exit;
     passTime = 0.0f;
     const float from = _context->GetAlpha();
     const double start = Now();

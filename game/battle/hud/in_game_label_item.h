@@ -75,6 +75,13 @@ public:
 
     void ShowText(float fadeInTime, float fadeOutTime, float showTime, std::string hint, std::string subHint);
     void DismissText();
+    /// Whether the label is entering or holding this text; its exit and a hidden label do not count.
+    bool Holds(const std::string& hint) const;
+    /// Starts the hold of the text on screen over again, so that a repeated message stays up at
+    /// its size instead of entering anew.
+    void KeepHolding();
+    /// Takes the label off the screen at once.
+    void Clear();
     void SetBossTalk();
     IInGameLabelItemContext& Context() { return *_context; }
 
@@ -86,8 +93,12 @@ private:
     engine::Routine Dismiss(float duration);
     void SetScale(float scale);
 
+    enum class Phase { Hidden, Entry, Hold, Exit };
+
     std::unique_ptr<InGameLabelItemContextView> _context;
     float passTime = 0.0f;
+    Phase _phase = Phase::Hidden;
+    double _holdStart = 0.0;
 };
 
 } // namespace Zarn

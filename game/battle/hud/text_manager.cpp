@@ -72,7 +72,13 @@ void TextManager::ShowX2damange(std::string text) {
     Show(x2damageItem, kHintFade, kHintFade, kHintHold, std::move(text));
 }
 
+// The autopilot repeats its hint every frame while the plane is out of bounds: a repeat of the
+// hint on screen keeps it up, instead of starting its large entry over and over.
 void TextManager::ShowAutoPilotInfo(std::string text) {
+    if (autoPilotItem && autoPilotItem->Holds(text)) {
+        autoPilotItem->KeepHolding();
+        return;
+    }
     Show(autoPilotItem, kHintFade, kHintFade, kAutoPilotHold, std::move(text));
 }
 
@@ -85,14 +91,18 @@ void TextManager::DismissAutoPilotInfo() {
         autoPilotItem->DismissText();
 }
 
+void TextManager::HideAll() {
+    for (const engine::Ref<InGameLabelItem>* label : {&gameModeItem, &gameInfoItem, &x2damageItem, &autoPilotItem,
+                                                      &reduceDamageItem, &newEnemyComing, &warnningTime, &countTime})
+        if (*label)
+            (*label)->Clear();
+    if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>())
+        group->SetAlpha(0.0f);
+}
+
 void TextManager::ShowRewardGold(std::int32_t amount) {
     if (rewardGoldItem)
         rewardGoldItem->ShowRewardGold("+" + std::to_string(amount) + " " + LanguageManager::GetValue("Gold"));
-}
-
-void TextManager::HideAll() {
-    if (auto* group = GetGameObject().GetComponent<engine::CanvasGroup>())
-        group->SetAlpha(0.0f);
 }
 
 } // namespace Zarn

@@ -50,8 +50,9 @@ public:
     void ShowReduceDamge(std::string text);
     void DismissAutoPilotInfo();
     void ShowRewardGold(std::int32_t amount);
-    /// At the end of the battle the labels give way to its result, as the HUD page does: their
-    /// group goes transparent, and what was still to be shown plays on unseen.
+    /// The battle is over: the centre labels leave the screen with the HUD, and their group goes
+    /// transparent, so that what is still shown (a mode's intro still due, the autopilot's hint
+    /// while the plane flies on behind the result) plays on unseen.
     void HideAll();
 
 protected:
@@ -59,10 +60,9 @@ protected:
     void Release() override {}
 
 private:
-    static void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold,
-                     std::string text, std::string subText = {});
-    static void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text,
-                         std::string subText = {});
+    void Show(const engine::Ref<InGameLabelItem>& label, float fadeIn, float fadeOut, float hold, std::string text,
+              std::string subText = {});
+    void ShowInfo(const engine::Ref<InGameLabelItem>& label, float hold, std::string text, std::string subText = {});
 };
 
 } // namespace Zarn

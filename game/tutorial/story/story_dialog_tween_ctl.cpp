@@ -48,6 +48,11 @@ void StoryDialogTweenCtl::SetFigureTexture(FigureTextureEnum figure, bool leftSi
     picture.GetTransform().SetLocalPosition(leftSide ? item->figureTextureAnchorLeft : item->figureTextureAnchorRight);
     if (!item->textureName.empty())
         picture.SetTexture(Loader::TextureLoader(item->textureName));
+    // A figure with a picture shows it; one without keeps the side's glyph.
+    const bool drawn = picture.GetTexture() != nullptr;
+    picture.GetGameObject().SetActive(drawn);
+    if (glyph_View)
+        glyph_View->SetActive(!drawn);
 }
 
 void StoryDialogTweenCtl::Run(std::function<void()>& handle) {

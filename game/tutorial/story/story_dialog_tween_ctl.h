@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/raw_image.h"
@@ -34,6 +35,8 @@ public:
     engine::Ref<engine::Transform> dialog;
     engine::Ref<engine::Transform> figureAnchor;
     engine::Ref<engine::RawImage> texture_role_View;
+    /// The drawn stand-in for a figure that has no picture of its own.
+    engine::Ref<engine::GameObject> glyph_View;
     engine::Ref<engine::Text> label_msg_View;
     engine::Vector3 figurePosFrom{400.0f, 400.0f, 0.0f};
     engine::Vector3 figurePosTo{-236.0f, 400.0f, 0.0f};

@@ -26,6 +26,9 @@ function level_up.close(photo, story_photo)
             -- The speaker comes in before the line can be read on.
             wait(1)
             if story_photo then shot(story_photo) end
+            -- The instructor speaks with her own portrait, not the plain person glyph.
+            assert(visible("StoryDialog_View/Left/Figure/Picture") and not visible("StoryDialog_View/Left/Figure/Portrait"),
+                   "the instructor's portrait in the story line")
             story = true
             tap(Story)
         elseif visible(Story) and waited > 10 then
