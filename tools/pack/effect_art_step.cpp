@@ -35,6 +35,8 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
     Made made;
     const fs::path art = content.parent_path() / "tools" / "art";
     const std::vector<std::string> shared{(art / "text_art.py").string(), (art / "noise.py").string()};
+    // What the plane pictures and the shadows share: reading the model and filling its triangles.
+    const std::string modelArt = (art / "model_art.py").string();
 
     const fs::path recipe = content / "art" / "effect_art.txt";
     const fs::path effects = art / "effect_art.py";
@@ -55,6 +57,9 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
     }
 
     const fs::path pictures = art / "plane_art.py";
+    const fs::path shadows = art / "shadow_art.py";
+    if (fs::exists(pictures) || fs::exists(shadows))
+        made.inputs.push_back(modelArt);
     if (fs::exists(pictures)) {
         made.inputs.push_back(pictures.string());
         for (const ModelSource& model : models) {
@@ -64,7 +69,7 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
             GeneratorStep step{
                 "plane picture " + model.material,
                 {"env", "PYTHONDONTWRITEBYTECODE=1", python, pictures.string(), model.output, model.PaintFile(), path},
-                {model.output, model.PaintFile(), pictures.string()},
+                {model.output, model.PaintFile(), pictures.string(), modelArt},
                 {path}};
             step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
             registry.Add(std::move(step));
@@ -72,7 +77,6 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
         }
     }
 
-    const fs::path shadows = art / "shadow_art.py";
     const fs::path codes = content / "config" / "planes" / "catalogue" / "planeCode.json";
     if (!fs::exists(shadows) || !fs::exists(codes))
         return made;
@@ -88,7 +92,7 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
         GeneratorStep step{
             "shadow " + code,
             {"env", "PYTHONDONTWRITEBYTECODE=1", python, shadows.string(), model.output, codes.string(), code, path},
-            {model.output, shadows.string(), codes.string()},
+            {model.output, shadows.string(), codes.string(), modelArt},
             {path}};
         step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
         registry.Add(std::move(step));
