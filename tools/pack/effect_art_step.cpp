@@ -1,8 +1,5 @@
 #include "effect_art_step.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace pack {
 namespace fs = std::filesystem;
 
@@ -11,21 +8,6 @@ namespace {
 constexpr const char* kPlaneBundle = "plane/playerprefab.ab";
 constexpr const char* kPlaneModelPrefix = "F_";
 constexpr const char* kShadowPrefix = "Shadow_";
-
-// The picture names of the recipe's lines ("sheet NAME ...", "glow NAME ...", "noise NAME ..."), in its order.
-std::vector<std::string> PictureNames(const fs::path& recipe) {
-    std::vector<std::string> names;
-    std::ifstream file(recipe);
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        std::string name;
-        if (words >> kind >> name && kind.front() != '#')
-            names.push_back(name);
-    }
-    return names;
-}
 
 } // namespace
 
@@ -47,7 +29,7 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
                            {recipe.string(), effects.string()},
                            {}};
         step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
-        for (const std::string& name : PictureNames(recipe)) {
+        for (const std::string& name : RecipeNames(recipe)) {
             const std::string path = (generated / "effects" / (name + ".png")).string();
             step.outputs.push_back(path);
             made.files.push_back({kEffectBundle, name + ".png", path});
