@@ -78,7 +78,6 @@ public:
     /// unreported when one of its colliders is disabled or destroyed.
     std::vector<ContactEvent> StepContacts();
 
-
     /// Kept up by the colliders themselves.
     void Attach(Collider& collider);
     void Detach(Collider& collider);

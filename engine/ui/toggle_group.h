@@ -23,7 +23,6 @@ public:
     bool AnyTogglesOnBesides(const Toggle& toggle) const;
     std::vector<Toggle*> ActiveToggles() const;
 
-
 protected:
     void OnObjectDestroyed() override;
 
