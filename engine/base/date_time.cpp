@@ -232,9 +232,6 @@ DateTime DateTime::AddMilliseconds(double value) const {
 DateTime DateTime::AddSeconds(double value) const {
     return AddMilliseconds(value * 1000.0);
 }
-DateTime DateTime::AddMinutes(double value) const {
-    return AddMilliseconds(value * 60000.0);
-}
 DateTime DateTime::AddHours(double value) const {
     return AddMilliseconds(value * 3600000.0);
 }

@@ -24,7 +24,6 @@ public:
     explicit DateTime(std::int64_t ticks);
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
-    static constexpr DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return DateTime(kMaxTicks); }
     /// 1970-01-01 00:00:00.
     static DateTime UnixEpoch() { return DateTime(kUnixEpochTicks); }
@@ -49,7 +48,6 @@ public:
     int Hour() const { return static_cast<int>(_ticks / TimeSpan::kTicksPerHour % 24); }
     int Minute() const { return static_cast<int>(_ticks / TimeSpan::kTicksPerMinute % 60); }
     int Second() const { return static_cast<int>(_ticks / TimeSpan::kTicksPerSecond % 60); }
-    int Millisecond() const { return static_cast<int>(_ticks / TimeSpan::kTicksPerMillisecond % 1000); }
     engine::DayOfWeek DayOfWeek() const;
     int DayOfYear() const;
     /// The same day at 00:00.
@@ -64,7 +62,6 @@ public:
     DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
     DateTime AddMilliseconds(double value) const;
     DateTime AddSeconds(double value) const;
-    DateTime AddMinutes(double value) const;
     DateTime AddHours(double value) const;
     DateTime AddDays(double value) const;
     /// Keeps the day of the month where it can, else takes the month's last day (Jan 31 + 1

@@ -30,12 +30,6 @@ public:
     using Error::Error;
 };
 
-/// An integer division or remainder by zero.
-class DivideByZeroError : public Error {
-public:
-    using Error::Error;
-};
-
 /// An argument a function cannot work with.
 class ArgumentError : public Error {
 public:
@@ -59,21 +53,5 @@ class InvalidOperationError : public Error {
 public:
     using Error::Error;
 };
-
-/// Integer division that throws instead of trapping.
-template <typename T>
-constexpr T CheckedDivide(T numerator, T denominator) {
-    if (denominator == 0)
-        throw DivideByZeroError("Attempted to divide by zero.");
-    return numerator / denominator;
-}
-
-/// Integer remainder that throws instead of trapping.
-template <typename T>
-constexpr T CheckedModulo(T numerator, T denominator) {
-    if (denominator == 0)
-        throw DivideByZeroError("Attempted to divide by zero.");
-    return numerator % denominator;
-}
 
 } // namespace engine

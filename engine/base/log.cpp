@@ -4,7 +4,6 @@
 #include <mutex>
 #include <typeinfo>
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -16,7 +15,6 @@ struct LogState {
     std::vector<std::pair<int, Log::Listener>> listeners;
     int nextId = 1;
     std::shared_ptr<spdlog::logger> console;
-    std::shared_ptr<spdlog::logger> file;
     LogLevel consoleLevel = LogLevel::Info;
 };
 
@@ -60,8 +58,6 @@ void Log::Write(LogLevel level, std::string_view message) {
         }
         if (level >= state.consoleLevel)
             state.console->log(ToSpd(level), "{}", message);
-        if (state.file)
-            state.file->log(ToSpd(level), "{}", message);
         listeners.reserve(state.listeners.size());
         for (auto& [id, listener] : state.listeners)
             listeners.push_back(listener);
@@ -102,19 +98,6 @@ void Log::RemoveListener(int id) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
-}
-
-void Log::OpenFile(const std::string& path) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.file.reset();
-    if (path.empty())
-        return;
-    state.file = std::make_shared<spdlog::logger>("cloudwing-file",
-                                                  std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false));
-    state.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
-    state.file->set_level(spdlog::level::debug);
-    state.file->flush_on(spdlog::level::warn);
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

@@ -17,8 +17,8 @@ struct LogEntry {
     std::string message;
 };
 
-/// The process-wide log. Writes go to standard error and to the log file when one is open,
-/// and to every listener, so that tests and the walk driver can see what went wrong.
+/// The process-wide log. Writes go to standard error and to every listener, so that tests and
+/// the walk driver can see what went wrong.
 class Log {
 public:
     using Listener = std::function<void(const LogEntry&)>;
@@ -37,8 +37,6 @@ public:
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
-    /// Also writes every line to this file (appending); empty closes it.
-    static void OpenFile(const std::string& path);
     /// Lines below this level are not written to the console (listeners still see them).
     static void SetConsoleLevel(LogLevel level);
 };

@@ -27,7 +27,6 @@ public:
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double milliseconds);
-    static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
 
     constexpr std::int64_t Ticks() const { return _ticks; }
     int Days() const { return static_cast<int>(_ticks / kTicksPerDay); }
@@ -36,10 +35,7 @@ public:
     int Seconds() const { return static_cast<int>(_ticks / kTicksPerSecond % 60); }
     int Milliseconds() const { return static_cast<int>(_ticks / kTicksPerMillisecond % 1000); }
     double TotalDays() const { return static_cast<double>(_ticks) / kTicksPerDay; }
-    double TotalHours() const { return static_cast<double>(_ticks) / kTicksPerHour; }
-    double TotalMinutes() const { return static_cast<double>(_ticks) / kTicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(_ticks) / kTicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(_ticks) / kTicksPerMillisecond; }
     TimeSpan Duration() const { return TimeSpan(_ticks < 0 ? -_ticks : _ticks); }
 
     TimeSpan operator-() const { return TimeSpan(-_ticks); }

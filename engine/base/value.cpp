@@ -366,15 +366,6 @@ double Value::ToDouble() const {
 std::optional<bool> Value::TryToBool() const {
     return ToBoolOutcome(Data()).value;
 }
-std::optional<char16_t> Value::TryToChar() const {
-    return ToCharOutcome(*this).value;
-}
-std::optional<std::int8_t> Value::TryToInt8() const {
-    return ToIntegerOutcome<std::int8_t>(Data()).value;
-}
-std::optional<std::int16_t> Value::TryToInt16() const {
-    return ToIntegerOutcome<std::int16_t>(Data()).value;
-}
 std::optional<std::int32_t> Value::TryToInt32() const {
     return ToIntegerOutcome<std::int32_t>(Data()).value;
 }
@@ -383,15 +374,6 @@ std::optional<std::int64_t> Value::TryToInt64() const {
 }
 std::optional<std::uint8_t> Value::TryToUInt8() const {
     return ToIntegerOutcome<std::uint8_t>(Data()).value;
-}
-std::optional<std::uint16_t> Value::TryToUInt16() const {
-    return ToIntegerOutcome<std::uint16_t>(Data()).value;
-}
-std::optional<std::uint32_t> Value::TryToUInt32() const {
-    return ToIntegerOutcome<std::uint32_t>(Data()).value;
-}
-std::optional<std::uint64_t> Value::TryToUInt64() const {
-    return ToIntegerOutcome<std::uint64_t>(Data()).value;
 }
 std::optional<float> Value::TryToSingle() const {
     return ToRealOutcome<float>(Data()).value;

@@ -328,15 +328,9 @@ public:
     double ToDouble() const;
     // The same conversions, giving nothing where the ones above throw.
     std::optional<bool> TryToBool() const;
-    std::optional<char16_t> TryToChar() const;
-    std::optional<std::int8_t> TryToInt8() const;
-    std::optional<std::int16_t> TryToInt16() const;
     std::optional<std::int32_t> TryToInt32() const;
     std::optional<std::int64_t> TryToInt64() const;
     std::optional<std::uint8_t> TryToUInt8() const;
-    std::optional<std::uint16_t> TryToUInt16() const;
-    std::optional<std::uint32_t> TryToUInt32() const;
-    std::optional<std::uint64_t> TryToUInt64() const;
     std::optional<float> TryToSingle() const;
     std::optional<double> TryToDouble() const;
 

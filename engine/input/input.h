@@ -119,7 +119,6 @@ public:
     const TextComposition& Composition() const { return _composition; }
 
     void SetKeyMap(KeyMap map);
-    const KeyMap& GetKeyMap() const { return _keyMap; }
     void SetControlResolver(ControlResolver resolver) { _resolver = std::move(resolver); }
 
     /// Dots per inch of the screen, for distances given in centimetres.

@@ -97,13 +97,6 @@ Vector4 Matrix4x4::GetRow(int row) const {
     return {At(row, 0), At(row, 1), At(row, 2), At(row, 3)};
 }
 
-void Matrix4x4::SetColumn(int column, Vector4 v) {
-    At(0, column) = v.x;
-    At(1, column) = v.y;
-    At(2, column) = v.z;
-    At(3, column) = v.w;
-}
-
 Quaternion Matrix4x4::Rotation() const {
     const Vector3 forward = Vector3(GetColumn(2));
     const Vector3 up = Vector3(GetColumn(1));
@@ -169,14 +162,6 @@ Matrix4x4 Matrix4x4::Inverse() const {
     Matrix4x4 r;
     for (int i = 0; i < 16; ++i)
         r.m[i] = adj[i] / det;
-    return r;
-}
-
-Matrix4x4 Matrix4x4::Transpose() const {
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            r.At(column, row) = At(row, column);
     return r;
 }
 

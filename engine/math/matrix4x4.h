@@ -34,7 +34,6 @@ struct Matrix4x4 {
     float At(int row, int column) const { return m[column * 4 + row]; }
     Vector4 GetColumn(int column) const;
     Vector4 GetRow(int row) const;
-    void SetColumn(int column, Vector4 v);
     /// The translation column.
     Vector3 GetPosition() const { return {At(0, 3), At(1, 3), At(2, 3)}; }
     /// The rotation part, with any scale divided out.
@@ -45,7 +44,6 @@ struct Matrix4x4 {
     float Determinant() const;
     /// The inverse; the zero matrix when this one has none.
     Matrix4x4 Inverse() const;
-    Matrix4x4 Transpose() const;
 
     /// A point, with the projective divide.
     Vector3 MultiplyPoint(Vector3 point) const;

@@ -23,7 +23,7 @@ float MaxAbs(Vector3 v) {
 
 std::unique_ptr<btStridingMeshInterface> Triangles(const std::vector<Vector3>& vertices,
                                                    const std::vector<int>& indices) {
-    // The arrays are borrowed: the mesh data or height field lives as long as the shape holds it.
+    // The arrays are borrowed: the height field lives as long as the shape holds it.
     auto array = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(indices.size() / 3), const_cast<int*>(indices.data()), static_cast<int>(3 * sizeof(int)),
         static_cast<int>(vertices.size()), const_cast<btScalar*>(&vertices.data()->x),
@@ -35,14 +35,6 @@ std::unique_ptr<btStridingMeshInterface> Triangles(const std::vector<Vector3>& v
 
 Collider::Body::Body() = default;
 Collider::Body::~Body() = default;
-
-ColliderShape ColliderShape::Sphere(float radius, Vector3 center) {
-    ColliderShape shape;
-    shape.kind = Kind::Sphere;
-    shape.radius = radius;
-    shape.center = center;
-    return shape;
-}
 
 ColliderShape ColliderShape::Box(Vector3 size, Vector3 center) {
     ColliderShape shape;
@@ -59,13 +51,6 @@ ColliderShape ColliderShape::Capsule(float radius, float height, int direction, 
     shape.height = height;
     shape.direction = std::clamp(direction, 0, 2);
     shape.center = center;
-    return shape;
-}
-
-ColliderShape ColliderShape::Mesh(std::shared_ptr<const MeshData> mesh) {
-    ColliderShape shape;
-    shape.kind = Kind::Mesh;
-    shape.mesh = std::move(mesh);
     return shape;
 }
 
@@ -184,20 +169,13 @@ void Collider::Rebuild() {
         }
         break;
     }
-    case ColliderShape::Kind::Mesh:
     case ColliderShape::Kind::Terrain: {
-        const bool terrain = _shape.kind == ColliderShape::Kind::Terrain;
-        if (terrain ? !_shape.heightField : (!_shape.mesh || _shape.mesh->indices.size() < 3)) {
+        if (!_shape.heightField) {
             body.shape = std::make_unique<btEmptyShape>();
             break;
         }
-        body.triangles = terrain ? Triangles(_shape.heightField->Vertices(), _shape.heightField->Indices())
-                                 : Triangles(_shape.mesh->vertices, _shape.mesh->indices);
-        auto mesh = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
-        if (!terrain) {
-            mesh->setLocalScaling(ToBullet(_scale));
-        }
-        body.shape = std::move(mesh);
+        body.triangles = Triangles(_shape.heightField->Vertices(), _shape.heightField->Indices());
+        body.shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), true);
         break;
     }
     }

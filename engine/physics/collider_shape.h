@@ -10,17 +10,11 @@ namespace engine {
 
 class HeightField;
 
-/// Triangles for a mesh collider: vertices in the collider's own space, three indices each.
-struct MeshData {
-    std::vector<Vector3> vertices;
-    std::vector<int> indices;
-};
-
 /// The form of a collider in its own space, before its object's scale. Sizes follow the
 /// usual conventions: a box by its full size, a capsule by its full height (caps included)
 /// along one axis.
 struct ColliderShape {
-    enum class Kind : std::uint8_t { Sphere, Box, Capsule, Mesh, Terrain };
+    enum class Kind : std::uint8_t { Sphere, Box, Capsule, Terrain };
 
     Kind kind = Kind::Sphere;
     Vector3 center;
@@ -29,17 +23,14 @@ struct ColliderShape {
     float height = 2.0f;
     /// Capsule axis: 0 x, 1 y, 2 z.
     int direction = 1;
-    std::shared_ptr<const MeshData> mesh;
     std::shared_ptr<const HeightField> heightField;
 
-    static ColliderShape Sphere(float radius, Vector3 center = {});
     static ColliderShape Box(Vector3 size, Vector3 center = {});
     static ColliderShape Capsule(float radius, float height, int direction = 1, Vector3 center = {});
-    static ColliderShape Mesh(std::shared_ptr<const MeshData> mesh);
     /// A terrain's surface; its height field is in world space, so its collider stays at the origin.
     static ColliderShape Terrain(std::shared_ptr<const HeightField> heightField);
 
-    /// Spheres, boxes and capsules can be swept; meshes and terrains only tested where they are.
+    /// Spheres, boxes and capsules can be swept; terrains only tested where they are.
     bool IsConvex() const { return kind == Kind::Sphere || kind == Kind::Box || kind == Kind::Capsule; }
 };
 

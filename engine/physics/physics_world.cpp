@@ -276,18 +276,6 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return {found.begin(), found.end()};
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int layerMask,
-                                                QueryTriggerInteraction triggers) const {
-    btBoxShape box(ToBullet(halfExtents));
-    btCollisionObject probe;
-    probe.setCollisionShape(&box);
-    probe.setWorldTransform(
-        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(center)));
-    const std::set<Collider*> found =
-        _state->Touching(probe, {layerMask, _state->Triggers(triggers, queriesHitTriggers)});
-    return {found.begin(), found.end()};
-}
-
 std::vector<ContactEvent> PhysicsWorld::StepContacts() {
     const auto tracked = [](const Collider& a, const Collider& b) {
         return (a.IsTrigger() || b.IsTrigger() || a.reportContacts || b.reportContacts) &&

@@ -72,16 +72,11 @@ public:
                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = Layers::kAllLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-    std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = {},
-                                      int layerMask = Layers::kAllLayers,
-                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
     /// Once a frame, after everything moved: the contacts that began, stayed and ended, for
     /// pairs with a trigger in them (or a collider that asks for contacts). A pair ends
     /// unreported when one of its colliders is disabled or destroyed.
     std::vector<ContactEvent> StepContacts();
-
-    int ColliderCount() const { return static_cast<int>(_colliders.size()); }
 
     /// Kept up by the colliders themselves.
     void Attach(Collider& collider);

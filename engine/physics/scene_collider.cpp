@@ -115,25 +115,10 @@ void BoxCollider::SetSize(Vector3 size) {
     ShapeChanged();
 }
 
-void BoxCollider::SetCenter(Vector3 center) {
-    _center = center;
-    ShapeChanged();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    ShapeChanged();
-}
-
 void CapsuleCollider::SetShape(float radius, float height, int direction) {
     _radius = radius;
     _height = height;
     _direction = direction;
-    ShapeChanged();
-}
-
-void MeshCollider::SetMesh(std::shared_ptr<const MeshData> mesh) {
-    _mesh = std::move(mesh);
     ShapeChanged();
 }
 

@@ -65,7 +65,6 @@ public:
     Vector3 Size() const { return _size; }
     void SetSize(Vector3 size);
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center);
 
 protected:
     ColliderShape MakeShape() const override { return ColliderShape::Box(_size, _center); }
@@ -73,18 +72,6 @@ protected:
 private:
     Vector3 _size{1.0f, 1.0f, 1.0f};
     Vector3 _center;
-};
-
-class SphereCollider : public SceneCollider {
-public:
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
-
-protected:
-    ColliderShape MakeShape() const override { return ColliderShape::Sphere(_radius); }
-
-private:
-    float _radius = 0.5f;
 };
 
 class CapsuleCollider : public SceneCollider {
@@ -100,21 +87,9 @@ private:
     int _direction = 1;
 };
 
-class MeshCollider : public SceneCollider {
-public:
-    void SetMesh(std::shared_ptr<const MeshData> mesh);
-
-protected:
-    ColliderShape MakeShape() const override { return ColliderShape::Mesh(_mesh); }
-
-private:
-    std::shared_ptr<const MeshData> _mesh;
-};
-
 class TerrainCollider : public SceneCollider {
 public:
     void SetHeightField(std::shared_ptr<const HeightField> field);
-    const std::shared_ptr<const HeightField>& GetHeightField() const { return _field; }
 
 protected:
     ColliderShape MakeShape() const override { return ColliderShape::Terrain(_field); }

@@ -354,9 +354,6 @@ void RelayClient::SetPeerDebugLevel(RelayPeerDebugLevel level) {
     if (Core().transport)
         Core().transport->SetDebugLevel(level);
 }
-bool RelayClient::AutoJoinLobby() {
-    return Core().autoJoinLobby;
-}
 void RelayClient::SetAutoJoinLobby(bool join) {
     Core().autoJoinLobby = join;
 }

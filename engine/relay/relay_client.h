@@ -86,7 +86,6 @@ public:
     static RelayLogLevel LogLevel();
     static void SetLogLevel(RelayLogLevel level);
     static void SetPeerDebugLevel(RelayPeerDebugLevel level);
-    static bool AutoJoinLobby();
     static void SetAutoJoinLobby(bool join);
 
     /// Whether there is a link (or offline mode); `MasterServerAddress` is empty without one.

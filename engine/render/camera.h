@@ -82,7 +82,6 @@ public:
     /// Width over height of the pixel rectangle, unless set.
     float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
-    void ResetAspect() { _aspect.reset(); }
     int PixelWidth() const;
     int PixelHeight() const;
     /// x, y, width, height in pixels of the target.
@@ -94,7 +93,6 @@ public:
     void ResetWorldToCameraMatrix() { _worldToCamera.reset(); }
     Matrix4x4 ProjectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& matrix) { _projection = matrix; }
-    void ResetProjectionMatrix() { _projection.reset(); }
     Matrix4x4 ViewProjectionMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
     /// This camera's projection with its near plane replaced by `clipPlane` (in view space), so
     /// that nothing on the plane's negative side is drawn.

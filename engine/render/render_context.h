@@ -34,7 +34,6 @@ public:
     /// Size of what is drawn to the screen, in pixels; follows window resizes.
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool Headless() const { return _headless; }
     /// Re-reads the drawable size after the window was resized; true when it changed.
     bool RefreshSize();
     /// Resizes the window (or the offscreen surface).

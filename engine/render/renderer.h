@@ -55,7 +55,6 @@ public:
     /// touch no other renderer.
     const std::shared_ptr<Material>& GetMaterial();
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
-    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _block; }
     const MaterialPropertyBlock& PropertyBlock() const { return _block; }
 
     /// Seen by some camera in the last cull.

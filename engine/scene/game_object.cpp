@@ -112,21 +112,4 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
     return {};
 }
 
-Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* object : Runtime::Get().LoadedObjects(false)) {
-        if (object->CompareTag(tag))
-            return object;
-    }
-    return {};
-}
-
-std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<Ref<GameObject>> result;
-    for (GameObject* object : Runtime::Get().LoadedObjects(false)) {
-        if (object->CompareTag(tag))
-            result.emplace_back(object);
-    }
-    return result;
-}
-
 } // namespace engine

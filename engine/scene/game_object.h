@@ -139,8 +139,6 @@ public:
     /// The first active object with this name, or at this path ("Canvas/Panel/Button", a leading
     /// "/" anchoring it at a root), in the loaded scenes.
     static Ref<GameObject> Find(std::string_view nameOrPath);
-    static Ref<GameObject> FindWithTag(std::string_view tag);
-    static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
 
 private:
     friend class Runtime;

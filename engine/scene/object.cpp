@@ -63,13 +63,6 @@ ObjectId ObjectTable::RemapSlow(ObjectId id) {
     return found == _remap->ids.end() ? id : found->second;
 }
 
-std::size_t ObjectTable::LiveCount() {
-    std::size_t count = 0;
-    for (const Slot& slot : Slots())
-        count += slot.object != nullptr ? 1 : 0;
-    return count;
-}
-
 Object::Object() : _id(ObjectTable::Reserve()), _instanceId(gNextInstanceId++) {
     ObjectTable::Bind(_id, this);
 }

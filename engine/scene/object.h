@@ -41,9 +41,6 @@ public:
     /// its clone; outside a clone this returns the id unchanged.
     static ObjectId Remap(ObjectId id) { return _remap == nullptr ? id : RemapSlow(id); }
 
-    /// How many slots hold a live object (for tests and the benchmark).
-    static std::size_t LiveCount();
-
 private:
     friend class Object;
     friend class CloneScope;

@@ -68,10 +68,4 @@ void Object::DestroyImmediate(const Ref<T>& object) {
     DestroyImmediate(object.Get());
 }
 
-/// The same object as a `U`, or empty when it is not one.
-template <typename U, typename T>
-Ref<U> RefCast(const Ref<T>& ref) {
-    return Ref<U>(dynamic_cast<U*>(ref.Get()));
-}
-
 } // namespace engine

@@ -25,20 +25,6 @@ float Time::UnscaledDeltaTime() {
 float Time::SmoothDeltaTime() {
     return State().smoothDelta;
 }
-float Time::FixedDeltaTime() {
-    return State().fixedDelta;
-}
-
-void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds))
-        throw ArgumentError("The fixed step must be a positive number of seconds.");
-    State().fixedDelta = seconds;
-}
-
-float Time::MaximumDeltaTime() {
-    return State().maximumDelta;
-}
-
 void Time::SetMaximumDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds))
         throw ArgumentError("The maximum frame time must be a positive number of seconds.");
@@ -69,10 +55,6 @@ void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || !std::isfinite(scale))
         throw ArgumentError("The time scale must be a finite number of at least 0.");
     State().scale = scale;
-}
-
-bool Time::InFixedStep() {
-    return State().inFixedStep;
 }
 
 } // namespace engine

@@ -15,10 +15,7 @@ public:
     static float UnscaledDeltaTime();
     /// A smoothed `DeltaTime`, for displays and gentle controllers.
     static float SmoothDeltaTime();
-    static float FixedDeltaTime();
-    static void SetFixedDeltaTime(float seconds);
     /// The longest frame the scaled clock counts; longer frames are clamped to it.
-    static float MaximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
 
     /// Scaled game time at the start of this frame (or of this fixed step), in seconds.
@@ -33,8 +30,6 @@ public:
     static float TimeScale();
     /// Throws `ArgumentError` for a negative or non-finite scale.
     static void SetTimeScale(float scale);
-
-    static bool InFixedStep();
 };
 
 } // namespace engine

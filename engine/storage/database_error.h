@@ -24,7 +24,6 @@ public:
 
     /// The primary result code (the low byte of the extended code).
     int Code() const { return _code & 0xff; }
-    int ExtendedCode() const { return _code; }
 
 private:
     int _code;

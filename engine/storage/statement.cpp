@@ -46,11 +46,6 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-std::string Statement::Sql() const {
-    const char* sql = _stmt != nullptr ? sqlite3_sql(_stmt) : nullptr;
-    return sql != nullptr ? sql : "";
-}
-
 void Statement::Bind(std::string_view name, const SqlValue& value) {
     const std::string key(name);
     const int index = sqlite3_bind_parameter_index(Require(_stmt), key.c_str());

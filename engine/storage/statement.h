@@ -23,7 +23,6 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool IsValid() const { return _stmt != nullptr; }
-    std::string Sql() const;
 
     /// Binds by parameter name, prefix included. Throws ArgumentError for an unknown name.
     void Bind(std::string_view name, const SqlValue& value);

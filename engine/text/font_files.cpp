@@ -58,10 +58,6 @@ void FontFiles::SetFontFolder(std::string folder) {
     Folder() = std::move(folder);
 }
 
-const std::string& FontFiles::FontFolder() {
-    return Folder();
-}
-
 std::string FontFiles::Find(const FontFamily& family, std::string_view file) {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -34,7 +34,6 @@ public:
 
     /// Searched before Debian's folders; empty switches it off.
     static void SetFontFolder(std::string folder);
-    static const std::string& FontFolder();
 
     /// The path of a file of the family; throws engine::Error naming the folders searched and
     /// the package to install when it is nowhere.

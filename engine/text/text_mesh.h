@@ -24,7 +24,6 @@ public:
     /// text's pixels per unit), as laid out for atlas version `atlasVersion`.
     void Fill(std::span<const UIVertex> vertices, float unitsPerPixel, std::uint32_t atlasVersion);
     bool IsStale() const;
-    int QuadCount() const { return _quads; }
 
     const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
     /// The material, its texture brought up to date with the atlas; needs an open render context.

@@ -73,12 +73,8 @@ public:
     bool IsComplete() const { return _complete; }
     bool HasStarted() const { return _started; }
     bool IsUnscaled() const { return _unscaled; }
-    bool IsKept() const { return _kept; }
-    bool IsInSequence() const { return _inSequence; }
     /// One loop's length, or with `withLoops` all of them (infinite for endless loops).
     float Duration(bool withLoops = true) const;
-    /// Time played into its loops, delay excluded.
-    float Elapsed() const { return _position; }
     float Delay() const { return _delay; }
     int Loops() const { return _loops; }
     int CompletedLoops() const { return _completedLoops; }

@@ -33,12 +33,10 @@ struct Queue {
 };
 
 struct State {
-    Queue layout;
     Queue graphics;
     std::vector<Ref<RectTransform>> layoutRoots;
     bool rebuildingLayout = false;
     bool rebuildingGraphics = false;
-    std::vector<std::pair<Component*, ICanvasElement*>> layoutSpare;
     std::vector<std::pair<Component*, ICanvasElement*>> graphicsSpare;
 };
 
@@ -117,10 +115,6 @@ void RebuildGraphics(State& s) {
 
 } // namespace
 
-void CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(ICanvasElement& element) {
-    S().layout.Add(element);
-}
-
 void CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(ICanvasElement& element) {
     TryRegisterCanvasElementForGraphicRebuild(element);
 }
@@ -132,7 +126,6 @@ bool CanvasUpdateRegistry::TryRegisterCanvasElementForGraphicRebuild(ICanvasElem
 }
 
 void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement& element) {
-    S().layout.Remove(element);
     S().graphics.Remove(element);
 }
 
@@ -147,12 +140,8 @@ bool CanvasUpdateRegistry::IsRebuildingLayout() {
     return S().rebuildingLayout;
 }
 
-bool CanvasUpdateRegistry::IsRebuildingGraphics() {
-    return S().rebuildingGraphics;
-}
-
 bool CanvasUpdateRegistry::HasPendingWork() {
-    return !S().layout.items.empty() || !S().graphics.items.empty() || !S().layoutRoots.empty();
+    return !S().graphics.items.empty() || !S().layoutRoots.empty();
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
@@ -160,7 +149,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     Canvas::UpdateRootCanvases();
 
     s.rebuildingLayout = true;
-    // Layout roots first: their rebuild sizes the rectangles that elements below then read.
+    // Layout roots, parents first: their rebuild sizes the rectangles that the graphics then read.
     for (int pass = 0; pass < 4 && !s.layoutRoots.empty(); ++pass) {
         std::vector<Ref<RectTransform>> roots = std::move(s.layoutRoots);
         s.layoutRoots.clear();
@@ -173,20 +162,6 @@ void CanvasUpdateRegistry::PerformUpdate() {
         for (RectTransform* rect : live)
             Guarded(*rect, "layout", [&] { LayoutRebuilder::Rebuild(*rect); });
     }
-    Taken layoutElements = std::move(s.layoutSpare);
-    Take(s.layout, layoutElements);
-    for (CanvasUpdate step : {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout}) {
-        for (auto [component, element] : layoutElements) {
-            if (Object::IsLive(component))
-                Guarded(*component, "layout rebuild", [&] { element->Rebuild(step); });
-        }
-    }
-    for (auto [component, element] : layoutElements) {
-        if (Object::IsLive(component))
-            element->LayoutComplete();
-    }
-    layoutElements.clear();
-    s.layoutSpare = std::move(layoutElements);
     s.rebuildingLayout = false;
 
     RebuildGraphics(s);

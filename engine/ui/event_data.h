@@ -72,7 +72,6 @@ struct PointerEventData : BaseEventData {
     /// The objects the pointer is inside, from the one entered up to the root.
     std::vector<Ref<GameObject>> hovered;
 
-    const Camera* EnterEventCamera() const { return pointerCurrentRaycast.eventCamera; }
     const Camera* PressEventCamera() const { return pointerPressRaycast.eventCamera; }
     bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
     bool IsScrolling() const { return scrollDelta.SqrMagnitude() > 0.0f; }

@@ -57,7 +57,6 @@ public:
     virtual void SetVerticesDirty();
     virtual void SetMaterialDirty();
     bool IsVerticesDirty() const { return _verticesDirty; }
-    bool IsMaterialDirty() const { return _materialDirty; }
     /// Called whenever the layout, the vertices or the material is marked dirty.
     Event<>& OnDirtyLayout() { return _onDirtyLayout; }
     Event<>& OnDirtyVertices() { return _onDirtyVertices; }
@@ -67,7 +66,6 @@ public:
 
     /// The rectangle to draw in; the rectangle itself, as canvases do not snap to pixels.
     Rect GetPixelAdjustedRect() const;
-    Vector2 PixelAdjustPoint(Vector2 point) const { return point; }
     /// Whether a screen point that lies in the rectangle hits this graphic: the raycast filters
     /// on it and above (stopping at its canvas) must all accept the point, and the canvas
     /// groups above must block raycasts.

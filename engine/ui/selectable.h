@@ -84,9 +84,6 @@ public:
     virtual bool IsInteractableInHierarchy() const;
 
     SelectionState CurrentSelectionState() const;
-    bool IsPointerInside() const { return _pointerInside; }
-    bool IsPointerDown() const { return _pointerDown; }
-    bool HasSelection() const { return _hasSelection; }
 
     /// Makes this the event system's selected object.
     virtual void Select();

@@ -27,7 +27,6 @@ public:
     std::string name;
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    Vector2 TextureSize() const { return _textureSize; }
     Rect GetRect() const { return _rect; }
     Vector2 GetPivot() const { return _pivot; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }

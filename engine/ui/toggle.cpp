@@ -6,10 +6,6 @@
 
 namespace engine {
 
-ToggleGroup* Toggle::GetGroup() const {
-    return _group.Get();
-}
-
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = _group.Get())
         old->UnregisterToggle(*this);

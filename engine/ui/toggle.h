@@ -20,7 +20,6 @@ public:
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
-    ToggleGroup* GetGroup() const;
     void SetGroup(ToggleGroup* group);
 
     Event<bool>& OnValueChanged() { return _onValueChanged; }

@@ -23,8 +23,6 @@ public:
     bool AnyTogglesOnBesides(const Toggle& toggle) const;
     std::vector<Toggle*> ActiveToggles() const;
 
-    const std::vector<Toggle*>& Toggles() const { return _toggles; }
-
 protected:
     void OnObjectDestroyed() override;
 

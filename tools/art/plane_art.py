@@ -9,8 +9,6 @@ shading and by the light. The plane fills the picture whatever its size, so ever
 the same size in a list. The same model always gives the same bytes.
 """
 
-import base64
-import json
 import math
 import os
 import struct
@@ -18,6 +16,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from model_art import Model, covered  # noqa: E402
 from text_art import write_png  # noqa: E402
 
 WIDTH, HEIGHT = 480, 256
@@ -51,56 +50,32 @@ def read_png(path):
 
 def faces(model, paint):
     """Every triangle of the model: its three corners in the game's space and its colour (0..1)."""
-    with open(model, encoding="utf-8") as f:
-        doc = json.load(f)
-    data = base64.b64decode(doc["buffers"][0]["uri"].split(",", 1)[1])
-    sizes = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
-    kinds = {5126: "f", 5125: "I", 5123: "H", 5121: "B"}
-
-    def read(index):
-        accessor = doc["accessors"][index]
-        view = doc["bufferViews"][accessor["bufferView"]]
-        n = sizes[accessor["type"]]
-        values = struct.unpack_from("<%d%s" % (accessor["count"] * n, kinds[accessor["componentType"]]), data,
-                                    view.get("byteOffset", 0) + accessor.get("byteOffset", 0))
-        return [values[i * n:(i + 1) * n] for i in range(accessor["count"])]
-
-    materials = doc.get("materials", [])
+    model = Model(model)
+    materials = model.doc.get("materials", [])
     found = []
-
-    def visit(index, offset):
-        node = doc["nodes"][index]
-        t = node.get("translation", [0.0, 0.0, 0.0])
-        here = (offset[0] + t[0], offset[1] + t[1], offset[2] + t[2])
-        for primitive in doc["meshes"][node["mesh"]]["primitives"] if "mesh" in node else []:
-            attributes = primitive["attributes"]
-            points = read(attributes["POSITION"])
-            shades = read(attributes["COLOR_0"]) if "COLOR_0" in attributes else [(1.0, 1.0, 1.0)] * len(points)
-            uvs = read(attributes["TEXCOORD_0"]) if "TEXCOORD_0" in attributes else None
-            order = [i[0] for i in read(primitive["indices"])] if "indices" in primitive else range(len(points))
-            material = materials[primitive["material"]] if "material" in primitive else {}
-            base = material.get("pbrMetallicRoughness", {}).get("baseColorFactor", [1.0, 1.0, 1.0, 1.0])
-            painted = material.get("name") == "Paint" and uvs is not None and paint is not None
-            order = list(order)
-            for k in range(0, len(order) - 2, 3):
-                corners = order[k:k + 3]
-                # The file's x runs to the left; the game's to the right.
-                tri = [(-(points[i][0] + here[0]), points[i][1] + here[1], points[i][2] + here[2]) for i in corners]
-                shade = [sum(shades[i][c] for i in corners) / 3 for c in range(3)]
-                if painted:
-                    u = sum(uvs[i][0] for i in corners) / 3
-                    v = sum(uvs[i][1] for i in corners) / 3
-                    width, height, rows = paint
-                    x, y = min(width - 1, int(u * width)), min(height - 1, int(v * height))
-                    colour = [rows[y][1 + x * 4 + c] / 255 for c in range(3)]
-                else:
-                    colour = base[:3]
-                found.append((tri, [colour[c] * shade[c] for c in range(3)]))
-        for child in node.get("children", []):
-            visit(child, here)
-
-    for root in doc["scenes"][doc.get("scene", 0)]["nodes"]:
-        visit(root, (0.0, 0.0, 0.0))
+    for primitive, here in model.primitives():
+        attributes = primitive["attributes"]
+        points = model.read(attributes["POSITION"])
+        shades = model.read(attributes["COLOR_0"]) if "COLOR_0" in attributes else [(1.0, 1.0, 1.0)] * len(points)
+        uvs = model.read(attributes["TEXCOORD_0"]) if "TEXCOORD_0" in attributes else None
+        order = model.corners(primitive, len(points))
+        material = materials[primitive["material"]] if "material" in primitive else {}
+        base = material.get("pbrMetallicRoughness", {}).get("baseColorFactor", [1.0, 1.0, 1.0, 1.0])
+        painted = material.get("name") == "Paint" and uvs is not None and paint is not None
+        for k in range(0, len(order) - 2, 3):
+            corners = order[k:k + 3]
+            # The file's x runs to the left; the game's to the right.
+            tri = [(-(points[i][0] + here[0]), points[i][1] + here[1], points[i][2] + here[2]) for i in corners]
+            shade = [sum(shades[i][c] for i in corners) / 3 for c in range(3)]
+            if painted:
+                u = sum(uvs[i][0] for i in corners) / 3
+                v = sum(uvs[i][1] for i in corners) / 3
+                width, height, rows = paint
+                x, y = min(width - 1, int(u * width)), min(height - 1, int(v * height))
+                colour = [rows[y][1 + x * 4 + c] / 255 for c in range(3)]
+            else:
+                colour = base[:3]
+            found.append((tri, [colour[c] * shade[c] for c in range(3)]))
     return found
 
 
@@ -140,26 +115,12 @@ def draw(tris):
         lit = AMBIENT + (1 - AMBIENT) * max(0.0, sum(normal[i] * light[i] for i in range(3)))
         shaded = [min(1.0, c * lit) for c in colour]
         pts = [(w / 2 + (p[0] - mid_x) * scale, h / 2 - (p[1] - mid_y) * scale, p[2]) for p in tri]
-        (px0, py0, pz0), (px1, py1, pz1), (px2, py2, pz2) = pts
-        area = (px1 - px0) * (py2 - py0) - (py1 - py0) * (px2 - px0)
-        if abs(area) < 1e-9:
-            continue
-        x0, x1 = max(0, int(min(px0, px1, px2))), min(w - 1, int(max(px0, px1, px2)) + 1)
-        y0, y1 = max(0, int(min(py0, py1, py2))), min(h - 1, int(max(py0, py1, py2)) + 1)
-        for py in range(y0, y1 + 1):
-            sy = py + 0.5
-            for px in range(x0, x1 + 1):
-                sx = px + 0.5
-                w0 = ((px1 - sx) * (py2 - sy) - (py1 - sy) * (px2 - sx)) / area
-                w1 = ((px2 - sx) * (py0 - sy) - (py2 - sy) * (px0 - sx)) / area
-                w2 = 1 - w0 - w1
-                if w0 < 0 or w1 < 0 or w2 < 0:
-                    continue
-                z = w0 * pz0 + w1 * pz1 + w2 * pz2
-                i = py * w + px
-                if z > depth[i]:
-                    depth[i] = z
-                    colour_at[i] = shaded
+        for px, py, w0, w1, w2 in covered(*pts, w, h):
+            z = w0 * pts[0][2] + w1 * pts[1][2] + w2 * pts[2][2]
+            i = py * w + px
+            if z > depth[i]:
+                depth[i] = z
+                colour_at[i] = shaded
     pixels = bytearray(WIDTH * HEIGHT * 4)
     for y in range(HEIGHT):
         for x in range(WIDTH):

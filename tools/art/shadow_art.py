@@ -7,14 +7,12 @@ size the hangar shows the plane (its display scale in the plane-code table); the
 the picture and the right wing to its right. The same model always gives the same bytes.
 """
 
-import base64
 import json
-import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from model_art import Model, covered  # noqa: E402
 from text_art import write_png  # noqa: E402
 
 SIZE = 256
@@ -25,34 +23,13 @@ STRENGTH = 0.85
 
 def triangles(model):
     """Every triangle of the model in its own space, as ((x, z), (x, z), (x, z)) seen from above."""
-    with open(model, encoding="utf-8") as f:
-        doc = json.load(f)
-    uri = doc["buffers"][0]["uri"]
-    data = base64.b64decode(uri.split(",", 1)[1])
-
-    def floats(accessor_index):
-        accessor = doc["accessors"][accessor_index]
-        view = doc["bufferViews"][accessor["bufferView"]]
-        count = accessor["count"] * 3
-        return struct.unpack_from("<%df" % count, data, view["byteOffset"])
-
+    model = Model(model)
     found = []
-
-    def visit(index, offset):
-        node = doc["nodes"][index]
-        t = node.get("translation", [0.0, 0.0, 0.0])
-        here = (offset[0] + t[0], offset[1] + t[1], offset[2] + t[2])
-        if "mesh" in node:
-            for primitive in doc["meshes"][node["mesh"]]["primitives"]:
-                p = floats(primitive["attributes"]["POSITION"])
-                # The file's x runs to the left; the game's to the right.
-                points = [(-(p[i] + here[0]), p[i + 2] + here[2]) for i in range(0, len(p), 3)]
-                found.extend(zip(points[0::3], points[1::3], points[2::3]))
-        for child in node.get("children", []):
-            visit(child, here)
-
-    for root in doc["scenes"][doc.get("scene", 0)]["nodes"]:
-        visit(root, (0.0, 0.0, 0.0))
+    for primitive, here in model.primitives():
+        p = model.read(primitive["attributes"]["POSITION"])
+        # The file's x runs to the left; the game's to the right.
+        points = [(-(p[i][0] + here[0]), p[i][2] + here[2]) for i in model.corners(primitive, len(p))]
+        found.extend(zip(points[0::3], points[1::3], points[2::3]))
     return found
 
 
@@ -70,21 +47,8 @@ def rasterise(tris, scale):
         return SIZE / 2 + point[0] * per_unit, SIZE / 2 - point[1] * per_unit
 
     for tri in tris:
-        (ax, ay), (bx, by), (cx, cy) = (pixel(p) for p in tri)
-        area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax)
-        if abs(area) < 1e-9:
-            continue
-        x0, x1 = max(0, int(min(ax, bx, cx))), min(SIZE - 1, int(max(ax, bx, cx)) + 1)
-        y0, y1 = max(0, int(min(ay, by, cy))), min(SIZE - 1, int(max(ay, by, cy)) + 1)
-        for py in range(y0, y1 + 1):
-            sy = py + 0.5
-            for px in range(x0, x1 + 1):
-                sx = px + 0.5
-                w0 = (bx - sx) * (cy - sy) - (by - sy) * (cx - sx)
-                w1 = (cx - sx) * (ay - sy) - (cy - sy) * (ax - sx)
-                w2 = (ax - sx) * (by - sy) - (ay - sy) * (bx - sx)
-                if (w0 >= 0 and w1 >= 0 and w2 >= 0) or (w0 <= 0 and w1 <= 0 and w2 <= 0):
-                    cover[py * SIZE + px] = 1.0
+        for px, py, _, _, _ in covered(*(pixel(p) for p in tri), SIZE, SIZE):
+            cover[py * SIZE + px] = 1.0
     return cover
 
 

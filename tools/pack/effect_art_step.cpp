@@ -1,8 +1,5 @@
 #include "effect_art_step.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace pack {
 namespace fs = std::filesystem;
 
@@ -12,21 +9,6 @@ constexpr const char* kPlaneBundle = "plane/playerprefab.ab";
 constexpr const char* kPlaneModelPrefix = "F_";
 constexpr const char* kShadowPrefix = "Shadow_";
 
-// The picture names of the recipe's lines ("sheet NAME ...", "glow NAME ...", "noise NAME ..."), in its order.
-std::vector<std::string> PictureNames(const fs::path& recipe) {
-    std::vector<std::string> names;
-    std::ifstream file(recipe);
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        std::string name;
-        if (words >> kind >> name && kind.front() != '#')
-            names.push_back(name);
-    }
-    return names;
-}
-
 } // namespace
 
 EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const fs::path& content,
@@ -35,6 +17,8 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
     Made made;
     const fs::path art = content.parent_path() / "tools" / "art";
     const std::vector<std::string> shared{(art / "text_art.py").string(), (art / "noise.py").string()};
+    // What the plane pictures and the shadows share: reading the model and filling its triangles.
+    const std::string modelArt = (art / "model_art.py").string();
 
     const fs::path recipe = content / "art" / "effect_art.txt";
     const fs::path effects = art / "effect_art.py";
@@ -45,7 +29,7 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
                            {recipe.string(), effects.string()},
                            {}};
         step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
-        for (const std::string& name : PictureNames(recipe)) {
+        for (const std::string& name : RecipeNames(recipe)) {
             const std::string path = (generated / "effects" / (name + ".png")).string();
             step.outputs.push_back(path);
             made.files.push_back({kEffectBundle, name + ".png", path});
@@ -55,6 +39,9 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
     }
 
     const fs::path pictures = art / "plane_art.py";
+    const fs::path shadows = art / "shadow_art.py";
+    if (fs::exists(pictures) || fs::exists(shadows))
+        made.inputs.push_back(modelArt);
     if (fs::exists(pictures)) {
         made.inputs.push_back(pictures.string());
         for (const ModelSource& model : models) {
@@ -64,7 +51,7 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
             GeneratorStep step{
                 "plane picture " + model.material,
                 {"env", "PYTHONDONTWRITEBYTECODE=1", python, pictures.string(), model.output, model.PaintFile(), path},
-                {model.output, model.PaintFile(), pictures.string()},
+                {model.output, model.PaintFile(), pictures.string(), modelArt},
                 {path}};
             step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
             registry.Add(std::move(step));
@@ -72,7 +59,6 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
         }
     }
 
-    const fs::path shadows = art / "shadow_art.py";
     const fs::path codes = content / "config" / "planes" / "catalogue" / "planeCode.json";
     if (!fs::exists(shadows) || !fs::exists(codes))
         return made;
@@ -88,7 +74,7 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
         GeneratorStep step{
             "shadow " + code,
             {"env", "PYTHONDONTWRITEBYTECODE=1", python, shadows.string(), model.output, codes.string(), code, path},
-            {model.output, shadows.string(), codes.string()},
+            {model.output, shadows.string(), codes.string(), modelArt},
             {path}};
         step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
         registry.Add(std::move(step));

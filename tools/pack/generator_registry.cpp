@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,20 @@ int RunCommand(const std::vector<std::string>& command) {
 }
 
 } // namespace
+
+std::vector<std::string> RecipeNames(const fs::path& recipe, std::string_view lineKind) {
+    std::vector<std::string> names;
+    std::ifstream file(recipe);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string name;
+        if (words >> kind >> name && (lineKind.empty() ? kind.front() != '#' : kind == lineKind))
+            names.push_back(name);
+    }
+    return names;
+}
 
 void GeneratorRegistry::AddPlace(std::string folder, std::string placeholder) {
     if (folder.empty())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,10 @@ class StepCache;
 }
 
 namespace pack {
+
+/// The names an art recipe lists: the second word of each line whose first is `lineKind`
+/// ("sprite NAME ..."), or with no kind of every line but comments, in the recipe's order.
+std::vector<std::string> RecipeNames(const std::filesystem::path& recipe, std::string_view lineKind = {});
 
 /// One generator step: a command that makes files from declared inputs. The packer runs a step
 /// only when an output is missing or the digest of its command and inputs differs from the one

@@ -1,8 +1,5 @@
 #include "text_art_step.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace pack {
 namespace fs = std::filesystem;
 
@@ -10,21 +7,6 @@ namespace {
 
 fs::path Recipe(const fs::path& content) {
     return content / "art" / "text_art.txt";
-}
-
-// The names the recipe lists on lines of one kind ("sprite", "picture"), in its order.
-std::vector<std::string> NamesOf(const fs::path& recipe, std::string_view lineKind) {
-    std::vector<std::string> names;
-    std::ifstream file(recipe);
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        std::string name;
-        if (words >> kind >> name && kind == lineKind)
-            names.push_back(name);
-    }
-    return names;
 }
 
 } // namespace
@@ -57,14 +39,14 @@ fs::path TextArtStep::Atlas(const fs::path& generated) {
 
 std::vector<fs::path> TextArtStep::Sprites(const fs::path& generated, const fs::path& content) {
     std::vector<fs::path> sprites;
-    for (const std::string& name : NamesOf(Recipe(content), "sprite"))
+    for (const std::string& name : RecipeNames(Recipe(content), "sprite"))
         sprites.push_back(generated / "sprites" / (name + ".png"));
     return sprites;
 }
 
 std::vector<fs::path> TextArtStep::Pictures(const fs::path& content) {
     std::vector<fs::path> pictures;
-    for (const std::string& name : NamesOf(Recipe(content), "picture"))
+    for (const std::string& name : RecipeNames(Recipe(content), "picture"))
         pictures.push_back(fs::path(name + ".png"));
     return pictures;
 }
