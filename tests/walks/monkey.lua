@@ -18,6 +18,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
+local Battle = host.type("Zarn::BattleContext")
 
 local inputs = tonumber(os.getenv("CW_MONKEY_INPUTS") or "") or 1200
 local seed = tonumber(os.getenv("CW_MONKEY_SEED") or "") or 20261229
@@ -96,9 +97,19 @@ end
 
 -- Back to the hangar from wherever the monkey left the player after a restart: it may have
 -- signed out, deleted the account or left a battle half flown. Each login page is answered as it
--- comes up, whichever comes.
+-- comes up, whichever comes. A new pilot's login opens the lesson, which is skipped; an online
+-- battle that the player quit is joined again at login, and the monkey plays on in it.
 local function hangar_up()
     return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() and not in_battle()
+end
+
+local kTutorialMode = 0
+local function in_lesson()
+    return in_battle() and Battle.GameMode() == kTutorialMode
+end
+
+local function rejoined()
+    return in_battle() and Battle.IsOnlineGame()
 end
 
 local function back_to_hangar()
@@ -110,9 +121,9 @@ local function back_to_hangar()
         { "SelectServerPage/Panel/Enter", 0.5 },
     }
     local until_time = game_time() + 180
-    while not hangar_up() do
+    while not hangar_up() and not rejoined() do
         assert(game_time() < until_time, "the hangar did not come back within 180 s of the restart")
-        if in_battle() then
+        if in_lesson() then
             login.skip_lesson()
         else
             for _, step in ipairs(steps) do

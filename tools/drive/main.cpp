@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
     cli.add_option("--shots", options.shotsFolder, "Folder for the walks' pictures");
     cli.add_option("--width", options.width, "Window width at the start")->check(CLI::Range(64, 16384));
     cli.add_option("--height", options.height, "Window height at the start")->check(CLI::Range(64, 16384));
+    cli.add_option("--server-address", options.serverAddress,
+                   "The local server's loopback address (default: a random one)")
+        ->check(CLI::ValidIPV4);
+    cli.add_option("--server-port", options.serverPort, "The local server's port (default: a free one)");
     cli.add_option("--data", dataPath, "Keep the game's data in this folder, as a second launch would find it");
     CLI11_PARSE(cli, argc, argv);
     if (walkPath.empty() && peerName.empty()) {

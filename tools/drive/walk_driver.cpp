@@ -74,7 +74,8 @@ bool RelayLinkInUse() {
 
 } // namespace
 
-WalkDriver::WalkDriver(WalkOptions options) : _options(std::move(options)) {
+WalkDriver::WalkDriver(WalkOptions options)
+    : _options(std::move(options)), _serverPort(_options.serverPort), _serverAddress(_options.serverAddress) {
     _logListener = engine::Log::AddListener(
         [this](const engine::LogEntry& entry) { OnLog(static_cast<int>(entry.level), entry.message); });
     // Requests and connection attempts happen outside the program: their replies take real time.
@@ -175,7 +176,7 @@ void WalkDriver::StopServer() {
 void WalkDriver::StartServer() {
     if (_server)
         throw WalkFailure("start_server: the local server is running");
-    if (_serverPort == 0)
+    if (!_serverClock)
         throw WalkFailure("start_server needs the local server: call launch_game first");
     Server();
 }

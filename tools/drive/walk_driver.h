@@ -40,6 +40,10 @@ struct WalkOptions {
     bool window = false;
     int width = 1280;
     int height = 720;
+    /// The local server's loopback address and port; empty and 0 take a random address and a
+    /// free port. Runs side by side need addresses of their own, for the battle rooms' fixed port.
+    std::string serverAddress;
+    unsigned short serverPort = 0;
 };
 
 /// Runs the real program for a walk: the game's start on a manual clock that moves one fixed
