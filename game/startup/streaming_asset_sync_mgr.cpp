@@ -9,6 +9,7 @@
 #include "engine/scene/main_thread.h"
 #include "game/core/base/singleton_support.h"
 #include "game/core/io/des_encryption.h"
+#include "game/core/io/file_hash_utils.h"
 #include "game/startup/about.h"
 #include "game/startup/game_config.h"
 #include "game/startup/streaming_asset_manifest.h"
@@ -43,6 +44,21 @@ std::string PackagedPath(const AssetManifest& entry) {
 
 std::string PersistentPath(const AssetManifest& entry) {
     return (fs::path(engine::Paths::PersistentDataFolder()) / entry.JoinedPath()).string();
+}
+
+// The digests of the shipped files that each sync copies afresh. A new build may ship other
+// content under the same version code (a build from source does); its copies are then stale and
+// are made again, or the bundles no longer match the copied bundle list and nothing loads.
+std::string ShippedDigest() {
+    const auto list = BuiltInList();
+    if (!list)
+        return {};
+    std::string digest;
+    for (const AssetManifest& entry : list->Manifests) {
+        if (entry.NeedSync && !entry.SyncOnce)
+            digest += FileHashUtils::SHA1File(PackagedPath(entry));
+    }
+    return digest;
 }
 
 } // namespace
@@ -80,7 +96,8 @@ void StreamingAssetSyncMgr::CheckVersion() {
 }
 
 bool StreamingAssetSyncMgr::NeedSyncStreamingAsset() {
-    return engine::Preferences::GetInt(StreamingAssetsSyncedKey, 0) != 1 || !CheckAssetIntegrity();
+    return engine::Preferences::GetInt(StreamingAssetsSyncedKey, 0) != 1 || !CheckAssetIntegrity() ||
+           engine::Preferences::GetString(ShippedDigestKey) != ShippedDigest();
 }
 
 bool StreamingAssetSyncMgr::CheckAssetIntegrity() {
@@ -176,6 +193,7 @@ engine::Routine StreamingAssetSyncMgr::Sync(std::function<void()> failureAction)
 
 void StreamingAssetSyncMgr::MarkSynced() {
     engine::Preferences::SetInt(StreamingAssetsSyncedKey, 1);
+    engine::Preferences::SetString(ShippedDigestKey, ShippedDigest());
     engine::Preferences::Save();
 }
 

@@ -15,8 +15,9 @@ class StreamingAssetManifest;
 
 /// Copies the content files that ship with the game (bundles, the bundle manifest) out of the
 /// package into persistent storage, where the content update and the bundle manager expect
-/// them: on the first start of each installed version, and whenever one of them has gone
-/// missing. It also notices that the installed version changed at all.
+/// them: on the first start of each installed version, whenever one of them has gone missing, and
+/// when the package ships other files to copy than the last sync copied. It also notices that the
+/// installed version changed at all.
 ///
 /// The launch runs `CheckVersion` first and then waits for `SyncAssetManifest`. Each copy runs on
 /// a worker thread of its own; the main thread polls their count once a frame. When a copy fails
@@ -27,6 +28,8 @@ public:
     static constexpr const char* VersionCodeKey = "VersionCode";
     static constexpr const char* StreamingAssetsSyncedKey = "StreamingAssetsSynced";
     static constexpr const char* AboutKey = "About";
+    /// The digests of the shipped files that the last sync copied.
+    static constexpr const char* ShippedDigestKey = "StreamingAssetsShipped";
     /// The text key of the message shown when the copy fails.
     static constexpr const char* kFailedMessageKey = "SyncAssetFailedMsg";
 

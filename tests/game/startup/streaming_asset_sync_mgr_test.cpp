@@ -124,6 +124,33 @@ TEST_F(StreamingAssetSyncTest, AFirstStartCopiesWhatMustBeSyncedAndClearsStaleCo
     EXPECT_EQ(Read(data.Path() / "Linux/Linux.json"), "manifest");
 }
 
+// A game built again from newer sources ships other content under the same version code: the
+// copied bundle list is made again, or it would name the old bundles' checksums and nothing would
+// load. A sync-once copy stays the player's.
+TEST_F(StreamingAssetSyncTest, ANewBuildUnderTheSameVersionCopiesItsContentAgain) {
+    Record(46);
+    Write(package.Path() / "Linux/Linux.json", "manifest of the first build");
+    Write(package.Path() / "Linux/kept.db", "shipped");
+    Entry("Linux.json", true);
+    Entry("kept.db", true, true);
+    Ship();
+    Sync::CheckVersion();
+    ASSERT_TRUE(RunSync());
+    Write(data.Path() / "Linux/kept.db", "the player's own");
+    EXPECT_FALSE(Sync::NeedSyncStreamingAsset());
+
+    Write(package.Path() / "Linux/Linux.json", "manifest of the second build");
+    Sync::IsFirstLaunchApp = false;
+    Sync::CheckVersion();
+    EXPECT_FALSE(Sync::IsFirstLaunchApp) << "the same version";
+    EXPECT_TRUE(Sync::NeedSyncStreamingAsset());
+    ASSERT_TRUE(RunSync());
+    EXPECT_EQ(Read(data.Path() / "Linux/Linux.json"), "manifest of the second build");
+    EXPECT_EQ(Read(data.Path() / "Linux/kept.db"), "the player's own");
+    EXPECT_FALSE(Sync::NeedSyncStreamingAsset());
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(StreamingAssetSyncTest, AnUpdateRemembersThePreviousVersion) {
     Record(46);
     engine::Preferences::SetInt(Sync::VersionCodeKey, 45);
