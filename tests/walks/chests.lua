@@ -65,6 +65,9 @@ sign_in(false)
 open_slots()
 shot("slots_two_chests")
 assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
+-- Each is titled by the mission it was won at.
+assert(text_of(slot(0, "Locked/League")) == "Mission 1" and text_of(slot(1, "Locked/League")) == "Mission 3",
+       "the slots name the missions their chests were won at")
 
 -- The first chest: its details, then its timer started. The hangar guides find the slot and the
 -- key button by their paths.
