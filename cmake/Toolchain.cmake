@@ -7,12 +7,21 @@ if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
 endif()
 
+option(CW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
     # Every program links the whole game library; with its debug sections compressed and the
-    # libraries kept as thin archives, a build folder takes a third of the room.
-    add_link_options(-Wl,--compress-debug-sections=zlib)
+    # libraries kept as thin archives, a build folder takes a third of the room. zstd packs
+    # them smaller than zlib in a fraction of the time (the relink after an edit is mostly
+    # this), but the sanitizers' reports are read by the system's older symbolizer, which
+    # reads zlib only.
+    if(CW_SANITIZE OR CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-fsanitize")
+        add_link_options(-Wl,--compress-debug-sections=zlib)
+    else()
+        add_link_options(-Wl,--compress-debug-sections=zstd)
+    endif()
 endif()
 add_compile_options(-gz=zlib)
 set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
@@ -24,7 +33,6 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 add_compile_options(-ffp-contract=off -fno-fast-math)
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 
-option(CW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(CW_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

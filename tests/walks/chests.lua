@@ -65,6 +65,9 @@ sign_in(false)
 open_slots()
 shot("slots_two_chests")
 assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
+-- Each is titled by the mission it was won at.
+assert(text_of(slot(0, "Locked/League")) == "Mission 1" and text_of(slot(1, "Locked/League")) == "Mission 3",
+       "the slots name the missions their chests were won at")
 
 -- The first chest: its details, then its timer started. The hangar guides find the slot and the
 -- key button by their paths.
@@ -96,8 +99,36 @@ wait_until(page_up("PopPage_ChestInclude"), 10, "the reveal")
 wait(0.8)
 shot("reveal_first")
 assert(visible("PopPage_ChestInclude/Remaining"), "the first of several items says how many more come")
+-- A plane's blueprints show the plane's level just before its progress bar.
+local Rect = host.type("engine::RectTransform")
+local function span(path)
+    local t = find(path):GetTransform()
+    local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
+    return at - half, at + half, t:GetLossyScale().x
+end
+local blueprint_seen = false
+local function check_blueprint()
+    if blueprint_seen or not visible("PopPage_ChestInclude/Blueprint") then
+        return
+    end
+    blueprint_seen = true
+    shot("reveal_blueprint")
+    local level = "PopPage_ChestInclude/Blueprint/Level"
+    local left, right, scale = span(level)
+    local text = component(level, "engine::Text")
+    local width = text:PreferredWidth() * scale
+    assert(width <= right - left, "the plane's level fits its box")
+    -- Where the text ends in its box: at the left, the middle or the right of each row.
+    local column = math.tointeger(text:GetAlignment()) % 3
+    local text_right = ({ [0] = left + width, [1] = (left + right + width) / 2, [2] = right })[column]
+    local bar_left = span("PopPage_ChestInclude/Blueprint/Bar")
+    assert(text_right <= bar_left and bar_left - text_right < 40 * scale,
+           string.format("the plane's level ends %.0f px before the bar", bar_left - text_right))
+end
 local revealed = 1
+check_blueprint()
 while visible("PopPage_ChestInclude") and revealed < 12 do
+    check_blueprint()
     -- The count of items still to come shows while there are some, and not as "0 more".
     if visible("PopPage_ChestInclude/Remaining") then
         local count = tonumber(text_of("PopPage_ChestInclude/Remaining"):match("%d+"))
@@ -110,6 +141,7 @@ while visible("PopPage_ChestInclude") and revealed < 12 do
         shot("reveal_second")
     end
 end
+assert(blueprint_seen, "the chest held a plane's blueprints")
 if visible("PopPage_ChestBalance") then
     chest_summary.close("summary_first")
 else

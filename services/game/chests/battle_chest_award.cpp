@@ -48,7 +48,7 @@ std::int32_t BattleChestAward::AwardWonBattle(GameCall& call, std::int32_t missi
         chestId = chests->CalcBattleChestId(record.Ordinal(), roll, counters, "other");
         record.SetCounters(counters);
     }
-    record.Award(chestId, League(missionId), chests->GetUnlockSustain(chestId));
+    record.Award(chestId, League(missionId), chests->GetUnlockSustain(chestId), std::max(missionId, 0));
     record.Save();
     return chestId;
 }

@@ -61,7 +61,8 @@ void BattleChestRecord::AddSlot(const std::string& slotId) {
     Slots().Set(slotId, engine::Value(std::make_shared<engine::ValueDict>(EmptySlot())));
 }
 
-std::string BattleChestRecord::Award(std::int32_t chestId, std::int32_t league, std::int32_t sustain) {
+std::string BattleChestRecord::Award(std::int32_t chestId, std::int32_t league, std::int32_t sustain,
+                                     std::int32_t missionId) {
     for (const char* slotId : kSlots) {
         engine::ValueDict* slot = Slot(slotId);
         if (slot == nullptr || IntOf(*slot, "st") != kEmpty)
@@ -72,7 +73,7 @@ std::string BattleChestRecord::Award(std::int32_t chestId, std::int32_t league, 
         slot->Set("tm", 0);
         slot->Set("sn", sustain);
         slot->Set("wt", 0);
-        slot->Set("ml", 0);
+        slot->Set("ml", missionId);
         _record.Set("nd", IntOf(_record, "nd") + 1);
         return slotId;
     }

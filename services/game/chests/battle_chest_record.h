@@ -45,8 +45,9 @@ public:
     /// The draw's pity counters ("ep"), by chest id.
     std::map<std::int32_t, std::int32_t> Counters() const;
     void SetCounters(const std::map<std::int32_t, std::int32_t>& counters);
-    /// Puts a won chest into the first empty slot; fails when every slot holds one.
-    std::string Award(std::int32_t chestId, std::int32_t league, std::int32_t sustain);
+    /// Puts a won chest into the first empty slot, with the mission it was won at (0 for none:
+    /// the slot is then titled by its league); fails when every slot holds one.
+    std::string Award(std::int32_t chestId, std::int32_t league, std::int32_t sustain, std::int32_t missionId);
 
     static std::int32_t IntOf(const engine::ValueDict& slot, const char* key);
     static double StartOf(const engine::ValueDict& slot);

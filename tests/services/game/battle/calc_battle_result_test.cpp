@@ -60,6 +60,7 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     EXPECT_EQ(first->At("q").ToInt32(), 201);
     EXPECT_EQ(first->At("st").ToInt32(), 1);
     EXPECT_EQ(first->At("sn").ToInt32(), 60);
+    EXPECT_EQ(first->At("ml").ToInt32(), 1) << "the slot keeps the mission it was won at, for its title";
     // The result answered names that chest, for the result page to show.
     const auto result = engine::Json::Parse(paid.At("Result").ToString()).AsDict();
     ASSERT_NE(result, nullptr);
