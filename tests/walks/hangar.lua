@@ -384,7 +384,8 @@ shot("choose_plane")
 tap(Choice .. "Confirm")
 wait(0.3)
 assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
--- Its tip rises clear of the page's title bar and of the hint line under it, all the way up.
+-- Its tip rises along the screen's bottom edge, under the pop-up's frame: clear of its title bar,
+-- its hint line and every other text in it, all the way up.
 local RT = host.type("engine::RectTransform")
 local function box(path)
     local object = find(path)
@@ -398,8 +399,7 @@ assert(text_of("TipsParent/TipsTemplate/Label") == "Choose a plane first.",
 shot("choose_plane_tip")
 for _ = 1, 6 do
     local tip = box("TipsParent/TipsTemplate")
-    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel/TitleBar")), "the tip is clear of the title bar")
-    assert(clear(tip, box(Choice .. "Tip")), "the tip is clear of the hint line")
+    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel")), "the tip is clear of the pop-up")
     wait(0.25)
 end
 tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
