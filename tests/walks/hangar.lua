@@ -214,6 +214,8 @@ wait_until(function() return number(gold_path) == 5900 end, 10, "the gold to ris
 assert(number(gems_path) == 40, "a sale leaves the gems alone")
 wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == "Kestrel sold." end, 5,
            "the sale's tip")
+wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
+shot("sold_tip")
 wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")
 
