@@ -216,6 +216,9 @@ wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTempl
            "the sale's tip")
 wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
 shot("sold_tip")
+-- The information left open offers the plane again, its price marked with its currency.
+local again = "PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Again/Coin/"
+assert(visible(again .. "Mark") ~= visible(again .. "Gem"), "the second price shows its currency")
 wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")
 
