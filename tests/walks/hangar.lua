@@ -214,6 +214,11 @@ wait_until(function() return number(gold_path) == 5900 end, 10, "the gold to ris
 assert(number(gems_path) == 40, "a sale leaves the gems alone")
 wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == "Kestrel sold." end, 5,
            "the sale's tip")
+wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
+shot("sold_tip")
+-- The information left open offers the plane again, its price marked with its currency.
+local again = "PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Again/Coin/"
+assert(visible(again .. "Mark") ~= visible(again .. "Gem"), "the second price shows its currency")
 wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")
 
@@ -384,7 +389,8 @@ shot("choose_plane")
 tap(Choice .. "Confirm")
 wait(0.3)
 assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
--- Its tip rises clear of the page's title bar and of the hint line under it, all the way up.
+-- Its tip rises along the screen's bottom edge, under the pop-up's frame: clear of its title bar,
+-- its hint line and every other text in it, all the way up.
 local RT = host.type("engine::RectTransform")
 local function box(path)
     local object = find(path)
@@ -398,8 +404,7 @@ assert(text_of("TipsParent/TipsTemplate/Label") == "Choose a plane first.",
 shot("choose_plane_tip")
 for _ = 1, 6 do
     local tip = box("TipsParent/TipsTemplate")
-    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel/TitleBar")), "the tip is clear of the title bar")
-    assert(clear(tip, box(Choice .. "Tip")), "the tip is clear of the hint line")
+    assert(clear(tip, box("PopPage_ChoosePlane/Frame/Panel")), "the tip is clear of the pop-up")
     wait(0.25)
 end
 tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")

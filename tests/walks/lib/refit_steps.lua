@@ -154,6 +154,10 @@ function steps.research_first_position()
                    "the level's gold to be paid")
         wait_until(function() return position(1) == level .. "/5" end, 5, "the tree to follow the reply")
         wait(0.5)
+        if level == 1 and not visible("PopPage_LevelUpPage") then
+            assert(text_of("TipsParent/TipsTemplate/Label") == "Research complete!", "the research's tip")
+            shot("research_complete_tip")
+        end
         if visible("PopPage_LevelUpPage") then
             -- The research's pilot experience raised the player's level.
             level_up.close("player_level_up", "player_level_up_story")
