@@ -21,10 +21,3 @@ function(cw_build_paths target)
     target_sources(${target} PRIVATE "${out}")
     target_compile_options(${target} PRIVATE "SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/build_paths.h")
 endfunction()
-
-# A program that reads the packed content is built after the packing. (A link dependency on the
-# packing's stamp would let its sources compile meanwhile, but would relink every such program
-# after each template edit.)
-function(cw_needs_packed_content target)
-    add_dependencies(${target} packed_content)
-endfunction()
