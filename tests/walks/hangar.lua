@@ -338,8 +338,8 @@ local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
 assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
 tap(guide.path.plane_level_up)
 wait_until(page_up("PopPage_LevelUpPage"), 15, "the pilot's level-up page")
--- The banner comes in with the page's backdrop; Continue comes once the lines are in, when it
--- can close the page.
+-- The page's backdrop hides the page beneath from the start; the banner comes in after it, and
+-- Continue once the lines are in, when it can close the page.
 assert(not visible("PopPage_LevelUpPage/Continue"), "Continue does not stand alone before the banner")
 wait(1)
 shot("pilot_level_up_opening")

@@ -248,6 +248,7 @@ std::string BattleManager::Sign(const std::string& json, const std::string& guid
 
 void BattleManager::RequestCalcBattleResult(std::shared_ptr<engine::ValueDict> battleStatus) {
     ++_repostGameResultCount;
+    _resultPostInFlight = true;
     const std::string guid = NewGuidN();
     battleStatus->Set("extra_rgrc", engine::Value(_repostGameResultCount));
     const double timestamp = TimeManager::Exist() ? TimeManager::Inst()->ServerTimestamp_MS() : 0.0;
@@ -279,6 +280,7 @@ void BattleManager::ShowAwardedChest(const JsonRPCResult& reply) {
 }
 
 void BattleManager::OnPostReply(const JsonRPCResult& reply) {
+    _resultPostInFlight = false;
     const std::int32_t code = reply.Code();
     if (code == 0) {
         _offlineGameResultPostSuccess = true;

@@ -37,6 +37,8 @@ public:
     std::int32_t RepostGameResultCount() const { return _repostGameResultCount; }
     /// The offline result has been posted and not yet taken: its own question offers the retry.
     bool ResultPostPending() const { return _repostGameResultCount > 0 && !_offlineGameResultPostSuccess; }
+    /// The offline result is on its way to the server and no answer has come yet.
+    bool ResultPostInFlight() const { return _resultPostInFlight; }
     /// The status of the last local result calculation; null before it and online.
     const std::shared_ptr<engine::ValueDict>& BattleStatus() const { return _battleStatus; }
     /// The result of the last calculation, as the script gave it.
@@ -74,6 +76,7 @@ private:
     bool _gameOverDataReady = true;
     bool _offlineGameResultPostSuccess = false;
     std::int32_t _repostGameResultCount = 0;
+    bool _resultPostInFlight = false;
 
     /// The start: waits for the battlefield, adds the offline mode's controller, starts the record.
     engine::Routine StartBattle();

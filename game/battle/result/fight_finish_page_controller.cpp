@@ -126,6 +126,11 @@ engine::Routine FightFinishPageController::ShowOverPage() {
             SGData::Put("CompleteMission", engine::Value(FightStatusDataMgr::MapPosId()), SGData::DataScope::Game);
         page = dynamic_cast<ZarnGUI::PopPage_GameOverPage*>(ZarnGUI::PageMgr::ShowPopPage(pageName));
     }
+    // An offline result goes to the game server as its page comes up: the server's answer names
+    // the chest the battle brought, which the page's reveal shows at the head of the row. A
+    // question about a failed post comes over the page.
+    if (!BattleContext::IsOnlineGame() && BattleManager::Exist())
+        BattleManager::Inst()->DoPostGameResult();
     const double shownAt = engine::Time::RealTimeSinceStartup();
     if (page != nullptr)
         while (!page->IsAnimationFinished())
@@ -133,15 +138,16 @@ engine::Routine FightFinishPageController::ShowOverPage() {
     const double shownFor = engine::Time::RealTimeSinceStartup() - shownAt;
     if (shownFor < kMinPageTime)
         co_await engine::WaitForSecondsRealtime{static_cast<float>(kMinPageTime - shownFor)};
+    // The level-up page follows once the server has taken the result: a question about a failed
+    // post is answered first and never hides under it.
+    while (!BattleContext::IsOnlineGame() && BattleManager::Exist() && BattleManager::Inst()->ResultPostPending())
+        co_await engine::NextFrame{};
     co_await StartRoutine(CheckLevelUpPage());
 
     if (BattleManager::Exist() && !BattleManager::Inst()->OverPageReady())
         SetOverPageReady();
-    if (BattleContext::IsOnlineGame()) {
+    if (BattleContext::IsOnlineGame())
         GameWatchdog::SeekEvent_RequestUpdateUserProfile();
-    } else if (BattleManager::Exist()) {
-        BattleManager::Inst()->DoPostGameResult();
-    }
     _isBlocked = false;
 }
 

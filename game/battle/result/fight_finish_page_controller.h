@@ -12,9 +12,10 @@ namespace Zarn {
 
 /// What the player sees between the end of a battle and the result page. After the battle
 /// manager's game over it pauses game time three seconds later, shows the result banner, waits
-/// for the game-over data, shows the mode's result page and, once that page has played its
-/// reward animation, posts an offline result to the game server. While it runs it is blocked,
-/// which holds the result page's return button back.
+/// for the game-over data, shows the mode's result page and posts an offline result to the game
+/// server beside it, so that the page reveals the chest the server awards; once the page has
+/// played its reward animation and the server has taken the result, the level-up page follows.
+/// While it runs it is blocked, which holds the result page's return button back.
 class FightFinishPageController : public ComponentSingletonAC<FightFinishPageController> {
 public:
     static constexpr float kPauseDelay = 3.0f;

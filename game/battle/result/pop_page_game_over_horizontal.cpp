@@ -36,8 +36,10 @@ void PopPage_GameOverHorizontal::ShowAwardedChest() {
     if (!IsBattleOver() || Zarn::FightStatusDataMgr::RewardChestId() == 0)
         return;
     FillBounds();
-    // The chest comes first in the row; what was revealed before stays as it was.
-    RevealLate(0);
+    // The chest comes first in the row. A reveal still waiting for the answer shows it first;
+    // after that it is revealed on its own, and what was revealed before stays as it was.
+    if (RevealStarted())
+        RevealLate(0);
 }
 
 void PopPage_GameOverHorizontal::FillBounds() {

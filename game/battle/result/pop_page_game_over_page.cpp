@@ -72,8 +72,23 @@ void PopPage_GameOverPage::OnRefresh() {
 
 engine::Routine PopPage_GameOverPage::Reveal() {
     _isAnimationFinished = false;
+    _revealStarted = false;
     co_await engine::WaitForSecondsRealtime{kRevealDelay};
+    // An offline result goes to the server as the page comes up, and its answer names the chest
+    // the battle brought, which leads the row: the reveal waits a moment for it, and for the view
+    // of the cell it adds, which follows the row within a frame or two.
+    const double start = engine::Time::RealTimeSinceStartup();
+    while (Zarn::BattleManager::Exist() && Zarn::BattleManager::Inst()->ResultPostInFlight() &&
+           engine::Time::RealTimeSinceStartup() - start < kAnswerWait)
+        co_await engine::NextFrame{};
+    const double answered = engine::Time::RealTimeSinceStartup();
     _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    while (static_cast<int>(_animators.size()) < _privateBounds.Count() &&
+           engine::Time::RealTimeSinceStartup() - answered < kRevealDelay) {
+        co_await engine::NextFrame{};
+        _animators = GetGameObject().GetComponentsInChildren<Zarn::TweenGameResultRewardItem>();
+    }
+    _revealStarted = true;
     for (Zarn::TweenGameResultRewardItem* animator : _animators)
         co_await animator->StartRoutine(animator->Tween());
     _isAnimationFinished = true;

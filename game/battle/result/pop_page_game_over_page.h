@@ -22,6 +22,9 @@ class PopPage_GameOverPage : public AbstractPage {
 public:
     static constexpr float kRevealDelay = 0.2f;
     static constexpr float kReturnWait = 1.5f;
+    /// How long the reveal waits for the server's answer to an offline result posted as the page
+    /// came up; an answer after that joins the row late.
+    static constexpr float kAnswerWait = 3.0f;
 
     bool IsAnimationFinished() const { return _isAnimationFinished; }
     void SetIsAnimationFinished(bool value) { _isAnimationFinished = value; }
@@ -61,10 +64,13 @@ protected:
     /// Reveals the reward at `index` of a row filled again after the reveal, once its view is
     /// there; the others are shown as they end.
     void RevealLate(int index);
+    /// The reveal has taken the row's views and shows them one after another, or has ended.
+    bool RevealStarted() const { return _revealStarted; }
 
 private:
     bool _menuEnabled = true;
     bool _isAnimationFinished = false;
+    bool _revealStarted = false;
     std::vector<Zarn::TweenGameResultRewardItem*> _animators;
 
     Zarn::BoolProperty _privateResultVisibleProperty;

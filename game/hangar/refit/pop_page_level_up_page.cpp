@@ -82,10 +82,11 @@ void PopPage_LevelUpPage::OnFinishBringIn() {
 
 void PopPage_LevelUpPage::ResetOpening() {
     engine::Transform& root = GetTransform();
-    // The backdrop comes in with the banner, and Continue once the lines are in and it can close
-    // the page: nothing stands alone on the page while the rest waits.
+    // The backdrop hides the page beneath from the first frame (a battle's result page with its
+    // Return, or the plane's upgrade page), and Continue comes once the lines are in and it can
+    // close the page.
     if (engine::Transform* backdrop = root.Find("Backdrop"))
-        SetAlpha(*backdrop, 0.0f);
+        SetAlpha(*backdrop, 1.0f);
     if (engine::Transform* button = root.Find("Continue"))
         button->GetGameObject().SetActive(false);
     if (engine::Transform* container = root.Find("Container")) {
@@ -113,8 +114,6 @@ engine::Routine PopPage_LevelUpPage::PlayTween() {
     // Lines bound since the bring-in began start hidden too.
     ResetOpening();
     co_await engine::WaitForSecondsRealtime{0.2f};
-    if (engine::Transform* backdrop = GetTransform().Find("Backdrop"))
-        SetAlpha(*backdrop, 1.0f);
     engine::Ref<engine::Transform> container(GetTransform().Find("Container"));
     if (engine::Transform* shown = container.Get()) {
         SetAlpha(*shown, 1.0f);

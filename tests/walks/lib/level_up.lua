@@ -5,6 +5,7 @@ local level_up = {}
 
 local Page = "PopPage_LevelUpPage"
 local Story = "StoryDialog_View/Mask"
+local CanvasGroup = host.type("engine::CanvasGroup")
 
 local function page()
     return component(Page, "ZarnGUI::PopPage_LevelUpPage")
@@ -14,6 +15,30 @@ end
 function level_up.ready()
     local shown = page()
     return visible(Page) and shown ~= nil and not shown:IsOpening()
+end
+
+-- Watches the page open from its first frame to the end of its opening: once the page has faded
+-- in, which every page does, it hides the page beneath (no reward or Return of a result page shows
+-- through), and no line shows before the banner has come in.
+function level_up.watch_opening(what)
+    local lines = Page .. "/Grid/ItemList/LevelUpUnlockItem_"
+    wait_until(function()
+        if not visible(Page) then
+            return false
+        end
+        local backdrop = component(Page .. "/Backdrop", "engine::CanvasGroup"):GetAlpha()
+        assert(backdrop == 1, string.format("%s: the level-up page's backdrop at %.2f lets the page beneath show", what,
+                                            backdrop))
+        if CanvasGroup.InheritedAlpha(find(Page .. "/Container")) == 0 then
+            local i = 0
+            while exists(lines .. i) do
+                assert(not visible(lines .. i) or CanvasGroup.InheritedAlpha(find(lines .. i)) == 0,
+                       what .. ": a level-up line shows before the banner")
+                i = i + 1
+            end
+        end
+        return level_up.ready()
+    end, 20, what .. ": the level-up page's opening")
 end
 
 -- Reads the page to its end: `photo` names a picture of the settled page, `story_photo` one of

@@ -347,11 +347,31 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         wait(0.25)
         waited = waited + 0.25
     end
-    wait(1.5)
+    -- The rewards come in one by one.
+    local page = component("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap")
+    wait_until(function() return page:IsAnimationFinished() end, 15, what .. ": the rewards' reveal")
     shot(photo .. "_result")
     local result = Data.GameResult()
     -- Every reward says what it is: a label above its number, or a name in its place.
     local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"
+    if result == GameResult.Win then
+        -- The result goes to the server as the page comes up, and the server's answer names the
+        -- chest it put into a slot, or that no slot was free: the chest leads the revealed row.
+        local chest = Data.RewardChestId()
+        assert(chest ~= 0, what .. ": the server names the won battle's chest before the rewards are revealed")
+        if chest >= 3011 and chest <= 3015 then chest = 301 end
+        local expected = chest > 0 and Language.GetValue("ChestName_" .. chest) or Language.GetValue("ChestFull")
+        local head = text_of(cells .. "0/RewardNum")
+        assert(head == expected, what .. ": the revealed row starts with " .. head .. ", not the chest " .. expected)
+    end
+    -- A pilot who levels up reads the level-up page over the result page next.
+    local flow = component("FightFinishPageController", "Zarn::FightFinishPageController")
+    wait_until(function() return visible("PopPage_LevelUpPage") or not flow:IsBlocked() end, 5,
+               what .. ": the level-up page or the end of the flow")
+    if visible("PopPage_LevelUpPage") then
+        level_up.watch_opening(what)
+        level_up.close(photo .. "_level_up", photo .. "_level_up_story")
+    end
     local i, shown_gold = 0, 0
     while exists(cells .. i) do
         local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
@@ -370,40 +390,16 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         assert(result ~= GameResult.Win or Duel.GetPlayerScore() > 0, what .. ": a duel won with no kill")
     end
     if result == GameResult.Win then
-        -- A pilot who levels up reads the level-up page first; the result is posted after it.
-        local leveled, waited = false, 0
-        while User.Inst():Gold() <= gold do
-            assert(waited < 20, what .. ": the reward is credited")
-            if not leveled and visible("PopPage_LevelUpPage/Continue") then
-                level_up.close(photo .. "_level_up", photo .. "_level_up_story")
-                leveled = true
-            end
-            wait(0.2)
-            waited = waited + 0.2
-        end
         -- The page shows the gold the server pays: the win bonus and the kills' gold.
+        wait_until(function() return User.Inst():Gold() > gold end, 20, what .. ": the reward is credited")
         assert(User.Inst():Gold() - gold == shown_gold,
                string.format("%s: %d gold paid, the result shows %d", what, User.Inst():Gold() - gold, shown_gold))
-        -- The server's answer names the chest it put into a slot, or that no slot was free; the
-        -- page then shows it at the head of the row.
-        local chest = Data.RewardChestId()
-        assert(chest ~= 0, what .. ": the server names the won battle's chest")
-        if chest >= 3011 and chest <= 3015 then chest = 301 end
-        local expected = chest > 0 and Language.GetValue("ChestName_" .. chest) or Language.GetValue("ChestFull")
-        local head = cells .. "0/RewardNum"
-        wait_until(function() return exists(head) and text_of(head) == expected end, 5,
-                   what .. ": the chest " .. expected .. " on the result page")
-        wait(1)
         shot(photo .. "_chest")
     elseif tactic ~= "win" then
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")
     end
     if tactic == "surrender" then
-        -- A lost battle earns experience too, and a pilot who levels up reads that page first.
-        if visible("PopPage_LevelUpPage") then
-            level_up.close(photo .. "_level_up", photo .. "_level_up_story")
-        end
         -- A lost battle's hints explain themselves on a tap.
         local hint = "PopPage_GameOverMap/Frame/Panel/Body/FailHelp/GameOverFailHelpItem_2"
         tap(hint)

@@ -74,9 +74,12 @@ TEST_F(BattleManagerTest, AnOfflineBattleWithoutItsResultScriptStillEnds) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "no result object"));
     EXPECT_TRUE(manager->IsFinished());
     ASSERT_NE(manager->BattleStatus(), nullptr);
-    // The game-over flow posts the result once its banner and result page have been shown.
+    // The game-over flow posts the result as soon as its banner has made way for the result
+    // page, whose reveal shows the chest the server's answer names; and only once.
+    Frames(45, 0.05);
+    ASSERT_TRUE(manager->BattleStatus()->Contains("extra_rgrc")) << "posted as the result page comes up";
     Frames(200, 0.05);
-    EXPECT_EQ(manager->BattleStatus()->At("extra_rgrc").ToInt32(), 1) << "the status went to the server";
+    EXPECT_EQ(manager->BattleStatus()->At("extra_rgrc").ToInt32(), 1) << "the status went to the server once";
     EXPECT_FALSE(manager->BattleStatus()->Contains("ResType"));
 }
 
