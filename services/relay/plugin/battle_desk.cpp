@@ -31,7 +31,9 @@ namespace {
 constexpr const char* kFreeCannon = "C1";
 constexpr const char* kFreeMissile = "M1";
 constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kComputerGrade = 1;
+// The first grade of the campaign's veterans: quick enough to close in on a player who flies
+// straight on, so that the stand-in fights rather than trails its target out of range.
+constexpr std::int32_t kComputerGrade = 5;
 constexpr std::array kCallSigns = {"Falcon", "Viper", "Kestrel", "Raven", "Hornet", "Condor", "Osprey", "Merlin"};
 
 std::int32_t IntOf(const engine::ValueDict& dict, const std::string& key, std::int32_t fallback = 0) {
@@ -143,6 +145,7 @@ PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t
     loadout.planeCode = planeCode;
     loadout.nickName = kCallSigns[index % kCallSigns.size()];
     loadout.playerLevel = kComputerGrade;
+    loadout.aiId = kComputerGrade;
     _server.RunOnServerThread([&] {
         if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(kComputerGrade, planeCode, loadout.records))
             loadout.records = {};

@@ -56,6 +56,8 @@ engine::ByteDict BattleUnit::JoinTable() {
     table.Set(CloudMsgKey::SpecificType,
               Value(static_cast<std::uint8_t>(IsComputer() ? SpecificType::RobotPlanes : SpecificType::Planes)));
     table.Set(CloudMsgKey::UnitFlag, Value(std::int32_t{0}));
+    if (IsComputer())
+        table.Set(CloudMsgKey::AIId, Value(loadout.aiId));
     const PropertyCfg::PlaneRecords& records = loadout.records;
     if (records.plane)
         table.Set(CloudMsgKey::UnitProperty, Value(records.plane));

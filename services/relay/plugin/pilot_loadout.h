@@ -22,6 +22,9 @@ struct PilotLoadout {
     std::int32_t level = 1;
     /// The pilot's own level, which the scoreboard shows; a computer pilot's is its grade.
     std::int32_t playerLevel = 1;
+    /// A computer pilot's grade, which its pilot on the flying client takes its behaviour from; 0
+    /// for a player.
+    std::int32_t aiId = 0;
     std::int32_t medal = 0;
     std::int64_t playerId = 0;
     PropertyCfg::PlaneRecords records;

@@ -490,7 +490,10 @@ TEST_F(BattleRoomTest, ALonePlayerFightsComputerPilotsThatTheMasterFlies) {
             ++computers;
             EXPECT_GT(MaxHp(plane), 0.0f);
             EXPECT_EQ(RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::LifeCount), 12);
-            EXPECT_EQ(RoomTable::Read<std::int32_t>(*actor, CloudMsgKey::Level), 1) << "the scoreboard's level";
+            // The pilot that flies it on the master takes its behaviour from the grade its plane
+            // was made at, a veteran's that closes in on a player who flies straight on.
+            EXPECT_EQ(RoomTable::Read<std::int32_t>(plane, CloudMsgKey::AIId), 5);
+            EXPECT_EQ(RoomTable::Read<std::int32_t>(*actor, CloudMsgKey::Level), 5) << "the scoreboard's level";
         }
     }
     EXPECT_EQ(computers, 7u);
