@@ -24,6 +24,24 @@ if(MOLD_PROGRAM)
     endif()
 endif()
 add_compile_options(-gz=zlib)
+
+# Links run in a pool of their own, as many at once as memory allows. Every program links the
+# whole game library: a link takes about 2.5 GB, and under the sanitizers about 4 GB, and a whole
+# build links about twenty programs that become ready at the same moment. Unbounded, one job per
+# core ran the machine out of memory. The rest of the memory is left to the compiles beside them.
+cmake_host_system_information(RESULT cw_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+if(CW_SANITIZE OR CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-fsanitize")
+    set(cw_link_mb 5000)
+else()
+    set(cw_link_mb 2500)
+endif()
+math(EXPR cw_links "(${cw_memory_mb} - 4000) / ${cw_link_mb}")
+if(cw_links LESS 1)
+    set(cw_links 1)
+endif()
+set(CW_LINK_JOBS ${cw_links} CACHE STRING "How many programs link at once")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS cw_link=${CW_LINK_JOBS})
+set(CMAKE_JOB_POOL_LINK cw_link)
 set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
