@@ -86,11 +86,12 @@ wait_until(function() return versus():MatchSuccess() end, 60, "the match")
 shot("matched")
 assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias") == peer_me,
        "this client meets the second: " .. text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"))
-wait_until(function() return Relay.InRoom() end, 60, "the battle room")
--- The countdown runs while the room is joined; the battle loads once it is over.
+-- The countdown starts with the match and runs in real time while the room is joined; the battle
+-- loads once both are done. A slow join may outlast it, so it is looked for first.
 local countdown = "PopPage_Versus/Frame/Countdown"
 wait_until(function() return visible(countdown) and text_of(countdown) ~= "" end, 10, "the countdown")
 shot("countdown")
+wait_until(function() return Relay.InRoom() end, 60, "the battle room")
 local seen = peer:result(120)
 local link = link_stats()
 assert(link.forwarded > 0, "the battle room is reached through the lossy link")
