@@ -94,7 +94,8 @@ bool ViewMapController::InMap() const {
 }
 
 bool ViewMapController::IsBlockBuildingTap() const {
-    return ignoreFinger || (lastOperateTime >= 0.0 && engine::Time::GameTime() - lastOperateTime < kTapBlockSeconds);
+    return ignoreFinger || _draggedThisTouch ||
+           (lastOperateTime >= 0.0 && engine::Time::GameTime() - lastOperateTime < kTapBlockSeconds);
 }
 
 float ViewMapController::Aspect() const {
@@ -204,6 +205,9 @@ void ViewMapController::OnGesture(engine::Gesture& gesture) {
 void ViewMapController::DragMove(engine::Vector2 move, const engine::TouchList& fingers, float unscaledDelta) {
     isInDrag = true;
     lastOperateTime = engine::Time::GameTime();
+    _movedThisFrame = true;
+    if (move.SqrMagnitude() > 0.0f)
+        _draggedThisTouch = true;
     if (unscaledDelta > 0.0f) {
         const float k = Clamp01(unscaledDelta * 10.0f);
         velocity = velocity + (move * (1.0f / unscaledDelta) - velocity) * k;
@@ -365,8 +369,14 @@ void ViewMapController::Step(float dt, float unscaledDt, bool touchBegan) {
     const engine::Vector3 v = ClampPoint(p + (targetPosition - p) * Clamp01(moveSpringSpeed * dt));
     if ((v - p).SqrMagnitude() > 1e-12f)
         SetPosition(v);
-    if (touchBegan)
+    if (touchBegan) {
         velocity = {};
+        _draggedThisTouch = false;
+    }
+    // A finger held still on the map leaves nothing to fling when it lifts.
+    if (isInDrag && !_movedThisFrame)
+        velocity = velocity * (1.0f - Clamp01(unscaledDt * 10.0f));
+    _movedThisFrame = false;
     if (velocity.SqrMagnitude() < 1e-10f || isInDrag)
         return;
     const float keep = std::pow(decelerationRate, unscaledDt);

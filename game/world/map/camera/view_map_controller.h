@@ -57,7 +57,8 @@ public:
     bool IgnorFinger() const { return ignoreFinger; }
     bool ForbiddenCtrl() const { return _forbiddenCtrl; }
     void SetForbiddenCtrl(bool value) { _forbiddenCtrl = value; }
-    /// Building views drop taps while touches are ignored or within 0.2 s of a drag or pinch move.
+    /// Building views drop taps while touches are ignored, within 0.2 s of a drag or pinch move, and
+    /// at the end of a touch that dragged the map, however long the finger rested before it lifted.
     bool IsBlockBuildingTap() const;
     bool IsMovingToFocus() const { return isTweeningOrthographicSize || isTweeningPosition; }
     float CurrentCameraSize() const { return _cameraSize; }
@@ -135,6 +136,11 @@ private:
     double lastOperateTime = -1.0;
     float lastFingerDis = 0.0f;
     engine::Vector2 velocity;
+    /// Whether the finger moved the map in this frame; a frame where it rests slows the fling it
+    /// leaves at the lift as a move of nothing would.
+    bool _movedThisFrame = false;
+    /// Whether the touch under way has moved the map: its lift is the end of a drag, not a tap.
+    bool _draggedThisTouch = false;
     float baseScale = 0.0f;
     bool isTweeningOrthographicSize = false;
     bool isTweeningPosition = false;

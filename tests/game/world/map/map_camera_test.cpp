@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -100,10 +101,18 @@ TEST_F(MapCameraTest, SwitchingTheControllerOffMidFlightLeavesGesturesWorking) {
     EXPECT_GT(cam->CameraPosition().x, before) << "dragging left moves the view right";
 }
 
-TEST_F(MapCameraTest, TapsAreHeldBackJustAfterADragAndWhileFingersAreIgnored) {
+TEST_F(MapCameraTest, TapsAreHeldBackAtTheEndOfADragJustAfterItAndWhileFingersAreIgnored) {
+    cam->DragMove({50.0f, 0.0f}, {}, kFrame);
+    RunFor(0.5f);
+    cam->DragEnd({});
+    EXPECT_TRUE(cam->IsBlockBuildingTap()) << "a drag whose finger rested before the lift is no tap";
+    cam->Step(kFrame, kFrame, true);
+    EXPECT_FALSE(cam->IsBlockBuildingTap()) << "the next touch taps";
+
     cam->DragMove({50.0f, 0.0f}, {}, kFrame);
     cam->DragEnd({});
-    EXPECT_TRUE(cam->IsBlockBuildingTap());
+    cam->Step(kFrame, kFrame, true);
+    EXPECT_TRUE(cam->IsBlockBuildingTap()) << "a touch right after a drag is held back";
     RunFor(0.25f);
     EXPECT_FALSE(cam->IsBlockBuildingTap());
 
@@ -154,6 +163,37 @@ TEST_F(MapCameraTest, AFlingDecaysToRestAndATouchStopsIt) {
     cam->DragEnd({});
     cam->Step(kFrame, kFrame, true);
     EXPECT_EQ(cam->Velocity().x, 0.0f);
+}
+
+TEST_F(MapCameraTest, AFingerThatRestsBeforeItLiftsLeavesNoFling) {
+    cam->Step(kFrame, kFrame, true);
+    for (int i = 0; i < 10; ++i) {
+        cam->DragMove({-30.0f, 0.0f}, {}, kFrame);
+        cam->Step(kFrame, kFrame, false);
+    }
+    const float moving = cam->Velocity().x;
+    ASSERT_LT(moving, -100.0f);
+    // Half a second with the finger still, then the lift.
+    for (int i = 0; i < 30; ++i)
+        cam->Step(kFrame, kFrame, false);
+    cam->DragEnd({});
+    EXPECT_LT(std::abs(cam->Velocity().x), std::abs(moving) * 0.01f) << "nothing is left to fling";
+    const float lifted = cam->CameraPosition().x;
+    for (int i = 0; i < 120; ++i)
+        cam->Step(kFrame, kFrame, false);
+    const float rested = cam->CameraPosition().x - lifted;
+
+    // The same drag lifted while the finger still moves glides on.
+    cam->Step(kFrame, kFrame, true);
+    for (int i = 0; i < 10; ++i) {
+        cam->DragMove({-30.0f, 0.0f}, {}, kFrame);
+        cam->Step(kFrame, kFrame, false);
+    }
+    cam->DragEnd({});
+    const float thrown = cam->CameraPosition().x;
+    for (int i = 0; i < 120; ++i)
+        cam->Step(kFrame, kFrame, false);
+    EXPECT_LT(std::abs(rested), (cam->CameraPosition().x - thrown) * 0.05f);
 }
 
 TEST_F(MapCameraTest, TheViewNeverLeavesTheMap) {
