@@ -21,6 +21,7 @@
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/sealed_settings.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
+#include "game/ui/pages/i18n/filter_word_manager.h"
 #include "services/cloudwing_server.h"
 #include "services/core/server_clock.h"
 #include "services/game/chests/battle_chest_award.h"
@@ -83,6 +84,8 @@ WalkDriver::WalkDriver(WalkOptions options)
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
     // The start-up's content copy runs on worker threads, which game time does not speed up.
     KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
+    // So does the build of the forbidden-word tree.
+    KeepRealTimeWhile([] { return Zarn::FilterWordManager::Building(); });
     // Matchmaking and online battle rooms run on the server's clock; an offline room does not, nor
     // does the idle link that every login sets up before any room is asked for.
     KeepRealTimeWhile([] {

@@ -52,9 +52,14 @@ bool FilterWordManager::Inited() {
     return _inited.load(std::memory_order_acquire);
 }
 
+bool FilterWordManager::Building() {
+    return _building.load(std::memory_order_acquire);
+}
+
 void FilterWordManager::Publish(const KeyWordFilterNode* root) {
     _root.store(root, std::memory_order_release);
     _inited.store(true, std::memory_order_release);
+    _building.store(false, std::memory_order_release);
 }
 
 void FilterWordManager::Build(const std::string& assetText) {
@@ -76,6 +81,8 @@ void FilterWordManager::Init() {
         Publish(nullptr);
         return;
     }
+    if (_building.exchange(true, std::memory_order_acq_rel))
+        return;
     std::thread([text = asset->Text()] { Build(text); }).detach();
 }
 

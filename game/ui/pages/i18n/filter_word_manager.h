@@ -24,6 +24,8 @@ public:
     /// no tree, so that the login flow does not wait for ever.
     static void Init();
     static bool Inited();
+    /// Whether the worker thread is building the tree now.
+    static bool Building();
     /// The text with every forbidden word masked, and whether any was found.
     static std::string Filter(std::string_view text, bool& containFilterWorld);
 
@@ -35,6 +37,7 @@ private:
 
     static inline std::atomic<const KeyWordFilterNode*> _root{nullptr};
     static inline std::atomic<bool> _inited{false};
+    static inline std::atomic<bool> _building{false};
 };
 
 } // namespace Zarn
