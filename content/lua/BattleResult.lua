@@ -1,20 +1,26 @@
 -- The reward rules of offline battles. The game calls CalcBattleResult with the battle status it
--- wrote at the end of a battle and shows what comes back; the game server runs this same file on
--- the status the game posts and pays that. Both sides therefore agree on every reward.
+-- wrote at the end of a battle and the reward rules of its tables, and shows what comes back; the
+-- game server runs this same file on the status the game posts, with the rules of its own copy of
+-- the tables, and pays that. Both sides therefore agree on every reward, and the HUD's kill gold,
+-- read from the same rows, adds up to what the battle pays.
 --
 -- The status (JSON text): GameMode (its name), MissionID (the level), Events (records of "e" code,
 -- "t" second, "m" value), Players["1"] (the player's record), Seed, Terrain, Offline.
+-- The rules (JSON text): "kill" (event code → AI id or unit level → the table gold of one kill),
+-- "rScale" (the level's reward scale) and "rwd" (the level's reward, resource → amount); a level
+-- without a record has neither of the last two.
 -- The result (JSON text): gold (all the battle pays, the bonus included), vicGold (the bonus's
--- share of it), exp, "#Win" (1 won, -1 lost, 0 drawn), "#KillPlaneCnt",
--- "#Wave" and ResType; a duel adds its score, "#TeammateScore" (enemy planes downed) and
--- "#OpponentScore" (the player's planes lost, "_dc" of the player's record).
+-- share of it), diamond (the diamonds of the level's reward, when won), exp, "#Win" (1 won, -1
+-- lost, 0 drawn), "#KillPlaneCnt", "#Wave" and ResType; a duel adds its score, "#TeammateScore"
+-- (enemy planes downed) and "#OpponentScore" (the player's planes lost, "_dc" of the player's
+-- record).
 --
 -- An online versus battle's status comes from the battle room, one text for each player: its
 -- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
 -- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), "RedScore" and
 -- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle. The room pays what this file
 -- computes for each player, and the player's game shows the same, with "#Medal", "#TeammateScore"
--- and "#OpponentScore" besides.
+-- and "#OpponentScore" besides. Its rules are fixed below; the tables play no part.
 
 -- Event codes of the battle log.
 local UNIT_DESTROY_AI_PLANE = 1
@@ -26,21 +32,14 @@ local UNIT_DESTROY_PILOTLESS = 6
 local PASS_WAVE = 30
 local MISSION_RESULT = 50
 
--- Gold for one kill: a base by kind, and more for a higher AI level.
-local KILL_GOLD_BASE = {
-    [UNIT_DESTROY_AI_PLANE] = 12,
-    [UNIT_DESTROY_RADAR] = 15,
-    [UNIT_DESTROY_BALLOON] = 8,
-    [UNIT_DESTROY_AA_GUN] = 12,
-    [UNIT_DESTROY_AA_MISSILE] = 14,
-    [UNIT_DESTROY_PILOTLESS] = 10,
+-- The kill events; each pays floor(reward scale × the table gold of its kind and AI id or level).
+local KILL_EVENTS = {
+    [UNIT_DESTROY_AI_PLANE] = true, [UNIT_DESTROY_RADAR] = true, [UNIT_DESTROY_BALLOON] = true,
+    [UNIT_DESTROY_AA_GUN] = true, [UNIT_DESTROY_AA_MISSILE] = true, [UNIT_DESTROY_PILOTLESS] = true,
 }
-local KILL_GOLD_PER_LEVEL = 2
 
--- A won level pays victory gold and experience that grow with the level; a lost one pays a little
+-- A won level pays its reward and experience that grows with the level; a lost one pays a little
 -- experience for trying. Kill gold is paid either way.
-local VICTORY_GOLD_BASE = 60
-local VICTORY_GOLD_PER_LEVEL = 15
 local WIN_EXP_BASE = 30
 local WIN_EXP_PER_LEVEL = 6
 local LOSE_EXP = 8
@@ -220,18 +219,27 @@ local function versus_result(status)
     return json.encode(result)
 end
 
-function CalcBattleResult(statusText)
+local function number(value)
+    if type(value) == "number" then return value end
+    return tonumber(value) or 0
+end
+
+function CalcBattleResult(statusText, rulesText)
     local status = json.decode(statusText)
     if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
     if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
     local level = math.max(integer(status.MissionID), 0)
+    local rules = type(rulesText) == "string" and json.decode(rulesText) or nil
+    if type(rules) ~= "table" or type(rules.kill) ~= "table" then error("no reward rules") end
+    local scale = math.max(number(rules.rScale or 1), 0)
+    local reward = type(rules.rwd) == "table" and rules.rwd or {}
 
     local win, killGold, kills, planesDowned, waves = 0, 0, 0, 0, 0
     for _, event in ipairs(status.Events or {}) do
         local code, value = integer(event.e), integer(event.m)
-        local base = KILL_GOLD_BASE[code]
-        if base then
-            killGold = killGold + base + KILL_GOLD_PER_LEVEL * math.max(value, 0)
+        if KILL_EVENTS[code] then
+            local gold = type(rules.kill[tostring(code)]) == "table" and rules.kill[tostring(code)][tostring(value)]
+            killGold = killGold + math.floor(scale * math.max(integer(gold), 0))
             if code == UNIT_DESTROY_AI_PLANE or code == UNIT_DESTROY_PILOTLESS then kills = kills + 1 end
             if code == UNIT_DESTROY_AI_PLANE then planesDowned = planesDowned + 1 end
         elseif code == PASS_WAVE then
@@ -244,7 +252,9 @@ function CalcBattleResult(statusText)
 
     local result = { gold = killGold, vicGold = 0, exp = 0, ["#Win"] = win, ["#KillPlaneCnt"] = kills, ["#Wave"] = waves }
     if win == 1 then
-        result.vicGold = VICTORY_GOLD_BASE + VICTORY_GOLD_PER_LEVEL * level
+        result.vicGold = math.max(integer(reward.gold), 0)
+        local diamonds = math.max(integer(reward.diamond), 0)
+        if diamonds > 0 then result.diamond = diamonds end
         result.exp = WIN_EXP_BASE + WIN_EXP_PER_LEVEL * level
     elseif win == -1 then
         result.exp = LOSE_EXP

@@ -35,11 +35,12 @@ void LuaFuncMgr::RefreshFlyParamWithFormula(PlayerControl5& playcontrol, FlyCont
     luaFunc_RefreshFlyParamWithFormula.Call(args);
 }
 
-std::optional<std::string> LuaFuncMgr::CalcBattleResult(const std::string& jsonRawData) const {
+std::optional<std::string> LuaFuncMgr::CalcBattleResult(const std::string& jsonRawData,
+                                                        const std::string& rulesJson) const {
     if (!luaFunc_CalcBattleResult)
         return std::nullopt;
     try {
-        const std::vector<engine::Value> args{engine::Value(jsonRawData)};
+        const std::vector<engine::Value> args{engine::Value(jsonRawData), engine::Value(rulesJson)};
         return luaFunc_CalcBattleResult.Call(args).ToString();
     } catch (...) {
         engine::Log::Error("战斗结算错误,结算参数:" + jsonRawData);

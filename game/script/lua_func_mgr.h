@@ -22,7 +22,7 @@ public:
     // The shapes of the three functions, as the game calls them.
     using Delegate_GetEnterAnimIdx = engine::Delegate<std::int32_t(GameMode, std::int32_t)>;
     using Delegate_RefreshFlyParamWithFormula = engine::Delegate<void(PlayerControl5*, FlyControl*, float)>;
-    using Delegate_CalcBattleResult = engine::Delegate<std::string(std::string)>;
+    using Delegate_CalcBattleResult = engine::Delegate<std::string(std::string, std::string)>;
 
     explicit LuaFuncMgr(engine::ScriptState& env);
     /// Reads the functions again, after a new main module.
@@ -31,9 +31,10 @@ public:
     /// The zero-based entry animation; 0 without a script function.
     std::int32_t GetEnterAnimIdx(GameMode gameMode, std::int32_t totalAnimCnt) const;
     void RefreshFlyParamWithFormula(PlayerControl5& playcontrol, FlyControl& flyControl, float agility) const;
-    /// The result as JSON text, nothing without a script function; a failing script is logged
-    /// with its input and the failure passed on.
-    std::optional<std::string> CalcBattleResult(const std::string& jsonRawData) const;
+    /// The result as JSON text of a battle status and the reward rules it is paid by (JSON
+    /// texts), nothing without a script function; a failing script is logged with the status and
+    /// the failure passed on.
+    std::optional<std::string> CalcBattleResult(const std::string& jsonRawData, const std::string& rulesJson) const;
 
     /// Each is empty when the main module does not define the global of its name.
     engine::ScriptFunction luaFunc_GetEnterAnimIdx;

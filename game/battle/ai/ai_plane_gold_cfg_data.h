@@ -17,6 +17,8 @@ public:
 
     /// 0 for an AI id without an entry.
     std::int32_t GetAIPlaneGold(std::int32_t aiId) const;
+    /// Every AI id with its amount.
+    const std::unordered_map<std::int32_t, std::int32_t>& Rows() const { return aiPlaneGoldDic; }
 
 protected:
     void Load(const std::optional<std::string>& text) override;

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/time.h"
+#include "game/battle/field/battle_reward_rules.h"
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/chests/bonus/rnd_bonus_pkg_profile.h"
@@ -150,7 +151,9 @@ std::optional<std::string> BattleResultCalcSimulator::CalcResult(const std::stri
         ProfileMgr::Get<GameEtcProfile>()->CheckDailyRefresh();
     // The script logs a failure with the status it was given and passes it on.
     const LuaFuncMgr* functions = ScriptEnvManager::Functions();
-    return functions != nullptr ? functions->CalcBattleResult(battleStatusJson) : std::nullopt;
+    return functions != nullptr
+               ? functions->CalcBattleResult(battleStatusJson, BattleRewardRules::ForStatus(battleStatusJson))
+               : std::nullopt;
 }
 
 } // namespace Zarn

@@ -93,8 +93,9 @@ private:
 /// Runs the result script on a battle status.
 class BattleResultCalcSimulator {
 public:
-    /// The result JSON text that the script function "CalcBattleResult" returns, or nothing when
-    /// no script defines it. A failing script is logged with the status and rethrown.
+    /// The result JSON text that the script function "CalcBattleResult" returns for the status and
+    /// the reward rules of the loaded tables, or nothing when no script defines it. A failing script is logged with the
+    /// status and rethrown.
     static std::optional<std::string> CalcResult(const std::string& battleStatusJson);
 };
 

@@ -79,6 +79,10 @@ void PopPage_GameOverHorizontal::FillBounds() {
         const auto item = add("gold", "RW_Icon_Gold", Zarn::LanguageManager::GetValue("DailyRewardLimit"));
         item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
     }
+    // Some levels' rewards bring diamonds besides the gold.
+    if (Data::RewardDiamond() > 0)
+        add("diamond", "RW_Icon_Diamond", Plus(Data::RewardDiamond()))
+            ->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
     const std::int32_t killGold = Data::RewardGold() - std::max(Data::VictoryGold(), 0);
     if (killGold > 0) {
         const auto item = add("gold", "RW_Icon_Gold", Plus(killGold));

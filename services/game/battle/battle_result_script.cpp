@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/script/script_state.h"
+#include "game/battle/field/battle_reward_rules.h"
 #include "services/core/crypto.h"
 #include "services/game/game_call.h"
 #include "services/store/server_database.h"
@@ -45,7 +46,9 @@ std::string BattleResultScript::Calc(const std::string& statusJson) {
     try {
         engine::ScriptState script;
         script.Run(ReadScript(), kScript);
-        const engine::Value args[] = {engine::Value(statusJson)};
+        // The rules come from the server's own tables, never from the posted status.
+        const engine::Value args[] = {engine::Value(statusJson),
+                                      engine::Value(BattleRewardRules::ForStatus(statusJson))};
         resultText = script.Call("CalcBattleResult", args).ToString();
     } catch (const engine::ScriptError& error) {
         engine::Log::Warning(std::string("CalcBattleResult: the script refused the status: ") + error.what());

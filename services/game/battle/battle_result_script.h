@@ -18,7 +18,8 @@ public:
     /// The reply code of a status that the rules refuse.
     static constexpr std::int32_t kRejected = -99993;
 
-    /// The result JSON that the script makes of the status JSON; fails the call with `kRejected`
+    /// The result JSON that the script makes of the status JSON, by the reward rules of the
+    /// content's tables; fails the call with `kRejected`
     /// when the script refuses the status or answers no object.
     static std::string Calc(const std::string& statusJson);
     /// The same battle whatever the post: a digest of the status without what each post adds.

@@ -82,7 +82,9 @@ void CalcBattleResult(GameCall& call) {
     if (!reward)
         Fail(kRejected, "battle result is not an object");
 
-    ServerWallet(call).Add({"gold", IntOf(*reward, "gold")});
+    ServerWallet wallet(call);
+    wallet.Add({"gold", IntOf(*reward, "gold")});
+    wallet.Add({"diamond", IntOf(*reward, "diamond")});
     PlayerExp::Add(call, IntOf(*reward, "exp"));
     FiredWeapons::Deduct(call, *status);
     // A won campaign battle moves the map on: the mission makes way for the next, a boss falls.

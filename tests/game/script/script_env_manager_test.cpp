@@ -47,7 +47,9 @@ TEST_F(ScriptEnvTest, TheMainModuleGivesHooksAndFunctionsAndItsPatchesOutliveUnl
         function GameRuntime_Update() frames = frames + 1 end
         function GameRuntime_FixedUpdate() end
         local json = require("rapidjson")
-        function CalcBattleResult(text) return json.encode({ Got = json.decode(text).Kills }) end
+        function CalcBattleResult(text, rules)
+            return json.encode({ Got = json.decode(text).Kills * json.decode(rules).rScale })
+        end
         host.patch('Zarn::SellOffer', 'Round', function(self, price) return 7 end)
     )");
     ScriptEnvManager& manager = *ScriptEnvManager::InstAC();
@@ -55,7 +57,8 @@ TEST_F(ScriptEnvTest, TheMainModuleGivesHooksAndFunctionsAndItsPatchesOutliveUnl
     ASSERT_TRUE(manager.FuncMgr());
     Frames(3);
     EXPECT_EQ(manager.Env().Global("frames"), Value(std::int64_t{3})) << "no LateUpdate hook, the others work";
-    EXPECT_EQ(manager.FuncMgr()->CalcBattleResult(R"({"Kills":4})"), std::optional<std::string>(R"({"Got":4})"));
+    EXPECT_EQ(manager.FuncMgr()->CalcBattleResult(R"({"Kills":4})", R"({"rScale":2})"),
+              std::optional<std::string>(R"({"Got":8})"));
     EXPECT_EQ(manager.FuncMgr()->GetEnterAnimIdx(GameMode{}, 3), 0) << "no script function";
 
     engine::ScriptState* before = &manager.Env();
@@ -82,7 +85,7 @@ TEST_F(ScriptEnvTest, AMissingModuleIsLoggedAndTheGameGoesOn) {
     EXPECT_NE(logged.find("core.KQ3GameRuntime文件不存在!"), std::string::npos) << logged;
     EXPECT_NE(logged.find("Lua 脚本载入报错!"), std::string::npos);
     ASSERT_TRUE(manager.FuncMgr());
-    EXPECT_FALSE(manager.FuncMgr()->CalcBattleResult("{}"));
+    EXPECT_FALSE(manager.FuncMgr()->CalcBattleResult("{}", "{}"));
 }
 
 TEST_F(ScriptEnvTest, ASimpleComponentForwardsItsLifeToTheLuaObject) {

@@ -14,6 +14,13 @@ local Data = host.type("Zarn::FightStatusDataMgr")
 local GameResult = host.type("Zarn::GameResult")
 local Language = host.type("Zarn::LanguageManager")
 
+-- The gold the HUD floated over the battle's kills ("+24 Gold"), as the player read it.
+local hud_gold = 0
+host.patch("Zarn::InGameRewardGoldItem", "ShowRewardGold", function(self, text)
+    hud_gold = hud_gold + assert(tonumber(text:match("^%+(%d+) ")), "the HUD's gold reads " .. text)
+    host.original(self, "ShowRewardGold", text)
+end)
+
 local function loaded(name)
     return Scenes.GetSceneByName(name):IsLoaded()
 end
@@ -251,6 +258,7 @@ end
 local function fight(mode, level, terrain, what, photo, tactic, watch)
     tactic = tactic or "win"
     local gold = User.Inst():Gold()
+    hud_gold = 0
     -- The same seed gives the same battle.
     host.type("engine::Random").Shared():InitState(settings.seed)
     settings.floor = kClearOfGround[terrain] or 450
@@ -372,15 +380,21 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         level_up.watch_opening(what)
         level_up.close(photo .. "_level_up", photo .. "_level_up_story")
     end
-    local i, shown_gold = 0, 0
+    local i, shown_gold, kill_gold = 0, 0, 0
     while exists(cells .. i) do
         local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
         assert(label ~= "" or not amount:match("^[-+]?%d"), what .. ": the reward " .. amount .. " has no label")
-        if label == "Win bonus" or label == "Kills" then
+        local icon = component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite()
+        if (label == "Win bonus" or label == "Kills") and icon.name == "RW_Icon_Gold" then
             shown_gold = shown_gold + tonumber(amount:match("%d+"))
+            if label == "Kills" then kill_gold = kill_gold + tonumber(amount:match("%d+")) end
         end
         i = i + 1
     end
+    -- Each kill pays the gold the HUD floated over it.
+    assert(kill_gold == hud_gold,
+           string.format("%s: the HUD floated %d gold over the kills, the result pays %d", what, hud_gold, kill_gold))
+    print(string.format("%s: the kills floated %d gold on the HUD and pay %d", what, hud_gold, kill_gold))
     if mode == 302 then
         -- A duel's result shows its score as it stood when the duel ended.
         local Duel = host.type("Zarn::MapCtl_Duel")

@@ -103,33 +103,44 @@ protected:
         text << file.rdbuf();
         script.Run(text.str(), "BattleResult");
     }
-    engine::ValueDict calc(const std::string& status) {
-        const engine::Value args[] = {engine::Value(status)};
+    // Small rules: planes and drones of AI id 1 and 4, guns of level 1, a level that scales by 2.
+    static constexpr const char* kRules = R"({"kill":{"1":{"1":20,"4":33},"6":{"1":20,"4":33},"4":{"1":45}},)"
+                                          R"("rScale":2,"rwd":{"gold":360,"diamond":5}})";
+    engine::ValueDict calc(const std::string& status, const std::string& rules = kRules) {
+        const engine::Value args[] = {engine::Value(status), engine::Value(rules)};
         return *engine::Json::Parse(script.Call("CalcBattleResult", args).ToString()).AsDict();
     }
     engine::ScriptState script;
 };
 
-TEST_F(BattleResultScript, PaysKillsAlwaysAndVictoryOnlyForAWin) {
+TEST_F(BattleResultScript, PaysKillsAlwaysAndTheLevelsRewardOnlyForAWin) {
     const auto won = calc(R"({"GameMode":"Map_Defence","MissionID":2,"Events":[{"e":1,"t":3,"m":1},
-        {"e":1,"t":9,"m":4},{"e":4,"t":12,"m":1},{"e":50,"t":20,"m":1}],"Players":{"1":{}}})");
+        {"e":1,"t":9,"m":4},{"e":4,"t":12,"m":1},{"e":3,"t":13,"m":1},{"e":50,"t":20,"m":1}],"Players":{"1":{}}})");
     EXPECT_EQ(won.At("#Win").ToInt32(), 1);
     EXPECT_EQ(won.At("#KillPlaneCnt").ToInt32(), 2);
-    EXPECT_EQ(won.At("vicGold").ToInt32(), 60 + 15 * 2);
-    EXPECT_EQ(won.At("gold").ToInt32(), (12 + 2) + (12 + 8) + (12 + 2) + 60 + 15 * 2) << "kills and the victory";
+    EXPECT_EQ(won.At("vicGold").ToInt32(), 360);
+    EXPECT_EQ(won.At("diamond").ToInt32(), 5);
+    EXPECT_EQ(won.At("gold").ToInt32(), 2 * 20 + 2 * 33 + 2 * 45 + 360) << "a kind without its row pays nothing";
     EXPECT_EQ(won.At("exp").ToInt32(), 30 + 6 * 2);
     EXPECT_EQ(won.At("ResType").ToString(), "Map");
 
-    const auto lost = calc(R"({"GameMode":"Map_Defence","MissionID":2,"Events":[{"e":1,"t":3,"m":1},
-        {"e":50,"t":20,"m":-1}]})");
+    const auto lost = calc(R"({"GameMode":"Map_Defence","MissionID":2,"Events":[{"e":6,"t":3,"m":1},
+        {"e":50,"t":20,"m":-1}]})",
+                           R"({"kill":{"6":{"1":25}},"rScale":"1.5","rwd":{"gold":360}})");
     EXPECT_EQ(lost.At("#Win").ToInt32(), -1);
-    EXPECT_EQ(lost.At("gold").ToInt32(), 14);
+    EXPECT_EQ(lost.At("gold").ToInt32(), 37) << "each kill rounds down";
     EXPECT_EQ(lost.At("vicGold").ToInt32(), 0);
+    EXPECT_FALSE(lost.Contains("diamond"));
     EXPECT_EQ(lost.At("exp").ToInt32(), 8);
+
+    const auto capped =
+        calc(R"({"GameMode":"Map_Defence","Events":[{"e":1,"t":1,"m":1}]})", R"({"kill":{"1":{"1":9000}}})");
+    EXPECT_EQ(capped.At("gold").ToInt32(), 5000) << "kill gold has its ceiling; no level record scales by 1";
 
     const auto other = calc(R"({"GameMode":"DrGhost","Events":[]})");
     EXPECT_FALSE(other.Contains("ResType")) << "only the campaign's results name their kind";
     EXPECT_THROW(calc("[1]"), engine::ScriptError) << "a status that is no object";
+    EXPECT_THROW(calc(R"({"GameMode":"Map_Defence","Events":[]})", "{}"), engine::ScriptError) << "no rules";
 
     const engine::Value campaign[] = {engine::Value(301), engine::Value(2)};
     EXPECT_EQ(script.Call("GetEnterAnimIdx", campaign).ToInt32(), 0);

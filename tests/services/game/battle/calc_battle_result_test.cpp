@@ -1,3 +1,7 @@
+#include "game/battle/ai/ai_plane_gold_cfg_data.h"
+#include "game/battle/flight/ground/aa_gun_attr_cfg_data.h"
+#include "game/battle/modes/map_level_data_mgrs.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "services/core/crypto.h"
 #include "services/support/test_server.h"
 
@@ -37,9 +41,30 @@ protected:
             R"("Terrain":"HL","Timestamp":1700000000,"Time":12.5,"Offline":1,)" +
             fired + R"("ResType":"Map","extra_rgrc":)" + std::to_string(count) + R"(,"extra_ts":)" +
             std::to_string(1700000000000 + count) + "}";
+        return PostStatus(status, guid, tamper);
+    }
+
+    engine::ValueDict PostStatus(const std::string& status, const std::string& guid, bool tamper = false) {
         const std::string signature = Zarn::Services::Crypto::Md5Hex(status + guid + playerId + hostName);
         const std::string sent = tamper ? std::string(status).replace(status.find("4711"), 4, "4712") : status;
         return server.Call("CalcBattleResult", Quoted(sent) + "," + Quoted(guid) + "," + Quoted(signature), userId);
+    }
+
+    // The gold of a computer plane of an AI id, and a defence level's record, as the tables say.
+    static std::int32_t PlaneGold(std::int32_t aiId) {
+        return Zarn::CfgDataCollection::GetAIPlaneGoldCfgData()->GetAIPlaneGold(aiId);
+    }
+    static const Zarn::Map_DefenceData& Defence(std::int32_t level) {
+        const auto* record = Zarn::CfgDataCollection::GetTextCfg<Zarn::MapDefenceDataMgr>()->GetDefenceData(level);
+        EXPECT_NE(record, nullptr) << "defence level " << level;
+        return *record;
+    }
+    static std::int32_t RewardOf(const Zarn::Map_BasicLevelData& level, const std::string& resource) {
+        std::int32_t amount = 0;
+        for (const Zarn::ResCost& cost : level.reward)
+            if (cost.CostType == resource)
+                amount += cost.CostValue;
+        return amount;
     }
 
     TestServer server;
@@ -50,8 +75,10 @@ protected:
 TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     const auto paid = Post(1, "0123456789abcdef0123456789abcdef");
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
-    // Two kills of AI level 1 (14 each) and the victory of level 1 (75).
-    EXPECT_EQ(paid.At("Gold").ToInt32(), gold + 14 + 14 + 75);
+    // Two kills of AI id 1 and the reward of defence level 1, whose reward scale is 1.
+    ASSERT_EQ(Defence(1).rewardScale, 1.0f);
+    const std::int32_t pays = 2 * PlaneGold(1) + RewardOf(Defence(1), "gold");
+    EXPECT_EQ(paid.At("Gold").ToInt32(), gold + pays);
     EXPECT_GT(paid.At("Exp").ToInt32(), 0);
     // The first mission's win brings the first wooden chest into the first slot.
     const auto chests = engine::Json::Parse(paid.At("BattleChest").ToString()).AsDict();
@@ -66,7 +93,7 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->At("#Box").ToInt32(), 201);
     EXPECT_EQ(result->At("boxLev").ToInt32(), first->At("lg").ToInt32());
-    EXPECT_EQ(result->At("gold").ToInt32(), 103);
+    EXPECT_EQ(result->At("gold").ToInt32(), pays);
 
     const auto again = Post(2, "fedcba9876543210fedcba9876543210");
     ASSERT_EQ(again.At("code").ToInt32(), 0) << "a repost is accepted";
@@ -74,7 +101,47 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     EXPECT_FALSE(again.Contains("BattleChest")) << "nor brings another chest";
     EXPECT_EQ(again.At("Result").ToString(), paid.At("Result").ToString()) << "but names the same chest";
     const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
-    EXPECT_EQ(login.At("Gold").ToInt32(), gold + 103);
+    EXPECT_EQ(login.At("Gold").ToInt32(), gold + pays);
+}
+
+// Each kill pays what the HUD showed for it: floor(the level's reward scale × the table gold of the
+// unit), and a won level its record's reward, diamonds included.
+TEST_F(CalcBattleResultTest, AKillPaysItsTableGoldTimesTheLevelsScaleAndAWinTheLevelsReward) {
+    const Zarn::Map_DefenceData& level = Defence(4);
+    ASSERT_EQ(level.rewardScale, 2.0f) << "a level that doubles its kill gold";
+    const auto* gun = Zarn::CfgDataCollection::GetTextCfg<Zarn::AAGunAttrCfgData>()->GetAAGunAttr(3);
+    ASSERT_NE(gun, nullptr);
+    const std::int32_t diamonds =
+        server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId).At("Diamond").ToInt32();
+    const std::string status =
+        R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":6},{"e":1,"t":9,"m":6},)"
+        R"({"e":6,"t":11,"m":2},{"e":4,"t":14,"m":3},{"e":1,"t":15,"m":999},{"e":50,"t":20,"m":1}],)"
+        R"("MissionID":4,"PosID":null,"Players":{"1":{"pln":"C01"}},"Terrain":"HL","Timestamp":1700000000,)"
+        R"("Time":12.5,"Offline":1,"ResType":"Map","extra_rgrc":1,"extra_ts":1700000000001})";
+    const auto paid = PostStatus(status, "0123456789abcdef0123456789abcdef");
+    ASSERT_EQ(paid.At("code").ToInt32(), 0);
+    const std::int32_t killGold = 2 * (2 * PlaneGold(6)) + 2 * PlaneGold(2) + 2 * gun->gold;
+    const std::int32_t bonus = RewardOf(level, "gold");
+    ASSERT_GT(bonus, 0);
+    const auto result = engine::Json::Parse(paid.At("Result").ToString()).AsDict();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->At("vicGold").ToInt32(), bonus);
+    EXPECT_EQ(result->At("gold").ToInt32(), killGold + bonus) << "an AI id without a row pays nothing";
+    EXPECT_EQ(paid.At("Gold").ToInt32(), gold + killGold + bonus);
+    EXPECT_EQ(result->At("diamond").ToInt32(), RewardOf(level, "diamond"));
+    EXPECT_GT(RewardOf(level, "diamond"), 0);
+    EXPECT_EQ(paid.At("Diamond").ToInt32(), diamonds + RewardOf(level, "diamond"));
+}
+
+// The rules are the server's: a status that names its own scale or reward is paid by the tables.
+TEST_F(CalcBattleResultTest, AStatusCannotNameItsOwnRules) {
+    const std::string status =
+        R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":1},{"e":50,"t":20,"m":1}],)"
+        R"("MissionID":1,"rScale":50,"rwd":{"gold":99999},"kill":{"1":{"1":99999}},"PosID":null,)"
+        R"("Players":{"1":{"pln":"C01"}},"Offline":1,"extra_rgrc":1,"extra_ts":1700000000001})";
+    const auto paid = PostStatus(status, "0123456789abcdef0123456789abcdef");
+    ASSERT_EQ(paid.At("code").ToInt32(), 0);
+    EXPECT_EQ(paid.At("Gold").ToInt32(), gold + PlaneGold(1) + RewardOf(Defence(1), "gold"));
 }
 
 TEST_F(CalcBattleResultTest, AWinWithEverySlotFullSaysSoInItsResult) {
