@@ -17,7 +17,8 @@ function(cw_add_tests name)
         return()
     endif()
     # Every test program keeps what the game stores in a fresh folder of its own.
-    add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/isolated_data_folder.cpp")
+    add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/isolated_data_folder.cpp"
+                           "${CMAKE_SOURCE_DIR}/tests/support/leak_suppressions.cpp")
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
     # The time limit catches a hang; the sanitizers make the longest simulations (whole fights

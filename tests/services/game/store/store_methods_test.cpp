@@ -1,6 +1,10 @@
+#include "engine/base/json.h"
 #include "services/support/game_pilot.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -38,12 +42,23 @@ TEST(StoreMethods, WeaponPacksAddUpAndBadPurchasesChangeNothing) {
 TEST(StoreMethods, PremiumTimeBoughtWhileItRunsIsAddedToWhatIsLeft) {
     TestServer server;
     GamePilot pilot(server);
+    // A premium is stored as "seconds@start", its start the purchase's moment on the server's clock,
+    // which the reply's own time may have passed by a second.
+    const auto premium = [](const auto& reply) {
+        const auto premiums = engine::Json::Parse(reply.At("Premiums").ToString()).AsDict();
+        const engine::Value* entry = premiums ? premiums->Find("1") : nullptr;
+        const std::string text = entry ? entry->ToString() : std::string();
+        const std::size_t at = text.find('@');
+        return std::pair{std::stoll(text.substr(0, at)), std::stoll(text.substr(at + 1))};
+    };
+    const std::int64_t before = server.Clock().NowSeconds();
     const auto first = pilot.Call("StoreLogic:PurchasePremium", "1");
     ASSERT_EQ(first.At("code").ToInt32(), 0) << first.At("errorMsg").ToString();
-    // The purchase's own moment, as the server's clock read it.
-    const std::int64_t start = first.At("ServerTime").ToInt64() / 1000;
     EXPECT_EQ(first.At("Diamond").ToInt32(), 40);
-    EXPECT_EQ(first.At("Premiums").ToString(), "{\"1\":\"86400@" + std::to_string(start) + "\"}");
+    const auto [length, start] = premium(first);
+    EXPECT_EQ(length, 86400);
+    EXPECT_GE(start, before);
+    EXPECT_LE(start, first.At("ServerTime").ToInt64() / 1000);
 
     // 60 diamonds are not held any more, and diamonds cannot be bought with anything else.
     EXPECT_EQ(pilot.Call("StoreLogic:PurchasePremium", "1").At("code").ToInt32(), -50000);
@@ -53,10 +68,9 @@ TEST(StoreMethods, PremiumTimeBoughtWhileItRunsIsAddedToWhatIsLeft) {
     server.Clock().Advance(3600 * 1000);
     const auto second = pilot.Call("StoreLogic:PurchasePremium", "1");
     ASSERT_EQ(second.At("code").ToInt32(), 0);
-    const std::int64_t later = second.At("ServerTime").ToInt64() / 1000;
-    const std::int64_t left = 86400 - (later - start) + 86400;
-    EXPECT_EQ(second.At("Premiums").ToString(),
-              "{\"1\":\"" + std::to_string(left) + "@" + std::to_string(later) + "\"}");
+    const auto [total, later] = premium(second);
+    EXPECT_GE(later - start, 3600);
+    EXPECT_EQ(total, 86400 - (later - start) + 86400) << "what was left of the first day, and a new day";
 }
 
 } // namespace
