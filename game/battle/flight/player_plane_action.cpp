@@ -228,10 +228,11 @@ bool PlayerPlaneAction::IsAutoPiloting() const {
 }
 
 void PlayerPlaneAction::OnFrame() {
-    const engine::Vector3 forward = GetTransform().Forward();
+    // The guns keep aimed at the reticle's point whatever the model's parts do in a manoeuvre.
+    const engine::Vector3 aim = GetTransform().TransformPoint(kCannonAimPoint);
     for (const auto* gun : {&_gunTransform, &_gunTransform2}) {
         if (*gun)
-            (*gun)->SetRotation(engine::Quaternion::LookRotation(forward, GetTransform().Up()));
+            (*gun)->SetRotation(engine::Quaternion::LookRotation(aim - (*gun)->GetPosition(), GetTransform().Up()));
     }
     ChangeGlobalTargetLikeLocker();
     StepCannon();

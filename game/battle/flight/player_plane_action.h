@@ -29,6 +29,9 @@ class TargetLockerManager;
 class PlayerPlaneAction : public PlaneActionBase {
 public:
     static constexpr float kUnfiredMissileTime = -1000.0f;
+    /// The point ahead of the plane, in its own space, that both guns are aimed at: the HUD's
+    /// reticle is drawn there, so shells go where the player sees the reticle.
+    static constexpr engine::Vector3 kCannonAimPoint{0.0f, 25.0f, 1000.0f};
 
     PlayerPlaneAction();
 

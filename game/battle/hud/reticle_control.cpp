@@ -35,12 +35,12 @@ void ReticleControl::OnLateFrame() {
         Park();
         return;
     }
-    const engine::Vector3 a = camera->WorldToScreenPoint(_root->TransformPoint(kAimPoint));
+    const engine::Vector3 a = camera->WorldToScreenPoint(_root->TransformPoint(PlayerPlaneAction::kCannonAimPoint));
     if (a.z <= 0.0f) {
         Park();
         return;
     }
-    const engine::Vector3 b = camera->WorldToScreenPoint(_head->TransformPoint(kAimPoint));
+    const engine::Vector3 b = camera->WorldToScreenPoint(_head->TransformPoint(PlayerPlaneAction::kCannonAimPoint));
     const auto wa = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {a.x, a.y}, nullptr);
     const auto wb = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {b.x, b.y}, nullptr);
     if (!wa || !wb) {

@@ -13,8 +13,6 @@ public:
     /// Where the reticle parks out of view. The HUD's canvas draws at every depth, so it parks far
     /// below the screen rather than behind the camera.
     static constexpr engine::Vector3 InvisiblePoint{0.0f, -200000.0f, 0.0f};
-    /// The aim point, ahead of the plane in its own space.
-    static constexpr engine::Vector3 kAimPoint{0.0f, 25.0f, 1000.0f};
     static constexpr float kHeadShare = 0.1484f;
 
 protected:

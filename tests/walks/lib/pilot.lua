@@ -42,6 +42,8 @@ end
 -- plane moved by network updates gives more steadily than its last step, and holds the pilot's
 -- speed to the enemy's once close behind it.
 local settings = { seed = 7, floor = 450, enemy_camp = 1, pursuit = false }
+-- How far above the nose the reticle and the guns aim, in degrees: 25 m up at 1000 m ahead.
+local kReticleAbove = math.deg(math.atan(25, 1000))
 local kClearOfGround = { [0] = 1070, [1] = 1040, [2] = 1900, [3] = 470, [4] = 450, [5] = 760, [6] = 570 }
 
 local held = {}
@@ -187,7 +189,9 @@ local function pilot_step(units, me)
         end
         local aim = plane:InverseTransformPoint(point)
         yaw = math.deg(math.atan(aim.x, aim.z))
-        pitch = math.deg(math.atan(aim.y, math.sqrt(aim.x ^ 2 + aim.z ^ 2)))
+        -- The guns are aimed at the reticle, a little above the nose: the pilot points that at the
+        -- enemy.
+        pitch = math.deg(math.atan(aim.y, math.sqrt(aim.x ^ 2 + aim.z ^ 2))) - kReticleAbove
     end
     -- How steeply the plane is going down, from its move since the last step: a dive steeper than
     -- 25 degrees is pulled out of, and no steeper than 15 is pushed into, when going for the ground.
