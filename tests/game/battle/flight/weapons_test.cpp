@@ -21,6 +21,11 @@ struct ShotCounter {
     void OnShot(std::string) { ++shots; }
 };
 
+// The height of the guns' aim line above a plane at 1000 that flies along +z, `z` units ahead.
+float OnTheAimLine(float z) {
+    return 1000.0f + z * PlayerPlaneAction::kCannonAimPoint.y / PlayerPlaneAction::kCannonAimPoint.z;
+}
+
 } // namespace
 
 class PlayerWeaponsTest : public FlightTest {
@@ -34,8 +39,9 @@ protected:
 TEST_F(PlayerWeaponsTest, ABurstHitsThePlaneInItsPathAndMissesTheOneBeside) {
     PlayerPlaneAction& plane = MakePlane({0, 1000, 0});
     plane.GetComponent<ExecuteOrder>()->SetEnabled(false); // hold the plane still
-    PlaneActionBase& ahead = Target({0.0f, 1000.0f, 600.0f});
-    PlaneActionBase& beside = Target({60.0f, 1000.0f, 600.0f});
+    // Under the reticle: the guns are aimed at its point, a little above the nose line.
+    PlaneActionBase& ahead = Target({0.0f, OnTheAimLine(600.0f), 600.0f});
+    PlaneActionBase& beside = Target({60.0f, OnTheAimLine(600.0f), 600.0f});
     FrameWithContacts();
 
     plane.CannonPress(true);
@@ -56,7 +62,7 @@ TEST_F(PlayerWeaponsTest, ABurstHitsThePlaneInItsPathAndMissesTheOneBeside) {
 TEST_F(PlayerWeaponsTest, FriendlyPlanesAndTheShooterAreSpared) {
     PlayerPlaneAction& plane = MakePlane({0, 1000, 0});
     plane.GetComponent<ExecuteOrder>()->SetEnabled(false);
-    PlaneActionBase& friendPlane = Target({0.0f, 1000.0f, 300.0f}, Camp::Blue);
+    PlaneActionBase& friendPlane = Target({0.0f, OnTheAimLine(300.0f), 300.0f}, Camp::Blue);
     FrameWithContacts();
     plane.CannonPress(true);
     for (int i = 0; i < 20; ++i)
