@@ -3,6 +3,8 @@
 #include "engine/animation/sprite_sheet_animation.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "game/battle/flight/fly_control.h"
+#include "game/battle/flight/player_control5.h"
 #include "game/battle/flight/weapons/bullet_move.h"
 #include "game/battle/flight/weapons/bullet_pool.h"
 #include "game/battle/flight/weapons/local_trace.h"
@@ -16,6 +18,7 @@
 #include "game/battle/pools/explosion_particles_control.h"
 #include "game/battle/pools/pool_manager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Zarn::testing_flight {
@@ -118,6 +121,66 @@ TEST_F(MissilesTest, AMissileAtALockedTargetKillsItLeavesSmokeAndAnExplosion) {
     EXPECT_TRUE(smoke->IsDrifting()) << "the smoke stays behind, fading";
     Seconds(3.0);
     EXPECT_EQ(PoolManager::Inst()->GetActiveCount("MissileExplosionLongPool"), 0) << "the effect went back";
+}
+
+// A missile fired in a steep dive or climb, or while the plane turns, flies at the target it was
+// fired at: the enemy ahead of the nose, off it by a few degrees, and flying on along the same line.
+TEST_F(MissilesTest, AMissileFiredInADiveOrAClimbOrATurnHitsTheLockedTarget) {
+    struct Case {
+        const char* what;
+        float pitchDown;          // degrees, nose down
+        engine::Vector3 off;      // the target's direction in the plane's own space, before normalising
+        engine::Vector3 turnRate; // degrees a second, as the stick turns the plane
+    };
+    const Case cases[] = {
+        {"a dive of 40 degrees, the target below the nose", 40.0f, {0.0f, -0.1f, 1.0f}, {}},
+        {"a dive of 47 degrees, the target off to the side", 47.0f, {0.15f, 0.0f, 1.0f}, {}},
+        {"a dive of 35 degrees while pulling up", 35.0f, {0.0f, -0.05f, 1.0f}, {-40.0f, 0.0f, 0.0f}},
+        {"a dive of 40 degrees while turning", 40.0f, {0.05f, -0.05f, 1.0f}, {0.0f, 30.0f, 0.0f}},
+        {"a climb of 40 degrees", -40.0f, {0.0f, 0.05f, 1.0f}, {}},
+    };
+    std::uint8_t hash = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPlaneAction& plane = StillPlane();
+        plane.GetTransform().SetPosition({0.0f, 2500.0f, 0.0f});
+        plane.GetTransform().SetRotation(engine::Quaternion::Euler(c.pitchDown, 0.0f, 0.0f));
+        ASSERT_LT(plane.GetTransform().Forward().y * c.pitchDown, 0.0f) << "a positive pitch puts the nose down";
+        const engine::Vector3 along = plane.GetTransform().TransformDirection(c.off.Normalized());
+        PlaneActionBase& enemy =
+            Target(plane.GetTransform().GetPosition() + along * 1100.0f, Camp::Red, hash++, 120.0f);
+        enemy.GetTransform().SetRotation(plane.GetTransform().GetRotation());
+        const engine::Ref<UnitManager> enemyUnit(*enemy.Manager);
+        Seconds(1.2);
+        ASSERT_EQ(plane.TargetLockerManager()->FirstLockedUnit(), enemyUnit.Get());
+
+        if (FlyControl* fly = plane.GetComponent<PlayerControl5>()->GetFlyControl())
+            fly->currentRotateSpeed = c.turnRate;
+        plane.MissileFire();
+        const engine::Vector3 flight = plane.GetTransform().Forward();
+        float nearest = 1e9f;
+        MissileTrace* missile = nullptr;
+        for (MissileTrace* flying : engine::Object::FindObjectsOfType<MissileTrace>()) {
+            if (flying->IsEnabled())
+                missile = flying;
+        }
+        ASSERT_NE(missile, nullptr);
+        const engine::Ref<MissileTrace> tracked(*missile);
+        for (int i = 0; i < 250 && enemyUnit && !enemyUnit->IsDie(); ++i) {
+            enemy.GetTransform().Translate(flight * (150.0f * static_cast<float>(kFrame)), engine::Space::World);
+            FramesWithContacts(1);
+            if (tracked && tracked->IsEnabled()) {
+                nearest = std::min(
+                    nearest, (tracked->GetTransform().GetPosition() - enemy.GetTransform().GetPosition()).Magnitude());
+            }
+        }
+        EXPECT_TRUE(!enemyUnit || enemyUnit->IsDie()) << "the missile came no closer than " << nearest << " m";
+        // The next case starts from a clean sky.
+        if (enemyUnit)
+            engine::Object::Destroy(&enemyUnit->GetGameObject());
+        engine::Object::Destroy(&plane.GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(MissilesTest, AnEnemyMissileLocksThePlayerAndHitsItsReducedDamage) {
