@@ -6,24 +6,12 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
-local Battle = host.type("Zarn::CampaignBattle")
 local Quaternion = host.type("engine::Quaternion")
 
 launch_game()
 login()
-host.type("engine::Random").Shared():InitState(7)
-assert(Battle.Start(302, 1, 1), "the first duel starts")
-wait_until(function() return pilot.loaded("Level4") and not pilot.loaded("Level3") end, 30, "the battle scene")
-local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
-wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")
-wait_until(function() return units:EnemyUnitCount() > 0 end, 20, "the enemy")
-wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 10, "the HUD")
-wait(2)
-local me = units:Player()
-local plane = pilot.component_of(me, "Zarn::PlayerPlaneAction")
+local _, me, plane, enemy = pilot.first_duel("MissileBtn")
 local locker = pilot.component_of(me, "Zarn::TargetLockerManager")
-local enemy = pilot.nearest_enemy(units, me)
-assert(enemy ~= nil, "the duel has an enemy")
 -- The enemy keeps its hit points through the key presses; the dives below need it whole.
 enemy.Action.HP = 1e6
 

@@ -445,7 +445,26 @@ local function win(mode, terrain, what, photo, watch)
     error(what .. " is not won in three tries")
 end
 
+-- Starts the first duel on the first terrain with the shared random state at 7 and waits until the
+-- player's plane flies with its enemy up and the HUD's `button` (a fire button's name) shown;
+-- returns the registry, the player's plane, its action and the enemy.
+local function first_duel(button)
+    host.type("engine::Random").Shared():InitState(7)
+    assert(Battle.Start(302, 1, 1), "the first duel starts")
+    wait_until(function() return loaded("Level4") and not loaded("Level3") end, 30, "the battle scene")
+    local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+    wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")
+    wait_until(function() return units:EnemyUnitCount() > 0 end, 20, "the enemy")
+    wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/" .. button) end, 10, "the HUD")
+    wait(2)
+    local me = units:Player()
+    local enemy = nearest_enemy(units, me)
+    assert(enemy ~= nil, "the duel has an enemy")
+    return units, me, comp(me, "Zarn::PlayerPlaneAction"), enemy
+end
+
 return {
+    first_duel = first_duel,
     settings = settings,
     fight = fight,
     win = win,
