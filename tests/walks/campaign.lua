@@ -170,6 +170,11 @@ assert(text_of("PopPage_MapBattleInfo/Frame/Panel/Body/Target") ~= "", "the brie
 tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_MapBattleInfo") end, 5, "the briefing closed")
 wait(0.5)
+-- The briefing's close button leaves the mission's dialog open, its attack button at hand.
+assert(visible("MapDialog_Common/BKG/Btn"), "the mission dialog stays open when its briefing closes")
+-- A tap on the sea beside it closes it.
+swipe({ x = 200, y = 560 }, { x = 200, y = 560 }, 0)
+wait_until(function() return not visible("MapDialog_Common/BKG/Btn") end, 5, "the dialog closed by a tap beside it")
 
 -- Attack: the first duel from the map, until it is won.
 local won = false

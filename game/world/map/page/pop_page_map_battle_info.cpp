@@ -30,8 +30,12 @@ void PopPage_MapBattleInfo::OnDismiss(bool destroyed) {
         Zarn::ViewMapController::IgnoreFinger(false);
         Zarn::ViewMapController::Inst()->SetForbiddenCtrl(false);
     }
-    if (BubbleManager::Exist())
+    if (BubbleManager::Exist()) {
         BubbleManager::Inst()->DisableCheckEveryFrame = false;
+        // The tap that closed the briefing ends in this frame; it is no tap beside the mission's
+        // dialog, which stays open for its attack button.
+        BubbleManager::Inst()->DisableCheckThisFrame = true;
+    }
 }
 
 } // namespace ZarnGUI
