@@ -281,6 +281,25 @@ wait(0.6)
 tap("PopPage_Alteration/ButtonGroup/BKG2")
 wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
 wait(1)
+-- The list's titles and card grids stand one under another, none over the next.
+do
+    local Rect = host.type("engine::RectTransform")
+    local Content = "PopPage_BlueprintPage/Scroll View/Viewport/Content/"
+    local function rows(part)
+        local object = find(Content .. part)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    local above_bottom = nil
+    for _, part in ipairs({ "OwnedTitle", "OwnedPlane/BlueprintItem_0", "NotOwnedTitle", "NotOwnedPlane/BlueprintItem_0" }) do
+        if visible(Content .. part) then
+            local bottom, top = rows(part)
+            assert(above_bottom == nil or top <= above_bottom + 0.5,
+                   "the blueprint list's " .. part .. " (top " .. top .. ") stays below the row above it (bottom " .. tostring(above_bottom) .. ")")
+            above_bottom = bottom
+        end
+    end
+end
 shot("blueprint_list")
 guide.check("blueprint_list", "first_blueprint_plane")
 assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
