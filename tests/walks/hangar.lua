@@ -258,6 +258,20 @@ tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
 local armour_before, agility_before = armour()
 shot("plane_detail")
+-- The panel stands between the pilot's box and the bottom buttons, over neither.
+do
+    local Rect = host.type("engine::RectTransform")
+    local function rows(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    local bottom, top = rows("MainPage/PlaneDetail")
+    local pilot_bottom = rows("MainPage/Top/Player")
+    local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
+    assert(top <= pilot_bottom and bottom >= buttons_top,
+           string.format("the detail panel (%.0f..%.0f) clears the pilot's box (%.0f) and the buttons (%.0f)", bottom, top, pilot_bottom, buttons_top))
+end
 assert(text_of(Detail .. "PlaneName") == "Sparrow", "the panel names the shown plane")
 assert(not visible(Rows .. "PlaneDetailAttrItem_7"), "the groups are parted by hidden rows")
 close_detail()
