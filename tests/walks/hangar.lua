@@ -497,6 +497,24 @@ wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
 wait(0.6)
 shot("premium_buy")
 local added = text_of("PopPage_BuyPremium/Frame/Panel/Body/Time")
+-- The price stands clear of the time line above it and of the buy button below it.
+do
+    local Rect = host.type("engine::RectTransform")
+    local function rows(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    local Body = "PopPage_BuyPremium/Frame/Panel/Body/"
+    local price_bottom, price_top = rows(Body .. "PriceList/CostResItem_0")
+    local _, button_top = rows("PopPage_BuyPremium/Purchase")
+    local time_text = component(Body .. "Time", "engine::Text")
+    local time_bottom, time_top = rows(Body .. "Time")
+    local time_text_bottom = (time_bottom + time_top) / 2 - time_text:PreferredHeight() * find(Body .. "Time"):GetTransform():GetLossyScale().y / 2
+    assert(price_bottom - button_top >= 8 and time_text_bottom - price_top >= 4,
+           string.format("the premium's price (%.0f..%.0f) clears the time line (%.0f) and the buy button (%.0f)",
+                         price_bottom, price_top, time_text_bottom, button_top))
+end
 assert(added == "Time added: +1 day", "the purchase adds one day, not " .. added)
 tap("PopPage_BuyPremium/Purchase")
 wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")
