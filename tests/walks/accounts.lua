@@ -20,6 +20,33 @@ local function tip_shown(text)
     return function() return exists(text) and visible(text) end
 end
 
+-- The left and right edges of an element on the screen.
+local Rect = host.type("engine::RectTransform")
+local function span(path)
+    local t = find(path):GetTransform()
+    local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
+    return at - half, at + half
+end
+
+-- The server page's account and agreement buttons stand in one row, centred on the panel, with
+-- like gaps between them, whether two or three of them show.
+local function row_centred(names)
+    local panel_left, panel_right = span("SelectServerPage/Panel")
+    local left, right = span("SelectServerPage/Panel/Links/" .. names[1])
+    local gaps = {}
+    for i = 2, #names do
+        local l, r = span("SelectServerPage/Panel/Links/" .. names[i])
+        gaps[#gaps + 1] = l - right
+        right = r
+    end
+    local middle = (panel_left + panel_right) / 2
+    assert(math.abs((left + right) / 2 - middle) < 2,
+           "the server page's buttons are centred: " .. left .. ".." .. right .. " about " .. middle)
+    for _, gap in ipairs(gaps) do
+        assert(gap > 8 and math.abs(gap - gaps[1]) < 1, "the server page's buttons are evenly apart: " .. gap)
+    end
+end
+
 local function fill(field, text)
     tap(field)
     type(text)
@@ -106,11 +133,14 @@ binding:SetPassword(password)
 tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
 wait_until(page_up("SelectServerPage"), 20, "the server page after the binding")
 wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip")
+wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
+wait(0.5)
+row_centred({ "Account", "Agreement" })
 shot("bound")
 assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")
 
 -- Another sign-in: a wrong password shows its tip, the right one gets in.
-tap("SelectServerPage/Panel/Account")
+tap("SelectServerPage/Panel/Links/Account")
 wait_until(page_up("PopPage_AccountLogin"), 20, "the login page after switching account")
 local login = component("PopPage_AccountLogin", "ZarnGUI::PopPage_AccountLogin")
 login:SetUserName(mail)
@@ -141,6 +171,8 @@ login:SetUserName(mail)
 login:SetPassword(fresh)
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
 wait_until(page_up("SelectServerPage"), 20, "the server page with the new password")
+wait_until(function() return not visible("PopPage_AccountLogin") end, 5, "the login page to close")
+wait(0.5)
 shot("signed_in")
 assert(Prefs.GetString("OfficialUserName", "") == mail, "the account's address is remembered")
 
@@ -204,7 +236,8 @@ serverPage:ShowTip()
 wait_until(function() return visible("SelectServerPage/Panel/Enter") end, 5, "the server page")
 wait(1.5)
 assert(text_of("SelectServerPage/Panel/Notice"):find("云翼竞技场", 1, true), "the publisher's notice is shown")
-assert(visible("SelectServerPage/Panel/AgeRating"), "the age rating is offered")
+assert(visible("SelectServerPage/Panel/Links/AgeRating"), "the age rating is offered")
+row_centred({ "Account", "Agreement", "AgeRating" })
 shot("china_server_page")
 serverPage:HideNow(true)
 GameConfig.SetPlatform(2)

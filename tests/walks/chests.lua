@@ -75,6 +75,21 @@ tap(guide.path.first_chest_slot)
 wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
 wait(0.8)
 shot("chest_detail")
+-- Each of the chest's rows keeps its name clear of its icon.
+do
+    local Rect = host.type("engine::RectTransform")
+    local function span(path)
+        local t = find(path):GetTransform()
+        local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
+        return at - half, at + half
+    end
+    local rows = "PopPage_UnlockChest/Background/BKG/Body/Stack/Info/Rows/"
+    for _, row in ipairs({ "Gold", "Chips", "Blueprints" }) do
+        local _, icon_right = span(rows .. row .. "/Icon")
+        local key_left = span(rows .. row .. "/Key")
+        assert(key_left - icon_right >= 8, "the chest's " .. row:lower() .. " name stands clear of its icon: " .. (key_left - icon_right))
+    end
+end
 guide.check("open_by_key")
 tap("PopPage_UnlockChest/Background/BKG/LockingState/UnlockHolder/Unlock")
 wait_until(function() return visible(slot(0, "Timing")) end, 10, "the chest's timer")

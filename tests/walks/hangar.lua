@@ -258,6 +258,20 @@ tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
 local armour_before, agility_before = armour()
 shot("plane_detail")
+-- The panel stands between the pilot's box and the bottom buttons, over neither.
+do
+    local Rect = host.type("engine::RectTransform")
+    local function rows(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    local bottom, top = rows("MainPage/PlaneDetail")
+    local pilot_bottom = rows("MainPage/Top/Player")
+    local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
+    assert(top <= pilot_bottom and bottom >= buttons_top,
+           string.format("the detail panel (%.0f..%.0f) clears the pilot's box (%.0f) and the buttons (%.0f)", bottom, top, pilot_bottom, buttons_top))
+end
 assert(text_of(Detail .. "PlaneName") == "Sparrow", "the panel names the shown plane")
 assert(not visible(Rows .. "PlaneDetailAttrItem_7"), "the groups are parted by hidden rows")
 close_detail()
@@ -281,6 +295,25 @@ wait(0.6)
 tap("PopPage_Alteration/ButtonGroup/BKG2")
 wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
 wait(1)
+-- The list's titles and card grids stand one under another, none over the next.
+do
+    local Rect = host.type("engine::RectTransform")
+    local Content = "PopPage_BlueprintPage/Scroll View/Viewport/Content/"
+    local function rows(part)
+        local object = find(Content .. part)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    local above_bottom = nil
+    for _, part in ipairs({ "OwnedTitle", "OwnedPlane/BlueprintItem_0", "NotOwnedTitle", "NotOwnedPlane/BlueprintItem_0" }) do
+        if visible(Content .. part) then
+            local bottom, top = rows(part)
+            assert(above_bottom == nil or top <= above_bottom + 0.5,
+                   "the blueprint list's " .. part .. " (top " .. top .. ") stays below the row above it (bottom " .. tostring(above_bottom) .. ")")
+            above_bottom = bottom
+        end
+    end
+end
 shot("blueprint_list")
 guide.check("blueprint_list", "first_blueprint_plane")
 assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
@@ -464,6 +497,24 @@ wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
 wait(0.6)
 shot("premium_buy")
 local added = text_of("PopPage_BuyPremium/Frame/Panel/Body/Time")
+-- The price stands clear of the time line above it and of the buy button below it.
+do
+    local Rect = host.type("engine::RectTransform")
+    local function rows(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    local Body = "PopPage_BuyPremium/Frame/Panel/Body/"
+    local price_bottom, price_top = rows(Body .. "PriceList/CostResItem_0")
+    local _, button_top = rows("PopPage_BuyPremium/Purchase")
+    local time_text = component(Body .. "Time", "engine::Text")
+    local time_bottom, time_top = rows(Body .. "Time")
+    local time_text_bottom = (time_bottom + time_top) / 2 - time_text:PreferredHeight() * find(Body .. "Time"):GetTransform():GetLossyScale().y / 2
+    assert(price_bottom - button_top >= 8 and time_text_bottom - price_top >= 4,
+           string.format("the premium's price (%.0f..%.0f) clears the time line (%.0f) and the buy button (%.0f)",
+                         price_bottom, price_top, time_text_bottom, button_top))
+end
 assert(added == "Time added: +1 day", "the purchase adds one day, not " .. added)
 tap("PopPage_BuyPremium/Purchase")
 wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")

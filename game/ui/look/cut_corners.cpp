@@ -47,10 +47,12 @@ void CutCorners::ModifyMesh(engine::VertexHelper& vh) {
     auto uv = [&](Vector2 p) { return Vector2{(p.x - r.XMin()) / r.width, (p.y - r.YMin()) / r.height}; };
     vh.Clear();
     // The fill: a fan over the inner outline.
-    for (const Vector2& p : inner)
-        vh.AddVert({p.x, p.y, 0}, fill, uv(p));
-    for (int i = 1; i + 1 < 6; ++i)
-        vh.AddTriangle(0, i + 1, i);
+    if (!hollow) {
+        for (const Vector2& p : inner)
+            vh.AddVert({p.x, p.y, 0}, fill, uv(p));
+        for (int i = 1; i + 1 < 6; ++i)
+            vh.AddTriangle(0, i + 1, i);
+    }
     if (line <= 0.0f)
         return;
     // The line: a band of quads between the outer and the inner outline.

@@ -18,6 +18,9 @@ public:
     engine::Color lineColor{0.204f, 0.314f, 0.486f, 1.0f};
     bool cutTopLeft = true;
     bool cutBottomRight = true;
+    /// Draws the edge line alone and leaves the inside clear: a frame laid over another element.
+    /// The graphic's own colour then only fades the line, so it stays opaque for the line to show.
+    bool hollow = false;
 
     void ModifyMesh(engine::VertexHelper& vh) override;
 };

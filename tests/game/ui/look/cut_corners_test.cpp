@@ -95,5 +95,17 @@ TEST_F(CutCornersTest, ASquareCornerAndNoLineAreKept) {
     EXPECT_EQ(vh.CurrentVertCount(), 6) << "the fill alone";
 }
 
+TEST_F(CutCornersTest, AHollowFrameDrawsItsLineAndLeavesTheInsideClear) {
+    effect->hollow = true;
+    Build();
+    const engine::Color32 line{255, 0, 0, 255};
+    EXPECT_FALSE(At({0, 0}).has_value()) << "the inside shows what lies beneath";
+    EXPECT_FALSE(At({0, 45}).has_value());
+    EXPECT_EQ(At({0, 48}), line);
+    EXPECT_EQ(At({-98, -48}), line);
+    EXPECT_FALSE(At({-97, 40}).has_value()) << "the corner is still cut";
+    EXPECT_EQ(vh.CurrentVertCount(), 24) << "the line's six quads alone";
+}
+
 } // namespace
 } // namespace Zarn
