@@ -35,17 +35,23 @@ assert(targets_seen == 3, "the air raid had two guns and a radar, not " .. targe
 
 -- Giving up through the pause menu ends the battle as lost, on its result page. The pilot first
 -- climbs past the height limit and stays there: the autopilot's hint, repeated every frame, stays
--- up at its size instead of entering anew, and it goes with the HUD when the battle ends.
+-- up at its size instead of entering anew, and it goes with the HUD when the battle ends. Just
+-- before the surrender an enemy flies ahead, its frame in the middle of the view: the frame leaves
+-- with the HUD, clear of the outcome's banner.
 local CanvasGroup = host.type("engine::CanvasGroup")
 local function unseen(path)
     return not visible(path) or CanvasGroup.InheritedAlpha(find(path)) == 0
 end
 local hint = "BattleHUD/Labels/AutoPilot"
 local hint_seen = false
-local function too_high(_, me, t)
+local function too_high(units, me, t)
     if t > 1 and t < 7.5 then
         local p = me:GetTransform():GetPosition()
         me:GetTransform():SetPosition({ x = p.x, y = 6000, z = p.z })
+    end
+    local enemy = t > 7.5 and pilot.nearest_enemy(units, me) or nil
+    if enemy ~= nil then
+        enemy:GetTransform():SetPosition(me:GetTransform():TransformPoint({ x = 0, y = 0, z = 800 }))
     end
     if visible(hint .. "/Body") then
         -- Seen, too: the last battle's end left the labels' group clear for this one.

@@ -123,6 +123,40 @@ local function take_chest(photo)
     chest_summary.close(photo .. "_summary")
 end
 
+-- Every name plate on the map keeps the interface's spacing from the hint at the bottom: as a
+-- base near the bottom edge comes over the hint, its plate rises clear of it. A base that stands
+-- in the hint's band itself lifts its plate no higher than its middle.
+local Rect = host.type("engine::RectTransform")
+local function plates_clear_of_hint(what)
+    local function box(object)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+        local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+        return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y),
+                 top = math.max(a.y, b.y) }
+    end
+    local scale = find("MapUI"):GetTransform():GetLossyScale().y
+    local hint = box(find("MapUI/Hint"))
+    local views, near = find("MapUI/UIMapBuildingMgr"):GetTransform(), 0
+    for i = 0, views:ChildCount() - 1 do
+        local view = views:GetChild(i):GetGameObject()
+        for _, name in ipairs({ "Frame", "NamePlate" }) do
+            local plate = view:GetTransform():Find(name)
+            if plate ~= nil and plate:GetGameObject():IsActiveInHierarchy() then
+                local b = box(plate:GetGameObject())
+                local gap = math.max(hint.left - b.right, b.left - hint.right, b.bottom - hint.top,
+                                     hint.bottom - b.top) / scale
+                local rect = Rect.Of(plate:GetGameObject())
+                local highest = rect:GetAnchoredPosition().y + rect:GetSizeDelta().y / 2 > -0.5
+                assert(gap >= 15.9 or highest, string.format("%s: the plate of %s stands %.0f from the map's hint",
+                                                             what, view:GetName(), gap))
+                if gap < 120 and not highest then near = near + 1 end
+            end
+        end
+    end
+    return near
+end
+
 launch_game()
 login()
 wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
@@ -132,6 +166,7 @@ assert(gold == 5000, "a new pilot starts with 5,000 gold")
 -- In from the hangar's map entry; the server's first refresh places the missions and the boss.
 enter_map()
 shot("map")
+assert(plates_clear_of_hint("the first view") > 0, "the first view has name plates near the map's hint")
 -- The hint on moving about stays on screen, but under the building views: the mission at the
 -- bottom edge of this first view shows its level over it, not under it.
 assert(visible("MapUI/Hint") and not exists("MapUIPage/Hint"), "the map's hint lies on the map's canvas")
@@ -153,6 +188,7 @@ cam():Zoom(-40, true)
 wait(2)
 assert(cam():CurrentCameraSize() > 10.2, "pinching in zooms out")
 shot("map_zoomed_out")
+plates_clear_of_hint("the view zoomed out")
 cam():FocusBuildingImmediate("p1", 10)
 wait(1)
 

@@ -112,8 +112,11 @@ void MissileRadar::MissileWaring(float distanceSqr) {
 }
 
 void MissileRadar::OnFrame() {
-    if (HudBattleState::IsGameOver())
+    // Once the battle is over the arrows leave with the HUD, clear of the end texts.
+    if (HudBattleState::IsGameOver()) {
+        HideAllArrow();
         return;
+    }
     engine::Transform* playerRoot = HudBattleState::PlayerRoot();
     if (playerRoot == nullptr || !HudBattleState::PlayerAlive()) {
         HideAllArrow();

@@ -19,7 +19,7 @@ class UnitManager;
 /// Every missile in flight, and the warning of those that threaten the player: a missile locked
 /// on the player wherever it is, or an enemy's untargeted missile near the player and heading its
 /// way. Each threat gets an arrow around the radar, and the warning beeps and flashes, faster
-/// the nearer the first threat is.
+/// the nearer the first threat is. Once the battle is over the arrows hide.
 class MissileRadar : public ComponentSingleton<MissileRadar> {
 public:
     static constexpr engine::Vector3 _arrowLocalPosition{0.0f, -50.0f, 0.0f};

@@ -50,6 +50,11 @@ ArrowBehaviour* Radar::ArrowOf(int hashCode) const {
 }
 
 void Radar::OnFrame() {
+    // Once the battle is over the arrows leave with the HUD, clear of the end texts.
+    if (HudBattleState::IsGameOver()) {
+        HideAllArrow();
+        return;
+    }
     if (TimeEx::IsPaused())
         return;
     if (!NeedDisplayArrows()) {

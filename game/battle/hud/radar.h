@@ -14,7 +14,8 @@ class ArrowBehaviour;
 /// The HUD's radar: one arrow around its centre for every other living unit outside the view.
 /// Arrows come from a queue of free ones (five made in advance, more when needed, none destroyed
 /// in battle); an arrow whose unit is gone goes back to the queue, one a frame. While the player
-/// is dead or not yet flying all arrows hide, and a paused game freezes them.
+/// is dead or not yet flying, and once the battle is over, all arrows hide; a paused game freezes
+/// them.
 class Radar : public ComponentSingleton<Radar> {
 public:
     static constexpr int PreInitSize = 5;

@@ -16,7 +16,7 @@ void ReticleControl::Park() {
 }
 
 void ReticleControl::OnLateFrame() {
-    if (HudBattleState::EnterAnimPlaying() || !HudBattleState::PlayerAlive()) {
+    if (HudBattleState::EnterAnimPlaying() || !HudBattleState::PlayerAlive() || HudBattleState::IsGameOver()) {
         Park();
         return;
     }

@@ -7,7 +7,8 @@
 namespace Zarn {
 
 /// The aiming reticle: every frame it stands on the screen where the plane's guns point, a little
-/// towards where its nose points, and parks out of view while the plane is not flying.
+/// towards where its nose points, and parks out of view while the plane is not flying and once
+/// the battle is over.
 class ReticleControl : public engine::Component {
 public:
     /// Where the reticle parks out of view. The HUD's canvas draws at every depth, so it parks far

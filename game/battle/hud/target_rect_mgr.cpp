@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/hud/hud_battle_state.h"
 #include "game/battle/hud/target_rect.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_action_base.h"
@@ -38,6 +39,13 @@ TargetRect* TargetRectMgr::GetTargetRect(int actorNumber) const {
 void TargetRectMgr::OnLateFrame() {
     if (!BattlefieldUnitsMgr::Exist())
         return;
+    // Once the battle is over the frames leave with the HUD, clear of the end texts.
+    if (HudBattleState::IsGameOver()) {
+        for (auto& [hashCode, rect] : _targetRects)
+            if (rect)
+                rect->GetTransform().SetPosition(TargetRect::InvisiablePos);
+        return;
+    }
     for (const engine::Ref<UnitManager>& unit : BattlefieldUnitsMgr::Inst()->GetOtherUnits()) {
         if (!unit || !unit->Action || !unit->Action->IsAlive() || _targetRects.contains(unit->HashCode))
             continue;

@@ -13,7 +13,7 @@ class TargetRect;
 /// Hands out the target frames: every living unit other than the player's has one, taken from a
 /// queue of free frames (five made in advance, more when needed, none destroyed in battle), and
 /// each frame's placement runs after every unit has moved. A frame whose unit is gone goes back
-/// to the queue, one a frame.
+/// to the queue, one a frame. Once the battle is over every frame parks out of view.
 class TargetRectMgr : public ComponentSingleton<TargetRectMgr> {
 public:
     static constexpr int PreInitSize = 5;

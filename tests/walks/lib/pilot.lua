@@ -253,6 +253,78 @@ local function surrender()
     tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
 end
 
+-- Screen boxes of laid-out objects, to check what covers what.
+local Rect = host.type("engine::RectTransform")
+local function box(object)
+    local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+    local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+    local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+    return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y), top = math.max(a.y, b.y) }
+end
+local function apart(a, b)
+    return a.right <= b.left or b.right <= a.left or a.top <= b.bottom or b.top <= a.bottom
+end
+
+-- Once the battle is over, no target frame, radar or missile arrow, nor the reticle, stands over
+-- the outcome's banner or the result page; the arrows hide.
+local function markers_clear(what)
+    local ends = {}
+    for _, path in ipairs({ "PopPage_GameOverMsgPage/Banner", "PopPage_GameOverMap/Frame/Panel" }) do
+        if visible(path) then ends[#ends + 1] = { path = path, box = box(find(path)) } end
+    end
+    local function clear_of_ends(object, name)
+        for _, e in ipairs(ends) do
+            assert(apart(box(object), e.box), what .. ": " .. name .. " stands over " .. e.path .. " after the game over")
+        end
+    end
+    local frames = find("BattleHUD/TargetRects"):GetTransform()
+    for i = 0, frames:ChildCount() - 1 do
+        clear_of_ends(frames:GetChild(i):GetGameObject(), "a target frame")
+    end
+    clear_of_ends(find("BattleHUD/Reticle"), "the reticle")
+    for _, radar in ipairs({ "BattleHUD/Radar", "BattleHUD/MissileRadar" }) do
+        local arrows = find(radar):GetTransform()
+        for i = 0, arrows:ChildCount() - 1 do
+            local arrow = comp(arrows:GetChild(i):GetGameObject(), "Zarn::ArrowBehaviour")
+            assert(arrow == nil or not arrow:IsShown(), what .. ": an arrow of " .. radar .. " is up after the game over")
+        end
+    end
+    return #ends
+end
+
+-- The result page's frame fits what it shows: the button stands a spacing under the last row
+-- shown (the rewards, or the hints after a lost battle), the frame ends a margin under the button,
+-- and the rewards lie within the frame.
+local function result_fits(what)
+    local body = "PopPage_GameOverMap/Frame/Panel/Body/"
+    local panel_object = find("PopPage_GameOverMap/Frame/Panel")
+    local scale = panel_object:GetTransform():GetLossyScale().y
+    local panel, button = box(panel_object), box(find(body .. "MainButton"))
+    local rows, last = {}, nil
+    local i = 0
+    while exists(body .. "Bounds/GameOverBoundItem_" .. i) do
+        rows[#rows + 1] = body .. "Bounds/GameOverBoundItem_" .. i
+        i = i + 1
+    end
+    if text_of(body .. "BoundsTip") ~= "" then rows[#rows + 1] = body .. "BoundsTip" end
+    i = 0
+    while visible(body .. "FailHelp") and exists(body .. "FailHelp/GameOverFailHelpItem_" .. i) do
+        rows[#rows + 1] = body .. "FailHelp/GameOverFailHelpItem_" .. i
+        i = i + 1
+    end
+    assert(#rows > 0, what .. ": the result page shows rewards or their tip")
+    for _, path in ipairs(rows) do
+        local b = box(find(path))
+        assert(b.left >= panel.left and b.right <= panel.right, what .. ": " .. path .. " runs out of the result's frame")
+        last = math.min(last or b.bottom, b.bottom)
+    end
+    local gap, band = (last - button.top) / scale, (button.bottom - panel.bottom) / scale
+    print(string.format("%s: the result's button stands %.0f under the last row, the frame ends %.0f under it",
+                        what, gap, band))
+    assert(gap >= 16 and gap <= 40, string.format("%s: the result's button stands %.0f under the last row", what, gap))
+    assert(band >= 16 and band <= 40, string.format("%s: the result's frame ends %.0f under its button", what, band))
+end
+
 -- Plays one campaign level to its end; returns the result page's outcome. Without a level, `mode`
 -- is a function that starts the battle the player's way (the campaign map's attack button).
 -- `tactic` is "win" (the default), "idle" (no input at all), "dive" (nose down into the ground or
@@ -344,9 +416,11 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         assert(last_height ~= nil and last_height > -40 and last_height < 200,
                what .. ": the plane was last seen at height " .. tostring(last_height))
     end
-    -- A beaten boss has its last word first; a tap reads on.
-    local story, waited = false, 0
+    -- A beaten boss has its last word first; a tap reads on. The end texts come up with no
+    -- marker of the HUD over them.
+    local story, waited, banner_checked = false, 0, false
     while not visible("PopPage_GameOverMap") do
+        banner_checked = markers_clear(what) > 0 or banner_checked
         assert(waited < 20, what .. ": the result page")
         if visible("StoryDialog_View/Mask") then
             if not story then
@@ -362,6 +436,9 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     -- The rewards come in one by one.
     local page = component("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap")
     wait_until(function() return page:IsAnimationFinished() end, 15, what .. ": the rewards' reveal")
+    assert(banner_checked or story, what .. ": the outcome's banner was up before the result page")
+    markers_clear(what)
+    result_fits(what)
     shot(photo .. "_result")
     local result = Data.GameResult()
     -- Every reward says what it is: a label above its number, or a name in its place.
@@ -473,4 +550,5 @@ return {
     release_all = release_all,
     component_of = comp,
     loaded = loaded,
+    markers_clear = markers_clear,
 }

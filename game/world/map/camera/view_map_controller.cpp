@@ -281,10 +281,20 @@ void ViewMapController::OnLateFrame() {
     KeepNewMarksWithTheirBuildings();
 }
 
+float ViewMapController::PlateRestY(engine::RectTransform& plate) {
+    std::erase_if(_plateRestY, [](const auto& entry) { return !entry.first; });
+    for (const auto& [rect, y] : _plateRestY)
+        if (rect.Get() == &plate)
+            return y;
+    _plateRestY.emplace_back(&plate, plate.GetAnchoredPosition().y);
+    return _plateRestY.back().second;
+}
+
 // A building's name plate ("Frame" on a mission or boss, "NamePlate" on a resource base) stands
 // centred under it. Near the left or right edge of the screen, or the page's column of buttons
 // at the right, the plate slides along, so that its name and level stay whole, but never so far
-// that it leaves the middle of its building.
+// that it leaves the middle of its building. Over the hint at the bottom it rises to keep a
+// spacing above the hint, again never past its building's middle.
 void ViewMapController::KeepNamePlatesOnScreen() {
     if (!mapBuildingRoot)
         return;
@@ -296,6 +306,19 @@ void ViewMapController::KeepNamePlatesOnScreen() {
     // The map's canvas keeps 1080 lines; its width follows the screen's shape.
     const float edge = 540.0f * Aspect() - kMargin;
     const engine::Vector2 rootAt = mapBuildingRoot->GetAnchoredPosition();
+    // The hint's box, from the canvas's middle, widened by the spacing the plates keep.
+    struct {
+        float left = 0.0f, right = 0.0f, top = 0.0f;
+        bool shown = false;
+    } hint;
+    if (engine::RectTransform* h = Hint.Get(); h != nullptr && h->GetGameObject().IsActiveInHierarchy()) {
+        const engine::Vector2 size = h->GetSizeDelta();
+        const float left =
+            (h->GetAnchorMin().x - 0.5f) * 1080.0f * Aspect() + h->GetAnchoredPosition().x - h->GetPivot().x * size.x;
+        const float bottom =
+            (h->GetAnchorMin().y - 0.5f) * 1080.0f + h->GetAnchoredPosition().y - h->GetPivot().y * size.y;
+        hint = {left - kHintGap, left + size.x + kHintGap, bottom + size.y + kHintGap, true};
+    }
     engine::Transform& root = mapBuildingRoot->GetTransform();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         engine::GameObject& view = root.GetChild(i).GetGameObject();
@@ -310,8 +333,9 @@ void ViewMapController::KeepNamePlatesOnScreen() {
                 continue;
             const float half = rect->GetSizeDelta().x * 0.5f;
             const float centre = rootAt.x + k * viewAt.x;
+            const float restY = PlateRestY(*rect);
             // Beside the column of buttons the plate keeps clear of the column instead.
-            const float middle = rootAt.y + k * (viewAt.y + rect->GetAnchoredPosition().y);
+            const float middle = rootAt.y + k * (viewAt.y + restY);
             const float halfHeight = k * rect->GetSizeDelta().y * 0.5f;
             const bool besideColumn = _cover.right > 0.0f && middle + halfHeight > _cover.rightBottom &&
                                       middle - halfHeight < _cover.rightTop;
@@ -323,9 +347,17 @@ void ViewMapController::KeepNamePlatesOnScreen() {
                 shift = (right - (centre + k * half)) / k;
             const float most = std::max(half - kOverlap, 0.0f);
             shift = std::clamp(shift, -most, most);
+            float rise = 0.0f;
+            const float plateLeft = centre + k * (shift - half);
+            const float plateRight = centre + k * (shift + half);
+            if (hint.shown && plateRight > hint.left && plateLeft < hint.right && middle - halfHeight < hint.top) {
+                const float highest = std::max(-restY - rect->GetSizeDelta().y * 0.5f, 0.0f);
+                rise = std::clamp((hint.top - (middle - halfHeight)) / k, 0.0f, highest);
+            }
             const engine::Vector2 at = rect->GetAnchoredPosition();
-            if (std::abs(at.x - shift) > 0.01f)
-                rect->SetAnchoredPosition({shift, at.y});
+            const engine::Vector2 place{shift, restY + rise};
+            if (std::abs(at.x - place.x) > 0.01f || std::abs(at.y - place.y) > 0.01f)
+                rect->SetAnchoredPosition(place);
         }
     }
 }

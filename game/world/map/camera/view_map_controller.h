@@ -9,6 +9,7 @@
 #include "game/core/math/easing_curves_util.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,11 @@ public:
     engine::Ref<engine::RectTransform> Map;
     /// The layer of the building views, each named by its position id; it moves with the map.
     engine::Ref<engine::RectTransform> mapBuildingRoot;
+    /// The hint on moving about, fixed on the canvas under the building views: the name plates
+    /// keep a spacing above it.
+    engine::Ref<engine::RectTransform> Hint;
+    /// The spacing a name plate keeps from the hint, in canvas units.
+    static constexpr float kHintGap = 16.0f;
 
     float minOrthographicSize = 6.0f;
     float maxOrthographicSize = 15.0f;
@@ -121,6 +127,9 @@ private:
     void ScaleBy(float s);
     void Apply();
     void KeepNamePlatesOnScreen();
+    /// Where the plate stands under its building when no edge moves it: its place in the
+    /// template, noted the first time the plate is seen.
+    float PlateRestY(engine::RectTransform& plate);
     void KeepNewMarksWithTheirBuildings();
     void OnDrag(engine::DragGesture& gesture);
     void OnPinch(engine::PinchGesture& gesture);
@@ -152,6 +161,7 @@ private:
     engine::Vector3 _refPoint;
     engine::Vector3 targetPosition;
     EdgeCover _cover;
+    std::vector<std::pair<engine::Ref<engine::RectTransform>, float>> _plateRestY;
     engine::RoutineHandle _sizeTween;
     engine::RoutineHandle _positionTween;
     int _dragHandler = -1;

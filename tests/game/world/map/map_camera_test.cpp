@@ -284,6 +284,57 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
     EXPECT_NEAR(right - 100.0f + aboveColumn.GetAnchoredPosition().x + 170.0f, right - margin, 0.01f);
 }
 
+// The hint at the bottom of the screen (1040 × 64, 24 above the bottom edge): a plate that would
+// stand on it or beside it within the spacing rises to keep 16 units above it, no higher than its
+// building's middle, and sinks back as its building rises.
+TEST_F(MapCameraTest, NamePlatesOverTheHintRiseToKeepTheirSpacing) {
+    auto& hint =
+        engine::GameObject::Create("Hint", &cam->MapCanvas->GetTransform()).AddComponent<engine::RectTransform>();
+    hint.SetAnchorMin({0.5f, 0.0f});
+    hint.SetAnchorMax({0.5f, 0.0f});
+    hint.SetPivot({0.5f, 0.0f});
+    hint.SetSizeDelta({1040.0f, 64.0f});
+    hint.SetAnchoredPosition({0.0f, 24.0f});
+    cam->Hint = &hint;
+    engine::RectTransform& layer = *cam->mapBuildingRoot;
+    Frame(kFrame);
+    const float k = layer.GetTransform().GetLocalScale().x;
+    const engine::Vector2 root = layer.GetAnchoredPosition();
+    // A building whose plate's bottom edge, left where it is, stands at this canvas height.
+    auto building = [&](const char* id, float canvasX, float plateBottom) -> engine::RectTransform& {
+        auto& view = engine::GameObject::Create(id, &layer.GetTransform()).AddComponent<engine::RectTransform>();
+        view.SetSizeDelta({280.0f, 280.0f});
+        view.SetAnchoredPosition({(canvasX - root.x) / k, (plateBottom - root.y) / k + 182.0f});
+        auto& plate = engine::GameObject::Create("Frame", &view.GetTransform()).AddComponent<engine::RectTransform>();
+        plate.SetSizeDelta({340.0f, 64.0f});
+        plate.SetAnchoredPosition({0.0f, -150.0f});
+        return plate;
+    };
+    auto bottomOf = [&](engine::RectTransform& plate) {
+        const float viewY =
+            engine::RectTransform::Of(plate.GetTransform().GetParent()->GetGameObject()).GetAnchoredPosition().y;
+        return root.y + k * (viewY + plate.GetAnchoredPosition().y - 32.0f);
+    };
+    const float hintTop = -540.0f + 24.0f + 64.0f;
+    engine::RectTransform& over = building("over", -400.0f, -500.0f);
+    engine::RectTransform& touching = building("touching", 0.0f, hintTop + 4.0f);
+    engine::RectTransform& beside = building("beside", 520.0f + 16.0f + 170.0f * k + 1.0f, -500.0f);
+    engine::RectTransform& sunk = building("sunk", 200.0f, -540.0f - 160.0f * k);
+    engine::RectTransform& clear = building("clear", -200.0f, hintTop + 40.0f);
+    Frame(kFrame);
+
+    EXPECT_NEAR(bottomOf(over), hintTop + 16.0f, 0.01f) << "a plate on the hint rises clear of it";
+    EXPECT_NEAR(bottomOf(touching), hintTop + 16.0f, 0.01f) << "a plate just above the hint keeps the spacing";
+    EXPECT_FLOAT_EQ(beside.GetAnchoredPosition().y, -150.0f) << "a plate beside the hint stays";
+    EXPECT_FLOAT_EQ(sunk.GetAnchoredPosition().y, -32.0f) << "a plate rises no higher than its building's middle";
+    EXPECT_FLOAT_EQ(clear.GetAnchoredPosition().y, -150.0f) << "a plate clear of the hint stays";
+
+    engine::RectTransform& view = engine::RectTransform::Of(over.GetTransform().GetParent()->GetGameObject());
+    view.SetAnchoredPosition({view.GetAnchoredPosition().x, view.GetAnchoredPosition().y + 200.0f / k});
+    Frame(kFrame);
+    EXPECT_FLOAT_EQ(over.GetAnchoredPosition().y, -150.0f) << "a plate whose building rose goes back under it";
+}
+
 TEST_F(MapCameraTest, ANewMarkShowsOnlyWhileItsBuildingsMiddleIsOnScreen) {
     engine::RectTransform& layer = *cam->mapBuildingRoot;
     Frame(kFrame);
