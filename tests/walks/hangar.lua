@@ -314,6 +314,31 @@ do
         end
     end
 end
+-- The list brings the framed card of the hangar's plane wholly into view, also when it is the
+-- first card and the list is longer than its view.
+do
+    local Rect = host.type("engine::RectTransform")
+    local View = "PopPage_BlueprintPage/Scroll View/Viewport"
+    local function edges(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    assert(exists(List .. "BlueprintItem_0/Highlight"), "the hangar's plane, the first card, is framed")
+    local function in_view()
+        local bottom, top = edges(List .. "BlueprintItem_0")
+        local view_bottom, view_top = edges(View)
+        return bottom >= view_bottom - 0.5 and top <= view_top + 0.5, bottom, top, view_bottom, view_top
+    end
+    local waited = 0
+    while not in_view() and waited < 3 do
+        wait(0.1)
+        waited = waited + 0.1
+    end
+    local shown, bottom, top, view_bottom, view_top = in_view()
+    assert(shown, "the framed card (" .. bottom .. ".." .. top .. ") is brought into the list's view (" ..
+           view_bottom .. ".." .. view_top .. ")")
+end
 shot("blueprint_list")
 guide.check("blueprint_list", "first_blueprint_plane")
 assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
