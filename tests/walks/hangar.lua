@@ -18,6 +18,7 @@ local Level3 = host.type("Zarn::Level3")
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local steps = dofile(here .. "lib/refit_steps.lua")
+local touch = dofile(here .. "lib/touch_targets.lua")
 local guide = steps.guide
 local level_up = dofile(here .. "lib/level_up.lua")
 local function page_up(name)
@@ -340,6 +341,7 @@ do
            view_bottom .. ".." .. view_top .. ")")
 end
 shot("blueprint_list")
+touch.check("/Alteration_BlueprintPage/Top/")
 guide.check("blueprint_list", "first_blueprint_plane")
 assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
 
@@ -359,6 +361,7 @@ wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the ch
 wait_until(function() return visible(List .. "BlueprintItem_0/Exchange/Choice") end, 5, "Sparrow marked as a choice")
 wait(0.6)
 shot("blueprint_exchange_mode")
+touch.check("/Alteration_BlueprintPage/Top/")
 -- The tip's coloured words (the class, the cards held) read on the dark top bar.
 local tip = text_of("Alteration_BlueprintPage/Top/TopTip")
 local coloured = 0

@@ -34,7 +34,7 @@ end
 -- Every control of the pop-up is big enough to tap, and the tab's rows (or `items`) stand inside
 -- the pop-up's page area, one under another.
 local function fits(tab, items)
-    touch.check("UIParent/PopParent/PopPage_SettingPage/")
+    touch.check("/PopPage_SettingPage/")
     local area_bottom, area_top = rows_of(settings .. "SubPage")
     local above = area_top
     for _, name in ipairs(items) do

@@ -4,8 +4,8 @@ local Rect = host.type("engine::RectTransform")
 
 local touch = { least = 88 }
 
-local function starts(text, prefix)
-    return text:sub(1, #prefix) == prefix
+local function holds(text, part)
+    return text:find(part, 1, true) ~= nil
 end
 
 -- Width and height of the element at `path` on the canvas.
@@ -20,14 +20,14 @@ function touch.size(path)
     return r.width * scale.x / canvas.x, r.height * scale.y / canvas.y
 end
 
--- The controls on screen under `prefix` that are smaller than the least target either way, as
--- "path w×h" lines; paths in `except` (prefixes) are left out.
-function touch.small(prefix, except)
+-- The controls on screen whose path holds `part` that are smaller than the least target either
+-- way, as "path w×h" lines; paths holding one of `except` are left out.
+function touch.small(part, except)
     local found = {}
     for _, control in ipairs(controls()) do
-        local skip = not starts(control.path, prefix or "")
+        local skip = not holds(control.path, part or "")
         for _, other in ipairs(except or {}) do
-            skip = skip or starts(control.path, other)
+            skip = skip or holds(control.path, other)
         end
         if not skip then
             local w, h = touch.size(control.path)
@@ -39,9 +39,9 @@ function touch.small(prefix, except)
     return found
 end
 
--- Fails naming every control under `prefix` that is too small to tap.
-function touch.check(prefix, except)
-    local found = touch.small(prefix, except)
+-- Fails naming every control whose path holds `part` that is too small to tap.
+function touch.check(part, except)
+    local found = touch.small(part, except)
     assert(#found == 0, "controls under the least touch target of " .. touch.least .. " units: " ..
            table.concat(found, ", "))
 end
