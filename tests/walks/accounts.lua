@@ -136,6 +136,23 @@ wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip"
 wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
 wait(0.5)
 row_centred({ "Account", "Agreement" })
+-- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
+-- the rest of its rise (16 units).
+do
+    local Rect = host.type("engine::RectTransform")
+    local function edges(object)
+        local t = object:GetTransform()
+        local root = t
+        while root:GetParent() ~= nil do
+            root = root:GetParent()
+        end
+        local r, unit = Rect.Of(object):GetRect(), root:GetLossyScale().y
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y / unit, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y / unit
+    end
+    local _, tip_top = edges(find("Account bound. Your pilot is safe!"))
+    local panel_bottom = edges(find("SelectServerPage/Panel"))
+    assert(panel_bottom - tip_top >= 16, "the tip (top " .. tip_top .. ") stays under the panel (bottom " .. panel_bottom .. ")")
+end
 shot("bound")
 assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")
 

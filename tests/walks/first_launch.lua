@@ -32,6 +32,32 @@ tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
 wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
 wait(2)
 shot("login_notice")
+-- The notice's frame closes round its text: the button follows the text's last line, and the
+-- text stays inside the frame.
+do
+    local Rect = host.type("engine::RectTransform")
+    local Body = "PopPage_Agreement/Frame/Panel/Body/"
+    local function edges(path)
+        local object = find(path)
+        local t = object:GetTransform()
+        local root = t
+        while root:GetParent() ~= nil do
+            root = root:GetParent()
+        end
+        local r, unit = Rect.Of(object):GetRect(), root:GetLossyScale().y
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y / unit, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y / unit
+    end
+    local text = component(Body .. "Full/FullText", "engine::Text")
+    local _, text_top = edges(Body .. "Full/FullText")
+    local text_bottom = text_top - text:PreferredHeight()
+    local _, button_top = edges(Body .. "Confirm/Sure")
+    local panel_bottom, panel_top = edges("PopPage_Agreement/Frame/Panel")
+    assert(text_top < panel_top and text_bottom > button_top,
+           "the notice's text (" .. text_bottom .. ".." .. text_top .. ") stands in the frame above its button (" .. button_top .. ")")
+    assert(text_bottom - button_top <= 96,
+           "the notice's button follows its text: " .. (text_bottom - button_top) .. " units between them")
+    assert(button_top > panel_bottom, "the button stands in the frame")
+end
 wait(3.5)
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")

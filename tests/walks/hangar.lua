@@ -18,6 +18,7 @@ local Level3 = host.type("Zarn::Level3")
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local steps = dofile(here .. "lib/refit_steps.lua")
+local touch = dofile(here .. "lib/touch_targets.lua")
 local guide = steps.guide
 local level_up = dofile(here .. "lib/level_up.lua")
 local function page_up(name)
@@ -314,7 +315,33 @@ do
         end
     end
 end
+-- The list brings the framed card of the hangar's plane wholly into view, also when it is the
+-- first card and the list is longer than its view.
+do
+    local Rect = host.type("engine::RectTransform")
+    local View = "PopPage_BlueprintPage/Scroll View/Viewport"
+    local function edges(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    assert(exists(List .. "BlueprintItem_0/Highlight"), "the hangar's plane, the first card, is framed")
+    local function in_view()
+        local bottom, top = edges(List .. "BlueprintItem_0")
+        local view_bottom, view_top = edges(View)
+        return bottom >= view_bottom - 0.5 and top <= view_top + 0.5, bottom, top, view_bottom, view_top
+    end
+    local waited = 0
+    while not in_view() and waited < 3 do
+        wait(0.1)
+        waited = waited + 0.1
+    end
+    local shown, bottom, top, view_bottom, view_top = in_view()
+    assert(shown, "the framed card (" .. bottom .. ".." .. top .. ") is brought into the list's view (" ..
+           view_bottom .. ".." .. view_top .. ")")
+end
 shot("blueprint_list")
+touch.check("/Alteration_BlueprintPage/Top/")
 guide.check("blueprint_list", "first_blueprint_plane")
 assert(text_of(List .. "BlueprintItem_0/Hint") == "0/10", "Sparrow needs 10 blueprints for level 2")
 
@@ -334,6 +361,7 @@ wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the ch
 wait_until(function() return visible(List .. "BlueprintItem_0/Exchange/Choice") end, 5, "Sparrow marked as a choice")
 wait(0.6)
 shot("blueprint_exchange_mode")
+touch.check("/Alteration_BlueprintPage/Top/")
 -- The tip's coloured words (the class, the cards held) read on the dark top bar.
 local tip = text_of("Alteration_BlueprintPage/Top/TopTip")
 local coloured = 0

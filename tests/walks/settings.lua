@@ -5,6 +5,8 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local touch = dofile(here .. "lib/touch_targets.lua")
+local Rect = host.type("engine::RectTransform")
 local Prefs = host.type("engine::Preferences")
 local LoginType = host.type("Zarn::AccountLoginTypeMgr")
 
@@ -21,6 +23,31 @@ local settings = "PopPage_SettingPage/Frame/Panel/Body/"
 local rows = "Setting_Settings/Rows/"
 local custom = "Setting_Customize/Rows/"
 local alias_label = "MainPage/Top/Player/Alias"
+
+-- Bottom and top of an element on the screen.
+local function rows_of(path)
+    local object = find(path)
+    local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+    return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+end
+
+-- Every control of the pop-up is big enough to tap, and the tab's rows (or `items`) stand inside
+-- the pop-up's page area, one under another.
+local function fits(tab, items)
+    touch.check("/PopPage_SettingPage/")
+    local area_bottom, area_top = rows_of(settings .. "SubPage")
+    local above = area_top
+    for _, name in ipairs(items) do
+        local path = settings .. "SubPage/" .. tab .. name
+        if visible(path) then
+            local bottom, top = rows_of(path)
+            assert(top <= above + 0.5 and bottom >= area_bottom - 0.5,
+                   tab .. name .. " (" .. bottom .. ".." .. top .. ") stands below " .. above .. " and inside the page (bottom " ..
+                   area_bottom .. ")")
+            above = bottom
+        end
+    end
+end
 
 local function agree_once()
     wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
@@ -90,6 +117,7 @@ local first_alias = text_of(alias_label)
 -- Music and sound switch at once and say so.
 open_settings()
 shot("settings")
+fits(rows, { "Music", "Sound", "Language", "ChangeName", "Account", "More" })
 assert(state_of("Music") == "On" and state_of("Sound") == "On", "music and sound start on")
 assert(not visible(settings .. "Return"), "the return button hides while there is no way back")
 tap(rows .. "Music/Switch")
@@ -106,6 +134,8 @@ wait_until(page_up("Setting_Language"), 5, "the language tab")
 wait(0.5)
 assert(visible(settings .. "Return"), "the language tab leaves a way back")
 shot("language_tab")
+fits("Setting_Language/", { "Hint", "Languages/LanguageItem_0", "Languages/LanguageItem_2", "Languages/LanguageItem_4",
+                            "Languages/LanguageItem_6", "Languages/LanguageItem_8", "Languages/LanguageItem_10" })
 tap(settings .. "Return")
 wait_until(page_up("Setting_Settings"), 5, "the settings tab again")
 wait(0.5)
@@ -164,6 +194,7 @@ tap(custom .. "FPS/Choices/FPS0")
 wait(0.3)
 assert(selected("FPS/Choices/FPS0"), "back to 30 fps, again without a question")
 shot("controls_tab")
+fits(custom, { "Swipe", "Cobra", "Backflip", "FPS", "Quality", "KeyPosition" })
 -- The battle controls' layout editor opens over the hangar, on its own backdrop, and its back
 -- button returns to the settings.
 tap(custom .. "KeyPosition/Control")

@@ -229,6 +229,12 @@ void PopPage_BlueprintPage::TryFocus() {
     }
     if (image != nullptr)
         image->SetEnabled(true);
+    // Cards made this frame still stand where the pool parked them and the content keeps its
+    // old height until the layout runs; measured like that, the focus would leave the list at
+    // whatever end it was.
+    if (engine::Transform* content = GetTransform().Find(kContent))
+        if (auto* rect = content->GetGameObject().GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     auto* target = item.GetGameObject().GetComponent<engine::RectTransform>();
     if (engine::ScrollRect* view = scroll.Get(); view != nullptr && target != nullptr)
         ScrollRectExtend::Move2TargetPosition(*view, *target, kFocusSeconds, engine::Vector2(0.0f, 0.0f),

@@ -2,6 +2,10 @@
 
 #include "engine/device/device_info.h"
 #include "engine/reflect/convert.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/core/time/yielders.h"
 #include "game/core/utils/utils.h"
 #include "game/data/profiles/user_profile.h"
@@ -22,6 +26,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZarnGUI {
 
@@ -79,6 +84,16 @@ std::string TextKeyOf(PopPage_Agreement::PageTyp form) {
     return {};
 }
 
+// The frame as the template draws it, for the guide and the long texts, and the margins a short
+// text keeps when the frame closes round it.
+constexpr float kFullPanelHeight = 820.0f;
+constexpr float kFullTextHeight = 480.0f;
+constexpr float kFullTextY = 90.0f;
+constexpr float kPanelChrome = 144.0f;  // the title bar and the margins round the body
+constexpr float kTextTop = 8.0f;        // from the body's top to the text
+constexpr float kTextToButtons = 48.0f; // from the text to the row of buttons
+constexpr float kButtonRow = 104.0f;    // the buttons' row and its margin to the frame
+
 } // namespace
 
 void PopPage_Agreement::OnCreate() {
@@ -133,6 +148,7 @@ void PopPage_Agreement::ShowText(PageTyp pageTyp) {
         _privateAgreedTextProperty.SetValue(LanguageManager::GetValue(
             second ? "ConfirmToDelete" : (pageTyp == PageTyp::UnregisterAccount ? "NextStep" : "Agree")));
     }
+    StartRoutine(FitToText());
     if (pageTyp == PageTyp::Common)
         return;
     originText = LanguageManager::GetValue(TextKeyOf(pageTyp));
@@ -157,6 +173,35 @@ void PopPage_Agreement::AppendSlice() {
     _privateTextProperty.SetValue(originText.substr(0, end));
     if (end >= originText.size())
         CancelInvoke("AppendSlice");
+}
+
+engine::Routine PopPage_Agreement::FitToText() {
+    // The bound text reaches the label within the frame.
+    co_await engine::NextFrame{};
+    engine::Transform* panel = GetTransform().Find("Frame/Panel");
+    engine::Transform* label = GetTransform().Find("Frame/Panel/Body/Full/FullText");
+    auto* panelRect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* labelRect = label != nullptr ? label->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* text = label != nullptr ? label->GetGameObject().GetComponent<engine::Text>() : nullptr;
+    if (panelRect == nullptr || labelRect == nullptr || text == nullptr)
+        co_return;
+    float height = kFullPanelHeight;
+    float textHeight = kFullTextHeight;
+    float textY = kFullTextY;
+    // A short notice gets a frame that closes round it; the guide and the long texts keep the
+    // full frame.
+    if (_pageTyp != PageTyp::Common) {
+        const float wanted = std::ceil(text->PreferredHeight());
+        if (wanted > 0.0f && wanted < kFullTextHeight) {
+            textHeight = wanted;
+            const float body = kTextTop + textHeight + kTextToButtons + kButtonRow;
+            height = body + kPanelChrome;
+            textY = body / 2.0f - kTextTop - textHeight / 2.0f;
+        }
+    }
+    panelRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+    labelRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, textHeight);
+    labelRect->SetAnchoredPosition({labelRect->GetAnchoredPosition().x, textY});
 }
 
 engine::Routine PopPage_Agreement::CoolDownRefresh() {

@@ -65,6 +65,7 @@ private:
     /// Deletes the account at the account service by the way the player signed in.
     void SendDeletion();
     engine::Routine CoolDownRefresh();
+    engine::Routine FitToText();
 
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateTextProperty;
