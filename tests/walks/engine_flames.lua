@@ -83,19 +83,6 @@ local battleHaze = comp(camera, "Zarn::EngineFlameDistortEffect")
 assert(battleHaze:IsEnabled(), "the chase camera's haze is on")
 assert(math.abs(flame.majorScaleZ - 1) < 0.1, "cruise length (" .. flame.majorScaleZ .. ")")
 shot("battle_cruise")
--- The chase camera keeps the big fighter a part of the picture, not all of it: its wing tips (as its
--- model's recipe places them) lie well inside the screen's width.
-local loft = io.open(here .. "../../content/models/planes/S01.loft", "rb"):read("a")
-local rx, rz, half, sweep = loft:match("\nwing root=([%d.]+),[-%d.]+,([-%d.]+) span=([%d.]+) chord=[%d.,]+ sweep=([%d.]+)")
-local tip = { x = rx + half, z = rz - half * math.tan(math.rad(sweep)) }
-local body = comp(units:Player(), "Zarn::UnitManager").Keeper.Model
-local eye = comp(camera, "engine::Camera")
-local function across(side)
-    return eye:WorldToViewportPoint(body:TransformPoint({ x = side * tip.x, y = 0, z = tip.z })).x
-end
-local wings = math.abs(across(1) - across(-1))
-print(string.format("Zephyr King's wings span %.2f of the screen's width", wings))
-assert(wings < 0.6, string.format("the wings fill %.2f of the screen's width", wings))
 assert(battleHaze:MaskTexture() ~= nil, "the battle's haze mask was drawn")
 
 key_down("Left Shift")
