@@ -67,6 +67,11 @@ assert(room.FinishLoadBattlefield, "the battlefield is loaded")
 assert(room:GetGameMode() == 301 and room.Stage == 1, "the room holds the level")
 
 local manager = component("/Level4/BattleManager", "Zarn::BattleManager")
+-- The target frames and radar arrows draw beneath the HUD page: a frame at the screen's edge passes
+-- under the flight panel and the buttons, not over their readouts.
+local layer, page = find("BattleHUD"):GetTransform(), find("HUDPage"):GetTransform()
+assert(tostring(layer:GetParent()) == tostring(page:GetParent()) and layer:GetSiblingIndex() < page:GetSiblingIndex(),
+       "the HUD's world layer draws over the HUD page")
 wait(0.2)
 assert(not manager:IsFinished(), "the battle is running")
 local field = component("/Level4/BattlefieldMgr", "Zarn::BattlefieldMgr")
