@@ -67,6 +67,11 @@ assert(room.FinishLoadBattlefield, "the battlefield is loaded")
 assert(room:GetGameMode() == 301 and room.Stage == 1, "the room holds the level")
 
 local manager = component("/Level4/BattleManager", "Zarn::BattleManager")
+-- The target frames and radar arrows draw beneath the HUD page: a frame at the screen's edge passes
+-- under the flight panel and the buttons, not over their readouts.
+local layer, page = find("BattleHUD"):GetTransform(), find("HUDPage"):GetTransform()
+assert(tostring(layer:GetParent()) == tostring(page:GetParent()) and layer:GetSiblingIndex() < page:GetSiblingIndex(),
+       "the HUD's world layer draws over the HUD page")
 wait(0.2)
 assert(not manager:IsFinished(), "the battle is running")
 local field = component("/Level4/BattlefieldMgr", "Zarn::BattlefieldMgr")
@@ -109,6 +114,9 @@ wait_until(function() return manager:IsFinished() end, 3, "the game over")
 wait_until(function() return visible("PopPage_GameOverMsgPage/Banner/Hint") and text_of("PopPage_GameOverMsgPage/Banner/Hint") ~= "" end, 3, "the outcome banner")
 local banner = text_of("PopPage_GameOverMsgPage/Banner/Hint")
 assert(banner == "MISSION FAILED", "the banner says the mission failed, not " .. tostring(banner))
+-- It fades in to full strength and holds there before the result page comes.
+local band = component("PopPage_GameOverMsgPage/Banner", "engine::CanvasGroup")
+wait_until(function() return band:GetAlpha() >= 0.999 end, 2, "the banner at full strength")
 shot("banner")
 wait_until(function() return visible("PopPage_GameOverMap") end, 15, "the result page")
 shot("result")

@@ -202,6 +202,33 @@ local function enemy_in_sight()
     assert(seen > 0, "the enemy's frame is on screen")
 end
 enemy_in_sight()
+-- Nor is the enemy hidden behind the player's own plane: seen from the chase camera, it lies
+-- outside the box of the plane's nose, tail, wing tips and fin top (as the model's recipe has them).
+local function component_of(object, name)
+    for i = 0, object:ComponentCount() - 1 do
+        local c = object:ComponentAt(i)
+        if tostring(c):find(name .. ":", 1, true) == 1 then
+            return c
+        end
+    end
+end
+local function enemy_clear_of_plane()
+    local eye = component_of(find("PlayerCamera"), "engine::Camera")
+    local model = component_of(Units:Player(), "Zarn::UnitManager").Keeper.Model
+    local outline = { { 0, 0, 8.8 }, { 0, 0, -7.2 }, { 5.1, -0.3, -2.6 }, { -5.1, -0.3, -2.6 }, { 0, 3.5, -6.9 } }
+    local left, right, bottom, top = 1 / 0, -1 / 0, 1 / 0, -1 / 0
+    for _, p in ipairs(outline) do
+        local v = eye:WorldToViewportPoint(model:TransformPoint({ x = p[1], y = p[2], z = p[3] }))
+        left, right = math.min(left, v.x), math.max(right, v.x)
+        bottom, top = math.min(bottom, v.y), math.max(top, v.y)
+    end
+    local enemy = eye:WorldToViewportPoint(locker():FirstLockedUnit():GetTransform():GetPosition())
+    print(string.format("the enemy at %.2f, %.2f; the plane from %.2f, %.2f to %.2f, %.2f", enemy.x, enemy.y,
+                        left, bottom, right, top))
+    assert(enemy.x < left or enemy.x > right or enemy.y < bottom or enemy.y > top,
+           "the enemy hides behind the player's own plane")
+end
+enemy_clear_of_plane()
 local fired = 0
 wait_until(function()
     if state() ~= 513 then

@@ -65,10 +65,15 @@ void Level4::StartFrameRateMonitor() {
 }
 
 void Level4::InitUIEnv() {
-    // The HUD's world layer (target frames, radar arrows) sits under the base pages.
-    Loader::InstantiateUITemplate("BattleHUD", ZarnGUI::PageMgr::GetPageRootParent(ZarnGUI::PageType::BasePage));
+    // The HUD's world layer (target frames, radar arrows) sits under the base pages: a frame that
+    // slides to the screen's edge passes beneath the HUD's panels, not over their readouts. The HUD
+    // page may already be among them, so the layer goes first once the page is up.
+    engine::GameObject* layer =
+        Loader::InstantiateUITemplate("BattleHUD", ZarnGUI::PageMgr::GetPageRootParent(ZarnGUI::PageType::BasePage));
     if (auto* page = dynamic_cast<HUDPage*>(ZarnGUI::PageMgr::ShowBasePage("HUDPage")))
         BattlefieldMsgNotifier::Inst()->HUDPage = page;
+    if (layer != nullptr)
+        layer->GetTransform().SetAsFirstSibling();
 }
 
 } // namespace Zarn

@@ -77,8 +77,9 @@ constexpr float kTiltDeadZone = 0.0001f;
 constexpr float kStickMargin = 0.01f;
 /// The lesson's last part keeps the plane hanging here, where the enemy is sure to come by.
 const engine::Vector3 kCombatPosition{0.0f, 1500.0f, 0.0f};
-/// The enemy of the lesson: a first-grade red plane ahead of the player.
-const engine::Vector3 kNpcPosition{500.0f, 2700.0f, 1850.0f};
+/// The enemy of the lesson: a first-grade red plane ahead of the player. It dives in from high
+/// enough to come to rest above the player's plane in the chase camera's view, not behind its wing.
+const engine::Vector3 kNpcPosition{500.0f, 3300.0f, 1850.0f};
 const engine::Vector3 kNpcAngle{90.0f, 0.0f, 0.0f};
 constexpr const char* kReturnButtonKey = "HANGAR";
 
