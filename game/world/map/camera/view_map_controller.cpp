@@ -290,11 +290,34 @@ float ViewMapController::PlateRestY(engine::RectTransform& plate) {
     return _plateRestY.back().second;
 }
 
+namespace {
+
+// Shows or hides a name plate without touching its active state, which its view binds: a hidden
+// plate takes no taps either.
+void ShowPlate(engine::RectTransform& plate, bool shown) {
+    auto* group = plate.GetGameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        if (shown)
+            return;
+        group = &plate.GetGameObject().AddComponent<engine::CanvasGroup>();
+    }
+    const float alpha = shown ? 1.0f : 0.0f;
+    if (group->GetAlpha() == alpha)
+        return;
+    group->SetAlpha(alpha);
+    group->SetBlocksRaycasts(shown);
+    group->SetInteractable(shown);
+}
+
+} // namespace
+
 // A building's name plate ("Frame" on a mission or boss, "NamePlate" on a resource base) stands
 // centred under it. Near the left or right edge of the screen, or the page's column of buttons
 // at the right, the plate slides along, so that its name and level stay whole, but never so far
 // that it leaves the middle of its building. Over the hint at the bottom it rises to keep a
-// spacing above the hint, again never past its building's middle.
+// spacing above the hint, again never past its building's middle. A plate that cannot slide clear
+// of the column, or that reaches up under the page's top bar (or past the screen's top edge),
+// belongs to a building lying under them: it hides with its building until the view brings it out.
 void ViewMapController::KeepNamePlatesOnScreen() {
     if (!mapBuildingRoot)
         return;
@@ -354,6 +377,9 @@ void ViewMapController::KeepNamePlatesOnScreen() {
                 const float highest = std::max(-restY - rect->GetSizeDelta().y * 0.5f, 0.0f);
                 rise = std::clamp((hint.top - (middle - halfHeight)) / k, 0.0f, highest);
             }
+            const bool underBar = middle + k * rise + halfHeight > 540.0f - _cover.top;
+            const bool underColumn = besideColumn && centre + k * (shift + half) > right + 0.01f;
+            ShowPlate(*rect, !underBar && !underColumn);
             const engine::Vector2 at = rect->GetAnchoredPosition();
             const engine::Vector2 place{shift, restY + rise};
             if (std::abs(at.x - place.x) > 0.01f || std::abs(at.y - place.y) > 0.01f)

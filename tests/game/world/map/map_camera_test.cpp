@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace Zarn {
@@ -282,6 +284,63 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
     Frame(kFrame);
     EXPECT_NEAR(right - 340.0f + besideColumn.GetAnchoredPosition().x + 170.0f, right - (224.0f + 8.0f) / k, 0.01f);
     EXPECT_NEAR(right - 100.0f + aboveColumn.GetAnchoredPosition().x + 170.0f, right - margin, 0.01f);
+}
+
+// The page's top bar (120 deep) and its column of buttons (192 wide, from 244 below the screen's
+// middle to 68 above it): a plate slides clear of the column when it can; one that cannot, or that
+// reaches up under the bar or past the screen's top, hides with its building under them, takes no
+// taps, and comes back when its building comes out.
+TEST_F(MapCameraTest, NamePlatesHideWithTheirBuildingsUnderThePagesPanels) {
+    cam->SetEdgeCover({120.0f, 192.0f, -244.0f, 68.0f});
+    engine::RectTransform& layer = *cam->mapBuildingRoot;
+    Frame(kFrame);
+    const float k = layer.GetTransform().GetLocalScale().x;
+    const engine::Vector2 root = layer.GetAnchoredPosition();
+    // A building whose plate's middle, left where it is, stands at this canvas point.
+    auto building = [&](const char* id, engine::Vector2 plateAt) -> engine::RectTransform& {
+        auto& view = engine::GameObject::Create(id, &layer.GetTransform()).AddComponent<engine::RectTransform>();
+        view.SetSizeDelta({280.0f, 280.0f});
+        view.SetAnchoredPosition({(plateAt.x - root.x) / k, (plateAt.y - root.y) / k + 150.0f});
+        auto& plate = engine::GameObject::Create("Frame", &view.GetTransform()).AddComponent<engine::RectTransform>();
+        plate.SetSizeDelta({340.0f, 64.0f});
+        plate.SetAnchoredPosition({0.0f, -150.0f});
+        return plate;
+    };
+    auto shown = [](engine::RectTransform& plate) {
+        return engine::CanvasGroup::InheritedAlpha(plate.GetGameObject()) > 0.0f &&
+               engine::CanvasGroup::AllowsRaycasts(plate.GetGameObject());
+    };
+    const float column = 960.0f - 192.0f - 8.0f; // where the column's margin begins
+    const float bar = 540.0f - 120.0f;
+    const struct {
+        const char* id;
+        engine::Vector2 at;
+        bool shown;
+    } cases[] = {
+        {"open", {0.0f, 0.0f}, true},
+        {"slidesClear", {column - 100.0f * k, -90.0f}, true}, // between two of the buttons
+        {"underColumn", {column + 20.0f, -90.0f}, false},
+        {"aboveColumn", {column + 20.0f, 68.0f + 32.0f * k + 60.0f}, true}, // the map shows there
+        {"touchesBar", {-600.0f, bar - 32.0f * k + 2.0f}, false},
+        {"underBar", {0.0f, bar + 40.0f}, false},
+        {"clearOfBar", {-600.0f, bar - 32.0f * k - 2.0f}, true},
+    };
+    std::vector<engine::RectTransform*> plates;
+    for (const auto& c : cases)
+        plates.push_back(&building(c.id, c.at));
+    Frame(kFrame);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        EXPECT_EQ(shown(*plates[i]), cases[i].shown) << cases[i].id;
+        EXPECT_TRUE(plates[i]->GetGameObject().IsActiveSelf()) << cases[i].id << ": the view's binding keeps it active";
+    }
+    EXPECT_NEAR(column - 100.0f * k + k * (plates[1]->GetAnchoredPosition().x + 170.0f), column, 0.05f)
+        << "a plate that can clear the column slides clear of it";
+
+    // Brought out from under the bar, the building shows its plate again.
+    auto& under = engine::RectTransform::Of(plates[5]->GetTransform().GetParent()->GetGameObject());
+    under.SetAnchoredPosition({under.GetAnchoredPosition().x, under.GetAnchoredPosition().y - 200.0f / k});
+    Frame(kFrame);
+    EXPECT_TRUE(shown(*plates[5]));
 }
 
 // The hint at the bottom of the screen (1040 × 64, 24 above the bottom edge): a plate that would
