@@ -160,8 +160,8 @@ local function plates_clear_of_hint(what)
 end
 
 -- No name plate shown on the map stands under the page's panels or past the screen's edges: a
--- plate slides clear of the button column, and one whose building lies under the top bar or the
--- column hides with it. Gives the plates shown and those hidden.
+-- plate slides clear of the button column and the edges, and one whose building lies off the
+-- screen or under the top bar or the column hides with it. Gives the plates shown and those hidden.
 local function plates_clear_of_panels(what)
     local function box(object)
         local r, t = Rect.Of(object):GetRect(), object:GetTransform()
@@ -198,8 +198,10 @@ local function plates_clear_of_panels(what)
                                b.bottom < screen.top
                     if on then
                         shown = shown + 1
-                        assert(b.top <= screen.top + 0.5, string.format("%s: the plate of %s is cut by the screen's top",
-                                                                         what, view:GetName()))
+                        local whole = b.left >= screen.left - 0.5 and b.right <= screen.right + 0.5 and
+                                      b.bottom >= screen.bottom - 0.5 and b.top <= screen.top + 0.5
+                        assert(whole, string.format("%s: the plate of %s is cut by the screen's edge", what,
+                                                    view:GetName()))
                         for _, p in ipairs(panels) do
                             local apart = b.right <= p.box.left or p.box.right <= b.left or b.top <= p.box.bottom or
                                           p.box.top <= b.bottom
@@ -211,7 +213,7 @@ local function plates_clear_of_panels(what)
             end
         end
     end
-    print(string.format("%s: %d name plates shown, %d hidden under the page's panels", what, shown, hidden))
+    print(string.format("%s: %d name plates shown, %d hidden with their buildings", what, shown, hidden))
     return shown, hidden
 end
 
