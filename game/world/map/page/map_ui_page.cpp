@@ -74,7 +74,8 @@ ViewMapController::EdgeCover CoverOf(const engine::Transform& page) {
     for (std::size_t i = 0; i < right->ChildCount(); ++i) {
         const engine::Transform& child = right->GetChild(i);
         const auto* button = child.GetGameObject().GetComponent<engine::RectTransform>();
-        if (button == nullptr || !child.GetGameObject().IsActiveSelf() || button->GetAnchorMin() != button->GetAnchorMax())
+        if (button == nullptr || !child.GetGameObject().IsActiveSelf() ||
+            button->GetAnchorMin() != button->GetAnchorMax())
             continue;
         const engine::Vector2 s = button->GetSizeDelta();
         const engine::Vector2 c{(button->GetAnchorMin().x - 0.5f) * size.x + button->GetAnchoredPosition().x +

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace Zarn {
 namespace {
