@@ -36,15 +36,32 @@ assert(targets_seen == 3, "the air raid had two guns and a radar, not " .. targe
 -- Giving up through the pause menu ends the battle as lost, on its result page. The pilot first
 -- climbs past the height limit and stays there: the autopilot's hint, repeated every frame, stays
 -- up at its size instead of entering anew, and it goes with the HUD when the battle ends. Just
--- before the surrender an enemy flies ahead, its frame in the middle of the view: the frame leaves
--- with the HUD, clear of the outcome's banner.
+-- before the surrender an enemy flies ahead, its frame in the middle of the view, and an enemy
+-- missile closes from behind, its warning up: the frame and the warning leave with the HUD, clear
+-- of the outcome's banner.
 local CanvasGroup = host.type("engine::CanvasGroup")
 local function unseen(path)
     return not visible(path) or CanvasGroup.InheritedAlpha(find(path)) == 0
 end
 local hint = "BattleHUD/Labels/AutoPilot"
 local hint_seen = false
+local missile, warned = nil, false
 local function too_high(units, me, t)
+    if t > 6 and missile == nil then
+        missile = ui.template(host.type("engine::RectTransform").Of(find("BattleHUD")),
+                              [[<Object name="EnemyMissile"><walks.WalkMissile/></Object>]])
+        missile:GetTransform():SetParent(nil, false)
+        missile:GetTransform():SetPosition(me:GetTransform():TransformPoint({ x = 0, y = 0, z = -1500 }))
+        missile:GetTransform():SetRotation(me:GetTransform():GetRotation())
+        local shell = pilot.component_of(missile, "walks::WalkMissile")
+        shell.Target = pilot.component_of(me, "Zarn::UnitManager")
+        shell.Shooter = pilot.nearest_enemy(units, me)
+        shell.Speed = 0
+    end
+    if missile ~= nil and t > 7.5 then
+        local warning = component("BattleHUD/MissileRadar", "Zarn::MissileRadar").MissileWarning
+        warned = warned or (warning:Alpha() > 0.9 and CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning")) > 0)
+    end
     if t > 1 and t < 7.5 then
         local p = me:GetTransform():GetPosition()
         me:GetTransform():SetPosition({ x = p.x, y = 6000, z = p.z })
@@ -66,6 +83,7 @@ end
 assert(pilot.fight(304, 1, 2, "a surrendered blitz", "surrender_HM", "surrender", too_high) == GameResult.Lose,
        "a surrender loses the blitz")
 assert(hint_seen, "the autopilot's hint was up before the surrender")
+assert(warned, "the missile warning was up before the surrender")
 assert(unseen(hint .. "/Body"), "the autopilot's hint is gone from the result")
 
 -- A battle given up in its first second ends before the mode's intro comes in. The intro still

@@ -127,6 +127,7 @@ end
 -- base near the bottom edge comes over the hint, its plate rises clear of it. A base that stands
 -- in the hint's band itself lifts its plate no higher than its middle.
 local Rect = host.type("engine::RectTransform")
+local CanvasGroup = host.type("engine::CanvasGroup")
 local function plates_clear_of_hint(what)
     local function box(object)
         local r, t = Rect.Of(object):GetRect(), object:GetTransform()
@@ -142,7 +143,8 @@ local function plates_clear_of_hint(what)
         local view = views:GetChild(i):GetGameObject()
         for _, name in ipairs({ "Frame", "NamePlate" }) do
             local plate = view:GetTransform():Find(name)
-            if plate ~= nil and plate:GetGameObject():IsActiveInHierarchy() then
+            if plate ~= nil and plate:GetGameObject():IsActiveInHierarchy() and
+               CanvasGroup.InheritedAlpha(plate:GetGameObject()) > 0 then
                 local b = box(plate:GetGameObject())
                 local gap = math.max(hint.left - b.right, b.left - hint.right, b.bottom - hint.top,
                                      hint.bottom - b.top) / scale
@@ -157,6 +159,64 @@ local function plates_clear_of_hint(what)
     return near
 end
 
+-- No name plate shown on the map stands under the page's panels or past the screen's edges: a
+-- plate slides clear of the button column and the edges, and one whose building lies off the
+-- screen or under the top bar or the column hides with it. Gives the plates shown and those hidden.
+local function plates_clear_of_panels(what)
+    local function box(object)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+        local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+        return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y),
+                 top = math.max(a.y, b.y) }
+    end
+    local panels = {}
+    local function panel(path)
+        if visible(path) then panels[#panels + 1] = { path = path, box = box(find(path)) } end
+    end
+    for _, path in ipairs({ "MapUIPage/BackButton", "MapUIPage/Top/Player", "MapUIPage/Right/KeyChest",
+                            "MapUIPage/Right/Chest" }) do
+        panel(path)
+    end
+    local economy = find("MapUIPage/Top/Economy"):GetTransform()
+    for i = 0, economy:ChildCount() - 1 do
+        panel("MapUIPage/Top/Economy/" .. economy:GetChild(i):GetGameObject():GetName())
+    end
+    assert(#panels >= 6, what .. ": the page's panels are up")
+    local screen = box(find("MapUI"))
+    local views, shown, hidden = find("MapUI/UIMapBuildingMgr"):GetTransform(), 0, 0
+    for i = 0, views:ChildCount() - 1 do
+        local view = views:GetChild(i):GetGameObject()
+        for _, name in ipairs({ "Frame", "NamePlate" }) do
+            local plate = view:GetTransform():Find(name)
+            if plate ~= nil and plate:GetGameObject():IsActiveInHierarchy() then
+                if CanvasGroup.InheritedAlpha(plate:GetGameObject()) == 0 then
+                    hidden = hidden + 1
+                else
+                    local b = box(plate:GetGameObject())
+                    local on = b.right > screen.left and b.left < screen.right and b.top > screen.bottom and
+                               b.bottom < screen.top
+                    if on then
+                        shown = shown + 1
+                        local whole = b.left >= screen.left - 0.5 and b.right <= screen.right + 0.5 and
+                                      b.bottom >= screen.bottom - 0.5 and b.top <= screen.top + 0.5
+                        assert(whole, string.format("%s: the plate of %s is cut by the screen's edge", what,
+                                                    view:GetName()))
+                        for _, p in ipairs(panels) do
+                            local apart = b.right <= p.box.left or p.box.right <= b.left or b.top <= p.box.bottom or
+                                          p.box.top <= b.bottom
+                            assert(apart, string.format("%s: the plate of %s stands under %s", what, view:GetName(),
+                                                        p.path))
+                        end
+                    end
+                end
+            end
+        end
+    end
+    print(string.format("%s: %d name plates shown, %d hidden with their buildings", what, shown, hidden))
+    return shown, hidden
+end
+
 launch_game()
 login()
 wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
@@ -167,6 +227,7 @@ assert(gold == 5000, "a new pilot starts with 5,000 gold")
 enter_map()
 shot("map")
 assert(plates_clear_of_hint("the first view") > 0, "the first view has name plates near the map's hint")
+plates_clear_of_panels("the first view")
 -- The hint on moving about stays on screen, but under the building views: the mission at the
 -- bottom edge of this first view shows its level over it, not under it.
 assert(visible("MapUI/Hint") and not exists("MapUIPage/Hint"), "the map's hint lies on the map's canvas")
@@ -189,6 +250,7 @@ wait(2)
 assert(cam():CurrentCameraSize() > 10.2, "pinching in zooms out")
 shot("map_zoomed_out")
 plates_clear_of_hint("the view zoomed out")
+plates_clear_of_panels("the view zoomed out")
 cam():FocusBuildingImmediate("p1", 10)
 wait(1)
 
@@ -231,6 +293,13 @@ wait_until(function() return visible("PopPage_ChestAnim") end, 15, "the new ches
 wait(0.6)
 shot("new_chest")
 wait_until(function() return not visible("PopPage_ChestAnim") end, 10, "the chest in its button")
+-- The camera, back at its size before the battle, centred on the won duel: the bases round it
+-- keep their plates clear of the page's panels.
+wait_until(function() return not cam():IsMovingToFocus() end, 10, "the camera at rest")
+wait(1)
+shot("map_after_win")
+local after_shown = plates_clear_of_panels("back from the first duel")
+assert(after_shown > 0, "back from the first duel the map shows name plates")
 assert(User.Inst():Gold() > gold, "the battle's gold was paid")
 gold = User.Inst():Gold()
 

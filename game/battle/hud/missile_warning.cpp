@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
+#include "game/battle/hud/hud_battle_state.h"
 #include "game/ui/widgets/effects/twinkle_canvas_group.h"
 
 #include <algorithm>
@@ -44,6 +45,18 @@ void MissileWarning::ShowWarning(float sustain) {
 }
 
 void MissileWarning::OnFrame() {
+    // Once the battle is over the warning leaves with the HUD's markers, clear of the end texts.
+    if (HudBattleState::IsGameOver()) {
+        if (mainState != WarningState::Wait || mainColor.a > 0.0f ||
+            (twinkleCanvasGroup && twinkleCanvasGroup->GetAlpha() > 0.0f)) {
+            Hide();
+            mainState = WarningState::Wait;
+            timeToFadeout = 0.0;
+            if (twinkleCanvasGroup)
+                twinkleCanvasGroup->Hide();
+        }
+        return;
+    }
     const float delta = engine::Time::UnscaledDeltaTime();
     switch (mainState) {
     case WarningState::Fadein:

@@ -266,7 +266,8 @@ local function apart(a, b)
 end
 
 -- Once the battle is over, no target frame, radar or missile arrow, nor the reticle, stands over
--- the outcome's banner or the result page; the arrows hide.
+-- the outcome's banner or the result page; the arrows and the missile warning hide.
+local CanvasGroup = host.type("engine::CanvasGroup")
 local function markers_clear(what)
     local ends = {}
     for _, path in ipairs({ "PopPage_GameOverMsgPage/Banner", "PopPage_GameOverMap/Frame/Panel" }) do
@@ -282,6 +283,10 @@ local function markers_clear(what)
         clear_of_ends(frames:GetChild(i):GetGameObject(), "a target frame")
     end
     clear_of_ends(find("BattleHUD/Reticle"), "the reticle")
+    if #ends > 0 and visible("BattleHUD/MissileWarning") then
+        local alpha = CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning"))
+        assert(alpha == 0, string.format("%s: the missile warning is up (alpha %.2f) after the game over", what, alpha))
+    end
     for _, radar in ipairs({ "BattleHUD/Radar", "BattleHUD/MissileRadar" }) do
         local arrows = find(radar):GetTransform()
         for i = 0, arrows:ChildCount() - 1 do

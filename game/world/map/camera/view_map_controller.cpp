@@ -290,11 +290,35 @@ float ViewMapController::PlateRestY(engine::RectTransform& plate) {
     return _plateRestY.back().second;
 }
 
+namespace {
+
+// Shows or hides a name plate without touching its active state, which its view binds: a hidden
+// plate takes no taps either.
+void ShowPlate(engine::RectTransform& plate, bool shown) {
+    auto* group = plate.GetGameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        if (shown)
+            return;
+        group = &plate.GetGameObject().AddComponent<engine::CanvasGroup>();
+    }
+    const float alpha = shown ? 1.0f : 0.0f;
+    if (group->GetAlpha() == alpha)
+        return;
+    group->SetAlpha(alpha);
+    group->SetBlocksRaycasts(shown);
+    group->SetInteractable(shown);
+}
+
+} // namespace
+
 // A building's name plate ("Frame" on a mission or boss, "NamePlate" on a resource base) stands
 // centred under it. Near the left or right edge of the screen, or the page's column of buttons
 // at the right, the plate slides along, so that its name and level stay whole, but never so far
-// that it leaves the middle of its building. Over the hint at the bottom it rises to keep a
-// spacing above the hint, again never past its building's middle.
+// that it leaves the middle of its building. Over the hint or the screen's bottom edge it rises to
+// keep a spacing above them, again never past its building's middle. A plate that cannot come
+// wholly onto the screen clear of the column, or that reaches up under the page's top bar (or past
+// the screen's top edge), belongs to a building lying off the screen or under the page's panels:
+// it hides with its building until the view brings the building out.
 void ViewMapController::KeepNamePlatesOnScreen() {
     if (!mapBuildingRoot)
         return;
@@ -347,13 +371,20 @@ void ViewMapController::KeepNamePlatesOnScreen() {
                 shift = (right - (centre + k * half)) / k;
             const float most = std::max(half - kOverlap, 0.0f);
             shift = std::clamp(shift, -most, most);
-            float rise = 0.0f;
             const float plateLeft = centre + k * (shift - half);
             const float plateRight = centre + k * (shift + half);
-            if (hint.shown && plateRight > hint.left && plateLeft < hint.right && middle - halfHeight < hint.top) {
-                const float highest = std::max(-restY - rect->GetSizeDelta().y * 0.5f, 0.0f);
-                rise = std::clamp((hint.top - (middle - halfHeight)) / k, 0.0f, highest);
-            }
+            // How far the plate must rise to keep clear of the screen's bottom edge and the hint.
+            float need = -540.0f + kMargin - (middle - halfHeight);
+            if (hint.shown && plateRight > hint.left && plateLeft < hint.right && middle - halfHeight < hint.top)
+                need = std::max(need, hint.top - (middle - halfHeight));
+            const float highest = std::max(-restY - rect->GetSizeDelta().y * 0.5f, 0.0f);
+            const float rise = std::clamp(need / k, 0.0f, highest);
+            // A plate that still reaches past the screen's sides or top, or under the bar or the
+            // column, has its building out of sight.
+            const bool cut = plateLeft < -edge - 0.01f || plateRight > right + 0.01f ||
+                             middle + k * rise + halfHeight > 540.0f - _cover.top ||
+                             middle + k * rise - halfHeight < -540.0f - 0.01f;
+            ShowPlate(*rect, !cut);
             const engine::Vector2 at = rect->GetAnchoredPosition();
             const engine::Vector2 place{shift, restY + rise};
             if (std::abs(at.x - place.x) > 0.01f || std::abs(at.y - place.y) > 0.01f)

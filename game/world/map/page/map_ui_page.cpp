@@ -31,6 +31,7 @@
 #include "game/world/map/map_building_profile.h"
 #include "game/world/map/views/view_map_building_resource.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ZarnGUI {
@@ -52,20 +53,43 @@ constexpr std::array<const char*, 11> kBlockFingerPopPages = {
     "PopPage_Chest",   "PopPage_PilotAcademy", "PopPage_FristPurchasePage"};
 
 // What this page's top bar and right-hand column cover of the map, from their own layout: the
-// map's camera lets every building be brought out from under them.
+// map's camera lets every building be brought out from under them, and the buildings' name plates
+// keep clear of them. The column covers what its shown buttons do, not the whole of its box: the
+// map shows between and above them.
 ViewMapController::EdgeCover CoverOf(const engine::Transform& page) {
     ViewMapController::EdgeCover cover;
     if (const engine::Transform* top = page.Find("Top"))
         if (const auto* rect = top->GetGameObject().GetComponent<engine::RectTransform>())
             cover.top = rect->GetSizeDelta().y - rect->GetAnchoredPosition().y;
-    if (const engine::Transform* right = page.Find("Right"))
-        if (const auto* rect = right->GetGameObject().GetComponent<engine::RectTransform>()) {
-            const engine::Vector2 size = rect->GetSizeDelta();
-            const engine::Vector2 at = rect->GetAnchoredPosition();
-            cover.right = size.x - at.x;
-            cover.rightBottom = at.y - size.y * 0.5f;
-            cover.rightTop = at.y + size.y * 0.5f;
-        }
+    const engine::Transform* right = page.Find("Right");
+    const auto* rect = right != nullptr ? right->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return cover;
+    // The column's box, from its middle, and its middle from the screen's right edge.
+    const engine::Vector2 size = rect->GetSizeDelta();
+    const engine::Vector2 middle{rect->GetAnchoredPosition().x + (0.5f - rect->GetPivot().x) * size.x,
+                                 rect->GetAnchoredPosition().y + (0.5f - rect->GetPivot().y) * size.y};
+    float left = -0.5f * size.x, bottom = -0.5f * size.y, topEdge = 0.5f * size.y;
+    bool any = false;
+    for (std::size_t i = 0; i < right->ChildCount(); ++i) {
+        const engine::Transform& child = right->GetChild(i);
+        const auto* button = child.GetGameObject().GetComponent<engine::RectTransform>();
+        if (button == nullptr || !child.GetGameObject().IsActiveSelf() ||
+            button->GetAnchorMin() != button->GetAnchorMax())
+            continue;
+        const engine::Vector2 s = button->GetSizeDelta();
+        const engine::Vector2 c{(button->GetAnchorMin().x - 0.5f) * size.x + button->GetAnchoredPosition().x +
+                                    (0.5f - button->GetPivot().x) * s.x,
+                                (button->GetAnchorMin().y - 0.5f) * size.y + button->GetAnchoredPosition().y +
+                                    (0.5f - button->GetPivot().y) * s.y};
+        left = any ? std::min(left, c.x - 0.5f * s.x) : c.x - 0.5f * s.x;
+        bottom = any ? std::min(bottom, c.y - 0.5f * s.y) : c.y - 0.5f * s.y;
+        topEdge = any ? std::max(topEdge, c.y + 0.5f * s.y) : c.y + 0.5f * s.y;
+        any = true;
+    }
+    cover.right = -(middle.x + left);
+    cover.rightBottom = middle.y + bottom;
+    cover.rightTop = middle.y + topEdge;
     return cover;
 }
 

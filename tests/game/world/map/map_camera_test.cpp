@@ -13,12 +13,20 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Zarn {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+// Whether a name plate shows and takes taps (the controller hides a plate without switching it off).
+bool Shown(const engine::RectTransform& plate) {
+    return engine::CanvasGroup::InheritedAlpha(plate.GetGameObject()) > 0.0f &&
+           engine::CanvasGroup::AllowsRaycasts(plate.GetGameObject());
+}
 
 // A map of 80 × 50 world units with one building 10 units right of and 5 above the centre.
 class MapCameraTest : public SceneTest {
@@ -265,6 +273,8 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
         << "a resource base's plate cut by the left edge slides in";
     EXPECT_FLOAT_EQ(beyond.GetAnchoredPosition().x, -130.0f) << "a plate never leaves its building's middle";
     EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().y, -150.0f);
+    EXPECT_TRUE(Shown(inside) && Shown(atRight) && Shown(atLeft));
+    EXPECT_FALSE(Shown(beyond)) << "a plate still cut by the edge hides with its building off the screen";
 
     // Once its building is well inside again the plate goes back to its place under it.
     engine::RectTransform::Of(atRight.GetTransform().GetParent()->GetGameObject())
@@ -284,9 +294,63 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
     EXPECT_NEAR(right - 100.0f + aboveColumn.GetAnchoredPosition().x + 170.0f, right - margin, 0.01f);
 }
 
+// The page's top bar (120 deep) and its column of buttons (192 wide, from 244 below the screen's
+// middle to 68 above it): a plate slides clear of the column when it can; one that cannot, or that
+// reaches up under the bar or past the screen's top, hides with its building under them, takes no
+// taps, and comes back when its building comes out.
+TEST_F(MapCameraTest, NamePlatesHideWithTheirBuildingsUnderThePagesPanels) {
+    cam->SetEdgeCover({120.0f, 192.0f, -244.0f, 68.0f});
+    engine::RectTransform& layer = *cam->mapBuildingRoot;
+    Frame(kFrame);
+    const float k = layer.GetTransform().GetLocalScale().x;
+    const engine::Vector2 root = layer.GetAnchoredPosition();
+    // A building whose plate's middle, left where it is, stands at this canvas point.
+    auto building = [&](const char* id, engine::Vector2 plateAt) -> engine::RectTransform& {
+        auto& view = engine::GameObject::Create(id, &layer.GetTransform()).AddComponent<engine::RectTransform>();
+        view.SetSizeDelta({280.0f, 280.0f});
+        view.SetAnchoredPosition({(plateAt.x - root.x) / k, (plateAt.y - root.y) / k + 150.0f});
+        auto& plate = engine::GameObject::Create("Frame", &view.GetTransform()).AddComponent<engine::RectTransform>();
+        plate.SetSizeDelta({340.0f, 64.0f});
+        plate.SetAnchoredPosition({0.0f, -150.0f});
+        return plate;
+    };
+    const float column = 960.0f - 192.0f - 8.0f; // where the column's margin begins
+    const float bar = 540.0f - 120.0f;
+    const struct {
+        const char* id;
+        engine::Vector2 at;
+        bool shown;
+    } cases[] = {
+        {"open", {0.0f, 0.0f}, true},
+        {"slidesClear", {column - 100.0f * k, -90.0f}, true}, // between two of the buttons
+        {"underColumn", {column + 20.0f, -90.0f}, false},
+        {"aboveColumn", {column + 20.0f, 68.0f + 32.0f * k + 60.0f}, true}, // the map shows there
+        {"touchesBar", {-600.0f, bar - 32.0f * k + 2.0f}, false},
+        {"underBar", {0.0f, bar + 40.0f}, false},
+        {"clearOfBar", {-600.0f, bar - 32.0f * k - 2.0f}, true},
+    };
+    std::vector<engine::RectTransform*> plates;
+    for (const auto& c : cases)
+        plates.push_back(&building(c.id, c.at));
+    Frame(kFrame);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        EXPECT_EQ(Shown(*plates[i]), cases[i].shown) << cases[i].id;
+        EXPECT_TRUE(plates[i]->GetGameObject().IsActiveSelf()) << cases[i].id << ": the view's binding keeps it active";
+    }
+    EXPECT_NEAR(column - 100.0f * k + k * (plates[1]->GetAnchoredPosition().x + 170.0f), column, 0.05f)
+        << "a plate that can clear the column slides clear of it";
+
+    // Brought out from under the bar, the building shows its plate again.
+    auto& under = engine::RectTransform::Of(plates[5]->GetTransform().GetParent()->GetGameObject());
+    under.SetAnchoredPosition({under.GetAnchoredPosition().x, under.GetAnchoredPosition().y - 200.0f / k});
+    Frame(kFrame);
+    EXPECT_TRUE(Shown(*plates[5]));
+}
+
 // The hint at the bottom of the screen (1040 × 64, 24 above the bottom edge): a plate that would
-// stand on it or beside it within the spacing rises to keep 16 units above it, no higher than its
-// building's middle, and sinks back as its building rises.
+// stand on it or beside it within the spacing rises to keep 16 units above it, as it does to keep
+// 8 above the screen's bottom edge, no higher than its building's middle, and sinks back as its
+// building rises.
 TEST_F(MapCameraTest, NamePlatesOverTheHintRiseToKeepTheirSpacing) {
     auto& hint =
         engine::GameObject::Create("Hint", &cam->MapCanvas->GetTransform()).AddComponent<engine::RectTransform>();
@@ -321,6 +385,7 @@ TEST_F(MapCameraTest, NamePlatesOverTheHintRiseToKeepTheirSpacing) {
     engine::RectTransform& beside = building("beside", 520.0f + 16.0f + 170.0f * k + 1.0f, -500.0f);
     engine::RectTransform& sunk = building("sunk", 200.0f, -540.0f - 160.0f * k);
     engine::RectTransform& clear = building("clear", -200.0f, hintTop + 40.0f);
+    engine::RectTransform& atBottom = building("atBottom", 760.0f, -545.0f);
     Frame(kFrame);
 
     EXPECT_NEAR(bottomOf(over), hintTop + 16.0f, 0.01f) << "a plate on the hint rises clear of it";
@@ -328,6 +393,9 @@ TEST_F(MapCameraTest, NamePlatesOverTheHintRiseToKeepTheirSpacing) {
     EXPECT_FLOAT_EQ(beside.GetAnchoredPosition().y, -150.0f) << "a plate beside the hint stays";
     EXPECT_FLOAT_EQ(sunk.GetAnchoredPosition().y, -32.0f) << "a plate rises no higher than its building's middle";
     EXPECT_FLOAT_EQ(clear.GetAnchoredPosition().y, -150.0f) << "a plate clear of the hint stays";
+    EXPECT_NEAR(bottomOf(atBottom), -540.0f + 8.0f, 0.01f) << "a plate cut by the bottom edge rises onto the screen";
+    EXPECT_TRUE(Shown(over) && Shown(atBottom));
+    EXPECT_FALSE(Shown(sunk)) << "a plate still cut by the bottom edge hides with its building";
 
     engine::RectTransform& view = engine::RectTransform::Of(over.GetTransform().GetParent()->GetGameObject());
     view.SetAnchoredPosition({view.GetAnchoredPosition().x, view.GetAnchoredPosition().y + 200.0f / k});
