@@ -14,6 +14,29 @@ local function object_of(element)
     return element
 end
 
+local function is_canvas(object)
+    for i = 0, object:ComponentCount() - 1 do
+        if tostring(object:ComponentAt(i)):find("engine::Canvas:", 1, true) == 1 then
+            return true
+        end
+    end
+    return false
+end
+
+-- The outermost canvas above the object (a battle's canvas stands under its scene's root, which
+-- is not scaled with it).
+local function canvas_of(object)
+    local found = nil
+    local t = object:GetTransform()
+    while t ~= nil do
+        if is_canvas(t:GetGameObject()) then
+            found = t:GetGameObject()
+        end
+        t = t:GetParent()
+    end
+    return assert(found, object:GetName() .. " stands on no canvas")
+end
+
 local function measure(element, canvas)
     local object = object_of(element)
     local r, t = Rect.Of(object):GetRect(), object:GetTransform()
@@ -21,11 +44,7 @@ local function measure(element, canvas)
     local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
     local unit = { x = 1, y = 1 }
     if canvas then
-        local root = t
-        while root:GetParent() ~= nil do
-            root = root:GetParent()
-        end
-        unit = root:GetLossyScale()
+        unit = canvas_of(object):GetTransform():GetLossyScale()
     end
     local left, right = math.min(a.x, b.x) / unit.x, math.max(a.x, b.x) / unit.x
     local bottom, top = math.min(a.y, b.y) / unit.y, math.max(a.y, b.y) / unit.y
