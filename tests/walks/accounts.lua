@@ -4,6 +4,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local screen = dofile(here .. "lib/screen.lua")
 local Prefs = host.type("engine::Preferences")
 local LoginType = host.type("Zarn::AccountLoginTypeMgr")
 
@@ -20,26 +21,19 @@ local function tip_shown(text)
     return function() return exists(text) and visible(text) end
 end
 
--- The left and right edges of an element on the screen.
-local Rect = host.type("engine::RectTransform")
-local function span(path)
-    local t = find(path):GetTransform()
-    local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
-    return at - half, at + half
-end
-
 -- The server page's account and agreement buttons stand in one row, centred on the panel, with
--- like gaps between them, whether two or three of them show.
+-- like gaps between them (in pixels), whether two or three of them show.
 local function row_centred(names)
-    local panel_left, panel_right = span("SelectServerPage/Panel")
-    local left, right = span("SelectServerPage/Panel/Links/" .. names[1])
+    local panel = screen.world("SelectServerPage/Panel")
+    local first = screen.world("SelectServerPage/Panel/Links/" .. names[1])
+    local left, right = first.left, first.right
     local gaps = {}
     for i = 2, #names do
-        local l, r = span("SelectServerPage/Panel/Links/" .. names[i])
-        gaps[#gaps + 1] = l - right
-        right = r
+        local link = screen.world("SelectServerPage/Panel/Links/" .. names[i])
+        gaps[#gaps + 1] = link.left - right
+        right = link.right
     end
-    local middle = (panel_left + panel_right) / 2
+    local middle = (panel.left + panel.right) / 2
     assert(math.abs((left + right) / 2 - middle) < 2,
            "the server page's buttons are centred: " .. left .. ".." .. right .. " about " .. middle)
     for _, gap in ipairs(gaps) do
@@ -139,19 +133,9 @@ row_centred({ "Account", "Agreement" })
 -- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
 -- the rest of its rise (16 units).
 do
-    local Rect = host.type("engine::RectTransform")
-    local function edges(object)
-        local t = object:GetTransform()
-        local root = t
-        while root:GetParent() ~= nil do
-            root = root:GetParent()
-        end
-        local r, unit = Rect.Of(object):GetRect(), root:GetLossyScale().y
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y / unit, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y / unit
-    end
-    local _, tip_top = edges(find("Account bound. Your pilot is safe!"))
-    local panel_bottom = edges(find("SelectServerPage/Panel"))
-    assert(panel_bottom - tip_top >= 16, "the tip (top " .. tip_top .. ") stays under the panel (bottom " .. panel_bottom .. ")")
+    local tip, panel = screen.rect("Account bound. Your pilot is safe!"), screen.rect("SelectServerPage/Panel")
+    assert(screen.gap(panel, tip, "y") >= 16,
+           "the tip (top " .. tip.top .. ") stays under the panel (bottom " .. panel.bottom .. ")")
 end
 shot("bound")
 assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")

@@ -9,6 +9,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local screen = dofile(here .. "lib/screen.lua")
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -77,17 +78,10 @@ wait(0.8)
 shot("chest_detail")
 -- Each of the chest's rows keeps its name clear of its icon.
 do
-    local Rect = host.type("engine::RectTransform")
-    local function span(path)
-        local t = find(path):GetTransform()
-        local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
-        return at - half, at + half
-    end
     local rows = "PopPage_UnlockChest/Background/BKG/Body/Stack/Info/Rows/"
     for _, row in ipairs({ "Gold", "Chips", "Blueprints" }) do
-        local _, icon_right = span(rows .. row .. "/Icon")
-        local key_left = span(rows .. row .. "/Key")
-        assert(key_left - icon_right >= 8, "the chest's " .. row:lower() .. " name stands clear of its icon: " .. (key_left - icon_right))
+        local room = screen.gap(screen.world(rows .. row .. "/Icon"), screen.world(rows .. row .. "/Key"), "x")
+        assert(room >= 8, "the chest's " .. row:lower() .. " name stands clear of its icon: " .. room)
     end
 end
 guide.check("open_by_key")
@@ -115,12 +109,6 @@ wait(0.8)
 shot("reveal_first")
 assert(visible("PopPage_ChestInclude/Remaining"), "the first of several items says how many more come")
 -- A plane's blueprints show the plane's level just before its progress bar.
-local Rect = host.type("engine::RectTransform")
-local function span(path)
-    local t = find(path):GetTransform()
-    local at, half = t:GetPosition().x, Rect.Of(find(path)):GetSizeDelta().x * 0.5 * t:GetLossyScale().x
-    return at - half, at + half, t:GetLossyScale().x
-end
 local blueprint_seen = false
 local function check_blueprint()
     if blueprint_seen or not visible("PopPage_ChestInclude/Blueprint") then
@@ -129,14 +117,15 @@ local function check_blueprint()
     blueprint_seen = true
     shot("reveal_blueprint")
     local level = "PopPage_ChestInclude/Blueprint/Level"
-    local left, right, scale = span(level)
+    local box, scale = screen.world(level), find(level):GetTransform():GetLossyScale().x
+    local left, right = box.left, box.right
     local text = component(level, "engine::Text")
     local width = text:PreferredWidth() * scale
-    assert(width <= right - left, "the plane's level fits its box")
+    assert(width <= box.width, "the plane's level fits its box")
     -- Where the text ends in its box: at the left, the middle or the right of each row.
     local column = math.tointeger(text:GetAlignment()) % 3
     local text_right = ({ [0] = left + width, [1] = (left + right + width) / 2, [2] = right })[column]
-    local bar_left = span("PopPage_ChestInclude/Blueprint/Bar")
+    local bar_left = screen.world("PopPage_ChestInclude/Blueprint/Bar").left
     assert(text_right <= bar_left and bar_left - text_right < 40 * scale,
            string.format("the plane's level ends %.0f px before the bar", bar_left - text_right))
 end

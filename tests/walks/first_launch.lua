@@ -5,6 +5,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
+local screen = dofile(here .. "lib/screen.lua")
 local Prefs = host.type("engine::Preferences")
 local Identifys = host.type("Zarn::Identifys")
 local Scenes = host.type("engine::SceneManager")
@@ -35,23 +36,13 @@ shot("login_notice")
 -- The notice's frame closes round its text: the button follows the text's last line, and the
 -- text stays inside the frame.
 do
-    local Rect = host.type("engine::RectTransform")
     local Body = "PopPage_Agreement/Frame/Panel/Body/"
-    local function edges(path)
-        local object = find(path)
-        local t = object:GetTransform()
-        local root = t
-        while root:GetParent() ~= nil do
-            root = root:GetParent()
-        end
-        local r, unit = Rect.Of(object):GetRect(), root:GetLossyScale().y
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y / unit, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y / unit
-    end
     local text = component(Body .. "Full/FullText", "engine::Text")
-    local _, text_top = edges(Body .. "Full/FullText")
+    local text_top = screen.rect(Body .. "Full/FullText").top
     local text_bottom = text_top - text:PreferredHeight()
-    local _, button_top = edges(Body .. "Confirm/Sure")
-    local panel_bottom, panel_top = edges("PopPage_Agreement/Frame/Panel")
+    local button_top = screen.rect(Body .. "Confirm/Sure").top
+    local panel = screen.rect("PopPage_Agreement/Frame/Panel")
+    local panel_bottom, panel_top = panel.bottom, panel.top
     assert(text_top < panel_top and text_bottom > button_top,
            "the notice's text (" .. text_bottom .. ".." .. text_top .. ") stands in the frame above its button (" .. button_top .. ")")
     assert(text_bottom - button_top <= 96,

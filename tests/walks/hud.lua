@@ -6,6 +6,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local scene = dofile(here .. "lib/flight_scene.lua").setup()
+local screen = dofile(here .. "lib/screen.lua")
 local comp, RT = scene.comp, scene.RT
 local Model = host.type("engine::ModelAsset")
 local bundle = scene.bundle
@@ -154,21 +155,10 @@ shot("hud_after_layout")
 -- The same HUD at 4:3 and at 21:9.
 -- The kill feed's lines keep clear of the missile warning's row at every width: a kill during a
 -- warning shows both.
-local RT = host.type("engine::RectTransform")
-local function box(path)
-    local object = find(path)
-    local r, t = RT.Of(object):GetRect(), object:GetTransform()
-    local low = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
-    local high = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
-    return { left = low.x, bottom = low.y, right = high.x, top = high.y }
-end
-local function clear(a, b)
-    return a.right <= b.left or b.right <= a.left or a.top <= b.bottom or b.top <= a.bottom
-end
 local function feed_clear_of_warning(shape)
-    local warning = box("BattleHUD/MissileWarning")
+    local warning = screen.rect("BattleHUD/MissileWarning")
     for _, side in ipairs({ "Left", "Right" }) do
-        assert(clear(box("BattleHUD/KillFeed/" .. side), warning),
+        assert(not screen.overlap(screen.rect("BattleHUD/KillFeed/" .. side), warning),
                "at " .. shape .. " the " .. side:lower() .. " kill line crosses the missile warning")
     end
 end

@@ -6,6 +6,8 @@
 -- tapped, the same pages in Chinese, at 16:9 and at 4:3, and red dots that count, clear and
 -- stay cleared after a restart.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local screen = dofile(here .. "lib/screen.lua")
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -200,8 +202,7 @@ assert(not visible("GeneralBubble"), "a second tap closed the bubble")
 tap("GoldInfo")
 settled()
 assert(visible("GeneralBubble") and text_of("GeneralBubble/Body/Title") == "Gold")
-local body = RT.Of(find("GeneralBubble/Body"))
-local right_edge = body:GetTransform():GetPosition().x + (1 - body:GetPivot().x) * body:GetRect().width * scale()
+local right_edge = screen.world("GeneralBubble/Body").right
 assert(right_edge <= 1280 + 1, "the body's right edge is on screen: " .. right_edge)
 shot("bubble_at_edge")
 -- A tap elsewhere closes it.

@@ -6,6 +6,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local screen = dofile(here .. "lib/screen.lua")
 local PM = host.type("ZarnGUI::PageMgr")
 local User = host.type("Zarn::UserProfile")
 
@@ -59,12 +60,10 @@ end
 shortfall({ "gold:1000" })
 shot("diamond_offer")
 assert(text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond") == "10", "1000 gold short costs 10 diamonds")
--- The diamond mark and its price stand apart (the mark is 56 units wide, the price's label 200 and
--- read from its left edge; 1080 units are 720 pixels here).
-local mark = find("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/DiamondIcon"):GetTransform():GetPosition()
-local price = find("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond"):GetTransform():GetPosition()
-local k = 720 / 1080
-assert(mark.x + 28 * k < price.x - 100 * k, "the diamond mark runs into its price")
+-- The diamond mark and its price stand apart (the price's label is read from its left edge).
+local mark = screen.rect("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/DiamondIcon")
+local price = screen.rect("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond")
+assert(screen.gap(mark, price, "x") > 0, "the diamond mark runs into its price")
 tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_NeedMoreMoney") end, 5, "the offer to close")
 assert(cancelled == 1 and paid == 0, "a refused offer pays nothing")

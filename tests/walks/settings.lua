@@ -6,7 +6,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local touch = dofile(here .. "lib/touch_targets.lua")
-local Rect = host.type("engine::RectTransform")
+local screen = dofile(here .. "lib/screen.lua")
 local Prefs = host.type("engine::Preferences")
 local LoginType = host.type("Zarn::AccountLoginTypeMgr")
 
@@ -24,23 +24,17 @@ local rows = "Setting_Settings/Rows/"
 local custom = "Setting_Customize/Rows/"
 local alias_label = "MainPage/Top/Player/Alias"
 
--- Bottom and top of an element on the screen.
-local function rows_of(path)
-    local object = find(path)
-    local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-    return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
-end
-
 -- Every control of the pop-up is big enough to tap, and the tab's rows (or `items`) stand inside
 -- the pop-up's page area, one under another.
 local function fits(tab, items)
     touch.check("/PopPage_SettingPage/")
-    local area_bottom, area_top = rows_of(settings .. "SubPage")
-    local above = area_top
+    local area = screen.world(settings .. "SubPage")
+    local area_bottom, above = area.bottom, area.top
     for _, name in ipairs(items) do
         local path = settings .. "SubPage/" .. tab .. name
         if visible(path) then
-            local bottom, top = rows_of(path)
+            local row = screen.world(path)
+            local bottom, top = row.bottom, row.top
             assert(top <= above + 0.5 and bottom >= area_bottom - 0.5,
                    tab .. name .. " (" .. bottom .. ".." .. top .. ") stands below " .. above .. " and inside the page (bottom " ..
                    area_bottom .. ")")

@@ -4,6 +4,8 @@
 -- the controls are taken away, missiles until the enemy is down; the guide's button then leads
 -- to the hangar. Each state the player reaches is photographed.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local screen = dofile(here .. "lib/screen.lua")
 local Scenes = host.type("engine::SceneManager")
 local Lesson = host.type("Zarn::TutorialController")
 
@@ -99,26 +101,15 @@ wait_until(state_is(500), 4, "the manoeuvres' introduction")
 wait(1)
 shot("e01_intro_roll")
 
--- Screen boxes of laid-out objects, to check what covers what.
-local RT = host.type("engine::RectTransform")
-local function box(object)
-    local r, t = RT.Of(object):GetRect(), object:GetTransform()
-    local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
-    local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
-    return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y), top = math.max(a.y, b.y) }
-end
-local function apart(a, b)
-    return a.right <= b.left or b.right <= a.left or a.top <= b.bottom or b.top <= a.bottom
-end
 local guide = { "BattlefieldGuideDialog/Anim/Dialog", "BattlefieldGuideDialog/Anim/Role" }
 
 -- The manoeuvres by their swipe keys. The hint's hand swipes clear of the guide's words and
 -- picture, not over them.
 local hands = { [501] = "SwipeLeft", [502] = "SwipeRight", [504] = "SwipeDown" }
 local function hand_above_words(value)
-    local hand = box(find("HUDTutorialPage_View/Top/" .. hands[value] .. "/Sprite_hand"))
+    local hand = screen.rect("HUDTutorialPage_View/Top/" .. hands[value] .. "/Sprite_hand")
     for _, part in ipairs(guide) do
-        assert(apart(hand, box(find(part))), "the swiping hand is over the guide's " .. part)
+        assert(not screen.overlap(hand, screen.rect(part)), "the swiping hand is over the guide's " .. part)
     end
 end
 local function manoeuvre(keyName, value, what)
@@ -195,7 +186,8 @@ local function enemy_in_sight()
         if frame:IsActiveInHierarchy() then
             seen = seen + 1
             for _, part in ipairs(guide) do
-                assert(apart(box(frame), box(find(part))), "the enemy's frame is under the guide's " .. part)
+                assert(not screen.overlap(screen.rect(frame), screen.rect(part)),
+                       "the enemy's frame is under the guide's " .. part)
             end
         end
     end

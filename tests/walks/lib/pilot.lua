@@ -6,6 +6,7 @@
 -- boss's last word) and back, and returns the result; `win` gives a level three tries.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local level_up = dofile(here .. "level_up.lua")
+local screen = dofile(here .. "screen.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -253,29 +254,18 @@ local function surrender()
     tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
 end
 
--- Screen boxes of laid-out objects, to check what covers what.
-local Rect = host.type("engine::RectTransform")
-local function box(object)
-    local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-    local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
-    local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
-    return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y), top = math.max(a.y, b.y) }
-end
-local function apart(a, b)
-    return a.right <= b.left or b.right <= a.left or a.top <= b.bottom or b.top <= a.bottom
-end
-
 -- Once the battle is over, no target frame, radar or missile arrow, nor the reticle, stands over
 -- the outcome's banner or the result page; the arrows and the missile warning hide.
 local CanvasGroup = host.type("engine::CanvasGroup")
 local function markers_clear(what)
     local ends = {}
     for _, path in ipairs({ "PopPage_GameOverMsgPage/Banner", "PopPage_GameOverMap/Frame/Panel" }) do
-        if visible(path) then ends[#ends + 1] = { path = path, box = box(find(path)) } end
+        if visible(path) then ends[#ends + 1] = { path = path, box = screen.rect(path) } end
     end
     local function clear_of_ends(object, name)
         for _, e in ipairs(ends) do
-            assert(apart(box(object), e.box), what .. ": " .. name .. " stands over " .. e.path .. " after the game over")
+            assert(not screen.overlap(screen.rect(object), e.box),
+                   what .. ": " .. name .. " stands over " .. e.path .. " after the game over")
         end
     end
     local frames = find("BattleHUD/TargetRects"):GetTransform()
@@ -302,9 +292,7 @@ end
 -- and the rewards lie within the frame.
 local function result_fits(what)
     local body = "PopPage_GameOverMap/Frame/Panel/Body/"
-    local panel_object = find("PopPage_GameOverMap/Frame/Panel")
-    local scale = panel_object:GetTransform():GetLossyScale().y
-    local panel, button = box(panel_object), box(find(body .. "MainButton"))
+    local panel, button = screen.rect("PopPage_GameOverMap/Frame/Panel"), screen.rect(body .. "MainButton")
     local rows, last = {}, nil
     local i = 0
     while exists(body .. "Bounds/GameOverBoundItem_" .. i) do
@@ -319,11 +307,11 @@ local function result_fits(what)
     end
     assert(#rows > 0, what .. ": the result page shows rewards or their tip")
     for _, path in ipairs(rows) do
-        local b = box(find(path))
+        local b = screen.rect(path)
         assert(b.left >= panel.left and b.right <= panel.right, what .. ": " .. path .. " runs out of the result's frame")
         last = math.min(last or b.bottom, b.bottom)
     end
-    local gap, band = (last - button.top) / scale, (button.bottom - panel.bottom) / scale
+    local gap, band = last - button.top, button.bottom - panel.bottom
     print(string.format("%s: the result's button stands %.0f under the last row, the frame ends %.0f under it",
                         what, gap, band))
     assert(gap >= 16 and gap <= 40, string.format("%s: the result's button stands %.0f under the last row", what, gap))

@@ -1,6 +1,7 @@
 -- The size of what a player taps, in canvas units (1920 × 1080 whatever the window), against the
 -- design's least touch target.
-local Rect = host.type("engine::RectTransform")
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local screen = dofile(here .. "screen.lua")
 
 local touch = { least = 88 }
 
@@ -10,14 +11,8 @@ end
 
 -- Width and height of the element at `path` on the canvas.
 function touch.size(path)
-    local object = find(path)
-    local t = object:GetTransform()
-    local root = t
-    while root:GetParent() ~= nil do
-        root = root:GetParent()
-    end
-    local r, scale, canvas = Rect.Of(object):GetRect(), t:GetLossyScale(), root:GetLossyScale()
-    return r.width * scale.x / canvas.x, r.height * scale.y / canvas.y
+    local r = screen.rect(path)
+    return r.width, r.height
 end
 
 -- The controls on screen whose path holds `part` that are smaller than the least target either

@@ -1,0 +1,80 @@
+-- Where laid-out elements stand on the screen. An element is a path or an object; its rectangle
+-- is { left, right, bottom, top, width, height }, in canvas units (1920 × 1080 whatever the
+-- window) from `screen.rect`, or in world units (the window's pixels) from `screen.world` for the
+-- checks whose margins were written in pixels.
+local Rect = host.type("engine::RectTransform")
+
+local screen = {}
+
+-- (`type` is the walk's typing step here, so a path is told by being its own string.)
+local function object_of(element)
+    if tostring(element) == element then
+        return find(element)
+    end
+    return element
+end
+
+local function is_canvas(object)
+    for i = 0, object:ComponentCount() - 1 do
+        if tostring(object:ComponentAt(i)):find("engine::Canvas:", 1, true) == 1 then
+            return true
+        end
+    end
+    return false
+end
+
+-- The outermost canvas above the object (a battle's canvas stands under its scene's root, which
+-- is not scaled with it).
+local function canvas_of(object)
+    local found = nil
+    local t = object:GetTransform()
+    while t ~= nil do
+        if is_canvas(t:GetGameObject()) then
+            found = t:GetGameObject()
+        end
+        t = t:GetParent()
+    end
+    return assert(found, object:GetName() .. " stands on no canvas")
+end
+
+local function measure(element, canvas)
+    local object = object_of(element)
+    local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+    local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+    local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+    local unit = { x = 1, y = 1 }
+    if canvas then
+        unit = canvas_of(object):GetTransform():GetLossyScale()
+    end
+    local left, right = math.min(a.x, b.x) / unit.x, math.max(a.x, b.x) / unit.x
+    local bottom, top = math.min(a.y, b.y) / unit.y, math.max(a.y, b.y) / unit.y
+    return { left = left, right = right, bottom = bottom, top = top, width = right - left, height = top - bottom }
+end
+
+-- The element's rectangle on its canvas, in canvas units.
+function screen.rect(element)
+    return measure(element, true)
+end
+
+-- The element's rectangle in world units.
+function screen.world(element)
+    return measure(element, false)
+end
+
+-- Whether two rectangles share any area (touching edges do not).
+function screen.overlap(a, b)
+    return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
+end
+
+-- The room from `a` to `b`: along "x" from a's right edge to b's left edge, along "y" from a's
+-- bottom edge down to b's top edge. Negative where they overlap that way, or `b` lies on the
+-- other side.
+function screen.gap(a, b, axis)
+    if axis == "x" then
+        return b.left - a.right
+    end
+    assert(axis == "y", "a gap is along x or y, not " .. tostring(axis))
+    return a.bottom - b.top
+end
+
+return screen
