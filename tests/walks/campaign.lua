@@ -12,6 +12,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local geometry = dofile(here .. "lib/screen.lua")
 local User = host.type("Zarn::UserProfile")
 local GameResult = host.type("Zarn::GameResult")
 
@@ -129,13 +130,7 @@ end
 local Rect = host.type("engine::RectTransform")
 local CanvasGroup = host.type("engine::CanvasGroup")
 local function plates_clear_of_hint(what)
-    local function box(object)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
-        local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
-        return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y),
-                 top = math.max(a.y, b.y) }
-    end
+    local box = geometry.world
     local scale = find("MapUI"):GetTransform():GetLossyScale().y
     local hint = box(find("MapUI/Hint"))
     local views, near = find("MapUI/UIMapBuildingMgr"):GetTransform(), 0
@@ -163,13 +158,7 @@ end
 -- plate slides clear of the button column and the edges, and one whose building lies off the
 -- screen or under the top bar or the column hides with it. Gives the plates shown and those hidden.
 local function plates_clear_of_panels(what)
-    local function box(object)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        local a = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
-        local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
-        return { left = math.min(a.x, b.x), right = math.max(a.x, b.x), bottom = math.min(a.y, b.y),
-                 top = math.max(a.y, b.y) }
-    end
+    local box = geometry.world
     local panels = {}
     local function panel(path)
         if visible(path) then panels[#panels + 1] = { path = path, box = box(find(path)) } end
