@@ -737,3 +737,69 @@ assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "a purchase sho
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Bulwark's purchase page to close")
 assert(User.Inst():Gold() == 1400, "the gold stays")
+
+-- Last, every plane of the carousel stands clear of the gains listed on the left and of the bottom
+-- buttons, measured on the screen. The shown plane's box on the screen, in pixels from the bottom left: every vertex of its drawn
+-- meshes seen through the hangar's camera.
+local function plane_on_screen()
+    local function each(object, visit)
+        visit(object)
+        local t = object:GetTransform()
+        for i = 0, t:ChildCount() - 1 do each(t:GetChild(i):GetGameObject(), visit) end
+    end
+    local function component_of(object, typeName)
+        for i = 0, object:ComponentCount() - 1 do
+            local c = object:ComponentAt(i)
+            if tostring(c):find(typeName .. ":", 1, true) == 1 then return c end
+        end
+    end
+    local camera
+    each(find("/Hangar"), function(object)
+        local c = component_of(object, "engine::Camera")
+        if c and not camera and object:IsActiveInHierarchy() and c:IsEnabled() then camera = c end
+    end)
+    assert(camera, "the hangar's camera")
+    local box = { left = math.huge, right = -math.huge, bottom = math.huge, top = -math.huge, count = 0 }
+    each(find("planePivotTrans"), function(object)
+        local renderer = component_of(object, "engine::MeshRenderer")
+        if renderer and object:IsActiveInHierarchy() and renderer:IsEnabled() and renderer.mesh then
+            local t = object:GetTransform()
+            for _, v in ipairs(renderer.mesh:Vertices()) do
+                local p = camera:WorldToScreenPoint(t:TransformPoint(v))
+                box.left, box.right = math.min(box.left, p.x), math.max(box.right, p.x)
+                box.bottom, box.top = math.min(box.bottom, p.y), math.max(box.top, p.y)
+                box.count = box.count + 1
+            end
+        end
+    end)
+    return box
+end
+do
+    local function edges(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        local low = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+        local high = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+        return { left = low.x, bottom = low.y, right = high.x, top = high.y }
+    end
+    local gains, buttons = edges("MainPage/PlanePanel/Attrs"), edges("MainPage/Bottom/Btns/Alteration")
+    local seen = 0
+    for category = 0, 3 do
+        local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+        tap(tab)
+        wait(0.8)
+        local first = text_of(plane_name)
+        for _ = 1, 12 do
+            local plane = plane_on_screen()
+            assert(plane.count > 0, "the shown plane " .. text_of(plane_name) .. " has drawn meshes")
+            assert(plane.left >= gains.right + 8 and plane.bottom >= buttons.top,
+                   string.format("%s (%.0f..%.0f across, from %.0f up) clears the gains (to %.0f) and the buttons (to %.0f)",
+                                 text_of(plane_name), plane.left, plane.right, plane.bottom, gains.right, buttons.top))
+            seen = seen + 1
+            tap("MainPage/Btn_NextPlane")
+            wait(0.8)
+            if text_of(plane_name) == first then break end
+        end
+    end
+    assert(seen >= 12, "the carousel showed its planes, " .. seen .. " of them")
+end
