@@ -37,6 +37,10 @@ local function open_level_up()
     tap("PopPage_Alteration/ButtonGroup/BKG2")
     wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
     wait(1)
+    -- The hangar's plane, the starter, is framed, a new pilot's first list included.
+    local frame = List .. "BlueprintItem_0/Highlight"
+    assert(exists(frame) and visible(frame) and component(frame, "engine::UIImage"):IsEnabled(),
+           "the hangar's plane's card is framed")
     local hint = text_of(List .. "BlueprintItem_0/Hint")
     tap(List .. "BlueprintItem_0")
     wait_until(page_up("PopPage_UpgradePlanePage"), 5, "Sparrow's level-up page")

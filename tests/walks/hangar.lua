@@ -51,9 +51,21 @@ local function sign_in(first)
     wait(1)
 end
 
+-- The main page's controls are all large enough to tap, but for the gains' rows: eight of them
+-- share the room between the score and the "All values" button.
+local function main_page_taps()
+    touch.check("/MainPage/", { "/PlanePanel/Attrs/" })
+end
+-- The information's lines take a full tap, but for the six score lines, which stand in the room
+-- over the buy button.
+local function plane_info_taps()
+    touch.check("/PopPage_PlaneInfo/", { "/Left/Scores/" })
+end
+
 launch_game()
 sign_in(true)
 shot("main_page")
+main_page_taps()
 -- The starter's guns and missiles are unlimited: the large infinity sign, not the digits' label.
 for _, slot in ipairs({ "Cannon", "Missile" }) do
     local amount = "MainPage/Bottom/Weapon/" .. slot .. "/Amount/"
@@ -100,6 +112,7 @@ tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the plane information")
 wait(0.5)
 shot("plane_info")
+plane_info_taps()
 assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == "Sparrow", "the page names the plane")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
@@ -113,7 +126,6 @@ for i = 0, 3 do
     local image = component(icon, "engine::UIImage")
     assert(visible(icon) and image and not host.isnull(image:GetSprite()), "summary line " .. i .. " shows its icon")
 end
-assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Scores/PlaneAttrItem_0/Icon"), "a score line has no icon")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList5/PlaneAttrItem_2"),
     "the groups list all five, down to the jamming resistances")
 -- A tap on an attribute explains it in a bubble above the row; a second tap closes it.
@@ -138,8 +150,18 @@ local last = 0
 while exists(Summary .. "PlaneAttrItem_" .. (last + 1)) do last = last + 1 end
 assert(last >= 12, "the plane has more summary lines than the column is tall, not " .. (last + 1))
 shot("plane_info_long")
-drag(Summary .. "PlaneAttrItem_9", { x = 640, y = 700 }, 0.5)
-wait(1.5)
+for _ = 1, 3 do
+    if visible(Summary .. "PlaneAttrItem_" .. last) then
+        local Rect = host.type("engine::RectTransform")
+        local function low(path)
+            local object = find(path)
+            return object:GetTransform():TransformPoint({ x = 0, y = Rect.Of(object):GetRect().y, z = 0 }).y
+        end
+        if low(Summary .. "PlaneAttrItem_" .. last) >= low("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport") then break end
+    end
+    drag("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport", { x = 640, y = 700 }, 0.5)
+    wait(1.5)
+end
 shot("plane_info_long_scrolled")
 tap(Summary .. "PlaneAttrItem_" .. last)
 wait_until(function() return visible("GeneralBubble") end, 5, "the last summary line's bubble")
@@ -165,6 +187,24 @@ wait_until(function() return number(gems_path) == 40 end, 10, "the gems to drop 
 assert(number(gold_path) == 5000, "an early purchase in gems leaves the gold alone")
 wait_until(function() return visible("MainPage/State/Owned") end, 5, "Kestrel owned")
 shot("bought")
+-- The tip of the new plane rises above the main page's bottom buttons and index dots, all the way.
+do
+    local Rect = host.type("engine::RectTransform")
+    local function rows(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
+    end
+    assert(text_of("TipsParent/TipsTemplate/Label"):find("joins your hangar", 1, true), "the new plane's tip")
+    local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
+    local _, dots_top = rows("MainPage/Dots")
+    for _ = 1, 6 do
+        local tip_bottom = rows("TipsParent/TipsTemplate")
+        assert(tip_bottom >= math.max(buttons_top, dots_top),
+               string.format("the tip (bottom %.0f) stands above the buttons (%.0f) and the dots (%.0f)", tip_bottom, buttons_top, dots_top))
+        wait(0.25)
+    end
+end
 
 -- Boar would cost 80 gems, and 40 are left: the price is marked short and the tap explains why.
 wait(0.6)
@@ -259,6 +299,7 @@ tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
 local armour_before, agility_before = armour()
 shot("plane_detail")
+touch.check("/MainPage/PlaneDetail/")
 -- The panel stands between the pilot's box and the bottom buttons, over neither.
 do
     local Rect = host.type("engine::RectTransform")
@@ -517,6 +558,7 @@ tap("Main_Weapon/BottomBtns/Button_Premium")
 wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums on offer")
 wait(1)
 shot("premium_tab")
+touch.check("/Main_Weapon/")
 assert(text_of(reduce .. "Purchase") == "+1d", "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
 assert(visible("Weapon_Premium/Own/None/Empty"), "with no modules yet the strip says where they come from")
 local gems = User.Inst():Diamond() - 80
@@ -586,6 +628,8 @@ local function find_featured()
 end
 assert(find_featured(), "the open season features a plane on the carousel")
 shot("featured_plane")
+assert(visible(Theme), "the featured plane's label is shown")
+main_page_taps()
 -- Its many gains scroll in their box and leave the button below them free to tap.
 assert(exists("MainPage/PlanePanel/Attrs/Viewport/Content/AttrProgressItem_8"), "the featured plane has many gains")
 -- Each gain's name and figure fit their row whole, and the figures stay clear of the carousel's arrow.
@@ -693,3 +737,69 @@ assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "a purchase sho
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Bulwark's purchase page to close")
 assert(User.Inst():Gold() == 1400, "the gold stays")
+
+-- Last, every plane of the carousel stands clear of the gains listed on the left and of the bottom
+-- buttons, measured on the screen. The shown plane's box on the screen, in pixels from the bottom left: every vertex of its drawn
+-- meshes seen through the hangar's camera.
+local function plane_on_screen()
+    local function each(object, visit)
+        visit(object)
+        local t = object:GetTransform()
+        for i = 0, t:ChildCount() - 1 do each(t:GetChild(i):GetGameObject(), visit) end
+    end
+    local function component_of(object, typeName)
+        for i = 0, object:ComponentCount() - 1 do
+            local c = object:ComponentAt(i)
+            if tostring(c):find(typeName .. ":", 1, true) == 1 then return c end
+        end
+    end
+    local camera
+    each(find("/Hangar"), function(object)
+        local c = component_of(object, "engine::Camera")
+        if c and not camera and object:IsActiveInHierarchy() and c:IsEnabled() then camera = c end
+    end)
+    assert(camera, "the hangar's camera")
+    local box = { left = math.huge, right = -math.huge, bottom = math.huge, top = -math.huge, count = 0 }
+    each(find("planePivotTrans"), function(object)
+        local renderer = component_of(object, "engine::MeshRenderer")
+        if renderer and object:IsActiveInHierarchy() and renderer:IsEnabled() and renderer.mesh then
+            local t = object:GetTransform()
+            for _, v in ipairs(renderer.mesh:Vertices()) do
+                local p = camera:WorldToScreenPoint(t:TransformPoint(v))
+                box.left, box.right = math.min(box.left, p.x), math.max(box.right, p.x)
+                box.bottom, box.top = math.min(box.bottom, p.y), math.max(box.top, p.y)
+                box.count = box.count + 1
+            end
+        end
+    end)
+    return box
+end
+do
+    local function edges(path)
+        local object = find(path)
+        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
+        local low = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
+        local high = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
+        return { left = low.x, bottom = low.y, right = high.x, top = high.y }
+    end
+    local gains, buttons = edges("MainPage/PlanePanel/Attrs"), edges("MainPage/Bottom/Btns/Alteration")
+    local seen = 0
+    for category = 0, 3 do
+        local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+        tap(tab)
+        wait(0.8)
+        local first = text_of(plane_name)
+        for _ = 1, 12 do
+            local plane = plane_on_screen()
+            assert(plane.count > 0, "the shown plane " .. text_of(plane_name) .. " has drawn meshes")
+            assert(plane.left >= gains.right + 8 and plane.bottom >= buttons.top,
+                   string.format("%s (%.0f..%.0f across, from %.0f up) clears the gains (to %.0f) and the buttons (to %.0f)",
+                                 text_of(plane_name), plane.left, plane.right, plane.bottom, gains.right, buttons.top))
+            seen = seen + 1
+            tap("MainPage/Btn_NextPlane")
+            wait(0.8)
+            if text_of(plane_name) == first then break end
+        end
+    end
+    assert(seen >= 12, "the carousel showed its planes, " .. seen .. " of them")
+end

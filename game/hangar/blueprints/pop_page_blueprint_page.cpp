@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kFocusSeconds = 1.0f;
+constexpr int kCardWaitFrames = 30;
 constexpr const char* kContent = "Scroll View/Viewport/Content";
 
 std::string HangarPlane() {
@@ -165,7 +166,19 @@ engine::Routine PopPage_BlueprintPage::RefreshItemsIEnumerator() {
         }
         PageHepler::RemoveMoreoutItem(used, &collection);
     }
+    // The list's cards are made from the items a little after them; the frame needs its card.
+    for (int frame = 0; frame < kCardWaitFrames && !FocusCardBuilt(); ++frame)
+        co_await engine::NextFrame{};
     TryFocus();
+}
+
+bool PopPage_BlueprintPage::FocusCardBuilt() {
+    const std::string plane = FocusPlane();
+    const bool owned = std::ranges::find(_ownedPlanes, plane) != _ownedPlanes.end();
+    if (!owned && std::ranges::find(_notOwnedPlanes, plane) == _notOwnedPlanes.end())
+        return true;
+    engine::Transform* list = GetTransform().Find(std::string(kContent) + (owned ? "/OwnedPlane" : "/NotOwnedPlane"));
+    return list == nullptr || _highlightIndex < 0 || static_cast<std::size_t>(_highlightIndex) < list->ChildCount();
 }
 
 void PopPage_BlueprintPage::RefreshItems(bool owned) {

@@ -37,6 +37,8 @@ public:
     /// Sets both collections up from the lists at once, highlighting the plane asked for.
     void RefreshItems(bool owned);
     void TryFocus();
+    /// Whether the list already holds the card of the plane to frame (or there is none to frame).
+    bool FocusCardBuilt();
 
     const std::vector<std::string>& OwnedPlanes() const { return _ownedPlanes; }
     const std::vector<std::string>& NotOwnedPlanes() const { return _notOwnedPlanes; }

@@ -211,7 +211,8 @@ engine::Transform& Han::PlanePivotTrans() {
         engine::GameObject& pivot = engine::GameObject::Create("planePivotTrans");
         engine::Transform* parent = stand ? stand.Get() : &GetGameObject().GetTransform();
         pivot.GetTransform().SetParent(parent, false);
-        pivot.GetTransform().SetLocalPosition({0, 0, 2});
+        pivot.GetTransform().SetLocalPosition({kPivotAside, 0.0f, kPivotAhead});
+        pivot.GetTransform().SetLocalScale({kPivotScale, kPivotScale, kPivotScale});
         planePivotTrans = &pivot.GetTransform();
     }
     return *planePivotTrans;

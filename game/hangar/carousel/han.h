@@ -27,6 +27,12 @@ class ShadowManager;
 /// nothing. Every shown plane is announced with "ChangePlane".
 class Han : public ComponentSingleton<Han> {
 public:
+    /// Where the models' pivot stands under the stand, and its scale: off the stand's middle and
+    /// a tenth smaller, so that the widest plane stays clear of the gains listed on the page's left
+    /// while a small one stands in the middle of the floor's ring. The ground shadow lies there too.
+    static constexpr float kPivotAside = -1.8f;
+    static constexpr float kPivotAhead = 0.6f;
+    static constexpr float kPivotScale = 0.9f;
     /// The stand the pivot of the models hangs under; set by the scene.
     engine::Ref<engine::Transform> stand;
     /// The plane's ground shadow, when the scene has one.

@@ -39,8 +39,6 @@ constexpr float kCloseUpDistance = 16.0f;
 constexpr float kShadowHeight = 0.66f;
 // Ground units a shadow texture covers (its drawing step lays each plane out on this square).
 constexpr float kShadowExtent = 32.0f;
-// The plane's pivot stands this far ahead of its slot.
-constexpr float kPivotAhead = 2.0f;
 
 struct MeshBuilder {
     std::vector<engine::Vector3> vertices;
@@ -167,7 +165,9 @@ std::shared_ptr<engine::Mesh> ShadowQuadMesh() {
 ShadowManager& ShadowUnder(engine::Transform& slot) {
     engine::GameObject& anchor = engine::GameObject::Create("ShadowAnchor");
     anchor.GetTransform().SetParent(&slot, false);
-    anchor.GetTransform().SetLocalPosition({0, kShadowHeight - slot.GetLocalPosition().y, kPivotAhead});
+    anchor.GetTransform().SetLocalPosition(
+        {Han::kPivotAside, kShadowHeight - slot.GetLocalPosition().y, Han::kPivotAhead});
+    anchor.GetTransform().SetLocalScale({Han::kPivotScale, Han::kPivotScale, Han::kPivotScale});
     engine::GameObject& quad = engine::GameObject::Create("PlaneShadow");
     quad.GetTransform().SetParent(&anchor.GetTransform(), false);
     quad.AddComponent<engine::MeshRenderer>().mesh = ShadowQuadMesh();

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/startup/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/widgets/small/multi_tween_manager.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ void TextTipData::Create() {
     auto rise = engine::Tweens::Between(moveStart, moveEnd, moveDuration, [self](float y) {
         if (TextTipData* data = self.Get(); data && data->rectTransform) {
             const engine::Vector2 place = data->rectTransform->GetAnchoredPosition();
-            data->rectTransform->SetAnchoredPosition({place.x, y});
+            const float lift = PageHepler::IsMainPageActiveAndNoBeCover() ? data->mainPageLift : 0.0f;
+            data->rectTransform->SetAnchoredPosition({place.x, y + lift});
         }
     });
     // A curve left without keys on the template means the tween's own easing.

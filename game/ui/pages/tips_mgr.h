@@ -34,6 +34,10 @@ public:
     float moveDuration = 1.5f;
     float moveStart = 300.0f;
     float moveEnd = 450.0f;
+    /// How far the rise stands higher while the hangar's main page is shown uncovered, whose
+    /// buttons and index dots fill the screen's bottom edge; looked at every frame, so a tip given
+    /// as a pop-up closes over the main page goes up with it.
+    float mainPageLift = 0.0f;
     engine::AnimationCurve moveAnimationCurve;
     float alphaDuration = 2.5f;
     float alphaStart = 1.0f;

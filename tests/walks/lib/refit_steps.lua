@@ -4,6 +4,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local guide = dofile(here .. "guide_paths.lua")
 local level_up = dofile(here .. "level_up.lua")
+local touch = dofile(here .. "touch_targets.lua")
 local User = host.type("Zarn::UserProfile")
 
 local steps = { guide = guide }
@@ -81,6 +82,7 @@ function steps.buy_vipers()
     local gold = User.Inst():Gold()
     steps.open_weapons("Missile")
     shot("missile_tab")
+    touch.check("/Main_Weapon/")
     assert(visible(Missiles .. "WeaponItem_0/NotInMarket/Free/Equipped"), "the free missile is equipped")
     assert(text_of(Missiles .. "WeaponItem_0/NotInMarket/Free/Tip") == "Free, unlimited", "the free missile costs nothing")
     assert(not visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own"), "no Viper missiles are held yet")
@@ -106,6 +108,7 @@ function steps.buy_vipers()
     wait_until(function() return not visible("PopPage_BuyWeapon") end, 5, "the purchase page to close")
     wait(1)
     shot("missile_bought")
+    touch.check("/Main_Weapon/")
     assert(text_of(Missiles .. "WeaponItem_1/Amount") == "AMMO:20", "the list shows the twenty missiles")
     assert(visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own/Equipped"), "the Viper is now equipped")
     assert(visible(Missiles .. "WeaponItem_0/NotInMarket/Free/Button_Active"), "the free missile can be equipped again")
