@@ -19,8 +19,15 @@ local guest_login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local steps = dofile(here .. "lib/refit_steps.lua")
 local touch = dofile(here .. "lib/touch_targets.lua")
+local geometry = dofile(here .. "lib/screen.lua")
 local guide = steps.guide
 local level_up = dofile(here .. "lib/level_up.lua")
+
+-- The bottom and top of an element on the screen, in the window's pixels.
+local function rows(path)
+    local r = geometry.world(path)
+    return r.bottom, r.top
+end
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -152,11 +159,7 @@ assert(last >= 12, "the plane has more summary lines than the column is tall, no
 shot("plane_info_long")
 for _ = 1, 3 do
     if visible(Summary .. "PlaneAttrItem_" .. last) then
-        local Rect = host.type("engine::RectTransform")
-        local function low(path)
-            local object = find(path)
-            return object:GetTransform():TransformPoint({ x = 0, y = Rect.Of(object):GetRect().y, z = 0 }).y
-        end
+        local function low(path) return (rows(path)) end
         if low(Summary .. "PlaneAttrItem_" .. last) >= low("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport") then break end
     end
     drag("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport", { x = 640, y = 700 }, 0.5)
@@ -189,12 +192,6 @@ wait_until(function() return visible("MainPage/State/Owned") end, 5, "Kestrel ow
 shot("bought")
 -- The tip of the new plane rises above the main page's bottom buttons and index dots, all the way.
 do
-    local Rect = host.type("engine::RectTransform")
-    local function rows(path)
-        local object = find(path)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
-    end
     assert(text_of("TipsParent/TipsTemplate/Label"):find("joins your hangar", 1, true), "the new plane's tip")
     local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
     local _, dots_top = rows("MainPage/Dots")
@@ -302,12 +299,6 @@ shot("plane_detail")
 touch.check("/MainPage/PlaneDetail/")
 -- The panel stands between the pilot's box and the bottom buttons, over neither.
 do
-    local Rect = host.type("engine::RectTransform")
-    local function rows(path)
-        local object = find(path)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
-    end
     local bottom, top = rows("MainPage/PlaneDetail")
     local pilot_bottom = rows("MainPage/Top/Player")
     local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
@@ -339,17 +330,12 @@ wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blue
 wait(1)
 -- The list's titles and card grids stand one under another, none over the next.
 do
-    local Rect = host.type("engine::RectTransform")
     local Content = "PopPage_BlueprintPage/Scroll View/Viewport/Content/"
-    local function rows(part)
-        local object = find(Content .. part)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
-    end
+    local function part_rows(part) return rows(Content .. part) end
     local above_bottom = nil
     for _, part in ipairs({ "OwnedTitle", "OwnedPlane/BlueprintItem_0", "NotOwnedTitle", "NotOwnedPlane/BlueprintItem_0" }) do
         if visible(Content .. part) then
-            local bottom, top = rows(part)
+            local bottom, top = part_rows(part)
             assert(above_bottom == nil or top <= above_bottom + 0.5,
                    "the blueprint list's " .. part .. " (top " .. top .. ") stays below the row above it (bottom " .. tostring(above_bottom) .. ")")
             above_bottom = bottom
@@ -359,13 +345,8 @@ end
 -- The list brings the framed card of the hangar's plane wholly into view, also when it is the
 -- first card and the list is longer than its view.
 do
-    local Rect = host.type("engine::RectTransform")
     local View = "PopPage_BlueprintPage/Scroll View/Viewport"
-    local function edges(path)
-        local object = find(path)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
-    end
+    local edges = rows
     assert(exists(List .. "BlueprintItem_0/Highlight"), "the hangar's plane, the first card, is framed")
     local function in_view()
         local bottom, top = edges(List .. "BlueprintItem_0")
@@ -493,13 +474,7 @@ wait(0.3)
 assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken without a pick")
 -- Its tip rises along the screen's bottom edge, under the pop-up's frame: clear of its title bar,
 -- its hint line and every other text in it, all the way up.
-local RT = host.type("engine::RectTransform")
-local function box(path)
-    local object = find(path)
-    local r, t = RT.Of(object):GetRect(), object:GetTransform()
-    return { bottom = t:TransformPoint({ x = 0, y = r.y, z = 0 }).y,
-             top = t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y }
-end
+local box = geometry.world
 local function clear(a, b) return a.top <= b.bottom or b.top <= a.bottom end
 assert(text_of("TipsParent/TipsTemplate/Label") == "Choose a plane first.",
        "the tip asks for a pick: " .. text_of("TipsParent/TipsTemplate/Label"))
@@ -569,12 +544,6 @@ shot("premium_buy")
 local added = text_of("PopPage_BuyPremium/Frame/Panel/Body/Time")
 -- The price stands clear of the time line above it and of the buy button below it.
 do
-    local Rect = host.type("engine::RectTransform")
-    local function rows(path)
-        local object = find(path)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        return t:TransformPoint({ x = 0, y = r.y, z = 0 }).y, t:TransformPoint({ x = 0, y = r.y + r.height, z = 0 }).y
-    end
     local Body = "PopPage_BuyPremium/Frame/Panel/Body/"
     local price_bottom, price_top = rows(Body .. "PriceList/CostResItem_0")
     local _, button_top = rows("PopPage_BuyPremium/Purchase")
@@ -775,13 +744,7 @@ local function plane_on_screen()
     return box
 end
 do
-    local function edges(path)
-        local object = find(path)
-        local r, t = Rect.Of(object):GetRect(), object:GetTransform()
-        local low = t:TransformPoint({ x = r.x, y = r.y, z = 0 })
-        local high = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
-        return { left = low.x, bottom = low.y, right = high.x, top = high.y }
-    end
+    local edges = geometry.world
     local gains, buttons = edges("MainPage/PlanePanel/Attrs"), edges("MainPage/Bottom/Btns/Alteration")
     local seen = 0
     for category = 0, 3 do
