@@ -716,12 +716,7 @@ local function plane_on_screen()
         local t = object:GetTransform()
         for i = 0, t:ChildCount() - 1 do each(t:GetChild(i):GetGameObject(), visit) end
     end
-    local function component_of(object, typeName)
-        for i = 0, object:ComponentCount() - 1 do
-            local c = object:ComponentAt(i)
-            if tostring(c):find(typeName .. ":", 1, true) == 1 then return c end
-        end
-    end
+    local component_of = pilot.component_of
     local camera
     each(find("/Hangar"), function(object)
         local c = component_of(object, "engine::Camera")
