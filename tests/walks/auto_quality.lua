@@ -39,7 +39,9 @@ tap("AutoSwitchQualityPage/Frame/Panel/Body/Actions/Confirm")
 wait_until(function() return not visible("AutoSwitchQualityPage") end, 5, "the page goes")
 assert(Quality.QualityLevel() == QualityLevel.Medium, "the medium quality is taken")
 shot("switched")
-wait(2.5)
+-- The tip of the switch rises clear of the HUD's flight panel.
+dofile(here .. "lib/tip_clear.lua")("HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude", "the flight panel", 1.0)
+wait(1.5)
 assert(monitor:Counting(), "a new count starts two seconds after the switch")
 
 offer(QualityLevel.Low)

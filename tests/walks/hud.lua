@@ -61,7 +61,16 @@ assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "0
 local fire = "HUDPage/Right/PosAdapter/Container/FireBtns/"
 assert(text_of(fire .. "CannonBtn/Count/Digits") == "2000" and not visible(fire .. "CannonBtn/Count/Unlimited"),
        "counted rounds read as digits")
+-- The plane's active characters, as its character manager hands them to the HUD: a badge each,
+-- and what a player taps on the HUD, badges too, takes at least the least touch target.
+local characters = host.new("Zarn::PlaneCharProperty")
+characters:Load({ { id = "SUBBURNC1", at = true, phc = 9 }, { id = "SUBHUNTC1", at = true, it = true, phc = 9 } })
+page:RefreshPlaneChars(characters)
+wait(0.2)
+local badge = "HUDPage/TopLeft/PosAdapter/Container/PlaneChars/HudPlaneCharItem_1"
+assert(visible(badge .. "/Plate/Icon"), "the second character's badge")
 shot("hud_overview")
+dofile(here .. "lib/touch_targets.lua").check("HUDPage")
 
 -- Every enemy has a frame, and the ones out of view an arrow.
 local TRM = component("BattleHUD/TargetRects", "Zarn::TargetRectMgr")
@@ -151,6 +160,8 @@ scene.pause_and_move_cannon("")
 local stored = host.new("Zarn::LocalSettings"):GetCustomPosition("CannonBtn_Joystick")
 assert(stored ~= "-125, -140, 1", "the cannon's new place is stored: " .. stored)
 shot("hud_after_layout")
+-- The tip of the saved layout rises clear of the flight panel over the HUD, as it did over the editor.
+dofile(here .. "lib/tip_clear.lua")("HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude", "the flight panel", 1.0)
 
 -- The same HUD at 4:3 and at 21:9.
 -- The kill feed's lines keep clear of the missile warning's row at every width: a kill during a

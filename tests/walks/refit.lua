@@ -59,6 +59,15 @@ local function shortfall(missing)
 end
 shortfall({ "gold:1000" })
 shot("diamond_offer")
+-- The blueprints' tip, still rising, stands between the offer's frame and the hangar's bottom buttons.
+do
+    local tip, frame = screen.rect("TipsParent/TipsTemplate"), screen.rect("PopPage_NeedMoreMoney/Frame/Panel")
+    local buttons = screen.rect("MainPage/Bottom/Btns/Alteration")
+    assert(text_of("TipsParent/TipsTemplate/Label"):find("blueprints", 1, true), "the blueprints' tip is still up")
+    assert(tip.bottom >= buttons.top and tip.top <= frame.bottom,
+           string.format("the tip (bottom %.0f, top %.0f) is not between the buttons (top %.0f) and the frame (bottom %.0f)",
+                         tip.bottom, tip.top, buttons.top, frame.bottom))
+end
 assert(text_of("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/NeedDiamond") == "10", "1000 gold short costs 10 diamonds")
 -- The diamond mark and its price stand apart (the price's label is read from its left edge).
 local mark = screen.rect("PopPage_NeedMoreMoney/Frame/Panel/Body/Offer/DiamondIcon")

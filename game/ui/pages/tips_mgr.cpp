@@ -12,6 +12,7 @@
 #include "game/startup/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/ui/widgets/small/multi_tween_manager.h"
 
 #include <algorithm>
@@ -56,8 +57,7 @@ void TextTipData::Create() {
     auto rise = engine::Tweens::Between(moveStart, moveEnd, moveDuration, [self](float y) {
         if (TextTipData* data = self.Get(); data && data->rectTransform) {
             const engine::Vector2 place = data->rectTransform->GetAnchoredPosition();
-            const float lift = PageHepler::IsMainPageActiveAndNoBeCover() ? data->mainPageLift : 0.0f;
-            data->rectTransform->SetAnchoredPosition({place.x, y + lift});
+            data->rectTransform->SetAnchoredPosition({place.x, y + data->Lift()});
         }
     });
     // A curve left without keys on the template means the tween's own easing.
@@ -66,6 +66,18 @@ void TextTipData::Create() {
     if (moveAnimationCurve.Length() > 0)
         rise->SetEase(moveAnimationCurve);
     sequence->Join(fade).Join(rise);
+}
+
+float TextTipData::Lift() const {
+    if (PageHepler::IsMainPageActiveAndNoBeCover())
+        return mainPageLift;
+    // Its frame stops short of the bottom buttons of the page beneath; the tip rises between them.
+    if (PageMgr::IsPageActive("PopPage_NeedMoreMoney"))
+        return moneyOfferLift;
+    // The battle's flight panel, or the layout editor's copy of it, at the bottom's middle.
+    if ((PageMgr::IsPageActive("HUDPage") || PageMgr::IsPageActive("KeyPositionPage")) && !PageMgr::AnyPopPageOn())
+        return flightPanelLift;
+    return 0.0f;
 }
 
 void TextTipData::OnObjectDestroyed() {

@@ -38,6 +38,12 @@ public:
     /// buttons and index dots fill the screen's bottom edge; looked at every frame, so a tip given
     /// as a pop-up closes over the main page goes up with it.
     float mainPageLift = 0.0f;
+    /// The same over the diamond offer for missing resources, whose frame leaves room between
+    /// its bottom edge and the buttons along the bottom of the page beneath.
+    float moneyOfferLift = 0.0f;
+    /// The same over the battle HUD and the layout editor with no pop-up over them, above the
+    /// flight panel at the bottom's middle.
+    float flightPanelLift = 0.0f;
     engine::AnimationCurve moveAnimationCurve;
     float alphaDuration = 2.5f;
     float alphaStart = 1.0f;
@@ -45,6 +51,8 @@ public:
     engine::AnimationCurve alphaAnimationCurve;
 
     void Restart(const std::string& tip, engine::Color color);
+    /// How much higher than its own rise the tip stands under the pages shown now.
+    float Lift() const;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();
 

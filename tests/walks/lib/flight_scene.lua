@@ -4,6 +4,7 @@
 -- creation does. Also the pause and layout steps that both walks take through the HUD's buttons.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local records = dofile(here .. "plane_records.lua")
+local tip_clear = dofile(here .. "tip_clear.lua")
 
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
@@ -127,6 +128,8 @@ function scene.pause_and_move_cannon(prefix)
     wait(0.3)
     assert(text_of("TipsParent/TipsTemplate/Label") == "Layout saved", "the editor says the layout is saved")
     shot(prefix .. "layout_saved")
+    -- The tip rises above the editor's copy of the flight panel.
+    tip_clear("KeyPositionPage/Mock/SpeedAndAltitude", "the editor's flight panel", 0.5)
     tap("KeyPositionPage/Panel/Close")
     wait(0.4)
     assert(not TimeEx.IsPaused(), "the battle runs again")
