@@ -371,8 +371,22 @@ assert(last_room:find(room, 1, true), "the running battle's room is on record: "
 -- Both fight to the end of the battle.
 fly(600)
 wait_until(function() return visible("PopPage_GameOverVersus") end, 120, "the result")
-wait(2)
+-- The result page counts its rewards in; a pilot who levels up then reads the level-up page over
+-- it, which comes in with its banner and never leaves the screen dark and empty.
+local result_page = component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus")
+wait_until(function() return result_page:IsAnimationFinished() end, 15, "the result's rewards revealed")
 shot("result")
+local flow = component("FightFinishPageController", "Zarn::FightFinishPageController")
+wait_until(function() return visible("PopPage_LevelUpPage") or not flow:IsBlocked() end, 5,
+           "the level-up page or the end of the result's flow")
+if visible("PopPage_LevelUpPage") then
+    local level_up = dofile(here .. "lib/level_up.lua")
+    level_up.watch_opening("the online battle's level-up")
+    level_up.close("level_up", "level_up_story")
+end
+assert(visible("PopPage_GameOverVersus") and not visible("PopPage_LevelUpPage"), "the result page again")
+wait(0.5)
+shot("result_read")
 local peer_kills, peer_planes = peer:result(180):match("^(%S*) (%S*)$")
 local my_kills, my_planes = kills.text():match("^(%S*) (%S*)$")
 print("this client's kills: " .. my_kills)
@@ -419,10 +433,6 @@ assert(Fight.TeammateScore() == theirs_lost and Fight.OpponentScore() == lost[my
 
 -- A game killed before the battle's end finds the room over at its next login: the login goes on
 -- to the hangar, rather than wait on the loading screen for a battle that will not load again.
--- A pilot who levels up reads the level-up page first.
-if visible("PopPage_LevelUpPage") then
-    dofile(here .. "lib/level_up.lua").close()
-end
 tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
 wait_until(function() return exists("/Hangar") and not in_battle() end, 60, "back in the hangar")
 Prefs.SetString("LastRoom", last_room)

@@ -104,8 +104,63 @@ assert(seen == me, "the second client meets this one: " .. seen)
 -- own reckoning of the room's time, and logs that, and the battle goes on.
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
-local in_battle_lib = [[
+local in_battle_lib = string.format("local screen = dofile(%q)\n", here .. "lib/screen.lua") .. [[
     expect_error("]] .. kClockSkew .. [[")
+    -- The result page's frame fits what it shows, once its rewards are revealed: Return stands a
+    -- spacing under the last row shown (the rewards, or the hints after a lost battle), with room
+    -- for the rematch tip's line above the Rematch button when the offer is on the page, and the
+    -- frame ends a margin under Return. The reputation and the Rematch button with its countdown
+    -- stand level with Return; the tip stands over the Rematch button, clear of every row.
+    local function result_fits(what)
+        local page = component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus")
+        wait_until(function() return page:IsAnimationFinished() end, 15, what .. ": the result's rewards revealed")
+        local body = "PopPage_GameOverVersus/Frame/Panel/Body/"
+        local panel, button = screen.rect("PopPage_GameOverVersus/Frame/Panel"), screen.rect(body .. "MainButton")
+        local rows, last = {}, nil
+        local i = 0
+        while exists(body .. "Bounds/GameOverBoundItem_" .. i) do
+            rows[#rows + 1] = body .. "Bounds/GameOverBoundItem_" .. i
+            i = i + 1
+        end
+        if text_of(body .. "BoundsTip") ~= "" then rows[#rows + 1] = body .. "BoundsTip" end
+        i = 0
+        while visible(body .. "FailHelp") and exists(body .. "FailHelp/GameOverFailHelpItem_" .. i) do
+            rows[#rows + 1] = body .. "FailHelp/GameOverFailHelpItem_" .. i
+            i = i + 1
+        end
+        assert(#rows > 0, what .. ": the result page shows rewards or their tip")
+        local rematch = visible(body .. "Rematch")
+        local tip = rematch and text_of(body .. "Rematch/Tip") ~= "" and screen.rect(body .. "Rematch/Tip") or nil
+        for _, path in ipairs(rows) do
+            local b = screen.rect(path)
+            assert(b.left >= panel.left and b.right <= panel.right, what .. ": " .. path .. " runs out of the result's frame")
+            assert(tip == nil or not screen.overlap(b, tip), what .. ": the rematch tip stands over " .. path)
+            last = math.min(last or b.bottom, b.bottom)
+        end
+        local gap, band = last - button.top, button.bottom - panel.bottom
+        print(string.format("%s: the result's Return stands %.0f under the last row, the frame ends %.0f under it%s",
+                            what, gap, band, rematch and " (with the rematch offer)" or ""))
+        assert(gap >= 16 and gap <= (rematch and 72 or 40),
+               string.format("%s: the result's Return stands %.0f under the last row", what, gap))
+        assert(band >= 16 and band <= 40, string.format("%s: the result's frame ends %.0f under Return", what, band))
+        local middle = (button.top + button.bottom) / 2
+        local function level_with_return(path)
+            local r = screen.rect(path)
+            assert(math.abs((r.top + r.bottom) / 2 - middle) < 2, what .. ": " .. path .. " stands level with Return")
+            assert(not screen.overlap(r, button), what .. ": " .. path .. " stands over Return")
+            return r
+        end
+        level_with_return(body .. "Reputation")
+        if rematch and visible(body .. "Rematch/Offer") then
+            local offer = level_with_return(body .. "Rematch/Offer/RematchButton")
+            level_with_return(body .. "Rematch/Offer/CountDown")
+            assert(tip == nil or screen.gap(tip, offer, "y") >= 0, what .. ": the rematch tip stands over its button")
+        end
+        if tip ~= nil then
+            assert(tip.top <= panel.top and tip.bottom >= panel.bottom and tip.right <= panel.right,
+                   what .. ": the rematch tip stands in the result's frame")
+        end
+    end
     -- The labels above the result page's rewards, in order, joined by commas.
     local function reward_labels()
         local cells, labels, i = "PopPage_GameOverVersus/Frame/Panel/Body/Bounds/GameOverBoundItem_", {}, 0
@@ -158,7 +213,7 @@ local in_battle_lib = [[
         return units, my_camp, distance
     end
 ]]
-local battle = load(in_battle_lib .. " return { meet = meet, other_plane = other_plane, registry = registry, in_battle = in_battle, reward_labels = reward_labels }")()
+local battle = load(in_battle_lib .. " return { meet = meet, other_plane = other_plane, registry = registry, in_battle = in_battle, reward_labels = reward_labels, result_fits = result_fits }")()
 
 local Fight = host.type("Zarn::FightStatusDataMgr")
 local GameResult = host.type("Zarn::GameResult")
@@ -261,6 +316,7 @@ peer:start(in_battle_lib .. [[
     end
     key_up("Left Ctrl")
     wait(2)
+    result_fits("the second client")
     shot("result_peer")
     local Fight = host.type("Zarn::FightStatusDataMgr")
     return string.format("%d %d %s %d %d %s|%s", deaths, births, tostring(Fight.GameResult()), Fight.RewardMedal(),
@@ -304,6 +360,7 @@ fight_to_the_end(units, "the versus battle", 400, function(t)
         shot_taken = true
     end
 end)
+battle.result_fits("this client")
 shot("result")
 assert(hit, "this client's fire hits the other plane")
 assert(kills >= 1 and revived >= 1, string.format("the other plane is shot down (%d) and born again (%d)", kills, revived))
@@ -404,6 +461,7 @@ fight_to_the_end(units, "the rematch", 400, function(t)
         shot("rematch_smoke")
     end
 end)
+battle.result_fits("the rematch")
 shot("rematch_result")
 assert(gone_seen, "the frame of the plane of a player who quit shows the player gone")
 print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore())
@@ -486,6 +544,7 @@ end)
 if visible("PopPage_LevelUpPage") then
     dofile(here .. "lib/level_up.lua").close("level_up_4v4")
 end
+battle.result_fits("four a side")
 shot("result_4v4")
 print("four a side: result " .. tostring(Fight.GameResult()) .. ", " .. Fight.TeammateScore() .. " to " ..
       Fight.OpponentScore())

@@ -4,7 +4,10 @@
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_client.h"
 #include "engine/relay/relay_room.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/field/level3.h"
@@ -80,7 +83,46 @@ bool AgainstComputerPilotsOnly() {
     return computer;
 }
 
+engine::RectTransform* RectOf(engine::Transform* parent, const char* name) {
+    engine::Transform* child = parent != nullptr ? parent->Find(name) : nullptr;
+    return child != nullptr ? child->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+// How far under the body's top a row hanging from it ends.
+float BottomOf(const engine::RectTransform& row) {
+    return -row.GetAnchoredPosition().y + row.GetSizeDelta().y;
+}
+
 } // namespace
+
+void PopPage_GameOverVersus::FitFrame() {
+    engine::Transform* panel = GetTransform().Find("Frame/Panel");
+    engine::Transform* body = panel != nullptr ? panel->Find("Body") : nullptr;
+    auto* panelRect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* bodyRect = body != nullptr ? body->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* bounds = RectOf(body, "Bounds");
+    engine::RectTransform* tip = RectOf(body, "BoundsTip");
+    engine::RectTransform* help = RectOf(body, "FailHelp");
+    engine::RectTransform* button = RectOf(body, "MainButton");
+    engine::RectTransform* reputation = RectOf(body, "Reputation");
+    if (panelRect == nullptr || bodyRect == nullptr || bounds == nullptr || tip == nullptr || help == nullptr ||
+        button == nullptr || reputation == nullptr)
+        return;
+    float last = std::max(BottomOf(*bounds), BottomOf(*tip));
+    if (ShowHelp())
+        last = std::max(last, BottomOf(*help));
+    const float buttonHeight = button->GetSizeDelta().y;
+    const float buttonTop = last + (RematchVisible() ? kRematchTipBand : kButtonGap);
+    const float bodyHeight = buttonTop + buttonHeight;
+    // The body stretches with the frame, keeping its margins under the title bar and above the
+    // frame's bottom edge; the rematch offer stands on the body's bottom edge and follows it.
+    const float frameMargin = panelRect->GetRect().height - bodyRect->GetRect().height;
+    panelRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bodyHeight + frameMargin);
+    // Return and the reputation count from the body's middle.
+    const float buttonY = bodyHeight / 2.0f - buttonTop - buttonHeight / 2.0f;
+    button->SetAnchoredPosition({button->GetAnchoredPosition().x, buttonY});
+    reputation->SetAnchoredPosition({reputation->GetAnchoredPosition().x, buttonY});
+}
 
 void PopPage_GameOverVersus::OnBringIn() {
     PopPage_GameOverHorizontal::OnBringIn();
@@ -107,6 +149,7 @@ void PopPage_GameOverVersus::OnRefresh() {
     const bool visible = !friendly && GameRoomMgr::Exist() &&
                          GameRoomMgr::Inst()->GetGameMode() == Zarn::GameMode::PVP_1v1 && !AgainstComputerPilotsOnly();
     _privateRematchVisibleProperty.SetValue(visible);
+    FitFrame();
     if (!visible)
         return;
     _canRematch = RelayClient::InRoom() && ActivePlayers() > 1;

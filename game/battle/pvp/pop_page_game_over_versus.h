@@ -19,6 +19,10 @@ class PopPage_GameOverVersus : public PopPage_GameOverHorizontal {
 public:
     static constexpr const char* kPageName = "PopPage_GameOverVersus";
     static constexpr float kRematchSeconds = 20.0f;
+    /// The space between the last row shown and the buttons under it.
+    static constexpr float kButtonGap = 24.0f;
+    /// The room the rematch tip takes above the Rematch button, with its margins.
+    static constexpr float kRematchTipBand = 56.0f;
 
     void OnRefresh() override;
     void OnTapMenu() override;
@@ -42,6 +46,11 @@ protected:
 
 private:
     void DisableRematch();
+    /// Puts the buttons under the rows shown (the rewards, the hints after a lost battle, and the
+    /// rematch tip's line when the offer is on the page) and fits the frame to them, leaving no
+    /// empty band where hidden hints would stand. The reputation stands beside Return, and the
+    /// Rematch button with its countdown on the frame's bottom edge.
+    void FitFrame();
 
     Zarn::BoolProperty _privateSeasonManualWinProperty;
     Zarn::BoolProperty _privateRematchVisibleProperty{true};

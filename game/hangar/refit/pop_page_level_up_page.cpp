@@ -83,8 +83,8 @@ void PopPage_LevelUpPage::OnFinishBringIn() {
 void PopPage_LevelUpPage::ResetOpening() {
     engine::Transform& root = GetTransform();
     // The backdrop hides the page beneath from the first frame (a battle's result page with its
-    // Return, or the plane's upgrade page), and Continue comes once the lines are in and it can
-    // close the page.
+    // Return, or the plane's upgrade page) and the banner comes in with it, so the page never
+    // stands empty and dark; Continue comes once the lines are in and it can close the page.
     if (engine::Transform* backdrop = root.Find("Backdrop"))
         SetAlpha(*backdrop, 1.0f);
     if (engine::Transform* button = root.Find("Continue"))
@@ -95,7 +95,7 @@ void PopPage_LevelUpPage::ResetOpening() {
         container->SetLocalScale(engine::Vector3::One());
         if (auto* rect = container->GetGameObject().GetComponent<engine::RectTransform>())
             rect->SetAnchoredPosition(engine::Vector2::Zero());
-        SetAlpha(*container, 0.0f);
+        SetAlpha(*container, 1.0f);
     }
     if (engine::Transform* list = root.Find("Grid/ItemList")) {
         for (std::size_t i = 0; i < list->ChildCount(); ++i) {
@@ -116,7 +116,6 @@ engine::Routine PopPage_LevelUpPage::PlayTween() {
     co_await engine::WaitForSecondsRealtime{0.2f};
     engine::Ref<engine::Transform> container(GetTransform().Find("Container"));
     if (engine::Transform* shown = container.Get()) {
-        SetAlpha(*shown, 1.0f);
         engine::Tweens::Scale(*shown, {kContainerScale, kContainerScale, 1.0f}, kTweenSeconds)->SetUnscaled();
     }
     co_await engine::WaitForSecondsRealtime{0.5f};

@@ -17,9 +17,10 @@ function level_up.ready()
     return visible(Page) and shown ~= nil and not shown:IsOpening()
 end
 
--- Watches the page open from its first frame to the end of its opening: once the page has faded
--- in, which every page does, it hides the page beneath (no reward or Return of a result page shows
--- through), and no line shows before the banner has come in.
+-- Watches the page open from its first frame to the end of its opening (or to its story line,
+-- which `close` reads on): once the page has faded in, which every page does, it hides the page
+-- beneath (no reward or Return of a result page shows through), the banner comes in with the
+-- backdrop (the screen is never dark and empty), and no line shows before the banner has come in.
 function level_up.watch_opening(what)
     local lines = Page .. "/Grid/ItemList/LevelUpUnlockItem_"
     wait_until(function()
@@ -29,6 +30,11 @@ function level_up.watch_opening(what)
         local backdrop = component(Page .. "/Backdrop", "engine::CanvasGroup"):GetAlpha()
         assert(backdrop == 1, string.format("%s: the level-up page's backdrop at %.2f lets the page beneath show", what,
                                             backdrop))
+        local shown = CanvasGroup.InheritedAlpha(find(Page .. "/Backdrop"))
+        local banner = CanvasGroup.InheritedAlpha(find(Page .. "/Container"))
+        assert(banner >= shown - 0.01, string.format(
+            "%s: the level-up page's backdrop shows at %.2f without its banner (%.2f): the screen is dark and empty",
+            what, shown, banner))
         if CanvasGroup.InheritedAlpha(find(Page .. "/Container")) == 0 then
             local i = 0
             while exists(lines .. i) do
@@ -37,7 +43,7 @@ function level_up.watch_opening(what)
                 i = i + 1
             end
         end
-        return level_up.ready()
+        return level_up.ready() or visible(Story)
     end, 20, what .. ": the level-up page's opening")
 end
 
