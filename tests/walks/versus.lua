@@ -104,7 +104,8 @@ assert(seen == me, "the second client meets this one: " .. seen)
 -- own reckoning of the room's time, and logs that, and the battle goes on.
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
-local in_battle_lib = string.format("local screen = dofile(%q)\n", here .. "lib/screen.lua") .. [[
+local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_page = dofile(%q)\n",
+                                     here .. "lib/screen.lua", here .. "lib/result_page.lua") .. [[
     expect_error("]] .. kClockSkew .. [[")
     -- The result page's frame fits what it shows, once its rewards are revealed: Return stands a
     -- spacing under the last row shown (the rewards, or the hints after a lost battle), with room
@@ -116,18 +117,7 @@ local in_battle_lib = string.format("local screen = dofile(%q)\n", here .. "lib/
         wait_until(function() return page:IsAnimationFinished() end, 15, what .. ": the result's rewards revealed")
         local body = "PopPage_GameOverVersus/Frame/Panel/Body/"
         local panel, button = screen.rect("PopPage_GameOverVersus/Frame/Panel"), screen.rect(body .. "MainButton")
-        local rows, last = {}, nil
-        local i = 0
-        while exists(body .. "Bounds/GameOverBoundItem_" .. i) do
-            rows[#rows + 1] = body .. "Bounds/GameOverBoundItem_" .. i
-            i = i + 1
-        end
-        if text_of(body .. "BoundsTip") ~= "" then rows[#rows + 1] = body .. "BoundsTip" end
-        i = 0
-        while visible(body .. "FailHelp") and exists(body .. "FailHelp/GameOverFailHelpItem_" .. i) do
-            rows[#rows + 1] = body .. "FailHelp/GameOverFailHelpItem_" .. i
-            i = i + 1
-        end
+        local rows, last = result_page.rows(body), nil
         assert(#rows > 0, what .. ": the result page shows rewards or their tip")
         local rematch = visible(body .. "Rematch")
         local tip = rematch and text_of(body .. "Rematch/Tip") ~= "" and screen.rect(body .. "Rematch/Tip") or nil

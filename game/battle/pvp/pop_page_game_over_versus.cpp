@@ -83,45 +83,17 @@ bool AgainstComputerPilotsOnly() {
     return computer;
 }
 
-engine::RectTransform* RectOf(engine::Transform* parent, const char* name) {
-    engine::Transform* child = parent != nullptr ? parent->Find(name) : nullptr;
-    return child != nullptr ? child->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-}
-
-// How far under the body's top a row hanging from it ends.
-float BottomOf(const engine::RectTransform& row) {
-    return -row.GetAnchoredPosition().y + row.GetSizeDelta().y;
-}
-
 } // namespace
 
 void PopPage_GameOverVersus::FitFrame() {
-    engine::Transform* panel = GetTransform().Find("Frame/Panel");
-    engine::Transform* body = panel != nullptr ? panel->Find("Body") : nullptr;
-    auto* panelRect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    auto* bodyRect = body != nullptr ? body->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    engine::RectTransform* bounds = RectOf(body, "Bounds");
-    engine::RectTransform* tip = RectOf(body, "BoundsTip");
-    engine::RectTransform* help = RectOf(body, "FailHelp");
-    engine::RectTransform* button = RectOf(body, "MainButton");
-    engine::RectTransform* reputation = RectOf(body, "Reputation");
-    if (panelRect == nullptr || bodyRect == nullptr || bounds == nullptr || tip == nullptr || help == nullptr ||
-        button == nullptr || reputation == nullptr)
-        return;
-    float last = std::max(BottomOf(*bounds), BottomOf(*tip));
-    if (ShowHelp())
-        last = std::max(last, BottomOf(*help));
-    const float buttonHeight = button->GetSizeDelta().y;
-    const float buttonTop = last + (RematchVisible() ? kRematchTipBand : kButtonGap);
-    const float bodyHeight = buttonTop + buttonHeight;
-    // The body stretches with the frame, keeping its margins under the title bar and above the
-    // frame's bottom edge; the rematch offer stands on the body's bottom edge and follows it.
-    const float frameMargin = panelRect->GetRect().height - bodyRect->GetRect().height;
-    panelRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bodyHeight + frameMargin);
-    // Return and the reputation count from the body's middle.
-    const float buttonY = bodyHeight / 2.0f - buttonTop - buttonHeight / 2.0f;
-    button->SetAnchoredPosition({button->GetAnchoredPosition().x, buttonY});
-    reputation->SetAnchoredPosition({reputation->GetAnchoredPosition().x, buttonY});
+    // The rematch offer stands on the body's bottom edge and follows it; its tip takes a line
+    // above the Rematch button.
+    const std::optional<float> buttonY = FitFrameUnderRows(RematchVisible() ? kRematchTipBand : kButtonGap);
+    engine::Transform* reputation = GetTransform().Find("Frame/Panel/Body/Reputation");
+    auto* rect = reputation != nullptr ? reputation->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    // The reputation stands level with Return.
+    if (buttonY && rect != nullptr)
+        rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, *buttonY});
 }
 
 void PopPage_GameOverVersus::OnBringIn() {

@@ -19,8 +19,6 @@ class PopPage_GameOverVersus : public PopPage_GameOverHorizontal {
 public:
     static constexpr const char* kPageName = "PopPage_GameOverVersus";
     static constexpr float kRematchSeconds = 20.0f;
-    /// The space between the last row shown and the buttons under it.
-    static constexpr float kButtonGap = 24.0f;
     /// The room the rematch tip takes above the Rematch button, with its margins.
     static constexpr float kRematchTipBand = 56.0f;
 

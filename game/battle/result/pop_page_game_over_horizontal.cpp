@@ -1,5 +1,8 @@
 #include "game/battle/result/pop_page_game_over_horizontal.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/core/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -16,6 +19,16 @@ constexpr engine::Color kVipGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 std::string Plus(std::int32_t amount) {
     return "+" + std::to_string(amount);
+}
+
+engine::RectTransform* RectOf(engine::Transform* parent, const char* name) {
+    engine::Transform* child = parent != nullptr ? parent->Find(name) : nullptr;
+    return child != nullptr ? child->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+// How far under the body's top a row hanging from it ends.
+float BottomOf(const engine::RectTransform& row) {
+    return -row.GetAnchoredPosition().y + row.GetSizeDelta().y;
 }
 
 } // namespace
@@ -100,6 +113,34 @@ void PopPage_GameOverHorizontal::FillBounds() {
     for (int i = Bounds().Count() - 1; i >= index; --i)
         Bounds().Remove(i);
     BoundsTipProperty().SetValue(index == 0 ? Zarn::LanguageManager::GetValue("GetNoVictoryBonus") : std::string());
+}
+
+std::optional<float> PopPage_GameOverHorizontal::FitFrameUnderRows(float gap) {
+    engine::Transform* panel = GetTransform().Find("Frame/Panel");
+    engine::Transform* body = panel != nullptr ? panel->Find("Body") : nullptr;
+    auto* panelRect = panel != nullptr ? panel->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* bodyRect = body != nullptr ? body->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* bounds = RectOf(body, "Bounds");
+    engine::RectTransform* tip = RectOf(body, "BoundsTip");
+    engine::RectTransform* help = RectOf(body, "FailHelp");
+    engine::RectTransform* button = RectOf(body, "MainButton");
+    if (panelRect == nullptr || bodyRect == nullptr || bounds == nullptr || tip == nullptr || help == nullptr ||
+        button == nullptr)
+        return std::nullopt;
+    float last = std::max(BottomOf(*bounds), BottomOf(*tip));
+    if (ShowHelp())
+        last = std::max(last, BottomOf(*help));
+    const float buttonHeight = button->GetSizeDelta().y;
+    const float buttonTop = last + gap;
+    const float bodyHeight = buttonTop + buttonHeight;
+    // The body stretches with the frame, keeping its margins under the title bar and above the
+    // frame's bottom edge.
+    const float frameMargin = panelRect->GetRect().height - bodyRect->GetRect().height;
+    panelRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bodyHeight + frameMargin);
+    // The button counts from the body's middle.
+    const float buttonY = bodyHeight / 2.0f - buttonTop - buttonHeight / 2.0f;
+    button->SetAnchoredPosition({button->GetAnchoredPosition().x, buttonY});
+    return buttonY;
 }
 
 } // namespace ZarnGUI

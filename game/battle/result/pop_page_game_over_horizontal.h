@@ -2,6 +2,8 @@
 
 #include "game/battle/result/pop_page_game_over_page.h"
 
+#include <optional>
+
 namespace ZarnGUI {
 
 /// The result pages with a horizontal row of battle rewards: chest, medal, win bonus, kill gold,
@@ -14,6 +16,16 @@ public:
     /// The chest the game server put into a slot once the offline result was posted: the row
     /// is filled again and the chest revealed in its place.
     void ShowAwardedChest();
+
+protected:
+    /// The space between the last row shown and the button under it.
+    static constexpr float kButtonGap = 24.0f;
+
+    /// Puts the main button `gap` under the rows shown (the rewards or their tip, and the hints
+    /// after a lost battle) and fits the frame to it, leaving no empty band where hidden hints
+    /// would stand. Gives the button's new height from the body's middle, or nothing when the
+    /// page lacks one of its parts.
+    std::optional<float> FitFrameUnderRows(float gap);
 
 private:
     void FillBounds();

@@ -6,6 +6,7 @@
 -- boss's last word) and back, and returns the result; `win` gives a level three tries.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local level_up = dofile(here .. "level_up.lua")
+local result_page = dofile(here .. "result_page.lua")
 local screen = dofile(here .. "screen.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
@@ -293,18 +294,7 @@ end
 local function result_fits(what)
     local body = "PopPage_GameOverMap/Frame/Panel/Body/"
     local panel, button = screen.rect("PopPage_GameOverMap/Frame/Panel"), screen.rect(body .. "MainButton")
-    local rows, last = {}, nil
-    local i = 0
-    while exists(body .. "Bounds/GameOverBoundItem_" .. i) do
-        rows[#rows + 1] = body .. "Bounds/GameOverBoundItem_" .. i
-        i = i + 1
-    end
-    if text_of(body .. "BoundsTip") ~= "" then rows[#rows + 1] = body .. "BoundsTip" end
-    i = 0
-    while visible(body .. "FailHelp") and exists(body .. "FailHelp/GameOverFailHelpItem_" .. i) do
-        rows[#rows + 1] = body .. "FailHelp/GameOverFailHelpItem_" .. i
-        i = i + 1
-    end
+    local rows, last = result_page.rows(body), nil
     assert(#rows > 0, what .. ": the result page shows rewards or their tip")
     for _, path in ipairs(rows) do
         local b = screen.rect(path)
