@@ -44,6 +44,9 @@ end
 -- plane moved by network updates gives more steadily than its last step, and holds the pilot's
 -- speed to the enemy's once close behind it.
 local settings = { seed = 7, floor = 450, enemy_camp = 1, pursuit = false }
+-- How many tries of a level came before this one: a player's next try is another battle, so each
+-- starts the shared random state one further on.
+local retry = 0
 -- How far above the nose the reticle and the guns aim, in degrees: 25 m up at 1000 m ahead.
 local kReticleAbove = math.deg(math.atan(25, 1000))
 local kClearOfGround = { [0] = 1070, [1] = 1040, [2] = 1900, [3] = 470, [4] = 450, [5] = 760, [6] = 570 }
@@ -318,8 +321,8 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     tactic = tactic or "win"
     local gold = User.Inst():Gold()
     hud_gold = 0
-    -- The same seed gives the same battle.
-    host.type("engine::Random").Shared():InitState(settings.seed)
+    -- The same seed gives the same battle (a try after a lost one plays another).
+    host.type("engine::Random").Shared():InitState(settings.seed + retry)
     settings.floor = kClearOfGround[terrain] or 450
     if level == nil then
         mode()
@@ -498,7 +501,10 @@ end
 -- `watch` is passed on to `fight`.
 local function win(mode, terrain, what, photo, watch)
     for try = 1, 3 do
-        if fight(mode, 1, terrain, what .. " (try " .. try .. ")", photo, "win", watch) == GameResult.Win then
+        retry = try - 1
+        local result = fight(mode, 1, terrain, what .. " (try " .. try .. ")", photo, "win", watch)
+        retry = 0
+        if result == GameResult.Win then
             return
         end
     end
