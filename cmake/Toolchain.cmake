@@ -26,14 +26,16 @@ endif()
 add_compile_options(-gz=zlib)
 
 # Links run in a pool of their own, as many at once as memory allows. Every program links the
-# whole game library: a link takes about 2.5 GB, and under the sanitizers about 4 GB, and a whole
-# build links about twenty programs that become ready at the same moment. Unbounded, one job per
-# core ran the machine out of memory. The rest of the memory is left to the compiles beside them.
+# whole game library, and a whole build links about twenty programs that become ready at the same
+# moment: a sanitizer link takes about 4 GB, and unbounded, one job per core ran the machine out of
+# memory. The development build keeps its debug information beside each object (split DWARF), so
+# its links copy little of it and take under 1 GB each (eight at once: 7 GB); the release build
+# has none. The rest of the memory is left to the compiles beside them.
 cmake_host_system_information(RESULT cw_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 if(CW_SANITIZE OR CMAKE_CXX_FLAGS_RELWITHDEBINFO MATCHES "-fsanitize")
     set(cw_link_mb 5000)
 else()
-    set(cw_link_mb 2500)
+    set(cw_link_mb 1200)
 endif()
 math(EXPR cw_links "(${cw_memory_mb} - 4000) / ${cw_link_mb}")
 if(cw_links LESS 1)
