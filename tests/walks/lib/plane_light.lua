@@ -77,6 +77,16 @@ function plane_light.measure(name, camera, root)
     return result
 end
 
+-- A model that a walk places by hand, put on the fight-unit layer as the battle's own units are:
+-- the battle's sun lights that layer. Its parts on a layer of their own keep it.
+function plane_light.fight_unit(model)
+    local layer = host.type("engine::Layers").NameToLayer("FightUnit")
+    each(model, function(object)
+        if object:GetLayer() == 0 then object:SetLayer(layer) end
+    end)
+    return model
+end
+
 -- The hangar's camera and the shown plane.
 function plane_light.hangar_view()
     local camera
