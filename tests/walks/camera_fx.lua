@@ -5,6 +5,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local records = dofile(here .. "lib/plane_records.lua")
+local plane_light = dofile(here .. "lib/plane_light.lua")
 
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
@@ -83,7 +84,7 @@ zoom.DefaultLocalPosition = { x = 0, y = 4.2, z = -26 }
 -- The plane's model, dressed as in battle: flames on its nozzles, air flow, trails, speed lines.
 local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
 local master = find("Player/FighterRotate/AeroRotate/LayerX/Master"):GetTransform()
-local model = host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(master)
+local model = plane_light.fight_unit(host.type("engine::ModelAsset").FromBundle(bundle, "F_C01"):Instantiate(master))
 local Appearance = host.type("Zarn::AppearanceControl")
 Appearance.EquipEngineInBattlefield("C01", model:GetTransform())
 Appearance.EquipAirFlow(root)
@@ -149,7 +150,7 @@ wait_until(function() return zoom.CurrentZoomForward > -0.5 end, 6, "the camera 
 local enemyAnchor = ui.template(canvas, [[<Object name="Enemy"/>]]):GetTransform()
 enemyAnchor:SetParent(root, false)
 enemyAnchor:SetLocalPosition({ x = 9, y = 3, z = 48 })
-local enemy = host.type("engine::ModelAsset").FromBundle(bundle, "F_C03"):Instantiate(enemyAnchor)
+local enemy = plane_light.fight_unit(host.type("engine::ModelAsset").FromBundle(bundle, "F_C03"):Instantiate(enemyAnchor))
 local Pool = host.type("Zarn::PlaneSmokePool")
 local smoke = Pool.CreatePooled(enemy:GetTransform():GetPosition(), { x = 0, y = 0, z = 0, w = 1 })
 assert(smoke ~= nil and Pool.ActiveCount() == 1, "a plume from the pool")

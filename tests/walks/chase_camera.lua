@@ -1,14 +1,17 @@
 -- The chase camera of each plane class, as a player who owns one plane of every class flies it in a
 -- campaign battle: the plane is a part of the picture, never most of it, and a bigger plane takes a
 -- wider part. The span is measured between the wing tips that the model's recipe places, seen
--- through the battle's own camera at cruise.
+-- through the battle's own camera at cruise. In the battle's light the plane reads in its own
+-- colours, about as bright as in the hangar, on every terrain, and the sun lights every plane.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local light = dofile(here .. "lib/plane_light.lua")
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
+local Light = host.type("engine::Light")
 local comp = pilot.component_of
 
 -- From the smallest plane to the biggest: Sparrow comes with the account, the others are bought.
@@ -34,20 +37,59 @@ local function wing_tip(code)
     return { x = x + span, z = z - span * math.tan(math.rad(sweep)) }
 end
 
-local last = 0
-for _, code in ipairs(planes) do
+-- The plane of that code shown in the hangar, and how bright it stands there.
+local shown = {}
+local function choose(code)
     wait(2)
     for category = 0, 3 do
         local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
         if exists(tab) and text_of(tab .. "/Label") == code:sub(1, 1) then tap(tab) end
     end
     wait(1.5)
-    assert(Battle.Start(301, 1, 0), "a campaign battle starts")
+    shown[code] = light.measure("hangar_" .. code, light.hangar_view())
+end
+
+-- The battle on that terrain (0 to 6, HL first) with its player's plane in the air.
+local function fly(terrain)
+    assert(Battle.Start(301, 1, terrain), "a campaign battle starts")
     wait_until(function() return Scenes.GetSceneByName("Level4"):IsLoaded() end, 30, "the battle scene")
     local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
     wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")
     wait(4)
-    local plane = comp(units:Player(), "Zarn::UnitManager")
+    return units, comp(units:Player(), "Zarn::UnitManager")
+end
+
+-- Every lit mesh of the unit's model takes the battle's sunlight (its flames glow on their own).
+local function sunlit(unit, who)
+    local sun = assert(Light.Main(), "the battle has a sun")
+    for _, m in ipairs(light.meshes(unit.Keeper.Model:GetGameObject())) do
+        local layer = m.object:GetLayer()
+        local material = m.renderer:SharedMaterial()
+        assert(not material or material:GetShader():Name() ~= "Lit" or sun:Lights(layer),
+               string.format("%s's %s lies on layer %d, which the sun leaves dark", who, m.object:GetName(), layer))
+    end
+end
+
+-- Lit by the sun and the sky, the plane keeps most of the brightness it has in the hangar; lit by
+-- the sky alone it fell to under half of it, a dull grey-blue.
+local function bright(name, eye, plane, code)
+    local seen = light.measure(name, eye, plane.Keeper.Model:GetGameObject())
+    local ratio = seen.luma / shown[code].luma
+    assert(ratio > 0.7 and ratio < 1.15,
+           string.format("%s stands at %.2f of its brightness in the hangar (%.0f against %.0f)", name, ratio, seen.luma,
+                         shown[code].luma))
+end
+
+local function back()
+    Level3.BackToLevel2()
+    wait_until(function() return visible("MainPage") and not Scenes.GetSceneByName("Level4"):IsLoaded() end, 30,
+               "back in the hangar")
+end
+
+local last = 0
+for _, code in ipairs(planes) do
+    choose(code)
+    local units, plane = fly(0)
     assert(plane.Action.PlaneCode == code, "the battle flies " .. code .. ", not " .. plane.Action.PlaneCode)
     local eye, model, tip = comp(find("PlayerCamera"), "engine::Camera"), plane.Keeper.Model, wing_tip(code)
     local function across(side)
@@ -58,8 +100,28 @@ for _, code in ipairs(planes) do
     assert(wings > 0.2 and wings < 0.42, string.format("%s's wings span %.2f of the screen's width", code, wings))
     assert(wings > last, string.format("%s looks no bigger than the smaller plane before it (%.2f)", code, wings))
     last = wings
-    shot("cruise_" .. code)
-    Level3.BackToLevel2()
-    wait_until(function() return visible("MainPage") and not Scenes.GetSceneByName("Level4"):IsLoaded() end, 30,
-               "back in the hangar")
+    sunlit(plane, code)
+    bright("cruise_" .. code, eye, plane, code)
+    back()
+end
+
+-- Sparrow over the other six terrains, each under its own sun and sky; the enemies that come up
+-- are lit as the player's plane is.
+choose("C01")
+for terrain, map in ipairs({ "HG", "HM", "XS", "HY", "DXG", "PY" }) do
+    local units, plane = fly(terrain)
+    bright("cruise_" .. map, comp(find("PlayerCamera"), "engine::Camera"), plane, "C01")
+    if map == "HG" then
+        local others = {}
+        wait_until(function()
+            others = {}
+            for _, unit in ipairs(units:GetOtherUnits()) do
+                if unit.Keeper.Model then others[#others + 1] = unit end
+            end
+            return #others > 0
+        end, 30, "the first enemies")
+        for _, unit in ipairs(others) do sunlit(unit, unit:GetGameObject():GetName()) end
+        print(string.format("%d other units take the sun", #others))
+    end
+    back()
 end

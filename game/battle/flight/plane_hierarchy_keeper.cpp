@@ -3,6 +3,7 @@
 #include "engine/assets/model_asset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
+#include "game/battle/units/unit_layer.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/appearance/plane_material_loader.h"
@@ -49,6 +50,7 @@ engine::GameObject* PlaneHierarchyKeeper::CreatMissileMode(const std::string& mi
     if (!model)
         return nullptr;
     engine::GameObject& object = model->Instantiate(&parent);
+    JoinUnitLayer(object, parent.GetGameObject().GetLayer());
     object.SetName(missileName);
     engine::Transform& transform = object.GetTransform();
     transform.SetLocalScale(scale);

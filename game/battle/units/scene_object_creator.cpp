@@ -16,6 +16,7 @@
 #include "game/battle/net/missile_property.h"
 #include "game/battle/net/room_table.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
+#include "game/battle/units/unit_layer.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/transform_helper.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -113,6 +114,7 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiatePlayerPlane(const std::strin
     // The model hangs under the frame's innermost anchor, which the manoeuvres turn.
     engine::Transform* anchor = keeper->Model ? keeper->Model.Get() : &object.GetTransform();
     engine::GameObject& shape = model->Instantiate(anchor);
+    JoinUnitLayer(shape, object.GetLayer());
     auto* templateKeeper = shape.GetComponent<PlayerPlaneTemplateHierarchyKeeper>();
     if (templateKeeper == nullptr) {
         engine::Log::Error(fmt::format("{0} not exit ", templateName));
@@ -156,7 +158,7 @@ UnitHierarchyKeeper* SceneObjectCreator::InstantiateAIPlane(const std::string& p
         return nullptr;
     }
     engine::Transform* fighter = keeper->Model ? keeper->Model.Get() : &object.GetTransform();
-    model->Instantiate(fighter);
+    JoinUnitLayer(model->Instantiate(fighter), object.GetLayer());
     keeper->FillMissingReferences();
     keeper->SetUp(plane, planeName, templateName, specificType, cannon, missile);
     return keeper;
@@ -291,6 +293,7 @@ bool SceneObjectCreator::DressEtcUnit(engine::GameObject& object, SpecificType s
     // A computer-flown drone carries its model under "Fighter", as planes do; the rest on the root.
     engine::Transform* fighter = TransformHelper::FindChild(object.GetTransform(), "Fighter");
     engine::GameObject& shape = model->Instantiate(fighter != nullptr ? fighter : &object.GetTransform());
+    JoinUnitLayer(shape, object.GetLayer());
     // A turret's barrel is the model's "Barrel" part, turned on the site's frame; shots leave its muzzle.
     if (auto* barrel = object.GetComponentInChildren<VirtualBarrel>(true)) {
         barrel->barrelTrans = TransformHelper::FindChild(shape.GetTransform(), "Barrel");
