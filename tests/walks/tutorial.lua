@@ -196,14 +196,7 @@ end
 enemy_in_sight()
 -- Nor is the enemy hidden behind the player's own plane: seen from the chase camera, it lies
 -- outside the box of the plane's nose, tail, wing tips and fin top (as the model's recipe has them).
-local function component_of(object, name)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(name .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-end
+local component_of = dofile(here .. "lib/objects.lua").component_of
 local function enemy_clear_of_plane()
     local eye = component_of(find("PlayerCamera"), "engine::Camera")
     local model = component_of(Units:Player(), "Zarn::UnitManager").Keeper.Model

@@ -27,14 +27,7 @@ local function loaded(name)
     return Scenes.GetSceneByName(name):IsLoaded()
 end
 
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-end
+local comp = dofile(here .. "objects.lua").component_of
 
 -- The seed of the shared random state each battle starts with, and the height the pilot keeps
 -- above when no ground target calls it lower: clear of the highest ground of each terrain.

@@ -2,6 +2,8 @@
 -- clock is held while two pictures are taken, one as the player sees it and one with the plane's
 -- meshes switched off; the pixels that differ (within the box of the plane's vertices on the
 -- screen) are the plane's, whatever sky, ground or HUD is around or over it.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local objects = dofile(here .. "objects.lua")
 local Time = host.type("engine::Time")
 local Image = host.type("engine::Image")
 
@@ -13,13 +15,7 @@ local function each(object, visit)
     for i = 0, t:ChildCount() - 1 do each(t:GetChild(i):GetGameObject(), visit) end
 end
 
-local function component_of(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then return c end
-    end
-    return nil
-end
+local component_of = objects.component_of
 
 -- The drawn meshes under `root`, as { object, renderer }.
 function plane_light.meshes(root)

@@ -31,13 +31,7 @@ function steps.back_to_hangar()
     wait(1)
 end
 
--- The object's first component whose class name is the given one.
-local function component_of(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then return c end
-    end
-end
+local component_of = dofile(here .. "objects.lua").component_of
 
 -- How many objects of the subtree carry a component of the class (and have the name, if given).
 local function count_with(object, typeName, name)

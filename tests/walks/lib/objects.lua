@@ -1,0 +1,15 @@
+-- Reading the scene's objects from a walk.
+local objects = {}
+
+-- The object's first component whose class name is the given one, or nil.
+function objects.component_of(object, typeName)
+    for i = 0, object:ComponentCount() - 1 do
+        local c = object:ComponentAt(i)
+        if tostring(c):find(typeName .. ":", 1, true) == 1 then
+            return c
+        end
+    end
+    return nil
+end
+
+return objects
