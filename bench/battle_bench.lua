@@ -6,6 +6,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "bench/"
 local login = dofile(here .. "../tests/walks/lib/guest_login.lua")
+local objects = dofile(here .. "../tests/walks/lib/objects.lua")
 
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -28,14 +29,7 @@ local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMg
 wait_until(function() return units:Player() ~= nil end, 30, "the player's plane")
 assert(visible("HUDPage"), "the HUD")
 
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-end
+local comp = objects.component_of
 
 local function enemies()
     local alive = 0

@@ -5,6 +5,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local planeRecords = dofile(here .. "lib/plane_records.lua")
+local objects = dofile(here .. "lib/objects.lua")
 
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
@@ -28,15 +29,7 @@ local canvas = ui.canvas("FightCanvas")
 local registryObject = ui.template(canvas, [[<Object name="Registry"><Zarn.BattlefieldUnitsMgr/></Object>]])
 registryObject:GetTransform():SetParent(nil, false)
 
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+local comp = objects.component
 local registry = comp(registryObject, "Zarn::BattlefieldUnitsMgr")
 local bundle = host.type("engine::Paths").StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
 local Model = host.type("engine::ModelAsset")

@@ -2,18 +2,12 @@
 -- flung to its end and back and a middle row removed, a call sign typed into a field that
 -- writes it into the model, a launch button whose click binding calls the model's command,
 -- and a fuel bar that follows the model.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local objects = dofile(here .. "lib/objects.lua")
 
 local RT = host.type("engine::RectTransform")
 
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+local comp = objects.component
 
 window_size(1280, 720)
 local canvas = ui.canvas("BindingCanvas")

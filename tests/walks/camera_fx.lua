@@ -6,6 +6,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local records = dofile(here .. "lib/plane_records.lua")
 local plane_light = dofile(here .. "lib/plane_light.lua")
+local objects = dofile(here .. "lib/objects.lua")
 
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
@@ -25,16 +26,7 @@ host.type("Zarn::TerrainScene").Open("HL")
 -- Nothing here flies into the sea, and its collider against the ground's costs every frame.
 find("HL/SeaCollider"):SetActive(false)
 
--- The component of a type on an object, found by its class name.
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+local comp = objects.component
 
 -- The battle's cameras: the manager holds the death and cut-scene cameras; the main camera rides
 -- on the plane's rig, below the parts that shake, and leaves the flame layer (13) to its heat haze.

@@ -8,6 +8,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local screen = dofile(here .. "lib/screen.lua")
+local objects = dofile(here .. "lib/objects.lua")
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -15,16 +16,7 @@ local Caches = host.type("ZarnGUI::PageCaches")
 local Dialog = host.type("ZarnGUI::DialogPage")
 local Language = host.type("Zarn::LanguageManager")
 
--- The component of a type on an object, found by its class name.
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+local comp = objects.component
 
 local RT = host.type("engine::RectTransform")
 local languages, loaded, ui_parent

@@ -1,20 +1,13 @@
 -- The game's text widgets on one panel: a chat field typed into with caret editing and an
 -- emoji, a chat message whose link is tapped, a notice with an inline sprite (and one whose
 -- sprite is missing), a name cut with an ellipsis, and a column of text blocks and a picture.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local objects = dofile(here .. "lib/objects.lua")
 
 local RT = host.type("engine::RectTransform")
 local AB = host.type("Zarn::ABManager")
 
--- The component of a type on an object, found by its class name.
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+local comp = objects.component
 
 local function place(object, x, y)
     RT.Of(object):SetAnchoredPosition({ x = x, y = y })

@@ -5,6 +5,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local records = dofile(here .. "plane_records.lua")
 local tip_clear = dofile(here .. "tip_clear.lua")
+local objects = dofile(here .. "objects.lua")
 
 local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
@@ -15,15 +16,7 @@ local scene = { records = records, RT = RT, Loader = Loader }
 scene.bundle = Paths.StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
 
 -- The component of a type on an object, found by its class name.
-function scene.comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+scene.comp = objects.component
 local comp = scene.comp
 
 -- The bundles, loaders, page roots and English texts; the battle's registry and pools.

@@ -12,4 +12,9 @@ function objects.component_of(object, typeName)
     return nil
 end
 
+-- The same, for a component the object must have.
+function objects.component(object, typeName)
+    return objects.component_of(object, typeName) or error("no " .. typeName .. " on " .. object:GetName())
+end
+
 return objects

@@ -2,6 +2,8 @@
 -- plane flying low over the generated islands, under the wing-roster pop-up from the packed
 -- content.
 -- Returns what the walks drive: the pop-up's parts and a function that flies the plane on.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local objects = dofile(here .. "objects.lua")
 
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 local AB = host.type("Zarn::ABManager")
@@ -15,15 +17,7 @@ local TerrainScene = host.type("Zarn::TerrainScene")
 local scene = {}
 
 -- The component of a type on an object, found by its class name.
-function scene.comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+scene.comp = objects.component
 
 -- The launch's own first steps: note the installed version, copy the shipped content into the
 -- data folder, then open the bundles the manifest lists.
