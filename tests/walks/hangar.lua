@@ -22,6 +22,7 @@ local touch = dofile(here .. "lib/touch_targets.lua")
 local geometry = dofile(here .. "lib/screen.lua")
 local guide = steps.guide
 local level_up = dofile(here .. "lib/level_up.lua")
+local objects = dofile(here .. "lib/objects.lua")
 
 -- The bottom and top of an element on the screen, in the window's pixels.
 local function rows(path)
@@ -711,12 +712,8 @@ assert(User.Inst():Gold() == 1400, "the gold stays")
 -- buttons, measured on the screen. The shown plane's box on the screen, in pixels from the bottom left: every vertex of its drawn
 -- meshes seen through the hangar's camera.
 local function plane_on_screen()
-    local function each(object, visit)
-        visit(object)
-        local t = object:GetTransform()
-        for i = 0, t:ChildCount() - 1 do each(t:GetChild(i):GetGameObject(), visit) end
-    end
-    local component_of = pilot.component_of
+    local each = objects.each
+    local component_of = objects.component_of
     local camera
     each(find("/Hangar"), function(object)
         local c = component_of(object, "engine::Camera")

@@ -4,6 +4,8 @@
 -- version with a file whose bytes do not match is refused, and the installed content plays on; a
 -- later version patches the enciphered script bundle that the first update installed.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local objects = dofile(here .. "lib/objects.lua")
 local AB = host.type("Zarn::ABManager")
 local Paths = host.type("engine::Paths")
 local UpdateMgr = host.type("Zarn::UpdateMgr")
@@ -42,16 +44,7 @@ local scriptLabel = ui.label(canvas, "ScriptAnswer", "", { x = 0, y = 5, w = 700
 local versionLabel = ui.label(canvas, "Version", "", { x = 0, y = -45, w = 700, h = 40 })
 local checkLabel = ui.label(canvas, "LastCheck", "Last check: none yet", { x = 0, y = -100, w = 700, h = 40 })
 
--- The component of a type on an object, found by its class name.
-local function comp(object, typeName)
-    for i = 0, object:ComponentCount() - 1 do
-        local c = object:ComponentAt(i)
-        if tostring(c):find(typeName .. ":", 1, true) == 1 then
-            return c
-        end
-    end
-    error("no " .. typeName .. " on " .. object:GetName())
-end
+local comp = objects.component
 local languages = comp(ui.template(canvas, [[<Object name="Languages"><LanguageManager/></Object>]]),
                        "Zarn::LanguageManager")
 

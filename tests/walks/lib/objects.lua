@@ -17,4 +17,11 @@ function objects.component(object, typeName)
     return objects.component_of(object, typeName) or error("no " .. typeName .. " on " .. object:GetName())
 end
 
+-- Calls `visit` on the object and then on every object under it, depth first.
+function objects.each(object, visit)
+    visit(object)
+    local t = object:GetTransform()
+    for i = 0, t:ChildCount() - 1 do objects.each(t:GetChild(i):GetGameObject(), visit) end
+end
+
 return objects

@@ -9,12 +9,7 @@ local Image = host.type("engine::Image")
 
 local plane_light = {}
 
-local function each(object, visit)
-    visit(object)
-    local t = object:GetTransform()
-    for i = 0, t:ChildCount() - 1 do each(t:GetChild(i):GetGameObject(), visit) end
-end
-
+local each = objects.each
 local component_of = objects.component_of
 
 -- The drawn meshes under `root`, as { object, renderer }.
