@@ -204,6 +204,68 @@ TEST_F(TemplateTest, PieceFaultsPointAtTheUse) {
     }
 }
 
+constexpr const char* kPaletteTheme = R"(<Theme>
+  <Colour name="cyan" value="#3CC8FFFF"/>
+  <Colour name="ink" value="#0A1220"/>
+  <TextStyle name="heading" size="42" weight="Bold" colour="#cyan"/>
+  <Piece name="Blip" tint="#cyan"><Object name="Blip"><Radar tint="{tint}"/></Object></Piece>
+</Theme>)";
+
+TEST_F(TemplateTest, PaletteNamesAndTextStylesAreFilledInWhereTheyAreUsed) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(kPaletteTheme, "theme.xml"));
+    const engine::SceneTemplate source = Read(R"(<Object name="Hud">
+  <Blip name="Default"/>
+  <Blip name="Faded" tint="#ink/50"/>
+  <Radar tint="#cyan/0"/>
+</Object>)",
+                                              &theme);
+    engine::GameObject& hud = engine::TemplateInstantiator::Instantiate(source);
+    const auto tint = [&](const char* path) {
+        return hud.GetTransform().Find(path)->GetGameObject().GetComponent<Radar>()->tint;
+    };
+    EXPECT_EQ(tint("Default"), engine::Color32(0x3C, 0xC8, 0xFF, 0xFF)) << "a piece's default names a colour";
+    EXPECT_EQ(tint("Faded"), engine::Color32(0x0A, 0x12, 0x20, 0x80)) << "six digits are opaque; /50 is half of that";
+    EXPECT_EQ(hud.GetComponent<Radar>()->tint, engine::Color32(0x3C, 0xC8, 0xFF, 0x00));
+
+    // A style writes its fields where `style` stands; what the Text writes itself wins.
+    engine::XmlElement label = engine::XmlElement::Parse(
+        R"(<Object name="L"><Text _text="Go" style="heading" _fontStyle="Normal"/></Object>)", "hud.xml");
+    theme.Expand(label);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const engine::XmlAttribute& attribute : label.children.front().attributes)
+        fields.emplace_back(attribute.name, attribute.value);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"_text", "Go"}, {"_fontSize", "42"}, {"_color", "#3CC8FFFF"}, {"_fontStyle", "Normal"}};
+    EXPECT_EQ(fields, expected);
+}
+
+TEST_F(TemplateTest, UnknownColoursAndStylesAndLiteralColoursPointAtTheirLine) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(kPaletteTheme, "theme.xml"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Object name=\"A\">\n<Radar tint=\"#teal\"/>\n</Object>", "hud.xml:2: the palette has no colour 'teal'"},
+        {"<Object name=\"A\">\n<Blip tint=\"#cyan/140\"/>\n</Object>",
+         "hud.xml:2: \"#cyan/140\": the opacity after '/' is a percentage, 0 to 100"},
+        {"<Object name=\"A\">\n\n<Text style=\"huge\"/>\n</Object>", "hud.xml:3: there is no text style 'huge'"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        try {
+            Read(xml, &theme);
+            ADD_FAILURE() << xml;
+        } catch (const engine::ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
+    // Names that would read as digits, or values that are not colours, are refused in the theme.
+    for (const char* colour : {R"(<Colour name="facade" value="#FFFFFF"/>)", R"(<Colour name="sky" value="blue"/>)"}) {
+        engine::Theme other;
+        EXPECT_THROW(other.Add(engine::XmlElement::Parse(std::string("<Theme>") + colour + "</Theme>", "t.xml")),
+                     engine::ContentError)
+            << colour;
+    }
+}
+
 TEST(SceneTemplateCodec, DamagedBytesThrowAndNeverCrash) {
     engine::XmlElement root = engine::XmlElement::Parse(kHud, "hud.xml");
     const std::vector<std::uint8_t> bytes = engine::SceneTemplate::FromXml(root, "Hud").Encode();
