@@ -1,6 +1,7 @@
 #include "engine/assets/theme.h"
 
 #include "engine/assets/content_error.h"
+#include "engine/assets/layout_pieces.h"
 
 #include <algorithm>
 #include <cctype>
@@ -243,6 +244,7 @@ const Theme::Piece* Theme::Find(std::string_view name) const {
 
 void Theme::Expand(XmlElement& element) const {
     Expand(element, 0);
+    LayoutPieces::Expand(element);
     ResolveNames(element);
 }
 

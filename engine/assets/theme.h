@@ -58,9 +58,10 @@ public:
     /// name a colour. A name the palette lacks throws `ContentError` at `where`.
     std::optional<std::string> Colour(std::string_view value, const XmlElement& where) const;
 
-    /// Expands every piece in the tree under `element`, the element itself included, then the
-    /// colour names and text styles. An unknown parameter, colour or style, or pieces that expand
-    /// into themselves, throw `ContentError` at the use.
+    /// Expands every piece in the tree under `element`, the element itself included, then its
+    /// rows, columns and grids (`LayoutPieces`), colour names and text styles. An unknown
+    /// parameter, colour or style, or pieces that expand into themselves, throw `ContentError` at
+    /// the use.
     void Expand(XmlElement& element) const;
 
     /// Throws `ContentError` at the first colour written as digits ("#RRGGBB" or "#RRGGBBAA")

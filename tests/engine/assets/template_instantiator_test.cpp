@@ -266,6 +266,69 @@ TEST_F(TemplateTest, UnknownColoursAndStylesAndLiteralColoursPointAtTheirLine) {
     }
 }
 
+// Where a placed child ended up: "name anchor position", in the order the parent holds them.
+std::vector<std::string> Placements(const engine::XmlElement& parent) {
+    std::vector<std::string> placed;
+    for (const engine::XmlElement& child : parent.children) {
+        const engine::XmlElement& rect = child.children.front();
+        placed.push_back(*child.Find("name") + " " + *rect.Find("_anchorMin") + " " + *rect.Find("_anchoredPosition"));
+    }
+    return placed;
+}
+
+TEST_F(TemplateTest, RowsColumnsAndGridsPlaceTheirChildrenWithoutAnObjectOfTheirOwn) {
+    const engine::Theme theme;
+    engine::XmlElement page = engine::XmlElement::Parse(R"(<Object name="Page">
+  <Column anchor="top" pad="40" gap="20">
+    <Object name="A"><RectTransform _sizeDelta="200,60" _anchoredPosition="5,5"/></Object>
+    <Object name="B"><RectTransform _sizeDelta="100,40" _pivot="0.5,1"/></Object>
+    <Row gap="32">
+      <Object name="C"><RectTransform _sizeDelta="100,88"/></Object>
+      <Object name="D"><RectTransform _sizeDelta="100,88"/>
+        <Grid columns="2" gap="10">
+          <Object name="E"><RectTransform _sizeDelta="80,60"/></Object>
+          <Object name="F"><RectTransform _sizeDelta="50,50"/></Object>
+          <Object name="G"><RectTransform _sizeDelta="50,50"/></Object>
+          <Object name="H"><RectTransform _sizeDelta="50,50"/></Object>
+        </Grid>
+      </Object>
+    </Row>
+  </Column>
+</Object>)",
+                                                        "page.xml");
+    theme.Expand(page);
+    // The block hangs 40 below the top edge, 232 wide (the row), lines 20 apart; the row's
+    // children are centred on its line, and B keeps its pivot at its top edge.
+    EXPECT_EQ(Placements(page),
+              (std::vector<std::string>{"A 0.5,1 0,-70", "B 0.5,1 0,-120", "C 0.5,1 -66,-224", "D 0.5,1 66,-224"}));
+    // A grid's cells take the largest child's size; children are centred in them, line by line.
+    engine::XmlElement d = page.children[3];
+    ASSERT_EQ(d.children.size(), 5u);
+    d.children.erase(d.children.begin());
+    EXPECT_EQ(Placements(d), (std::vector<std::string>{"E 0.5,0.5 -45,35", "F 0.5,0.5 45,35", "G 0.5,0.5 -45,-35",
+                                                       "H 0.5,0.5 45,-35"}));
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"<Object name=\"P\"><Row>\n<Object name=\"X\"/></Row></Object>",
+         "page.xml:2: a child of a row, column or grid needs a RectTransform with its size"},
+        {"<Object name=\"P\"><Row>\n<Object name=\"X\"><RectTransform _anchorMin=\"0,0\" "
+         "_anchorMax=\"1,1\"/></Object></Row></Object>",
+         "page.xml:2: a child of a row, column or grid has a size of its own, and does not stretch"},
+        {"<Object name=\"P\"><Row>\n<Column anchor=\"top\"/></Row></Object>",
+         "page.xml:2: Column has no setting 'anchor' inside another layout"},
+        {"<Object name=\"P\">\n<Grid columns=\"0\"/></Object>", "page.xml:2: Grid.columns must be at least 1"},
+    };
+    for (const auto& [xml, expected] : faults) {
+        engine::XmlElement bad = engine::XmlElement::Parse(xml, "page.xml");
+        try {
+            theme.Expand(bad);
+            ADD_FAILURE() << xml;
+        } catch (const engine::ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
+}
+
 TEST(SceneTemplateCodec, DamagedBytesThrowAndNeverCrash) {
     engine::XmlElement root = engine::XmlElement::Parse(kHud, "hud.xml");
     const std::vector<std::uint8_t> bytes = engine::SceneTemplate::FromXml(root, "Hud").Encode();
