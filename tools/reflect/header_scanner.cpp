@@ -76,6 +76,9 @@ TypeModel MakeType(CXType type) {
         inner = clang_getCanonicalType(clang_getPointeeType(inner));
     if (IsIncomplete(inner) || inner.kind == CXType_FunctionProto)
         model.usable = false;
+    // A span views memory that it does not own: a value can show one, but no value can become one.
+    if (Text(clang_getTypeSpelling(inner)).starts_with("std::span<"))
+        model.fromValue = false;
     if (canonical.kind == CXType_Record && clang_CXXRecord_isAbstract(clang_getTypeDeclaration(canonical)) != 0)
         model.usable = false;
     return model;
