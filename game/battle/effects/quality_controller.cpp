@@ -257,8 +257,8 @@ void FPSController::SetFPSQuality(Zarn::FPSQuality level) {
 }
 
 void FPSController::SetUp() {
-    // The stored choice always takes effect, 30 too, though the setting in force starts at that value.
-    Apply(static_cast<Zarn::FPSQuality>(Preferences::GetInt(Key, static_cast<int>(FPSQuality::FPS_60))));
+    // A stored 30 is the setting in force from the start, so it leaves the engine's own frame rate.
+    SetFPSQuality(static_cast<Zarn::FPSQuality>(Preferences::GetInt(Key, static_cast<int>(FPSQuality::FPS_60))));
 }
 
 void FPSController::SetFPS30() {

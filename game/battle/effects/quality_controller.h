@@ -63,7 +63,7 @@ public:
     static constexpr const char* Key = "FPSQuality";
 
     static Zarn::FPSQuality FPSQuality();
-    /// Applies the stored choice at start-up (60 when there is none), 30 included.
+    /// Applies the stored choice at start-up (60 when there is none); a stored 30 changes nothing.
     static void SetUp();
     static void SetFPSQuality(Zarn::FPSQuality level);
     static void SetFPSQuality(std::int32_t level) { SetFPSQuality(static_cast<Zarn::FPSQuality>(level)); }
