@@ -291,7 +291,10 @@ std::filesystem::path ContentPacker::GeneratedArt() const {
 }
 
 void ContentPacker::PackLanguages() {
-    _languages.Read((fs::path(_options.contentDir) / "lang").string());
+    // Texts follow the client's folders, which stand beside content/ in the source tree.
+    const fs::path code = fs::path(_options.contentDir).parent_path() / "game";
+    _languages.Read((fs::path(_options.contentDir) / "lang").string(),
+                    fs::is_directory(code) ? code.string() : std::string());
     _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
     for (auto& [entry, bytes] : _languages.LanguageAssets())
         Bundle(LanguagePacker::kLanguageBundle, entry, std::move(bytes));

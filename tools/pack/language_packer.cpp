@@ -41,13 +41,20 @@ engine::Value DictOf(const std::map<std::string, std::string>& texts) {
 
 } // namespace
 
-void LanguagePacker::Read(const std::string& langDir) {
+void LanguagePacker::Read(const std::string& langDir, const std::string& codeDir) {
     if (!fs::is_directory(langDir))
         return;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(langDir)) {
         if (entry.is_regular_file() && entry.path().extension() == ".txt")
             files.push_back(entry.path());
+        if (entry.is_directory() && !codeDir.empty()) {
+            const fs::path folder = fs::relative(entry.path(), langDir);
+            if (!fs::is_directory(fs::path(codeDir) / folder))
+                throw engine::ContentError(entry.path().string(), 0,
+                                           "the text folder '" + folder.generic_string() +
+                                               "' names no folder of the code");
+        }
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {

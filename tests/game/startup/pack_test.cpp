@@ -161,6 +161,23 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));
 }
 
+// Beside a code folder, every text folder must name one of its folders, nested ones included.
+TEST(Packer, TextFoldersFollowTheCodeFolders) {
+    for (const bool known : {true, false}) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        fs::create_directories(folder.Path() / "game/hangar/refit");
+        Write(folder.Path() / "content/lang/hangar/refit/English.txt", "Hangar = Hangar\n");
+        if (!known)
+            Write(folder.Path() / "content/lang/refit/English.txt", "Refit = Refit\n");
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, known ? 0 : 1) << run.output;
+        if (!known)
+            EXPECT_NE(run.output.find("the text folder 'refit' names no folder of the code"), std::string::npos)
+                << run.output;
+    }
+}
+
 } // namespace
 
 namespace {
