@@ -130,6 +130,13 @@ wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip"
 wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
 wait(0.5)
 row_centred({ "Account", "Agreement" })
+-- The full agreement opens in the game where the build has no web page for it; Back closes it
+-- and leaves the server page as it was.
+tap("Full agreement")
+wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 5, "the full agreement")
+assert(text_of("PopPage_Agreement/Frame/Panel/Body/Full/FullText"):find("^USER AGREEMENT"), "the agreement's own text")
+tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+wait_until(function() return not visible("PopPage_Agreement") end, 5, "the agreement to close")
 -- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
 -- the rest of its rise (16 units).
 do
