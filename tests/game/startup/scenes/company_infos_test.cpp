@@ -102,8 +102,8 @@ TEST_F(ShippedSettingsTest, TheServerPageShowsTheNoticeOnChineseBuildsAndOpensTh
         EXPECT_EQ(page.CADPAVisible(), chinese);
         logged.clear();
         page.ClickAgreement();
-        const std::string opened = shipped->AgreementInfo_EN.empty() ? "showing the user agreement in the game"
-                                                                      : shipped->AgreementInfo_EN;
+        const std::string opened =
+            shipped->AgreementInfo_EN.empty() ? "showing the user agreement in the game" : shipped->AgreementInfo_EN;
         EXPECT_NE(logged.find(opened), std::string::npos) << logged;
     }
 }
