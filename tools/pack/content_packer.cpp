@@ -335,6 +335,9 @@ void ContentPacker::ReadTemplates() {
     for (const fs::path& file : files) {
         _inputs.insert(file.string());
         engine::XmlElement root = engine::XmlElement::Load(file.string(), file.string());
+        // Pages take every colour from the theme's palette; scenes and effects keep their own.
+        if (!fs::relative(file, content / "ui").generic_string().starts_with(".."))
+            engine::Theme::RefuseLiteralColours(root);
         _theme.Expand(root);
         const std::string name = file.stem().string();
         if (_templates.contains(name))

@@ -44,9 +44,11 @@ std::string ReadAll(const fs::path& path) {
 // A content folder that packs cleanly: a theme piece, a template using it and another template.
 void WriteGoodContent(const fs::path& content) {
     Write(content / "ui/theme/theme.xml", R"(<Theme>
+  <Colour name="ink" value="#0A1220"/>
   <Piece name="Speaker" loop="false"><Object name="Speaker"><AudioSource playOnAwake="{loop}"/></Object></Piece>
 </Theme>)");
     Write(content / "ui/hangar/Hangar.xml", R"(<Object name="Hangar">
+  <UIImage _color="#ink/50"/>
   <Speaker name="Music" loop="true"/>
   <Object name="Row" template="Button"/>
 </Object>)");
@@ -73,6 +75,13 @@ TEST(Packer, FailsOnMisspeltNamesWithFileLineAndReason) {
         {"<Object name=\"Bad\">\n  <AudioSource>\n</Object>", "ui/Bad.xml:3: malformed XML"},
         {"<Object name=\"Bad\">\n  <AudioSource playOnAwake=\"yes\"/>\n</Object>",
          "ui/Bad.xml:2: AudioSource.playOnAwake: \"yes\" is not \"true\" or \"false\"."},
+        // Pages name their colours; a colour written out, even as a piece's value, is refused.
+        {"<Object name=\"Bad\">\n  <UIImage\n    _color=\"#FFB02EFF\"/>\n</Object>",
+         "ui/Bad.xml:2: _color=\"#FFB02EFF\": a template names its colours from the theme's palette"},
+        {"<Object name=\"Bad\">\n  <Speaker loop=\"#0a1220\"/>\n</Object>",
+         "ui/Bad.xml:2: loop=\"#0a1220\": a template names its colours"},
+        {"<Object name=\"Bad\">\n  <UIImage _color=\"#amber\"/>\n</Object>",
+         "ui/Bad.xml:2: the palette has no colour 'amber'"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;
