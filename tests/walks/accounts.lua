@@ -124,6 +124,13 @@ wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip"
 wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
 wait_until(page_up("SelectServerPage"), 5, "the server page at rest")
 row_centred({ "Account", "Agreement" })
+-- The full agreement opens in the game where the build has no web page for it; Back closes it
+-- and leaves the server page as it was.
+tap("Full agreement")
+wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 5, "the full agreement")
+assert(text_of("PopPage_Agreement/Frame/Panel/Body/Full/FullText"):find("^USER AGREEMENT"), "the agreement's own text")
+tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+wait_until(function() return not visible("PopPage_Agreement") end, 5, "the agreement to close")
 -- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
 -- the rest of its rise (16 units).
 do
@@ -225,9 +232,10 @@ GameConfig.SetPlatform(0)
 local serverPage = PageMgr.ShowPopPage("SelectServerPage", nil)
 serverPage:ShowTip()
 wait_until(function()
-    return pages.ready("SelectServerPage") and text_of("SelectServerPage/Panel/Notice"):find("云翼竞技场", 1, true)
+    return pages.ready("SelectServerPage") and text_of("SelectServerPage/Panel/Notice"):find("健康生活", 1, true)
 end, 5, "the server page with the publisher's notice")
-assert(text_of("SelectServerPage/Panel/Notice"):find("云翼竞技场", 1, true), "the publisher's notice is shown")
+local notice = text_of("SelectServerPage/Panel/Notice")
+assert(notice:find("健康生活", 1, true) and not notice:find("开发", 1, true), "the publisher's notice is shown: " .. notice)
 assert(visible("SelectServerPage/Panel/Links/AgeRating"), "the age rating is offered")
 row_centred({ "Account", "Agreement", "AgeRating" })
 shot("china_server_page")
