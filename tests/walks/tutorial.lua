@@ -16,6 +16,14 @@ local function state()
     return Lesson.CurFTState()
 end
 
+local Tweens = host.type("engine::Tweens")
+-- The guide has come in, and its speech box has grown and stopped shaking.
+local function guide_settled()
+    local ctl = component("BattlefieldGuideDialog/Anim", "Zarn::BattlefieldGuideDialogTweenCtl")
+    return ctl ~= nil and visible("BattlefieldGuideDialog/Anim/Dialog") and #Tweens.Of(ctl.role) == 0
+        and #Tweens.Of(ctl.dialog) == 0 and ctl.dialog:GetLocalScale().x == 1
+end
+
 local function state_is(value)
     return function() return state() == value end
 end
@@ -41,13 +49,13 @@ assert(not exists("/Hangar"), "no hangar before the first battle")
 -- The welcome: three lines of the guide, each on its own timer.
 wait_until(state_is(1), 30, "the guide's welcome")
 wait_until(page_up("BattlefieldGuideDialog"), 5, "the guide dialog")
-wait(1)
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a01_welcome")
 wait_until(state_is(102), 6, "the second line")
-wait(1)
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a02_follow_me")
 wait_until(state_is(103), 6, "the plane's introduction")
-wait(1)
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a03_intro_plane")
 wait_until(state_is(200), 6, "the control choice")
 wait(1)
