@@ -232,6 +232,10 @@ wait_until(page_up("CloseUpPage"), 5, "the close-up")
 wait(1)
 shot("close_up")
 assert(text_of("CloseUpPage/Top/Name") == "Kestrel", "the close-up names the plane")
+do
+    local pilot = text_of("CloseUpPage/Top/Pilot")
+    assert(pilot == "Flown by " .. host.type("Zarn::UserProfile").Inst():UserAlias(), "the close-up names its pilot: " .. pilot)
+end
 wait(0.6)
 tap("CloseUpPage/Top/Back")
 wait_until(page_up("MainPage"), 5, "the main page after the close-up")
