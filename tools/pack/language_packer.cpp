@@ -41,13 +41,20 @@ engine::Value DictOf(const std::map<std::string, std::string>& texts) {
 
 } // namespace
 
-void LanguagePacker::Read(const std::string& langDir) {
+void LanguagePacker::Read(const std::string& langDir, const std::string& codeDir) {
     if (!fs::is_directory(langDir))
         return;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(langDir)) {
         if (entry.is_regular_file() && entry.path().extension() == ".txt")
             files.push_back(entry.path());
+        if (entry.is_directory() && !codeDir.empty()) {
+            const fs::path folder = fs::relative(entry.path(), langDir);
+            if (!fs::is_directory(fs::path(codeDir) / folder))
+                throw engine::ContentError(entry.path().string(), 0,
+                                           "the text folder '" + folder.generic_string() +
+                                               "' names no folder of the code");
+        }
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
@@ -141,6 +148,30 @@ std::map<std::string, std::string> LanguagePacker::Merged(const std::string& lan
             texts[key] = text.text;
     }
     return texts;
+}
+
+std::size_t LanguagePacker::KeyCount() const {
+    const auto english = _languages.find(kReference);
+    return english == _languages.end() ? 0 : english->second.size();
+}
+
+std::map<std::string, int> LanguagePacker::Gaps() const {
+    std::map<std::string, int> gaps;
+    const auto english = _languages.find(kReference);
+    if (english == _languages.end())
+        return gaps;
+    for (const auto& [language, name] : Zarn::LanguageManager::SupportedLanguages()) {
+        const std::string member = Zarn::LanguageManager::NameOf(language);
+        if (member == kReference)
+            continue;
+        const auto own = _languages.find(member);
+        int missing = 0;
+        for (const auto& [key, text] : english->second)
+            missing += own == _languages.end() || !own->second.contains(key) ? 1 : 0;
+        if (missing > 0)
+            gaps.emplace(member, missing);
+    }
+    return gaps;
 }
 
 std::map<std::string, std::vector<std::uint8_t>> LanguagePacker::LanguageAssets() const {
