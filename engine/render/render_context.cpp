@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <cctype>
 
 namespace engine {
 
@@ -139,6 +140,16 @@ int RenderContext::RefreshRate() const {
 std::string RenderContext::DeviceName() const {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer ? renderer : "";
+}
+
+bool RenderContext::IsSoftwareDevice(std::string_view deviceName) {
+    std::string name(deviceName);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string_view rasteriser : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast"})
+        if (name.find(rasteriser) != std::string::npos)
+            return true;
+    return false;
 }
 
 std::string RenderContext::DeviceVendor() const {

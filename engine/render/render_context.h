@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -47,6 +48,11 @@ public:
     /// The graphics driver's vendor and version texts.
     std::string DeviceVendor() const;
     std::string DeviceVersion() const;
+    /// Whether the driver draws on the processor instead of a graphics chip.
+    bool DrawsInSoftware() const { return IsSoftwareDevice(DeviceName()); }
+    /// Whether a device name is one of the software rasterisers' (Mesa's llvmpipe and softpipe,
+    /// SwiftShader, a plain "software rasterizer").
+    static bool IsSoftwareDevice(std::string_view deviceName);
     bool SupportsInstancing() const { return true; }
     /// Refreshes per second of the display the window is on; 0 when the display does not say.
     int RefreshRate() const;
