@@ -445,8 +445,12 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     local i, shown_gold, kill_gold = 0, 0, 0
     while exists(cells .. i) do
         local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
-        assert(label ~= "" or not amount:match("^[-+]?%d"), what .. ": the reward " .. amount .. " has no label")
         local icon = component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite()
+        -- Experience and medals are told by their pictures alone; a number beside any other
+        -- picture says above it what it counts.
+        local told_by_icon = icon ~= nil and (icon.name == "RW_Icon_xp" or icon.name == "RW_Medal")
+        assert(label ~= "" or told_by_icon or not amount:match("^[-+]?%d"),
+               what .. ": the reward " .. amount .. " has no label")
         local win_bonus, kills = Language.GetValue("WinBonus"), Language.GetValue("Kill")
         if (label == win_bonus or label == kills) and icon.name == "RW_Icon_Gold" then
             shown_gold = shown_gold + tonumber(amount:match("%d+"))
