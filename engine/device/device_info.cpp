@@ -98,7 +98,12 @@ bool DeviceInfo::OpenUrl(const std::string& url) {
         Log::Info("no desktop to open " + url + " on");
         return false;
     }
-    return SDL_OpenURL(url.c_str()) == 0;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("could not open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    Log::Info("opened " + url + " in the browser");
+    return true;
 }
 
 bool DeviceInfo::InternetReachable() {

@@ -130,6 +130,13 @@ wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip"
 wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
 wait(0.5)
 row_centred({ "Account", "Agreement" })
+-- The full agreement opens in the game where the build has no web page for it; Back closes it
+-- and leaves the server page as it was.
+tap("Full agreement")
+wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 5, "the full agreement")
+assert(text_of("PopPage_Agreement/Frame/Panel/Body/Full/FullText"):find("^USER AGREEMENT"), "the agreement's own text")
+tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+wait_until(function() return not visible("PopPage_Agreement") end, 5, "the agreement to close")
 -- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
 -- the rest of its rise (16 units).
 do
@@ -236,7 +243,8 @@ local serverPage = PageMgr.ShowPopPage("SelectServerPage", nil)
 serverPage:ShowTip()
 wait_until(function() return visible("SelectServerPage/Panel/Enter") end, 5, "the server page")
 wait(1.5)
-assert(text_of("SelectServerPage/Panel/Notice"):find("云翼竞技场", 1, true), "the publisher's notice is shown")
+local notice = text_of("SelectServerPage/Panel/Notice")
+assert(notice:find("健康生活", 1, true) and not notice:find("开发", 1, true), "the publisher's notice is shown: " .. notice)
 assert(visible("SelectServerPage/Panel/Links/AgeRating"), "the age rating is offered")
 row_centred({ "Account", "Agreement", "AgeRating" })
 shot("china_server_page")

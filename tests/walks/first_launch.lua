@@ -27,6 +27,32 @@ wait_until(page_up("LoadingPage"), 30, "the loading page")
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
 wait(2)
 shot("agreement")
+-- The guide's links lead to the agreement's own texts, and each of those reads whole: every line
+-- of it fits the frame, and Back returns to the guide.
+do
+    local Body = "PopPage_Agreement/Frame/Panel/Body/"
+    local Language = host.type("Zarn::LanguageManager")
+    local guide = text_of(Body .. "Guide/GuideText")
+    for link in guide:gmatch("<a href=([^:>]+)") do
+        assert(link == "zarn1" or link == "zarn2" or link == "mi", "the guide links to " .. link .. ", which opens nothing")
+    end
+    for _, read in ipairs({ { "AgreementLink", "UserAgreementContent", "agreement_text" },
+                            { "PrivacyLink", "PrivacyPolicyContent", "privacy_text" } }) do
+        tap(Body .. "Guide/" .. read[1])
+        local whole = Language.GetValue(read[2])
+        wait_until(function() return visible(Body .. "Full/FullText") and text_of(Body .. "Full/FullText") == whole end, 5,
+                   "the whole " .. read[2])
+        wait(0.5)
+        local label = component(Body .. "Full/FullText", "engine::Text")
+        local box = screen.rect(Body .. "Full/FullText")
+        assert(#whole > 300 and label:PreferredHeight() <= box.height + 1,
+               string.format("%s reads whole: %d characters, %.0f units high in a box of %.0f", read[2], #whole,
+                             label:PreferredHeight(), box.height))
+        shot(read[3])
+        tap(Body .. "Confirm/Sure")
+        wait_until(function() return visible(Body .. "Answer/Agree") end, 5, "the guide again")
+    end
+end
 tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
 
 -- A Google Play build asks once to read the account-login notice, with a countdown.

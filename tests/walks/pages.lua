@@ -77,6 +77,34 @@ shot("pop_page_coming_in")
 settled()
 assert(text_of("RuleLineItem_4"):find("armour"), "the fifth rule line shows its own text")
 shot("pop_page")
+-- A rule that wraps onto a second line reads whole: each plate grows with its text, and the
+-- lines stay in the frame.
+PM.Hide("PopPage_Info", false, true)
+PM.ShowPopPage("PopPage_Info", param({ tipsKey = "WeaponDes" }))
+settled()
+do
+    local frame = screen.rect("PopPage_Info/Frame/Panel")
+    local i = 0
+    while visible("RuleLineItem_" .. i) do
+        local text = component("RuleLineItem_" .. i .. "/Text", "engine::Text")
+        local box, plate = screen.rect("RuleLineItem_" .. i .. "/Text"), screen.rect("RuleLineItem_" .. i)
+        assert(text:PreferredHeight() <= box.height + 1,
+               string.format("rule line %d is %.0f units high in a box of %.0f: %s", i, text:PreferredHeight(),
+                             box.height, text:GetText()))
+        assert(plate.bottom >= frame.bottom, "rule line " .. i .. " stays in the frame")
+        if i > 0 then
+            local above = screen.rect("RuleLineItem_" .. (i - 1))
+            assert(above.bottom >= plate.top, string.format("rule line %d (top %.0f) runs under the line above (bottom %.0f)",
+                                                            i, plate.top, above.bottom))
+        end
+        i = i + 1
+    end
+    assert(i == 3, "the weapons help has its three rules, not " .. i)
+end
+shot("wrapped_rules")
+PM.Hide("PopPage_Info", false, true)
+PM.ShowPopPage("PopPage_Info", param({ tipsKey = "BattleRulesKey" }))
+settled()
 
 -- The question dialog is a tip page in front of everything; its right button answers it.
 local answer = nil

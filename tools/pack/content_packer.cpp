@@ -25,6 +25,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -296,6 +297,10 @@ void ContentPacker::PackLanguages() {
     _languages.Read((fs::path(_options.contentDir) / "lang").string(),
                     fs::is_directory(code) ? code.string() : std::string());
     _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
+    // A language not yet written in full is packed with English in its gaps, and said so.
+    for (const auto& [language, missing] : _languages.Gaps())
+        std::cout << "languages: " << language << " has no text for " << missing << " of " << _languages.KeyCount()
+                  << " keys; English stands in\n";
     for (auto& [entry, bytes] : _languages.LanguageAssets())
         Bundle(LanguagePacker::kLanguageBundle, entry, std::move(bytes));
     for (const auto& [file, bytes] : _languages.BuiltInFiles())

@@ -150,6 +150,30 @@ std::map<std::string, std::string> LanguagePacker::Merged(const std::string& lan
     return texts;
 }
 
+std::size_t LanguagePacker::KeyCount() const {
+    const auto english = _languages.find(kReference);
+    return english == _languages.end() ? 0 : english->second.size();
+}
+
+std::map<std::string, int> LanguagePacker::Gaps() const {
+    std::map<std::string, int> gaps;
+    const auto english = _languages.find(kReference);
+    if (english == _languages.end())
+        return gaps;
+    for (const auto& [language, name] : Zarn::LanguageManager::SupportedLanguages()) {
+        const std::string member = Zarn::LanguageManager::NameOf(language);
+        if (member == kReference)
+            continue;
+        const auto own = _languages.find(member);
+        int missing = 0;
+        for (const auto& [key, text] : english->second)
+            missing += own == _languages.end() || !own->second.contains(key) ? 1 : 0;
+        if (missing > 0)
+            gaps.emplace(member, missing);
+    }
+    return gaps;
+}
+
 std::map<std::string, std::vector<std::uint8_t>> LanguagePacker::LanguageAssets() const {
     std::map<std::string, std::vector<std::uint8_t>> assets;
     if (_languages.empty())

@@ -35,6 +35,12 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> LanguageAssets() const;
     /// Each offered language's texts as the built-in resource, by resource file name.
     std::map<std::string, std::vector<std::uint8_t>> BuiltInFiles() const;
+    /// For each offered language other than English whose texts are not all written, how many
+    /// English keys it has no text for (all of them when it has no file): the packed language
+    /// shows English there.
+    std::map<std::string, int> Gaps() const;
+    /// How many keys English defines.
+    std::size_t KeyCount() const;
     /// The forbidden-word asset; empty when there is no word list.
     std::vector<std::uint8_t> FilterWordsAsset() const;
 

@@ -240,7 +240,7 @@ TEST_F(TemplateTest, PaletteNamesAndTextStylesAreFilledInWhereTheyAreUsed) {
     EXPECT_EQ(fields, expected);
 }
 
-TEST_F(TemplateTest, UnknownColoursAndStylesAndLiteralColoursPointAtTheirLine) {
+TEST_F(TemplateTest, UnknownColoursAndStylesPointAtTheirLineAndTheThemeRefusesBadColours) {
     engine::Theme theme;
     theme.Add(engine::XmlElement::Parse(kPaletteTheme, "theme.xml"));
     const std::pair<const char*, const char*> cases[] = {

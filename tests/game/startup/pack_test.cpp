@@ -156,6 +156,10 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
         "{\n  \":\": \"：\",\n  \"Hangar\": \"Hangar\",\n  \"Monday\": \"星期一\",\n  \"TwoLines\": \"One\\nTwo\"\n}");
     // The colon keeps its quoted blank; a written line break is packed as one (the JSON escape).
     EXPECT_NE(ReadAll(folder.Path() / "out/resources/English.json").find("\":\": \": \""), std::string::npos);
+    // A language written in part, or not at all, is packed with English in its gaps, and said so.
+    EXPECT_NE(run.output.find("languages: ChineseSimplified has no text for 2 of 4 keys"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("languages: Korean has no text for 4 of 4 keys"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(folder.Path() / "out/resources/Korean.json"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/languages.ab"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));
