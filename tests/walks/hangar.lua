@@ -630,7 +630,7 @@ assert(User.Inst():Level() == level, "the pilot keeps the level")
 assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty Vipers are still held")
 wait_until(function() return steps.hung("M2") end, 5, "the Vipers on the pylons after the restart")
 steps.open_refit()
-assert(steps.position(1) == "5/5", "the research lasts across a restart")
+assert(steps.position(1) == "Fully researched", "the research lasts across a restart")
 tap(guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
 

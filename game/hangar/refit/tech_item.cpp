@@ -1,13 +1,17 @@
 #include "game/hangar/refit/tech_item.h"
 
+#include "engine/base/formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
 #include "game/planes/attributes/tech_cfg_data.h"
+#include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/store/res_helper.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
@@ -38,21 +42,35 @@ void TechItem::RefreshFor(const std::string& planeCode) {
         return;
     const auto techs = CfgDataCollection::GetTechCfgData();
     const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(curPlaneCode);
-    _privateIconProperty.SetValue(techs->GetTechEtc(nature, Index()).TechIcon);
-    if (!ProfileMgr::PlaneProfile()->IsPlaneUsable(curPlaneCode)) {
-        _privateIsOpenProperty.SetValue(false);
-        _privateProgressProperty.SetValue(std::string());
-        _privateIsMaxLevelProperty.SetValue(false);
-        return;
-    }
+    const TechEtc& etc = techs->GetTechEtc(nature, Index());
+    _privateIconProperty.SetValue(etc.TechIcon);
+    _privateNameProperty.SetValue(LocalizeUtils::GetTechName(etc.TechName));
     const auto profile = ProfileMgr::TechProfile();
-    _privateIsOpenProperty.SetValue(profile->IsTechPosOpen(curPlaneCode, Index()));
     std::int32_t level = profile->GetTechLevel(curPlaneCode, Index());
     const std::int32_t max = techs->GetTechMaxLev(Index());
     if (level >= max)
         level = max;
+    // The gain of the next level, or of the top one once the position is full.
+    const TechProperty& property = CfgDataCollection::GetTechPropertyCfgData()->GetTechProperty(nature, Index());
+    const std::int32_t shown = level < max ? level + 1 : max;
+    _privateEffectProperty.SetValue(LocalizeUtils::GetTechPropertyType(property.TpType) + " +" +
+                                    engine::Format("{0}", property.GetPropertyValue(shown) * 100.0f) + "%");
+    if (!ProfileMgr::PlaneProfile()->IsPlaneUsable(curPlaneCode)) {
+        _privateIsOpenProperty.SetValue(false);
+        _privateProgressProperty.SetValue(std::string());
+        _privateLevelProperty.SetValue(LanguageManager::GetValue("TechLevelLocked"));
+        _privateIsMaxLevelProperty.SetValue(false);
+        return;
+    }
+    _privateIsOpenProperty.SetValue(profile->IsTechPosOpen(curPlaneCode, Index()));
     _privateIsMaxLevelProperty.SetValue(level >= max);
     _privateProgressProperty.SetValue(IsOpen() ? std::to_string(level) + "/" + std::to_string(max) : std::string());
+    if (!IsOpen())
+        _privateLevelProperty.SetValue(LanguageManager::GetValue("TechLevelLocked"));
+    else if (level >= max)
+        _privateLevelProperty.SetValue(LanguageManager::GetValue("UpgradeCompleted"));
+    else
+        _privateLevelProperty.SetValue(LanguageManager::GetValue("TechLevelLabel", Progress()));
     IsFull = level >= max;
     if (!IsOpen() || IsFull)
         return;

@@ -40,6 +40,11 @@ public:
     engine::Vector3 Pos() const { return _privatePosProperty.Value; }
     std::string Icon() const { return _privateIconProperty.Value; }
     bool CanUpgrade() const { return _privateCanUpgradeProperty.Value; }
+    /// The position's technology name, what its next level gives ("Speed +2%") and its level in
+    /// words ("Level 1/5"), so that the tree reads without opening each position.
+    std::string Name() const { return _privateNameProperty.Value; }
+    std::string Effect() const { return _privateEffectProperty.Value; }
+    std::string Level() const { return _privateLevelProperty.Value; }
 
 private:
     Zarn::IntProperty _privateIndexProperty;
@@ -49,6 +54,9 @@ private:
     Zarn::Vector3Property _privatePosProperty;
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::BoolProperty _privateCanUpgradeProperty;
+    Zarn::Property<std::string> _privateNameProperty;
+    Zarn::Property<std::string> _privateEffectProperty;
+    Zarn::Property<std::string> _privateLevelProperty;
 };
 
 } // namespace ZarnGUI

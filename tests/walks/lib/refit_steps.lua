@@ -112,7 +112,7 @@ function steps.buy_vipers()
 end
 
 local function position(index)
-    return text_of(Tree .. "TechItem_" .. (index - 1) .. "/Progress")
+    return text_of(Tree .. "TechItem_" .. (index - 1) .. "/Level")
 end
 steps.position = position
 
@@ -129,7 +129,10 @@ end
 -- position after it opens. Returns the gold paid.
 function steps.research_first_position()
     local before = User.Inst():Gold()
-    assert(position(1) == "0/5", "the first position is open at level 0")
+    assert(position(1) == "Level 0/5", "the first position is open at level 0")
+    assert(text_of(Tree .. "TechItem_0/Name") == "Agility", "a position names its technology")
+    assert(text_of(Tree .. "TechItem_0/Effect"):match("^Agility %+[%d.]+%%$"), "and what its next level gives")
+    assert(position(6) == "Locked", "a closed position says so")
     assert(visible(Tree .. "TechItem_5/Closed"), "the position that needs it is closed")
     for level = 1, 5 do
         tap(guide.path.first_technology)
@@ -144,7 +147,8 @@ function steps.research_first_position()
         end
         wait_until(function() return User.Inst():Gold() == before - 100 * level * (level + 1) end, 10,
                    "the level's gold to be paid")
-        wait_until(function() return position(1) == level .. "/5" end, 5, "the tree to follow the reply")
+        local reads = level < 5 and "Level " .. level .. "/5" or "Fully researched"
+        wait_until(function() return position(1) == reads end, 5, "the tree to follow the reply")
         wait(0.5)
         if level == 1 and not visible("PopPage_LevelUpPage") then
             assert(text_of("TipsParent/TipsTemplate/Label") == "Research complete!", "the research's tip")
@@ -166,7 +170,7 @@ function steps.research_first_position()
         wait(0.5)
     end
     assert(User.Inst():Gold() == before - 3000, "a full position cost 3000 gold")
-    assert(not visible(Tree .. "TechItem_5/Closed") and position(6) == "0/5", "the full position opened the one after it")
+    assert(not visible(Tree .. "TechItem_5/Closed") and position(6) == "Level 0/5", "the full position opened the one after it")
     shot("technology_full")
     tap(guide.path.first_technology)
     wait_until(page_up("PopPage_TechUpgrade"), 5, "the full position's page")
