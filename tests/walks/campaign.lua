@@ -78,7 +78,7 @@ end
 
 -- Taps the building's view and its dialog's attack button; the scripted pilot flies the battle.
 -- Returns to the map the battle was started from.
-local function attack(posId, what, photo)
+local function attack(posId, what, photo, from_briefing)
     camera = nil
     cam():FocusBuildingImmediate(posId, 10)
     wait(1)
@@ -86,7 +86,15 @@ local function attack(posId, what, photo)
     wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, what .. ": the dialog")
     wait(0.5)
     local function start()
-        tap("MapDialog_Common/BKG/Btn")
+        if from_briefing then
+            -- The briefing's own attack button starts the same battle.
+            tap("MapDialog_Common/BKG/Info")
+            wait_until(page_up("PopPage_MapBattleInfo"), 5, what .. ": the briefing")
+            assert(text_of("PopPage_MapBattleInfo/Frame/Panel/Body/Attack") == "Attack", "the briefing's attack button")
+            tap("PopPage_MapBattleInfo/Frame/Panel/Body/Attack")
+        else
+            tap("MapDialog_Common/BKG/Btn")
+        end
         -- The battle starts once the camera has flown to the building; from there the same seed
         -- gives the same battle.
         wait_until(function() return pilot.loaded("Level3") or pilot.loaded("Level4") end, 15,
@@ -264,7 +272,7 @@ wait_until(function() return not visible("MapDialog_Common/BKG/Btn") end, 5, "th
 -- Attack: the first duel from the map, until it is won.
 local won = false
 for try = 1, 5 do
-    if attack("p3", "the first duel (try " .. try .. ")", "mission_1") == GameResult.Win then
+    if attack("p3", "the first duel (try " .. try .. ")", "mission_1", try == 1) == GameResult.Win then
         won = true
         break
     end

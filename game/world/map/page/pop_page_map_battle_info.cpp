@@ -3,6 +3,7 @@
 #include "engine/scene/transform.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/world/map/camera/view_map_controller.h"
+#include "game/world/map/page/view_map_dialog_common.h"
 
 namespace ZarnGUI {
 
@@ -13,6 +14,8 @@ void PopPage_MapBattleInfo::OnBringIn() {
     _privateTargetTextProperty.SetValue(Param.TryGet<std::string>("targetStr"));
     _privateLevelProperty.SetValue(Param.TryGet<std::string>("level"));
     _privateTipsProperty.SetValue(Param.TryGet<std::string>("tipStr"));
+    _privateBtnTxtProperty.SetValue(Param.TryGet<std::string>("btnTxt"));
+    _privateHasActionProperty.SetValue(!_privateBtnTxtProperty.Value.empty());
     Zarn::ViewMapController::IgnoreFinger(true);
     if (Zarn::ViewMapController::Exist())
         Zarn::ViewMapController::Inst()->SetForbiddenCtrl(true);
@@ -36,6 +39,13 @@ void PopPage_MapBattleInfo::OnDismiss(bool destroyed) {
         // dialog, which stays open for its attack button.
         BubbleManager::Inst()->DisableCheckThisFrame = true;
     }
+}
+
+void PopPage_MapBattleInfo::OnTapAttackBtn() {
+    engine::Ref<AbstractBubble> bubble = BubbleManager::Exist() ? BubbleManager::Inst()->CurrentBubble : nullptr;
+    Hide(true);
+    if (auto* dialog = dynamic_cast<ViewMapDialog_Common*>(bubble.Get()); dialog && dialog->HasAction())
+        dialog->OnTapAttackBtn();
 }
 
 } // namespace ZarnGUI

@@ -42,6 +42,9 @@ void ViewMapDialog_Common::OnTapAttackBtn() {
 
 void ViewMapDialog_Common::OnTapInfo() {
     auto param = PageParam::Hash("title", Title());
+    // The briefing offers the same action, labelled alike, while there is one.
+    if (HasAction())
+        param->Set("btnTxt", BtnTxt());
     for (const char* key : {"buildingIcon", "icon", "level", "targetStr", "tipStr"}) {
         engine::Value value;
         if (Param.TryGetValue(key, value))
