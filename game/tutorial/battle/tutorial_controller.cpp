@@ -269,7 +269,10 @@ void TutorialController::OnEnter(FightTutorialState state) {
         ShowHint(TutorialHint::letsTrain);
         break;
     case State::a03_IntroPlane:
-        ShowHint(TutorialHint::introPlane);
+        // The plane is introduced by its name, as the hangar shows it.
+        ShowGuideDialog(
+            LanguageManager::GetValue("tHint_introPlane", LocalizeUtils::GetPlaneName(TutorialMgr::TUTORIAL_PLANE)),
+            nullptr);
         break;
     case State::b01_ChooseControl:
         if (IsNewbie)
