@@ -21,8 +21,14 @@ pilot.win(302, 1, "the first duel", "duel_HG")
 -- peaks.
 pilot.win(303, 2, "the first survival level", "survival_HM")
 
--- A pilot who dives into the sea, or into the ground, crashes there and loses the blitz without pay.
+-- A pilot who dives into the sea, or into the ground, crashes there and loses the blitz without pay;
+-- the result says the plane crashed. A battle lost otherwise names no cause.
+pilot.settings.on_result = function(what)
+    assert(text_of("PopPage_GameOverMap/Frame/Panel/Body/Result/Cause") == "Your plane crashed.",
+           what .. ": the result says the plane crashed")
+end
 assert(pilot.fight(304, 1, 4, "a dive into the sea", "sea_crash_HY", "dive") == GameResult.Lose,
        "a crash into the sea loses the blitz")
 assert(pilot.fight(304, 1, 6, "a dive on PY", "crash_PY", "dive") == GameResult.Lose,
        "a crash on PY loses the blitz")
+pilot.settings.on_result = nil

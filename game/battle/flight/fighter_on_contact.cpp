@@ -7,9 +7,11 @@
 #include "engine/scene/transform.h"
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/flight/plane_action_base.h"
+#include "game/battle/flight/player_plane_action.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/damage_event_cache.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/unit.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/layer_mgr.h"
@@ -88,6 +90,8 @@ void FighterOnContact::ApplyDamage() {
     if (unit != nullptr)
         _damageData.DieCount = unit->DieCount;
     Game::Container().MsgBridge().ApplyDamage(_damageData);
+    if (dynamic_cast<PlayerPlaneAction*>(_unitManager.Get()) != nullptr)
+        FightStatusDataMgr::NotePlayerCrash();
     // A crash of a plane this client flies must reach the room over any link: it goes again until
     // the room answers, and the plane is down here at once rather than flying on through the
     // ground meanwhile. Another client's plane is that client's to report.

@@ -72,6 +72,7 @@ constexpr std::int32_t kChampionsLeague3 = 103;
 void FightStatusDataMgr::StartBattle() {
     if (_gameClosed)
         return;
+    playerCrashed = false;
     rewardGold = victoryGold = vipGold = rewardDiamond = rewardExp = 0;
     teammateScore = opponentScore = rewardMedal = rewardMoneyT = 0;
     rewardChestId = boxLevel = 0;

@@ -58,6 +58,10 @@ public:
     static void BeginNewBattle() { _gameClosed = false; }
     /// Resets the result; skipped while the last result is still the one being shown.
     static void StartBattle();
+    /// Whether the player's own plane went into the ground or the sea in this battle, so that
+    /// the result can say so.
+    static bool PlayerCrashed() { return playerCrashed; }
+    static void NotePlayerCrash() { playerCrashed = true; }
     /// Fills the result from the result object (may be absent) and the battle data it came from.
     static void AnalyseGameResult(const std::shared_ptr<engine::ValueDict>& gameResultInfo,
                                   const std::string& jsonRawParam);
@@ -72,6 +76,7 @@ public:
                                     const std::string& strActMode);
 
 private:
+    static inline bool playerCrashed = false;
     static inline std::int32_t rewardGold = 0;
     static inline std::int32_t victoryGold = 0;
     static inline std::int32_t vipGold = 0;

@@ -23,6 +23,9 @@ void PopPage_GameOverMap::OnRefresh() {
     }
     if (mode == Zarn::GameMode::Map_Duel)
         ScoreProperty().SetValue(fmt::format("{}:{}", Data::TeammateScore(), Data::OpponentScore()));
+    // A lost battle that ended in the ground or the sea says so beside the outcome.
+    const bool crashed = Data::PlayerCrashed() && Data::GameResult() != Zarn::GameResult::Win;
+    _privateCauseProperty.SetValue(crashed ? Zarn::LanguageManager::GetValue("ResultCrashed") : std::string());
     if (Bounds().Count() == 0)
         BoundsTipProperty().SetValue(Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
     FitFrameUnderRows(kButtonGap);

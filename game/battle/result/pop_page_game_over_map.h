@@ -1,13 +1,21 @@
 #pragma once
 
 #include "game/battle/result/pop_page_game_over_horizontal.h"
+#include "game/ui/binding/property.h"
+
+#include <string>
 
 namespace ZarnGUI {
 
-/// The campaign's result page: the mode (or the boss) as subtitle, the duel's score.
+/// The campaign's result page: the mode (or the boss) as subtitle, the duel's score, and what
+/// ended a lost battle when the player's plane crashed.
 class PopPage_GameOverMap : public PopPage_GameOverHorizontal {
 public:
     void OnRefresh() override;
+    std::string Cause() const { return _privateCauseProperty.Value; }
+
+private:
+    Zarn::Property<std::string> _privateCauseProperty;
 };
 
 } // namespace ZarnGUI
