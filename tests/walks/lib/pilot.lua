@@ -392,6 +392,9 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     end
     release_all()
     if tactic == "dive" then
+        -- The crash itself: the plane blows up where it hit.
+        wait(0.3)
+        shot(photo .. "_crash")
         -- The crash check stops the plane at the surface; it does not sink through it.
         assert(last_height ~= nil and last_height > -40 and last_height < 200,
                what .. ": the plane was last seen at height " .. tostring(last_height))
