@@ -192,9 +192,9 @@ TEST_F(LanguageTest, AChosenLanguagePersistsAndItsTextsComeBack) {
     Frames(12);
     LanguageManager::Inst()->LoadLanguage();
     EXPECT_EQ(LanguageManager::GetValue("Monday"), "星期一");
-    // A language without its own texts shows the English ones.
+    // Another language shows its own table's texts.
     LanguageManager::Inst()->SetLanguage(SystemLanguage::German);
-    EXPECT_EQ(LanguageManager::GetValue("Monday"), "Monday");
+    EXPECT_EQ(LanguageManager::GetValue("Monday"), "Montag");
     ABManager::Inst()->Unload();
     Frames(2);
 }
