@@ -211,6 +211,10 @@ pages.tap("MainPage/Bottom/Btns/CloseUp")
 wait_until(page_up("CloseUpPage"), 5, "the close-up")
 shot("close_up")
 assert(text_of("CloseUpPage/Top/Name") == "Kestrel", "the close-up names the plane")
+do
+    local pilot = text_of("CloseUpPage/Top/Pilot")
+    assert(pilot == "Flown by " .. host.type("Zarn::UserProfile").Inst():UserAlias(), "the close-up names its pilot: " .. pilot)
+end
 pages.tap("CloseUpPage/Top/Back")
 wait_until(page_up("MainPage"), 5, "the main page after the close-up")
 

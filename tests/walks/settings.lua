@@ -174,6 +174,11 @@ tap(custom .. "FPS/Choices/FPS0")
 wait_until(function() return selected("FPS/Choices/FPS0") end, 5, "back to 30 fps, again without a question")
 shot("controls_tab")
 fits(custom, { "Swipe", "Cobra", "Backflip", "FPS", "Quality", "KeyPosition" })
+-- A switch reads as its row says: "On" blocks the manoeuvre, with no "No ...: Off" to untangle.
+for _, row in ipairs({ "Cobra", "Backflip" }) do
+    local name = text_of(custom .. row .. "/Name")
+    assert(name:find("^Block "), "the " .. row .. " row reads " .. name)
+end
 -- The battle controls' layout editor opens over the hangar, on its own backdrop, and its back
 -- button returns to the settings.
 tap(custom .. "KeyPosition/Control")
