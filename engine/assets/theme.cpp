@@ -1,12 +1,44 @@
 #include "engine/assets/theme.h"
 
 #include "engine/assets/content_error.h"
+#include "engine/assets/layout_pieces.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kSlot = "Slot";
 constexpr std::string_view kNameAttribute = "name";
+constexpr std::string_view kStyleAttribute = "style";
+
+// What a text style's attributes write on a `Text`.
+struct StyleField {
+    std::string_view attribute;
+    std::string_view field;
+};
+constexpr StyleField kStyleFields[] = {{"size", "_fontSize"}, {"weight", "_fontStyle"}, {"colour", "_color"}};
+
+bool IsHex(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// "#RRGGBB" or "#RRGGBBAA": a colour written out rather than named.
+bool IsLiteralColour(std::string_view value) {
+    return (value.size() == 7 || value.size() == 9) && value.front() == '#' && IsHex(value.substr(1));
+}
+
+bool IsColourName(std::string_view name) {
+    return !name.empty() && std::islower(static_cast<unsigned char>(name.front())) &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool IsTextComponent(std::string_view element) {
+    return element == "Text" || element.ends_with("::Text");
+}
 
 // "{name}" is the use's value of a parameter; "{{" and "}}" are literal braces, so that a piece can
 // hold a format such as "{{0:N0}}".
@@ -76,9 +108,17 @@ void Theme::Add(const XmlElement& themeFile) {
         throw ContentError(themeFile.file, themeFile.line,
                            "a theme file's root is <Theme>, not <" + themeFile.name + ">");
     for (const XmlElement& element : themeFile.children) {
+        if (element.name == "Colour") {
+            AddColour(element);
+            continue;
+        }
+        if (element.name == "TextStyle") {
+            AddTextStyle(element);
+            continue;
+        }
         if (element.name != "Piece")
             throw ContentError(element.file, element.line,
-                               "a theme holds <Piece> elements, not <" + element.name + ">");
+                               "a theme holds <Piece>, <Colour> and <TextStyle> elements, not <" + element.name + ">");
         Piece piece;
         for (const XmlAttribute& attribute : element.attributes) {
             if (attribute.name == kNameAttribute)
@@ -97,6 +137,106 @@ void Theme::Add(const XmlElement& themeFile) {
     }
 }
 
+void Theme::AddColour(const XmlElement& element) {
+    const std::string* name = element.Find(kNameAttribute);
+    const std::string* value = element.Find("value");
+    if (name == nullptr || value == nullptr || element.attributes.size() != 2)
+        throw ContentError(element.file, element.line, "a colour has a name and a value, and nothing else");
+    // A name that reads as digits would be taken for a literal colour where it is used.
+    if (!IsColourName(*name) || IsLiteralColour("#" + *name))
+        throw ContentError(element.file, element.line,
+                           "colour '" + *name + "' needs a name of letters and digits that starts in lower case");
+    if (!IsLiteralColour(*value))
+        throw ContentError(element.file, element.line,
+                           "colour " + *name + " is \"" + *value + "\", not #RRGGBB or #RRGGBBAA");
+    if (!_colours.emplace(*name, value->size() == 7 ? *value + "FF" : *value).second)
+        throw ContentError(element.file, element.line, "colour " + *name + " is declared twice");
+}
+
+void Theme::AddTextStyle(const XmlElement& element) {
+    std::string name;
+    TextStyle style;
+    for (const XmlAttribute& attribute : element.attributes) {
+        if (attribute.name == kNameAttribute) {
+            name = attribute.value;
+            continue;
+        }
+        const auto* known = std::find_if(std::begin(kStyleFields), std::end(kStyleFields),
+                                         [&](const StyleField& field) { return field.attribute == attribute.name; });
+        if (known == std::end(kStyleFields))
+            throw ContentError(element.file, element.line,
+                               "a text style sets size, weight and colour, not '" + attribute.name + "'");
+        style.fields.push_back({std::string(known->field), attribute.value});
+    }
+    if (name.empty())
+        throw ContentError(element.file, element.line, "a text style needs a name");
+    if (!_textStyles.emplace(name, std::move(style)).second)
+        throw ContentError(element.file, element.line, "text style " + name + " is declared twice");
+}
+
+std::optional<std::string> Theme::Colour(std::string_view value, const XmlElement& where) const {
+    if (value.size() < 2 || value.front() != '#' || !std::islower(static_cast<unsigned char>(value[1])) ||
+        IsLiteralColour(value))
+        return std::nullopt;
+    std::string_view name = value.substr(1);
+    int percent = 100;
+    if (const std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+        const std::string_view digits = name.substr(slash + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), percent);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || percent < 0 ||
+            percent > 100)
+            throw ContentError(where.file, where.line,
+                               "\"" + std::string(value) + "\": the opacity after '/' is a percentage, 0 to 100");
+        name = name.substr(0, slash);
+    }
+    if (!IsColourName(name))
+        return std::nullopt;
+    const auto found = _colours.find(name);
+    if (found == _colours.end())
+        throw ContentError(where.file, where.line, "the palette has no colour '" + std::string(name) + "'");
+    if (percent == 100)
+        return found->second;
+    const int alpha = std::stoi(found->second.substr(7, 2), nullptr, 16);
+    return found->second.substr(0, 7) + fmt::format("{:02X}", (alpha * percent + 50) / 100);
+}
+
+void Theme::ResolveNames(XmlElement& element) const {
+    if (IsTextComponent(element.name)) {
+        if (const std::string* styleName = element.Find(kStyleAttribute)) {
+            const auto found = _textStyles.find(*styleName);
+            if (found == _textStyles.end())
+                throw ContentError(element.file, element.line, "there is no text style '" + *styleName + "'");
+            // The style's fields stand where `style` was written; a field the Text writes itself wins.
+            std::vector<XmlAttribute> attributes;
+            for (const XmlAttribute& attribute : element.attributes) {
+                if (attribute.name != kStyleAttribute) {
+                    attributes.push_back(attribute);
+                    continue;
+                }
+                for (const XmlAttribute& field : found->second.fields)
+                    if (element.Find(field.name) == nullptr)
+                        attributes.push_back(field);
+            }
+            element.attributes = std::move(attributes);
+        }
+    }
+    for (XmlAttribute& attribute : element.attributes)
+        if (std::optional<std::string> colour = Colour(attribute.value, element))
+            attribute.value = std::move(*colour);
+    for (XmlElement& child : element.children)
+        ResolveNames(child);
+}
+
+void Theme::RefuseLiteralColours(const XmlElement& element) {
+    for (const XmlAttribute& attribute : element.attributes)
+        if (IsLiteralColour(attribute.value))
+            throw ContentError(element.file, element.line,
+                               attribute.name + "=\"" + attribute.value +
+                                   "\": a template names its colours from the theme's palette (\"#name\")");
+    for (const XmlElement& child : element.children)
+        RefuseLiteralColours(child);
+}
+
 const Theme::Piece* Theme::Find(std::string_view name) const {
     const auto found = _pieces.find(name);
     return found == _pieces.end() ? nullptr : &found->second;
@@ -104,6 +244,8 @@ const Theme::Piece* Theme::Find(std::string_view name) const {
 
 void Theme::Expand(XmlElement& element) const {
     Expand(element, 0);
+    LayoutPieces::Expand(element);
+    ResolveNames(element);
 }
 
 void Theme::Expand(XmlElement& element, int depth) const {

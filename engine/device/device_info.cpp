@@ -98,21 +98,42 @@ bool DeviceInfo::OpenUrl(const std::string& url) {
         Log::Info("no desktop to open " + url + " on");
         return false;
     }
-    return SDL_OpenURL(url.c_str()) == 0;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("could not open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    Log::Info("opened " + url + " in the browser");
+    return true;
 }
 
 bool DeviceInfo::InternetReachable() {
+    return InternetReachability() != NetworkReachability::NotReachable;
+}
+
+DeviceInfo::NetworkReachability DeviceInfo::InternetReachability() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
-        return false;
-    bool reachable = false;
-    for (const ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
-        const unsigned flags = entry->ifa_flags;
-        reachable = entry->ifa_addr != nullptr && (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 &&
-                    (flags & IFF_LOOPBACK) == 0;
-    }
+        return NetworkReachability::NotReachable;
+    std::vector<NetworkInterface> interfaces;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
+        if (entry->ifa_addr != nullptr)
+            interfaces.push_back({entry->ifa_name != nullptr ? entry->ifa_name : "", entry->ifa_flags});
     freeifaddrs(list);
-    return reachable;
+    return ReachabilityOf(interfaces);
+}
+
+DeviceInfo::NetworkReachability DeviceInfo::ReachabilityOf(const std::vector<NetworkInterface>& interfaces) {
+    constexpr std::string_view kMobileBroadband = "wwan";
+    bool carrier = false;
+    for (const NetworkInterface& entry : interfaces) {
+        const bool up = (entry.flags & IFF_UP) != 0 && (entry.flags & IFF_RUNNING) != 0;
+        if (!up || (entry.flags & IFF_LOOPBACK) != 0)
+            continue;
+        if (!entry.name.starts_with(kMobileBroadband))
+            return NetworkReachability::ReachableViaLocalAreaNetwork;
+        carrier = true;
+    }
+    return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
 }
 
 std::vector<std::pair<std::string, std::string>> DeviceInfo::SystemProperties() {

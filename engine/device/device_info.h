@@ -29,8 +29,26 @@ public:
     /// The country of the user's locale in upper case ("zh_TW.UTF-8" gives "TW"); empty when
     /// the locale names none.
     static std::string Country();
+    /// The kind of network the device reaches the internet through.
+    enum class NetworkReachability : std::uint8_t {
+        NotReachable,
+        ReachableViaCarrierDataNetwork,
+        ReachableViaLocalAreaNetwork,
+    };
+    /// One network interface as the system lists it: its name and its `IFF_` flags.
+    struct NetworkInterface {
+        std::string name;
+        unsigned flags = 0;
+    };
+
     /// Whether some network other than loopback is up; it says nothing of a given server.
     static bool InternetReachable();
+    /// The kind of network that is up now (see `ReachabilityOf`).
+    static NetworkReachability InternetReachability();
+    /// The kind of network that these interfaces give. Loopback and interfaces that are down or
+    /// not running count for nothing; a mobile-broadband modem ("wwan...") is mobile data, unless
+    /// some other network is up too, which the system then prefers; any other is a local network.
+    static NetworkReachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces);
     /// Hands an http or https address to the desktop's browser; false, with nothing opened, for
     /// any other address or where there is no desktop to open it on (a headless run).
     static bool OpenUrl(const std::string& url);

@@ -148,6 +148,13 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName, std::optiona
         // A class's own method hides what its bases declare under that name.
         if (found != nullptr && found->owner != method->owner)
             break;
+        // An overload that takes no values from a caller (bytes by view, say) leaves the call to
+        // the one that does.
+        if (found != nullptr && (found->invoke == nullptr) != (method->invoke == nullptr)) {
+            if (found->invoke == nullptr)
+                found = method;
+            continue;
+        }
         if (found != nullptr)
             throw ArgumentError("The method " + std::string(methodName) + " of " + fullName + " is ambiguous.");
         found = method;

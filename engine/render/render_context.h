@@ -3,6 +3,7 @@
 #include "engine/render/image.h"
 
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -31,6 +32,14 @@ public:
     /// The open context, or nullptr.
     static RenderContext* Current();
 
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+        bool operator==(const WindowSize&) const = default;
+    };
+    /// The wanted size, or the largest of its shape within the room when it does not fit there.
+    static WindowSize FitWindow(WindowSize wanted, WindowSize room);
+
     /// Size of what is drawn to the screen, in pixels; follows window resizes.
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -47,11 +56,18 @@ public:
     /// The graphics driver's vendor and version texts.
     std::string DeviceVendor() const;
     std::string DeviceVersion() const;
+    /// Whether the driver draws on the processor instead of a graphics chip.
+    bool DrawsInSoftware() const { return IsSoftwareDevice(DeviceName()); }
+    /// Whether a device name is one of the software rasterisers' (Mesa's llvmpipe and softpipe,
+    /// SwiftShader, a plain "software rasterizer").
+    static bool IsSoftwareDevice(std::string_view deviceName);
     bool SupportsInstancing() const { return true; }
     /// Refreshes per second of the display the window is on; 0 when the display does not say.
     int RefreshRate() const;
 
 private:
+    static WindowSize OpeningSize(const RenderContextOptions& options);
+
     SDL_Window* _window = nullptr;
     void* _glContext = nullptr;
     int _width = 0;

@@ -30,7 +30,7 @@ PLANTED = [
     ("game/core/base/a.cpp", 2, '#include "game/planes/plane.h"'),  # core on a feature
     ("game/core/base/a.h", 3, '#include "game/data/d.h"'),  # core on another floor
     ("game/net/n.h", 1, '#  include <game/battle/b.h>'),  # angle brackets, spaces after the hash
-    ("game/script/s.cpp", 4, '#include "game/startup/loader.h"'),
+    ("game/script/s.cpp", 4, '#include "game/startup/scenes/level1.h"'),
 ]
 
 

@@ -77,6 +77,34 @@ shot("pop_page_coming_in")
 settled()
 assert(text_of("RuleLineItem_4"):find("armour"), "the fifth rule line shows its own text")
 shot("pop_page")
+-- A rule that wraps onto a second line reads whole: each plate grows with its text, and the
+-- lines stay in the frame.
+PM.Hide("PopPage_Info", false, true)
+PM.ShowPopPage("PopPage_Info", param({ tipsKey = "WeaponDes" }))
+settled()
+do
+    local frame = screen.rect("PopPage_Info/Frame/Panel")
+    local i = 0
+    while visible("RuleLineItem_" .. i) do
+        local text = component("RuleLineItem_" .. i .. "/Text", "engine::Text")
+        local box, plate = screen.rect("RuleLineItem_" .. i .. "/Text"), screen.rect("RuleLineItem_" .. i)
+        assert(text:PreferredHeight() <= box.height + 1,
+               string.format("rule line %d is %.0f units high in a box of %.0f: %s", i, text:PreferredHeight(),
+                             box.height, text:GetText()))
+        assert(plate.bottom >= frame.bottom, "rule line " .. i .. " stays in the frame")
+        if i > 0 then
+            local above = screen.rect("RuleLineItem_" .. (i - 1))
+            assert(above.bottom >= plate.top, string.format("rule line %d (top %.0f) runs under the line above (bottom %.0f)",
+                                                            i, plate.top, above.bottom))
+        end
+        i = i + 1
+    end
+    assert(i == 3, "the weapons help has its three rules, not " .. i)
+end
+shot("wrapped_rules")
+PM.Hide("PopPage_Info", false, true)
+PM.ShowPopPage("PopPage_Info", param({ tipsKey = "BattleRulesKey" }))
+settled()
 
 -- The question dialog is a tip page in front of everything; its right button answers it.
 local answer = nil
@@ -147,8 +175,7 @@ wait(0.6)
 assert(text_of("TipsParent/RewardAnim/Count") == "+250", "the reward tip shows its amount")
 shot("reward_tip")
 wait_until(function() return flown end, 3, "the reward tip's end")
-wait(0.1)
-assert(not exists("TipsParent/RewardAnim"), "the reward tip is gone")
+wait_until(function() return not exists("TipsParent/RewardAnim") end, 2, "the reward tip gone")
 
 -- Two elements on the base page that explain themselves in a bubble: one in the middle, one at
 -- the screen's right edge.
@@ -209,12 +236,10 @@ local hint_button = selectable_button("NewWeapon", -300, -300, 240, Language.Get
 host.type("ZarnGUI::BubbleUnit").ShowBubble(RT.Of(hint_button), param({ title = Language.GetValue("BubbleNewWeaponTitle"),
                                                                   msg = Language.GetValue("BubbleNewWeapon"),
                                                                   callBack = function() hinted = true end }), 4)
-wait(0.1)
-assert(visible("NewWeapon/BubbleUnit"), "the hint hangs under its element")
+wait_until(function() return visible("NewWeapon/BubbleUnit") end, 2, "the hint under its element")
 shot("bubble_unit")
 tap("NewWeapon")
-wait(0.1)
-assert(hinted and not exists("NewWeapon/BubbleUnit"), "the element's button confirmed the hint")
+wait_until(function() return hinted and not exists("NewWeapon/BubbleUnit") end, 2, "the element's button confirming the hint")
 
 -- The back key asks before the game quits; Cancel keeps it running.
 back()
@@ -391,8 +416,7 @@ assert(before and before >= 3, "the parent counts its children: " .. tostring(do
 assert(dot("Custom") == "1" and dot("Guide") == "1" and dot("Privacy") == "1", "each child shows its own dot")
 shot("marks_counting")
 tap("Marks/Guide")
-wait(0.2)
-assert(dot("Guide") == nil, "the look cleared the child's dot")
+wait_until(function() return dot("Guide") == nil end, 2, "the look clearing the child's dot")
 assert(tonumber(dot("Settings")) == before - 1, "the parent's count fell by one: " .. tostring(dot("Settings")))
 shot("marks_after_look")
 -- After a restart the walk takes no more pictures: the new window is not drawn into here.

@@ -300,6 +300,27 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         }
         return Value(list);
     });
+    // Every label on screen with its box and what its text needs, in canvas units, and the
+    // characters its font cannot draw: what a walk checks a language's texts against.
+    set("labels", [](Args) {
+        auto list = std::make_shared<engine::ValueList>();
+        for (const WalkTargets::Label& label : WalkTargets::Labels()) {
+            auto entry = std::make_shared<engine::ValueDict>();
+            entry->Set("path", Value(label.path));
+            entry->Set("text", Value(label.text));
+            entry->Set("width", Value(static_cast<double>(label.width)));
+            entry->Set("height", Value(static_cast<double>(label.height)));
+            entry->Set("need_width", Value(static_cast<double>(label.needWidth)));
+            entry->Set("need_height", Value(static_cast<double>(label.needHeight)));
+            entry->Set("widest_word", Value(static_cast<double>(label.widestWord)));
+            entry->Set("wraps", Value(label.wraps));
+            entry->Set("truncates", Value(label.truncates));
+            entry->Set("spill", Value(static_cast<double>(label.spill)));
+            entry->Set("missing", Value(label.missing));
+            list->Add(Value(entry));
+        }
+        return Value(list);
+    });
     set("exists", [](Args args) { return Value(WalkTargets::Find(TextArg(args, 0, "the path")).object != nullptr); });
     set("visible", [](Args args) {
         const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));

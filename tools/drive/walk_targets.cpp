@@ -1,12 +1,17 @@
 #include "tools/drive/walk_targets.h"
 
+#include "engine/base/utf16.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/text/text_generator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
@@ -15,6 +20,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <regex>
 #include <vector>
 
 namespace walks {
@@ -63,6 +71,48 @@ engine::GameObject* FindByPath(const engine::Transform& node, std::string_view p
     return nullptr;
 }
 
+/// The camera that draws the object's canvas; null for an overlay canvas.
+const engine::Camera* CameraOf(const engine::GameObject& object) {
+    if (auto* canvas = object.GetComponentInParent<engine::Canvas>()) {
+        engine::Canvas& root = canvas->GetRootCanvas();
+        if (root.renderMode != engine::RenderMode::ScreenSpaceOverlay)
+            return root.worldCamera.Get();
+    }
+    return nullptr;
+}
+
+/// The object's rectangle on screen, in pixels: { left, bottom, right, top }.
+std::array<float, 4> ScreenBox(const engine::GameObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Camera* camera = CameraOf(object);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+/// Whether a mask above the label cuts its centre away (a list item scrolled out of view).
+bool MaskedAway(const engine::GameObject& object, engine::Vector2 centre) {
+    for (const engine::Transform* node = object.GetTransform().GetParent(); node != nullptr; node = node->GetParent()) {
+        const engine::GameObject& above = node->GetGameObject();
+        const bool masks =
+            (above.GetComponent<engine::RectMask2D>() != nullptr &&
+             above.GetComponent<engine::RectMask2D>()->IsActiveAndEnabled()) ||
+            (above.GetComponent<engine::Mask>() != nullptr && above.GetComponent<engine::Mask>()->IsActiveAndEnabled());
+        if (masks && above.GetComponent<engine::RectTransform>() != nullptr) {
+            const auto box = ScreenBox(above);
+            if (centre.x < box[0] || centre.y < box[1] || centre.x > box[2] || centre.y > box[3])
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The text as it reads, without its rich-text tags.
+std::string Plain(const std::string& text) {
+    static const std::regex kTag("</?[a-zA-Z]+(=[^>]*)?>");
+    return std::regex_replace(text, kTag, "");
+}
+
 } // namespace
 
 WalkTarget WalkTargets::Find(std::string_view pathOrText) {
@@ -103,13 +153,7 @@ engine::Vector2 WalkTargets::ScreenCentre(const engine::GameObject& object) {
         throw WalkFailure(fmt::format("{} has no rectangle on screen", Describe(object)));
     const auto corners = rect->GetWorldCorners();
     const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    const engine::Camera* camera = nullptr;
-    if (auto* canvas = object.GetComponentInParent<engine::Canvas>()) {
-        engine::Canvas& root = canvas->GetRootCanvas();
-        if (root.renderMode != engine::RenderMode::ScreenSpaceOverlay)
-            camera = root.worldCamera.Get();
-    }
-    return engine::RectTransformUtility::WorldToScreenPoint(camera, centre);
+    return engine::RectTransformUtility::WorldToScreenPoint(CameraOf(object), centre);
 }
 
 void WalkTargets::CheckHit(const WalkTarget& target, engine::Vector2 point, std::string_view name) {
@@ -147,6 +191,68 @@ std::vector<WalkTargets::Tappable> WalkTargets::Tappables() {
         const engine::GameObject* hit = HitAt(point);
         if (hit != nullptr && IsWithin(*hit, object))
             found.push_back({Describe(object), point});
+    }
+    return found;
+}
+
+std::vector<WalkTargets::Label> WalkTargets::Labels() {
+    std::vector<Label> found;
+    for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
+        engine::GameObject& object = text->GetGameObject();
+        const std::string plain = Plain(text->GetText());
+        if (!text->IsActiveAndEnabled() || plain.find_first_not_of(" \t\n") == std::string::npos ||
+            object.GetComponent<engine::RectTransform>() == nullptr)
+            continue;
+        if (text->GetColor().a * engine::CanvasGroup::InheritedAlpha(object) < 0.02f)
+            continue;
+        const engine::Vector2 centre = ScreenCentre(object);
+        if (!OnScreen(centre) || MaskedAway(object, centre))
+            continue;
+        const engine::Rect box = text->GetPixelAdjustedRect();
+        const float ppu = text->PixelsPerUnit();
+        engine::TextGenerationSettings settings = text->GetGenerationSettings(box.Size());
+        engine::TextGenerator generator;
+        if (settings.resizeTextForBestFit) {
+            generator.Populate(text->GetText(), settings);
+            settings.fontSize = generator.FontSizeUsedForBestFit();
+            settings.resizeTextForBestFit = false;
+        }
+        Label label{Describe(object), text->GetText(), box.width, box.height};
+        label.wraps = settings.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+        engine::TextGenerationSettings unwrapped = settings;
+        unwrapped.generationExtents = {};
+        label.needWidth = generator.GetPreferredWidth(text->GetText(), unwrapped) / ppu;
+        engine::TextGenerationSettings wrapped = settings;
+        wrapped.generationExtents = {label.wraps ? box.width : 0.0f, 0.0f};
+        label.needHeight = generator.GetPreferredHeight(text->GetText(), wrapped) / ppu;
+        std::size_t start = 0;
+        while (start < plain.size()) {
+            const std::size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+            if (end > start) {
+                engine::TextGenerationSettings word = unwrapped;
+                word.richText = false;
+                label.widestWord = std::max(label.widestWord,
+                                            generator.GetPreferredWidth(plain.substr(start, end - start), word) / ppu);
+            }
+            start = end + 1;
+        }
+        label.truncates = settings.verticalOverflow == engine::VerticalWrapMode::Truncate;
+        // The glyphs as drawn, around the box's pivot.
+        generator.Populate(text->GetText(), settings);
+        const engine::Vector2 pivot = settings.pivot;
+        const float left = -pivot.x * box.width, right = (1.0f - pivot.x) * box.width;
+        const float bottom = -pivot.y * box.height, top = (1.0f - pivot.y) * box.height;
+        for (const engine::UIVertex& vertex : generator.Verts()) {
+            const float x = vertex.position.x / ppu, y = vertex.position.y / ppu;
+            label.spill = std::max({label.spill, left - x, x - right, bottom - y, y - top});
+        }
+        const std::shared_ptr<engine::Font> font = settings.font;
+        for (const char16_t unit : engine::Utf16::FromUtf8(plain)) {
+            // Surrogate halves and controls are never drawn themselves.
+            if (unit >= 0x20 && (unit < 0xD800 || unit > 0xDFFF) && !font->HasCharacter(unit))
+                label.missing += engine::Utf16::ToUtf8(std::u16string(1, unit));
+        }
+        found.push_back(std::move(label));
     }
     return found;
 }

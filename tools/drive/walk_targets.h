@@ -40,6 +40,31 @@ public:
     };
     /// Every interactable control on screen whose centre the hit test reaches, in scene order.
     static std::vector<Tappable> Tappables();
+
+    /// A label a player can see now, with its box and what its text needs, in canvas units, at
+    /// the size it is drawn (best fit applied).
+    struct Label {
+        std::string path;
+        std::string text;
+        float width = 0.0f;
+        float height = 0.0f;
+        /// The widest line, unwrapped.
+        float needWidth = 0.0f;
+        /// Every line, wrapped at the box's width when the label wraps.
+        float needHeight = 0.0f;
+        /// The widest run of text without a blank: wider than a wrapping box, it breaks mid-word.
+        float widestWord = 0.0f;
+        bool wraps = false;
+        /// Whether lines below the box are dropped (else they are drawn past it).
+        bool truncates = false;
+        /// How far the drawn glyphs reach past the box's edges at most; 0 within it.
+        float spill = 0.0f;
+        /// The characters, in UTF-8, that no face of the label's font draws.
+        std::string missing;
+    };
+    /// Every active label with a text that shows on screen: not faded out, not clipped away by a
+    /// mask, its centre within the window.
+    static std::vector<Label> Labels();
 };
 
 } // namespace walks

@@ -13,6 +13,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "engine/storage/database.h"
+#include "engine/text/font.h"
 #include "font_packer.h"
 #include "game/data/assets/asset_bundle_manifest.h"
 #include "game/data/assets/streaming_asset_manifest.h"
@@ -25,6 +26,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -291,8 +293,18 @@ std::filesystem::path ContentPacker::GeneratedArt() const {
 }
 
 void ContentPacker::PackLanguages() {
-    _languages.Read((fs::path(_options.contentDir) / "lang").string());
+    // Texts follow the client's folders, which stand beside content/ in the source tree.
+    const fs::path code = fs::path(_options.contentDir).parent_path() / "game";
+    _languages.Read((fs::path(_options.contentDir) / "lang").string(),
+                    fs::is_directory(code) ? code.string() : std::string());
     _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
+    // Every text is drawn in the interface's type and the faces behind it, whatever its script.
+    if (!_languages.Inputs().empty())
+        _languages.CheckGlyphs(*engine::Font::Default());
+    // A language not yet written in full is packed with English in its gaps, and said so.
+    for (const auto& [language, missing] : _languages.Gaps())
+        std::cout << "languages: " << language << " has no text for " << missing << " of " << _languages.KeyCount()
+                  << " keys; English stands in\n";
     for (auto& [entry, bytes] : _languages.LanguageAssets())
         Bundle(LanguagePacker::kLanguageBundle, entry, std::move(bytes));
     for (const auto& [file, bytes] : _languages.BuiltInFiles())
@@ -332,6 +344,9 @@ void ContentPacker::ReadTemplates() {
     for (const fs::path& file : files) {
         _inputs.insert(file.string());
         engine::XmlElement root = engine::XmlElement::Load(file.string(), file.string());
+        // Pages take every colour from the theme's palette; scenes and effects keep their own.
+        if (!fs::relative(file, content / "ui").generic_string().starts_with(".."))
+            engine::Theme::RefuseLiteralColours(root);
         _theme.Expand(root);
         const std::string name = file.stem().string();
         if (_templates.contains(name))

@@ -8,6 +8,8 @@
 #include "game/ui/pages/i18n/key_word_filter.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -41,13 +43,20 @@ engine::Value DictOf(const std::map<std::string, std::string>& texts) {
 
 } // namespace
 
-void LanguagePacker::Read(const std::string& langDir) {
+void LanguagePacker::Read(const std::string& langDir, const std::string& codeDir) {
     if (!fs::is_directory(langDir))
         return;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(langDir)) {
         if (entry.is_regular_file() && entry.path().extension() == ".txt")
             files.push_back(entry.path());
+        if (entry.is_directory() && !codeDir.empty()) {
+            const fs::path folder = fs::relative(entry.path(), langDir);
+            if (!fs::is_directory(fs::path(codeDir) / folder))
+                throw engine::ContentError(entry.path().string(), 0,
+                                           "the text folder '" + folder.generic_string() +
+                                               "' names no folder of the code");
+        }
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
@@ -106,6 +115,25 @@ void LanguagePacker::ReadFile(const std::string& path, Table& table) {
     }
 }
 
+void LanguagePacker::CheckGlyphs(const engine::Font& font) const {
+    for (const auto& [language, table] : _languages) {
+        for (const auto& [key, text] : table) {
+            const std::u16string units = engine::Utf16::FromUtf8(text.text);
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                char32_t character = units[i];
+                if (character >= 0xD800 && character <= 0xDBFF && i + 1 < units.size())
+                    character = 0x10000 + ((character - 0xD800) << 10) + (units[++i] - 0xDC00);
+                // Line breaks are never drawn themselves.
+                if (character < 0x20 || font.HasCharacter(character))
+                    continue;
+                throw engine::ContentError(text.file, text.line,
+                                           fmt::format("no face of the font {} draws U+{:04X} of the key '{}'",
+                                                       font.Name(), static_cast<unsigned>(character), key));
+            }
+        }
+    }
+}
+
 void LanguagePacker::CheckTemplate(const engine::SceneTemplate& source) const {
     CheckObject(source, source.root);
 }
@@ -141,6 +169,30 @@ std::map<std::string, std::string> LanguagePacker::Merged(const std::string& lan
             texts[key] = text.text;
     }
     return texts;
+}
+
+std::size_t LanguagePacker::KeyCount() const {
+    const auto english = _languages.find(kReference);
+    return english == _languages.end() ? 0 : english->second.size();
+}
+
+std::map<std::string, int> LanguagePacker::Gaps() const {
+    std::map<std::string, int> gaps;
+    const auto english = _languages.find(kReference);
+    if (english == _languages.end())
+        return gaps;
+    for (const auto& [language, name] : Zarn::LanguageManager::SupportedLanguages()) {
+        const std::string member = Zarn::LanguageManager::NameOf(language);
+        if (member == kReference)
+            continue;
+        const auto own = _languages.find(member);
+        int missing = 0;
+        for (const auto& [key, text] : english->second)
+            missing += own == _languages.end() || !own->second.contains(key) ? 1 : 0;
+        if (missing > 0)
+            gaps.emplace(member, missing);
+    }
+    return gaps;
 }
 
 std::map<std::string, std::vector<std::uint8_t>> LanguagePacker::LanguageAssets() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/scene_template.h"
+#include "engine/text/font.h"
 
 #include <cstdint>
 #include <map>
@@ -17,14 +18,19 @@ namespace pack {
 /// has them. A key written twice, a text line of another form, or a translated key that English
 /// lacks stops the pack with file, line and reason, and so does a `$Key$` in a template that no
 /// English source defines. content/lang/FilterWords.txt, a word a line, becomes the filter's list,
-/// normalised, without doubles and shortest first.
+/// normalised, without doubles and shortest first. Given the client's code folder, a text folder
+/// that names no folder of the code stops the pack too: texts follow the code's folders.
 class LanguagePacker {
 public:
     static constexpr const char* kLanguageBundle = "languages.ab";
     static constexpr const char* kFilterBundle = "filterwords.ab";
 
     /// Reads every source under `langDir`; throws `engine::ContentError` for the first fault.
-    void Read(const std::string& langDir);
+    /// `codeDir`, when not empty, is the folder whose layout the text folders follow.
+    void Read(const std::string& langDir, const std::string& codeDir = "");
+
+    /// Throws for the first character of any language's texts that no face of `font` draws.
+    void CheckGlyphs(const engine::Font& font) const;
 
     /// Throws for the first `$Key$` in the template's fields that English lacks.
     void CheckTemplate(const engine::SceneTemplate& source) const;
@@ -33,6 +39,12 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> LanguageAssets() const;
     /// Each offered language's texts as the built-in resource, by resource file name.
     std::map<std::string, std::vector<std::uint8_t>> BuiltInFiles() const;
+    /// For each offered language other than English whose texts are not all written, how many
+    /// English keys it has no text for (all of them when it has no file): the packed language
+    /// shows English there.
+    std::map<std::string, int> Gaps() const;
+    /// How many keys English defines.
+    std::size_t KeyCount() const;
     /// The forbidden-word asset; empty when there is no word list.
     std::vector<std::uint8_t> FilterWordsAsset() const;
 

@@ -2,10 +2,15 @@
 
 #include <clang-c/Index.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 namespace reflect_tool {
 namespace {
@@ -71,8 +76,86 @@ TypeModel MakeType(CXType type) {
         inner = clang_getCanonicalType(clang_getPointeeType(inner));
     if (IsIncomplete(inner) || inner.kind == CXType_FunctionProto)
         model.usable = false;
+    // A span views memory that it does not own: a value can show one, but no value can become one.
+    if (Text(clang_getTypeSpelling(inner)).starts_with("std::span<"))
+        model.fromValue = false;
     if (canonical.kind == CXType_Record && clang_CXXRecord_isAbstract(clang_getTypeDeclaration(canonical)) != 0)
         model.usable = false;
+    return model;
+}
+
+// The arguments of a class template's specialization; a non-type argument is an invalid type.
+std::vector<CXType> TemplateArguments(CXType specialization) {
+    std::vector<CXType> arguments;
+    for (int i = 0, n = clang_Type_getNumTemplateArguments(specialization); i < n; ++i)
+        arguments.push_back(
+            clang_getCanonicalType(clang_Type_getTemplateArgumentAsType(specialization, static_cast<unsigned>(i))));
+    return arguments;
+}
+
+// Inside a class template libclang spells its Nth parameter "type-parameter-0-N".
+constexpr std::string_view kParameter = "type-parameter-0-";
+
+std::optional<std::size_t> ParameterIndex(std::string_view spelling) {
+    if (!spelling.starts_with(kParameter))
+        return std::nullopt;
+    std::size_t index = 0;
+    const std::string_view digits = spelling.substr(kParameter.size());
+    if (digits.empty() ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), index).ptr != digits.data() + digits.size())
+        return std::nullopt;
+    return index;
+}
+
+// A template's parameter stands for its argument; a type that does not depend on the parameters
+// stands for itself; any other dependent type is invalid.
+CXType Substitute(CXType type, const std::vector<CXType>& arguments) {
+    const std::string spelling = Text(clang_getTypeSpelling(clang_getCanonicalType(type)));
+    if (auto index = ParameterIndex(spelling))
+        return *index < arguments.size() ? arguments[*index] : CXType{CXType_Invalid, {}};
+    if (spelling.find(kParameter) != std::string::npos || spelling.find("<dependent") != std::string::npos)
+        return CXType{CXType_Invalid, {}};
+    return clang_getCanonicalType(type);
+}
+
+// A member type of a class template, for one specialization: the parameter itself, perhaps const
+// and behind pointers or references (`T&`, `const T*`), is written as its argument; any other
+// dependent type is listed but cannot carry values.
+TypeModel MakeTypeIn(CXType type, const std::vector<CXType>& arguments) {
+    CXType canonical = clang_getCanonicalType(type);
+    std::string code = Text(clang_getTypeSpelling(canonical));
+    if (code.find(kParameter) == std::string::npos)
+        return MakeType(type);
+    TypeModel model;
+    model.display = model.code = code;
+    model.usable = false;
+    bool indirect = false;
+    CXType core = canonical;
+    while (core.kind == CXType_Pointer || core.kind == CXType_LValueReference || core.kind == CXType_RValueReference) {
+        core = clang_getCanonicalType(clang_getPointeeType(core));
+        indirect = true;
+    }
+    std::string coreSpelling = Text(clang_getTypeSpelling(core));
+    for (std::string_view qualifier : {"const ", "volatile "}) {
+        if (coreSpelling.starts_with(qualifier))
+            coreSpelling.erase(0, qualifier.size());
+    }
+    const auto index = ParameterIndex(coreSpelling);
+    if (!index || *index >= arguments.size() || arguments[*index].kind == CXType_Invalid)
+        return model;
+    const CXType argument = arguments[*index];
+    const std::string parameter = std::string(kParameter) + std::to_string(*index);
+    const std::string written = Text(clang_getTypeSpelling(argument));
+    for (std::size_t at = code.find(parameter); at != std::string::npos; at = code.find(parameter, at + 1)) {
+        const std::size_t end = at + parameter.size();
+        if (end < code.size() && std::isdigit(static_cast<unsigned char>(code[end])) != 0)
+            continue; // parameter 1 is not the start of parameter 10
+        code.replace(at, parameter.size(), written);
+    }
+    model.display = model.code = code;
+    const bool abstract =
+        argument.kind == CXType_Record && clang_CXXRecord_isAbstract(clang_getTypeDeclaration(argument)) != 0;
+    model.usable = !IsIncomplete(argument) && argument.kind != CXType_FunctionProto && (indirect || !abstract);
     return model;
 }
 
@@ -232,6 +315,14 @@ private:
             },
             this);
         nested.swap(_nested);
+        // A name the class declares itself hides what its bases offer under it.
+        for (MethodModel& method : _inherited) {
+            const bool hidden = std::any_of(model.methods.begin(), model.methods.end(),
+                                            [&](const MethodModel& own) { return own.name == method.name; });
+            if (!hidden)
+                model.methods.push_back(std::move(method));
+        }
+        _inherited.clear();
         if (model.constructors.empty() && !model.isAbstract) {
             MethodModel implicit;
             implicit.isConstructor = true;
@@ -244,49 +335,105 @@ private:
             VisitDeclaration(child);
     }
 
-    // The non-dependent bases of a class template's specialization, and theirs in turn.
-    static void AddBasesOfTemplate(ClassModel& model, CXCursor specialization, Access access) {
-        CXCursor declaration = clang_getSpecializedCursorTemplate(specialization);
-        if (clang_Cursor_isNull(declaration))
-            declaration = specialization;
-        struct Found {
-            ClassModel* model;
+    // Templates have no tables of their own, so a class lists what it reaches through a template
+    // base: the classes that base derives from, and its public static methods (a manager's `Inst`
+    // and `Exist`), written for this class's specialization of it.
+    void AddTemplateBase(CXCursor declaration, const std::vector<CXType>& arguments, Access access) {
+        CXCursor primary = clang_getSpecializedCursorTemplate(declaration);
+        if (clang_Cursor_isNull(primary))
+            primary = declaration;
+        if (Text(clang_getCursorUSR(primary)).starts_with("c:@N@std@"))
+            return;
+        // The arguments of a partial specialization are not its parameters: only its plain bases are used.
+        const bool substitutable = clang_getCursorKind(primary) == CXCursor_ClassTemplate;
+        struct Walk {
+            Visitor* self;
+            const std::vector<CXType>* arguments;
             Access access;
-        } found{&model, access};
+            bool substitutable;
+            std::vector<CXCursor> bases;
+        } walk{this, &arguments, access, substitutable, {}};
         clang_visitChildren(
-            declaration,
+            primary,
             [](CXCursor child, CXCursor, CXClientData data) {
-                if (clang_getCursorKind(child) != CXCursor_CXXBaseSpecifier)
-                    return CXChildVisit_Continue;
-                auto* found = static_cast<Found*>(data);
-                CXType base = clang_getCanonicalType(clang_getCursorType(child));
-                if (base.kind != CXType_Record || IsIncomplete(base))
-                    return CXChildVisit_Continue;
-                const std::string code = Text(clang_getTypeSpelling(base));
-                for (const BaseModel& known : found->model->bases) {
-                    if (known.code == code)
-                        return CXChildVisit_Continue;
-                }
-                found->model->bases.push_back({code, found->access});
-                if (clang_Type_getNumTemplateArguments(base) > 0)
-                    AddBasesOfTemplate(*found->model, clang_getTypeDeclaration(base), found->access);
+                auto* walk = static_cast<Walk*>(data);
+                if (clang_getCursorKind(child) == CXCursor_CXXBaseSpecifier)
+                    walk->bases.push_back(child);
+                else if (walk->substitutable && clang_getCursorKind(child) == CXCursor_CXXMethod)
+                    walk->self->AddTemplateStatic(child, *walk->arguments);
                 return CXChildVisit_Continue;
             },
-            &found);
+            &walk);
+        // A template's own statics hide those of its bases, so the bases come after.
+        for (CXCursor base : walk.bases) {
+            const CXType type = clang_getCanonicalType(clang_getCursorType(base));
+            const CXType concrete = substitutable ? Substitute(type, arguments) : type;
+            if (concrete.kind == CXType_Record) {
+                AddBase(concrete, access);
+                continue;
+            }
+            // A dependent specialization (`Base<T, false>`): its template, with these arguments put in.
+            CXCursor reference = clang_getNullCursor();
+            clang_visitChildren(
+                base,
+                [](CXCursor child, CXCursor, CXClientData data) {
+                    if (clang_getCursorKind(child) != CXCursor_TemplateRef)
+                        return CXChildVisit_Continue;
+                    *static_cast<CXCursor*>(data) = clang_getCursorReferenced(child);
+                    return CXChildVisit_Break;
+                },
+                &reference);
+            if (!substitutable || clang_Cursor_isNull(reference))
+                continue;
+            std::vector<CXType> inner;
+            for (int i = 0, n = clang_Type_getNumTemplateArguments(type); i < n; ++i)
+                inner.push_back(
+                    Substitute(clang_Type_getTemplateArgumentAsType(type, static_cast<unsigned>(i)), arguments));
+            AddTemplateBase(reference, inner, access);
+        }
+    }
+
+    void AddBase(CXType base, Access access) {
+        if (IsIncomplete(base))
+            return;
+        const std::string code = Text(clang_getTypeSpelling(base));
+        for (const BaseModel& known : _current->bases) {
+            if (known.code == code)
+                return;
+        }
+        _current->bases.push_back({code, access});
+        if (clang_Type_getNumTemplateArguments(base) > 0)
+            AddTemplateBase(clang_getTypeDeclaration(base), TemplateArguments(base), access);
+    }
+
+    void AddTemplateStatic(CXCursor cursor, const std::vector<CXType>& arguments) {
+        const std::string name = Spelling(cursor);
+        if (clang_CXXMethod_isStatic(cursor) == 0 || AccessOf(cursor) != Access::Public ||
+            name.starts_with("operator") || clang_CXXMethod_isDeleted(cursor) ||
+            clang_isFunctionTypeVariadic(clang_getCursorType(cursor)))
+            return;
+        for (const MethodModel& known : _inherited) {
+            if (known.name == name)
+                return;
+        }
+        MethodModel method;
+        method.name = name;
+        method.result = MakeTypeIn(clang_getCursorResultType(cursor), arguments);
+        method.isStatic = true;
+        method.definedInHeader = true; // a template's body is inline: no patch site
+        method.isDeprecated = clang_getCursorAvailability(cursor) == CXAvailability_Deprecated;
+        for (int i = 0, n = clang_Cursor_getNumArguments(cursor); i < n; ++i) {
+            CXCursor argument = clang_Cursor_getArgument(cursor, static_cast<unsigned>(i));
+            method.params.push_back({Spelling(argument), MakeTypeIn(clang_getCursorType(argument), arguments)});
+        }
+        _inherited.push_back(std::move(method));
     }
 
     void VisitMember(CXCursor cursor) {
         ClassModel& model = *_current;
         switch (clang_getCursorKind(cursor)) {
         case CXCursor_CXXBaseSpecifier: {
-            CXType base = clang_getCanonicalType(clang_getCursorType(cursor));
-            if (!IsIncomplete(base)) {
-                model.bases.push_back({Text(clang_getTypeSpelling(base)), AccessOf(cursor)});
-                // Templates are not reflected, so lookups would stop at this base: list the
-                // classes it derives from as well, reached through it.
-                if (clang_Type_getNumTemplateArguments(base) > 0)
-                    AddBasesOfTemplate(model, clang_getTypeDeclaration(base), AccessOf(cursor));
-            }
+            AddBase(clang_getCanonicalType(clang_getCursorType(cursor)), AccessOf(cursor));
             return;
         }
         case CXCursor_FieldDecl:
@@ -361,6 +508,7 @@ private:
     std::map<std::string, std::size_t> _namespaceEntries;
     ClassModel* _current = nullptr;
     std::vector<CXCursor> _nested;
+    std::vector<MethodModel> _inherited; // the statics of the current class's template bases
 };
 
 } // namespace

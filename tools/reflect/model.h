@@ -11,9 +11,10 @@ namespace reflect_tool {
 enum class Access { Public, Protected, Private };
 
 struct TypeModel {
-    std::string code;    // canonical spelling, usable in generated code
-    std::string display; // as written in the header
-    bool usable = true;  // complete enough for the generated code to pass it through a Value
+    std::string code;      // canonical spelling, usable in generated code
+    std::string display;   // as written in the header
+    bool usable = true;    // complete enough for the generated code to pass it through a Value
+    bool fromValue = true; // and a Value can be turned into it, so that a caller can pass one
 };
 
 struct ParamModel {

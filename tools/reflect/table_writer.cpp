@@ -1,5 +1,6 @@
 #include "table_writer.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -39,6 +40,12 @@ bool Usable(const MethodModel& method) {
             return false;
     }
     return true;
+}
+
+// Callers pass values: a parameter that no value can become leaves the method without an invoker.
+bool Invokable(const MethodModel& method) {
+    return Usable(method) && std::all_of(method.params.begin(), method.params.end(),
+                                         [](const ParamModel& param) { return param.type.fromValue; });
 }
 
 // A method can take a patch when it is compiled out of line in a patchable class and its entry can
@@ -277,7 +284,7 @@ private:
         out << "        m.isConstructor = " << (method.isConstructor ? "true" : "false") << ";\n";
         if (method.isDeprecated)
             out << "        m.isDeprecated = true;\n";
-        if (Usable(method) && !(method.isConstructor && type.isAbstract))
+        if (Invokable(method) && !(method.isConstructor && type.isAbstract))
             Invoker(type, method);
         if (site >= 0)
             out << "        m.patch = &site" << site << ";\n";

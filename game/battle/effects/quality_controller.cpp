@@ -4,6 +4,7 @@
 #include "engine/device/device_info.h"
 #include "engine/device/preferences.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_context.h"
 #include "game/battle/world/animal_controller.h"
 #include "game/battle/world/color_grading_effect.h"
 #include "game/battle/world/lens_flare_control.h"
@@ -84,7 +85,12 @@ void QualityController::SetQualityLevelValue(Zarn::QualityLevel level) {
 }
 
 bool QualityController::IsSupportQualityLevel(Zarn::QualityLevel level) {
-    return level != QualityLevel::High || SystemMemorySize() >= kHighMemoryMegabytes;
+    if (level != QualityLevel::High)
+        return true;
+    // Drawn in software, a battle at the high level runs at under 30 frames a second.
+    if (const engine::RenderContext* context = engine::RenderContext::Current(); context && context->DrawsInSoftware())
+        return false;
+    return SystemMemorySize() >= kHighMemoryMegabytes;
 }
 
 void QualityController::ApplyQualityLevel(Zarn::QualityLevel level) {
@@ -101,19 +107,23 @@ void QualityController::ApplyQualityLevel(Zarn::QualityLevel level) {
     Save();
 }
 
+void QualityController::LimitToDevice() {
+    if (IsSupportQualityLevel(QualityLevel::High))
+        return;
+    if (QualityLevel() == QualityLevel::High)
+        SetQualityLevelValue(QualityLevel::Medium);
+    if (AntiAliasing() == QualityLevel::High)
+        SetAntiAliasing(QualityLevel::Medium);
+    if (Resolution() == QualityLevel::High)
+        SetResolution(QualityLevel::Medium);
+    if (TextureLimit() == QualityLevel::High)
+        SetTextureLimit(QualityLevel::Medium);
+    if (Shadow() == QualityLevel::High)
+        SetShadow(QualityLevel::Medium);
+}
+
 void QualityController::SetQualityLevel() {
-    if (!IsSupportQualityLevel(QualityLevel::High)) {
-        if (QualityLevel() == QualityLevel::High)
-            SetQualityLevelValue(QualityLevel::Medium);
-        if (AntiAliasing() == QualityLevel::High)
-            SetAntiAliasing(QualityLevel::Medium);
-        if (Resolution() == QualityLevel::High)
-            SetResolution(QualityLevel::Medium);
-        if (TextureLimit() == QualityLevel::High)
-            SetTextureLimit(QualityLevel::Medium);
-        if (Shadow() == QualityLevel::High)
-            SetShadow(QualityLevel::Medium);
-    }
+    LimitToDevice();
     engine::Log::Info(std::string("QualityLevel : ") + Name(QualityLevel()));
     SetAntiAliasing(AntiAliasing());
     SetResolution(Resolution());
@@ -257,8 +267,8 @@ void FPSController::SetFPSQuality(Zarn::FPSQuality level) {
 }
 
 void FPSController::SetUp() {
-    // The stored choice always takes effect, 30 too, though the setting in force starts at that value.
-    Apply(static_cast<Zarn::FPSQuality>(Preferences::GetInt(Key, static_cast<int>(FPSQuality::FPS_60))));
+    // A stored 30 is the setting in force from the start, so it leaves the engine's own frame rate.
+    SetFPSQuality(static_cast<Zarn::FPSQuality>(Preferences::GetInt(Key, static_cast<int>(FPSQuality::FPS_60))));
 }
 
 void FPSController::SetFPS30() {

@@ -21,10 +21,14 @@ public:
 
     static Zarn::QualityLevel QualityLevel();
     static void SetQualityLevelValue(Zarn::QualityLevel level);
+    /// Every level but `High`, which needs more than 2000 MB and a graphics chip (not a driver
+    /// that draws in software).
     static bool IsSupportQualityLevel(Zarn::QualityLevel level);
     static bool IsSupportQualityLevel(std::int32_t level) {
         return IsSupportQualityLevel(static_cast<Zarn::QualityLevel>(level));
     }
+    /// Rewrites each stored level that the device does not support as `Medium`, applying it.
+    static void LimitToDevice();
     /// Switches every setting to a level; nothing at all when it is the current one.
     static void ApplyQualityLevel(Zarn::QualityLevel level);
     /// Applies the stored settings again, limited to what the device supports.
@@ -63,7 +67,7 @@ public:
     static constexpr const char* Key = "FPSQuality";
 
     static Zarn::FPSQuality FPSQuality();
-    /// Applies the stored choice at start-up (60 when there is none), 30 included.
+    /// Applies the stored choice at start-up (60 when there is none); a stored 30 changes nothing.
     static void SetUp();
     static void SetFPSQuality(Zarn::FPSQuality level);
     static void SetFPSQuality(std::int32_t level) { SetFPSQuality(static_cast<Zarn::FPSQuality>(level)); }

@@ -75,27 +75,18 @@ void PopPage_GameOverHorizontal::FillBounds() {
                               Zarn::LanguageManager::GetValue("ChestName_" + std::to_string(chest)));
         item->boxLevel = Data::BoxLevel();
     }
-    // A cell that holds a bare number says above it what the number counts.
     if (Data::RewardMedal() != 0)
         add("medal", "RW_Medal",
-            Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()))
-            ->SetTopText(Zarn::LanguageManager::GetValue("Medal"));
+            Data::RewardMedal() >= 1 ? Plus(Data::RewardMedal()) : std::to_string(Data::RewardMedal()));
     const engine::Color goldColor = Data::VipGold() >= 1 ? kVipGreen : engine::Color::White();
     if (Data::VictoryGold() > 0) {
-        // A battle that was not won may still pay its share (a lost versus battle does): it is
-        // plain gold then, not a win bonus.
-        const bool won = Data::GameResult() == Zarn::GameResult::Win;
         const auto item = add("gold", "RW_Icon_Gold", Plus(Data::VictoryGold()));
-        item->SetTopText(Zarn::LanguageManager::GetValue(won ? "WinBonus" : "Gold"));
+        item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
         item->SetRewardNumColor(goldColor);
     } else if (Data::VictoryGold() == -1) {
         const auto item = add("gold", "RW_Icon_Gold", Zarn::LanguageManager::GetValue("DailyRewardLimit"));
         item->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
     }
-    // Some levels' rewards bring diamonds besides the gold.
-    if (Data::RewardDiamond() > 0)
-        add("diamond", "RW_Icon_Diamond", Plus(Data::RewardDiamond()))
-            ->SetTopText(Zarn::LanguageManager::GetValue("WinBonus"));
     const std::int32_t killGold = Data::RewardGold() - std::max(Data::VictoryGold(), 0);
     if (killGold > 0) {
         const auto item = add("gold", "RW_Icon_Gold", Plus(killGold));
@@ -107,7 +98,7 @@ void PopPage_GameOverHorizontal::FillBounds() {
     if (Data::RewardMoneyT() > 0)
         add("moneyT", "RW_LegionCash", Plus(Data::RewardMoneyT()));
     if (Data::RewardExp() > 0)
-        add("exp", "RW_Icon_xp", Plus(Data::RewardExp()))->SetTopText(Zarn::LanguageManager::GetValue("Exp"));
+        add("exp", "RW_Icon_xp", Plus(Data::RewardExp()));
     if (Data::ChampionsLeagueScore() > 0)
         add("championsLeagueScore", "RW_Icon_ChampionsCupIconPoints", Plus(Data::ChampionsLeagueScore()));
     for (int i = Bounds().Count() - 1; i >= index; --i)

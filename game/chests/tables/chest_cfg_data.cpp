@@ -268,7 +268,11 @@ std::int32_t ChestCfgData::CalcBattleChestId(std::int32_t nextOrdId, std::int32_
         const auto prob = GetChestProb(candidate);
         if (!prob)
             continue;
-        const auto counter = counters.find(CounterKey(candidate));
+        // Chest 22 counts its misses under 12; a counter of its own (from older records) serves
+        // only while 12 has none.
+        auto counter = counters.find(candidate);
+        if (const auto shared = counters.find(CounterKey(candidate)); shared != counters.end())
+            counter = shared;
         const float boosted = counter != counters.end() ? *prob + *prob * static_cast<float>(counter->second) : *prob;
         const float chance = std::clamp(boosted, 0.0F, 1.0F);
         if (chance < best && r < chance) {

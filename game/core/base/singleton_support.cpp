@@ -33,7 +33,9 @@ void ReportMissing(const std::string& typeName) {
 }
 
 void WarnCreating(const std::string& typeName) {
-    engine::Log::Warning("No instance of " + typeName + ", a temporary one is created.");
+    // Creating a manager on first use is how the creating bases are meant to work: a note for
+    // whoever follows the log at debug level, not a warning.
+    engine::Log::Debug("No instance of " + typeName + ", a temporary one is created.");
 }
 
 void ReportCreationFailed(const std::string& typeName) {

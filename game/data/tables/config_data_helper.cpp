@@ -19,7 +19,8 @@ std::map<std::string, std::optional<std::string>, std::less<>>& ServerConfigData
 std::optional<std::string> ConfigDataHelper::ReadFileContent(std::string_view fileName, bool logError) {
     const auto& overrides = ServerConfigData();
     if (auto it = overrides.find(fileName); it != overrides.end()) {
-        engine::Log::Warning(std::string(fileName) + " 从服务端读取");
+        // The login reply sending a table of its own is normal work: a debug note.
+        engine::Log::Debug(std::string(fileName) + " 从服务端读取");
         return it->second;
     }
     return ConfigFileLoader::ConfigLoader(fileName, logError);

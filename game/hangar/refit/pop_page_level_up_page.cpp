@@ -1,25 +1,33 @@
 #include "game/hangar/refit/pop_page_level_up_page.h"
 
+#include "engine/device/app_meta_data.h"
+#include "engine/device/device_info.h"
 #include "engine/math/random.h"
+#include "engine/reflect/convert.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/hangar/carousel/han.h"
+#include "game/net/server_config.h"
 #include "game/tutorial/story/story_dialog_view.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/world/map/map_refresh_cfg_data.h"
 
 #include <algorithm>
@@ -178,8 +186,31 @@ void PopPage_LevelUpPage::OnFinishDismiss(bool destroyed) {
     _opening = false;
     // PENDING(tutorial): at the hangar guide's step RefitPlane_06, the friendly dialog "tHint_UpgradePlane" whose
     // end completes the step, and the guide brought to the front
-    // A phone build asks for a rating in its app store at levels 5, 8, 11 and so on; this desktop
-    // build has no store page to rate the game in, so it asks nothing.
+    CheckRatePage();
+}
+
+bool PopPage_LevelUpPage::AsksForRating(std::int32_t level) {
+    constexpr std::int32_t kFirstRateLevel = 5;
+    constexpr std::int32_t kRateEvery = 3;
+    return level >= kFirstRateLevel && (level - kFirstRateLevel) % kRateEvery == 0;
+}
+
+void PopPage_LevelUpPage::CheckRatePage() {
+    if (AsksForRating(level))
+        ShowRatePage();
+}
+
+void PopPage_LevelUpPage::ShowRatePage() {
+    // The App Store asks for ratings in its own way.
+    if (Zarn::GameConfig::GetPlatform() == Zarn::Platform::AppStore)
+        return;
+    const std::string title = Zarn::GameConfigExtensions::IsVantrelChannel() ? "RateTitle_Pellux" : "RateTitle";
+    const auto param = PageParam::Hash(
+        "tips", LanguageManager::GetValue("RateHint"), "okText", LanguageManager::GetValue("RateReview"), "cancelText",
+        LanguageManager::GetValue("RateLater"), "title", LanguageManager::GetValue(title), "okHandle",
+        engine::ToValue(engine::Delegate<void()>(
+            [] { engine::DeviceInfo::OpenUrl(Zarn::ServerConfig::RateUrl(engine::AppMetaData::Identifier())); })));
+    PageMgr::ShowPopPage("PopPage_Appraise", param.get());
 }
 
 std::string PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType type) {
@@ -249,6 +280,17 @@ void PopPage_LevelUpPage::RefreshPage() {
     for (const std::string& plane : Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane())
         AddLine(LanguageManager::GetValue("UnlockNewPlane") + " " + Zarn::LocalizeUtils::GetPlaneFullName(plane),
                 false);
+    // Five lines and more close up so that they still fit under the banner.
+    if (auto* list = GetTransform().Find("Grid/ItemList"))
+        if (auto* layout = list->GetGameObject().GetComponent<engine::VerticalLayoutGroup>())
+            layout->SetSpacing(ListSpacing(_privateUnlockItems.Count()));
+}
+
+float PopPage_LevelUpPage::ListSpacing(int lines) {
+    constexpr int kRoomyLines = 4;
+    constexpr float kRoomySpacing = 5.0f;
+    constexpr float kTightSpacing = -22.0f;
+    return lines <= kRoomyLines ? kRoomySpacing : kTightSpacing;
 }
 
 void PopPage_LevelUpPage::OnTapContinue() {

@@ -49,6 +49,10 @@ public:
     /// line of its own at the fixed levels; else a random one of the scene's, none outside the
     /// hangar and a battle.
     static std::string DramaKey(std::int32_t level, bool inHangar, bool inBattle);
+    /// Whether closing the page asks the player to rate the game: at levels 5, 8, 11 and so on.
+    static bool AsksForRating(std::int32_t level);
+    /// The list's spacing: roomy for up to four lines, closer for more.
+    static float ListSpacing(int lines);
 
     void OnTapContinue();
     void OnTapClose() override;
@@ -68,6 +72,9 @@ protected:
     void OnFinishDismiss(bool destroyed) override;
 
 private:
+    void CheckRatePage();
+    void ShowRatePage();
+
     static constexpr float kContainerScale = 0.8f;
     static constexpr float kContainerRise = 180.0f;
     static constexpr float kTweenSeconds = 0.3f;

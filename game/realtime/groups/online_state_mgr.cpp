@@ -52,11 +52,8 @@ std::vector<std::int32_t> OnlineStateMgr::GetListenerIds(const std::vector<std::
 void OnlineStateMgr::Subs() {
     // PENDING(social): the friend and recent-match lists of FriendSysProfile
     // PENDING(teams): the member ids of TeamProfile.TeamMembers
+    // The states already known stay until logout; only the followed set starts again.
     const std::vector<std::int32_t> ids = GetListenerIds({}, {}, {}, UserProfile::Inst().id());
-    // States of players followed only on demand before would never be asked for again: forget
-    // them, so that the next read queues them.
-    const std::set<std::int32_t> kept(ids.begin(), ids.end());
-    std::erase_if(_onlineState, [&](const auto& entry) { return !kept.contains(entry.first); });
     _listenerIds = ids;
     FollowOnlineState(ids, false);
 }

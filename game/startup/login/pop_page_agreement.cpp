@@ -119,6 +119,7 @@ void PopPage_Agreement::OnBringIn() {
         break;
     }
     _privateIsInCountdownProperty.SetValue(false);
+    _broughtInAs = form;
     ShowText(form);
     StartProgressiveDisplay();
 }
@@ -191,7 +192,11 @@ engine::Routine PopPage_Agreement::FitToText() {
     // A short notice gets a frame that closes round it; the guide and the long texts keep the
     // full frame.
     if (_pageTyp != PageTyp::Common) {
-        const float wanted = std::ceil(text->PreferredHeight());
+        // Measured on the whole text: the label may not show all of it yet.
+        const engine::Vector2 extents{text->GetPixelAdjustedRect().width, 0.0f};
+        const float wanted = std::ceil(
+            text->CachedTextGeneratorForLayout().GetPreferredHeight(originText, text->GetGenerationSettings(extents)) /
+            text->PixelsPerUnit());
         if (wanted > 0.0f && wanted < kFullTextHeight) {
             textHeight = wanted;
             const float body = kTextTop + textHeight + kTextToButtons + kButtonRow;
@@ -228,6 +233,10 @@ void PopPage_Agreement::OnTapSure() {
         PageMgr::ShowPopPage("PopPage_AccountLogin");
         break;
     default:
+        if (_broughtInAs == _pageTyp) {
+            Hide(true);
+            break;
+        }
         ShowText(PageTyp::Common);
         StartProgressiveDisplay();
         break;

@@ -78,6 +78,9 @@ private:
     Zarn::BoolProperty _privateIsInCountdownProperty;
     Zarn::BoolProperty _privateSilenceProperty;
     PageTyp _pageTyp = PageTyp::Common;
+    /// The form the page was brought in with: a text opened on its own (from the server choice
+    /// page) goes back by closing, not into the guide that asks for the agreement again.
+    PageTyp _broughtInAs = PageTyp::Common;
     int headCnt = headCntStart;
     std::string originText;
 };

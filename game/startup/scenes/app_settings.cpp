@@ -47,6 +47,8 @@ void AppSettings::Construct() {
     if (engine::Engine* engine = engine::Engine::Current())
         engine->LowMemory().Add(&OnLowMemory);
     FPSController::SetUp();
+    // A level chosen on another device, or before the driver changed, may be beyond this one.
+    QualityController::LimitToDevice();
     _timeleft = UpdateInterval;
 }
 

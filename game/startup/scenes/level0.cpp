@@ -82,6 +82,21 @@ int Level0::AssetUpdatePromptLimitForMobile() {
     return engine::Preferences::GetInt("AssetUpdatePromptLimitForMobile", 5000000);
 }
 
+std::optional<std::string> Level0::AssetUpdateQuestion(engine::DeviceInfo::NetworkReachability network,
+                                                       std::int64_t total) {
+    using enum engine::DeviceInfo::NetworkReachability;
+    // A size the server did not tell is always asked about.
+    const bool known = total != AssetUpdate::kUnknownSize;
+    if (network == ReachableViaCarrierDataNetwork) {
+        if (known && total < AssetUpdatePromptLimitForMobile())
+            return std::nullopt;
+        return "AssetUpdateMsg_CellularData";
+    }
+    if (network == ReachableViaLocalAreaNetwork && known && total < AssetUpdatePromptLimitForWifi())
+        return std::nullopt;
+    return "AssetUpdateMsg";
+}
+
 void Level0::OnSyncAssetFailed() {
     // On every platform: "SyncAssetFailedMsg" in a system dialog where there is one, else in the
     // log, and then quit, so the launch never waits for a copy that will not come.
@@ -164,15 +179,15 @@ void Level0::InstallUpdateCallbacks(UpdateMgr& updates) {
                                   });
     };
     updates.OnAssetUpdate = [page, proceed](std::int64_t total) {
-        const bool reachable = Common::Utility::InternetReachabe();
-        // A desktop is on a local network whenever it has one; it has no mobile data.
-        if (reachable && total != AssetUpdate::kUnknownSize && total < AssetUpdatePromptLimitForWifi()) {
+        const std::optional<std::string> question =
+            AssetUpdateQuestion(engine::DeviceInfo::InternetReachability(), total);
+        if (!question) {
             proceed();
             return;
         }
         if (ZarnGUI::LoadingPage* loading = page())
             loading->StopLoadProgress();
-        const std::string message = LanguageManager::GetValue("AssetUpdateMsg", AssetUpdate::ShownTotal(total));
+        const std::string message = LanguageManager::GetValue(*question, AssetUpdate::ShownTotal(total));
         ZarnGUI::DialogPage::Show(
             "AssetUpdateTitle", message, "", "Cancel", [] { Utils::QuitGame(); }, "Update", proceed, false, false);
     };

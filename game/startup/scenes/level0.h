@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/device/device_info.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/core/base/component_singleton.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Transform;
@@ -35,6 +40,11 @@ public:
     static void Unload();
     static int AssetUpdatePromptLimitForWifi();
     static int AssetUpdatePromptLimitForMobile();
+    /// The message key of the question asked before a content update of `total` bytes, or none
+    /// when the update starts without one: below the limit of the network it would come over
+    /// (mobile data has the lower one); always without a network, or when the size is unknown.
+    static std::optional<std::string> AssetUpdateQuestion(engine::DeviceInfo::NetworkReachability network,
+                                                          std::int64_t total);
     /// What the streaming-asset sync does when a copy fails: the message, then quit.
     static void OnSyncAssetFailed();
     /// The no-network dialog, shown once while the device has no network; true once it has one.

@@ -15,6 +15,7 @@
 #include "game/startup/scenes/loading_page.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/marks/mark_mgr.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -45,7 +46,9 @@ engine::Routine Level2::Start() {
     TutorialUtils::GroupRoomState = 0;
     co_await engine::NextFrame{};
     engine::SceneManager::SetActiveScene(GetGameObject().GetScene());
-    // PENDING(mail): the MailHandler, BattleReportHandler.SyncBattleReport and MarkMgr.Init of the signed-in player
+    // PENDING(mail): the MailHandler and BattleReportHandler.SyncBattleReport of the signed-in player
+    // The red dots of the signed-in player, before any page with a mark comes up.
+    MarkMgr::Init();
     // One refresh of the profile that the server changed meanwhile: the one a push left owing,
     // or the one a battle whose result was still being settled asked for.
     if (GameWatchdog::SeekEvent_RequestUpdateUserProfile())

@@ -1,11 +1,13 @@
 #include "game/startup/scenes/select_server_page.h"
 
+#include "engine/base/log.h"
 #include "engine/device/device_info.h"
 #include "game/audio/bgm_controller.h"
 #include "game/core/utils/utils.h"
 #include "game/data/config/game_config.h"
 #include "game/data/config/game_config_extensions.h"
 #include "game/startup/login/login_helper.h"
+#include "game/startup/login/pop_page_agreement.h"
 #include "game/startup/scenes/server_mgr.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -14,6 +16,20 @@
 #include "game/ui/pages/page_param.h"
 
 namespace ZarnGUI {
+
+namespace {
+
+// Opens the web address in the browser; without one, or where no browser can be opened, the game
+// shows the same text itself.
+void OpenOrShow(const std::string& url, PopPage_Agreement::PageTyp form, const char* what) {
+    if (!url.empty() && engine::DeviceInfo::OpenUrl(url))
+        return;
+    engine::Log::Info(std::string("showing the ") + what + " in the game");
+    auto param = PageParam::Hash("PageType", static_cast<std::int32_t>(form));
+    PageMgr::ShowPopPage("PopPage_Agreement", param.get());
+}
+
+} // namespace
 
 Zarn::ServerRegion SelectServerPage::GetSelectRegion() {
     return Zarn::GameConfigExtensions::IsChinaVersion() ? Zarn::ServerRegion::China : Zarn::ServerRegion::Global;
@@ -51,13 +67,13 @@ void SelectServerPage::ShowTip() {
 }
 
 void SelectServerPage::ClickAgreement() {
-    if (_companyInfos && !_companyInfos->AgreementInfoUrl().empty())
-        engine::DeviceInfo::OpenUrl(_companyInfos->AgreementInfoUrl());
+    OpenOrShow(_companyInfos ? _companyInfos->AgreementInfoUrl() : std::string(), PopPage_Agreement::PageTyp::Agreement,
+               "user agreement");
 }
 
 void SelectServerPage::ClickPolicy() {
-    if (_companyInfos && !_companyInfos->PolicyInfoUrl().empty())
-        engine::DeviceInfo::OpenUrl(_companyInfos->PolicyInfoUrl());
+    OpenOrShow(_companyInfos ? _companyInfos->PolicyInfoUrl() : std::string(), PopPage_Agreement::PageTyp::Privacy,
+               "privacy notice");
 }
 
 void SelectServerPage::OnTapEnterGame() {

@@ -14,8 +14,9 @@ void ViewTextBinding::OnEdited() {
     if (!Path.empty())
         return;
     const std::string where = Utils::GetDisplayHierarchy(&GetTransform());
+    // A binding without a path that only translates its format is a normal use: a debug note.
     if (Format.find('$') != std::string::npos)
-        engine::Log::Warning("Path Is Null Only Use For Localize \n" + where);
+        engine::Log::Debug("Path Is Null Only Use For Localize \n" + where);
     else
         engine::Log::Error(engine::Format("Path Is Null And Format({0}) Dont Contain '$' \n{1}", Format, where));
 }

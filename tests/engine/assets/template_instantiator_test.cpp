@@ -204,6 +204,131 @@ TEST_F(TemplateTest, PieceFaultsPointAtTheUse) {
     }
 }
 
+constexpr const char* kPaletteTheme = R"(<Theme>
+  <Colour name="cyan" value="#3CC8FFFF"/>
+  <Colour name="ink" value="#0A1220"/>
+  <TextStyle name="heading" size="42" weight="Bold" colour="#cyan"/>
+  <Piece name="Blip" tint="#cyan"><Object name="Blip"><Radar tint="{tint}"/></Object></Piece>
+</Theme>)";
+
+TEST_F(TemplateTest, PaletteNamesAndTextStylesAreFilledInWhereTheyAreUsed) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(kPaletteTheme, "theme.xml"));
+    const engine::SceneTemplate source = Read(R"(<Object name="Hud">
+  <Blip name="Default"/>
+  <Blip name="Faded" tint="#ink/50"/>
+  <Radar tint="#cyan/0"/>
+</Object>)",
+                                              &theme);
+    engine::GameObject& hud = engine::TemplateInstantiator::Instantiate(source);
+    const auto tint = [&](const char* path) {
+        return hud.GetTransform().Find(path)->GetGameObject().GetComponent<Radar>()->tint;
+    };
+    EXPECT_EQ(tint("Default"), engine::Color32(0x3C, 0xC8, 0xFF, 0xFF)) << "a piece's default names a colour";
+    EXPECT_EQ(tint("Faded"), engine::Color32(0x0A, 0x12, 0x20, 0x80)) << "six digits are opaque; /50 is half of that";
+    EXPECT_EQ(hud.GetComponent<Radar>()->tint, engine::Color32(0x3C, 0xC8, 0xFF, 0x00));
+
+    // A style writes its fields where `style` stands; what the Text writes itself wins.
+    engine::XmlElement label = engine::XmlElement::Parse(
+        R"(<Object name="L"><Text _text="Go" style="heading" _fontStyle="Normal"/></Object>)", "hud.xml");
+    theme.Expand(label);
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const engine::XmlAttribute& attribute : label.children.front().attributes)
+        fields.emplace_back(attribute.name, attribute.value);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"_text", "Go"}, {"_fontSize", "42"}, {"_color", "#3CC8FFFF"}, {"_fontStyle", "Normal"}};
+    EXPECT_EQ(fields, expected);
+}
+
+TEST_F(TemplateTest, UnknownColoursAndStylesPointAtTheirLineAndTheThemeRefusesBadColours) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(kPaletteTheme, "theme.xml"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Object name=\"A\">\n<Radar tint=\"#teal\"/>\n</Object>", "hud.xml:2: the palette has no colour 'teal'"},
+        {"<Object name=\"A\">\n<Blip tint=\"#cyan/140\"/>\n</Object>",
+         "hud.xml:2: \"#cyan/140\": the opacity after '/' is a percentage, 0 to 100"},
+        {"<Object name=\"A\">\n\n<Text style=\"huge\"/>\n</Object>", "hud.xml:3: there is no text style 'huge'"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        try {
+            Read(xml, &theme);
+            ADD_FAILURE() << xml;
+        } catch (const engine::ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
+    // Names that would read as digits, or values that are not colours, are refused in the theme.
+    for (const char* colour : {R"(<Colour name="facade" value="#FFFFFF"/>)", R"(<Colour name="sky" value="blue"/>)"}) {
+        engine::Theme other;
+        EXPECT_THROW(other.Add(engine::XmlElement::Parse(std::string("<Theme>") + colour + "</Theme>", "t.xml")),
+                     engine::ContentError)
+            << colour;
+    }
+}
+
+// Where a placed child ended up: "name anchor position", in the order the parent holds them.
+std::vector<std::string> Placements(const engine::XmlElement& parent) {
+    std::vector<std::string> placed;
+    for (const engine::XmlElement& child : parent.children) {
+        const engine::XmlElement& rect = child.children.front();
+        placed.push_back(*child.Find("name") + " " + *rect.Find("_anchorMin") + " " + *rect.Find("_anchoredPosition"));
+    }
+    return placed;
+}
+
+TEST_F(TemplateTest, RowsColumnsAndGridsPlaceTheirChildrenWithoutAnObjectOfTheirOwn) {
+    const engine::Theme theme;
+    engine::XmlElement page = engine::XmlElement::Parse(R"(<Object name="Page">
+  <Column anchor="top" pad="40" gap="20">
+    <Object name="A"><RectTransform _sizeDelta="200,60" _anchoredPosition="5,5"/></Object>
+    <Object name="B"><RectTransform _sizeDelta="100,40" _pivot="0.5,1"/></Object>
+    <Row gap="32">
+      <Object name="C"><RectTransform _sizeDelta="100,88"/></Object>
+      <Object name="D"><RectTransform _sizeDelta="100,88"/>
+        <Grid columns="2" gap="10">
+          <Object name="E"><RectTransform _sizeDelta="80,60"/></Object>
+          <Object name="F"><RectTransform _sizeDelta="50,50"/></Object>
+          <Object name="G"><RectTransform _sizeDelta="50,50"/></Object>
+          <Object name="H"><RectTransform _sizeDelta="50,50"/></Object>
+        </Grid>
+      </Object>
+    </Row>
+  </Column>
+</Object>)",
+                                                        "page.xml");
+    theme.Expand(page);
+    // The block hangs 40 below the top edge, 232 wide (the row), lines 20 apart; the row's
+    // children are centred on its line, and B keeps its pivot at its top edge.
+    EXPECT_EQ(Placements(page),
+              (std::vector<std::string>{"A 0.5,1 0,-70", "B 0.5,1 0,-120", "C 0.5,1 -66,-224", "D 0.5,1 66,-224"}));
+    // A grid's cells take the largest child's size; children are centred in them, line by line.
+    engine::XmlElement d = page.children[3];
+    ASSERT_EQ(d.children.size(), 5u);
+    d.children.erase(d.children.begin());
+    EXPECT_EQ(Placements(d), (std::vector<std::string>{"E 0.5,0.5 -45,35", "F 0.5,0.5 45,35", "G 0.5,0.5 -45,-35",
+                                                       "H 0.5,0.5 45,-35"}));
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"<Object name=\"P\"><Row>\n<Object name=\"X\"/></Row></Object>",
+         "page.xml:2: a child of a row, column or grid needs a RectTransform with its size"},
+        {"<Object name=\"P\"><Row>\n<Object name=\"X\"><RectTransform _anchorMin=\"0,0\" "
+         "_anchorMax=\"1,1\"/></Object></Row></Object>",
+         "page.xml:2: a child of a row, column or grid has a size of its own, and does not stretch"},
+        {"<Object name=\"P\"><Row>\n<Column anchor=\"top\"/></Row></Object>",
+         "page.xml:2: Column has no setting 'anchor' inside another layout"},
+        {"<Object name=\"P\">\n<Grid columns=\"0\"/></Object>", "page.xml:2: Grid.columns must be at least 1"},
+    };
+    for (const auto& [xml, expected] : faults) {
+        engine::XmlElement bad = engine::XmlElement::Parse(xml, "page.xml");
+        try {
+            theme.Expand(bad);
+            ADD_FAILURE() << xml;
+        } catch (const engine::ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
+}
+
 TEST(SceneTemplateCodec, DamagedBytesThrowAndNeverCrash) {
     engine::XmlElement root = engine::XmlElement::Parse(kHud, "hud.xml");
     const std::vector<std::uint8_t> bytes = engine::SceneTemplate::FromXml(root, "Hud").Encode();

@@ -96,6 +96,8 @@ TEST_F(ChestTables, TheBattleDrawFavoursTheRarestChestAboveTheRandomValueAndMove
         {"pvp miss", "pvp", 1999, {}, 11, {{12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}}},
         {"campaign hit counts under 12", "other", 500, {{12, 3}}, 22, {{12, -1}}},
         {"campaign miss", "other", 900, {{12, 3}}, 21, {{12, 4}}},
+        {"campaign reads 22's own counter without 12", "other", 500, {{22, 3}}, 22, {{12, -1}, {22, 3}}},
+        {"12 goes before 22's own counter", "other", 500, {{12, 0}, {22, 3}}, 21, {{12, 1}, {22, 3}}},
         {"boss draws nothing", "boss", 1, {{12, 3}}, 23, {{12, 3}}},
     };
     for (Case c : cases) {

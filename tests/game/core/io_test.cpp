@@ -1,5 +1,6 @@
 #include "engine/base/errors.h"
 #include "engine/device/paths.h"
+#include "engine/script/script_state.h"
 #include "game/core/io/convert_helper.h"
 #include "game/core/io/des_encryption.h"
 #include "game/core/io/encrypt_utils.h"
@@ -74,6 +75,16 @@ TEST(Digests, CaseAndLengthPerOperation) {
     EXPECT_EQ(FileHashUtils::SHA1File(folder / "empty"), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
     EXPECT_EQ(FileHashUtils::MD5File(folder / "empty"), "D41D8CD98F00B204E9800998ECF8427E");
     EXPECT_EQ(FileHashUtils::SHA1File(folder / "missing"), "");
+}
+
+TEST(Digests, ScriptsHashTextsThroughTheSameOperations) {
+    engine::ScriptState script;
+    const auto texts = script.RunToTexts(R"(
+        local E = host.type('Zarn::EncryptUtils')
+        return E.Md5('abc'), E.Md516L('abc'), E.Sha1('abc')
+    )");
+    EXPECT_EQ(texts, (std::vector<std::string>{EncryptUtils::Md5("abc"), EncryptUtils::Md516L("abc"),
+                                               EncryptUtils::Sha1("abc")}));
 }
 
 TEST(DESEncryption, KeyTextRoundTripAndPadding) {

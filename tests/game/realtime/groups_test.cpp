@@ -101,7 +101,7 @@ TEST_F(OnlineStates, RepliesPushesAndTheOwnState) {
     EXPECT_EQ(OnlineStateMgr::GetOnlineIntState(own), 2);
 }
 
-TEST_F(OnlineStates, PlayersFollowedOnDemandAreFollowedAgainAfterAReconnection) {
+TEST_F(OnlineStates, AStateKnownOnceStaysUntilLogoutThroughEveryReconnection) {
     OnlineStateMgr& states = *OnlineStateMgr::InstAC();
     EXPECT_EQ(states.GetState(8), 0);
     EXPECT_EQ(states.GetState(9), 0);
@@ -112,9 +112,16 @@ TEST_F(OnlineStates, PlayersFollowedOnDemandAreFollowedAgainAfterAReconnection) 
     states.UpdateOnlineState({8, 9}, Reply(R"({"state":{"8":1,"9":2}})"));
     EXPECT_EQ(states.GetState(8), 1);
 
-    // A new login follows the player's own lists only; 8 and 9 must not keep a frozen state.
+    // A new login follows the player's own lists again, and what was learnt of 8 and 9 stays.
     states.Subs();
     EXPECT_EQ(states.ListenerIds()->size(), 0u);
+    EXPECT_EQ(states.GetState(8), 1);
+    EXPECT_EQ(states.GetState(9), 2);
+    Frame();
+    EXPECT_EQ(states.ListenerIds()->size(), 0u) << "a known state is not asked for again";
+
+    // Logout forgets them; the next read asks again.
+    states.Clear();
     EXPECT_EQ(states.GetState(8), 0);
     Frame();
     EXPECT_EQ(*states.ListenerIds(), (std::vector<std::int32_t>{8}));

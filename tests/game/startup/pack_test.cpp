@@ -44,9 +44,11 @@ std::string ReadAll(const fs::path& path) {
 // A content folder that packs cleanly: a theme piece, a template using it and another template.
 void WriteGoodContent(const fs::path& content) {
     Write(content / "ui/theme/theme.xml", R"(<Theme>
+  <Colour name="ink" value="#0A1220"/>
   <Piece name="Speaker" loop="false"><Object name="Speaker"><AudioSource playOnAwake="{loop}"/></Object></Piece>
 </Theme>)");
     Write(content / "ui/hangar/Hangar.xml", R"(<Object name="Hangar">
+  <UIImage _color="#ink/50"/>
   <Speaker name="Music" loop="true"/>
   <Object name="Row" template="Button"/>
 </Object>)");
@@ -73,6 +75,13 @@ TEST(Packer, FailsOnMisspeltNamesWithFileLineAndReason) {
         {"<Object name=\"Bad\">\n  <AudioSource>\n</Object>", "ui/Bad.xml:3: malformed XML"},
         {"<Object name=\"Bad\">\n  <AudioSource playOnAwake=\"yes\"/>\n</Object>",
          "ui/Bad.xml:2: AudioSource.playOnAwake: \"yes\" is not \"true\" or \"false\"."},
+        // Pages name their colours; a colour written out, even as a piece's value, is refused.
+        {"<Object name=\"Bad\">\n  <UIImage\n    _color=\"#FFB02EFF\"/>\n</Object>",
+         "ui/Bad.xml:2: _color=\"#FFB02EFF\": a template names its colours from the theme's palette"},
+        {"<Object name=\"Bad\">\n  <Speaker loop=\"#0a1220\"/>\n</Object>",
+         "ui/Bad.xml:2: loop=\"#0a1220\": a template names its colours"},
+        {"<Object name=\"Bad\">\n  <UIImage _color=\"#amber\"/>\n</Object>",
+         "ui/Bad.xml:2: the palette has no colour 'amber'"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;
@@ -105,7 +114,8 @@ TEST(Packer, SameSourcesGiveTheSameBytesAndUnchangedOutputsAreNotRewritten) {
 }
 
 // Texts: a key a template names must have an English text, translations may only translate what
-// English has, and every offered language gets every English key.
+// English has, the interface's fonts draw every character, and every offered language gets every
+// English key.
 TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
     struct Case {
         const char* file;
@@ -121,6 +131,9 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
          "lang/more/English.txt:2: the key 'Hangar' has a text already"},
         {"lang/more/English.txt", "Hangar\n", "lang/more/English.txt:1: a text line reads 'Key = text'"},
         {"lang/more/Elvish.txt", "Hangar = Hangar\n", "lang/more/Elvish.txt:0: 'Elvish' names no language"},
+        // Thai is in neither the interface's type nor the faces behind it.
+        {"lang/core/German.txt", "Monday = \u0E01\n",
+         "lang/core/German.txt:1: no face of the font Play draws U+0E01 of the key 'Monday'"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;
@@ -147,9 +160,30 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
         "{\n  \":\": \"：\",\n  \"Hangar\": \"Hangar\",\n  \"Monday\": \"星期一\",\n  \"TwoLines\": \"One\\nTwo\"\n}");
     // The colon keeps its quoted blank; a written line break is packed as one (the JSON escape).
     EXPECT_NE(ReadAll(folder.Path() / "out/resources/English.json").find("\":\": \": \""), std::string::npos);
+    // A language written in part, or not at all, is packed with English in its gaps, and said so.
+    EXPECT_NE(run.output.find("languages: ChineseSimplified has no text for 2 of 4 keys"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("languages: Korean has no text for 4 of 4 keys"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(folder.Path() / "out/resources/Korean.json"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/languages.ab"));
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));
+}
+
+// Beside a code folder, every text folder must name one of its folders, nested ones included.
+TEST(Packer, TextFoldersFollowTheCodeFolders) {
+    for (const bool known : {true, false}) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        fs::create_directories(folder.Path() / "game/hangar/refit");
+        Write(folder.Path() / "content/lang/hangar/refit/English.txt", "Hangar = Hangar\n");
+        if (!known)
+            Write(folder.Path() / "content/lang/refit/English.txt", "Refit = Refit\n");
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, known ? 0 : 1) << run.output;
+        if (!known)
+            EXPECT_NE(run.output.find("the text folder 'refit' names no folder of the code"), std::string::npos)
+                << run.output;
+    }
 }
 
 } // namespace

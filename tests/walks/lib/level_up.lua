@@ -1,7 +1,9 @@
 -- The pilot's level-up page: it opens with its lines coming in one by one and refuses to close
 -- meanwhile; every fifth level a line of story follows on top. `close` waits for all that, reads
--- the story on, and closes the page.
+-- the story on, closes the page, and puts off the rating request that some levels bring.
 local level_up = {}
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local pages = dofile(here .. "pages.lua")
 
 local Page = "PopPage_LevelUpPage"
 local Story = "StoryDialog_View/Mask"
@@ -69,8 +71,20 @@ function level_up.close(photo, story_photo)
         waited = waited + 0.25
     end
     if photo then shot(photo) end
+    local level = page():Level()
     tap(Page .. "/Continue")
     wait_until(function() return not visible(Page) end, 5, "the level-up page to close")
+    -- At levels 5, 8, 11 and so on the closed page asks for a rating, which the player puts off.
+    local rate = "PopPage_Appraise"
+    if level >= 5 and (level - 5) % 3 == 0 then
+        wait_until(pages.up(rate), 5, "the rating request at level " .. level)
+        if photo then shot(photo .. "_rate") end
+        tap(rate .. "/Frame/Panel/Body/Cancel")
+        wait_until(function() return not visible(rate) end, 5, "the rating request to close")
+    else
+        wait(0.5)
+        assert(not visible(rate), "no rating is asked for at level " .. level)
+    end
     return story
 end
 

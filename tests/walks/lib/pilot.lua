@@ -35,7 +35,8 @@ local comp = dofile(here .. "objects.lua").component_of
 -- other side).
 -- `pursuit` (online battles) leads the enemy by its measured speed along its heading, which a
 -- plane moved by network updates gives more steadily than its last step, and holds the pilot's
--- speed to the enemy's once close behind it.
+-- speed to the enemy's once close behind it. `on_result`, when set, is called with the battle's
+-- name while its result page stands with every reward revealed.
 local settings = { seed = 7, floor = 450, enemy_camp = 1, pursuit = false }
 -- How many tries of a level came before this one: a player's next try is another battle, so each
 -- starts the shared random state one further on.
@@ -419,6 +420,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     markers_clear(what)
     result_fits(what)
     shot(photo .. "_result")
+    if settings.on_result ~= nil then settings.on_result(what) end
     local result = Data.GameResult()
     -- Every reward says what it is: a label above its number, or a name in its place.
     local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"
@@ -443,11 +445,15 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     local i, shown_gold, kill_gold = 0, 0, 0
     while exists(cells .. i) do
         local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
-        assert(label ~= "" or not amount:match("^[-+]?%d"), what .. ": the reward " .. amount .. " has no label")
         local icon = component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite()
-        if (label == "Win bonus" or label == "Kills") and icon.name == "RW_Icon_Gold" then
+        -- The medal and the experience say what they are by their icons alone.
+        local self_evident = icon.name == "RW_Icon_xp" or icon.name == "RW_Medal"
+        assert(label ~= "" or self_evident or not amount:match("^[-+]?%d"),
+               what .. ": the reward " .. amount .. " has no label")
+        local win_bonus, kills = Language.GetValue("WinBonus"), Language.GetValue("Kill")
+        if (label == win_bonus or label == kills) and icon.name == "RW_Icon_Gold" then
             shown_gold = shown_gold + tonumber(amount:match("%d+"))
-            if label == "Kills" then kill_gold = kill_gold + tonumber(amount:match("%d+")) end
+            if label == kills then kill_gold = kill_gold + tonumber(amount:match("%d+")) end
         end
         i = i + 1
     end
@@ -480,7 +486,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         wait_until(function() return visible("GeneralBubble") end, 5, what .. ": the hint's bubble")
         wait(0.5)
         shot(photo .. "_hint")
-        assert(text_of("GeneralBubble/Body/Title") == "Refit your plane", what .. ": the bubble names the hint")
+        assert(text_of("GeneralBubble/Body/Title") == Language.GetValue("BattleEndHelp_3"), what .. ": the bubble names the hint")
         tap(hint)
         wait_until(function() return not visible("GeneralBubble") end, 5, what .. ": the hint's bubble to close")
     end

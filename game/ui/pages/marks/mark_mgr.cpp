@@ -27,6 +27,13 @@ MarkStorage& Storage() {
 std::vector<MarkTagAttribute> MarkMgr::Tags() {
     // Each feature adds the handlers of its own marks here as it comes.
     return {
+        {ConstMark::Alteration, false, "RedPoint_MainAlter", &MarkMgr::RedPoint_MainAlter},
+        {ConstMark::Map, false, "RedPoint_MainMap", &MarkMgr::RedPoint_MainMap},
+        {ConstMark::BattleChest, false, "RedPoint_BattleChest", &MarkMgr::RedPoint_BattleChest},
+        {ConstMark::Blueprint, false, "RedPoint_Blueprint", &MarkMgr::RedPoint_Blueprint},
+        {ConstMark::Tech, false, "RedPoint_Tech", &MarkMgr::RedPoint_Tech},
+        {ConstMark::BpPropBtn, false, "RedPoint_BpPropPageBtn", &MarkMgr::RedPoint_BpPropPageBtn},
+        {ConstMark::Setting_BindAccount, false, "RedPoint_BindAccount", &MarkMgr::RedPoint_BindAccount},
         {ConstMark::Setting, false, "RedPoint_Setting", &MarkMgr::RedPoint_Setting},
         {ConstMark::Setting_Custom, false, "RedPoint_Custom", &MarkMgr::RedPoint_Custom},
         {ConstMark::CommonUserGuide, false, "RedPoint_CommonUserGuide", &MarkMgr::RedPoint_CommonUserGuide},
@@ -130,6 +137,11 @@ void MarkMgr::RedPoint_Setting(IMark& mark) {
     const std::int32_t count = Count(Utils::NeedBindAccount()) + Count(storage.NeedCheckSettingCustom()) +
                                Count(storage.NeedCheckCommonUserGuide()) + Count(storage.NeedCheckPrivacy());
     mark.ActiveTip(count, MarkStatus::Default);
+}
+
+void MarkMgr::RedPoint_BindAccount(IMark& mark) {
+    if (!MarkSkipFlag(mark))
+        mark.ActiveTip(Count(Utils::NeedBindAccount()), MarkStatus::Default);
 }
 
 void MarkMgr::RedPoint_Custom(IMark& mark) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,7 +78,17 @@ public:
     /// The territory period code the last evaluation of the world-map mark found.
     std::int32_t territoryPeriodStatus = 0;
 
-    // Handlers.
+    /// Whether the plane is owned and has a technology it can upgrade now.
+    static bool CurPlaneTechCanUpdate(const std::string& planeName);
+
+    // Handlers. Each feature defines its own beside its pages.
+    void RedPoint_MainAlter(IMark& mark);
+    void RedPoint_MainMap(IMark& mark);
+    void RedPoint_BattleChest(IMark& mark);
+    void RedPoint_Blueprint(IMark& mark);
+    void RedPoint_Tech(IMark& mark);
+    void RedPoint_BpPropPageBtn(IMark& mark);
+    void RedPoint_BindAccount(IMark& mark);
     void RedPoint_Setting(IMark& mark);
     void RedPoint_Custom(IMark& mark);
     void RedPoint_CommonUserGuide(IMark& mark);

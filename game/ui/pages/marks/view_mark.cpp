@@ -227,7 +227,9 @@ void ViewMark::RemoveEventListener() {
 
 void ViewMark::Refresh() {
     _lastUpdateTime = engine::Time::GameTime();
-    MarkMgr::Inst()->MarkVisible(Mark());
+    // Asking would make a manager without its handlers; the hangar makes the real one.
+    if (MarkMgr::Exist())
+        MarkMgr::Inst()->MarkVisible(Mark());
 }
 
 void ViewMark::Record() {

@@ -285,11 +285,18 @@ TEST_F(BattleEffectsTest, QualityLevelsSwitchTheEngineSettingsAndFrameRates) {
 
     FPSController::SetFPSQuality(FPSQuality::Unlimited);
     EXPECT_EQ(engine::QualitySettings::targetFrameRate, 120);
-    // A stored 30 takes effect at start-up too, though it is the value the setting in force starts at.
-    engine::Preferences::SetInt(FPSController::Key, 0);
+    // At start-up a stored choice other than 30 is applied; a stored 30 is already the setting in
+    // force, so the engine keeps its own frame rate.
+    FPSController::SetFPSQuality(FPSQuality::FPS_30);
+    engine::Preferences::SetInt(FPSController::Key, 1);
     engine::QualitySettings::targetFrameRate = -1;
     FPSController::SetUp();
-    EXPECT_EQ(engine::QualitySettings::targetFrameRate, 30);
+    EXPECT_EQ(engine::QualitySettings::targetFrameRate, 60);
+    FPSController::SetFPSQuality(FPSQuality::FPS_30);
+    engine::QualitySettings::targetFrameRate = -1;
+    FPSController::SetUp();
+    EXPECT_EQ(engine::QualitySettings::targetFrameRate, -1);
+    EXPECT_EQ(FPSController::FPSQuality(), FPSQuality::FPS_30);
     engine::QualitySettings::targetFrameRate = -1;
     engine::QualitySettings::resolutionScale = 1.0f;
     QualityController::ResetCache();

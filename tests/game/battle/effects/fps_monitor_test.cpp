@@ -5,6 +5,7 @@
 #include "game/battle/effects/fps_monitor.h"
 #include "game/battle/effects/quality_controller.h"
 #include "game/startup/scenes/app_settings.h"
+#include "game/support/kept_build_config.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,7 @@ protected:
         Frame(seconds);
     }
 
+    testing_support::KeptBuildConfig kept;
     testing_support::TempFolder data;
     testing_support::ScopedEnv env{"CLOUDWING_DATA_DIR", data.Path().string()};
 };

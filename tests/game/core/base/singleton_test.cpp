@@ -75,7 +75,8 @@ TEST_F(SingletonBases, FindingAccessReportsEveryMissAndCreatesNothing) {
     MissingManager* made = MissingManager::InstAC();
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(
-        log.Has(LogLevel::Warning, "No instance of Zarn.SingletonTests.MissingManager, a temporary one is created."));
+        log.Has(LogLevel::Debug, "No instance of Zarn.SingletonTests.MissingManager, a temporary one is created."));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "creating on first use is the base's normal work";
     EXPECT_EQ(made->GetName(), "A Temp Instance of Zarn.SingletonTests.MissingManager");
     EXPECT_EQ(Counts<MissingManager>::constructs, 1);
     EXPECT_EQ(MissingManager::Inst(), made);
@@ -87,7 +88,8 @@ TEST_F(SingletonBases, CreatingAccessMakesOneInstanceAndMakesAnotherAfterASceneL
     AutoManager* first = AutoManager::Inst();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(AutoManager::Inst(), first);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "a temporary one is created."), 1);
+    EXPECT_EQ(log.Count(LogLevel::Debug, "a temporary one is created."), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(Counts<AutoManager>::constructs, 1);
 
     engine::SceneManager::LoadScene("SingletonNext");

@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "game/data/config/game_config.h"
 #include "game/startup/runtime_game_config_mgr.h"
+#include "game/support/kept_build_config.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -34,10 +35,10 @@ protected:
         engine::Log::RemoveListener(_listener);
         engine::Preferences::DeleteAll();
         engine::Preferences::Reload();
-        GameConfig::Load(R"({"Platform": "Overseas", "Channel": "desktop", "Region": "Global"})");
     }
     void MetaData(const std::string& json) { std::ofstream(content / "resources/AppMetaData.json") << json; }
 
+    testing_support::KeptBuildConfig kept;
     testing_support::TempFolder data, content;
     testing_support::ScopedEnv dataEnv{engine::Paths::kDataDirVariable, data.Path().string()};
     testing_support::ScopedEnv contentEnv{engine::Paths::kContentDirVariable, content.Path().string()};

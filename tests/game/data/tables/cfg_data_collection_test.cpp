@@ -86,7 +86,8 @@ TEST_F(CfgDataCollectionTest, ServerTextWinsUntilCleared) {
     {
         LogCapture log;
         EXPECT_EQ(CfgDataCollection::GetTextCfg<CountingCfg>()->seen, "server");
-        EXPECT_TRUE(log.Has(LogLevel::Warning, "countCfg 从服务端读取"));
+        EXPECT_TRUE(log.Has(LogLevel::Debug, "countCfg 从服务端读取"));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a table the server sent is no fault";
     }
     ConfigDataHelper::ClearServerConfigData();
     CfgDataCollection::UnloadAll();

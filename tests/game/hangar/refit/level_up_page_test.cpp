@@ -1,3 +1,6 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/game_watchdog.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace ZarnGUI {
@@ -24,7 +28,16 @@ protected:
         SpendingFixture::SetUp();
         WriteConfig("miscCfg", R"({"UpgradeRwdDmd": 30, "Unlock4v4": 8, "UnlockBlueprintPropLv": 8,
                                     "UnlockTerritoryLimit": 10, "UnlockLabLimit": 10})");
-        AddPage("PopPage_LevelUpPage", "PopPage_LevelUpPage");
+        // The page with its list, whose spacing follows the number of lines.
+        pages["PopPage_LevelUpPage"] = R"(<Object name="P"><RectTransform/><RootModelView/><PopPage_LevelUpPage/>
+            <Object name="Grid"><RectTransform/><Object name="ItemList"><RectTransform/><VerticalLayoutGroup/>
+            </Object></Object></Object>)";
+        AddPage("PopPage_Appraise", "PopPage_Appraise");
+    }
+    static float Spacing(PopPage_LevelUpPage& page) {
+        engine::Transform* list = page.GetTransform().Find("Grid/ItemList");
+        auto* layout = list != nullptr ? list->GetGameObject().GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+        return layout != nullptr ? layout->GetSpacing() : std::numeric_limits<float>::quiet_NaN();
     }
     static std::vector<std::string> Lines(PopPage_LevelUpPage& page) {
         std::vector<std::string> lines;
@@ -54,6 +67,9 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     EXPECT_FALSE(page->IsOpening());
     page->OnTapContinue();
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
+    Frames(30);
+    EXPECT_TRUE(PageMgr::IsPageActive("PopPage_Appraise")) << "level 8 asks for a rating once the page has gone";
+    PageMgr::Hide("PopPage_Appraise", false, true);
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
 
@@ -65,6 +81,8 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
         EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"})) << level;
         Frames(kOpeningFrames);
         page->OnTapContinue();
+        Frames(30);
+        EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Appraise")) << "no rating asked for at " << level;
     }
     EXPECT_FALSE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
 }
@@ -87,6 +105,8 @@ TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
                   "reward +30", LanguageManager::GetValue("UnlockBoss", LocalizeUtils::GetBossName(3), 12),
                   plane + LocalizeUtils::GetPlaneFullName("C02"), plane + LocalizeUtils::GetPlaneFullName("B01")}));
 
+    EXPECT_EQ(Spacing(*page), 5.0f) << "four lines stand apart";
+
     // A boss level that the boss table lacks gives no line; nor does an empty list of planes.
     Frames(kOpeningFrames);
     page->OnTapContinue();
@@ -94,6 +114,16 @@ TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
     Zarn::GameWatchdog::PutEvent_PlayerUpgrade(11);
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
     EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"}));
+
+    // Five lines close up.
+    Frames(kOpeningFrames);
+    page->OnTapContinue();
+    Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane() = {"C02", "B01", "C02"};
+    Zarn::GameWatchdog::PutEvent_PlayerUpgrade(9);
+    Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
+    ASSERT_EQ(Lines(*page).size(), 5u);
+    EXPECT_EQ(Spacing(*page), -22.0f);
+    Zarn::FightStatusDataMgr::NewUnlockedAndOwnedPlane().clear();
 }
 
 // Every fifth level reads a line of story: its own at the fixed levels, else one of the scene's.

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/startup/scenes/app_settings.h"
+#include "game/support/kept_build_config.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ protected:
         }));
     }
 
+    testing_support::KeptBuildConfig kept;
     testing_support::TempFolder data;
     testing_support::ScopedEnv env{"CLOUDWING_DATA_DIR", data.Path().string()};
     std::vector<engine::LogEntry> lines;

@@ -80,7 +80,8 @@ private:
 };
 
 // The server page of a Chinese distribution carries the publisher's notice from the settings
-// bundle, a store build does not; both open the agreement's address on the web.
+// bundle, a store build does not; both open the agreement's address on the web, or show the
+// agreement in the game where the build has no address for it.
 TEST_F(ShippedSettingsTest, TheServerPageShowsTheNoticeOnChineseBuildsAndOpensTheAgreement) {
     const auto shipped = CompanyInfos::Load();
     ASSERT_TRUE(shipped) << logged;
@@ -88,7 +89,7 @@ TEST_F(ShippedSettingsTest, TheServerPageShowsTheNoticeOnChineseBuildsAndOpensTh
     for (const std::string* address :
          {&shipped->AgreementInfo_CH, &shipped->AgreementInfo_EN, &shipped->PolicyInfo_CH, &shipped->PolicyInfo_EN,
           &shipped->PermissionInfo_CH, &shipped->PermissionInfo_EN})
-        EXPECT_TRUE(address->starts_with("https://")) << *address;
+        EXPECT_TRUE(address->empty() || address->starts_with("https://")) << *address;
 
     for (const auto platform : {Platform::Official, Platform::GooglePlay}) {
         GameConfig::SetPlatform(platform);
@@ -101,7 +102,9 @@ TEST_F(ShippedSettingsTest, TheServerPageShowsTheNoticeOnChineseBuildsAndOpensTh
         EXPECT_EQ(page.CADPAVisible(), chinese);
         logged.clear();
         page.ClickAgreement();
-        EXPECT_NE(logged.find(shipped->AgreementInfo_EN), std::string::npos) << logged;
+        const std::string opened =
+            shipped->AgreementInfo_EN.empty() ? "showing the user agreement in the game" : shipped->AgreementInfo_EN;
+        EXPECT_NE(logged.find(opened), std::string::npos) << logged;
     }
 }
 

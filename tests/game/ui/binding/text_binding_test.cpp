@@ -65,6 +65,17 @@ TEST_F(TextBindingSceneTest, FormatsTheValueAndFollowsIt) {
     EXPECT_EQ(Shown(title), "Name: Depot");
 }
 
+// A label that only translates its format is normal work and warns of nothing; one with neither a
+// path nor a text key is a template fault.
+TEST_F(TextBindingSceneTest, AnUnboundLabelWarnsOnlyWithoutATextKey) {
+    engine::LogCapture log;
+    Label("", "$Title$ {0}");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Errors(), 0);
+    Label("", "{0}");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Path Is Null And Format({0}) Dont Contain '$'"), 1);
+}
+
 TEST_F(TextBindingSceneTest, TwoWayWritesDoNotComeBackUnlessForced) {
     ViewTextBinding& price = Label("Price", "{0}");
     Frame();

@@ -9,6 +9,7 @@
 #include "game/core/time/time_formatter.h"
 #include "game/data/assets/ab_manager.h"
 #include "game/data/config/game_config.h"
+#include "game/support/kept_build_config.h"
 #include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "support/temp_folder.h"
@@ -22,7 +23,8 @@ namespace {
 using engine::SystemLanguage;
 using Device = LanguageManager::DeviceLocale;
 
-/// Each test starts from an empty table in English, with a preference store of its own.
+/// Each test starts from an empty table in English, with a preference store of its own, and
+/// leaves the build configuration as it found it.
 class LanguageTest : public SceneTest {
 protected:
     void SetUp() override {
@@ -43,6 +45,7 @@ protected:
         TimeFormatter::Reset();
     }
 
+    testing_support::KeptBuildConfig kept;
     testing_support::TempFolder data;
     testing_support::ScopedEnv dataEnv{engine::Paths::kDataDirVariable, data.Path().string()};
 };
@@ -189,9 +192,9 @@ TEST_F(LanguageTest, AChosenLanguagePersistsAndItsTextsComeBack) {
     Frames(12);
     LanguageManager::Inst()->LoadLanguage();
     EXPECT_EQ(LanguageManager::GetValue("Monday"), "星期一");
-    // A language without its own texts shows the English ones.
+    // Another language shows its own table's texts.
     LanguageManager::Inst()->SetLanguage(SystemLanguage::German);
-    EXPECT_EQ(LanguageManager::GetValue("Monday"), "Monday");
+    EXPECT_EQ(LanguageManager::GetValue("Monday"), "Montag");
     ABManager::Inst()->Unload();
     Frames(2);
 }

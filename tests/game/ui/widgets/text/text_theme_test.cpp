@@ -18,8 +18,10 @@ class TextThemeTest : public engine::testing::UITest {};
 // The shorthands expand into widgets whose every field and path resolves.
 TEST_F(TextThemeTest, ShorthandsBuildWorkingWidgets) {
     engine::Theme theme;
-    const std::string file = std::string(CW_SOURCE_DIR) + "/content/ui/theme/text_widgets.xml";
-    theme.Add(engine::XmlElement::Load(file, file));
+    for (const char* name : {"palette.xml", "text_widgets.xml"}) {
+        const std::string file = std::string(CW_SOURCE_DIR) + "/content/ui/theme/" + name;
+        theme.Add(engine::XmlElement::Load(file, file));
+    }
     engine::XmlElement use = engine::XmlElement::Parse(R"(<Object name="Chat">
         <EmojiField name="Input" hint="Say something" limit="40"/>
         <LinkText name="Message" text="Hi &lt;a href=p1&gt;Bob&lt;/a&gt; /02E"/>

@@ -1,0 +1,200 @@
+-- Every language the language page offers, played as a player switches to it: the settings'
+-- language page, the question, the hangar reloaded; then the hangar, the campaign map with a
+-- mission's dialog and briefing, a battle with its pause menu, and its result. On each screen every
+-- label a player sees is in the chosen language (names aside), its font draws every character, and
+-- its text fits its box. The findings of all languages are printed, then the walk fails on any.
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local texts = dofile(here .. "lib/texts.lua")
+local Prefs = host.type("engine::Preferences")
+local User = host.type("Zarn::UserProfile")
+
+-- The page's order, and each language's member name, which the choice is stored as.
+local languages = { "English", "German", "Spanish", "French", "Italian", "ChineseSimplified", "ChineseTraditional",
+                    "Japanese", "Portuguese", "Russian", "Korean" }
+
+local function page_up(name)
+    return function() return visible(name) end
+end
+
+local settings = "PopPage_SettingPage/Frame/Panel/Body/"
+local rows = "Setting_Settings/Rows/"
+local alias_label = "MainPage/Top/Player/Alias"
+
+local member = "English"
+local findings = {}
+local counts = {}
+
+-- Looks at the screen as it stands and keeps what is wrong with it.
+local function look(where)
+    local names = { User.Inst():UserAlias() }
+    local found = texts.check(member, member .. ", " .. where, names)
+    local count = counts[member]
+    for _, kind in ipairs({ "foreign", "overflow", "missing" }) do
+        for _, line in ipairs(found[kind]) do
+            if not findings[line] then
+                findings[line] = true
+                findings[#findings + 1] = line
+                count[kind] = count[kind] + 1
+                print(kind .. ": " .. line)
+            end
+        end
+    end
+    count.screens = count.screens + 1
+end
+
+local function hangar_up()
+    wait_until(page_up("MainPage"), 40, "the hangar's main page")
+    wait_until(function() return text_of(alias_label) ~= "" end, 10, "the pilot's name")
+    wait(1.5)
+end
+
+-- The language page and its question, as a player changes the language.
+local function switch_to(index)
+    tap("MainPage/Right/Btns/Btn_Setting")
+    wait_until(page_up("Setting_Settings"), 5, "the settings")
+    wait(0.5)
+    look("the settings")
+    tap(rows .. "Language/Control")
+    wait_until(page_up("Setting_Language"), 5, "the language page")
+    wait(0.5)
+    look("the language page")
+    tap(settings .. "SubPage/Setting_Language/Languages/LanguageItem_" .. (index - 1))
+    wait_until(page_up("ConfirmPage"), 5, "the question before the change")
+    wait(0.5)
+    look("the language question")
+    tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+    local chosen = languages[index]
+    wait_until(function() return Prefs.GetString("Language", "") == chosen end, 5, "the choice of " .. chosen)
+    member = chosen
+    hangar_up()
+end
+
+local function building(posId)
+    return "MapUI/UIMapBuildingMgr/" .. posId .. "/TapTweenLayer/ForBubble"
+end
+
+-- The map, a mission's dialog and briefing, and the mission flown: the HUD looked at once the
+-- enemies are up, then given up through the pause menu, its result looked at.
+local function campaign()
+    tap("MainPage/Bottom/Btns/Map")
+    wait_until(page_up("MapUIPage"), 5, "the map page")
+    wait_until(function() return exists(building("p1")) end, 15, "the missions on the map")
+    wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+    wait(1)
+    look("the map")
+    shot(member .. "_map")
+    component("MapUI", "Zarn::ViewMapController"):FocusBuildingImmediate("p1", 10)
+    wait(1)
+    tap(building("p1"))
+    wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, "the mission's dialog")
+    wait(0.5)
+    look("the mission's dialog")
+    tap("MapDialog_Common/BKG/Info")
+    wait_until(page_up("PopPage_MapBattleInfo"), 5, "the briefing")
+    wait(0.5)
+    look("the briefing")
+    shot(member .. "_briefing")
+    tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_MapBattleInfo") end, 5, "the briefing closed")
+    wait(0.5)
+    local seen_hud, seen_pause = false, false
+    local function start()
+        tap("MapDialog_Common/BKG/Btn")
+        wait_until(function() return pilot.loaded("Level3") or pilot.loaded("Level4") end, 15, "the battle starting")
+    end
+    local function watch(units, me, elapsed)
+        if not seen_hud and elapsed > 3 then
+            look("the battle")
+            shot(member .. "_hud")
+            seen_hud = true
+        elseif seen_hud and not seen_pause then
+            pilot.release_all()
+            tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
+            wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Resume") end, 5, "the pause menu")
+            wait(0.5)
+            look("the pause menu")
+            tap("PopPage_PausePage/Frame/Panel/Body/Resume")
+            wait_until(function() return not visible("PopPage_PausePage") end, 5, "the pause menu closed")
+            seen_pause = true
+        end
+        return seen_pause and elapsed > 6
+    end
+    pilot.settings.on_result = function()
+        look("the result")
+    end
+    pilot.fight(start, nil, nil, member .. "'s battle", member .. "_battle", "idle", watch)
+    pilot.settings.on_result = nil
+    assert(seen_hud, member .. ": the HUD was looked at")
+    wait_until(page_up("MapUIPage"), 20, "back on the map")
+    wait(1)
+    tap("MapUIPage/BackButton")
+    hangar_up()
+end
+
+-- First the check itself, on labels of its own: it finds an English text and a Chinese one in
+-- German, a word broken in a box too narrow for it and a line run past its box, and passes a
+-- German word that fits.
+do
+    local canvas = ui.canvas("LanguageChecks")
+    local Wrap = host.type("engine::HorizontalWrapMode")
+    local cases = {
+        { "English", "Settings", 300, "the English text" },
+        { "Chinese", "设置", 300, "a han character" },
+        { "Broken", "Einstellungen", 100, "breaks in a box 100 wide" },
+        { "Spilling", "Eine Zeile, die nicht umbricht", 200, "past its box" },
+        { "Fitting", "Optionen", 300, nil },
+    }
+    for i, case in ipairs(cases) do
+        local label = ui.label(canvas, case[1], case[2], { x = 0, y = 300 - 110 * i, w = case[3], h = 80 })
+        if case[1] == "Spilling" then label:SetHorizontalOverflow(Wrap.Overflow) end
+    end
+    wait(0.1)
+    local found = texts.check("German", "the check")
+    local all = {}
+    for _, kind in ipairs({ "foreign", "overflow", "missing" }) do
+        for _, line in ipairs(found[kind]) do all[#all + 1] = line end
+    end
+    for _, case in ipairs(cases) do
+        local hits = 0
+        for _, line in ipairs(all) do
+            if line:find("LanguageChecks/" .. case[1] .. " ", 1, true) then
+                hits = hits + 1
+                assert(case[4] ~= nil and line:find(case[4], 1, true), "the check says " .. line)
+            end
+        end
+        assert(hits == (case[4] and 1 or 0), "the check finds " .. hits .. " faults with the label " .. case[1])
+    end
+    canvas:GetGameObject():SetActive(false)
+end
+
+launch_game()
+login()
+hangar_up()
+local unwritten = {}
+for index, chosen in ipairs(languages) do
+    counts[chosen] = { foreign = 0, overflow = 0, missing = 0, screens = 0 }
+    if next(texts.load(chosen)) == nil then
+        -- Nothing of it is written yet: the packer says so, and there is nothing to look at.
+        unwritten[#unwritten + 1] = chosen
+        goto next_language
+    end
+    if index > 1 then switch_to(index) end
+    assert(member == chosen)
+    look("the hangar")
+    shot(member .. "_hangar")
+    campaign()
+    ::next_language::
+end
+
+print("language       screens  other language  overflow  no glyph")
+for _, chosen in ipairs(languages) do
+    local c = counts[chosen]
+    print(string.format("%-18s %4d %12d %10d %9d", chosen, c.screens, c.foreign, c.overflow, c.missing))
+end
+if #unwritten > 0 then print("not written yet: " .. table.concat(unwritten, ", ")) end
+assert(#findings == 0, #findings .. " findings, the first: " .. tostring(findings[1]))
