@@ -9,6 +9,7 @@
 #include "engine/reflect/type_info.h"
 #include "game/core/data/tag_utils.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/property_import.h"
@@ -18,7 +19,6 @@
 #include "game/planes/progression/premiums_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/script/script_env_manager.h"
-#include "game/startup/game_config.h"
 
 #include <algorithm>
 #include <array>
