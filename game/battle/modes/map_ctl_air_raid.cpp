@@ -44,10 +44,10 @@ const char* TargetIcon(SpecificType type) {
     }
 }
 
-std::string TargetName(SpecificType type) {
+std::string TargetName(SpecificType type, std::int32_t count) {
     const std::string name =
         engine::EnumTypes::NameOf(engine::EnumTypes::Make(typeid(SpecificType), static_cast<std::int64_t>(type)));
-    return LanguageManager::GetValue("EtcUnit_" + name);
+    return LocalizeUtils::GetGroundUnitName(name, count);
 }
 
 } // namespace
@@ -157,7 +157,7 @@ void MapCtl_AirRaid::UIMsgAtStart() {
         notifier->InitFightStatus(row++, TargetIcon(type), fmt::format("0/{}", target));
         if (args.size() < 4) {
             args.emplace_back(target);
-            args.emplace_back(TargetName(type));
+            args.emplace_back(TargetName(type, target));
         }
     }
     // A level without targets has nothing to name, so it shows the mode's own info.

@@ -6,7 +6,10 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_data.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/startup/loader.h"
@@ -69,15 +72,77 @@ void TextTipData::Create() {
 }
 
 float TextTipData::Lift() const {
+    float lift = 0.0f;
     if (PageHepler::IsMainPageActiveAndNoBeCover())
-        return mainPageLift;
+        lift = mainPageLift;
     // Its frame stops short of the bottom buttons of the page beneath; the tip rises between them.
-    if (PageMgr::IsPageActive("PopPage_NeedMoreMoney"))
-        return moneyOfferLift;
+    else if (PageMgr::IsPageActive("PopPage_NeedMoreMoney"))
+        lift = moneyOfferLift;
     // The battle's flight panel, or the layout editor's copy of it, at the bottom's middle.
-    if ((PageMgr::IsPageActive("HUDPage") || PageMgr::IsPageActive("KeyPositionPage")) && !PageMgr::AnyPopPageOn())
-        return flightPanelLift;
-    return 0.0f;
+    else if ((PageMgr::IsPageActive("HUDPage") || PageMgr::IsPageActive("KeyPositionPage")) && !PageMgr::AnyPopPageOn())
+        lift = flightPanelLift;
+    return std::max(lift, ClearOfControls());
+}
+
+// How high the tip starts so that it stands over no control along the bottom edge of the screen (a
+// page's tabs or buttons there): above the highest one under the tip's width that reaches down
+// into the screen's bottom twentieth and that a tap at its centre reaches. Controls higher up (a
+// pop-up's own buttons), covered ones (a page under a pop-up) and full-screen ones (a pop-up's
+// mask) do not count.
+namespace {
+
+// Whether a tap at the centre of the object's rectangle reaches it (or something in it).
+bool Reached(engine::GameObject& object) {
+    engine::EventSystem* system = engine::EventSystem::Current();
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (system == nullptr || rect == nullptr)
+        return false;
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::PointerEventData data;
+    data.position = {centre.x, centre.y};
+    std::vector<engine::RaycastResult> results;
+    system->RaycastAll(data, results);
+    if (results.empty() || results.front().gameObject.Get() == nullptr)
+        return false;
+    for (const engine::Transform* node = &results.front().gameObject.Get()->GetTransform(); node != nullptr;
+         node = node->GetParent())
+        if (&node->GetGameObject() == &object)
+            return true;
+    return false;
+}
+
+} // namespace
+
+float TextTipData::ClearOfControls() const {
+    engine::RectTransform* own = rectTransform.Get();
+    engine::Transform* parent = own != nullptr ? own->GetTransform().GetParent() : nullptr;
+    auto* area = parent != nullptr ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (area == nullptr)
+        return 0.0f;
+    const engine::Rect room = area->GetRect();
+    const float half = own->GetRect().width / 2.0f + kTipClearance;
+    const float centre = room.x + room.width / 2.0f;
+    float lift = 0.0f;
+    for (engine::Selectable* control : engine::Selectable::AllSelectables()) {
+        engine::GameObject& object = control->GetGameObject();
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (rect == nullptr || !object.IsActiveInHierarchy() || !control->IsInteractableInHierarchy())
+            continue;
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const engine::Vector3& corner : rect->GetWorldCorners()) {
+            const engine::Vector3 p = parent->InverseTransformPoint(corner);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        const bool under = right > centre - half && left < centre + half;
+        const bool low = bottom < room.y + room.height / 20.0f && top - bottom < room.height / 2.0f;
+        if (under && low && Reached(object))
+            lift = std::max(lift, top - room.y - moveStart + kTipClearance);
+    }
+    return lift;
 }
 
 void TextTipData::OnObjectDestroyed() {

@@ -53,6 +53,9 @@ public:
     void Restart(const std::string& tip, engine::Color color);
     /// How much higher than its own rise the tip stands under the pages shown now.
     float Lift() const;
+    /// The least lift that keeps the tip off every control along the bottom of the screen.
+    float ClearOfControls() const;
+    static constexpr float kTipClearance = 8.0f;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();
 

@@ -446,10 +446,9 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     while exists(cells .. i) do
         local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
         local icon = component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite()
-        -- Experience and medals are told by their pictures alone; a number beside any other
-        -- picture says above it what it counts.
-        local told_by_icon = icon ~= nil and (icon.name == "RW_Icon_xp" or icon.name == "RW_Medal")
-        assert(label ~= "" or told_by_icon or not amount:match("^[-+]?%d"),
+        -- The medal and the experience say what they are by their icons alone.
+        local self_evident = icon.name == "RW_Icon_xp" or icon.name == "RW_Medal"
+        assert(label ~= "" or self_evident or not amount:match("^[-+]?%d"),
                what .. ": the reward " .. amount .. " has no label")
         local win_bonus, kills = Language.GetValue("WinBonus"), Language.GetValue("Kill")
         if (label == win_bonus or label == kills) and icon.name == "RW_Icon_Gold" then

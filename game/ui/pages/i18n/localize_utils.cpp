@@ -98,6 +98,11 @@ std::string LocalizeUtils::GetWeaponName(std::string_view code) {
     return Text(Joined("wpName_", code));
 }
 
+std::string LocalizeUtils::GetGroundUnitName(std::string_view typeName, std::int32_t count) {
+    const std::string key = "EtcUnit_" + std::string(typeName);
+    return LanguageManager::GetValue(count == 1 ? key + "_One" : key);
+}
+
 std::string LocalizeUtils::GetEnemyPlaneName(std::string_view code) {
     return Text(Joined("ENEMY_", code));
 }

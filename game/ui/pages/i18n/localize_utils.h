@@ -57,6 +57,9 @@ public:
     static std::string GetTechName(std::string_view tableName);
     static std::string GetWeaponName(std::string_view code);
     static std::string GetEnemyPlaneName(std::string_view code);
+    /// The name of a kind of ground target ("AAGun", "RadarUnit"...) as a count of them reads:
+    /// "1 radar", "2 radars".
+    static std::string GetGroundUnitName(std::string_view typeName, std::int32_t count);
     static std::string GetIAPName(std::int32_t key);
     static std::string GetFestivalPushPlaneTitle(std::int32_t id);
     static std::string GetPushPackTip(std::string_view packName);

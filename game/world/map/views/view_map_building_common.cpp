@@ -177,13 +177,13 @@ std::string ViewMapBuilding_Common::GetInfoStr(std::string& target) const {
     case GameMode::Map_AirRaid:
         if (const auto* row = LevelRow<MapAirRaidDataMgr>(level); row && !row->tagetAmt.empty()) {
             auto first = row->tagetAmt.begin();
-            const std::string firstName = LM::GetValue("EtcUnit_" + EnumText(first->first));
+            const std::string firstName = LocalizeUtils::GetGroundUnitName(EnumText(first->first), first->second);
             if (row->tagetAmt.size() == 1) {
                 target = LM::GetValue("Map_AirRaid_Info1", first->second, firstName);
             } else {
                 auto second = std::next(first);
                 target = LM::GetValue("Map_AirRaid_Info2", first->second, firstName, second->second,
-                                      LM::GetValue("EtcUnit_" + EnumText(second->first)));
+                                      LocalizeUtils::GetGroundUnitName(EnumText(second->first), second->second));
             }
         }
         return LM::GetValue("Map_AirRaid_Intro");

@@ -43,6 +43,9 @@ TEST_F(LocalizeTest, NamesBuiltFromCodes) {
     const Case cases[] = {
         {LocalizeUtils::GetPlaneName(""), ""},
         {LocalizeUtils::GetPlaneName("C01"), "Sparrow"},
+        {LocalizeUtils::GetGroundUnitName("RadarUnit", 1), "EtcUnit_RadarUnit_One"},
+        {LocalizeUtils::GetGroundUnitName("RadarUnit", 2), "EtcUnit_RadarUnit"},
+        {LocalizeUtils::GetGroundUnitName("AAGun", 0), "EtcUnit_AAGun"},
         {LocalizeUtils::GetPlaneFullName("C01"), "SP-1 Sparrow"},
         {LocalizeUtils::GetBossName(99), "BossName_Gen"},
         {LocalizeUtils::GetBossName(100), "BossName_100"},
