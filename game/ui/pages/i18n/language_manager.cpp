@@ -11,8 +11,8 @@
 #include "engine/math/random.h"
 #include "engine/text/font.h"
 #include "game/core/time/time_formatter.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/language.h"
 
