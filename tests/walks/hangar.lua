@@ -626,6 +626,9 @@ for i = 0, 7 do
 end
 tap("MainPage/PlanePanel/Detail")
 wait_until(function() return visible("MainPage/PlaneDetail") end, 5, "the featured plane's detail panel")
+wait_until(function() return exists(Rows .. "PlaneDetailAttrItem_29") end, 5, "the featured plane's thirty rows")
+wait(0.5)
+shot("featured_plane_detail")
 close_detail()
 tap(Theme)
 wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")

@@ -4,6 +4,9 @@
 -- been answered already. `login.skip_lesson()` is the last step alone, for walks that sign in their
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
 -- taps the lesson's skip button and confirms.
+local here_lib = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+-- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
+dofile(here_lib .. "screen.lua")
 local Scenes = host.type("engine::SceneManager")
 
 local function hangar_up()
