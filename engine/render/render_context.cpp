@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <algorithm>
 #include <cctype>
 
 namespace engine {
@@ -33,7 +34,8 @@ RenderContext::RenderContext(const RenderContextOptions& options) : _headless(op
         _window = gKept.window;
         _glContext = gKept.glContext;
         SDL_GL_MakeCurrent(_window, _glContext);
-        SDL_SetWindowSize(_window, options.width, options.height);
+        const WindowSize size = OpeningSize(options);
+        SDL_SetWindowSize(_window, size.width, size.height);
         SDL_GL_SetSwapInterval(options.vsync && !_headless ? 1 : 0);
         gCurrent = this;
         RefreshSize();
@@ -64,8 +66,9 @@ RenderContext::RenderContext(const RenderContextOptions& options) : _headless(op
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= _headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    const WindowSize size = OpeningSize(options);
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, flags);
     if (!_window) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -88,6 +91,23 @@ RenderContext::RenderContext(const RenderContextOptions& options) : _headless(op
     RefreshSize();
     Log::Info(std::string("Graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               DeviceName());
+}
+
+// A window never opens larger than the room the desktop leaves it, and keeps its shape.
+RenderContext::WindowSize RenderContext::OpeningSize(const RenderContextOptions& options) {
+    const WindowSize wanted{options.width, options.height};
+    SDL_Rect room{};
+    if (options.headless || SDL_GetDisplayUsableBounds(0, &room) != 0)
+        return wanted;
+    return FitWindow(wanted, {room.w, room.h});
+}
+
+RenderContext::WindowSize RenderContext::FitWindow(WindowSize wanted, WindowSize room) {
+    if (room.width <= 0 || room.height <= 0 || (wanted.width <= room.width && wanted.height <= room.height))
+        return wanted;
+    const double scale =
+        std::min(static_cast<double>(room.width) / wanted.width, static_cast<double>(room.height) / wanted.height);
+    return {std::max(1, static_cast<int>(wanted.width * scale)), std::max(1, static_cast<int>(wanted.height * scale))};
 }
 
 RenderContext::~RenderContext() {

@@ -32,6 +32,14 @@ public:
     /// The open context, or nullptr.
     static RenderContext* Current();
 
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+        bool operator==(const WindowSize&) const = default;
+    };
+    /// The wanted size, or the largest of its shape within the room when it does not fit there.
+    static WindowSize FitWindow(WindowSize wanted, WindowSize room);
+
     /// Size of what is drawn to the screen, in pixels; follows window resizes.
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -58,6 +66,8 @@ public:
     int RefreshRate() const;
 
 private:
+    static WindowSize OpeningSize(const RenderContextOptions& options);
+
     SDL_Window* _window = nullptr;
     void* _glContext = nullptr;
     int _width = 0;

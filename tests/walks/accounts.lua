@@ -13,9 +13,8 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local mail = "pilot.walk@example.com"
 local password = "skyward7"
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function tip_shown(text)
     return function() return exists(text) and visible(text) end
@@ -58,27 +57,24 @@ local function last_mail(to)
 end
 
 local function guest_to_binding_page()
-    wait(1)
+    wait_until(page_up("PopPage_AccountLogin"), 10, "the login page at rest")
     tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
     wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    wait(1)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Bind")
     wait_until(page_up("PopPage_AccountBinding"), 10, "the binding page")
-    wait(1)
 end
 
 launch_game()
 wait_until(page_up("PopPage_Agreement"), 40, "the user agreement")
-wait(2)
 tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
 wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
-wait(5.5)
+wait_until(function() return not component("PopPage_Agreement", "ZarnGUI::PopPage_Agreement"):IsInCountdown() end, 10,
+           "the login notice's countdown")
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
 
 -- The guest's invitation leads to the binding page, and from there to a new account.
 guest_to_binding_page()
-wait(1)
 shot("binding_page")
 tap("PopPage_AccountBinding/Frame/Panel/Body/Register")
 wait_until(page_up("PopPage_MailSignUp"), 10, "the sign-up page")
@@ -94,7 +90,6 @@ password = "short" .. password
 wait(2)
 tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
 wait_until(page_up("PopPage_MailAccountTip"), 10, "the verification notice")
-wait(1)
 shot("verify_notice")
 assert(text_of("PopPage_MailAccountTip/Frame/Panel/Body/Actions/ReSend"):match("^%d+S$"),
        "the resend control counts down")
@@ -110,7 +105,6 @@ component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding"):SetUserNa
 component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBinding"):SetPassword(password)
 tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
 wait_until(page_up("PopPage_MailAccountTip"), 10, "the verify-again notice")
-wait(1)
 shot("verify_again")
 
 -- The mail's link verifies the address, as the player's browser would open it.
@@ -128,7 +122,7 @@ tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
 wait_until(page_up("SelectServerPage"), 20, "the server page after the binding")
 wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip")
 wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
-wait(0.5)
+wait_until(page_up("SelectServerPage"), 5, "the server page at rest")
 row_centred({ "Account", "Agreement" })
 -- The full agreement opens in the game where the build has no web page for it; Back closes it
 -- and leaves the server page as it was.
@@ -166,7 +160,6 @@ wait(0.5)
 shot("reset_page")
 tap("PopPage_MailResetPassword/Frame/Panel/Body/Actions/Ok")
 wait_until(page_up("PopPage_MailAccountTip"), 10, "the reset notice")
-wait(1)
 shot("reset_notice")
 local reset = open_link(last_mail(mail).link)
 assert(reset.status == 200, "the reset link is accepted")
@@ -180,7 +173,7 @@ login:SetPassword(fresh)
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
 wait_until(page_up("SelectServerPage"), 20, "the server page with the new password")
 wait_until(function() return not visible("PopPage_AccountLogin") end, 5, "the login page to close")
-wait(0.5)
+wait_until(page_up("SelectServerPage"), 5, "the server page at rest")
 shot("signed_in")
 assert(Prefs.GetString("OfficialUserName", "") == mail, "the account's address is remembered")
 
@@ -190,7 +183,6 @@ expect_error("HttpTransportError: Couldn.t connect to server")
 wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("ConfirmPage"), 60, "the dialog of the stopped server")
-wait(0.5)
 shot("server_stopped")
 assert(text_of("ConfirmPage/Frame/Panel/Body/Message"):find("can.t be reached"), "the dialog says the servers cannot be reached")
 start_server()
@@ -204,7 +196,7 @@ local function lesson_up() return Scenes.GetSceneByName("Level4"):IsValid() end
 wait_until(function() return visible("MainPage") or visible("SelectServerPage") or lesson_up() end, 60,
            "the way in after the server came back")
 if visible("SelectServerPage") and not visible("MainPage") and not lesson_up() then
-    wait(1)
+    wait_until(page_up("SelectServerPage"), 10, "the server page at rest")
     tap("SelectServerPage/Panel/Enter")
 end
 -- The bound account enters for the first time: its pilot skips the first battle's lesson.
@@ -222,7 +214,6 @@ file:write('{"state": {"Global": false}}')
 file:close()
 restart()
 wait_until(page_up("SelectServerPage"), 60, "the server page during maintenance")
-wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(function() return visible("ConfirmPage") and text_of("ConfirmPage/Frame/Panel/Body/Message")
                                                           :find("maintenance", 1, true) end, 10, "the maintenance dialog")
@@ -230,7 +221,6 @@ assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Quit Game", "maint
 os.remove(state_file)
 restart()
 wait_until(page_up("SelectServerPage"), 60, "the server page after the maintenance")
-wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("MainPage"), 60, "the hangar after the maintenance")
 
@@ -241,8 +231,9 @@ local PageMgr = host.type("ZarnGUI::PageMgr")
 GameConfig.SetPlatform(0)
 local serverPage = PageMgr.ShowPopPage("SelectServerPage", nil)
 serverPage:ShowTip()
-wait_until(function() return visible("SelectServerPage/Panel/Enter") end, 5, "the server page")
-wait(1.5)
+wait_until(function()
+    return pages.ready("SelectServerPage") and text_of("SelectServerPage/Panel/Notice"):find("健康生活", 1, true)
+end, 5, "the server page with the publisher's notice")
 local notice = text_of("SelectServerPage/Panel/Notice")
 assert(notice:find("健康生活", 1, true) and not notice:find("开发", 1, true), "the publisher's notice is shown: " .. notice)
 assert(visible("SelectServerPage/Panel/Links/AgeRating"), "the age rating is offered")
@@ -258,7 +249,6 @@ GameConfig.SetPlatform(3)
 GameConfig.SetChannelId("huawei")
 host.type("Zarn::LoginHelper").PlatformCheck()
 wait_until(page_up("ConfirmPage"), 10, "the channel sign-in's dialog")
-wait(0.5)
 assert(exists("Sign-in failed. Please try again."), "the refused channel sign-in is told")
 assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Retry", "the dialog offers a retry")
 shot("channel_sign_in_refused")

@@ -5,6 +5,7 @@
 -- counting itself is tested with slow frames in the unit tests).
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -17,8 +18,7 @@ local function offer(level)
     local p = host.new("ZarnGUI::PageParam")
     p:Set("TargetQualityLevel", level)
     PM.ShowTipPage("AutoSwitchQualityPage", p)
-    wait_until(function() return visible("AutoSwitchQualityPage/Frame/Panel/Body/Actions/Confirm") end, 10, "the offer")
-    wait(0.5)
+    wait_until(pages.up("AutoSwitchQualityPage"), 10, "the offer")
 end
 
 launch_game()
@@ -41,8 +41,7 @@ assert(Quality.QualityLevel() == QualityLevel.Medium, "the medium quality is tak
 shot("switched")
 -- The tip of the switch rises clear of the HUD's flight panel.
 dofile(here .. "lib/tip_clear.lua")("HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude", "the flight panel", 1.0)
-wait(1.5)
-assert(monitor:Counting(), "a new count starts two seconds after the switch")
+wait_until(function() return monitor:Counting() end, 3, "a new count two seconds after the switch")
 
 offer(QualityLevel.Low)
 tap("AutoSwitchQualityPage/Frame/Panel/Body/Actions/Cancel")

@@ -99,8 +99,7 @@ local model = comp(page, "walks::WalkHangarModel")
 local content = find("Shelf/Viewport/Content")
 local grid = comp(content, "Zarn::GridLayoutContainer")
 model:Fill(1000)
-wait(0.1)
-assert(grid:ItemsCount() == 1000, "the grid counts the bound collection: " .. grid:ItemsCount())
+wait_until(function() return grid:ItemsCount() == 1000 end, 2, "the grid counting the bound collection")
 
 local function pool() return content:GetTransform():ChildCount() - 1 end
 local alive = pool()
@@ -147,10 +146,9 @@ wait(0.5)
 local middle = grid.startItemIdx + 2
 local next_name = model:RowName(middle + 1)
 model:RemoveRow(middle)
-wait(0.1)
-assert(grid:ItemsCount() == 999, "the grid follows the remove")
-assert(text_of("Shelf/Viewport/Content/Row_" .. middle) == next_name,
-       "the removed row's place shows the next item, " .. next_name)
+wait_until(function()
+    return grid:ItemsCount() == 999 and text_of("Shelf/Viewport/Content/Row_" .. middle) == next_name
+end, 2, "the grid following the remove, the removed row's place showing the next item, " .. next_name)
 check_view("after a remove")
 shot("list_removed")
 
@@ -159,8 +157,7 @@ assert(text_of("Callsign/Label") == "Falcon", "the field shows the model's call 
 tap("Callsign")
 for _ = 1, 6 do key("Backspace") end
 type("Osprey")
-wait(0.1)
-assert(model:Callsign() == "Osprey", "the model took the typed call sign: " .. model:Callsign())
+wait_until(function() return model:Callsign() == "Osprey" end, 2, "the model taking the typed call sign")
 assert(text_of("Greeting") == "Cleared for take-off, Osprey")
 
 -- The launch button's click binding calls the model's command, which the bar and the texts show.
@@ -169,8 +166,7 @@ assert(math.abs(fuel:GetAnchorMax().x - 1) < 1e-6, "a full tank at the start")
 tap("Launch")
 wait(0.6)
 tap("Launch")
-wait(0.1)
-assert(model:Launches() == 2, "two launches: " .. model:Launches())
+wait_until(function() return model:Launches() == 2 end, 2, "two launches")
 assert(math.abs(fuel:GetAnchorMax().x - 0.5) < 1e-6, "half a tank after two launches")
 assert(text_of("FuelText") == "Fuel 50%")
 assert(text_of("Launches") == "Launches: 2")

@@ -11,9 +11,8 @@ local guest_login = dofile(here .. "lib/guest_login.lua")
 local Res = host.type("Zarn::ResHelper")
 local Helper = host.type("ZarnGUI::PageHepler")
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function held(resId)
     return Res.GetResAmount(resId)
@@ -26,14 +25,12 @@ local Upgrade = "PopPage_UpgradePlanePage/CenterButton_Green"
 local function sign_in(first)
     if first then guest_login() else guest_login.again() end
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
-    wait(1)
 end
 
 -- The refit page's blueprint tab, and the starter's level-up page from its card.
 local function open_level_up()
     tap("MainPage/Bottom/Btns/Alteration")
     wait_until(page_up("PopPage_TechPage"), 5, "the refit page")
-    wait(0.6)
     tap("PopPage_Alteration/ButtonGroup/BKG2")
     wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
     wait(1)
@@ -44,7 +41,6 @@ local function open_level_up()
     local hint = text_of(List .. "BlueprintItem_0/Hint")
     tap(List .. "BlueprintItem_0")
     wait_until(page_up("PopPage_UpgradePlanePage"), 5, "Sparrow's level-up page")
-    wait(0.6)
     return hint
 end
 
@@ -52,11 +48,10 @@ local function close_refit()
     if visible("PopPage_UpgradePlanePage") then
         tap("PopPage_UpgradePlanePage/Frame/Panel/Body/Close")
         wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "the level-up page to close")
-        wait(0.6)
+        wait_until(pages.settled, 5, "the pages at rest")
     end
     tap("PopPage_Alteration/FullScreenTop/BackButton")
     wait_until(page_up("MainPage"), 5, "the main page")
-    wait(1)
 end
 
 launch_game()
@@ -83,7 +78,6 @@ assert(open_level_up() == "0/10", "the starter has no blueprints yet")
 shot("level_up_short")
 tap(Upgrade)
 wait_until(page_up("PopPage_UseBPScroll"), 5, "the scroll page")
-wait(0.8)
 shot("scroll_page")
 assert(text_of(Scroll .. "Plane/PlaneName") == "SP-1", "the scroll page names the plane by its short name")
 assert(text_of(Scroll .. "Tip"):find("C"), "the question names the scroll's class")
@@ -91,7 +85,6 @@ assert(text_of(Scroll .. "Tip"):find("C"), "the question names the scroll's clas
 -- Confirmed: the scroll is spent once, and the reveal shows the ten blueprints it made up.
 tap(Scroll .. "Confirm")
 wait_until(page_up("PopPage_ChestInclude"), 10, "the blueprints revealed")
-wait(1.5)
 shot("scroll_reward")
 assert(text_of("PopPage_ChestInclude/Num"):find("10"), "the reveal shows ten blueprints")
 local taps = 0
@@ -117,7 +110,6 @@ local received = 0
 local function receive() received = received + 1 end
 assert(Helper.NeedShowTransformRewardPage("LTZHK_C", 2, receive), "a card over the limit asks first")
 wait_until(page_up("PopPage_TransformReward"), 5, "the stock-full question")
-wait(0.8)
 shot("stock_full")
 local Full = "PopPage_TransformReward/Frame/Panel/Body/"
 assert(text_of(Full .. "From/Amount") == "×2", "two cards come")

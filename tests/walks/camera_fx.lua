@@ -126,10 +126,9 @@ wait(1.0)
 local flame = comp(find("EngineFlameBig") or find("EngineFlame"), "Zarn::EngineFlame")
 local restVelocity = flame:localVelocity().z
 speed:SpeedUpAction(true)
-wait(0.5)
-assert(lines.isActive, "the speed lines run")
-assert(zoom.CurrentZoomForward < -2, "the camera fell back (" .. zoom.CurrentZoomForward .. ")")
-assert(flame:localVelocity().z < restVelocity * 1.5, "the flame stretched")
+wait_until(function()
+    return lines.isActive and zoom.CurrentZoomForward < -2 and flame:localVelocity().z < restVelocity * 1.5
+end, 3, "the speed lines, the camera falling back and the flame stretched")
 wait(0.5)
 local trail = comp(find("TL/Trail"), "Zarn::TrailRender")
 assert(trail.curAlphaScale > 0.3, "the trail shows (" .. trail.curAlphaScale .. ")")

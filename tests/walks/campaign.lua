@@ -16,9 +16,8 @@ local geometry = dofile(here .. "lib/screen.lua")
 local User = host.type("Zarn::UserProfile")
 local GameResult = host.type("Zarn::GameResult")
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function number(path)
     return tonumber((text_of(path):gsub("[^0-9]", "")))
@@ -36,18 +35,14 @@ end
 -- After a restart: the guest signs in again.
 local function sign_in_again()
     wait_until(page_up("PopPage_AccountLogin"), 40, "the login page")
-    wait(1)
     tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
     wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    wait(1)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(page_up("SelectServerPage"), 10, "the server page")
-    wait(1)
     tap("SelectServerPage/Panel/Enter")
     login.skip_lesson()
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
-    wait(1)
 end
 
 local camera
@@ -105,9 +100,13 @@ local function attack(posId, what, photo)
 end
 
 -- Taps through the opening page, the reveal and the summary of a chest being opened.
+local Tweens = host.type("engine::Tweens")
 local function take_chest(photo)
-    wait_until(page_up("PopPage_ChestOpen"), 10, "the opening page")
-    wait(1.5)
+    -- The chest has its contents and has dropped in and turned upright: no tween moves it any more.
+    wait_until(function()
+        local page = pages.ready("PopPage_ChestOpen") and component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
+        return page and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
+    end, 10, "the opening page with the chest landed")
     shot(photo)
     tap("PopPage_ChestOpen/Chest")
     wait_until(function() return visible("PopPage_ChestInclude") or visible("PopPage_ChestBalance") end, 10,
@@ -251,12 +250,11 @@ shot("mission_dialog")
 assert(text_of("MapDialog_Common/BKG/Title") == "Defence", "the dialog names the mission")
 tap("MapDialog_Common/BKG/Info")
 wait_until(page_up("PopPage_MapBattleInfo"), 5, "the briefing")
-wait(0.5)
 shot("mission_briefing")
 assert(text_of("PopPage_MapBattleInfo/Frame/Panel/Body/Target") ~= "", "the briefing gives the target")
 tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_MapBattleInfo") end, 5, "the briefing closed")
-wait(0.5)
+wait_until(pages.settled, 5, "the pages at rest")
 -- The briefing's close button leaves the mission's dialog open, its attack button at hand.
 assert(visible("MapDialog_Common/BKG/Btn"), "the mission dialog stays open when its briefing closes")
 -- A tap on the sea beside it closes it.
@@ -295,18 +293,16 @@ gold = User.Inst():Gold()
 -- The chest waits in the first slot; its timer is started from the map's chest button.
 tap("MapUIPage/Right/Chest")
 wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
-wait(0.6)
 assert(visible(slot(0, "Locked")), "the won chest waits locked")
 tap(slot(0))
 wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
-wait(0.8)
 tap("PopPage_UnlockChest/Background/BKG/LockingState/UnlockHolder/Unlock")
 wait_until(function() return visible(slot(0, "Timing")) end, 10, "the chest's timer")
 wait(1)
 shot("chest_timing")
 tap("PopPage_Chest/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
-wait(0.6)
+wait_until(pages.settled, 5, "the pages at rest")
 
 -- The chest's time, waited out on the server's clock; the next login brings the server's time.
 leave_map()
@@ -324,7 +320,7 @@ take_chest("chest_open")
 assert(visible(slot(0, "Empty")), "the opened chest's slot is empty again")
 tap("PopPage_Chest/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
-wait(0.6)
+wait_until(pages.settled, 5, "the pages at rest")
 assert(number(gold_path) > gold, "the chest's gold reached the balance")
 
 -- The boss, attacked from its dialog until it falls. A boss that still stands after a battle is
@@ -337,7 +333,7 @@ for try = 1, 4 do
         break
     end
     wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the boss")
-    wait(1)
+    wait_until(pages.settled, 5, "the pages at rest")
     assert(exists(building("b1")), "a boss that won still stands")
 end
 assert(fallen, "the first boss falls")
@@ -347,7 +343,7 @@ take_chest("boss_chest")
 local plate = "MapUI/UIMapBuildingMgr/b1/NamePlate"
 wait_until(function() return visible(plate) end, 15, "the base's name plate")
 wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the boss")
-wait(1)
+wait_until(pages.settled, 5, "the pages at rest")
 shot("base")
 assert(text_of(plate .. "/Name") ~= "", "the base is named")
 assert(not exists("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/Building") or
@@ -383,14 +379,13 @@ assert(User.Inst():Gold() == gold + stored, "nothing more was paid")
 -- The bubble's information: what the base makes an hour and how much it stores.
 tap("MapDialog_Resource/BKG/Info")
 wait_until(page_up("PopPage_MapResource"), 5, "the base's information")
-wait(0.8)
 shot("base_info")
 local info = "PopPage_MapResource/Frame/Panel/Body/"
 assert(text_of(info .. "Storage/Value") == tostring(stored), "the base stores what it showed when full")
 assert(text_of(info .. "Speed/Value"):find("^60/1"), "the speed is per hour")
 tap(info .. "Close")
 wait_until(function() return not visible("PopPage_MapResource") end, 5, "the information to close")
-wait(0.6)
+wait_until(pages.settled, 5, "the pages at rest")
 
 -- Gold planes come with the pilot's second level: the defence mission is played on until then.
 for try = 1, 4 do
@@ -399,7 +394,7 @@ for try = 1, 4 do
     end
     attack("p1", "the defence (battle " .. try .. ")", "defence_" .. try)
     wait_until(function() return not visible("MapMaskPage") end, 30, "the map after the defence")
-    wait(1)
+    wait_until(pages.settled, 5, "the pages at rest")
 end
 assert(User.Inst():Level() >= 2, "the pilot reached level 2")
 leave_map()
@@ -426,7 +421,6 @@ assert(earned > 0 and User.Inst():Gold() >= price, "the campaign earned " .. ear
 gold = User.Inst():Gold()
 tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the purchase page")
-wait(0.8)
 shot("second_plane")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 10, "the purchase")

@@ -10,9 +10,8 @@ local guest_login = dofile(here .. "lib/guest_login.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local screen = dofile(here .. "lib/screen.lua")
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function number(path)
     return tonumber((text_of(path):gsub("[^0-9]", "")))
@@ -21,6 +20,14 @@ end
 local gold_path = "MainPage/Top/Economy/EconomyItem_0/Gold/Amount"
 local gems_path = "MainPage/Top/Economy/EconomyItem_1/Gems/Amount"
 local slots = "PopPage_Chest/Grid/"
+
+-- The opening page has the chest's contents, and the chest has dropped in and turned upright:
+-- no tween moves it any more.
+local Tweens = host.type("engine::Tweens")
+local function chest_landed()
+    local page = component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
+    return page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
+end
 
 local function slot(i, part)
     return slots .. "BattleChestItem_" .. i .. (part and ("/" .. part) or "")
@@ -31,19 +38,17 @@ local function sign_in(first)
     if first then guest_login() else guest_login.again() end
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return exists(gold_path) and text_of(gold_path) ~= "" end, 10, "the balances")
-    wait(1)
 end
 
 local function open_slots()
     tap(guide.path.chests)
     wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
-    wait(0.6)
 end
 
 local function close_slots()
     tap("PopPage_Chest/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
-    wait(0.6)
+    wait_until(page_up("MainPage"), 5, "the hangar after the slots")
 end
 
 launch_game()
@@ -74,7 +79,6 @@ assert(text_of(slot(0, "Locked/League")) == "Mission 1" and text_of(slot(1, "Loc
 -- key button by their paths.
 tap(guide.path.first_chest_slot)
 wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
-wait(0.8)
 shot("chest_detail")
 -- Each of the chest's rows keeps its name clear of its icon.
 do
@@ -87,7 +91,8 @@ end
 guide.check("open_by_key")
 tap("PopPage_UnlockChest/Background/BKG/LockingState/UnlockHolder/Unlock")
 wait_until(function() return visible(slot(0, "Timing")) end, 10, "the chest's timer")
-wait(1)
+wait_until(function() return not visible("PopPage_UnlockChest") and pages.ready("PopPage_Chest") end, 5,
+           "the slots again")
 shot("slots_timing")
 close_slots()
 
@@ -100,12 +105,12 @@ open_slots()
 wait_until(function() return visible(slot(0, "Ready")) end, 5, "the chest to be ready")
 shot("slots_ready")
 tap(slot(0))
-wait_until(page_up("PopPage_ChestOpen"), 5, "the opening page")
-wait(1.5)
+wait_until(function()
+    return pages.ready("PopPage_ChestOpen") and chest_landed()
+end, 5, "the opening page with the chest landed")
 shot("chest_open")
 tap("PopPage_ChestOpen/Chest")
 wait_until(page_up("PopPage_ChestInclude"), 10, "the reveal")
-wait(0.8)
 shot("reveal_first")
 assert(visible("PopPage_ChestInclude/Remaining"), "the first of several items says how many more come")
 -- A plane's blueprints show the plane's level just before its progress bar.
@@ -150,7 +155,7 @@ if visible("PopPage_ChestBalance") then
     chest_summary.close("summary_first")
 else
     wait_until(function() return not visible("PopPage_ChestInclude") end, 5, "the reward pages to close")
-    wait(0.6)
+    wait_until(page_up("PopPage_Chest"), 5, "the slots after the rewards")
 end
 assert(visible(slot(0, "Empty")), "the opened chest's slot is empty again")
 close_slots()
@@ -162,12 +167,12 @@ gold = gold_after
 open_slots()
 tap(slot(1))
 wait_until(page_up("PopPage_UnlockChest"), 5, "the second chest's details")
-wait(0.8)
 local price = number("PopPage_UnlockChest/Background/BKG/LockingState/Open/Price")
 assert(price > 0 and price <= gems, "opening now has a diamond price the pilot can pay")
 tap("PopPage_UnlockChest/Background/BKG/LockingState/Open")
-wait_until(page_up("PopPage_ChestOpen"), 10, "the opening page")
-wait(1.5)
+wait_until(function()
+    return pages.ready("PopPage_ChestOpen") and chest_landed()
+end, 10, "the second opening page with the chest landed")
 tap("PopPage_ChestOpen/Skip/Button")
 wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
 -- "Tap to close" is taken at its word: a tap on the hint itself, below the grid, closes it too.
@@ -181,7 +186,7 @@ if visible("PopPage_ChestBalance") then
     swipe({ x = hint.x, y = hint.y }, { x = hint.x + 1, y = hint.y }, 0.05)
 end
 wait_until(function() return not visible("PopPage_ChestBalance") end, 5, "the summary to close from its hint")
-wait(0.6)
+wait_until(page_up("PopPage_Chest"), 5, "the slots after the summary")
 close_slots()
 assert(number(gems_path) == gems - price, "the diamonds went once")
 assert(number(gold_path) > gold, "the second chest's gold reached the balance")
@@ -191,7 +196,6 @@ gold, gems = number(gold_path), number(gems_path)
 open_slots()
 tap(slot(4))
 wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the shortfall page")
-wait(0.8)
 shot("short_of_diamonds")
 assert(number(gems_path) == gems, "nothing was spent")
 

@@ -5,6 +5,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -47,8 +48,7 @@ local hangar = find("/Hangar")
 local haze = comp(find("/Hangar/CameraRotate/CameraTilt/CameraDistance/Main Camera"), "Zarn::EngineFlameDistortEffect")
 assert(#live(hangar, "Zarn::EngineFlameV6") == 0, "the flames wait for the close-up")
 assert(not haze:IsEnabled(), "so does the haze")
-wait(0.6)
-tap("MainPage/Bottom/Btns/CloseUp")
+pages.tap("MainPage/Bottom/Btns/CloseUp")
 wait_until(function() return visible("CloseUpPage") end, 5, "the close-up")
 wait(1.5)
 local flames = live(hangar, "Zarn::EngineFlameV6")
@@ -63,11 +63,10 @@ for _, pose in ipairs({ { "rear", 25, 4 }, { "quarter", 55, 6 } }) do
     shot("hangar_close_up_" .. pose[1])
 end
 assert(haze:MaskTexture() ~= nil, "the haze mask was drawn")
-wait(0.6)
-tap("CloseUpPage/Top/Back")
+pages.tap("CloseUpPage/Top/Back")
 wait_until(function() return visible("MainPage") end, 5, "the main page after the close-up")
-wait(0.5)
-assert(#live(hangar, "Zarn::EngineFlameV6") == 0 and not haze:IsEnabled(), "leaving the close-up puts them out")
+wait_until(function() return #live(hangar, "Zarn::EngineFlameV6") == 0 and not haze:IsEnabled() end, 2,
+           "leaving the close-up putting them out")
 
 -- The battle: the flames follow the throttle.
 assert(Battle.Start(301, 1, 0), "a campaign battle starts")

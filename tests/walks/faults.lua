@@ -7,6 +7,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -40,19 +41,18 @@ end
 local function sign_in_again()
     guest_login.again()
     wait_until(hangar_ready, 40, "the hangar's main page")
-    wait(1)
+    wait_until(pages.settled, 5, "the hangar's pages at rest")
 end
 
 local function open_slots()
-    tap("MainPage/Right/Btns/Chest")
-    wait_until(function() return visible("PopPage_Chest") end, 5, "the chest slots")
-    wait(0.6)
+    pages.tap("MainPage/Right/Btns/Chest", "the chest button to take a tap")
+    wait_until(pages.up("PopPage_Chest"), 5, "the chest slots")
 end
 
 local function close_slots()
     tap("PopPage_Chest/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
-    wait(0.6)
+    wait_until(pages.settled, 5, "the pages at rest")
 end
 
 -- What the player does after the fault: the disconnect page's one button logs out; a dead game is
@@ -63,8 +63,7 @@ local function come_back(fault)
         start_server()
     end
     if fault ~= "kill_client" then
-        wait_until(function() return visible("DisconnectPage") end, 20, "the disconnect page")
-        wait(0.5)
+        wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
         shot("disconnect_" .. fault)
         tap("DisconnectPage/Frame/Panel/Body/Ok")
     end
@@ -76,8 +75,7 @@ end
 local function buy_slot(index, fault)
     open_slots()
     tap(slot(index))
-    wait_until(function() return visible("PayConfirmPage") end, 5, "the slot's price question")
-    wait(0.6)
+    wait_until(pages.up("PayConfirmPage"), 5, "the slot's price question")
     if fault then
         fault_next("BattleChestLogic:PurchaseBattleChestSlot", fault)
     end
@@ -87,7 +85,7 @@ local function buy_slot(index, fault)
         open_slots()
     else
         wait_until(function() return not visible("PayConfirmPage") end, 10, "the purchase")
-        wait(1)
+        wait_until(pages.settled, 5, "the pages at rest")
     end
     local bought = visible(slot(index, "Empty"))
     close_slots()
@@ -140,8 +138,7 @@ for i, fault in ipairs(faults) do
     open_slots()
     assert(visible(slot(index, "Locked")), fault .. ": the chest waits in slot " .. index)
     tap(slot(index))
-    wait_until(function() return visible("PopPage_UnlockChest") end, 5, "the chest's details")
-    wait(0.8)
+    wait_until(pages.up("PopPage_UnlockChest"), 5, "the chest's details")
     local price = number("PopPage_UnlockChest/Background/BKG/LockingState/Open/Price")
     fault_next("BattleChestLogic:OpenBattleChest", fault)
     tap("PopPage_UnlockChest/Background/BKG/LockingState/Open")
@@ -173,8 +170,7 @@ for _, fault in ipairs(faults) do
     wait(3)
     fault_next("CalcBattleResult", fault)
     tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
-    wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender") end, 5, "the pause menu")
-    wait(0.5)
+    wait_until(pages.up("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender"), 5, "the pause menu")
     tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
     wait_until(fault_fired, 30, "the " .. fault .. " at the result")
     if fault == "kill_client" then
@@ -185,8 +181,7 @@ for _, fault in ipairs(faults) do
         end
         -- The result's own retry question is the one dialog: no disconnect page over it offers to
         -- log out instead, and its retry posts the result again once the server is back.
-        wait_until(function() return visible("ConfirmPage") end, 20, "the result's retry question")
-        wait(0.5)
+        wait_until(pages.up("ConfirmPage"), 20, "the result's retry question")
         shot("result_" .. fault)
         assert(not visible("DisconnectPage"), fault .. ": one Connection Lost dialog, not two")
         tap("ConfirmPage/Frame/Panel/Body/One/Center")

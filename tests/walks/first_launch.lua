@@ -16,16 +16,14 @@ local function channel_online()
     return realtime_online() == 1
 end
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 launch_game()
 
 wait_until(page_up("LoadingPage"), 30, "the loading page")
 -- A fresh data folder: the agreement comes first, and Decline would end the game.
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-wait(2)
 shot("agreement")
 -- The guide's links lead to the agreement's own texts, and each of those reads whole: every line
 -- of it fits the frame, and Back returns to the guide.
@@ -75,15 +73,14 @@ do
            "the notice's button follows its text: " .. (text_bottom - button_top) .. " units between them")
     assert(button_top > panel_bottom, "the button stands in the frame")
 end
-wait(3.5)
+wait_until(function() return not component("PopPage_Agreement", "ZarnGUI::PopPage_Agreement"):IsInCountdown() end, 10,
+           "the login notice's countdown")
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
-wait(2)
 shot("login_page")
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
 
 wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-wait(2)
 shot("binding_tips")
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 
@@ -109,10 +106,11 @@ skip_lesson()
 
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level1"):IsValid() end, 30,
            "the hangar scene")
-wait(1)
 -- The slot holds the plane and, under it, the plane's ground shadow.
-assert(exists("/Hangar/PlaneSlot/ShadowAnchor/PlaneShadow") and find("PlaneSlot"):GetTransform():ChildCount() == 2,
-       "the player's plane stands on the platform")
+wait_until(function()
+    return exists("/Hangar/PlaneSlot/ShadowAnchor/PlaneShadow") and find("PlaneSlot"):GetTransform():ChildCount() == 2
+end, 5, "the player's plane on the platform")
+wait_until(page_up("MainPage"), 10, "the hangar's main page")
 shot("hangar")
 
 -- The same machine, the same data folder: the same guest, and no agreement this time.
@@ -120,7 +118,6 @@ restart()
 -- Nothing asked this time: the launch's own loading screen (the sky over the sea by day, the
 -- emblem and the game's name) shows while the content is checked.
 wait_until(page_up("LoadingPage"), 30, "the launch's loading page after the restart")
-wait(0.5)
 shot("launch_loading")
 wait_until(page_up("PopPage_AccountLogin"), 40, "the login page after the restart")
 assert(not visible("PopPage_Agreement"), "an accepted agreement is not asked again")

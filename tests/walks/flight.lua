@@ -59,14 +59,12 @@ assert(level < 6 or level > 354, "level again (pitch " .. level .. ")")
 
 -- Boost until the energy is gone: the boost ends by itself, and the energy comes back.
 speed:SpeedUpAction(true)
-wait(1.0)
-assert(speed.playerSpeed > 300, "boosting at " .. speed.playerSpeed)
+wait_until(function() return speed.playerSpeed > 300 end, 3, "the boost above 300")
 shot("boosting")
 wait_until(function() return not speed.isSpeedUp end, 12, "the boost running out of energy")
 assert(action.NowEnergy <= 0.5, "energy spent")
 speed:SpeedUpAction(false)
-wait(2.0)
-assert(action.NowEnergy > 10, "energy refilling")
+wait_until(function() return action.NowEnergy > 10 end, 4, "the energy refilling")
 
 -- Hold the trigger past the heat budget: the gun overheats and cools.
 action:CannonPress(true)

@@ -29,9 +29,8 @@ local function rows(path)
     local r = geometry.world(path)
     return r.bottom, r.top
 end
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function param(entries)
     local p = host.new("ZarnGUI::PageParam")
@@ -56,7 +55,6 @@ local function sign_in(first)
     if first then guest_login() else guest_login.again() end
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return text_of(plane_name) ~= "" end, 10, "the shown plane's name")
-    wait(1)
 end
 
 -- The main page's controls are all large enough to tap, but for the gains' rows: eight of them
@@ -98,27 +96,21 @@ assert(AutoPop.Inst().MainPageReady, "the main page is up for the start-up pages
 assert(AutoPop.Inst():LastShowTime() ~= "" and not AutoPop.Inst():IsNewDay(), "the day's record is written")
 
 -- The carousel: on to the next plane and back; the last plane wraps round to the first.
-wait(0.6)
-tap(guide.path.next_plane)
+pages.tap(guide.path.next_plane)
 wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "the next plane")
 wait(0.6)
 shot("next_plane")
 assert(visible("MainPage/State/Buy"), "a plane that may be bought early shows its price")
-wait(0.6)
-tap(guide.path.previous_plane)
+pages.tap(guide.path.previous_plane)
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "the starter again")
-wait(0.6)
-tap("MainPage/Btn_PrePlane")
+pages.tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) ~= "Sparrow" end, 5, "the last plane, wrapping round")
-wait(0.6)
-tap("MainPage/Btn_NextPlane")
+pages.tap("MainPage/Btn_NextPlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "the first plane after the last")
 
 -- The starter's information: its names, summary and attribute groups; it cannot be sold.
-wait(0.6)
-tap("MainPage/Bottom/Btns/PlaneInfo")
+pages.tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the plane information")
-wait(0.5)
 shot("plane_info")
 plane_info_taps()
 assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == "Sparrow", "the page names the plane")
@@ -144,7 +136,7 @@ shot("attribute_bubble")
 assert(text_of("GeneralBubble/Body/Title") == "Agility", "the bubble names the attribute")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble to close")
-wait(0.6)
+wait_until(pages.settled, 5, "the pages at rest")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the information to close")
 
@@ -152,7 +144,6 @@ wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the infor
 -- which a tap still explains.
 PM.ShowPopPage("PopPage_PlaneInfo", param({ planeCode = "S03", IsViewMode = true }))
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the information of a plane with many values")
-wait(0.5)
 local Summary = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/"
 local last = 0
 while exists(Summary .. "PlaneAttrItem_" .. (last + 1)) do last = last + 1 end
@@ -169,23 +160,18 @@ end
 shot("plane_info_long_scrolled")
 tap(Summary .. "PlaneAttrItem_" .. last)
 wait_until(function() return visible("GeneralBubble") end, 5, "the last summary line's bubble")
-wait(0.6)
-tap(Summary .. "PlaneAttrItem_" .. last)
+pages.tap(Summary .. "PlaneAttrItem_" .. last)
 wait_until(function() return not visible("GeneralBubble") end, 5, "the last line's bubble to close")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the long information to close")
 
 -- Kestrel is bought early for 60 gems: one tap, one purchase.
-wait(0.6)
-tap("MainPage/Btn_NextPlane")
+pages.tap("MainPage/Btn_NextPlane")
 wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "Kestrel")
-wait(0.6)
-tap("MainPage/State/Buy/Button")
+pages.tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the purchase page")
-wait(0.5)
 shot("buy_page")
-wait(0.6)
-tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
+pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 10, "the purchase")
 wait_until(function() return number(gems_path) == 40 end, 10, "the gems to drop by 60")
 assert(number(gold_path) == 5000, "an early purchase in gems leaves the gold alone")
@@ -205,54 +191,41 @@ do
 end
 
 -- Boar would cost 80 gems, and 40 are left: the price is marked short and the tap explains why.
-wait(0.6)
-tap("MainPage/Btn_NextPlane")
+pages.tap("MainPage/Btn_NextPlane")
 wait_until(function() return text_of(plane_name) == "Boar" end, 5, "Boar")
 assert(visible("MainPage/State/Buy/Short"), "an unaffordable price is marked")
-wait(0.6)
-tap("MainPage/State/Buy/Button")
+pages.tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Boar's information")
-wait(0.6)
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
 wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
            5, "the tip of too little money")
 shot("short_of_money")
 assert(number(gems_path) == 40, "a purchase that cannot be paid changes nothing")
-wait(0.6)
-tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
+pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Boar's information to close")
 
 -- The close-up of Kestrel, and back.
-wait(0.6)
-tap("MainPage/Btn_PrePlane")
+pages.tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "Kestrel again")
-wait(0.6)
-tap("MainPage/Bottom/Btns/CloseUp")
+pages.tap("MainPage/Bottom/Btns/CloseUp")
 wait_until(page_up("CloseUpPage"), 5, "the close-up")
-wait(1)
 shot("close_up")
 assert(text_of("CloseUpPage/Top/Name") == "Kestrel", "the close-up names the plane")
 do
     local pilot = text_of("CloseUpPage/Top/Pilot")
     assert(pilot == "Flown by " .. host.type("Zarn::UserProfile").Inst():UserAlias(), "the close-up names its pilot: " .. pilot)
 end
-wait(0.6)
-tap("CloseUpPage/Top/Back")
+pages.tap("CloseUpPage/Top/Back")
 wait_until(page_up("MainPage"), 5, "the main page after the close-up")
-wait(1)
 
 -- Kestrel is sold for 900 gold.
-wait(0.6)
-tap("MainPage/Bottom/Btns/PlaneInfo")
+pages.tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Kestrel's information")
 assert(visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell"), "an owned plane with a price can be sold")
-wait(0.6)
-tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell")
+pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell")
 wait_until(page_up("PopPage_PlaneSell"), 5, "the sale")
-wait(0.5)
 shot("sell")
-wait(0.6)
-tap("PopPage_PlaneSell/Frame/Panel/Body/Sell")
+pages.tap("PopPage_PlaneSell/Frame/Panel/Body/Sell")
 wait_until(function() return number(gold_path) == 5900 end, 10, "the gold to rise by 900")
 assert(number(gems_path) == 40, "a sale leaves the gems alone")
 wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == "Kestrel sold." end, 5,
@@ -296,8 +269,7 @@ if visible("PopPage_PlaneInfo") then
     tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Kestrel's information to close")
 end
-wait(0.6)
-tap("MainPage/Btn_PrePlane")
+pages.tap("MainPage/Btn_PrePlane")
 wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
 local armour_before, agility_before = armour()
 shot("plane_detail")
@@ -326,10 +298,8 @@ assert(number(gems_path) == 240, "the seeded gems arrive with the login")
 -- The refit page's blueprint tab lists Sparrow without blueprints.
 local List = "PopPage_BlueprintPage/Scroll View/Viewport/Content/OwnedPlane/"
 local Props = "Blueprint_ExchangePage/Unlock/Scroll View/Viewport/Content/"
-wait(0.6)
-tap(guide.path.refit)
+pages.tap(guide.path.refit)
 wait_until(page_up("PopPage_TechPage"), 5, "the refit page")
-wait(0.6)
 tap("PopPage_Alteration/ButtonGroup/BKG2")
 wait_until(function() return exists(List .. "BlueprintItem_0") end, 5, "the blueprint list")
 wait(1)
@@ -381,7 +351,6 @@ guide.check("first_blueprint_prop")
 assert(text_of(Props .. "BlueprintPropItem_0/Amount") == "12/5", "twelve cards held, five is the stock limit")
 tap(guide.path.first_blueprint_prop)
 wait_until(page_up("PopPage_UseBpProp"), 5, "the card's page")
-wait(0.6)
 shot("blueprint_card")
 tap("PopPage_UseBpProp/Frame/Panel/Body/Confirm")
 wait_until(page_up("Alteration_BlueprintPage/Top/Exchanging/Cancel"), 5, "the choice of a plane for the cards")
@@ -401,12 +370,10 @@ end
 assert(coloured == 2, "the tip colours the class and the count: " .. tip)
 tap(List .. "BlueprintItem_0")
 wait_until(page_up("PopPage_BPExchangeConfirm"), 5, "the exchange question")
-wait(0.6)
 shot("blueprint_exchange_confirm")
 assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×10", "ten cards make up the ten blueprints")
 tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
 wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result")
-wait(1)
 shot("blueprint_exchange_done")
 assert(text_of("TipPage_ExchangeBpSuccess/Num") == "x10", "ten blueprints gained")
 tap("TipPage_ExchangeBpSuccess/Backdrop")
@@ -417,10 +384,8 @@ wait_until(function() return text_of(Props .. "BlueprintPropItem_0/Amount") == "
 -- Sparrow rises to level 2 for 500 gold; the 20 experience it brings lift the pilot to level 10.
 tap("Alteration_BlueprintPage/Top/Tabs/Tab1")
 wait_until(function() return text_of(List .. "BlueprintItem_0/Hint") == "10/10" end, 5, "Sparrow's blueprints")
-wait(0.6)
-tap(guide.path.first_blueprint_plane)
+pages.tap(guide.path.first_blueprint_plane)
 wait_until(page_up("PopPage_UpgradePlanePage"), 5, "Sparrow's level-up")
-wait(0.6)
 shot("sparrow_level_up")
 local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
 assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
@@ -443,19 +408,15 @@ if visible("PopPage_UpgradePlanePage") then
     wait_until(function() return not visible("PopPage_UpgradePlanePage") end, 5, "Sparrow's level-up to close")
 end
 -- The technology tab: Sparrow's first position, its agility, researched to level 5 for 3,000 gold.
-wait(0.6)
-tap(guide.path.technology_tab)
+pages.tap(guide.path.technology_tab)
 wait_until(page_up("PopPage_TechPage"), 5, "the technology tab")
-wait(1)
 guide.check("first_technology")
 steps.research_first_position()
 assert(User.Inst():Gold() == 2400, "the research left 2,400 gold")
 local level = User.Inst():Level()
 assert(level >= 10, "the pilot is at level 10 or above")
-wait(0.6)
-tap(guide.path.refit_back)
+pages.tap(guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
-wait(1)
 local armour_after, agility_after = armour()
 assert(armour_after > armour_before, "level 2 raised Sparrow's armour from " .. armour_before .. " to " .. armour_after)
 assert(agility_after > agility_before, "the research raised Sparrow's agility from " .. agility_before .. " to " .. agility_after)
@@ -501,10 +462,8 @@ wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the cho
 assert(chosen == "C01", "the caller got Sparrow")
 
 -- The versus choice of a pilot with no rank: "Unranked" alone stands in the middle of its box.
-wait(0.6)
-tap("Owned/Versus")
+pages.tap("Owned/Versus")
 wait_until(page_up("PopPage_ChoosePvp"), 10, "the versus choice")
-wait(0.5)
 shot("versus_choice_unranked")
 local Rank = "PopPage_ChoosePvp/Frame/Panel/Body/Rank/"
 assert(text_of(Rank .. "Names/Military") == "Unranked", "a new pilot is unranked")
@@ -518,10 +477,8 @@ wait_until(function() return not visible("PopPage_ChoosePvp") end, 5, "the versu
 -- server hands the pilot the first boss's base as if it had been won; the next login brings it.
 local Premiums = "Weapon_Premium/Premiums/"
 local reduce = Premiums .. "PremiumItem_4/"
-wait(0.6)
-tap(guide.path.cannon)
+pages.tap(guide.path.cannon)
 wait_until(page_up("Main_Weapon"), 5, "the weapon page")
-wait(1)
 guide.check("cannon_tab", "weapon_back")
 assert(not visible("Main_Weapon/BottomBtns/Button_Premium"), "no premium tab without a prototype-module base")
 tap(guide.path.weapon_back)
@@ -529,12 +486,10 @@ wait_until(page_up("MainPage"), 5, "the main page after the weapon page")
 seed_base("P1")
 restart()
 sign_in(false)
-wait(0.6)
-tap("MainPage/Bottom/Weapon/Cannon")
+pages.tap("MainPage/Bottom/Weapon/Cannon")
 wait_until(page_up("Main_Weapon"), 5, "the weapon page with the base")
 wait_until(function() return visible("Main_Weapon/BottomBtns/Button_Premium") end, 5, "the premium tab")
-wait(0.6)
-tap("Main_Weapon/BottomBtns/Button_Premium")
+pages.tap("Main_Weapon/BottomBtns/Button_Premium")
 wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums on offer")
 wait(1)
 shot("premium_tab")
@@ -544,7 +499,6 @@ assert(visible("Weapon_Premium/Own/None/Empty"), "with no modules yet the strip 
 local gems = User.Inst():Diamond() - 80
 tap(Premiums .. "PremiumItem_4")
 wait_until(page_up("PopPage_BuyPremium"), 5, "the premium's purchase")
-wait(0.6)
 shot("premium_buy")
 local added = text_of("PopPage_BuyPremium/Frame/Panel/Body/Time")
 -- The price stands clear of the time line above it and of the buy button below it.
@@ -571,15 +525,12 @@ wait_until(page_up("MainPage"), 5, "the main page after the premium")
 restart()
 sign_in(false)
 assert(number(gems_path) == gems and number(gold_path) == 1400, "the premium's price stays paid after a restart")
-wait(0.6)
-tap("MainPage/Bottom/Weapon/Cannon")
+pages.tap("MainPage/Bottom/Weapon/Cannon")
 wait_until(page_up("Main_Weapon"), 5, "the weapon page after the restart")
-wait(0.6)
 tap("Main_Weapon/BottomBtns/Button_Premium")
 wait_until(function() return visible(reduce .. "Left") end, 5, "the premium still running after the restart")
 tap("Main_Weapon/Top/BackButton")
 wait_until(page_up("MainPage"), 5, "the main page again")
-wait(1)
 
 -- A featured plane of the season: its label on the main page opens the bubble that tells what a
 -- trial gives.
@@ -632,7 +583,6 @@ shot("featured_plane_detail")
 close_detail()
 tap(Theme)
 wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
-wait(0.6)
 shot("featured_plane_bubble")
 assert(text_of("ThemePlaneBubble/Body/Title"):find("featured plane", 1, true), "the bubble names the season's feature")
 assert(text_of("ThemePlaneBubble/Body/Tip"):find("days", 1, true), "the bubble tells how long a trial lasts")
@@ -674,7 +624,6 @@ Level3.BackToLevel2()
 wait_until(function() return exists("/Hangar") and not Scenes.GetSceneByName("Level4"):IsLoaded() end, 30,
            "back in the hangar")
 wait_until(page_up("MainPage"), 20, "the main page after the battle")
-wait(1)
 
 -- After a restart the balances and the level are the server's.
 restart()
@@ -687,7 +636,6 @@ steps.open_refit()
 assert(steps.position(1) == "5/5", "the research lasts across a restart")
 tap(guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
-wait(1)
 
 -- Short of gold: Bulwark, open from level 10, costs 25,000 gold and the pilot holds 1,400. The
 -- price is marked short, and the purchase is refused with its reason and pays nothing.
@@ -706,7 +654,6 @@ assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is
 shot("short_of_gold")
 tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Bulwark's purchase page")
-wait(0.6)
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
 wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
            5, "the tip of too little gold")

@@ -129,8 +129,7 @@ warhead:GetTransform():SetRotation(host.type("engine::Quaternion").LookRotation(
                                                                                { x = 0, y = 1, z = 0 }))
 local MR = component("BattleHUD/MissileRadar", "Zarn::MissileRadar")
 wait_until(function() return MR:ArrowOf(shell) ~= nil end, 2, "the missile arrow")
-wait(1.2)
-assert(MR.MissileWarning:Alpha() > 0.9, "the warning is up")
+wait_until(function() return MR.MissileWarning:Alpha() > 0.9 end, 3, "the warning up")
 shot("missile_warning")
 host.type("engine::Object").Destroy(warhead, 0)
 
@@ -147,8 +146,8 @@ notifier:DisplayRewardGold(120)
 -- Online the feed names the pilots; the walk's battle is offline, so it shows the line as the room would.
 local KillInfo = host.type("Zarn::KillInfoMgr")
 component("BattleHUD/KillFeed", "Zarn::KillInfoMgr"):ShowKillInfo(true, KillInfo.KillMessage(1, 2, "Raptor", 1, "Kestrel", 301))
-wait(1.0)
-assert(text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1/3", "the status counts the kill")
+wait_until(function() return text_of("HUDPage/TopLeft/PosAdapter/Container/FightStatus/Status1") == "1/3" end, 3,
+           "the status counting the kill")
 wait_until(function() return TRM:GetTargetRect(21) == nil end, 2, "the dead enemy's frame freed")
 shot("kill_feed")
 

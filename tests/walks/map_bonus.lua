@@ -16,9 +16,8 @@ local packages_layer = "MapUI/UIMapBuildingMgr/UIRndBonusPkgMgr/"
 local star_chest = "MapUIPage/Right/KeyChest"
 local stage = "KeyBonusBubble/Body/Stages/KeyBonusStageItem_"
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function camera()
     return component("MapUI", "Zarn::ViewMapController")
@@ -29,19 +28,18 @@ local function enter_map()
     wait_until(page_up("MapUIPage"), 5, "the map page")
     wait_until(function() return exists("MapUI/UIMapBuildingMgr/p1") end, 15, "the missions on the map")
     wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
-    wait(1)
+    wait_until(pages.settled, 5, "the pages at rest")
 end
 
 local function open_star_chest(what)
     tap(star_chest)
     wait_until(page_up("KeyBonusBubble"), 5, what)
-    wait(0.6)
 end
 
 local function close_bubble()
     tap("MapUIPage/Top/Player")
     wait_until(function() return not visible("KeyBonusBubble") end, 5, "the star chest's bubble to close")
-    wait(0.5)
+    wait_until(pages.settled, 5, "the pages at rest")
 end
 
 launch_game()

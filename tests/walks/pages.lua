@@ -175,8 +175,7 @@ wait(0.6)
 assert(text_of("TipsParent/RewardAnim/Count") == "+250", "the reward tip shows its amount")
 shot("reward_tip")
 wait_until(function() return flown end, 3, "the reward tip's end")
-wait(0.1)
-assert(not exists("TipsParent/RewardAnim"), "the reward tip is gone")
+wait_until(function() return not exists("TipsParent/RewardAnim") end, 2, "the reward tip gone")
 
 -- Two elements on the base page that explain themselves in a bubble: one in the middle, one at
 -- the screen's right edge.
@@ -237,12 +236,10 @@ local hint_button = selectable_button("NewWeapon", -300, -300, 240, Language.Get
 host.type("ZarnGUI::BubbleUnit").ShowBubble(RT.Of(hint_button), param({ title = Language.GetValue("BubbleNewWeaponTitle"),
                                                                   msg = Language.GetValue("BubbleNewWeapon"),
                                                                   callBack = function() hinted = true end }), 4)
-wait(0.1)
-assert(visible("NewWeapon/BubbleUnit"), "the hint hangs under its element")
+wait_until(function() return visible("NewWeapon/BubbleUnit") end, 2, "the hint under its element")
 shot("bubble_unit")
 tap("NewWeapon")
-wait(0.1)
-assert(hinted and not exists("NewWeapon/BubbleUnit"), "the element's button confirmed the hint")
+wait_until(function() return hinted and not exists("NewWeapon/BubbleUnit") end, 2, "the element's button confirming the hint")
 
 -- The back key asks before the game quits; Cancel keeps it running.
 back()
@@ -423,8 +420,7 @@ assert(before and before >= 3, "the parent counts its children: " .. tostring(do
 assert(dot("Custom") == "1" and dot("Guide") == "1" and dot("Privacy") == "1", "each child shows its own dot")
 shot("marks_counting")
 tap("Marks/Guide")
-wait(0.2)
-assert(dot("Guide") == nil, "the look cleared the child's dot")
+wait_until(function() return dot("Guide") == nil end, 2, "the look clearing the child's dot")
 assert(tonumber(dot("Settings")) == before - 1, "the parent's count fell by one: " .. tostring(dot("Settings")))
 shot("marks_after_look")
 -- After a restart the walk takes no more pictures: the new window is not drawn into here.

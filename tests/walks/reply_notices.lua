@@ -8,6 +8,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local Processer = host.type("Zarn::RPCResultProcesser")
 local notice = "AntiAddictionConfirmPage"
 
@@ -27,8 +28,7 @@ shot("squadron_full")
 
 -- What the game server sends while minor protection is on for this player.
 Processer.ImportGameData(reply('{"code":0,"AntiAddiction":{"Open":true,"RN":true,"Age":16,"LeftPlayTime":30}}'))
-wait_until(function() return visible(notice) end, 5, "the play-time reminder")
-wait(0.8)
+wait_until(pages.up(notice), 5, "the play-time reminder")
 shot("reminder")
 local reminder = text_of(notice .. "/Frame/Panel/Body/Message")
 assert(reminder:find("1", 1, true), "the reminder names the minutes left: " .. reminder)
@@ -37,8 +37,7 @@ tap(notice .. "/Frame/Panel/Body/One/Center")
 wait_until(function() return not visible(notice) end, 5, "the reminder to close")
 
 -- The time runs out in real time, whatever the player does meanwhile.
-wait_until(function() return visible(notice) end, 40, "the rest notice")
-wait(0.8)
+wait_until(pages.up(notice), 40, "the rest notice")
 shot("rest")
 assert(not visible(notice .. "/Frame/Panel/Body/Close"), "the rest notice has no close button")
 tap(notice .. "/Frame/Panel/Body/One/Center")

@@ -9,12 +9,19 @@ local screen = dofile(here .. "lib/screen.lua")
 local Scenes = host.type("engine::SceneManager")
 local Lesson = host.type("Zarn::TutorialController")
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function state()
     return Lesson.CurFTState()
+end
+
+local Tweens = host.type("engine::Tweens")
+-- The guide has come in, and its speech box has grown and stopped shaking.
+local function guide_settled()
+    local ctl = component("BattlefieldGuideDialog/Anim", "Zarn::BattlefieldGuideDialogTweenCtl")
+    return ctl ~= nil and visible("BattlefieldGuideDialog/Anim/Dialog") and #Tweens.Of(ctl.role) == 0
+        and #Tweens.Of(ctl.dialog) == 0 and ctl.dialog:GetLocalScale().x == 1
 end
 
 local function state_is(value)
@@ -23,19 +30,16 @@ end
 
 launch_game()
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
-wait(2)
 tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
 wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
-wait(5.5)
+wait_until(function() return not component("PopPage_Agreement", "ZarnGUI::PopPage_Agreement"):IsInCountdown() end,
+           10, "the login notice's countdown")
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
-wait(2)
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
 wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-wait(2)
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 wait_until(page_up("SelectServerPage"), 10, "the server page")
-wait(2)
 tap("SelectServerPage/Panel/Enter")
 
 -- A new account has not learned to fight: the login opens the lesson's battle, not the hangar.
@@ -45,13 +49,13 @@ assert(not exists("/Hangar"), "no hangar before the first battle")
 -- The welcome: three lines of the guide, each on its own timer.
 wait_until(state_is(1), 30, "the guide's welcome")
 wait_until(page_up("BattlefieldGuideDialog"), 5, "the guide dialog")
-wait(1)
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a01_welcome")
 wait_until(state_is(102), 6, "the second line")
-wait(1)
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a02_follow_me")
 wait_until(state_is(103), 6, "the plane's introduction")
-wait(1)
+wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a03_intro_plane")
 wait_until(state_is(200), 6, "the control choice")
 wait(1)
@@ -59,7 +63,6 @@ shot("b01_choose_control")
 
 -- The control choice: the stick, confirmed.
 wait_until(page_up("PopPage_ControlPage"), 5, "the control page")
-wait(0.5)
 tap("PopPage_ControlPage/Frame/Panel/Body/Gravity")
 wait_until(state_is(201), 2, "the choice made")
 wait(0.5)

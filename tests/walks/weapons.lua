@@ -7,9 +7,8 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local guest_sign_in = dofile(here .. "lib/guest_login.lua")
 local User = host.type("Zarn::UserProfile")
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 local function login(first)
     if first then guest_sign_in() else guest_sign_in.again() end
@@ -50,22 +49,20 @@ wait_until(function() return visible(Missiles .. "WeaponItem_1/NotInMarket/NotFr
 -- The cannon tab: a pack of shells for the second cannon, which then flies; the free one again.
 tap(steps.guide.path.cannon_tab)
 wait_until(page_up("Weapon_Cannon"), 5, "the cannon tab")
-wait(1)
 shot("cannon_tab")
 assert(visible(Cannons .. "WeaponItem_0/NotInMarket/Free/Equipped"), "the free cannon is equipped")
 tap(Cannons .. "WeaponItem_1/NotInMarket/NotFree/Buy")
 wait_until(page_up("PopPage_BuyWeapon"), 5, "the purchase page for shells")
-wait(0.5)
 assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+400 Ammo",
        "the page keeps the two packs chosen before")
 tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Reduce")
-wait(0.3)
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+200 Ammo", "one pack of shells")
+wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+200 Ammo" end, 5,
+           "one pack of shells")
 tap("PopPage_BuyWeapon/Purchase")
 wait_until(function() return User.Inst():Gold() == gold - 1400 end, 10, "the shells to be paid")
 tap("PopPage_BuyWeapon/Close")
 wait_until(function() return not visible("PopPage_BuyWeapon") end, 5, "the purchase page to close")
-wait(1)
+wait_until(pages.settled, 5, "the pages at rest")
 assert(visible(Cannons .. "WeaponItem_1/NotInMarket/NotFree/Own/Equipped"), "the bought cannon is equipped")
 tap(Cannons .. "WeaponItem_0/NotInMarket/Free/Button_Active")
 wait_until(function() return visible(Cannons .. "WeaponItem_0/NotInMarket/Free/Equipped") end, 5,
@@ -82,7 +79,7 @@ assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == "Twin guns", "the free c
 -- works as before.
 restart()
 login(false)
-wait(1)
+wait_until(page_up("MainPage"), 10, "the hangar after the restart")
 shot("hangar_after_restart")
 assert(User.Inst():Gold() == gold - 1400, "the gold spent stays spent after a restart")
 assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty missiles are held after a restart")

@@ -16,14 +16,15 @@ import time
 SKIP = 77
 
 
-def start_server():
-    """Xvfb on a display it picks itself; returns (process, display) or None."""
+def start_server(screen="1600x900"):
+    """Xvfb with a screen of that size on a display it picks itself; returns (process, display)
+    or None."""
     if shutil.which("Xvfb") is None:
         return None
     read_end, write_end = os.pipe()
     try:
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x900x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     except OSError:
         return None

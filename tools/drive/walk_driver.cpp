@@ -121,6 +121,11 @@ void WalkDriver::Start() {
     engine::Preferences::Reload();
     Zarn::SGData::ClearAll();
     _app->Drawing().drawEveryFrame = _options.window;
+    if (_options.window) {
+        // The window opens as the game's does, within the desktop; the walk goes on at that size.
+        _options.width = _app->Context().Width();
+        _options.height = _app->Context().Height();
+    }
     ResizeTo(_options.width, _options.height);
     if (_launchGame)
         Zarn::StartupScenes::Launch();

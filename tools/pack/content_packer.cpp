@@ -13,6 +13,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "engine/storage/database.h"
+#include "engine/text/font.h"
 #include "font_packer.h"
 #include "game/startup/asset_bundle_manifest.h"
 #include "game/startup/streaming_asset_manifest.h"
@@ -297,6 +298,9 @@ void ContentPacker::PackLanguages() {
     _languages.Read((fs::path(_options.contentDir) / "lang").string(),
                     fs::is_directory(code) ? code.string() : std::string());
     _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
+    // Every text is drawn in the interface's type and the faces behind it, whatever its script.
+    if (!_languages.Inputs().empty())
+        _languages.CheckGlyphs(*engine::Font::Default());
     // A language not yet written in full is packed with English in its gaps, and said so.
     for (const auto& [language, missing] : _languages.Gaps())
         std::cout << "languages: " << language << " has no text for " << missing << " of " << _languages.KeyCount()

@@ -8,6 +8,8 @@
 #include "game/ui/pages/i18n/key_word_filter.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +112,25 @@ void LanguagePacker::ReadFile(const std::string& path, Table& table) {
                                        "the key '" + key + "' has a text already (" + found->second.file + ":" +
                                            std::to_string(found->second.line) + ")");
         table.emplace(key, Text{text, path, number});
+    }
+}
+
+void LanguagePacker::CheckGlyphs(const engine::Font& font) const {
+    for (const auto& [language, table] : _languages) {
+        for (const auto& [key, text] : table) {
+            const std::u16string units = engine::Utf16::FromUtf8(text.text);
+            for (std::size_t i = 0; i < units.size(); ++i) {
+                char32_t character = units[i];
+                if (character >= 0xD800 && character <= 0xDBFF && i + 1 < units.size())
+                    character = 0x10000 + ((character - 0xD800) << 10) + (units[++i] - 0xDC00);
+                // Line breaks are never drawn themselves.
+                if (character < 0x20 || font.HasCharacter(character))
+                    continue;
+                throw engine::ContentError(text.file, text.line,
+                                           fmt::format("no face of the font {} draws U+{:04X} of the key '{}'",
+                                                       font.Name(), static_cast<unsigned>(character), key));
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/scene_template.h"
+#include "engine/text/font.h"
 
 #include <cstdint>
 #include <map>
@@ -27,6 +28,9 @@ public:
     /// Reads every source under `langDir`; throws `engine::ContentError` for the first fault.
     /// `codeDir`, when not empty, is the folder whose layout the text folders follow.
     void Read(const std::string& langDir, const std::string& codeDir = "");
+
+    /// Throws for the first character of any language's texts that no face of `font` draws.
+    void CheckGlyphs(const engine::Font& font) const;
 
     /// Throws for the first `$Key$` in the template's fields that English lacks.
     void CheckTemplate(const engine::SceneTemplate& source) const;

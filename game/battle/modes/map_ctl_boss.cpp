@@ -2,7 +2,6 @@
 
 #include "game/battle/hud/battlefield_msg_notifier.h"
 #include "game/battle/modes/birth_point_cfg_data.h"
-#include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/battle/net/cloud_msg_bridge.h"
@@ -15,16 +14,6 @@
 
 namespace Zarn {
 
-namespace {
-
-constexpr float kCreateDelay = 0.5f;
-
-} // namespace
-
-std::int32_t MapCtl_Boss::MaxWave() const {
-    return bossData ? bossData->MaxWave() : 0;
-}
-
 std::string MapCtl_Boss::BossName() const {
     return LocalizeUtils::GetBossName(missionID);
 }
@@ -34,12 +23,14 @@ void MapCtl_Boss::InitLevelData() {
     basicLevelData = bossData;
 }
 
+const Map_SurvivalData* MapCtl_Boss::LevelData() const {
+    return bossData;
+}
+
 void MapCtl_Boss::MissionStart() {
-    MapModeBasicCtl::MissionStart();
-    InitLevelData();
-    Invoke("NextWave", FirstWaveDelay(), [this] { NextWave(); });
+    MapCtl_Waves::MissionStart();
     CreatePlayer();
-    FightTimeMgr::Inst()->Timing(bossData ? static_cast<float>(bossData->time) : 0.0f);
+    StartLevelTimer();
     const engine::Value name(BossName());
     BattlefieldMsgNotifier* notifier = BattlefieldMsgNotifier::Inst();
     notifier->RepeatUpdateDisplayTime();
@@ -47,32 +38,21 @@ void MapCtl_Boss::MissionStart() {
     notifier->DelayShowGameMode(BossName(), LocalizeUtils::GetGameModeInfo(GameMode, {&name, 1}));
 }
 
-void MapCtl_Boss::NextWave() {
-    if (!isFighting)
-        return;
-    ++currentWave;
-    BattlefieldMsgNotifier* notifier = BattlefieldMsgNotifier::Inst();
-    notifier->UpdateFightStatus(fmt::format("{}/{}", currentWave, MaxWave()));
+void MapCtl_Boss::StartWave() {
     if (currentWave < MaxWave()) {
-        notifier->ShowWaveInfo(currentWave, 0.0f);
-        DelayCreateAI();
+        MapCtl_Waves::StartWave();
         return;
     }
     const engine::Value name(BossName());
-    notifier->ShowGameInfoUseGameModeRes(fmt::format("{} {}", LanguageManager::GetValue("Wave"), currentWave),
-                                         LanguageManager::GetValue("BossComing", {&name, 1}), 0.0f);
+    BattlefieldMsgNotifier::Inst()->ShowGameInfoUseGameModeRes(
+        fmt::format("{} {}", LanguageManager::GetValue("Wave"), currentWave),
+        LanguageManager::GetValue("BossComing", {&name, 1}), 0.0f);
     CreateAI();
 }
 
-void MapCtl_Boss::DelayCreateAI() {
-    Invoke("CreateAI", kCreateDelay, [this] { CreateAI(); });
-}
-
 void MapCtl_Boss::CreateAI() {
-    if (bossData == nullptr || currentWave < 1 || currentWave > MaxWave())
-        return;
-    SpawnWave(bossData->waveList[currentWave - 1]);
-    if (currentWave != MaxWave())
+    MapCtl_Waves::CreateAI();
+    if (bossData == nullptr || currentWave < 1 || currentWave != MaxWave())
         return;
     UnitPos boss(SpecificType::BossPlanes, bossData->bossID);
     boss.alias = BossName();
@@ -85,19 +65,6 @@ void MapCtl_Boss::CreateAI() {
     if (toPlayer.Magnitude() > 0.0f)
         boss.angle = engine::Quaternion::LookRotation(toPlayer).EulerAngles();
     Game::Container().CreateUnit(boss);
-}
-
-void MapCtl_Boss::OnAIDestroy() {
-    if (BattlefieldUnitsMgr::Exist() && BattlefieldUnitsMgr::Inst()->IsPlayerEnemyExist())
-        return;
-    if (currentWave >= MaxWave()) {
-        MissionCompleted();
-        return;
-    }
-    const float pause = BattlefieldMsgNotifier::XpTotalTime() + BattlefieldMsgNotifier::WaveFixedWaitTime();
-    BattlefieldMsgNotifier::Inst()->ShowWaveCompeleteInfo(currentWave, pause);
-    Invoke("NextWave", pause + BattlefieldMsgNotifier::InfoTotalTime() + BattlefieldMsgNotifier::WaveStartDelayTime(),
-           [this] { NextWave(); });
 }
 
 } // namespace Zarn

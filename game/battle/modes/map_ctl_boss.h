@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/battle/modes/map_mode_basic_ctl.h"
+#include "game/battle/modes/map_ctl_waves.h"
 
-#include <cstdint>
 #include <string>
 
 namespace Zarn {
@@ -11,24 +10,19 @@ struct Map_BossData;
 
 /// Campaign boss (309): waves like survival, presented under the boss's name; the last wave is
 /// announced with the boss's coming, appears at once and brings the boss plane with it.
-class MapCtl_Boss : public MapModeBasicCtl {
+class MapCtl_Boss : public MapCtl_Waves {
 public:
     void MissionStart() override;
     void InitLevelData() override;
-    void NextWave();
-    void DelayCreateAI();
-    void CreateAI();
-
-    std::int32_t CurrentWave() const { return currentWave; }
+    void CreateAI() override;
 
 protected:
-    void OnAIDestroy() override;
+    const Map_SurvivalData* LevelData() const override;
+    void StartWave() override;
 
 private:
     const Map_BossData* bossData = nullptr;
-    std::int32_t currentWave = 0;
 
-    std::int32_t MaxWave() const;
     std::string BossName() const;
 };
 

@@ -2,21 +2,15 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/battle/hud/battlefield_msg_notifier.h"
-#include "game/battle/hud/text_manager.h"
-#include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 
-#include <fmt/format.h>
-
 namespace Zarn {
 
 namespace {
 
-constexpr float kReplaceDelay = 3.0f;
 constexpr float kLineAhead = 3500.0f;
 constexpr float kLineSpacing = 300.0f;
 
@@ -27,26 +21,13 @@ void MapCtl_Defence::InitLevelData() {
     basicLevelData = defenceData;
 }
 
-void MapCtl_Defence::MissionStart() {
-    MapModeBasicCtl::MissionStart();
-    InitLevelData();
-    CreatePlayer();
-    maxAICnt = defenceData ? defenceData->maxAiAmt : 0;
-    targetAICnt = defenceData ? defenceData->tgtAiAmt : 0;
-    kills = 0;
-    createdCnt = 0;
-    StartRoutine(CreateAIFirstWave(FirstWaveDelay()));
-    FightTimeMgr::Inst()->Timing(defenceData ? static_cast<float>(defenceData->time) : 0.0f);
-    ShowBanner("Plane_Versus_E", fmt::format("0/{}", targetAICnt));
+const Map_DefenceData* MapCtl_Defence::LevelData() const {
+    return defenceData;
 }
 
-engine::Routine MapCtl_Defence::CreateAIFirstWave(float delay) {
-    co_await engine::WaitForSeconds{delay};
-    existAICnt = 0;
-    for (std::int32_t i = 1; i <= maxAICnt; ++i) {
-        CreatAI(i, true);
-        co_await engine::NextFrame{};
-    }
+void MapCtl_Defence::MissionStart() {
+    createdCnt = 0;
+    MapCtl_KillTarget::MissionStart();
 }
 
 bool MapCtl_Defence::CreatAI(std::int32_t idxInWave, bool isFirstWave) {
@@ -62,27 +43,16 @@ bool MapCtl_Defence::CreatAI(std::int32_t idxInWave, bool isFirstWave) {
         UnitPos unitPos(SpecificType::Planes, defenceData->aiLev);
         unitPos.position = {ahead.x, origin.y, ahead.z};
         CreateFacingPlayer(std::move(unitPos));
+        ++existAICnt;
     } else {
-        SpawnEnemy(SpecificType::Planes, defenceData ? defenceData->aiLev : 0, idxInWave);
+        SpawnAtBirthPoint(idxInWave);
     }
-    ++existAICnt;
     ++createdCnt;
     return true;
 }
 
-void MapCtl_Defence::CreatAIAfterAIDestroy() {
-    if (CreatAI(1, false) && TextManager::Exist())
-        TextManager::Inst()->ShowNewEnemyComing();
-}
-
-void MapCtl_Defence::OnAIDestroy() {
-    ++kills;
-    --existAICnt;
-    BattlefieldMsgNotifier::Inst()->UpdateFightStatus(fmt::format("{}/{}", kills, targetAICnt));
-    if (kills < targetAICnt)
-        Invoke("CreatAIAfterAIDestroy", kReplaceDelay, [this] { CreatAIAfterAIDestroy(); });
-    else
-        MissionCompleted();
+bool MapCtl_Defence::CreateEnemy(std::int32_t idxInWave, bool isFirstWave) {
+    return CreatAI(idxInWave, isFirstWave);
 }
 
 } // namespace Zarn

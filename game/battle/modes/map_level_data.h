@@ -90,13 +90,12 @@ struct Map_AirRaidData : Map_BasicLevelData {
     std::map<SpecificType, std::int32_t> tagetAmt;
 };
 
-struct Map_BossData : Map_BasicLevelData {
-    std::vector<AiWave> waveList;
+/// Survival's waves, the last of which brings boss plane `bossID`.
+struct Map_BossData : Map_SurvivalData {
     std::int32_t bossID = 0;
     std::int32_t displayLev = 0;
     std::int32_t box = 0;
     std::vector<ResCost> bossReward;
-    std::int32_t MaxWave() const { return static_cast<std::int32_t>(waveList.size()); }
 };
 
 } // namespace Zarn

@@ -200,6 +200,10 @@ UnitHierarchyKeeper* MapModeBasicCtl::CreateFacingPlayer(UnitPos unitPos) {
     return Game::Container().CreateUnit(unitPos);
 }
 
+void MapModeBasicCtl::StartLevelTimer() {
+    FightTimeMgr::Inst()->Timing(basicLevelData ? static_cast<float>(basicLevelData->time) : 0.0f);
+}
+
 std::string MapModeBasicCtl::DefaultInfo() const {
     return LocalizeUtils::GetGameModeInfo(GameMode, {});
 }

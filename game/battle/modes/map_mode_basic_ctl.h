@@ -60,6 +60,8 @@ protected:
     void SpawnWave(const AiWave& wave);
     /// Creates a unit turned toward the player.
     static UnitHierarchyKeeper* CreateFacingPlayer(UnitPos unitPos);
+    /// Starts the fight clock with the level's time limit (none without a level record).
+    void StartLevelTimer();
     /// The shown time, one status row and the delayed mode banner with `info`.
     void ShowBanner(const std::string& icon, const std::string& status, const std::string& info);
     void ShowBanner(const std::string& icon, const std::string& status) { ShowBanner(icon, status, DefaultInfo()); }

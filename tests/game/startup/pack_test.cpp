@@ -114,7 +114,8 @@ TEST(Packer, SameSourcesGiveTheSameBytesAndUnchangedOutputsAreNotRewritten) {
 }
 
 // Texts: a key a template names must have an English text, translations may only translate what
-// English has, and every offered language gets every English key.
+// English has, the interface's fonts draw every character, and every offered language gets every
+// English key.
 TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
     struct Case {
         const char* file;
@@ -130,6 +131,9 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
          "lang/more/English.txt:2: the key 'Hangar' has a text already"},
         {"lang/more/English.txt", "Hangar\n", "lang/more/English.txt:1: a text line reads 'Key = text'"},
         {"lang/more/Elvish.txt", "Hangar = Hangar\n", "lang/more/Elvish.txt:0: 'Elvish' names no language"},
+        // Thai is in neither the interface's type nor the faces behind it.
+        {"lang/core/German.txt", "Monday = \u0E01\n",
+         "lang/core/German.txt:1: no face of the font Play draws U+0E01 of the key 'Monday'"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder folder;

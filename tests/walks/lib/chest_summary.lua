@@ -2,6 +2,8 @@
 -- settle, photographs it when given a picture's name, and taps it away: the first tap may only
 -- finish the reveal, so a second follows while the page is still up.
 local chest_summary = {}
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local pages = dofile(here .. "pages.lua")
 
 local Page = "PopPage_ChestBalance"
 
@@ -15,7 +17,7 @@ function chest_summary.close(photo, what)
     end
     wait_until(function() return not visible(Page) and not visible("PopPage_ChestInclude") end, 5,
                what or "the reward pages to close")
-    wait(0.6)
+    wait_until(pages.settled, 5, "the pages under the rewards at rest")
 end
 
 return chest_summary

@@ -4,9 +4,10 @@
 -- been answered already. `login.skip_lesson()` is the last step alone, for walks that sign in their
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
 -- taps the lesson's skip button and confirms.
-local here_lib = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local pages = dofile(here .. "pages.lua")
 -- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
-dofile(here_lib .. "screen.lua")
+dofile(here .. "screen.lua")
 local Scenes = host.type("engine::SceneManager")
 
 local function hangar_up()
@@ -20,15 +21,12 @@ end
 local function skip_lesson()
     wait_until(function() return hangar_up() or in_lesson() end, 60, "the hangar or the first battle's lesson")
     if in_lesson() then
-        wait_until(function() return visible("PopPage_ControlPage") end, 40, "the lesson's control choice")
-        wait(0.5)
+        wait_until(pages.up("PopPage_ControlPage"), 40, "the lesson's control choice")
         tap("PopPage_ControlPage/Frame/Panel/Body/ControlPad")
         tap("PopPage_ControlPage/Frame/Panel/Body/Confirm")
-        wait_until(function() return visible("HUDTutorialPage_View/Skip") end, 20, "the lesson's skip button")
-        wait(0.5)
+        wait_until(pages.up("HUDTutorialPage_View/Skip"), 20, "the lesson's skip button")
         tap("HUDTutorialPage_View/Skip")
-        wait_until(function() return visible("PopPage_SkipTutorial") end, 5, "the skip question")
-        wait(0.5)
+        wait_until(pages.up("PopPage_SkipTutorial"), 5, "the skip question")
         tap("PopPage_SkipTutorial/Frame/Panel/Body/Skip")
     end
     wait_until(hangar_up, 60, "the hangar scene")
@@ -36,12 +34,12 @@ end
 
 local function login(first)
     if first then
-        wait_until(function() return visible("PopPage_Agreement") end, 30, "the user agreement")
-        wait(1)
+        wait_until(pages.up("PopPage_Agreement"), 30, "the user agreement")
         tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
         wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10,
                    "the login notice")
-        wait(5.5)
+        wait_until(function() return not component("PopPage_Agreement", "ZarnGUI::PopPage_Agreement"):IsInCountdown() end,
+                   10, "the login notice's countdown")
         tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
     end
     wait_until(function() return visible("PopPage_AccountLogin") end, 40, "the login page")
@@ -58,7 +56,7 @@ local function login(first)
         skip_lesson()
         wait_until(online, 30, "the realtime channel online")
     end
-    wait(1)
+    wait_until(pages.settled, 10, "the hangar's pages at rest")
 end
 
 return setmetatable({ skip_lesson = skip_lesson, again = function() login(false) end },

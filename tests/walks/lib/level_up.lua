@@ -2,6 +2,8 @@
 -- meanwhile; every fifth level a line of story follows on top. `close` waits for all that, reads
 -- the story on, closes the page, and puts off the rating request that some levels bring.
 local level_up = {}
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local pages = dofile(here .. "pages.lua")
 
 local Page = "PopPage_LevelUpPage"
 local Story = "StoryDialog_View/Mask"
@@ -75,8 +77,7 @@ function level_up.close(photo, story_photo)
     -- At levels 5, 8, 11 and so on the closed page asks for a rating, which the player puts off.
     local rate = "PopPage_Appraise"
     if level >= 5 and (level - 5) % 3 == 0 then
-        wait_until(function() return visible(rate) end, 5, "the rating request at level " .. level)
-        wait(0.6)
+        wait_until(pages.up(rate), 5, "the rating request at level " .. level)
         if photo then shot(photo .. "_rate") end
         tap(rate .. "/Frame/Panel/Body/Cancel")
         wait_until(function() return not visible(rate) end, 5, "the rating request to close")

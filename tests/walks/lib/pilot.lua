@@ -445,8 +445,11 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     local i, shown_gold, kill_gold = 0, 0, 0
     while exists(cells .. i) do
         local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
-        assert(label ~= "" or not amount:match("^[-+]?%d"), what .. ": the reward " .. amount .. " has no label")
         local icon = component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite()
+        -- The medal and the experience say what they are by their icons alone.
+        local self_evident = icon.name == "RW_Icon_xp" or icon.name == "RW_Medal"
+        assert(label ~= "" or self_evident or not amount:match("^[-+]?%d"),
+               what .. ": the reward " .. amount .. " has no label")
         local win_bonus, kills = Language.GetValue("WinBonus"), Language.GetValue("Kill")
         if (label == win_bonus or label == kills) and icon.name == "RW_Icon_Gold" then
             shown_gold = shown_gold + tonumber(amount:match("%d+"))

@@ -14,9 +14,8 @@ local Tree = "PopPage_TechPage/Scroll View/Viewport/Content/Tree/"
 steps.missiles = Missiles
 steps.tree = Tree
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "pages.lua")
+local page_up = pages.up
 
 -- The weapon page from the main page's missile or cannon entry.
 function steps.open_weapons(which)
@@ -28,7 +27,6 @@ end
 function steps.back_to_hangar()
     tap(guide.path.weapon_back)
     wait_until(page_up("MainPage"), 5, "the main page again")
-    wait(1)
 end
 
 local component_of = dofile(here .. "objects.lua").component_of
@@ -82,15 +80,13 @@ function steps.buy_vipers()
     assert(not visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own"), "no Viper missiles are held yet")
     tap(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Buy")
     wait_until(page_up("PopPage_BuyWeapon"), 5, "the weapon purchase page")
-    wait(0.5)
     local amount = "PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount"
     assert(text_of(amount) == "+10 Ammo", "one pack holds ten missiles")
     tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Reduce")
     wait(0.3)
     assert(text_of(amount) == "+10 Ammo", "the minus stops at one pack")
     tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Plus")
-    wait(0.3)
-    assert(text_of(amount) == "+20 Ammo", "two packs hold twenty")
+    wait_until(function() return text_of(amount) == "+20 Ammo" end, 5, "two packs of twenty")
     assert(text_of("PopPage_BuyWeapon/Purchase/Value") == "1,000", "two packs cost 1000 gold")
     shot("buy_missiles")
     tap("PopPage_BuyWeapon/Purchase")
@@ -100,7 +96,7 @@ function steps.buy_vipers()
     assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/ActiveTag") == "Equipped", "a bought missile is equipped")
     tap("PopPage_BuyWeapon/Close")
     wait_until(function() return not visible("PopPage_BuyWeapon") end, 5, "the purchase page to close")
-    wait(1)
+    wait_until(pages.up("Main_Weapon"), 5, "the weapon page at rest")
     shot("missile_bought")
     touch.check("/Main_Weapon/")
     assert(text_of(Missiles .. "WeaponItem_1/Amount") == "AMMO:20", "the list shows the twenty missiles")
@@ -138,7 +134,6 @@ function steps.research_first_position()
     for level = 1, 5 do
         tap(guide.path.first_technology)
         wait_until(page_up("PopPage_TechUpgrade"), 5, "the technology upgrade page")
-        wait(0.5)
         if level == 1 then shot("technology_upgrade") end
         tap(guide.path.research)
         if level == 1 then

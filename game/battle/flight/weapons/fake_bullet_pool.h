@@ -1,37 +1,18 @@
 #pragma once
 
-#include "engine/math/vector.h"
-#include "engine/scene/ref.h"
-#include "game/core/base/component_singleton_ac.h"
-
-#include <vector>
+#include "game/battle/flight/weapons/fake_bullet.h"
+#include "game/battle/flight/weapons/weapon_pool.h"
 
 namespace Zarn {
 
-class FakeBullet;
-
-/// The idle tracers, parked far from the fight; copied as needed, none in advance, from the tracer
-/// template of the battle bundle ("FakeBullet"), and none at all without it.
-class FakeBulletPool : public ComponentSingletonAC<FakeBulletPool> {
+/// The idle tracers, copied as needed, none in advance, from the tracer template of the battle
+/// bundle ("FakeBullet"). `ActiveCount` caps the tracers in flight.
+class FakeBulletPool : public WeaponPool<FakeBulletPool, FakeBullet> {
 public:
-    static constexpr engine::Vector3 kParking{0.0f, 0.0f, 5000.0f};
+    static constexpr const char* kName = "FakeBulletPool";
+    static constexpr int kPrepared = 0;
 
-    /// Tracers in flight.
-    static int ActiveCount();
-    static FakeBullet* CreatePooled(engine::Vector3 position, engine::Quaternion rotation);
-    static void DestroyPooled(FakeBullet& bullet);
-
-protected:
-    void Construct() override;
-    void Release() override;
-    void OnFirstFrame() override;
-
-private:
-    std::vector<engine::Ref<FakeBullet>> _pool;
-    engine::Ref<FakeBullet> _template;
-
-    FakeBullet* Template();
-    int _active = 0;
+    static FakeBullet* LoadTemplate();
 };
 
 } // namespace Zarn
