@@ -57,6 +57,13 @@ engine::Routine Level2::Start() {
         ProfileUtils::RequestUpdateUserProfile();
     GetGameObject().AddComponent<NetworkMonitor>();
     ZarnGUI::PageMgr::SetPathRecording(true);
+    co_await engine::NextFrame{};
+    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
+        co_await loading->WaitForFilled(1.0f, 0.5f);
+    // The way in has filled its bar: its loading page goes before the hangar's first page comes,
+    // so that the two never show through each other while the scene that holds it unloads.
+    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
+        loading->GetGameObject().SetActive(false);
     // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page
     if (SGData::HasKey("DirectEnterMapUI", SGData::DataScope::Game)) {
         // Back from a map battle the player lands on the map again.
@@ -65,9 +72,6 @@ engine::Routine Level2::Start() {
     } else {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
     }
-    co_await engine::NextFrame{};
-    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
-        co_await loading->WaitForFilled(1.0f, 0.5f);
     const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
     if (login.IsValid() && login.IsLoaded())
         engine::SceneManager::UnloadSceneAsync(login);
