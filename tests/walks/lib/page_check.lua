@@ -29,21 +29,26 @@ function check.open(a, b, what)
 end
 
 -- A campaign map's base carries its name, level and "NEW" mark over its own tap area.
--- The lesson's pointing hand points at the control it teaches.
+-- The lesson's pointing hand points at the control it teaches, and the map's victory banner plays
+-- over the map.
 if #check.allowed == 0 then
     check.allow("/Frame/.+", "/TapTweenLayer/ForBubble", "a map base's name and level on its own tap area", true)
     check.allow("/New/Mark/Text", "/TapTweenLayer/ForBubble", "a map base's NEW mark on its own tap area", true)
     check.allow("HUDTutorialPage_View/Finger/Hand", ".+", "the lesson's hand points at what it teaches")
+    check.allow("MapWinAnim/Text", "/TapTweenLayer/ForBubble", "the victory banner plays over the whole map")
 end
 if #check.open_cases == 0 then
     check.open("MapUI/Hint/Text", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's hint bar")
     check.open("Player/LevelTip/Level", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's pilot bar")
+    check.open("MapUI/Hint/Text", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's hint bar")
+    check.open("Player/LevelTip/Level", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's pilot bar")
     check.open("TipsParent/TipsTemplate/Label", "MapUI/Hint/Text", "a tip over the campaign map's hint bar")
     check.open("KillFeed/Left/Text", "PlaneChars/HudPlaneCharItem_%d+", "the kill feed over the plane's character icons")
     check.open("TargetRects/TargetRect/AliasText", "GameMode/Body/SubHint", "an enemy's bracket under the mode's hint")
     check.open("SpeedAndAltitude/HeightText", "CannonBtn/Count/Digits",
                "the cannon's ammunition over the height once the layout editor moved the buttons")
     check.open("Top/TopTitle/Label", "Anim/Dialog/Msg", "the lesson's dialog over its locked-controls title")
+    check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
 end
 
 -- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
