@@ -29,13 +29,14 @@ function check.open(a, b, what)
 end
 
 -- A campaign map's base carries its name, level and "NEW" mark over its own tap area.
--- The lesson's pointing hand points at the control it teaches, and the map's victory banner plays
--- over the map.
+-- The lesson's pointing hand points at the control it teaches, the map's victory banner plays over
+-- the map, and an enemy's bracket passes under the reticle as the pilot aims at it.
 if #check.allowed == 0 then
     check.allow("/Frame/.+", "/TapTweenLayer/ForBubble", "a map base's name and level on its own tap area", true)
     check.allow("/New/Mark/Text", "/TapTweenLayer/ForBubble", "a map base's NEW mark on its own tap area", true)
     check.allow("HUDTutorialPage_View/Finger/Hand", ".+", "the lesson's hand points at what it teaches")
     check.allow("MapWinAnim/Text", "/TapTweenLayer/ForBubble", "the victory banner plays over the whole map")
+    check.allow("TargetRects/TargetRect/AliasText", "BattleHUD/Reticle", "an enemy's name under the reticle aimed at it")
 end
 if #check.open_cases == 0 then
     check.open("MapUI/Hint/Text", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's hint bar")
@@ -49,6 +50,8 @@ if #check.open_cases == 0 then
                "the cannon's ammunition over the height once the layout editor moved the buttons")
     check.open("Top/TopTitle/Label", "Anim/Dialog/Msg", "the lesson's dialog over its locked-controls title")
     check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
+    check.open("RightSpeedBtns/SpeedUp/Caption", "RightSpeedBtns/SpeedDown/Ring", "at 4:3 the boost caption over the brake's ring")
+    check.open("/Frame/Name", "/Frame/LevelFrame/Level", "a long base name runs into its level (Italian)")
 end
 
 -- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
@@ -107,11 +110,30 @@ function check.faults()
             shown[#shown + 1] = t
         end
     end
+    local taps = controls()
+    -- A caption on its own button's icon is the button's face, as a ring round a symbol is: the
+    -- other text stands in the icon's own object, or in the same control.
+    local function one_control(a, b)
+        for _, pair in ipairs({ { a, b }, { b, a } }) do
+            local holder = pair[1].path:match("^(.*)/[^/]+$")
+            if icon(pair[1].text) and holder ~= nil and within(pair[2].path, holder) then
+                return true
+            end
+        end
+        for _, c in ipairs(taps) do
+            if within(a.path, c.path) and within(b.path, c.path) then
+                return true
+            end
+        end
+        return false
+    end
     for i = 1, #shown do
         for j = i + 1, #shown do
             local a, b = shown[i], shown[j]
+            local drawing = icon(a.text) or icon(b.text)
             if not within(a.path, b.path) and not within(b.path, a.path) and share(a, b) and
-               not (icon(a.text) and icon(b.text)) and not allowed(a.path, b.path) then
+               not (icon(a.text) and icon(b.text)) and not (drawing and one_control(a, b)) and
+               not allowed(a.path, b.path) then
                 add(a.path, b.path, string.format("the text \"%s\" (%s) overlaps the text \"%s\" (%s)", a.text,
                                                   short(a.path), b.text, short(b.path)))
             end
@@ -119,7 +141,7 @@ function check.faults()
     end
     local input = host.type("engine::Input").Main()
     local screen_area = input:ScreenWidth() * input:ScreenHeight()
-    for _, c in ipairs(controls()) do
+    for _, c in ipairs(taps) do
         local r = drawn(c.path)
         if (r.right - r.left) * (r.top - r.bottom) < screen_area * 0.5 then
             for _, t in ipairs(shown) do
