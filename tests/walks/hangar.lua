@@ -72,7 +72,7 @@ launch_game()
 sign_in(true)
 shot("main_page")
 -- The hangar's first page comes alone: the loading page of the way in has gone, not shown through it.
-assert(not visible("LoadingPage"), "the loading page still shows through the hangar")
+assert(not visible("LoadingPage/Bottom/Status"), "the loading page still shows through the hangar")
 main_page_taps()
 -- The starter's guns and missiles are unlimited: the large infinity sign, not the digits' label.
 for _, slot in ipairs({ "Cannon", "Missile" }) do

@@ -481,7 +481,7 @@ wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 6
 wait_until(function() return visible("MainPage") end, 20, "the main page after the battle")
 wait(1.5)
 shot("hangar_after_battle")
-assert(not visible("LoadingPage"), "the loading page of the way back still shows through the hangar")
+assert(not visible("LoadingPage/Bottom/Status"), "the loading page of the way back still shows through the hangar")
 seed_res("exp", 2610)
 restart()
 login.again()

@@ -57,13 +57,6 @@ engine::Routine Level2::Start() {
         ProfileUtils::RequestUpdateUserProfile();
     GetGameObject().AddComponent<NetworkMonitor>();
     ZarnGUI::PageMgr::SetPathRecording(true);
-    co_await engine::NextFrame{};
-    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
-        co_await loading->WaitForFilled(1.0f, 0.5f);
-    // The way in has filled its bar: its loading page goes before the hangar's first page comes,
-    // so that the two never show through each other while the scene that holds it unloads.
-    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
-        loading->GetGameObject().SetActive(false);
     // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page
     if (SGData::HasKey("DirectEnterMapUI", SGData::DataScope::Game)) {
         // Back from a map battle the player lands on the map again.
@@ -71,6 +64,16 @@ engine::Routine Level2::Start() {
         SGData::Pop("DirectEnterMapUI", SGData::DataScope::Game);
     } else {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
+    }
+    co_await engine::NextFrame{};
+    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>()) {
+        // The hangar's first page is up: the loading page's parts go at once, so that it never
+        // shows through the hangar while its bar fills and the scene that holds it unloads. (The
+        // page itself stays for the page manager to hide in turn.)
+        engine::Transform& page = loading->GetGameObject().GetTransform();
+        for (std::size_t i = 0; i < page.ChildCount(); ++i)
+            page.GetChild(i).GetGameObject().SetActive(false);
+        co_await loading->WaitForFilled(1.0f, 0.5f);
     }
     const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
     if (login.IsValid() && login.IsLoaded())
