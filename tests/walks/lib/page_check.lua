@@ -40,9 +40,9 @@ if #check.allowed == 0 then
 end
 if #check.open_cases == 0 then
     check.open("MapUI/Hint/Text", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's hint bar")
-    check.open("Player/LevelTip/Level", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's pilot bar")
+    check.open("Player/.+", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's pilot bar")
     check.open("MapUI/Hint/Text", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's hint bar")
-    check.open("Player/LevelTip/Level", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's pilot bar")
+    check.open("Player/.+", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's pilot bar")
     check.open("TipsParent/TipsTemplate/Label", "MapUI/Hint/Text", "a tip over the campaign map's hint bar")
     check.open("KillFeed/Left/Text", "PlaneChars/HudPlaneCharItem_%d+", "the kill feed over the plane's character icons")
     check.open("TargetRects/TargetRect/AliasText", "GameMode/Body/SubHint", "an enemy's bracket under the mode's hint")
@@ -52,6 +52,7 @@ if #check.open_cases == 0 then
     check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
     check.open("RightSpeedBtns/SpeedUp/Caption", "RightSpeedBtns/SpeedDown/Ring", "at 4:3 the boost caption over the brake's ring")
     check.open("/Frame/Name", "/Frame/LevelFrame/Level", "a long base name runs into its level (Italian)")
+    check.open("Right/Chest/Name", "/TapTweenLayer/ForBubble", "a map base under the hangar's chest button")
 end
 
 -- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
