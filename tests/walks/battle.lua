@@ -3,6 +3,10 @@
 -- loads beside it; the room takes the transition away once the loading has been shown, and the
 -- battle manager starts the battle. Leaving goes back through the transition scene.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
+dofile(here .. "lib/screen.lua")
+
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
 Sync.StartSync()

@@ -2,6 +2,10 @@
 -- a label, a second button that a panel covers (tapping it must fail), and pictures at 16:9 and
 -- 4:3.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
+dofile(here .. "lib/screen.lua")
+
 local canvas = ui.canvas("WalkCanvas")
 local panel = ui.panel(canvas, "Panel", { x = 0, y = 0, w = 900, h = 520, color = { 0.1, 0.14, 0.22, 0.85 } })
 local label = ui.label(panel, "Status", "Not tapped yet", { x = 0, y = 170, w = 800, h = 80,

@@ -71,6 +71,8 @@ end
 launch_game()
 sign_in(true)
 shot("main_page")
+-- The hangar's first page comes alone: the loading page of the way in has gone, not shown through it.
+assert(not visible("LoadingPage/Bottom/Status"), "the loading page still shows through the hangar")
 main_page_taps()
 -- The starter's guns and missiles are unlimited: the large infinity sign, not the digits' label.
 for _, slot in ipairs({ "Cannon", "Missile" }) do
@@ -576,6 +578,9 @@ for i = 0, 7 do
 end
 tap("MainPage/PlanePanel/Detail")
 wait_until(function() return visible("MainPage/PlaneDetail") end, 5, "the featured plane's detail panel")
+wait_until(function() return exists(Rows .. "PlaneDetailAttrItem_29") end, 5, "the featured plane's thirty rows")
+wait(0.5)
+shot("featured_plane_detail")
 close_detail()
 tap(Theme)
 wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")

@@ -2,6 +2,10 @@
 -- back on a small pool, a card strip that snaps to the card nearest its centre, a button that
 -- presses and releases, and a backdrop that covers the canvas at 16:9 and at 4:3.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
+dofile(here .. "lib/screen.lua")
+
 window_size(1280, 720)
 local canvas = ui.canvas("LayoutCanvas")
 local screen = ui.template(canvas, [[

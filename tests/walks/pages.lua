@@ -281,6 +281,8 @@ window_size(1280, 720)
 local Filter = host.type("Zarn::FilterWordManager")
 Filter.Init()
 wait_until(function() return Filter.Inited() end, 10, "the word list")
+-- The walk's own chat panel stands over the pages it left open.
+dofile(here .. "lib/page_check.lua").allow("ChatCanvas/.+", ".+", "the walk's chat panel over the pages it left open")
 local chat_canvas = ui.canvas("ChatCanvas")
 ui.panel(chat_canvas, "Dim", { x = 0, y = 0, w = 4000, h = 4000, color = { 0.04, 0.07, 0.125, 1 } })
 local chat_panel = ui.template(chat_canvas, [[<Object name="ChatPanel">
@@ -410,6 +412,8 @@ local function dot(row)
     end
     return text_of("Marks/" .. row .. "/PromptNum_Bold/Num")
 end
+-- The walk's own card of marks stands over the rules page it left open.
+dofile(here .. "lib/page_check.lua").allow("RuleLineItem_%d+/Text", "Marks/[^/]+.*", "the walk's card over the page it left open")
 settings_card()
 local before = tonumber(dot("Settings"))
 assert(before and before >= 3, "the parent counts its children: " .. tostring(dot("Settings")))

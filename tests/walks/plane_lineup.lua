@@ -2,6 +2,10 @@
 -- class in rows over the first landscape under the sun and the sky; then the whole formation
 -- from above, where the silhouettes differ most. Each model keeps to the triangle budget.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
+dofile(here .. "lib/screen.lua")
+
 -- The paint comes from the material bundle, opened as the game opens it.
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()

@@ -1,6 +1,10 @@
 -- The seven battle terrains seen from the air, each as its terrain scene builds it from the
 -- packed data: ground, sea, sky and fog. Pictures at 16:9 of every terrain, and one at 4:3.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
+dofile(here .. "lib/screen.lua")
+
 -- A fresh data folder gets the shipped bundle manifest from the start-up's content sync.
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()

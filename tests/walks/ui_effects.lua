@@ -3,6 +3,10 @@
 -- as a fading stack, and a list of hangars whose rows hold sideways strips of planes, scrolled
 -- both ways by one finger.
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
+dofile(here .. "lib/screen.lua")
+
 window_size(1280, 720)
 local canvas = ui.canvas("EffectsCanvas")
 ui.template(canvas, [[

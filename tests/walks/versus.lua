@@ -475,6 +475,11 @@ end
 -- restart with the experience of level 9.
 tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
 wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 60, "back in the hangar")
+-- The hangar comes back whole: the loading page of the way back has gone with it.
+wait_until(function() return visible("MainPage") end, 20, "the main page after the battle")
+wait(1.5)
+shot("hangar_after_battle")
+assert(not visible("LoadingPage/Bottom/Status"), "the loading page of the way back still shows through the hangar")
 seed_res("exp", 2610)
 restart()
 login.again()

@@ -321,6 +321,40 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         }
         return Value(list);
     });
+    // Every text the last drawn frame shows, as { path, text, left, right, bottom, top, order,
+    // over, over_order, over_control } (screen pixels; `over` is what a tap at its centre would
+    // reach instead of the text or what it stands on).
+    set("texts", [](Args) {
+        auto list = std::make_shared<engine::ValueList>();
+        for (const WalkTargets::DrawnText& text : WalkTargets::DrawnTexts()) {
+            auto entry = std::make_shared<engine::ValueDict>();
+            entry->Set("path", Value(text.path));
+            entry->Set("text", Value(text.text));
+            entry->Set("left", Value(static_cast<double>(text.box.left)));
+            entry->Set("right", Value(static_cast<double>(text.box.right)));
+            entry->Set("bottom", Value(static_cast<double>(text.box.bottom)));
+            entry->Set("top", Value(static_cast<double>(text.box.top)));
+            entry->Set("order", Value(text.order));
+            entry->Set("over", Value(text.over));
+            entry->Set("over_order", Value(text.overOrder));
+            entry->Set("over_control", Value(text.overControl));
+            list->Add(Value(entry));
+        }
+        return Value(list);
+    });
+    // The object's rectangle in screen pixels and its place in the drawing order, as
+    // { left, right, bottom, top, order }.
+    set("drawn", [](Args args) {
+        const WalkTarget target = WalkTargets::Get(TextArg(args, 0, "the path"));
+        const WalkTargets::ScreenRect box = WalkTargets::RectOnScreen(*target.object);
+        auto entry = std::make_shared<engine::ValueDict>();
+        entry->Set("left", Value(static_cast<double>(box.left)));
+        entry->Set("right", Value(static_cast<double>(box.right)));
+        entry->Set("bottom", Value(static_cast<double>(box.bottom)));
+        entry->Set("top", Value(static_cast<double>(box.top)));
+        entry->Set("order", Value(WalkTargets::DrawOrder(*target.object)));
+        return Value(entry);
+    });
     set("exists", [](Args args) { return Value(WalkTargets::Find(TextArg(args, 0, "the path")).object != nullptr); });
     set("visible", [](Args args) {
         const WalkTarget target = WalkTargets::Find(TextArg(args, 0, "the path"));

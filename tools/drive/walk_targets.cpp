@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <regex>
+#include <unordered_map>
 #include <vector>
 
 namespace walks {
@@ -253,6 +254,127 @@ std::vector<WalkTargets::Label> WalkTargets::Labels() {
                 label.missing += engine::Utf16::ToUtf8(std::u16string(1, unit));
         }
         found.push_back(std::move(label));
+    }
+    return found;
+}
+
+namespace {
+
+WalkTargets::ScreenRect Bounds(const engine::Camera* camera, const std::vector<engine::Vector3>& points) {
+    WalkTargets::ScreenRect box{1e9f, -1e9f, 1e9f, -1e9f};
+    for (const engine::Vector3& world : points) {
+        const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(camera, world);
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::min(box.bottom, p.y);
+        box.top = std::max(box.top, p.y);
+    }
+    return box;
+}
+
+// Depth first from each root canvas, the canvases in their drawing order.
+std::unordered_map<const engine::GameObject*, int> DrawingOrder() {
+    std::vector<std::pair<std::pair<int, std::size_t>, engine::Canvas*>> sorted;
+    for (engine::Canvas* canvas : engine::Object::FindObjectsOfType<engine::Canvas>())
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
+            sorted.push_back({{canvas->GetRenderSortingOrder(), sorted.size()}, canvas});
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<engine::Canvas*> roots;
+    for (const auto& entry : sorted)
+        roots.push_back(entry.second);
+    std::unordered_map<const engine::GameObject*, int> order;
+    int next = 0;
+    auto visit = [&](auto& self, const engine::Transform& node) -> void {
+        order[&node.GetGameObject()] = next++;
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            if (node.GetChild(i).GetGameObject().IsActiveSelf())
+                self(self, node.GetChild(i));
+    };
+    for (engine::Canvas* root : roots)
+        visit(visit, root->GetGameObject().GetTransform());
+    return order;
+}
+
+bool Clip(WalkTargets::ScreenRect& box, const WalkTargets::ScreenRect& mask) {
+    box.left = std::max(box.left, mask.left);
+    box.right = std::min(box.right, mask.right);
+    box.bottom = std::max(box.bottom, mask.bottom);
+    box.top = std::min(box.top, mask.top);
+    return box.left < box.right && box.bottom < box.top;
+}
+
+} // namespace
+
+WalkTargets::ScreenRect WalkTargets::RectOnScreen(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr)
+        throw WalkFailure(fmt::format("{} has no rectangle on screen", Describe(object)));
+    const auto corners = rect->GetWorldCorners();
+    return Bounds(CameraOf(object), {corners.begin(), corners.end()});
+}
+
+int WalkTargets::DrawOrder(const engine::GameObject& object) {
+    const auto order = DrawingOrder();
+    const auto it = order.find(&object);
+    return it == order.end() ? -1 : it->second;
+}
+
+std::vector<WalkTargets::DrawnText> WalkTargets::DrawnTexts() {
+    const auto order = DrawingOrder();
+    const engine::Input& input = engine::Input::Main();
+    const ScreenRect screen{0.0f, static_cast<float>(input.ScreenWidth()), 0.0f,
+                            static_cast<float>(input.ScreenHeight())};
+    std::vector<DrawnText> found;
+    for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
+        engine::GameObject& object = text->GetGameObject();
+        const auto drawn = order.find(&object);
+        if (!text->IsActiveAndEnabled() || drawn == order.end() || text->GetColor().a < 0.2f ||
+            engine::CanvasGroup::InheritedAlpha(object) < 0.2f)
+            continue;
+        const auto& verts = text->CachedTextGenerator().Verts();
+        if (verts.empty())
+            continue;
+        const float unitsPerPixel = 1.0f / std::max(text->PixelsPerUnit(), 1e-6f);
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (const auto& v : verts) {
+            minX = std::min(minX, v.position.x * unitsPerPixel);
+            maxX = std::max(maxX, v.position.x * unitsPerPixel);
+            minY = std::min(minY, v.position.y * unitsPerPixel);
+            maxY = std::max(maxY, v.position.y * unitsPerPixel);
+        }
+        const engine::Transform& t = object.GetTransform();
+        ScreenRect box =
+            Bounds(CameraOf(object), {t.TransformPoint({minX, minY, 0.0f}), t.TransformPoint({maxX, maxY, 0.0f}),
+                                      t.TransformPoint({minX, maxY, 0.0f}), t.TransformPoint({maxX, minY, 0.0f})});
+        bool shown = Clip(box, screen);
+        for (const engine::Transform* node = t.GetParent(); node != nullptr && shown; node = node->GetParent())
+            if (const auto* mask = node->GetGameObject().GetComponent<engine::RectMask2D>();
+                mask != nullptr && mask->IsActiveAndEnabled())
+                shown = Clip(box, RectOnScreen(node->GetGameObject()));
+        if (!shown)
+            continue;
+        DrawnText entry{Describe(object), text->GetText(), box, drawn->second};
+        // What covers the text is a plate or a control; another text over it is an overlap, not a cover.
+        const engine::GameObject* hit = nullptr;
+        if (engine::EventSystem* system = engine::EventSystem::Current()) {
+            engine::PointerEventData data;
+            data.position = {(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
+            std::vector<engine::RaycastResult> results;
+            system->RaycastAll(data, results);
+            for (const engine::RaycastResult& result : results)
+                if (const engine::GameObject* candidate = result.gameObject.Get();
+                    candidate != nullptr && candidate->GetComponent<engine::Text>() == nullptr) {
+                    hit = candidate;
+                    break;
+                }
+        }
+        if (hit != nullptr && !IsWithin(*hit, object) && !IsWithin(object, *hit)) {
+            entry.over = Describe(*hit);
+            const auto at = order.find(hit);
+            entry.overOrder = at == order.end() ? -1 : at->second;
+            entry.overControl = hit->GetComponentInParent<engine::Selectable>() != nullptr;
+        }
+        found.push_back(std::move(entry));
     }
     return found;
 }

@@ -65,6 +65,29 @@ public:
     /// Every active label with a text that shows on screen: not faded out, not clipped away by a
     /// mask, its centre within the window.
     static std::vector<Label> Labels();
+    /// A rectangle in screen pixels (origin bottom-left).
+    struct ScreenRect {
+        float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    };
+    /// A text as the last drawn frame shows it: the box round its glyphs, clipped by the masks
+    /// above it, its place in the drawing order, and what the hit test at its centre reaches when
+    /// that is neither the text nor anything it stands on (empty otherwise).
+    struct DrawnText {
+        std::string path;
+        std::string text;
+        ScreenRect box;
+        int order = 0;
+        std::string over;
+        int overOrder = 0;
+        bool overControl = false;
+    };
+    /// Every active text with glyphs on screen whose groups leave it visible.
+    static std::vector<DrawnText> DrawnTexts();
+    /// The object's place in the drawing order of the canvases (later draws over earlier), or -1
+    /// for an object on no active canvas.
+    static int DrawOrder(const engine::GameObject& object);
+    /// The object's rectangle in screen pixels.
+    static ScreenRect RectOnScreen(const engine::GameObject& object);
 };
 
 } // namespace walks

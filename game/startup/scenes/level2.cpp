@@ -66,8 +66,15 @@ engine::Routine Level2::Start() {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
     }
     co_await engine::NextFrame{};
-    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>())
+    if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>()) {
+        // The hangar's first page is up: the loading page's parts go at once, so that it never
+        // shows through the hangar while its bar fills and the scene that holds it unloads. (The
+        // page itself stays for the page manager to hide in turn.)
+        engine::Transform& page = loading->GetGameObject().GetTransform();
+        for (std::size_t i = 0; i < page.ChildCount(); ++i)
+            page.GetChild(i).GetGameObject().SetActive(false);
         co_await loading->WaitForFilled(1.0f, 0.5f);
+    }
     const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
     if (login.IsValid() && login.IsLoaded())
         engine::SceneManager::UnloadSceneAsync(login);

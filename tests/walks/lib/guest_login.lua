@@ -6,6 +6,8 @@
 -- taps the lesson's skip button and confirms.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
+-- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
+dofile(here .. "screen.lua")
 local Scenes = host.type("engine::SceneManager")
 
 local function hangar_up()

@@ -1,4 +1,7 @@
 -- Reading the scene's objects from a walk.
+local here_lib = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+-- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
+dofile(here_lib .. "screen.lua")
 local objects = {}
 
 -- The object's first component whose class name is the given one, or nil.

@@ -2,6 +2,9 @@
 -- records, each with a test plane's values unless the walk names others. A value whose record
 -- sets it through a method (the weapon id, a distance) is given by that method's name without
 -- "Set". Returns the three records.
+local here_lib = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+-- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
+dofile(here_lib .. "screen.lua")
 local defaults = {
     plane = { OriginalHP = 1000, MaxEnergy = 100, EnergyAddPerSec = 8, NormalSpeed = 200, MaxSpeed = 320,
               MinSpeed = 120, RotateSpeed = 45, Acceleration = 1 },

@@ -3,8 +3,22 @@
 -- window) from `screen.rect`, or in world units (the window's pixels) from `screen.world` for the
 -- checks whose margins were written in pixels.
 local Rect = host.type("engine::RectTransform")
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 
 local screen = {}
+
+-- Every picture a walk takes is of a page a player sees: once it is drawn, the page is checked
+-- for texts over texts and over controls (page_check.lua).
+if not rawget(_G, "page_checked_shot") then
+    local check = dofile(here .. "page_check.lua")
+    local take = shot
+    rawset(_G, "page_checked_shot", true)
+    shot = function(name)
+        local path = take(name)
+        check.page("the picture " .. name, 2)
+        return path
+    end
+end
 
 -- (`type` is the walk's typing step here, so a path is told by being its own string.)
 local function object_of(element)

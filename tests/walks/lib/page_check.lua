@@ -1,0 +1,178 @@
+-- What a player would frown at on a page, measured on the frame just drawn: two texts over each
+-- other, and a text over a control that is not its own. A text is taken where its glyphs are
+-- drawn (clipped by the masks above it); a text that something drawn later covers at its centre
+-- (a pop-up over the page) is not on show. Controls are those a tap would reach now, less the
+-- full-screen ones (a page's backdrop, the mask round a pop-up).
+local check = {}
+
+-- Designed cases, few and named: a text path and an other path (a text or a control) that are
+-- meant to share room, as Lua patterns on the end of the paths. The list is one for the walk,
+-- whichever library loaded this file.
+check.allowed = rawget(_G, "page_check_allowed") or {}
+rawset(_G, "page_check_allowed", check.allowed)
+
+-- Lets the text at `a` and the text or control at `b` share room, for the reason given. With
+-- `same` the two must stand in one object: the paths agree up to where the patterns begin (a
+-- map base's name and the base's own tap area, not another base's).
+function check.allow(a, b, why, same)
+    assert(why ~= nil and why ~= "", "an allowed overlap says why")
+    check.allowed[#check.allowed + 1] = { a, b, why, same = same }
+end
+
+-- Overlaps found and not yet mended, each named with what it is: they are printed as "OPEN
+-- OVERLAP" lines at every picture that shows them, rather than failing the walk.
+check.open_cases = rawget(_G, "page_check_open") or {}
+rawset(_G, "page_check_open", check.open_cases)
+function check.open(a, b, what)
+    assert(what ~= nil and what ~= "", "an open overlap says what it is")
+    check.open_cases[#check.open_cases + 1] = { a, b, what }
+end
+
+-- A campaign map's base carries its name, level and "NEW" mark over its own tap area.
+-- The lesson's pointing hand points at the control it teaches, the map's victory banner plays over
+-- the map, and an enemy's bracket passes under the reticle as the pilot aims at it.
+if #check.allowed == 0 then
+    check.allow("/Frame/.+", "/TapTweenLayer/ForBubble", "a map base's name and level on its own tap area", true)
+    check.allow("/New/Mark/Text", "/TapTweenLayer/ForBubble", "a map base's NEW mark on its own tap area", true)
+    check.allow("HUDTutorialPage_View/Finger/Hand", ".+", "the lesson's hand points at what it teaches")
+    check.allow("MapWinAnim/Text", "/TapTweenLayer/ForBubble", "the victory banner plays over the whole map")
+    check.allow("TargetRects/TargetRect/AliasText", "BattleHUD/Reticle", "an enemy's name under the reticle aimed at it")
+end
+if #check.open_cases == 0 then
+    check.open("MapUI/Hint/Text", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's hint bar")
+    check.open("Player/.+", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's pilot bar")
+    check.open("MapUI/Hint/Text", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's hint bar")
+    check.open("Player/.+", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's pilot bar")
+    check.open("TipsParent/TipsTemplate/Label", "MapUI/Hint/Text", "a tip over the campaign map's hint bar")
+    check.open("KillFeed/Left/Text", "PlaneChars/HudPlaneCharItem_%d+", "the kill feed over the plane's character icons")
+    check.open("TargetRects/TargetRect/AliasText", "GameMode/Body/SubHint", "an enemy's bracket under the mode's hint")
+    check.open("SpeedAndAltitude/HeightText", "CannonBtn/Count/Digits",
+               "the cannon's ammunition over the height once the layout editor moved the buttons")
+    check.open("Top/TopTitle/Label", "Anim/Dialog/Msg", "the lesson's dialog over its locked-controls title")
+    check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
+    check.open("RightSpeedBtns/SpeedUp/Caption", "RightSpeedBtns/SpeedDown/Ring", "at 4:3 the boost caption over the brake's ring")
+    check.open("/Frame/Name", "/Frame/LevelFrame/Level", "a long base name runs into its level (Italian)")
+    check.open("Right/Chest/Name", "/TapTweenLayer/ForBubble", "a map base under the hangar's chest button")
+end
+
+-- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
+local kSlack = 2
+
+local function share(a, b)
+    local w = math.min(a.right, b.right) - math.max(a.left, b.left)
+    local h = math.min(a.top, b.top) - math.max(a.bottom, b.bottom)
+    return w > kSlack and h > kSlack
+end
+
+local function within(path, ancestor)
+    return path == ancestor or path:sub(1, #ancestor + 1) == ancestor .. "/"
+end
+
+local function matches(cases, a, b)
+    for _, case in ipairs(cases) do
+        for _, pair in ipairs({ { a, b }, { b, a } }) do
+            local one, other = pair[1]:match("^(.-)" .. case[1] .. "$"), pair[2]:match("^(.-)" .. case[2] .. "$")
+            if one ~= nil and other ~= nil and (not case.same or one == other) then
+                return case
+            end
+        end
+    end
+    return nil
+end
+
+local function allowed(a, b)
+    return matches(check.allowed, a, b) ~= nil
+end
+
+-- A text of icon glyphs alone (the private-use characters of the icon font) is a drawing: icons
+-- are built of stacked glyphs, a ring round a symbol.
+local function icon(text)
+    for _, code in utf8.codes(text) do
+        if code < 0xE000 or code > 0xF8FF then
+            return false
+        end
+    end
+    return true
+end
+
+local function short(path)
+    return path:match("([^/]+/[^/]+/[^/]+)$") or path
+end
+
+-- Every overlap on screen now, as { line, a, b }: a line that names both parties, and their paths.
+function check.faults()
+    local found = {}
+    local function add(a, b, line)
+        found[#found + 1] = { line = line, a = a, b = b }
+    end
+    local shown = {}
+    for _, t in ipairs(texts()) do
+        if t.over == "" or t.over_order < t.order then
+            shown[#shown + 1] = t
+        end
+    end
+    local taps = controls()
+    -- A caption on its own button's icon is the button's face, as a ring round a symbol is: the
+    -- other text stands in the icon's own object, or in the same control.
+    local function one_control(a, b)
+        for _, pair in ipairs({ { a, b }, { b, a } }) do
+            local holder = pair[1].path:match("^(.*)/[^/]+$")
+            if icon(pair[1].text) and holder ~= nil and within(pair[2].path, holder) then
+                return true
+            end
+        end
+        for _, c in ipairs(taps) do
+            if within(a.path, c.path) and within(b.path, c.path) then
+                return true
+            end
+        end
+        return false
+    end
+    for i = 1, #shown do
+        for j = i + 1, #shown do
+            local a, b = shown[i], shown[j]
+            local drawing = icon(a.text) or icon(b.text)
+            if not within(a.path, b.path) and not within(b.path, a.path) and share(a, b) and
+               not (icon(a.text) and icon(b.text)) and not (drawing and one_control(a, b)) and
+               not allowed(a.path, b.path) then
+                add(a.path, b.path, string.format("the text \"%s\" (%s) overlaps the text \"%s\" (%s)", a.text,
+                                                  short(a.path), b.text, short(b.path)))
+            end
+        end
+    end
+    local input = host.type("engine::Input").Main()
+    local screen_area = input:ScreenWidth() * input:ScreenHeight()
+    for _, c in ipairs(taps) do
+        local r = drawn(c.path)
+        if (r.right - r.left) * (r.top - r.bottom) < screen_area * 0.5 then
+            for _, t in ipairs(shown) do
+                if not within(t.path, c.path) and share(r, t) and not allowed(t.path, c.path) then
+                    add(t.path, c.path, string.format("the text \"%s\" (%s) overlaps the control %s", t.text,
+                                                      short(t.path), short(c.path)))
+                end
+            end
+        end
+    end
+    return found
+end
+
+-- Fails naming every overlap on screen now that is not an open one; `what` names the page. The
+-- failure points at the line `level` calls up (1, the default, is the caller's).
+function check.page(what, level)
+    local failed = {}
+    for _, fault in ipairs(check.faults()) do
+        local open = matches(check.open_cases, fault.a, fault.b)
+        if open ~= nil then
+            print(string.format("OPEN OVERLAP %s: %s (%s)", what, fault.line, open[3]))
+        elseif os.getenv("CW_PAGE_CHECK") == "report" then
+            print(string.format("OVERLAP %s: %s", what, fault.line))
+        else
+            failed[#failed + 1] = fault.line
+        end
+    end
+    if #failed > 0 then
+        error(string.format("%s: %d overlaps: %s", what, #failed, table.concat(failed, "; ")), (level or 1) + 1)
+    end
+end
+
+return check
