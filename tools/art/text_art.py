@@ -456,7 +456,59 @@ def instructor_layers(suit, hair):
     return at
 
 
-SPRITE_KINDS = {"instructor": instructor_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
+def boss_layers(suit, accent):
+    # A rival ace for the campaign's bosses: head and shoulders in a flying helmet with its
+    # mirrored visor down and the oxygen mask on, a stripe of his colour over the helmet and on
+    # his shoulders; the dialog lays him on its own disc and ring.
+    helmet, shell_dark = shade(suit, 1.5), shade(suit, 1.05)
+    visor, glare = (24, 20, 30, 255), shade(accent, 1.1)
+    mask, hose = (96, 102, 116, 255), (52, 56, 68, 255)
+    skin = (214, 168, 134, 255)
+
+    def ellipse(x, y, cx, cy, rx, ry):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
+
+    def at(x, y):
+        if (x - 0.5) ** 2 + (y - 0.5) ** 2 > 0.25:
+            return None
+        # The mask's hose, running from the mask down over his left shoulder.
+        if seg(x, y, 0.54, 0.63, 0.64, 0.8) < 0.024:
+            return hose if (int((x + y) * 60) % 2) else shade(hose, 1.3)
+        # The mask over his mouth and nose, with its valve.
+        if ellipse(x, y, 0.5, 0.58, 0.085, 0.075) and y > 0.51:
+            return shade(mask, 1.4) if ellipse(x, y, 0.5, 0.6, 0.026, 0.022) else mask
+        # The visor: dark glass, the sky's glare in his colour sweeping across it.
+        if ellipse(x, y, 0.5, 0.46, 0.15, 0.065):
+            t = (x - 0.36) / 0.28 - (y - 0.42) * 3
+            if 0.2 < t < 0.34 or 0.42 < t < 0.47:
+                return glare
+            return visor if y > 0.455 else shade(visor, 1.6)
+        # The cheeks between the visor and the mask.
+        if ellipse(x, y, 0.5, 0.53, 0.125, 0.09):
+            return skin if x < 0.56 else shade(skin, 0.88)
+        # The helmet, its stripe down the middle and the ear pieces.
+        if ellipse(x, y, 0.5, 0.46, 0.2, 0.23) and y < 0.6:
+            if abs(x - 0.5) < 0.03 and y < 0.4:
+                return accent
+            for cx in (0.315, 0.685):
+                if ellipse(x, y, cx, 0.52, 0.035, 0.05):
+                    return shell_dark
+            return helmet if x < 0.57 else shade(helmet, 0.85)
+        # The neck and the suit, a flash of his colour on each shoulder and a collar.
+        if 0.44 < x < 0.56 and 0.6 < y < 0.74:
+            return shade(suit, 0.7)
+        if ellipse(x, y, 0.5, 1.06, 0.44, 0.36):
+            if abs(y - (0.72 + abs(x - 0.5) * 0.5)) < 0.025 and abs(x - 0.5) < 0.18:
+                return shade(suit, 1.4)
+            if seg(x, y, 0.18, 0.86, 0.3, 0.82) < 0.018 or seg(x, y, 0.82, 0.86, 0.7, 0.82) < 0.018:
+                return accent
+            return suit if x < 0.62 else shade(suit, 0.82)
+        return None
+
+    return at
+
+
+SPRITE_KINDS = {"instructor": instructor_layers, "boss": boss_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
 SPRITE_KINDS.update(icon_art.KINDS)
