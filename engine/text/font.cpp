@@ -163,6 +163,12 @@ struct Font::Face {
     // The files of a face read from memory; the font engine reads them for as long as the face lives.
     std::shared_ptr<const std::vector<std::uint8_t>> regularBytes;
     std::shared_ptr<const std::vector<std::uint8_t>> boldBytes;
+    // Where the files lie on disk, for a face opened from a family (empty for one read from memory).
+    std::string regularPath;
+    std::string boldPath;
+    std::string label;
+    // The family's own choice of face within a collection; empty for a single-face file.
+    std::string collectionFace;
     FT_Face regular = nullptr;
     FT_Face bold = nullptr;
     int regularSize = 0;
@@ -177,6 +183,30 @@ struct Font::Face {
             FT_Done_Face(regular);
     }
 
+    bool IsCollection() const { return regular != nullptr && regular->num_faces > 1; }
+
+    /// Opens the files again, taking `choice` within a collection (the family's own when empty).
+    void Open(std::string_view choice) {
+        const std::string_view wanted = choice.empty() ? std::string_view(collectionFace) : choice;
+        FT_Face newRegular = regularBytes ? OpenFace(label, *regularBytes, wanted) : OpenFace(regularPath, wanted);
+        FT_Face newBold = nullptr;
+        if (boldBytes)
+            newBold = OpenFace(label + " (bold)", *boldBytes, wanted);
+        else if (!boldPath.empty())
+            newBold = OpenFace(boldPath, wanted);
+        if (bold)
+            FT_Done_Face(bold);
+        if (regular)
+            FT_Done_Face(regular);
+        regular = newRegular;
+        bold = newBold;
+        regularSize = boldSize = 0;
+        regularKerning.emplace(regular);
+        boldKerning.reset();
+        if (bold)
+            boldKerning.emplace(bold);
+    }
+
     FT_Face Sized(bool wantBold, int pixelSize) {
         FT_Face face = wantBold && bold ? bold : regular;
         int& current = face == bold ? boldSize : regularSize;
@@ -188,6 +218,21 @@ struct Font::Face {
     }
 };
 
+namespace {
+
+/// The face the game's language asks for within font collections, and the fonts alive now.
+std::string& ChosenCollectionFace() {
+    static std::string face;
+    return face;
+}
+
+std::vector<Font*>& LiveFonts() {
+    static std::vector<Font*> fonts;
+    return fonts;
+}
+
+} // namespace
+
 Font::Font(std::string name, std::span<const FontFaceBytes> faces, std::span<const FontFamily> chain)
     : _name(std::move(name)) {
     for (const FontFaceBytes& bytes : faces) {
@@ -195,34 +240,51 @@ Font::Font(std::string name, std::span<const FontFaceBytes> faces, std::span<con
             throw ArgumentError("font " + _name + ": the face " + bytes.name + " has no regular file");
         auto face = std::make_unique<Face>();
         face->regularBytes = bytes.regular;
-        face->regular = OpenFace(bytes.name, *bytes.regular, bytes.collectionFace);
-        if (bytes.bold) {
-            face->boldBytes = bytes.bold;
-            face->bold = OpenFace(bytes.name + " (bold)", *bytes.bold, bytes.collectionFace);
-        }
-        face->regularKerning.emplace(face->regular);
-        if (face->bold)
-            face->boldKerning.emplace(face->bold);
+        face->boldBytes = bytes.bold;
+        face->label = bytes.name;
+        face->collectionFace = bytes.collectionFace;
+        face->Open(ChosenCollectionFace());
         _faces.push_back(std::move(face));
         _faceNames.push_back(bytes.name);
     }
     for (const FontFamily& family : chain) {
         auto face = std::make_unique<Face>();
-        face->regular = OpenFace(FontFiles::Find(family, family.regularFile), family.collectionFace);
+        face->regularPath = FontFiles::Find(family, family.regularFile);
         if (!family.boldFile.empty())
-            face->bold = OpenFace(FontFiles::Find(family, family.boldFile), family.collectionFace);
-        face->regularKerning.emplace(face->regular);
-        if (face->bold)
-            face->boldKerning.emplace(face->bold);
+            face->boldPath = FontFiles::Find(family, family.boldFile);
+        face->label = family.name;
+        face->collectionFace = family.collectionFace;
+        face->Open(ChosenCollectionFace());
         _faces.push_back(std::move(face));
         _faceNames.emplace_back(family.name);
     }
     if (_faces.empty())
         throw ArgumentError("a font needs at least one face");
     _cacheVersion = _atlas.Clears();
+    LiveFonts().push_back(this);
 }
 
-Font::~Font() = default;
+void Font::SetCollectionFace(std::string face) {
+    if (face == ChosenCollectionFace())
+        return;
+    ChosenCollectionFace() = std::move(face);
+    for (Font* font : LiveFonts()) {
+        bool changed = false;
+        for (auto& own : font->_faces) {
+            if (own->IsCollection()) {
+                own->Open(ChosenCollectionFace());
+                changed = true;
+            }
+        }
+        // Glyphs drawn from the former face go; every text lays itself out again.
+        if (changed)
+            font->_atlas.Clear();
+    }
+}
+
+Font::~Font() {
+    std::erase(LiveFonts(), this);
+}
 
 std::shared_ptr<Font> Font::Create(std::string name, std::span<const FontFamily> chain) {
     return std::shared_ptr<Font>(new Font(std::move(name), {}, chain));

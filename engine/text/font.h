@@ -81,6 +81,11 @@ public:
     static std::shared_ptr<Font> Create(std::string name, std::span<const FontFaceBytes> faces,
                                         std::span<const FontFamily> behind);
 
+    /// Which face of a font collection (the CJK faces' regional forms: "Noto Sans CJK JP") every
+    /// font takes from now on, those alive included; empty gives each family its own choice. A
+    /// change clears the glyphs of the fonts it touches, so texts are drawn again in the new forms.
+    static void SetCollectionFace(std::string face);
+
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -2,8 +2,8 @@
 #include "engine/net/http_transport.h"
 #include "engine/render/graphics_error.h"
 #include "game/core/scene/project_layers.h"
+#include "game/data/config/sealed_settings.h"
 #include "game/startup/scenes/startup_scenes.h"
-#include "game/startup/sealed_settings.h"
 
 #include <cstdio>
 #include <string>

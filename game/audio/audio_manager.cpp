@@ -6,7 +6,7 @@
 #include "engine/scene/transform.h"
 #include "game/audio/my_base_audio_source.h"
 #include "game/battle/camera/camera_manager.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "engine/base/value.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/garage_env_sound.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/data/local/local_settings.h"
-#include "game/startup/ab_manager.h"
 #include "game/ui/widgets/tools/view_tools.h"
 
 #include <array>

@@ -5,14 +5,14 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "engine/device/device_info.h"
+#include "game/data/config/game_config.h"
 #include "game/data/tables/cfg_update_mgr.h"
 #include "game/net/account/identifys.h"
 #include "game/net/engine_web_request_client.h"
 #include "game/net/log_mask.h"
+#include "game/net/plane_request.h"
 #include "game/net/rpc_result_processer.h"
 #include "game/net/server_config.h"
-#include "game/planes/progression/plane_request.h"
-#include "game/startup/game_config.h"
 
 #include <charconv>
 

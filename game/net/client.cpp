@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/net/async_json_rpc.h"
-#include "game/planes/progression/plane_request.h"
+#include "game/net/plane_request.h"
 #include "game/ui/pages/page_hepler.h"
 
 namespace Zarn {

@@ -4,12 +4,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "game/battle/field/battle_manager.h"
 #include "game/core/base/dont_destroy.h"
 #include "game/core/time/invoker.h"
 #include "game/core/utils/utils.h"
 #include "game/net/anti_addiction_confirm_page.h"
-#include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <cmath>
@@ -42,15 +40,6 @@ void OnlineTimeCheckerMgr::OnFrame() {
             5.0f, 0);
         SetEnabled(false);
     }
-}
-
-bool OnlineTimeCheckerMgr::NoticesWait() {
-    // The loading between hangar and battle has no page to show a notice on, and a running battle
-    // is not interrupted: both wait for the result page. The time runs on meanwhile.
-    const engine::Scene transition = engine::SceneManager::GetSceneByName(LevelManager::kTransitionScene);
-    if (transition.IsValid() && transition.IsLoaded())
-        return true;
-    return BattleManager::Exist() && !BattleManager::Inst()->OverPageReady();
 }
 
 void OnlineTimeCheckerMgr::SelfDestroy() {

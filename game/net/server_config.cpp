@@ -2,7 +2,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
-#include "game/startup/sealed_settings.h"
+#include "game/data/config/sealed_settings.h"
 
 namespace Zarn {
 namespace {

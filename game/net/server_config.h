@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/game_config.h"
+#include "game/data/config/game_config.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/net/server_state_checker.h"
 
 #include "game/core/utils/utils.h"
-#include "game/startup/about.h"
+#include "game/data/config/about.h"
 #include "game/ui/pages/dialog_page.h"
 
 #include "engine/base/json.h"
@@ -11,11 +11,11 @@
 #include "game/core/base/messenger.h"
 #include "game/core/device/utility.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/sealed_settings.h"
 #include "game/net/server_config.h"
 #include "game/script/script_env_manager.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
-#include "game/startup/sealed_settings.h"
 
 #include <cmath>
 

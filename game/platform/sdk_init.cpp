@@ -7,13 +7,13 @@
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "game/core/io/encrypt_utils.h"
+#include "game/data/config/about.h"
+#include "game/data/config/game_config.h"
 #include "game/net/account/identifys.h"
 #include "game/platform/debug/rich_debug.h"
 #include "game/platform/sdk/channel_sdk_binding.h"
 #include "game/platform/social/google_play_social_manager.h"
 #include "game/platform/social/social_manager.h"
-#include "game/startup/about.h"
-#include "game/startup/game_config.h"
 
 #include <fmt/format.h>
 

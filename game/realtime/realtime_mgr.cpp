@@ -1,6 +1,6 @@
 #include "game/realtime/realtime_mgr.h"
 
-#include "game/startup/about.h"
+#include "game/data/config/about.h"
 
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
@@ -10,6 +10,8 @@
 #include "game/core/base/dont_destroy.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/utils/utils.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/net/json_rpc_result.h"
@@ -19,8 +21,6 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
 

@@ -2,8 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/reflect/convert.h"
-#include "game/battle/flight/fly_control.h"
-#include "game/battle/flight/player_control5.h"
 
 #include <vector>
 
@@ -25,14 +23,6 @@ std::int32_t LuaFuncMgr::GetEnterAnimIdx(GameMode gameMode, std::int32_t totalAn
     const std::vector<engine::Value> args{engine::Value(static_cast<std::int32_t>(gameMode)),
                                           engine::Value(totalAnimCnt)};
     return luaFunc_GetEnterAnimIdx.Call(args).ToInt32();
-}
-
-void LuaFuncMgr::RefreshFlyParamWithFormula(PlayerControl5& playcontrol, FlyControl& flyControl, float agility) const {
-    if (!luaFunc_RefreshFlyParamWithFormula)
-        return;
-    const std::vector<engine::Value> args{engine::Value(engine::BorrowObject(&playcontrol)),
-                                          engine::Value(engine::BorrowObject(&flyControl)), engine::Value(agility)};
-    luaFunc_RefreshFlyParamWithFormula.Call(args);
 }
 
 std::optional<std::string> LuaFuncMgr::CalcBattleResult(const std::string& jsonRawData,

@@ -2,7 +2,6 @@
 
 #include "engine/base/delegate.h"
 #include "engine/script/script_state.h"
-#include "game/battle/modes/game_mode.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +10,7 @@
 
 namespace Zarn {
 
+enum class GameMode : std::int32_t;
 class PlayerControl5;
 class FlyControl;
 

@@ -7,8 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "game/data/assets/loader.h"
 #include "game/script/script_key.h"
-#include "game/startup/loader.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace Zarn {

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/device/app_meta_data.h"
 #include "engine/device/preferences.h"
-#include "game/startup/game_config.h"
+#include "game/data/config/game_config.h"
 
 #include <cctype>
 

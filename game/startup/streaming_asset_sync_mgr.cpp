@@ -10,9 +10,9 @@
 #include "game/core/base/singleton_support.h"
 #include "game/core/io/des_encryption.h"
 #include "game/core/io/file_hash_utils.h"
-#include "game/startup/about.h"
-#include "game/startup/game_config.h"
-#include "game/startup/streaming_asset_manifest.h"
+#include "game/data/assets/streaming_asset_manifest.h"
+#include "game/data/config/about.h"
+#include "game/data/config/game_config.h"
 
 #include <array>
 #include <filesystem>

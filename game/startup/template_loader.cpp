@@ -3,7 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 namespace {

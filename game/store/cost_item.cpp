@@ -1,7 +1,7 @@
 #include "game/store/cost_item.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 namespace Zarn {
 

@@ -1,8 +1,8 @@
 #include "game/store/pay_confirm_page.h"
 
 #include "engine/base/log.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace ZarnGUI {

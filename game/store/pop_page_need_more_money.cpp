@@ -1,8 +1,8 @@
 #include "game/store/pop_page_need_more_money.h"
 
 #include "engine/reflect/convert.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 

@@ -2,7 +2,7 @@
 
 #include "services/update/update_store.h"
 
-#include "game/startup/sealed_settings.h"
+#include "game/data/config/sealed_settings.h"
 
 #include <filesystem>
 #include <string>

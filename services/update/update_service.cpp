@@ -5,7 +5,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "game/startup/asset_bundle_manifest.h"
+#include "game/data/assets/asset_bundle_manifest.h"
 
 #include <charconv>
 #include <map>

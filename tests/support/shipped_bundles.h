@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <filesystem>
 #include <fstream>

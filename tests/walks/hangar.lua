@@ -130,11 +130,10 @@ assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrLi
     "the groups list all five, down to the jamming resistances")
 -- A tap on an attribute explains it in a bubble above the row; a second tap closes it.
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
-wait_until(function() return visible("GeneralBubble") end, 5, "the attribute's bubble")
-wait(0.5)
+wait_until(pages.up("GeneralBubble"), 5, "the attribute's bubble")
 shot("attribute_bubble")
 assert(text_of("GeneralBubble/Body/Title") == "Agility", "the bubble names the attribute")
-tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
+pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble to close")
 wait_until(pages.settled, 5, "the pages at rest")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")

@@ -59,6 +59,7 @@ local function switch_to(index)
     wait_until(page_up("Setting_Settings"), 5, "the settings")
     wait(0.5)
     look("the settings")
+    shot(member .. "_settings")
     tap(rows .. "Language/Control")
     wait_until(page_up("Setting_Language"), 5, "the language page")
     wait(0.5)
@@ -175,20 +176,14 @@ end
 launch_game()
 login()
 hangar_up()
-local unwritten = {}
 for index, chosen in ipairs(languages) do
     counts[chosen] = { foreign = 0, overflow = 0, missing = 0, screens = 0 }
-    if next(texts.load(chosen)) == nil then
-        -- Nothing of it is written yet: the packer says so, and there is nothing to look at.
-        unwritten[#unwritten + 1] = chosen
-        goto next_language
-    end
+    assert(next(texts.load(chosen)) ~= nil, chosen .. " has no texts of its own")
     if index > 1 then switch_to(index) end
     assert(member == chosen)
     look("the hangar")
     shot(member .. "_hangar")
     campaign()
-    ::next_language::
 end
 
 print("language       screens  other language  overflow  no glyph")
@@ -196,5 +191,4 @@ for _, chosen in ipairs(languages) do
     local c = counts[chosen]
     print(string.format("%-18s %4d %12d %10d %9d", chosen, c.screens, c.foreign, c.overflow, c.missing))
 end
-if #unwritten > 0 then print("not written yet: " .. table.concat(unwritten, ", ")) end
 assert(#findings == 0, #findings .. " findings, the first: " .. tostring(findings[1]))

@@ -18,9 +18,8 @@ local settings = "PopPage_SettingPage/Frame/Panel/Body/"
 local rows = settings .. "SubPage/Setting_Settings/Rows/"
 local tab1 = settings .. "Tabs/Tab1"
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+local pages = dofile(here .. "lib/pages.lua")
+local page_up = pages.up
 
 -- The dot on an element: nil while it is hidden, else the number it shows ("" for a plain dot)
 -- and whether it is green.
@@ -42,29 +41,26 @@ end
 local function sign_in(first)
     if first then guest_login() else guest_login.again() end
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
-    wait(1)
 end
 
 local function open_settings()
-    tap(setting_btn)
+    pages.tap(setting_btn)
     wait_until(page_up("Setting_Settings"), 5, "the settings tab")
-    wait(0.6)
 end
 
 local function close_settings()
     tap(settings .. "Close")
     wait_until(function() return not visible("PopPage_SettingPage") end, 5, "the settings to close")
-    wait(0.6)
+    wait_until(pages.settled, 5, "the pages at rest")
 end
 
 -- Opens what a button leads to and comes back by the page's own button.
 local function look(path, page, closer)
-    tap(path)
+    pages.tap(path)
     wait_until(page_up(page), 10, page)
-    wait(0.6)
     tap(closer)
     wait_until(function() return not visible(page) end, 5, page .. " to close")
-    wait(0.6)
+    wait_until(pages.settled, 5, "the pages at rest")
 end
 
 launch_game()
@@ -92,7 +88,6 @@ look(rows .. "More/Privacy", "Setting_Privacy", settings .. "Return")
 assert(dot(rows .. "More/Privacy") == nil, "the look at the privacy settings cleared their dot")
 tap(tab1)
 wait_until(page_up("Setting_Customize"), 5, "the customisation tab")
-wait(0.6)
 assert(dot(tab1) == nil, "the visit cleared the customisation tab's dot")
 shot("settings_cleared")
 close_settings()
@@ -112,14 +107,12 @@ assert(dot(tab1) == nil, "the visit is remembered")
 close_settings()
 
 -- The refit page's technology tab carries the dot the refit button sums up.
-tap(refit_btn)
+pages.tap(refit_btn)
 wait_until(page_up("PopPage_Alteration"), 10, "the refit page")
-wait(1)
 assert(dot("PopPage_Alteration/ButtonGroup/BKG1") == "", "the technology tab shows a plain dot")
 shot("refit_tabs_lit")
 tap("PopPage_Alteration/FullScreenTop/BackButton")
 wait_until(page_up("MainPage"), 10, "the main page after the refit page")
-wait(0.6)
 
 -- A chest won: a red dot with the number of chests waiting to be unlocked.
 assert(dot(chest_btn) == nil, "no chest, no dot")
@@ -133,16 +126,14 @@ print("campaign dot: " .. tostring(campaign) .. (campaign_green and " green" or 
 shot("chest_won")
 
 -- Its timer started, the dot goes; once the timer has run out the chest can open, in green.
-tap(chest_btn)
+pages.tap(chest_btn)
 wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
-wait(0.6)
 tap("PopPage_Chest/Grid/BattleChestItem_0")
 wait_until(page_up("PopPage_UnlockChest"), 5, "the chest's details")
-wait(0.8)
 tap("PopPage_UnlockChest/Background/BKG/LockingState/UnlockHolder/Unlock")
 wait_until(function() return visible("PopPage_Chest/Grid/BattleChestItem_0/Timing") end, 10, "the chest's timer")
 wait_until(function() return not visible("PopPage_UnlockChest") end, 5, "the chest's details to close")
-wait(1)
+wait_until(pages.settled, 5, "the pages at rest")
 tap("PopPage_Chest/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_Chest") end, 5, "the slots page to close")
 wait(1.2)

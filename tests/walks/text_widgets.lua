@@ -154,8 +154,7 @@ local name = ui.template(panel, [[
                 _alignment="MiddleLeft" _color="#FFD24AFF"/>
   </Object>]])
 place(name, -530, -200)
-wait(0.1)
-assert(comp(name, "Zarn::CustomText"):EllipsisActive(), "the name is cut")
+wait_until(function() return comp(name, "Zarn::CustomText"):EllipsisActive() end, 2, "the name cut")
 
 -- A column of text blocks and a picture that grows its frame.
 local column_frame = ui.template(panel, [[

@@ -163,8 +163,7 @@ local rowsRect = Rect.Of(rows)
 local cards1 = Rect.Of(find("Hangar_1/Strip/Cards"))
 local listY, cardsX = rowsRect:GetAnchoredPosition().y, cards1:GetAnchoredPosition().x
 drag("Hangar_1/Strip", { x = 987, y = 600 }, 0.5)
-wait(0.2)
-assert(rowsRect:GetAnchoredPosition().y > listY + 100, "an upward drag scrolls the list")
+wait_until(function() return rowsRect:GetAnchoredPosition().y > listY + 100 end, 2, "an upward drag scrolling the list")
 assert(cards1:GetAnchoredPosition().x == cardsX, "the strip keeps still while the list scrolls")
 local strip = "Hangar_2/Strip"
 wait_until(function() return visible(strip) end, 1, "the second hangar")
@@ -173,7 +172,6 @@ local stripX, nowY = cards2:GetAnchoredPosition().x, rowsRect:GetAnchoredPositio
 -- The strip's pivot is its bottom middle; its centre is 110 units above, in pixels at 720 / 1080.
 local base = find(strip):GetTransform():GetPosition()
 drag(strip, { x = base.x - 320, y = base.y + 110 * 720 / 1080 }, 0.5)
-wait(0.2)
-assert(cards2:GetAnchoredPosition().x < stripX - 100, "a sideways drag scrolls the strip")
+wait_until(function() return cards2:GetAnchoredPosition().x < stripX - 100 end, 2, "a sideways drag scrolling the strip")
 assert(math.abs(rowsRect:GetAnchoredPosition().y - nowY) < 1, "the list keeps still while the strip scrolls")
 shot("nested_scrolled")

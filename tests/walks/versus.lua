@@ -15,6 +15,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local Relay = host.type("engine::RelayClient")
 local Profile = host.type("Zarn::UserProfile")
 
@@ -25,8 +26,7 @@ end
 -- The hangar's entry, the choice page and one-a-side, as the player taps them.
 local function enter_1v1()
     tap("Owned/Versus")
-    wait_until(function() return visible("PopPage_ChoosePvp") end, 10, "the versus choice")
-    wait(0.5)
+    wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
     tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
     wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
 end
@@ -47,8 +47,7 @@ assert(peer_me ~= "" and peer_me ~= me, "the second client is another pilot: " .
 
 -- The choice page: one-a-side is open to a new pilot, the two larger battles show their levels.
 tap("Owned/Versus")
-wait_until(function() return visible("PopPage_ChoosePvp") end, 10, "the versus choice")
-wait(0.5)
+wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
 shot("choose")
 local choice = component("PopPage_ChoosePvp", "ZarnGUI::PopPage_ChoosePvp")
 assert(choice:BtnSprite_2v2() == "Icon_2v2_gray", "two-a-side is locked for a new pilot")
@@ -60,8 +59,7 @@ wait_until(function() return not visible("PopPage_Lock") end, 5, "the lock page 
 
 -- Matching, then a change of mind: the cancel button leaves the group and the page.
 tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
-wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
-wait(0.5)
+wait_until(pages.up("PopPage_Versus"), 20, "the versus page")
 shot("matching")
 assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Empty/Hint") ~= "", "the enemy seat waits")
 tap("PopPage_Versus/Frame/Matching/Cancel/CancelButton")
@@ -481,8 +479,7 @@ seed_res("exp", 2610)
 restart()
 login.again()
 tap("Owned/Versus")
-wait_until(function() return visible("PopPage_ChoosePvp") end, 10, "the versus choice again")
-wait(0.5)
+wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice again")
 tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode4v4")
 wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page of four a side")
 wait_until(function() return versus():MatchSuccess() end, 90, "computer pilots in the empty seats")

@@ -8,7 +8,7 @@
 #include "engine/base/value_list.h"
 #include "engine/reflect/function_value.h"
 #include "engine/script/script_state.h"
-#include "game/startup/asset_bundle_manifest.h"
+#include "game/data/assets/asset_bundle_manifest.h"
 #include "game/startup/update/asset_patcher.h"
 #include "services/cloudwing_server.h"
 #include "services/server_context.h"

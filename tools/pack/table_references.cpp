@@ -5,8 +5,8 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/core/data/data_util.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/base/value.h"
 #include "engine/base/value_list.h"
-#include "game/startup/game_config.h"
+#include "game/data/config/game_config.h"
 
 namespace Zarn {
 

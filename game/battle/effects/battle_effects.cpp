@@ -4,7 +4,7 @@
 #include "engine/assets/template_instantiator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 

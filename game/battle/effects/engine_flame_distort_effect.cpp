@@ -10,8 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/planes/appearance/appearance_control.h"
-#include "game/startup/ab_manager.h"
 
 #include <string>
 

@@ -12,9 +12,9 @@
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/field/battle_manager.h"
 #include "game/core/base/messenger.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 #include "game/data/local/local_settings.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loader.h"
 
 namespace Zarn {
 

@@ -4,7 +4,7 @@
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/battle/effects/plane_smoke_control.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/widgets/tools/object_pool.h"
 
 namespace Zarn {

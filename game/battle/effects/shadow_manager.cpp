@@ -7,9 +7,9 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+#include "game/data/assets/loader.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
-#include "game/startup/loader.h"
 
 namespace Zarn {
 

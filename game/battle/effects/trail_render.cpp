@@ -15,7 +15,7 @@
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/base/messenger.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 #include <algorithm>
 #include <cmath>

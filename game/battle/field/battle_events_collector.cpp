@@ -11,14 +11,14 @@
 #include "game/battle/net/room_plugin.h"
 #include "game/chests/bonus/rnd_bonus_pkg_profile.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/platform_config.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_update_mgr.h"
 #include "game/script/lua_func_mgr.h"
 #include "game/script/script_env_manager.h"
 #include "game/season/medal_profile.h"
-#include "game/startup/game_config.h"
-#include "game/startup/platform_config.h"
 
 #include <cmath>
 

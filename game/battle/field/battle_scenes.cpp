@@ -4,7 +4,7 @@
 #include "engine/assets/template_instantiator.h"
 #include "engine/base/errors.h"
 #include "engine/scene/scene.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <string>
 

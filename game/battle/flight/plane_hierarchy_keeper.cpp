@@ -4,11 +4,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/units/unit_layer.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
-#include "game/startup/ab_manager.h"
 
 namespace Zarn {
 

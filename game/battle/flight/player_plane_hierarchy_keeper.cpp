@@ -22,11 +22,11 @@
 #include "game/battle/pools/explosion_manager.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/transform_helper.h"
+#include "game/data/assets/loader.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/appearance/appearance_control.h"
 #include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
-#include "game/startup/loader.h"
 
 namespace Zarn {
 

@@ -5,9 +5,9 @@
 #include "game/battle/hud/hud_battle_state.h"
 #include "game/battle/hud/hud_plane_char_item.h"
 #include "game/battle/units/unit_manager.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_formatter.h"
 #include "game/planes/characters/plane_char_enums.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_param.h"
 

@@ -11,7 +11,7 @@
 #include "game/battle/hud/missile_warning.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_manager.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 #include <algorithm>
 #include <cmath>

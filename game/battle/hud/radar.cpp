@@ -9,7 +9,7 @@
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/time/time_ex.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 

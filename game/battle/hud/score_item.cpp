@@ -6,8 +6,8 @@
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/planes/progression/premium_type.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 #include <fmt/format.h>
 

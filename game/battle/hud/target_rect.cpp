@@ -22,7 +22,7 @@
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/battle/units/unit_manager.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 

@@ -1,6 +1,6 @@
 #include "game/battle/net/room_plugin.h"
 
-#include "game/startup/about.h"
+#include "game/data/config/about.h"
 
 #include "engine/base/formatter.h"
 #include "engine/base/log.h"
@@ -13,7 +13,7 @@
 #include "game/battle/net/plane_event_code.h"
 #include "game/battle/net/room_params.h"
 #include "game/battle/pvp/pop_page_game_over_versus.h"
-#include "game/startup/game_config.h"
+#include "game/data/config/game_config.h"
 
 #include <fmt/format.h>
 

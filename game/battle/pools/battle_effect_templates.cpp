@@ -10,7 +10,7 @@
 #include "game/battle/effects/effect_companions.h"
 #include "game/battle/effects/plane_debris.h"
 #include "game/battle/pools/explosion_particles_control.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <algorithm>
 #include <cmath>

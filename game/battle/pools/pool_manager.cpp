@@ -5,8 +5,8 @@
 #include "engine/scene/routine.h"
 #include "game/battle/pools/battle_effect_templates.h"
 #include "game/core/base/dont_destroy.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 

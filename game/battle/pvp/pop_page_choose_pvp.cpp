@@ -1,6 +1,5 @@
 #include "game/battle/pvp/pop_page_choose_pvp.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -11,6 +10,7 @@
 #include "game/season/medal_profile.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/tutorial/tutorial_mgr.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"

@@ -2,9 +2,9 @@
 
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/realtime_mgr.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 

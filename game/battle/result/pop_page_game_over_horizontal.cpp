@@ -4,7 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/result/fight_status_data_mgr.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 

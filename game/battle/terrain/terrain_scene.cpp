@@ -35,7 +35,7 @@
 #include "game/battle/world/water_reflection.h"
 #include "game/battle/world/weather_controller.h"
 #include "game/core/scene/layer_mgr.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 namespace Zarn {
 

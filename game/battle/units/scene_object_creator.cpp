@@ -19,10 +19,10 @@
 #include "game/battle/units/unit_layer.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/transform_helper.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loader.h"
 
 #include <fmt/format.h>
 

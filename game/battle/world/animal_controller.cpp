@@ -10,8 +10,8 @@
 #include "game/battle/camera/camera_manager.h"
 #include "game/battle/effects/quality_controller.h"
 #include "game/battle/world/bird_animal.h"
+#include "game/data/assets/loader.h"
 #include "game/startup/generic_pool_manager.h"
-#include "game/startup/loader.h"
 
 #include <algorithm>
 

@@ -8,10 +8,10 @@
 #include "game/chests/bonus/view_rnd_bonus_pkg_mgr.h"
 #include "game/chests/tables/rnd_bonus_pkg_cfg_data.h"
 #include "game/core/base/messenger.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
 
 #include <fmt/format.h>

@@ -4,10 +4,10 @@
 #include "game/chests/battle_chest_profile.h"
 #include "game/chests/chest_workflows.h"
 #include "game/chests/pages/pop_page_chest.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
 namespace ZarnGUI {

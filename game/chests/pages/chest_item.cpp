@@ -2,8 +2,8 @@
 
 #include "game/chests/chest_workflows.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 

@@ -1,7 +1,7 @@
 #include "game/chests/pages/least_bp_item.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/planes/catalogue/plane_category.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 
 namespace ZarnGUI {

@@ -5,7 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/extensions/transform_extensions.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/world/map/views/map_building_pos_mgr.h"

@@ -10,7 +10,7 @@
 #include "game/audio/units_audio_helper.h"
 #include "game/chests/reward_response_handler.h"
 #include "game/core/base/messenger.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
 namespace ZarnGUI {

@@ -1,10 +1,10 @@
 #include "game/chests/pages/pop_page_transform_reward.h"
 
 #include "engine/reflect/convert.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/res_id.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace ZarnGUI {

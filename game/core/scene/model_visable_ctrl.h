@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/battle/modes/game_mode.h"
-
+#include <cstdint>
 #include <vector>
 
 namespace Zarn {
 
+enum class GameMode : std::int32_t;
+
 /// Shows a model only in some kinds of battle (or, inverted, in all others). It decides once, when
-/// it comes to life, from the current room's game mode.
+/// it comes to life, from the current room's game mode (read by the battle, in
+/// game/battle/net/model_visable_ctrl_room.cpp).
 class ModelVisableCtrl : public engine::Component {
 public:
     std::vector<GameMode> displayInGameModes;

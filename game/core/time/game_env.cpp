@@ -3,11 +3,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/core/time/time_watcher.h"
-#include "game/data/local/local_user_profile.h"
-#include "game/data/profiles/profile_mgr.h"
-#include "game/hangar/carousel/han.h"
-#include "game/world/map/map_building_profile.h"
 
+// The repeating call and the pause hook reach the features' data: they are defined with the
+// campaign map (game/world/map/game_env_map.cpp) and the local settings
+// (game/data/local/game_env_pause.cpp).
 namespace Zarn {
 
 void GameEnv::Construct() {
@@ -15,16 +14,6 @@ void GameEnv::Construct() {
 }
 
 void GameEnv::Release() {}
-
-bool GameEnv::IsInGarage() {
-    return Han::Exist();
-}
-
-void GameEnv::RepeatingCall() {
-    if (!IsInGarage())
-        return;
-    ProfileMgr::Get<MapBuildingProfile>()->TryRequestRefresh();
-}
 
 void GameEnv::OnFirstFrame() {
     GetGameObject().AddComponent<TimeWatcher>();
@@ -39,12 +28,6 @@ void GameEnv::OnFrame() {
         RepeatingCall();
     }
     updateEvt.Invoke();
-}
-
-void GameEnv::OnPause(bool paused) {
-    if (!paused)
-        return;
-    ProfileMgr::LocalUserProfile()->Save();
 }
 
 } // namespace Zarn

@@ -2,7 +2,6 @@
 
 #include "engine/base/formatter.h"
 #include "game/core/time/time_manager.h"
-#include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
 #include <cmath>
@@ -37,18 +36,6 @@ void HideTrailingZeros(std::array<int, N>& slots) {
 }
 
 } // namespace
-
-std::string TimeFormatter::Text(std::string_view key) {
-    return LanguageManager::GetValue(key);
-}
-
-std::string TimeFormatter::LongUnitText(std::string_view key, std::string_view oneKey, int number) {
-    return Text(number == 1 && LanguageManager::ContainsKey(oneKey) ? oneKey : key);
-}
-
-std::string TimeFormatter::LanguageSpace() {
-    return LanguageManager::GetLanguageSpace();
-}
 
 void TimeFormatter::LocalizeUnit() {
     if (_unitLocalized)

@@ -5,9 +5,6 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
-#include "game/data/profiles/user_profile.h"
-#include "game/data/tables/app_cfg_data.h"
-#include "game/data/tables/cfg_data_collection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,18 +131,6 @@ bool TimeManager::CalcOpenTimeOffset(int openOffsetSeconds, int closeOffsetSecon
     else
         _restTime = static_cast<int>(kSecondsPerWeek - (now - open).TotalSeconds());
     return false;
-}
-
-float TimeManager::ServerTimezoneOffsetSeconds() {
-    return static_cast<float>(CfgDataCollection::GetAppCfgData()->ServerTimezoneOffsetSeconds());
-}
-
-double TimeManager::Zoom() {
-    return UserProfile::Exist() ? UserProfile::Inst().Zoom() : 0.0;
-}
-
-double TimeManager::PlayerTimezone() {
-    return UserProfile::Exist() ? UserProfile::Inst().Zoom() : ServerTimezoneOffsetSeconds();
 }
 
 engine::DateTime TimeManager::GetWeekFirstDay(engine::DateTime datetime) {

@@ -1,7 +1,6 @@
 #include "game/core/time/time_util.h"
 
 #include "game/core/time/time_manager.h"
-#include "game/startup/game_config.h"
 
 #include <cmath>
 
@@ -98,11 +97,6 @@ int TimeUtil::WeekOfYear(engine::DateTime dt) {
 float TimeUtil::Hour2Seconds(float hour) {
     const float hours = std::trunc(hour);
     return (hour - hours) * kMinutesPerHourDigits * SecondsPerMinute + hours * SecondsPerHour;
-}
-
-double TimeUtil::GetServerLogicZoneOffset() {
-    // The China servers keep their logic days on the player's own clock.
-    return GameConfigExtensions::IsChinaVersion() ? 0.0 : TimeManager::ServerTimezoneOffsetSeconds();
 }
 
 } // namespace Zarn

@@ -16,7 +16,9 @@ namespace Zarn {
 
 /// Utilities many subsystems share: logging out back to the login scene, scene loads through the
 /// transition scene, turning parsed JSON values into typed values for the reply import and the
-/// table loaders, and a few small tests and helpers.
+/// table loaders, and a few small tests and helpers. The session operations (logging out,
+/// switching accounts, the scene loads and the binding invitation) reach the per-player services
+/// of the features, so they are defined with the scenes, in game/startup/scenes/utils_session.cpp.
 ///
 /// Target types are C++ types: `float`, `double`, `std::int32_t`, `std::string`, `bool`,
 /// `engine::Vector3`, `engine::Quaternion`, any registered enumeration, `std::vector<T>` of text,

@@ -3,7 +3,6 @@
 #include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
-#include "game/audio/garage_env_sound.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/data_util.h"
 #include "game/data/local/local_user_profile.h"
@@ -190,12 +189,6 @@ void LocalSettings::SetMusicOn(bool value) {
 
 bool LocalSettings::SoundOn() {
     return DeviceSwitch(kSoundOn);
-}
-
-void LocalSettings::SetSoundOn(bool value) {
-    PlayerPrefsJQ::SetBool(kSoundOn, value);
-    if (GarageEnvSound::Exist())
-        GarageEnvSound::Inst()->TurnSound(!value);
 }
 
 void LocalSettings::VersionUpgrade(std::string_view accountUserId) {

@@ -9,7 +9,6 @@
 #include "game/data/local/local_settings.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
-#include "game/planes/weapons/weapon_record_helper.h"
 
 #include <algorithm>
 #include <exception>
@@ -72,7 +71,6 @@ void LocalUserProfile::ImportLocalUserData() {
     _day = Text("Day");
     _eventDay = Text("EventDay");
     LoadNewUnlockPlanes();
-    WeaponRecordHelper::LoadLocalActiveWeapon();
     _isControlPad = Flag("IsControlPad");
     ProfileMgr::LocalSettings()->SetIsControlPad(_isControlPad);
     _isRevertY = Flag("IsRevertY");

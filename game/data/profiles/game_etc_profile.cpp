@@ -6,9 +6,9 @@
 #include "engine/base/value_list.h"
 #include "game/core/data/data_util.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
-#include "game/startup/game_config.h"
 
 #include <algorithm>
 

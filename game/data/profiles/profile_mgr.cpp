@@ -10,16 +10,6 @@
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/timing_profile.h"
 #include "game/data/profiles/user_alias_profile.h"
-#include "game/planes/characters/plane_character_profile.h"
-#include "game/planes/equipment/equip_profile.h"
-#include "game/planes/equipment/raw_mat_profile.h"
-#include "game/planes/progression/blueprint_profile.h"
-#include "game/planes/progression/parts_profile.h"
-#include "game/planes/progression/plane_level_profile.h"
-#include "game/planes/progression/plane_profile.h"
-#include "game/planes/progression/premiums_profile.h"
-#include "game/planes/progression/tech_profile.h"
-#include "game/planes/weapons/weapon_profile.h"
 
 namespace Zarn {
 
@@ -36,9 +26,6 @@ void ProfileMgr::UnloadAll() {
     Profiles().clear();
 }
 
-std::shared_ptr<BlueprintProfile> ProfileMgr::BlueprintProfile() {
-    return Get<Zarn::BlueprintProfile>();
-}
 std::shared_ptr<GameEtcProfile> ProfileMgr::GameEtcProfile() {
     return Get<Zarn::GameEtcProfile>();
 }
@@ -68,38 +55,6 @@ std::shared_ptr<TimingProfile> ProfileMgr::TimingProfile() {
 }
 std::shared_ptr<UserAliasProfile> ProfileMgr::UserAliasProfile() {
     return Get<Zarn::UserAliasProfile>();
-}
-
-std::shared_ptr<PartsProfile> ProfileMgr::PartsProfile() {
-    return Get<Zarn::PartsProfile>();
-}
-std::shared_ptr<PlaneLevelProfile> ProfileMgr::PlaneLevelProfile() {
-    return Get<Zarn::PlaneLevelProfile>();
-}
-std::shared_ptr<PlaneProfile> ProfileMgr::PlaneProfile() {
-    return Get<Zarn::PlaneProfile>();
-}
-std::shared_ptr<PremiumsProfile> ProfileMgr::PremiumsProfile() {
-    return Get<Zarn::PremiumsProfile>();
-}
-std::shared_ptr<WeaponProfile> ProfileMgr::WeaponProfile() {
-    return Get<Zarn::WeaponProfile>();
-}
-
-std::shared_ptr<EquipProfile> ProfileMgr::EquipProfile() {
-    return Get<Zarn::EquipProfile>();
-}
-
-std::shared_ptr<PlaneCharacterProfile> ProfileMgr::PlaneCharacterProfile() {
-    return Get<Zarn::PlaneCharacterProfile>();
-}
-
-std::shared_ptr<RawMatProfile> ProfileMgr::RawMatProfile() {
-    return Get<Zarn::RawMatProfile>();
-}
-
-std::shared_ptr<TechProfile> ProfileMgr::TechProfile() {
-    return Get<Zarn::TechProfile>();
 }
 
 } // namespace Zarn

@@ -1,6 +1,5 @@
 #include "game/data/tables/app_cfg_data.h"
 
-#include "game/battle/modes/terrain_name.h"
 #include "game/core/extensions/dictionary_extensions.h"
 #include "game/data/tables/flat_cfg_binding.h"
 
@@ -71,10 +70,6 @@ void AppCfgData::Load(const std::optional<std::string>& text) {
 
 std::int32_t AppCfgData::GetSkyOffset(std::string_view terrainName) const {
     return TerrainValue("SkyOffset_" + std::string(terrainName), _skyOffset);
-}
-
-std::int32_t AppCfgData::GetCrashAltitude(TerrainName terrainName) const {
-    return TerrainValue("CrashAltitude_" + ToString(terrainName), _crashAltitude);
 }
 
 std::int32_t AppCfgData::TerrainValue(const std::string& key, std::int32_t fallback) const {

@@ -3,8 +3,6 @@
 #include "engine/base/date_time.h"
 #include "engine/base/errors.h"
 #include "engine/reflect/type_info.h"
-#include "game/chests/reward_content_item.h"
-#include "game/store/res_cost.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,10 +12,14 @@
 
 namespace Zarn {
 
+struct ResCost;
+struct RewardContentItem;
+
 /// The field formats inside the configuration texts: tolerant numbers and dates, costs ("JB:500")
 /// and cost lists, percentages ("25%"), chest codes ("BX12"), columns found by their header, and
 /// the parts of a server address, and a few operations that reach a record's fields by their
-/// reflected names. Stateless.
+/// reflected names. Stateless. The cost and reward readers are defined with the store and the
+/// chests, which own those types.
 class CfgDataUtils {
 public:
     /// The number, or the default for nothing, an empty text or one that is no such number.

@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/device/paths.h"
 #include "engine/scene/main_thread.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 
 #include <array>
 #include <filesystem>

@@ -4,7 +4,6 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
-#include "game/battle/modes/game_mode.h"
 #include "game/data/tables/config_data_helper.h"
 
 #include <algorithm>
@@ -16,8 +15,6 @@ namespace {
 
 constexpr const char* kLevelFile = "expData";
 constexpr const char* kSourceFile = "expSource";
-// A reward key below this never applies.
-constexpr std::int32_t kLeastRewardKey = -1;
 
 std::shared_ptr<engine::ValueDict> ParseObject(const std::optional<std::string>& text, const char* fileName) {
     if (!text)
@@ -33,13 +30,6 @@ std::int32_t IntOfText(const std::string& text) {
 }
 
 } // namespace
-
-ExpCfgData::ExpCfgData()
-    : _expSourceCfg{
-          {GameMode::Map_Boss, "type2"},    {GameMode::Map_AirRaid, "type1"},  {GameMode::Map_Blitz, "type1"},
-          {GameMode::Map_Defence, "type1"}, {GameMode::Map_Duel, "type1"},     {GameMode::Map_Pilotless, "type1"},
-          {GameMode::Map_Spy, "type1"},     {GameMode::Map_Survival, "type1"}, {GameMode::Map_Sweep, "type1"},
-      } {}
 
 bool ExpCfgData::IsRelativeToFile(std::string_view fileName) const {
     return fileName == kLevelFile || fileName == kSourceFile;
@@ -104,26 +94,6 @@ float ExpCfgData::CalcLevelProgress(std::int32_t _exp) const {
     const std::int32_t exp = std::max(_exp, 0);
     const std::int32_t level = GetLevel(exp);
     return static_cast<float>(exp - GetMinExp(level)) / static_cast<float>(GetLevelUpNeedExp(level));
-}
-
-std::int32_t ExpCfgData::GetRewardExp(GameMode gameMode, std::int32_t arg) const {
-    const auto type = _expSourceCfg.find(gameMode);
-    if (type == _expSourceCfg.end())
-        return 0;
-    const auto rewards = _expSourceDataDic.find(type->second);
-    if (rewards == _expSourceDataDic.end()) {
-        engine::Log::Error(type->second + " 没有定义经验奖励");
-        return 0;
-    }
-    std::int32_t result = 0;
-    std::int32_t bestKey = std::numeric_limits<std::int32_t>::min();
-    for (const auto& [key, amount] : rewards->second) {
-        if (key >= kLeastRewardKey && key <= arg && key > bestKey) {
-            bestKey = key;
-            result = amount;
-        }
-    }
-    return result;
 }
 
 } // namespace Zarn

@@ -4,8 +4,6 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
-#include "game/missions/act_mode.h"
-#include "game/season/medal_profile.h"
 
 namespace Zarn {
 
@@ -24,11 +22,6 @@ bool GameFuncMgr::IsReached(std::int32_t playerValue, std::int32_t threshold) {
 
 std::int32_t GameFuncMgr::PlayerLevel() {
     return UserProfile::Inst().Level();
-}
-
-std::int32_t GameFuncMgr::MaxMedalInHistory() {
-    const auto medals = ProfileMgr::Get<MedalProfile>();
-    return medals ? medals->GetMaxMedalInHistory() : 0;
 }
 
 std::int32_t GameFuncMgr::ChangeNameLimit() {
@@ -75,19 +68,6 @@ std::int32_t GameFuncMgr::UnlockDrGhostLev() {
 }
 std::int32_t GameFuncMgr::WorldChatLev() {
     return Misc()->WorldChatLev();
-}
-
-std::int32_t GameFuncMgr::ChallengeLev(ActMode mode) {
-    switch (mode) {
-    case ActMode::B_2v2:
-        return Misc()->UnlockActB();
-    case ActMode::A_2v2:
-        return Misc()->UnlockActA();
-    case ActMode::S_2v2:
-        return Misc()->UnlockActS();
-    default:
-        return Misc()->UnlockActC();
-    }
 }
 
 bool GameFuncMgr::IsPvp1Opened() {

@@ -1,7 +1,6 @@
 #include "game/data/tables/misc_cfg_data.h"
 
 #include "game/data/tables/flat_cfg_binding.h"
-#include "game/planes/catalogue/plane_category.h"
 
 namespace Zarn {
 
@@ -140,19 +139,6 @@ const CfgField<MiscCfgData> MiscCfgData::kFields[] = {
 void MiscCfgData::Load(const std::optional<std::string>& text) {
     if (std::shared_ptr<engine::ValueDict> dict = ParseCfgObject(text))
         BindCfgFields<MiscCfgData>(*this, *dict, kFields, false);
-}
-
-std::int32_t MiscCfgData::GetThemePlaneExperienceLevel(PlaneCategory category) const {
-    switch (category) {
-    case PlaneCategory::C:
-        return _themePlaneExperienceLevel_C;
-    case PlaneCategory::B:
-        return _themePlaneExperienceLevel_B;
-    case PlaneCategory::A:
-        return _themePlaneExperienceLevel_A;
-    default:
-        return _themePlaneExperienceLevel_S;
-    }
 }
 
 } // namespace Zarn

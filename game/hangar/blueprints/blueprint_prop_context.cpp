@@ -1,10 +1,10 @@
 #include "game/hangar/blueprints/blueprint_prop_context.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"

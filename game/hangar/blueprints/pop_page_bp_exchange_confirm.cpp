@@ -1,6 +1,5 @@
 #include "game/hangar/blueprints/pop_page_bp_exchange_confirm.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -10,6 +9,7 @@
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"

@@ -1,6 +1,5 @@
 #include "game/hangar/blueprints/pop_page_use_bp_prop.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -8,6 +7,7 @@
 #include "game/hangar/blueprints/alteration_blueprint_page.h"
 #include "game/planes/catalogue/res_id.h"
 #include "game/planes/progression/bp_prop_misc_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"

@@ -6,7 +6,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/audio/units_audio_helper.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
@@ -14,6 +13,7 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 

@@ -17,6 +17,7 @@
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/core/base/messenger.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/local/sg_data.h"
@@ -30,7 +31,6 @@
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/season_manual_profile.h"
-#include "game/startup/ab_manager.h"
 #include "game/ui/pages/marks/mark_storage.h"
 #include "game/ui/pages/page_hepler.h"
 

@@ -5,15 +5,15 @@
 #include "engine/scene/game_object.h"
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/core/base/messenger.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/equipment/equipment_record_index_detail.h"
 #include "game/planes/weapons/weapon_profile.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loader.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 namespace Zarn {
 

@@ -1,6 +1,5 @@
 #include "game/hangar/info/plane_attr_display.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -9,6 +8,7 @@
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/tech_profile.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 #include <algorithm>
 #include <cmath>

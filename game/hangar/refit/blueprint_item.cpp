@@ -1,7 +1,6 @@
 #include "game/hangar/refit/blueprint_item.h"
 
 #include "engine/text/html_color.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -13,6 +12,7 @@
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"

@@ -1,6 +1,5 @@
 #include "game/hangar/refit/pop_page_upgrade_by_super_gold.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/refit/pop_page_upgrade_plane_page.h"
@@ -8,6 +7,7 @@
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace ZarnGUI {

@@ -1,6 +1,5 @@
 #include "game/hangar/refit/super_gold_bubble.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -9,6 +8,7 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"

@@ -4,8 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/time/yielders.h"
-#include "game/startup/game_config.h"
-#include "game/startup/game_config_extensions.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace ZarnGUI {

@@ -1,6 +1,5 @@
 #include "game/hangar/settings/setting_change_name_page_model.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/kv_rep_lite.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_alias_profile.h"
@@ -11,6 +10,7 @@
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
 #include "game/tutorial/tutorial_profile.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/filter_word_manager.h"

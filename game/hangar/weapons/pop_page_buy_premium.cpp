@@ -1,6 +1,5 @@
 #include "game/hangar/weapons/pop_page_buy_premium.h"
 
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
@@ -9,6 +8,7 @@
 #include "game/planes/progression/premiums_profile.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 

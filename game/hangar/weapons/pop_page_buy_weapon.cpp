@@ -2,7 +2,6 @@
 
 #include "game/core/base/messenger.h"
 #include "game/core/base/status_manager.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/main/main_page.h"
@@ -12,6 +11,7 @@
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"

@@ -1,9 +1,9 @@
 #include "game/hangar/weapons/premium_model.h"
 
 #include "engine/base/value.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/planes/progression/premium.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"

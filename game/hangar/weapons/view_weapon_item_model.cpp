@@ -1,7 +1,6 @@
 #include "game/hangar/weapons/view_weapon_item_model.h"
 
 #include "engine/base/formatter.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -12,6 +11,7 @@
 #include "game/planes/weapons/weapon_property.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -10,6 +9,7 @@
 #include "game/planes/progression/premium_cfg_data.h"
 #include "game/planes/progression/premiums_profile.h"
 #include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 
 namespace ZarnGUI {

@@ -1,6 +1,6 @@
 #include "game/net/account/user_account_mgr.h"
 
-#include "game/startup/about.h"
+#include "game/data/config/about.h"
 
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
@@ -10,10 +10,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/base/dont_destroy.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
+#include "game/data/config/game_config.h"
 #include "game/net/log_mask.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
-#include "game/startup/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <algorithm>

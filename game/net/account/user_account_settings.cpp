@@ -2,7 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
-#include "game/startup/sealed_settings.h"
+#include "game/data/config/sealed_settings.h"
 
 namespace Zarn {
 

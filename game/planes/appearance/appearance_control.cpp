@@ -18,6 +18,8 @@
 #include "game/battle/effects/trail_render.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/core/scene/layer_mgr.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loader.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_file_loader.h"
 #include "game/planes/appearance/flashing_controller.h"
@@ -26,8 +28,6 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/catalogue/plane_nature.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loader.h"
 #include "game/startup/scenes/level2.h"
 
 namespace Zarn {

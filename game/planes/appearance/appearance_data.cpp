@@ -4,7 +4,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "engine/base/value_list.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 namespace Zarn {
 namespace {

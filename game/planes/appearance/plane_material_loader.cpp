@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 #include <string_view>
 

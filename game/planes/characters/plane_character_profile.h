@@ -3,8 +3,8 @@
 #include "engine/base/value.h"
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/net/plane_request.h"
 #include "game/planes/characters/character_info.h"
-#include "game/planes/progression/plane_request.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/profiles/iprofile.h"
+#include "game/net/plane_request.h"
 #include "game/planes/equipment/equipment_type.h"
-#include "game/planes/progression/plane_request.h"
 
 #include <array>
 #include <cstdint>

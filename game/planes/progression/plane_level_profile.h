@@ -2,7 +2,7 @@
 
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
-#include "game/planes/progression/plane_request.h"
+#include "game/net/plane_request.h"
 
 #include <cstdint>
 #include <string>

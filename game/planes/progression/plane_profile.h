@@ -2,9 +2,9 @@
 
 #include "game/data/profiles/iprofile.h"
 #include "game/data/profiles/json_profile.h"
+#include "game/net/plane_request.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/catalogue/plane_category.h"
-#include "game/planes/progression/plane_request.h"
 
 #include <array>
 #include <cstdint>

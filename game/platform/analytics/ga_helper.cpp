@@ -4,6 +4,7 @@
 #include "engine/base/formatter.h"
 #include "engine/base/number_parse.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/data/config/game_config.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_data_utils.h"
 #include "game/missions/act_mode.h"
@@ -13,7 +14,6 @@
 #include "game/planes/equipment/equipment_type.h"
 #include "game/planes/progression/premium_type.h"
 #include "game/platform/analytics/game_analysis_cfg_data.h"
-#include "game/startup/game_config.h"
 
 #include <map>
 #include <typeindex>

@@ -9,10 +9,10 @@
 #include "engine/scene/main_thread.h"
 #include "engine/scene/ref.h"
 #include "engine/script/script_state.h"
+#include "game/data/config/about.h"
+#include "game/data/config/game_config.h"
 #include "game/platform/debug/rich_debug.h"
 #include "game/script/script_env_manager.h"
-#include "game/startup/about.h"
-#include "game/startup/game_config.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,8 +3,8 @@
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
+#include "game/data/config/game_config.h"
 #include "game/platform/sdk/channel_sdk_android_binding.h"
-#include "game/startup/game_config.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/date_time.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/platform/sdk/channel_sdk_binding.h"
-#include "game/startup/game_config.h"
 
 #include <charconv>
 #include <cmath>

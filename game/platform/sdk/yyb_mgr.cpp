@@ -1,7 +1,7 @@
 #include "game/platform/sdk/yyb_mgr.h"
 
 #include "engine/device/preferences.h"
-#include "game/startup/game_config_extensions.h"
+#include "game/data/config/game_config_extensions.h"
 
 namespace Zarn {
 

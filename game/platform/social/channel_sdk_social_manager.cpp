@@ -5,13 +5,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/object.h"
 #include "game/core/utils/utils.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/data/local/temp_data.h"
 #include "game/net/account/identifys.h"
 #include "game/platform/sdk/channel_sdk_android_binding.h"
 #include "game/platform/sdk/channel_sdk_binding.h"
 #include "game/platform/sdk/channel_sdk_utils.h"
-#include "game/startup/game_config.h"
-#include "game/startup/game_config_extensions.h"
 #include "game/ui/pages/dialog_page.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "game/platform/social/social_manager.h"
 
+#include "game/data/config/game_config.h"
 #include "game/platform/social/google_play_social_manager.h"
-#include "game/startup/game_config.h"
 
 namespace Zarn {
 

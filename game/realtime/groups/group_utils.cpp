@@ -1,5 +1,6 @@
 #include "game/realtime/groups/group_utils.h"
 
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/equipment/equip_profile.h"
@@ -11,7 +12,6 @@
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime_mgr.h"
-#include "game/startup/game_config.h"
 
 #include "engine/base/value_list.h"
 

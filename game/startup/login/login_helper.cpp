@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "game/core/utils/utils.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/data/local/temp_data.h"
 #include "game/net/account/account_login_type_mgr.h"
 #include "game/net/account/identifys.h"
@@ -9,8 +11,6 @@
 #include "game/net/account/user_account_mgr.h"
 #include "game/net/server_state_checker.h"
 #include "game/platform/social/channel_sdk_social_manager.h"
-#include "game/startup/game_config.h"
-#include "game/startup/game_config_extensions.h"
 #include "game/startup/login/user_agreement_mgr.h"
 #include "game/startup/scenes/level1.h"
 #include "game/ui/pages/abstract_page.h"

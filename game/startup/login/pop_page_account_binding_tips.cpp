@@ -1,7 +1,7 @@
 #include "game/startup/login/pop_page_account_binding_tips.h"
 
-#include "game/startup/game_config.h"
-#include "game/startup/game_config_extensions.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/startup/login/login_helper.h"
 #include "game/ui/pages/page_mgr.h"
 

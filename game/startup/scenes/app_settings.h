@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/base/component_singleton.h"
-#include "game/startup/about.h"
+#include "game/data/config/about.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/startup/scenes/game_loading_bkg_binding.h"
 
 #include "engine/scene/scene.h"
-#include "game/startup/game_config_extensions.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/ui/binding/built_in_pictures.h"
 
 namespace Zarn {

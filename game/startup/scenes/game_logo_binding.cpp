@@ -1,6 +1,6 @@
 #include "game/startup/scenes/game_logo_binding.h"
 
-#include "game/startup/game_config_extensions.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/ui/binding/built_in_pictures.h"
 #include "game/ui/binding/view_raw_image_binding.h"
 #include "game/ui/pages/i18n/language_manager.h"

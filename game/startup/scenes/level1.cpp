@@ -3,6 +3,7 @@
 #include "game/audio/bgm_controller.h"
 #include "game/battle/pools/pool_manager.h"
 #include "game/net/anti_addiction_mgr.h"
+#include "game/planes/weapons/weapon_record_helper.h"
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -25,6 +26,8 @@
 #include "game/core/time/time_manager.h"
 #include "game/core/time/yielders.h"
 #include "game/core/utils/utils.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/data/local/local_settings.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/local/temp_data.h"
@@ -44,8 +47,6 @@
 #include "game/platform/sdk/role_data_manager.h"
 #include "game/platform/sdk_init.h"
 #include "game/realtime/realtime_mgr.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
 #include "game/startup/login/bind_account_note.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
@@ -254,6 +255,7 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     if (_loadingPage)
         _loadingPage->ResumeLoadProgress();
     ProfileMgr::LocalUserProfile()->ImportLocalUserData();
+    WeaponRecordHelper::LoadLocalActiveWeapon();
     BindAccountNote::SendPending();
     RoleDataManager::SubmitUserData();
     co_await LoadRealtime(reply);

@@ -2,10 +2,10 @@
 
 #include "engine/scene/time.h"
 #include "game/core/time/yielders.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/about.h"
-#include "game/startup/game_config.h"
-#include "game/startup/game_config_extensions.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/config/about.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/game_config_extensions.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <algorithm>

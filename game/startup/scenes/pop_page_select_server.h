@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/value.h"
-#include "game/startup/platform_config.h"
-#include "game/startup/server_state.h"
+#include "game/data/config/platform_config.h"
+#include "game/net/server_state.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/typed_properties.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/config/platform_config.h"
 #include "game/startup/company_infos.h"
-#include "game/startup/platform_config.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 

@@ -1,8 +1,8 @@
 #include "game/startup/scenes/server_mgr.h"
 
 #include "engine/device/preferences.h"
+#include "game/data/config/game_config.h"
 #include "game/net/server_state_checker.h"
-#include "game/startup/game_config.h"
 #include "game/startup/scenes/select_server_page.h"
 #include "game/ui/pages/page_mgr.h"
 

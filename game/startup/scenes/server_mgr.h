@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/base/component_singleton_ac.h"
-#include "game/startup/platform_config.h"
-#include "game/startup/server_state.h"
+#include "game/data/config/platform_config.h"
+#include "game/net/server_state.h"
 
 #include <functional>
 #include <unordered_map>

@@ -6,8 +6,8 @@
 #include "engine/net/http_transport.h"
 #include "game/core/device/utility.h"
 #include "game/core/utils/utils.h"
+#include "game/data/config/game_config.h"
 #include "game/net/account/identifys.h"
-#include "game/startup/game_config.h"
 #include "game/startup/update/update_mgr.h"
 
 namespace Zarn {

@@ -3,7 +3,7 @@
 #include "engine/net/http_request.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/task.h"
-#include "game/startup/streaming_asset_manifest.h"
+#include "game/data/assets/streaming_asset_manifest.h"
 #include "game/startup/update/update_setting.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/startup/update/app_update.h"
 #include "game/startup/update/asset_update.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
-#include "game/startup/about.h"
+#include "game/data/config/about.h"
 #include "game/startup/update/update_setting.h"
 
 #include <cstdint>

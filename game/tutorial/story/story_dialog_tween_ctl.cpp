@@ -9,8 +9,8 @@
 #include "engine/ui/text.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/time/real_time_invoker.h"
+#include "game/data/assets/loader.h"
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/startup/loader.h"
 #include "game/tutorial/story/story_dialog_tween_cfg_data.h"
 
 namespace Zarn {

@@ -1,9 +1,5 @@
 #include "game/ui/pages/block_page.h"
 
-#include "engine/relay/relay_client.h"
-#include "engine/scene/time.h"
-#include "game/battle/net/game_room_mgr.h"
-
 namespace ZarnGUI {
 
 void BlockPage::OnCreate() {
@@ -22,18 +18,6 @@ void BlockPage::OnDismiss(bool) {
 
 void BlockPage::OnDisabled() {
     duration = 0.0f;
-}
-
-void BlockPage::OnFrame() {
-    // Game time: a paused game does not run the timeout down.
-    duration += engine::Time::DeltaTime();
-    if (duration <= MaxDutation)
-        return;
-    Hide(false);
-    // Whatever the game waited for is given up, and with it any room it was joining.
-    engine::RelayClient::Disconnect();
-    if (Zarn::GameRoomMgr::Exist())
-        Zarn::GameRoomMgr::Inst()->Reset();
 }
 
 } // namespace ZarnGUI

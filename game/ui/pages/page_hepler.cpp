@@ -6,23 +6,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "game/battle/field/battle_manager.h"
-#include "game/battle/net/pages/network_disconnect_page.h"
-#include "game/battle/net/pages/room_disconnect_page.h"
 #include "game/core/utils/utils.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/reputation_profile.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/hangar/carousel/han.h"
-#include "game/hangar/main/main_page.h"
-#include "game/planes/progression/blueprint_profile.h"
-#include "game/planes/progression/bp_prop_misc_cfg_data.h"
-#include "game/planes/progression/plane_level_profile.h"
-#include "game/planes/progression/plane_lookup.h"
-#include "game/planes/progression/plane_upgrade_cfg_data.h"
-#include "game/startup/scenes/level2.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
@@ -31,7 +20,6 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
-#include "game/world/map/page/map_ui_page.h"
 
 #include <algorithm>
 
@@ -48,10 +36,7 @@ namespace ZarnGUI {
 
 namespace {
 
-constexpr const char* kBlockPage = "BlockPage";
 constexpr const char* kQualityPage = "AutoSwitchQualityPage";
-// The interface's warning colour is asked for as pure red.
-constexpr engine::Color kWarning = engine::Color::Red();
 
 } // namespace
 
@@ -71,37 +56,6 @@ void PageHepler::ChoosePlane(Zarn::GameMode mode, Zarn::ActMode actMode, Zarn::P
     param.Set("plane", plane);
     param.Set("callback", callback.IsSet() ? engine::ToValue(callback) : engine::Value());
     PageMgr::ShowPopPage("PopPage_ChoosePlane", &param);
-}
-
-// PENDING(season): the season manual's reward track runs this check before it claims a blueprint prop
-bool PageHepler::NeedShowTransformRewardPage(const std::string& resId, std::int32_t addCnt,
-                                             engine::Delegate<void()> handle) {
-    if (!resId.starts_with("LTZHK_") && !resId.starts_with("LTJZ_") && resId != "CJJB")
-        return false;
-    const std::int32_t limit = Zarn::CfgDataCollection::GetTextCfg<Zarn::BpPropMiscCfgData>()->GetLimitAmount(
-        resId, Zarn::UserProfile::Inst().Level());
-    if (!Zarn::ProfileMgr::MiscResProfile()->IsResEnough(resId, limit))
-        return false;
-    PageParam param;
-    param.Set("fromRes", resId);
-    param.Set("amt", addCnt);
-    param.Set("handle", handle.IsSet() ? engine::ToValue(handle) : engine::Value());
-    PageMgr::ShowTipPage("PopPage_TransformReward", &param);
-    return true;
-}
-
-void PageHepler::ToMainPage(const std::string& planeCode) {
-    PageMgr::ClearCurrentPagePathPointRecord();
-    HideMapPage();
-    AbstractPage* page = PageMgr::ShowBasePage("MainPage");
-    if (dynamic_cast<MainPage*>(page) != nullptr && !planeCode.empty() && Zarn::Han::Exist())
-        Zarn::Han::Inst()->FocusPlane(planeCode);
-}
-
-void PageHepler::HideMapPage() {
-    auto* map = dynamic_cast<MapUIPage*>(PageMgr::GetExistedPage("MapUIPage"));
-    if (map != nullptr && map->Shown)
-        map->ClickBack();
 }
 
 void PageHepler::ToLabPage(const std::optional<std::string>& consumeType) {
@@ -135,48 +89,9 @@ AbstractPage* PageHepler::ShowGameOverPage(const std::string& pageName) {
     return page;
 }
 
-void PageHepler::SetInputEnabled(bool value) {
-    // Only the hangar blocks its pages; elsewhere a request leaves the input alone.
-    if (!Zarn::Level2::Exist())
-        return;
-    try {
-        if (value)
-            PageMgr::Hide(kBlockPage, true, false);
-        else
-            PageMgr::ShowBlockPage(kBlockPage);
-    } catch (const std::exception& error) {
-        engine::Log::Exception(error, "PageHepler.InputEnabled");
-    }
-}
-
 void PageHepler::ShowMaintainQuitPage() {
     DialogPage::Show("Tip", "QuitGameNotice", "", "QuitGame", DialogPage::Handler([] { Zarn::Utils::QuitGame(); }),
                      false, false);
-}
-
-void PageHepler::ShowDisconnectPage(std::int32_t code, const std::string& msg) {
-    // While the battle's result is being posted its own "Connection Lost" question is up, and its
-    // retry leads on once the server is back; a second one over it would only offer to log out.
-    if (Zarn::BattleManager::Exist() &&
-        (!Zarn::BattleManager::Inst()->OverPageReady() || Zarn::BattleManager::Inst()->ResultPostPending()))
-        return;
-    NetworkDisconnectPage::Show("DisconnectPage", "ConnectFailed", Zarn::LocalizeUtils::GetRequestResult(code, msg),
-                                "OK", NetworkDisconnectPage::Action([] { Zarn::Utils::Logout(); }));
-}
-
-void PageHepler::HideDisconnectPage() {
-    NetworkDisconnectPage::Hide("DisconnectPage");
-}
-
-void PageHepler::ShowRoomDisconnectPage(bool needLogout) {
-    if (PageMgr::IsPageActive("PopPage_TerritoryCountTime"))
-        PageMgr::Hide("PopPage_TerritoryCountTime", true);
-    RoomDisconnectPage::Show("ConnectFailed", "ConnectFailedMsg", RoomDisconnectPage::Action([needLogout] {
-                                 if (needLogout)
-                                     Zarn::Utils::Logout();
-                                 else if (PageMgr::IsPageActive("PopPage_Versus"))
-                                     PageMgr::ReturnPage();
-                             }));
 }
 
 bool PageHepler::CheckReputation() {
@@ -189,22 +104,6 @@ bool PageHepler::CheckReputation() {
 void PageHepler::ShowThemePlaneBubble(const std::string& planeCode) {
     BubbleManager::Inst()->Show("ThemePlaneBubble", BubbleDirection::Auto,
                                 PageParam::Hash("planeCode", planeCode).get());
-}
-
-bool PageHepler::CheckBeforePurchaseBlueprint(const std::string& planeCode) {
-    const auto upgrades = Zarn::CfgDataCollection::GetTextCfg<Zarn::PlaneUpgradeCfgData>();
-    const std::int32_t maxLevel = upgrades->GetPlaneMaxLevel(planeCode);
-    const std::int32_t level =
-        std::clamp(Zarn::ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode), 1, std::max(maxLevel, 1));
-    if (level >= maxLevel) {
-        TipsMgr::Inst()->Create("PlaneMaxLevel", kWarning);
-        return false;
-    }
-    const Zarn::PlaneCategory category = Zarn::PlaneLookup::GetPlaneCategory(planeCode);
-    if (Zarn::ProfileMgr::BlueprintProfile()->GetOwnBlueprint(planeCode) < upgrades->GetMaxBlueprint(category, level))
-        return true;
-    TipsMgr::Inst()->Create("BpUnlimited", kWarning);
-    return false;
 }
 
 bool PageHepler::IsMainPageBeCover() {

@@ -12,7 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"

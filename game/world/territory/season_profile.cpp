@@ -4,12 +4,12 @@
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include <fmt/format.h>
 
 namespace Zarn {

@@ -39,6 +39,31 @@ TEST(Font, LinesOfChineseAreAsTallAsLinesOfLatin) {
     EXPECT_GE(han.minY, -m.descent - 1);
 }
 
+// Han characters take the regional forms of the language in use: some characters are other
+// glyphs of the collection in Japanese, Korean and Traditional Chinese; Latin stays Play's.
+TEST(Font, HanCharactersTakeTheChosenRegionalFace) {
+    const auto font = Font::Default();
+    const std::u32string han = U"直骨角说写";
+    const auto indices = [&] {
+        std::vector<std::uint32_t> found;
+        for (const char32_t c : han)
+            found.push_back(font->GetGlyph(c, 34, FontStyle::Normal).index);
+        return found;
+    };
+    const std::vector<std::uint32_t> simplified = indices();
+    const std::uint32_t latin = font->GetGlyph(U'A', 34, FontStyle::Normal).index;
+    std::vector<std::vector<std::uint32_t>> regional;
+    for (const char* face : {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK TC"}) {
+        Font::SetCollectionFace(face);
+        regional.push_back(indices());
+        EXPECT_NE(regional.back(), simplified) << face;
+        EXPECT_EQ(font->GetGlyph(U'A', 34, FontStyle::Normal).index, latin) << face;
+    }
+    EXPECT_NE(regional[0], regional[2]) << "Japanese and Traditional Chinese forms differ";
+    Font::SetCollectionFace("");
+    EXPECT_EQ(indices(), simplified) << "the family's own face again";
+}
+
 TEST(Font, EachGlyphIsRenderedOncePerSizeAndStyle) {
     const auto font = Font::Default();
     const Glyph first = font->GetGlyph(U'Q', 28, FontStyle::Normal);

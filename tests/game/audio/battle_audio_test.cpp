@@ -13,8 +13,8 @@
 #include "game/audio/my_base_audio_source.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/data/local/local_settings.h"
-#include "game/startup/ab_manager.h"
 #include "support/temp_folder.h"
 
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "game/audio/bgm_controller.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/data/local/local_settings.h"
-#include "game/startup/ab_manager.h"
 #include "support/temp_folder.h"
 
 #include <chrono>

@@ -99,7 +99,7 @@ TEST_F(BattleChestProfileTest, AMalformedTextKeepsWhatWasReadAndLogsIt) {
 
 } // namespace
 
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace {

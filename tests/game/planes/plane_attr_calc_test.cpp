@@ -1,6 +1,5 @@
 #include "engine/base/log.h"
 #include "game/chests/reward_content_item.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/equipment_attr_wrapper.h"
@@ -11,6 +10,7 @@
 #include "game/planes/progression/premium_cfg_data.h"
 #include "game/planes/progression/premium_snapshot.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "tests/game/data/profile_fixture.h"
 
 #include <cmath>

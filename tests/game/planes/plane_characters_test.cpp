@@ -1,12 +1,12 @@
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/characters/plane_character_cfg_data.h"
 #include "game/planes/characters/plane_character_misc_cfg_data.h"
 #include "game/planes/characters/plane_character_profile.h"
 #include "game/planes/progression/tech_profile.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 #include "game/data/profile_fixture.h"
 

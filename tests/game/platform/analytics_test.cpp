@@ -1,8 +1,8 @@
 #include "engine/base/log.h"
 #include "game/chests/reward_content_item.h"
+#include "game/data/config/game_config.h"
 #include "game/platform/analytics/ga_helper.h"
 #include "game/platform/analytics/game_analysis.h"
-#include "game/startup/game_config.h"
 #include "game/tutorial/tutorial_stage.h"
 
 #include "game/data/tables/config_fixture.h"

@@ -1,9 +1,9 @@
 #include "engine/base/json.h"
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/platform/sdk/channel_sdk_binding.h"
 #include "game/platform/sdk/channel_sdk_utils.h"
 #include "game/platform/sdk/role_data_manager.h"
-#include "game/startup/game_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/scene/scene_fixture.h"
+#include "game/data/config/game_config.h"
 #include "game/platform/sdk_init.h"
 #include "game/platform/social/google_play_social_manager.h"
 #include "game/platform/social/social_manager.h"
-#include "game/startup/game_config.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/transform.h"
+#include "game/data/assets/texture_original_size_data.h"
 #include "game/startup/generic_pool_manager.h"
 #include "game/startup/object_pool.h"
 #include "game/startup/template_loader.h"
-#include "game/startup/texture_original_size_data.h"
 
 #include <gtest/gtest.h>
 

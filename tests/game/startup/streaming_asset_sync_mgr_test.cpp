@@ -3,7 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_fixture.h"
 #include "game/core/io/des_encryption.h"
-#include "game/startup/streaming_asset_manifest.h"
+#include "game/data/assets/streaming_asset_manifest.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
 #include "support/temp_folder.h"
 

@@ -1,9 +1,9 @@
 #include "engine/base/log.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/store/cost_item.h"
 #include "game/store/pay_confirm_page.h"
 #include "game/store/pop_page_need_more_money.h"
 #include "game/store/purchase_workflow.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "tests/game/store/spending_fixture.h"
 

@@ -2,7 +2,7 @@
 // steer lookups far from the test that changed them, so a test that forgets to put them back
 // breaks whichever test runs after it in the same program. This check fails the test that forgot.
 
-#include "game/startup/game_config.h"
+#include "game/data/config/game_config.h"
 
 #include <gtest/gtest.h>
 

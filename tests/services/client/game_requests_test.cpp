@@ -9,9 +9,9 @@
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
 #include "game/net/engine_web_request_client.h"
+#include "game/net/plane_request.h"
 #include "game/net/rpc_code.h"
 #include "game/planes/progression/plane_profile.h"
-#include "game/planes/progression/plane_request.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

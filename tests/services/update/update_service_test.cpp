@@ -7,7 +7,7 @@
 #include "engine/assets/binary_patch.h"
 #include "engine/assets/bundle.h"
 #include "game/core/io/des_encryption.h"
-#include "game/startup/asset_bundle_manifest.h"
+#include "game/data/assets/asset_bundle_manifest.h"
 
 #include <gtest/gtest.h>
 

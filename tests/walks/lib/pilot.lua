@@ -8,6 +8,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local level_up = dofile(here .. "level_up.lua")
 local result_page = dofile(here .. "result_page.lua")
 local screen = dofile(here .. "screen.lua")
+local pages = dofile(here .. "pages.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
@@ -483,11 +484,10 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         -- A lost battle's hints explain themselves on a tap.
         local hint = "PopPage_GameOverMap/Frame/Panel/Body/FailHelp/GameOverFailHelpItem_2"
         tap(hint)
-        wait_until(function() return visible("GeneralBubble") end, 5, what .. ": the hint's bubble")
-        wait(0.5)
+        wait_until(pages.up("GeneralBubble"), 5, what .. ": the hint's bubble")
         shot(photo .. "_hint")
         assert(text_of("GeneralBubble/Body/Title") == Language.GetValue("BattleEndHelp_3"), what .. ": the bubble names the hint")
-        tap(hint)
+        pages.tap(hint)
         wait_until(function() return not visible("GeneralBubble") end, 5, what .. ": the hint's bubble to close")
     end
     Level3.BackToLevel2()

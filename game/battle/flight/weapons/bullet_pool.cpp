@@ -1,6 +1,6 @@
 #include "game/battle/flight/weapons/bullet_pool.h"
 
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 

@@ -1,7 +1,7 @@
 #include "game/battle/flight/weapons/missile_pool.h"
 
 #include "engine/particles/particle_system.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 
 namespace Zarn {
 

@@ -6,7 +6,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/utf16.h"
 #include "engine/base/value_list.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/ui/pages/i18n/key_word_filter.h"
 
 #include <memory>

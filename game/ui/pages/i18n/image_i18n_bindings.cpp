@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/binding/binding_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 

@@ -9,9 +9,10 @@
 #include "engine/device/preferences.h"
 #include "engine/math/color32.h"
 #include "engine/math/random.h"
+#include "engine/text/font.h"
 #include "game/core/time/time_formatter.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/game_config.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/ui/pages/i18n/i18n.h"
 #include "game/ui/pages/i18n/language.h"
 
@@ -82,6 +83,29 @@ std::optional<SystemLanguage> LanguageManager::Parse(std::string_view name) {
     return static_cast<SystemLanguage>(*value);
 }
 
+namespace {
+
+// Han characters are drawn in the forms their readers know: the collection behind the
+// interface's type has a face for each region, and Simplified Chinese is the family's own.
+void UseTypefaceOf(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::Japanese:
+        engine::Font::SetCollectionFace("Noto Sans CJK JP");
+        break;
+    case SystemLanguage::Korean:
+        engine::Font::SetCollectionFace("Noto Sans CJK KR");
+        break;
+    case SystemLanguage::ChineseTraditional:
+        engine::Font::SetCollectionFace("Noto Sans CJK TC");
+        break;
+    default:
+        engine::Font::SetCollectionFace("");
+        break;
+    }
+}
+
+} // namespace
+
 void LanguageManager::Construct() {
     DefaultLanguage =
         GameConfigExtensions::IsChinaVersion() ? SystemLanguage::ChineseSimplified : SystemLanguage::English;
@@ -123,6 +147,7 @@ void LanguageManager::DetectCurrentLanguage() {
         stored = engine::Preferences::GetString(LanguageKey);
     const Detection detection = Detect(stored, AutoDetect, DefaultLanguage, ThisDevice());
     CurrentLanguage = detection.language;
+    UseTypefaceOf(CurrentLanguage);
     if (detection.dropStored) {
         engine::Preferences::DeleteKey(LanguageKey);
         engine::Preferences::Save();
@@ -161,6 +186,7 @@ void LanguageManager::GetAllLoadingTipKey() {
 
 void LanguageManager::SetLanguage(SystemLanguage language) {
     CurrentLanguage = language;
+    UseTypefaceOf(language);
     TimeFormatter::Reset();
     engine::Preferences::SetString(LanguageKey, NameOf(language));
     engine::Preferences::Save();

@@ -2,22 +2,9 @@
 
 #include "engine/base/enum_types.h"
 #include "engine/base/formatter.h"
-#include "game/battle/modes/game_mode.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/config/game_config.h"
 #include "game/data/profiles/user_profile.h"
-#include "game/missions/act_mode.h"
-#include "game/planes/attributes/plane_attr_type.h"
-#include "game/planes/attributes/tech_property_type.h"
-#include "game/planes/catalogue/plane_category.h"
-#include "game/planes/catalogue/plane_nature.h"
-#include "game/planes/equipment/equipment_record_index_detail.h"
-#include "game/planes/equipment/equipment_type.h"
-#include "game/planes/progression/premium.h"
-#include "game/planes/progression/premium_type.h"
-#include "game/planes/weapons/weapon_types.h"
-#include "game/startup/game_config.h"
-#include "game/teams/team_title_enum.h"
-#include "game/tutorial/battle/fight_tutorial_state.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
@@ -51,29 +38,6 @@ std::string Name(E value) {
 /// The five activity texts show nothing, not their bare prefix, for an activity without a tag.
 std::string ActivityText(std::string_view prefix, std::string_view tag) {
     return tag.empty() ? std::string() : Text(Joined(prefix, tag));
-}
-
-/// The float's shortest decimal text with its point moved two places right, cut at the point:
-/// 0.53 gives 53 and 0.155 gives 15, as the designer wrote them, whatever the binary rounding.
-std::string TruncatedPercent(float value) {
-    std::array<char, 64> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    std::string digits(buffer.data(), error == std::errc() ? end : buffer.data());
-    const bool negative = digits.starts_with('-');
-    if (negative)
-        digits.erase(0, 1);
-    std::size_t point = digits.find('.');
-    if (point == std::string::npos) {
-        point = digits.size();
-        digits += '.';
-    }
-    std::string whole = digits.substr(0, point);
-    std::string fraction = digits.substr(point + 1);
-    fraction.resize(std::max<std::size_t>(fraction.size(), 2), '0');
-    whole += fraction.substr(0, 2);
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-    return negative && whole != "0" ? "-" + whole : whole;
 }
 
 } // namespace
@@ -281,17 +245,6 @@ std::string LocalizeUtils::GetActModeName(ActMode mode) {
     return Text("BATitle_" + Name(mode));
 }
 
-std::string LocalizeUtils::GetGameModeName(GameMode mode) {
-    return mode == GameMode::Territory ? Text("EmpireWar") : Text(Name(mode));
-}
-
-std::string LocalizeUtils::GetGameModeInfo(GameMode mode, Args args) {
-    // The territory mode explains itself with the four-a-side text.
-    if (mode == GameMode::Territory)
-        return Text(Name(GameMode::PVP_4v4) + "_Info");
-    return Text(Name(mode) + "_Info", args);
-}
-
 std::string LocalizeUtils::GetTutorialHint(TutorialHint hint) {
     return Text("tHint_" + Name(hint));
 }
@@ -304,31 +257,6 @@ std::string LocalizeUtils::GetBpTypeName(std::string_view category) {
     return LanguageManager::GetValue("BpType", std::string(category));
 }
 
-std::string LocalizeUtils::GetEquipmentName(const EquipmentRecordIndexDetail& record, bool needNature) {
-    std::string name = GetEquipmentName(record.equipType, record.level);
-    if (needNature && record.nature != EquipmentNature::Commom)
-        name += "(" + Text("EquipNature_" + Name(record.nature)) + ")";
-    return name;
-}
-
-std::string LocalizeUtils::GetPremiumDesc(const Premium& premium) {
-    std::string text = GetPremiumDesc(premium.Type) + " ";
-    switch (premium.Type) {
-    case PremiumType::Exp:
-    case PremiumType::Gold:
-        return text + "x" + std::to_string(static_cast<std::int64_t>(premium.Affect));
-    case PremiumType::Armor:
-        return text + "+" + engine::Formatter::FormatValue(engine::Value(premium.Affect), "");
-    case PremiumType::Attack:
-    case PremiumType::MissileReload:
-    case PremiumType::EnergyRecover:
-    case PremiumType::DamageReduce:
-        return text + "+" + TruncatedPercent(premium.Affect) + "%";
-    default:
-        return text;
-    }
-}
-
 std::string LocalizeUtils::GetPlaneFullName(std::string_view code) {
     return GetPlaneShortName(code) + " " + GetPlaneName(code);
 }
@@ -338,21 +266,6 @@ std::string LocalizeUtils::GetPlaneFullNameWithColor(std::string_view code, std:
     constexpr std::string_view kColored = "<color={0}>{1}</color>";
     return engine::Format(kColored, std::string(color), GetPlaneShortName(code)) + " " +
            engine::Format(kColored, std::string(secColor), GetPlaneName(code));
-}
-
-std::string LocalizeUtils::GetGroupGameModeName(GameMode mode, bool isFriendlyBattle) {
-    switch (mode) {
-    case GameMode::PVP_1v1:
-        return Text("1V1Training");
-    case GameMode::PVP_2v2:
-        return Text(isFriendlyBattle ? "2V2Training" : "PVP2Group");
-    case GameMode::PVP_4v4:
-        return Text(isFriendlyBattle ? "4V4Training" : "PVP4Group");
-    case GameMode::Territory:
-        return Text("EmpireWar");
-    default:
-        return "";
-    }
 }
 
 std::string LocalizeUtils::GetSubPageTitle(std::string_view subPageName) {
@@ -490,29 +403,6 @@ std::string LocalizeUtils::FormatStringHighlight(std::string_view value, std::st
 
 std::string LocalizeUtils::FormatStringHighlight(std::int32_t value, std::string_view hexColor) {
     return FormatStringHighlight(std::to_string(value), hexColor);
-}
-
-std::string LocalizeUtils::FormatPlaneCategoryColor(PlaneCategory category, bool darkBackground) {
-    std::string_view color;
-    switch (category) {
-    case PlaneCategory::None:
-        return FormatStringHighlight(Text("RandomClass"), "#ffffff");
-    case PlaneCategory::C:
-        color = darkBackground ? Blueprint_HexColor_C_1 : Blueprint_HexColor_C;
-        break;
-    case PlaneCategory::B:
-        color = darkBackground ? Blueprint_HexColor_B_1 : Blueprint_HexColor_B;
-        break;
-    case PlaneCategory::A:
-        color = darkBackground ? Blueprint_HexColor_A_1 : Blueprint_HexColor_A;
-        break;
-    case PlaneCategory::S:
-        color = darkBackground ? Blueprint_HexColor_S_1 : Blueprint_HexColor_S;
-        break;
-    default:
-        return Name(category);
-    }
-    return FormatStringHighlight(Name(category), color);
 }
 
 void LocalizeUtils::GetDistributionShareText(std::string& title, std::string& text) {

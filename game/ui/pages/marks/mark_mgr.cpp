@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "game/core/utils/utils.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/pages/marks/i_mark.h"
 #include "game/ui/pages/marks/mark_storage.h"
 

@@ -2,11 +2,7 @@
 
 #include "engine/base/enum_types.h"
 #include "game/data/local/local_user_profile.h"
-#include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
-#include "game/data/profiles/user_profile.h"
-#include "game/data/tables/cfg_data_collection.h"
-#include "game/planes/progression/bp_prop_misc_cfg_data.h"
 
 #include <algorithm>
 #include <typeindex>
@@ -255,18 +251,6 @@ bool MarkStorage::IsInTerritoryPeriod(std::int32_t period) const {
 }
 void MarkStorage::CheckTerritoryPeriod(std::int32_t period) {
     PeriodSet(KeyOf(ConstMark::WorldMap), period);
-}
-
-std::int32_t MarkStorage::GetBpPropFullStockCount() const {
-    const auto limits = CfgDataCollection::GetTextCfg<BpPropMiscCfgData>();
-    const auto resources = ProfileMgr::MiscResProfile();
-    const std::int32_t level = UserProfile::Inst().Level();
-    std::int32_t full = 0;
-    for (std::string_view id : blueprintPropList) {
-        if (resources->IsResEnough(id, limits->GetLimitAmount(id, level)))
-            ++full;
-    }
-    return full;
 }
 
 void MarkStorage::LoadDic(std::string_view storeKey, std::map<std::string, std::vector<std::string>>& dic) {

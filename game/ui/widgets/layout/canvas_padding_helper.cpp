@@ -1,6 +1,4 @@
 #include "game/ui/widgets/layout/canvas_padding_helper.h"
-#include "game/platform/sdk/android.h"
-#include "game/startup/scenes/app_settings.h"
 
 #include "engine/base/log.h"
 #include "engine/render/screen.h"
@@ -24,28 +22,6 @@ const std::vector<std::pair<int, int>>& CanvasPaddingHelper::BangScreenSizes() {
         {2340, 1080}, {2532, 1170}, {2556, 1179}, {2796, 1290},
     };
     return sizes;
-}
-
-bool CanvasPaddingHelper::ComputeFringeScreen(engine::DeviceInfo::RuntimePlatform platform, int width, int height) {
-    using Platform = engine::DeviceInfo::RuntimePlatform;
-    if (platform == Platform::IPhonePlayer) {
-        const auto& sizes = BangScreenSizes();
-        return std::find(sizes.begin(), sizes.end(), std::pair{width, height}) != sizes.end();
-    }
-    return platform == Platform::Android && Zarn::AndroidNotchTool::IsNotchScreen();
-}
-
-bool CanvasPaddingHelper::IsFringeScreen() {
-    if (!firstFringeScreen)
-        return isFringeScreen;
-    firstFringeScreen = false;
-    // The screen size the device settings recorded at start-up, when they have.
-    const bool recorded = AppSettings::ScreenWidth() > 0 && AppSettings::ScreenHeight() > 0;
-    isFringeScreen = ComputeFringeScreen(engine::DeviceInfo::Platform(),
-                                         recorded ? AppSettings::ScreenWidth() : engine::Screen::width,
-                                         recorded ? AppSettings::ScreenHeight() : engine::Screen::height);
-    engine::Log::Info(isFringeScreen ? "isFringeScreen:True" : "isFringeScreen:False");
-    return isFringeScreen;
 }
 
 void CanvasPaddingHelper::SafeArea(int& top, int& bottom, int& left, int& right, const std::string& key) {

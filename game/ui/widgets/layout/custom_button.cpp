@@ -3,7 +3,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
-#include "game/audio/units_audio_helper.h"
 #include "game/data/tables/animation_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 
@@ -62,12 +61,6 @@ void CustomButton::UpdateScale(engine::Vector3 f) {
     if (target == nullptr)
         return;
     target->SetLocalScale({f.x * originalScale.x, f.y * originalScale.y, f.z * originalScale.z});
-}
-
-void CustomButton::PlaySound() {
-    if (m_sound != CustomButtonClickSound::Default)
-        return;
-    Zarn::UnitsAudioHelper::PlayeUIClip(kClickClip);
 }
 
 void CustomButton::Play(std::shared_ptr<engine::ValueTween<engine::Vector3>>& kept, engine::Vector3 from,

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <fmt/format.h>
 

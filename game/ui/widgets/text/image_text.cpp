@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/vertex_helper.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/ui/widgets/text/custom_image.h"
 #include "game/ui/widgets/text/text_markup.h"
 

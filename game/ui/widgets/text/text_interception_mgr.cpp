@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/scene/screen_helper.h"
-#include "game/startup/loader.h"
+#include "game/data/assets/loader.h"
 #include "game/ui/widgets/text/custom_text.h"
 #include "game/ui/widgets/text/link_image_text.h"
 

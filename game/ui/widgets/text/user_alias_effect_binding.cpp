@@ -4,7 +4,7 @@
 #include "engine/assets/template_instantiator.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 #include "game/ui/binding/view_text_binding.h"
 #include "game/ui/widgets/text/custom_text.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/ui/widgets/small/multi_tween_manager.h"
 #include "game/world/map/views/map_building_pos_mgr.h"

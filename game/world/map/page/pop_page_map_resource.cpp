@@ -1,12 +1,12 @@
 #include "game/world/map/page/pop_page_map_resource.h"
 
 #include "engine/reflect/convert.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/progress_acc_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/world/map/camera/view_map_controller.h"

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/convert.h"
 #include "engine/scene/time.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"

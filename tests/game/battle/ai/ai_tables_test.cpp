@@ -8,8 +8,8 @@
 #include "game/battle/ai/etc_param_cfg_data.h"
 #include "game/battle/ai/robot_name_base_cfg_data.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/data/config/game_config.h"
 #include "game/data/tables/config_fixture.h"
-#include "game/startup/game_config.h"
 
 #include <gtest/gtest.h>
 

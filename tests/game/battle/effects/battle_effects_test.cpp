@@ -20,7 +20,7 @@
 #include "game/battle/field/battle_manager.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_ex.h"
-#include "game/startup/ab_manager.h"
+#include "game/data/assets/ab_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -14,15 +14,15 @@
 #include "game/battle/flight/player_plane_template_hierarchy_keeper.h"
 #include "game/battle/flight/rudder_animation.h"
 #include "game/battle/flight/tailpipe_control.h"
-#include "game/core/lookups/ui_data_utils.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loaded_asset_bundle.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_file_loader.h"
 #include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loaded_asset_bundle.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

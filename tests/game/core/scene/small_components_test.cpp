@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/time.h"
+#include "game/battle/modes/game_mode.h"
 #include "game/core/scene/destroy_relative.h"
 #include "game/core/scene/follow_rotation.h"
 #include "game/core/scene/model_visable_ctrl.h"

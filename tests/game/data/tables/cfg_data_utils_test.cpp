@@ -1,6 +1,8 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "game/chests/reward_content_item.h"
 #include "game/data/tables/cfg_data_utils.h"
+#include "game/store/res_cost.h"
 #include "tests/game/data/tables/reflected_record.h"
 
 #include <gtest/gtest.h>

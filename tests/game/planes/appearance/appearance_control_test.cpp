@@ -2,8 +2,8 @@
 #include "engine/physics/scene_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
-#include "game/core/lookups/ui_data_utils.h"
 #include "game/planes/appearance/appearance_control.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "tests/game/data/tables/config_fixture.h"
 
 #include <gtest/gtest.h>

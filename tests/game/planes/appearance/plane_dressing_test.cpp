@@ -6,12 +6,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/time.h"
+#include "game/data/assets/ab_manager.h"
+#include "game/data/assets/loaded_asset_bundle.h"
 #include "game/planes/appearance/appearance_control.h"
 #include "game/planes/appearance/flashing_controller.h"
 #include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/appearance/static_occluder_controller.h"
-#include "game/startup/ab_manager.h"
-#include "game/startup/loaded_asset_bundle.h"
 
 #include <gtest/gtest.h>
 

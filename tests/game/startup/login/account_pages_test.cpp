@@ -1,5 +1,5 @@
 #include "engine/reflect/convert.h"
-#include "game/startup/game_config.h"
+#include "game/data/config/game_config.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/pop_page_account_registration.h"
 #include "game/startup/login/pop_page_mail_account_tip.h"

@@ -1,6 +1,6 @@
 #include "engine/device/preferences.h"
+#include "game/data/config/game_config.h"
 #include "game/net/account/account_login_type_mgr.h"
-#include "game/startup/game_config.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
 #include "support/temp_folder.h"
