@@ -1,7 +1,11 @@
 """Draws a plane's picture for the lists that show planes (the plane choice, rewards) from its
 model: the plane seen from the front left and a little above, nose to the right, in its paint,
 lit from above, on a clear background. Usage:
-plane_art.py MODEL.gltf PAINT.png OUT.png
+plane_art.py MODEL.gltf PAINT.png OUT.png [blueprint CODE]
+
+With `blueprint CODE` it draws the plane's blueprint instead (the blueprint lists, the level-up and
+the rewards that hand out blueprints): the same plane, smaller, on a sheet of grid paper in the
+colours of its class (the code's first letter), with a chevron a class step in its corner.
 
 Faces of the paint material take their colour from the paint picture beside the model (one swatch
 a paint); the others keep their material's colour. Each face is shaded by the model's vertex
@@ -88,13 +92,13 @@ def to_view(point):
     return x, y, z
 
 
-def draw(tris):
+def draw(tris, width=WIDTH, height=HEIGHT, margin=MARGIN):
     view = [([to_view(p) for p in tri], colour) for tri, colour in tris]
     xs = [p[0] for tri, _ in view for p in tri]
     ys = [p[1] for tri, _ in view for p in tri]
-    w, h = WIDTH * SUPER, HEIGHT * SUPER
+    w, h = width * SUPER, height * SUPER
     span_x, span_y = max(xs) - min(xs), max(ys) - min(ys)
-    scale = min(w * (1 - 2 * MARGIN) / span_x, h * (1 - 2 * MARGIN) / span_y)
+    scale = min(w * (1 - 2 * margin) / span_x, h * (1 - 2 * margin) / span_y)
     mid_x, mid_y = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
     light = LIGHT
     length = math.sqrt(sum(c * c for c in light))
@@ -121,9 +125,9 @@ def draw(tris):
             if z > depth[i]:
                 depth[i] = z
                 colour_at[i] = shaded
-    pixels = bytearray(WIDTH * HEIGHT * 4)
-    for y in range(HEIGHT):
-        for x in range(WIDTH):
+    pixels = bytearray(width * height * 4)
+    for y in range(height):
+        for x in range(width):
             total, cover = [0.0, 0.0, 0.0], 0
             for dy in range(SUPER):
                 for dx in range(SUPER):
@@ -132,7 +136,7 @@ def draw(tris):
                         cover += 1
                         for k in range(3):
                             total[k] += c[k]
-            o = (y * WIDTH + x) * 4
+            o = (y * width + x) * 4
             if cover:
                 for k in range(3):
                     pixels[o + k] = int(round(255 * total[k] / cover))
@@ -140,9 +144,70 @@ def draw(tris):
     return pixels
 
 
+# A blueprint's sheet: its size, its class colours (paper, lines) and the chevrons of its class.
+SHEET_WIDTH, SHEET_HEIGHT = 256, 160
+SHEET_MARGIN = 0.12
+CUT = 14  # the sheet's top-left and bottom-right corners are cut this far, as the panels are
+INK = (0x0A, 0x12, 0x20)
+CLASSES = {
+    "C": ((0x6E, 0x7C, 0x90), (0xA8, 0xB4, 0xC4), 1),
+    "B": ((0x3A, 0x78, 0xE0), (0x8C, 0xB8, 0xFF), 2),
+    "A": ((0xE8, 0x94, 0x2A), (0xFF, 0xD8, 0xA0), 3),
+    "S": ((0x94, 0x48, 0xE0), (0xD8, 0xB4, 0xFF), 4),
+}
+
+
+def mix(a, b, t):
+    return [a[k] + (b[k] - a[k]) * t for k in range(3)]
+
+
+def sheet(code):
+    """The blueprint's grid paper, RGBA rows, before the plane is laid on it."""
+    paper, line, chevrons = CLASSES.get(code[:1], CLASSES["C"])
+    w, h = SHEET_WIDTH, SHEET_HEIGHT
+    pixels = bytearray(w * h * 4)
+    for y in range(h):
+        ground = mix(INK, paper, 0.42 - 0.16 * y / (h - 1))
+        for x in range(w):
+            if x + y < CUT or (w - 1 - x) + (h - 1 - y) < CUT:
+                continue
+            colour, edge = ground, min(x, y, w - 1 - x, h - 1 - y, x + y - CUT, (w - 1 - x) + (h - 1 - y) - CUT)
+            if edge < 2:
+                colour = mix(ground, line, 0.85)
+            elif x % 32 == 8 or y % 32 == 16:
+                colour = mix(ground, line, 0.3)
+            elif x % 8 == 0 or y % 8 == 0:
+                colour = mix(ground, line, 0.1)
+            o = (y * w + x) * 4
+            pixels[o:o + 4] = bytes([int(round(c)) for c in colour] + [255])
+    # The class's chevrons, one over another, in the corner away from the cut ones.
+    for n in range(chevrons):
+        cx, cy = 20, h - 16 - n * 9
+        for y in range(cy - 8, cy + 1):
+            for x in range(cx - 10, cx + 11):
+                if abs((cy - y) - (10 - abs(x - cx)) * 0.6) < 1.3:
+                    o = (y * w + x) * 4
+                    pixels[o:o + 3] = bytes([int(round(c)) for c in line])
+    return pixels
+
+
+def over(base, top):
+    """Lays one RGBA picture over an opaque one of the same size."""
+    for o in range(0, len(base), 4):
+        a = top[o + 3] / 255
+        if a and base[o + 3]:
+            for k in range(3):
+                base[o + k] = int(round(base[o + k] * (1 - a) + top[o + k] * a))
+    return base
+
+
 def main():
     model, paint, out = sys.argv[1:4]
     swatches = read_png(paint) if os.path.exists(paint) else None
+    if sys.argv[4:5] == ["blueprint"]:
+        plane = draw(faces(model, swatches), SHEET_WIDTH, SHEET_HEIGHT, SHEET_MARGIN)
+        write_png(out, SHEET_WIDTH, SHEET_HEIGHT, over(sheet(sys.argv[5]), plane))
+        return
     write_png(out, WIDTH, HEIGHT, draw(faces(model, swatches)))
 
 

@@ -231,14 +231,26 @@ def fbm(x, y):
     return sum(value_noise(x * f, y * f) / f for f in (1, 2, 4, 8)) / 1.875
 
 
-def terrain_layers(land, sea):
+def terrain_layers(land, sea, side="0", top="0", size=(1, 1)):
     # The campaign map: islands and a long coast in flat low-poly bands (shallows, beach, grass,
-    # forest, rock), the sea darker with depth, over a faint grid of sea charts.
+    # forest, rock), the sea darker with depth, over a faint grid of sea charts. The picture may
+    # reach past the map by `side` and `top` of its width and height on every edge, where the sea
+    # and its grid go on, so that the map's camera never shows a bare edge. Each band's edge is
+    # blended over the pixel it crosses, as the map is shown several times larger than it is drawn.
     shallow, sand = shade(sea, 1.25), (214, 196, 140, 255)
     forest, rock = shade(land, 0.72), (132, 128, 118, 255)
+    side, top = float(side), float(top)
+    width, height = size
+    edges = (0.30, 0.34, 0.37, 0.50, 0.60)
+    field = []
 
-    def at(x, y):
-        h = fbm(x * 5.0, y * 3.2) - 0.5 * abs(x - 0.5) - 0.4 * abs(y - 0.5) + 0.04
+    def on_map(x, y):
+        return (x * (1 + 2 * side) - side, y * (1 + 2 * top) - top)
+
+    def height_at(x, y):
+        return fbm(x * 5.0, y * 3.2) - 0.5 * abs(x - 0.5) - 0.4 * abs(y - 0.5) + 0.04
+
+    def band(h, x, y):
         if h < 0.30:
             depth = max(0.55, 1.0 - (0.30 - h) * 1.6)
             c = shade(sea, depth)
@@ -254,6 +266,25 @@ def terrain_layers(land, sea):
         if h < 0.60:
             return forest
         return rock
+
+    def at(x, y):
+        if not field:
+            for j in range(height):
+                field.append([height_at(*on_map((i + 0.5) / width, (j + 0.5) / height)) for i in range(width)])
+        i, j = min(width - 1, int(x * width)), min(height - 1, int(y * height))
+        row = field[j]
+        h = row[i]
+        gx = (row[min(width - 1, i + 1)] - row[max(0, i - 1)]) / 2
+        gy = (field[min(height - 1, j + 1)][i] - field[max(0, j - 1)][i]) / 2
+        slope = (gx * gx + gy * gy) ** 0.5 + 1e-9
+        mx, my = on_map(x, y)
+        edge = min(edges, key=lambda e: abs(h - e))
+        d = (h - edge) / slope  # pixels from the band's edge
+        if abs(d) >= 0.5:
+            return band(h, mx, my)
+        below, above = band(edge - 1e-6, mx, my), band(edge + 1e-6, mx, my)
+        w = d + 0.5
+        return tuple(round(below[k] * (1 - w) + above[k] * w) for k in range(3)) + (255,)
 
     return at
 
@@ -456,14 +487,67 @@ def instructor_layers(suit, hair):
     return at
 
 
-SPRITE_KINDS = {"instructor": instructor_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
+def boss_layers(suit, accent):
+    # A rival ace for the campaign's bosses: head and shoulders in a flying helmet with its
+    # mirrored visor down and the oxygen mask on, a stripe of his colour over the helmet and on
+    # his shoulders; the dialog lays him on its own disc and ring.
+    helmet, shell_dark = shade(suit, 1.5), shade(suit, 1.05)
+    visor, glare = (24, 20, 30, 255), shade(accent, 1.1)
+    mask, hose = (96, 102, 116, 255), (52, 56, 68, 255)
+    skin = (214, 168, 134, 255)
+
+    def ellipse(x, y, cx, cy, rx, ry):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
+
+    def at(x, y):
+        if (x - 0.5) ** 2 + (y - 0.5) ** 2 > 0.25:
+            return None
+        # The mask's hose, running from the mask down over his left shoulder.
+        if seg(x, y, 0.54, 0.63, 0.64, 0.8) < 0.024:
+            return hose if (int((x + y) * 60) % 2) else shade(hose, 1.3)
+        # The mask over his mouth and nose, with its valve.
+        if ellipse(x, y, 0.5, 0.58, 0.085, 0.075) and y > 0.51:
+            return shade(mask, 1.4) if ellipse(x, y, 0.5, 0.6, 0.026, 0.022) else mask
+        # The visor: dark glass, the sky's glare in his colour sweeping across it.
+        if ellipse(x, y, 0.5, 0.46, 0.15, 0.065):
+            t = (x - 0.36) / 0.28 - (y - 0.42) * 3
+            if 0.2 < t < 0.34 or 0.42 < t < 0.47:
+                return glare
+            return visor if y > 0.455 else shade(visor, 1.6)
+        # The cheeks between the visor and the mask.
+        if ellipse(x, y, 0.5, 0.53, 0.125, 0.09):
+            return skin if x < 0.56 else shade(skin, 0.88)
+        # The helmet, its stripe down the middle and the ear pieces.
+        if ellipse(x, y, 0.5, 0.46, 0.2, 0.23) and y < 0.6:
+            if abs(x - 0.5) < 0.03 and y < 0.4:
+                return accent
+            for cx in (0.315, 0.685):
+                if ellipse(x, y, cx, 0.52, 0.035, 0.05):
+                    return shell_dark
+            return helmet if x < 0.57 else shade(helmet, 0.85)
+        # The neck and the suit, a flash of his colour on each shoulder and a collar.
+        if 0.44 < x < 0.56 and 0.6 < y < 0.74:
+            return shade(suit, 0.7)
+        if ellipse(x, y, 0.5, 1.06, 0.44, 0.36):
+            if abs(y - (0.72 + abs(x - 0.5) * 0.5)) < 0.025 and abs(x - 0.5) < 0.18:
+                return shade(suit, 1.4)
+            if seg(x, y, 0.18, 0.86, 0.3, 0.82) < 0.018 or seg(x, y, 0.82, 0.86, 0.7, 0.82) < 0.018:
+                return accent
+            return suit if x < 0.62 else shade(suit, 0.82)
+        return None
+
+    return at
+
+
+SPRITE_KINDS = {"instructor": instructor_layers, "boss": boss_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
 SPRITE_KINDS.update(icon_art.KINDS)
 # The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.
 SPRITE_KINDS.update({"terrain": terrain_layers, "cloud": cloud_layers, "ring": ring_layers, "mapbase": base_layers,
                      "mapbadge": map_badge_layers})
-# Large pictures drawn with one sample a pixel, as supersampling them would take minutes.
+# Large pictures drawn with one sample a pixel, as supersampling them would take minutes; they
+# are told their size and smooth their own edges.
 SINGLE_SAMPLE_KINDS = {"terrain"}
 
 
@@ -501,7 +585,8 @@ def main(recipe, out_dir):
         elif words[0] == "sprite":
             if words[4] not in SPRITE_KINDS:
                 raise SystemExit(f"{recipe}: unknown sprite kind {words[4]}")
-            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:])
+            sized = {"size": (int(words[2]), int(words[3]))} if words[4] in SINGLE_SAMPLE_KINDS else {}
+            draw = SPRITE_KINDS[words[4]](colour(words[5]), colour(words[6]), *words[7:], **sized)
             samples = 1 if words[4] in SINGLE_SAMPLE_KINDS else SAMPLES
             sprites.append((words[1], int(words[2]), int(words[3]), draw, samples))
         elif words[0] == "picture":

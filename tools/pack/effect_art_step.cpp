@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kPlaneBundle = "plane/playerprefab.ab";
 constexpr const char* kPlaneModelPrefix = "F_";
 constexpr const char* kShadowPrefix = "Shadow_";
+constexpr const char* kBlueprintPrefix = "RW_BP_";
 
 } // namespace
 
@@ -56,6 +57,17 @@ EffectArtStep::Made EffectArtStep::Register(GeneratorRegistry& registry, const f
             step.inputs.insert(step.inputs.end(), shared.begin(), shared.end());
             registry.Add(std::move(step));
             made.files.push_back({kPictureBundle, model.material + ".png", path});
+
+            const std::string name = kBlueprintPrefix + model.material;
+            const std::string sheet = (generated / "blueprints" / (name + ".png")).string();
+            GeneratorStep blueprint{"plane blueprint " + model.material,
+                                    {"env", "PYTHONDONTWRITEBYTECODE=1", python, pictures.string(), model.output,
+                                     model.PaintFile(), sheet, "blueprint", model.material},
+                                    {model.output, model.PaintFile(), pictures.string(), modelArt},
+                                    {sheet}};
+            blueprint.inputs.insert(blueprint.inputs.end(), shared.begin(), shared.end());
+            registry.Add(std::move(blueprint));
+            made.files.push_back({kBlueprintBundle, name + ".png", sheet});
         }
     }
 

@@ -15,7 +15,8 @@ namespace pack {
 /// tools/art/effect_art.py, for gameetc.ab), and each plane's ground shadow, drawn from its
 /// generated model by tools/art/shadow_art.py (for shadow/textures.ab, as "Shadow_<code>"), and
 /// each painted plane's picture for the lists that show planes, drawn from its model and paint by
-/// tools/art/plane_art.py (for ui/textures.ab, named by the plane's code).
+/// tools/art/plane_art.py (for ui/textures.ab, named by the plane's code), and the plane's
+/// blueprint sheet drawn by the same script (a sprite of ui/sprites.ab, "RW_BP_<code>").
 class EffectArtStep {
 public:
     struct Made {
@@ -31,6 +32,7 @@ public:
     static constexpr const char* kEffectBundle = "gameetc.ab";
     static constexpr const char* kShadowBundle = "shadow/textures.ab";
     static constexpr const char* kPictureBundle = "ui/textures.ab";
+    static constexpr const char* kBlueprintBundle = "ui/sprites.ab";
 };
 
 } // namespace pack

@@ -56,6 +56,9 @@ void BuildLaunch(engine::Scene) {
 
 void BuildLogin(engine::Scene) {
     engine::Transform* parent = MakeUIParent();
+    // The scene's sky, drawn before every page root.
+    if (engine::GameObject* sky = parent != nullptr ? Loader::InstantiateUITemplate("LoginSky", parent) : nullptr)
+        sky->GetTransform().SetAsFirstSibling();
     engine::GameObject& scene = engine::GameObject::Create(LevelManager::kLoginScene);
     scene.SetActive(false);
     scene.AddComponent<SDKInit>();

@@ -1,9 +1,11 @@
+#include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/model_asset.h"
 #include "engine/base/log.h"
 #include "engine/base/value.h"
 #include "engine/device/paths.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
@@ -20,12 +22,14 @@
 #include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -232,6 +236,25 @@ TEST_F(ShippedModelsTest, EveryMissileAndGroundUnitHasAModelWithItsMovingParts) 
         EXPECT_GT(model->TriangleCount(), 50);
         for (const char* part : parts)
             EXPECT_NE(model->FindNode(part), nullptr) << part;
+    }
+}
+
+// A plane's blueprint, where the blueprint lists, the level-up and the rewards show it, is drawn
+// from its own model: no two planes share a sheet, as they would with one drawing a class.
+TEST_F(ShippedModelsTest, EveryCataloguePlaneHasABlueprintSheetOfItsOwn) {
+    const auto catalogue = CfgDataCollection::GetTextCfg<Zarn::PlaneEtcInfoCfgData>();
+    const auto sprites = engine::Bundle::Open(std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/sprites.ab");
+    ASSERT_NE(sprites, nullptr);
+    std::set<std::vector<std::uint8_t>> seen;
+    for (const std::string& code : catalogue->GetPlaneList()) {
+        SCOPED_TRACE(code);
+        const auto sheet =
+            engine::AssetReader::LoadText(*sprites, Zarn::UIDataUtils::GetBlueprintPlaneTexturePath(code));
+        ASSERT_NE(sheet, nullptr);
+        const engine::Image picture = engine::Image::Decode(sheet->bytes.data(), sheet->bytes.size());
+        EXPECT_EQ(picture.width, 256);
+        EXPECT_EQ(picture.height, 160);
+        EXPECT_TRUE(seen.insert(sheet->bytes).second) << "the same sheet as another plane";
     }
 }
 
