@@ -1,18 +1,11 @@
 #include "game/net/rpc_result_processer.h"
 
 #include "engine/base/log.h"
-#include "game/chests/reward_response_handler.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
-#include "game/data/profiles/page_record_profile.h"
-#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
-#include "game/data/tables/config_data_helper.h"
-#include "game/net/anti_addiction_profile.h"
 #include "game/net/rpc_code.h"
 #include "game/ui/pages/tips_mgr.h"
-#include "game/world/map/map_building_profile.h"
-#include "game/world/territory/season_profile.h"
 
 #include <algorithm>
 #include <array>
@@ -27,17 +20,10 @@ constexpr std::array kQuietCodes = {
     RPCCode::RegionInvalidCode,    RPCCode::RequestTooFrequently, 400,
 };
 
-engine::Value AsValue(const JsonRPCResult& reply) {
-    return engine::Value(std::make_shared<engine::ValueDict>(reply.Map()));
-}
-
-// The server's replacements of configuration tables, by file name; a null entry stands for no text.
-void ImportConfigData(const engine::Value& value) {
-    const auto files = value.AsDict();
-    if (!files)
-        return;
-    for (const auto& [name, text] : *files)
-        ConfigDataHelper::SetServerConfigData(name, text.IsNone() ? std::nullopt : std::optional(text.ToString()));
+std::vector<ReplyImports::Entry>& Loaders() {
+    // Built on first use, so that registrations from other files' static objects find it.
+    static std::vector<ReplyImports::Entry> loaders;
+    return loaders;
 }
 
 } // namespace
@@ -86,36 +72,41 @@ void RPCResultProcesser::ImportUserData(const JsonRPCResult& reply) {
 }
 
 void RPCResultProcesser::ImportGameData(const JsonRPCResult& reply) {
-    // PENDING(missions): the pilot academy profile loads the reply
-    // PENDING(world): the territory profile loads the reply
-    // PENDING(social): the friends profile loads the reply
-    // PENDING(teams): the player's team profile loads the reply
-    if (reply.ContainsKey("SeasonInfo"))
-        ProfileMgr::Get<SeasonProfile>()->LoadProfile(AsValue(reply));
-    // PENDING(social): the chat profile loads the reply
-    ProfileMgr::Get<AntiAddictionProfile>()->Load(reply);
-    // PENDING(league): the champions-league profile loads the reply
-    // PENDING(activity): the invitation profile loads the reply
-    if (const engine::Value* content = reply.TryGetValue("TempChestContent"))
-        RewardResponseHandler::LoadTempChestContent(content->ToString());
-    if (const engine::Value* reward = reply.TryGetValue("_EtcRwd"))
-        RewardResponseHandler::LoadEtcRwd(reward->ToString());
-    if (const engine::Value* record = reply.TryGetValue("PageRecord")) {
-        if (const auto dict = record->AsDict())
-            ProfileMgr::PageRecordProfile()->Load(dict.get());
-    }
-    if (const engine::Value* boss = reply.TryGetValue("NewOpenedBoss");
-        boss && boss->Type() == engine::ValueType::String) {
-        if (auto map = ProfileMgr::Get<MapBuildingProfile>())
-            map->NewOpenedBoss = boss->ToString();
-    }
-    if (const engine::Value* configData = reply.TryGetValue("ConfigData"))
-        ImportConfigData(*configData);
+    for (const ReplyImports::Entry& entry : Loaders())
+        entry.loader(reply);
 }
 
 bool RPCResultProcesser::NeedTriggerProfileUpdate(const JsonRPCResult& reply) {
     return std::any_of(reply.begin(), reply.end(),
                        [](const auto& entry) { return UserProfile::IsImportKey(entry.key); });
+}
+
+void ReplyImports::Register(std::int32_t place, std::string name, Loader loader) {
+    // Kept by place as they come, after those of the same place.
+    auto& loaders = Loaders();
+    const auto at = std::upper_bound(loaders.begin(), loaders.end(), place,
+                                     [](std::int32_t p, const Entry& entry) { return p < entry.place; });
+    loaders.insert(at, Entry{place, std::move(name), loader});
+}
+
+std::vector<ReplyImports::Entry> ReplyImports::InOrder() {
+    return Loaders();
+}
+
+std::vector<std::string> ReplyImports::Clashes(std::span<const Entry> entries) {
+    std::vector<std::string> clashes;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].place < 1)
+            clashes.push_back(entries[i].name + " has no place (" + std::to_string(entries[i].place) + ")");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (entries[j].place == entries[i].place) {
+                clashes.push_back(entries[i].name + " claims place " + std::to_string(entries[i].place) + " of " +
+                                  entries[j].name);
+                break;
+            }
+        }
+    }
+    return clashes;
 }
 
 } // namespace Zarn

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
 namespace Zarn {
@@ -32,11 +31,11 @@ UserProfile& UserProfile::Inst() {
 }
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::int32_t>, 4> kImportPriorities{{
-    {"id", std::numeric_limits<std::int32_t>::max()},
-    {"Zoom", 1000},
-    {"MiscRes", -1},
-    {"LuaDebug", -1000},
+// The places of the profile's own properties; routed keys name theirs when they register.
+constexpr std::array<std::pair<std::string_view, std::int32_t>, 3> kImportPriorities{{
+    {"id", UserProfile::kImportFirst},
+    {"Zoom", UserProfile::kImportZone},
+    {"LuaDebug", UserProfile::kImportLast},
 }};
 
 } // namespace
@@ -46,7 +45,34 @@ std::int32_t UserProfile::ImportPriority(std::string_view key) {
         if (name == key)
             return priority;
     }
-    return 0;
+    return UserProfileRoutes::Weight(key);
+}
+
+std::vector<UserProfile::WeightedKey> UserProfile::ImportPlaces() {
+    std::vector<WeightedKey> keys;
+    for (const auto& [name, priority] : kImportPriorities)
+        keys.push_back(WeightedKey{std::string(name), priority});
+    for (const UserProfileRoutes::Entry& route : UserProfileRoutes::All())
+        keys.push_back(WeightedKey{route.key, route.weight});
+    return keys;
+}
+
+std::vector<std::string> UserProfile::ImportOrderClashes(std::span<const WeightedKey> keys) {
+    std::vector<std::string> clashes;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (keys[j].key == keys[i].key) {
+                clashes.push_back("\"" + keys[i].key + "\" is registered twice");
+                break;
+            }
+            if (keys[i].weight != kImportAmongOthers && keys[j].weight == keys[i].weight) {
+                clashes.push_back("\"" + keys[i].key + "\" claims the place of \"" + keys[j].key + "\" (" +
+                                  std::to_string(keys[i].weight) + ")");
+                break;
+            }
+        }
+    }
+    return clashes;
 }
 
 bool UserProfile::IsImportKey(std::string_view key) {

@@ -5,6 +5,8 @@
 #include "game/core/base/singleton.h"
 
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,7 @@ namespace Zarn {
 
 /// The signed-in player's own record as the game server reports it. Its properties bear the names
 /// of the reply keys: a setter `Set<Key>` stores a simple value, and the keys that carry a profile's
-/// JSON text are routed to that profile (the table lives in user_profile_routes.cpp). The reply
+/// JSON text are routed to that profile (each feature registers its own, user_profile_routes.h). The reply
 /// import finds both by name, so it is one loop over `ImportKeys` and `ImportKey`.
 class UserProfile : public Singleton<UserProfile> {
 public:
@@ -24,10 +26,28 @@ public:
     /// The one profile; declared here as well, so that scripts and walks reach it by name.
     static UserProfile& Inst();
 
-    /// The order in which the import must write keys: "id" first, so every later setter knows the
-    /// player, "Zoom" next, so day arithmetic sees the zone, "MiscRes" after the rest and
-    /// "LuaDebug" last. Higher first; 0 for every other key.
+    /// The places of the import order, higher first: "id" first, so every later setter knows the
+    /// player, "Zoom" next, so day arithmetic sees the zone, then every other key, "MiscRes" after
+    /// the rest and "LuaDebug" last. A routed key names its place when it registers; each place
+    /// but `kImportAmongOthers` holds one key.
+    static constexpr std::int32_t kImportFirst = std::numeric_limits<std::int32_t>::max();
+    static constexpr std::int32_t kImportZone = 1000;
+    static constexpr std::int32_t kImportAmongOthers = 0;
+    static constexpr std::int32_t kImportAfterOthers = -1;
+    static constexpr std::int32_t kImportLast = -1000;
+    /// A key and the place it claims in the import order.
+    struct WeightedKey {
+        std::string key;
+        std::int32_t weight = kImportAmongOthers;
+    };
+
+    /// The place of a key in the import order: its own property's, or the one its route names.
     static std::int32_t ImportPriority(std::string_view key);
+    /// Every key that claims a place of its own, with the routed keys: the order's registrations.
+    static std::vector<WeightedKey> ImportPlaces();
+    /// What is wrong with these registrations, one line each: a key registered twice, a place
+    /// other than `kImportAmongOthers` claimed by two keys. Empty when they are sound.
+    static std::vector<std::string> ImportOrderClashes(std::span<const WeightedKey> keys);
     /// Whether the key names a writable property: a setter or a routed profile.
     static bool IsImportKey(std::string_view key);
     /// The reply's keys that name writable properties, in import order.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/data/tables/scriptable_cfg_data.h"
+#include "game/data/tables/text_cfg_data.h"
+
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 
 namespace Zarn {
 
-class TextCfgData;
-class IScriptableCfgData;
 class TerrainCloudDataMgr;
 class AppCfgData;
 class ExpCfgData;
@@ -44,15 +46,25 @@ class MapRefreshCfgData;
 class MapResourceProduceMgr;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
-/// loaded on first use. Tables are shared, so a caller may keep a table (and its rows) after the
-/// cache has dropped it; it then simply keeps the data it was built from. A login that brings
-/// server texts, and logging out, drop every text table, and each is rebuilt from the current
-/// text on its next use. Scriptable tables are loaded once per run.
+/// loaded on first use (`Get<T>()`). Tables are shared, so a caller may keep a table (and its rows)
+/// after the cache has dropped it; it then simply keeps the data it was built from. A login that
+/// brings server texts, and logging out, drop every text table, and each is rebuilt from the
+/// current text on its next use. Scriptable tables are loaded once per run.
 ///
 /// A table whose load fails passes the error to the caller of that first access and stays in the
 /// cache as far as it got, so later accesses do not retry the same text.
+///
+/// A table needs no entry here: a feature's class is reached as `Get<T>()`.
 class CfgDataCollection {
 public:
+    /// The one table of type T, a text table or a scriptable one by its base.
+    template <typename T>
+    static std::shared_ptr<T> Get() {
+        if constexpr (std::is_base_of_v<IScriptableCfgData, T>)
+            return GetScriptableCfg<T>();
+        else
+            return GetTextCfg<T>();
+    }
     template <typename T>
     static std::shared_ptr<T> GetTextCfg() {
         return std::static_pointer_cast<T>(TextCfg(typeid(T), &Make<T, TextCfgData>));
@@ -76,41 +88,148 @@ public:
     /// the old instances keep the old data.
     static void ReloadAll();
 
-    static std::shared_ptr<AnimationCfgData> GetAnimationCfgData();
-    static std::shared_ptr<AppCfgData> GetAppCfgData();
-    static std::shared_ptr<TerrainCloudDataMgr> GetTerrainCloudDataMgr();
-    static std::shared_ptr<ExpCfgData> GetExpCfgData();
-    static std::shared_ptr<DBIconCfgData> GetDBIconCfgData();
-    static std::shared_ptr<MiscCfgData> GetMiscCfgData();
-    static std::shared_ptr<MarkMiscCfg> GetMarkMiscCfg();
-    static std::shared_ptr<PlaneEtcInfoCfgData> GetPlaneEtcInfoCfgData();
-    static std::shared_ptr<PlaneCodeMgr> GetPlaneCodeMgr();
-    static std::shared_ptr<PlaneSizeMgr> GetPlaneSizeMgr();
-    static std::shared_ptr<PlaneBasicAttrCfgData> GetPlaneBasicAttrCfgData();
-    static std::shared_ptr<PlaneSpecAttrCfgData> GetPlaneSpecAttrCfgData();
-    static std::shared_ptr<PlaneAttrRefCfgData> GetPlaneAttrRefCfgData();
-    static std::shared_ptr<PlaneScoreCfgData> GetPlaneScoreCfgData();
-    static std::shared_ptr<TechCfgData> GetTechCfgData();
-    static std::shared_ptr<TechPropertyCfgData> GetTechPropertyCfgData();
-    static std::shared_ptr<PlaneCharacterCfgData> GetPlaneCharacterCfgData();
-    static std::shared_ptr<PlaneCharacterMiscCfgData> GetPlaneCharacterMiscCfgData();
-    static std::shared_ptr<EquipmentAttrCfgData> GetEquipmentAttrCfgData();
-    static std::shared_ptr<EquipmentCfgData> GetEquipmentCfgData();
-    static std::shared_ptr<EquipmentSynthesizeCfgData> GetEquipmentSynthesizeCfgData();
-    static std::shared_ptr<AIPlaneAttrCfgData> GetAIPlaneAttrCfgData();
-    static std::shared_ptr<AIPlaneExtraAttrCfgData> GetAIPlaneExtraAttrCfgData();
-    static std::shared_ptr<AIPlaneFullAttrCfgData> GetAIPlaneFullAttrCfgData();
-    static std::shared_ptr<AIPlaneGoldCfgData> GetAIPlaneGoldCfgData();
-    static std::shared_ptr<AIActionParaCfgData> GetAIActionParaCfgData();
-    static std::shared_ptr<AIFullAttrActionParaCfgData> GetAIFullAttrActionParaCfgData();
-    static std::shared_ptr<EtcParamCfgData> GetEtcParamCfgData();
-    static std::shared_ptr<AIMoveStateParamCfgData> GetAIMoveStateParamCfgData();
-    static std::shared_ptr<RobotNameCfgData> GetRobotNameCfgData();
-    static std::shared_ptr<RobotNameTBCfgData> GetRobotNameTBCfgData();
-    static std::shared_ptr<BirthPointCfgData> GetBirthPointCfgData();
-    static std::shared_ptr<MapBuildingCfgMgr> GetMapBuildingCfgMgr();
-    static std::shared_ptr<MapRefreshCfgData> GetMapRefreshCfgData();
-    static std::shared_ptr<MapResourceProduceMgr> GetMapResourceProduceMgr();
+    // The named accessors, each `Get` of its class; the default argument keeps the class a
+    // forward declaration here, completed where a caller uses the table.
+    template <typename T = AnimationCfgData>
+    static std::shared_ptr<T> GetAnimationCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AppCfgData>
+    static std::shared_ptr<T> GetAppCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TerrainCloudDataMgr>
+    static std::shared_ptr<T> GetTerrainCloudDataMgr() {
+        return Get<T>();
+    }
+    template <typename T = ExpCfgData>
+    static std::shared_ptr<T> GetExpCfgData() {
+        return Get<T>();
+    }
+    template <typename T = DBIconCfgData>
+    static std::shared_ptr<T> GetDBIconCfgData() {
+        return Get<T>();
+    }
+    template <typename T = MiscCfgData>
+    static std::shared_ptr<T> GetMiscCfgData() {
+        return Get<T>();
+    }
+    template <typename T = MarkMiscCfg>
+    static std::shared_ptr<T> GetMarkMiscCfg() {
+        return Get<T>();
+    }
+    template <typename T = PlaneEtcInfoCfgData>
+    static std::shared_ptr<T> GetPlaneEtcInfoCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PlaneCodeMgr>
+    static std::shared_ptr<T> GetPlaneCodeMgr() {
+        return Get<T>();
+    }
+    template <typename T = PlaneSizeMgr>
+    static std::shared_ptr<T> GetPlaneSizeMgr() {
+        return Get<T>();
+    }
+    template <typename T = PlaneBasicAttrCfgData>
+    static std::shared_ptr<T> GetPlaneBasicAttrCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PlaneSpecAttrCfgData>
+    static std::shared_ptr<T> GetPlaneSpecAttrCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PlaneAttrRefCfgData>
+    static std::shared_ptr<T> GetPlaneAttrRefCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PlaneScoreCfgData>
+    static std::shared_ptr<T> GetPlaneScoreCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TechCfgData>
+    static std::shared_ptr<T> GetTechCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TechPropertyCfgData>
+    static std::shared_ptr<T> GetTechPropertyCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PlaneCharacterCfgData>
+    static std::shared_ptr<T> GetPlaneCharacterCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PlaneCharacterMiscCfgData>
+    static std::shared_ptr<T> GetPlaneCharacterMiscCfgData() {
+        return Get<T>();
+    }
+    template <typename T = EquipmentAttrCfgData>
+    static std::shared_ptr<T> GetEquipmentAttrCfgData() {
+        return Get<T>();
+    }
+    template <typename T = EquipmentCfgData>
+    static std::shared_ptr<T> GetEquipmentCfgData() {
+        return Get<T>();
+    }
+    template <typename T = EquipmentSynthesizeCfgData>
+    static std::shared_ptr<T> GetEquipmentSynthesizeCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIPlaneAttrCfgData>
+    static std::shared_ptr<T> GetAIPlaneAttrCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIPlaneExtraAttrCfgData>
+    static std::shared_ptr<T> GetAIPlaneExtraAttrCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIPlaneFullAttrCfgData>
+    static std::shared_ptr<T> GetAIPlaneFullAttrCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIPlaneGoldCfgData>
+    static std::shared_ptr<T> GetAIPlaneGoldCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIActionParaCfgData>
+    static std::shared_ptr<T> GetAIActionParaCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIFullAttrActionParaCfgData>
+    static std::shared_ptr<T> GetAIFullAttrActionParaCfgData() {
+        return Get<T>();
+    }
+    template <typename T = EtcParamCfgData>
+    static std::shared_ptr<T> GetEtcParamCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AIMoveStateParamCfgData>
+    static std::shared_ptr<T> GetAIMoveStateParamCfgData() {
+        return Get<T>();
+    }
+    template <typename T = RobotNameCfgData>
+    static std::shared_ptr<T> GetRobotNameCfgData() {
+        return Get<T>();
+    }
+    template <typename T = RobotNameTBCfgData>
+    static std::shared_ptr<T> GetRobotNameTBCfgData() {
+        return Get<T>();
+    }
+    template <typename T = BirthPointCfgData>
+    static std::shared_ptr<T> GetBirthPointCfgData() {
+        return Get<T>();
+    }
+    template <typename T = MapBuildingCfgMgr>
+    static std::shared_ptr<T> GetMapBuildingCfgMgr() {
+        return Get<T>();
+    }
+    template <typename T = MapRefreshCfgData>
+    static std::shared_ptr<T> GetMapRefreshCfgData() {
+        return Get<T>();
+    }
+    template <typename T = MapResourceProduceMgr>
+    static std::shared_ptr<T> GetMapResourceProduceMgr() {
+        return Get<T>();
+    }
 
 private:
     template <typename T, typename Base>

@@ -12,6 +12,7 @@
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/characters/plane_character_misc_cfg_data.h"
 #include "game/planes/characters/plane_character_profile.h"
+#include "game/planes/equipment/equipment_attr_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_attr_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 #include "game/planes/progression/premium_cfg_data.h"

@@ -33,6 +33,7 @@
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/planes/catalogue/plane_code_mgr.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/tutorial/battle/battlefield_guide_dialog_view.h"

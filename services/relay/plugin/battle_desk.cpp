@@ -16,6 +16,7 @@
 #include "game/battle/net/room_table.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/equipment_attr_wrapper.h"
+#include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/premium_cfg_data.h"

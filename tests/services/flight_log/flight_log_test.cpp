@@ -1,0 +1,118 @@
+// The example feature of docs/how-to/feature.md, played through: a page over a table and a
+// profile that a reply key feeds, and the server method behind its button.
+#include "tests/services/flight_log/game/flight_log_profile.h"
+#include "tests/services/flight_log/game/pop_page_flight_log.h"
+
+#include "services/client/client_fixture.h"
+
+#include "engine/assets/scene_template.h"
+#include "engine/assets/theme.h"
+#include "engine/assets/xml_element.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/config_data_helper.h"
+#include "game/net/async_json_rpc.h"
+#include "game/ui/pages/page_mgr.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource(CW_SOURCE_DIR);
+const fs::path kFolder = kSource / "tests/services/flight_log";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The example's page and table as the packer would ship them: the template with the theme's
+/// pieces expanded, the table's file as the text its table is built from.
+class FlightLog : public client_test::ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        engine::GameObject& ui = engine::GameObject::Create("UIParent");
+        for (const char* root : {"BaseParent", "PopParent", "SurfaceParent", "BlockParent"})
+            engine::GameObject::Create(root, &ui.GetTransform());
+        ZarnGUI::PageMgr::SetUIParent(&ui.GetTransform());
+        engine::Theme theme;
+        for (const auto& entry : fs::directory_iterator(kSource / "content/ui/theme"))
+            theme.Add(engine::XmlElement::Load(entry.path().string(), entry.path().string()));
+        engine::XmlElement root =
+            engine::XmlElement::Load((kFolder / "content/ui/PopPage_FlightLog.xml").string(), "PopPage_FlightLog.xml");
+        theme.Expand(root);
+        _page = std::make_shared<engine::SceneTemplate>(engine::SceneTemplate::FromXml(root, "PopPage_FlightLog"));
+        ZarnGUI::PageMgr::PageLoader = [this](const std::string& name) {
+            return name == "PopPage_FlightLog" ? _page : nullptr;
+        };
+        Zarn::ConfigDataHelper::SetServerConfigData("flightLog", ReadFile(kFolder / "content/config/flightLog.json"));
+        Zarn::CfgDataCollection::UnloadAll();
+    }
+    void TearDown() override {
+        Zarn::ConfigDataHelper::ClearServerConfigData();
+        Zarn::CfgDataCollection::UnloadAll();
+        ZarnGUI::PageMgr::PageLoader = nullptr;
+        ZarnGUI::PageMgr::SetUIParent(nullptr);
+        engine::Tweens::Clear();
+        ClientTest::TearDown();
+    }
+
+    void LogIn() {
+        Zarn::ProfileMgr::UnloadAll();
+        Zarn::UserProfile::Inst().Reset();
+        GuestAccountLogin("flight-log-device");
+        auto login = std::make_shared<engine::ValueDict>();
+        login->Set("version", std::string("1.0.0"));
+        login->Set("zone", 0);
+        const Zarn::JsonRPCResult reply =
+            Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value("flight-log-device")}));
+        ASSERT_TRUE(reply.Success()) << reply.ToString();
+    }
+
+    std::shared_ptr<engine::SceneTemplate> _page;
+};
+
+TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackAtLogin) {
+    LogIn();
+    auto* page = dynamic_cast<ZarnGUI::PopPage_FlightLog*>(ZarnGUI::PageMgr::ShowPopPage("PopPage_FlightLog"));
+    ASSERT_NE(page, nullptr);
+    RunFor(0.1);
+    EXPECT_EQ(page->Stamps(), "0 / 3");
+    const std::int32_t gold = Zarn::UserProfile::Inst().Gold();
+
+    for (int stamp = 1; stamp <= 3; ++stamp) {
+        RunFor(1.0); // the button takes one tap within its click interval
+        page->GetTransform().Find("Stamp")->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
+        const std::string shown = std::to_string(stamp) + " / 3";
+        ASSERT_TRUE(RunUntil([&] { return page->Stamps() == shown; })) << page->Stamps();
+        EXPECT_EQ(Zarn::UserProfile::Inst().Gold(), gold + 5 * stamp);
+    }
+    RunFor(0.1);
+    EXPECT_EQ(page->GetTransform().Find("Stamps")->GetGameObject().GetComponent<engine::Text>()->GetText(), "3 / 3");
+
+    page->OnTapStamp();
+    ASSERT_TRUE(RunUntil([&] { return page->RefusedCode() != 0; }));
+    EXPECT_EQ(page->RefusedCode(), -60401);
+    EXPECT_EQ(page->Stamps(), "3 / 3");
+    EXPECT_EQ(Zarn::UserProfile::Inst().Gold(), gold + 15) << "the refusal changed nothing";
+
+    page->OnTapClose();
+    RunFor(0.5);
+    LogIn();
+    EXPECT_EQ(Zarn::ProfileMgr::Get<Zarn::FlightLogProfile>()->Stamps(), 3)
+        << "the login's reply key feeds the profile";
+}
+
+} // namespace

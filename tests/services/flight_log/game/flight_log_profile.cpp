@@ -1,0 +1,13 @@
+#include "tests/services/flight_log/game/flight_log_profile.h"
+
+#include "engine/base/ordered_dict.h"
+
+namespace Zarn {
+
+void FlightLogProfile::Load(const std::optional<std::string>& jsonContent) {
+    const auto object = ParseOrNone(jsonContent).AsDict();
+    const engine::Value* stamps = object != nullptr ? object->Find("stamps") : nullptr;
+    _stamps = stamps != nullptr ? stamps->ToInt32() : 0;
+}
+
+} // namespace Zarn
