@@ -1,14 +1,10 @@
 // The plane choices and per-player JSON records of LocalUserProfile.
 #include "engine/base/json.h"
-#include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/data/local/local_user_profile.h"
-#include "game/data/profiles/profile_mgr.h"
 
 #include <array>
-#include <exception>
-#include <set>
 #include <utility>
 
 namespace Zarn {

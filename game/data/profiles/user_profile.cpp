@@ -1,7 +1,5 @@
 #include "game/data/profiles/user_profile.h"
 
-#include "game/battle/result/fight_status_data_mgr.h"
-
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -15,9 +13,6 @@
 #include "game/data/profiles/property_import.h"
 #include "game/data/profiles/user_profile_routes.h"
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/data/tables/exp_cfg_data.h"
-#include "game/planes/progression/premiums_profile.h"
-#include "game/planes/weapons/weapon_profile.h"
 #include "game/script/script_env_manager.h"
 
 #include <algorithm>
@@ -150,16 +145,6 @@ void UserProfile::SetLevel(std::int32_t value) {
     _level = value;
 }
 
-void UserProfile::SetExp(std::int32_t value) {
-    FightStatusDataMgr::RecordUnlockPlane(_exp, value);
-    _exp = value;
-    const auto table = CfgDataCollection::GetExpCfgData();
-    SetLevel(table->GetLevel(value));
-    SetExpProgress(table->CalcLevelProgress(value));
-    if (_level >= table->MaxLevel())
-        SetExpProgress(1.0f);
-}
-
 void UserProfile::SetExpProgress(float value) {
     _expProgress = value;
 }
@@ -230,11 +215,6 @@ void UserProfile::SetLuaDebug(std::string value) {
     const engine::Value* sign = dict->Find("sign");
     const std::string signature = sign != nullptr && sign->Is<std::string>() ? sign->Get<std::string>() : "";
     ScriptEnvManager::InstAC()->RunSignedChunk(script->Get<std::string>(), signature, "LuaDebug");
-}
-
-void UserProfile::TakeSnapshot() {
-    ProfileMgr::WeaponProfile()->TakeSnapshot();
-    ProfileMgr::PremiumsProfile()->TakeSnapshoot();
 }
 
 void UserProfile::Reset() {

@@ -8,7 +8,6 @@
 #include "game/ui/pages/i18n/language_manager.h"
 
 #include <array>
-#include <charconv>
 #include <typeindex>
 
 namespace Zarn {
