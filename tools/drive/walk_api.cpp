@@ -342,11 +342,11 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         }
         return Value(list);
     });
-    // The object's rectangle in screen pixels and its place in the drawing order, as
-    // { left, right, bottom, top, order }.
+    // The part of the object's rectangle in screen pixels that the screen and its masks leave
+    // drawn, and its place in the drawing order, as { left, right, bottom, top, order }.
     set("drawn", [](Args args) {
         const WalkTarget target = WalkTargets::Get(TextArg(args, 0, "the path"));
-        const WalkTargets::ScreenRect box = WalkTargets::RectOnScreen(*target.object);
+        const WalkTargets::ScreenRect box = WalkTargets::ShownRect(*target.object);
         auto entry = std::make_shared<engine::ValueDict>();
         entry->Set("left", Value(static_cast<double>(box.left)));
         entry->Set("right", Value(static_cast<double>(box.right)));

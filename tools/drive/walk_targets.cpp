@@ -313,6 +313,30 @@ WalkTargets::ScreenRect WalkTargets::RectOnScreen(const engine::GameObject& obje
     return Bounds(CameraOf(object), {corners.begin(), corners.end()});
 }
 
+namespace {
+
+// Clips the box to the screen and to every mask above `object`; false once nothing is left.
+bool ClipToShown(WalkTargets::ScreenRect& box, const engine::GameObject& object) {
+    const engine::Input& input = engine::Input::Main();
+    bool shown =
+        Clip(box, {0.0f, static_cast<float>(input.ScreenWidth()), 0.0f, static_cast<float>(input.ScreenHeight())});
+    for (const engine::Transform* node = object.GetTransform().GetParent(); node != nullptr && shown;
+         node = node->GetParent())
+        if (const auto* mask = node->GetGameObject().GetComponent<engine::RectMask2D>();
+            mask != nullptr && mask->IsActiveAndEnabled())
+            shown = Clip(box, WalkTargets::RectOnScreen(node->GetGameObject()));
+    return shown;
+}
+
+} // namespace
+
+WalkTargets::ScreenRect WalkTargets::ShownRect(const engine::GameObject& object) {
+    ScreenRect box = RectOnScreen(object);
+    if (!ClipToShown(box, object))
+        box.right = box.left, box.top = box.bottom;
+    return box;
+}
+
 int WalkTargets::DrawOrder(const engine::GameObject& object) {
     const auto order = DrawingOrder();
     const auto it = order.find(&object);
@@ -321,9 +345,6 @@ int WalkTargets::DrawOrder(const engine::GameObject& object) {
 
 std::vector<WalkTargets::DrawnText> WalkTargets::DrawnTexts() {
     const auto order = DrawingOrder();
-    const engine::Input& input = engine::Input::Main();
-    const ScreenRect screen{0.0f, static_cast<float>(input.ScreenWidth()), 0.0f,
-                            static_cast<float>(input.ScreenHeight())};
     std::vector<DrawnText> found;
     for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
         engine::GameObject& object = text->GetGameObject();
@@ -346,12 +367,7 @@ std::vector<WalkTargets::DrawnText> WalkTargets::DrawnTexts() {
         ScreenRect box =
             Bounds(CameraOf(object), {t.TransformPoint({minX, minY, 0.0f}), t.TransformPoint({maxX, maxY, 0.0f}),
                                       t.TransformPoint({minX, maxY, 0.0f}), t.TransformPoint({maxX, minY, 0.0f})});
-        bool shown = Clip(box, screen);
-        for (const engine::Transform* node = t.GetParent(); node != nullptr && shown; node = node->GetParent())
-            if (const auto* mask = node->GetGameObject().GetComponent<engine::RectMask2D>();
-                mask != nullptr && mask->IsActiveAndEnabled())
-                shown = Clip(box, RectOnScreen(node->GetGameObject()));
-        if (!shown)
+        if (!ClipToShown(box, object))
             continue;
         DrawnText entry{Describe(object), text->GetText(), box, drawn->second};
         // What covers the text is a plate or a control; another text over it is an overlap, not a cover.

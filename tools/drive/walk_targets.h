@@ -88,6 +88,9 @@ public:
     static int DrawOrder(const engine::GameObject& object);
     /// The object's rectangle in screen pixels.
     static ScreenRect RectOnScreen(const engine::GameObject& object);
+    /// The part of the object's rectangle that the screen and the masks above it leave drawn; an
+    /// empty rectangle (left at right, bottom at top) when nothing of it is.
+    static ScreenRect ShownRect(const engine::GameObject& object);
 };
 
 } // namespace walks
