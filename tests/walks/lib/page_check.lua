@@ -30,13 +30,15 @@ end
 
 -- A campaign map's base carries its name, level and "NEW" mark over its own tap area.
 -- The lesson's pointing hand points at the control it teaches, the map's victory banner plays over
--- the map, and an enemy's bracket passes under the reticle as the pilot aims at it.
+-- the map, an enemy's bracket passes under the reticle as the pilot aims at it, and a lock closes in
+-- round its target's name.
 if #check.allowed == 0 then
     check.allow("/Frame/.+", "/TapTweenLayer/ForBubble", "a map base's name and level on its own tap area", true)
     check.allow("/New/Mark/Text", "/TapTweenLayer/ForBubble", "a map base's NEW mark on its own tap area", true)
     check.allow("HUDTutorialPage_View/Finger/Hand", ".+", "the lesson's hand points at what it teaches")
     check.allow("MapWinAnim/Text", "/TapTweenLayer/ForBubble", "the victory banner plays over the whole map")
     check.allow("TargetRects/TargetRect/AliasText", "BattleHUD/Reticle", "an enemy's name under the reticle aimed at it")
+    check.allow("/Rect%a+/Lock/M%d+", "/AliasText", "a target's lock marks close in round it over its own name", true)
 end
 if #check.open_cases == 0 then
     check.open("MapUI/Hint/Text", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's hint bar")
