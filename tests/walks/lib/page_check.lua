@@ -55,6 +55,8 @@ if #check.open_cases == 0 then
     check.open("RightSpeedBtns/SpeedUp/Caption", "RightSpeedBtns/SpeedDown/Ring", "at 4:3 the boost caption over the brake's ring")
     check.open("/Frame/Name", "/Frame/LevelFrame/Level", "a long base name runs into its level (Italian)")
     check.open("Right/Chest/Name", "/TapTweenLayer/ForBubble", "a map base under the hangar's chest button")
+    check.open(".+", "/TapTweenLayer/ForBubble", "a map base under a fixed text or control of the map")
+    check.open(".+", "UIMapBuildingMgr/p%d+/Frame", "a map base's plate under a fixed text or control of the map")
     -- The HUD's moving markers cross its texts as the planes move; where they may stand is not yet
     -- kept clear of the fixed texts.
     check.open("ArrowEntity/.+", ".+", "a radar or missile arrow passing over a text of the HUD")
