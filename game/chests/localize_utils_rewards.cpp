@@ -77,6 +77,27 @@ std::string EquipmentRewardName(std::string_view id) {
     return level ? LocalizeUtils::GetEquipmentName(type, *level) : "";
 }
 
+/// The texts a kind of blueprint prop is told by: the random scroll, super gold, a plane's card and
+/// a plane's scroll (whose text may name the plane); any other prop is told by its own key.
+struct BlueprintPropKeys {
+    std::string_view randomScroll, superGold, card, scroll;
+    bool scrollNamesPlane = false;
+};
+
+std::string BlueprintPropText(std::string_view propId, const BlueprintPropKeys& keys) {
+    if (propId == kRandomScroll)
+        return Text(keys.randomScroll);
+    if (propId == kSuperGold)
+        return Text(keys.superGold);
+    if (propId.starts_with(kCardPrefix))
+        return Text(keys.card);
+    if (propId.starts_with(kScrollPrefix) && keys.scrollNamesPlane)
+        return LanguageManager::GetValue(keys.scroll, std::string(propId.substr(kScrollPrefix.size())));
+    if (propId.starts_with(kScrollPrefix))
+        return Text(keys.scroll);
+    return Text(propId);
+}
+
 } // namespace
 
 std::optional<std::string_view> LocalizeUtils::ResourceKey(std::string_view resId) {
@@ -191,39 +212,17 @@ std::string LocalizeUtils::GetResourceBaseHint(std::string_view positionId) {
 }
 
 std::string LocalizeUtils::GetBlueprintResTitle(std::string_view propId) {
-    if (propId == kRandomScroll)
-        return Text("RandomBlueprintScroll");
-    if (propId == kSuperGold)
-        return Text("SuperGold");
-    if (propId.starts_with(kCardPrefix))
-        return Text("BlueprintCard");
-    if (propId.starts_with(kScrollPrefix))
-        return Text("BlueprintScroll");
-    return Text(propId);
+    return BlueprintPropText(propId, {"RandomBlueprintScroll", "SuperGold", "BlueprintCard", "BlueprintScroll"});
 }
 
 std::string LocalizeUtils::GetBlueprintResDesc(std::string_view propId) {
-    if (propId == kRandomScroll)
-        return Text("TapTipRandomBlueprintScroll");
-    if (propId == kSuperGold)
-        return Text("TapTipSuperGold");
-    if (propId.starts_with(kCardPrefix))
-        return Text("BlueprintCardDes");
-    if (propId.starts_with(kScrollPrefix))
-        return LanguageManager::GetValue("TapTipBlueprintScroll", std::string(propId.substr(kScrollPrefix.size())));
-    return Text(propId);
+    return BlueprintPropText(
+        propId, {"TapTipRandomBlueprintScroll", "TapTipSuperGold", "BlueprintCardDes", "TapTipBlueprintScroll", true});
 }
 
 std::string LocalizeUtils::GetUseBlueprint(std::string_view propId) {
-    if (propId == kRandomScroll)
-        return Text("UseRandomBlueprintScroll");
-    if (propId == kSuperGold)
-        return Text("UseSuperGold");
-    if (propId.starts_with(kCardPrefix))
-        return Text("UseBlueprintCardTitle");
-    if (propId.starts_with(kScrollPrefix))
-        return Text("UseBlueprintScroll");
-    return Text(propId);
+    return BlueprintPropText(
+        propId, {"UseRandomBlueprintScroll", "UseSuperGold", "UseBlueprintCardTitle", "UseBlueprintScroll"});
 }
 
 std::string LocalizeUtils::GetBlueprintPropName(std::string_view propId) {

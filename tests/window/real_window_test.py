@@ -6,6 +6,7 @@ Usage: real_window_test.py DRIVER WALK. Starts Xvfb on a free display, runs the 
 window there, clicks and types where the walk says its targets are, and passes when the walk
 does. Exits 77 (skipped) only when the X server cannot be started; stops it by its process id."""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -44,6 +45,38 @@ def start_server(screen="1600x900"):
     return server, ":" + number.strip().decode()
 
 
+class Session:
+    """An X server of its own, its display and a work folder; `driver`, once the caller starts one
+    there, is stopped with the server."""
+
+    def __init__(self, server, display, work):
+        self.server, self.display, self.work, self.driver = server, display, work, None
+
+
+@contextlib.contextmanager
+def x_session(screen="1600x900"):
+    """Yields a Session on a new X server, or None where Xvfb cannot be started; when the block
+    ends, stops the driver and the server by their process ids and removes the work folder."""
+    started = start_server(screen)
+    if started is None:
+        yield None
+        return
+    session = Session(*started, tempfile.mkdtemp(prefix="cw-window-"))
+    try:
+        yield session
+    finally:
+        if session.driver is not None and session.driver.poll() is None:
+            session.driver.kill()
+            session.driver.wait()
+        session.server.terminate()
+        try:
+            session.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            session.server.kill()
+            session.server.wait()
+        shutil.rmtree(session.work, ignore_errors=True)
+
+
 def xdotool(display, *args):
     return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display), check=True,
                           capture_output=True, text=True).stdout
@@ -65,18 +98,15 @@ def read_targets(path, driver, timeout=60):
 
 
 def main(driver_path, walk):
-    started = start_server()
-    if started is None:
-        print("skipped: Xvfb cannot be started here")
-        return SKIP
-    server, display = started
-    work = tempfile.mkdtemp(prefix="cw-window-")
-    driver = None
-    try:
-        targets_file = os.path.join(work, "targets")
+    with x_session() as session:
+        if session is None:
+            print("skipped: Xvfb cannot be started here")
+            return SKIP
+        display = session.display
+        targets_file = os.path.join(session.work, "targets")
         env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", CW_WINDOW_TARGETS=targets_file)
-        driver = subprocess.Popen([driver_path, walk, "--window", "--width", "1280", "--height", "720",
-                                   "--shots", work], env=env)
+        session.driver = driver = subprocess.Popen(
+            [driver_path, walk, "--window", "--width", "1280", "--height", "720", "--shots", session.work], env=env)
         targets = read_targets(targets_file, driver)
         window = xdotool(display, "search", "--sync", "--onlyvisible", "--pid", str(driver.pid)).split()[0]
 
@@ -97,18 +127,6 @@ def main(driver_path, walk):
         except subprocess.TimeoutExpired:
             print("the walk did not finish in time")
             return 1
-    finally:
-        if driver is not None and driver.poll() is None:
-            driver.kill()
-            driver.wait()
-        server.terminate()
-        try:
-            server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            server.wait()
-        shutil.rmtree(work, ignore_errors=True)
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1], sys.argv[2]))

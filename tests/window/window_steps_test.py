@@ -10,13 +10,11 @@ CW_WINDOW_TARGETS.N.done. The walk learns the screen's size from CW_DISPLAY_SIZE
 walk's code; 77 (skipped) only when the X server cannot be started."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-from real_window_test import SKIP, start_server, xdotool
+from real_window_test import SKIP, x_session, xdotool
 
 
 def run_steps(display, screen, driver, targets, timeout):
@@ -57,33 +55,17 @@ def run_steps(display, screen, driver, targets, timeout):
 
 
 def main(driver_path, walk, screen, shots=None):
-    started = start_server(screen)
-    if started is None:
-        print("skipped: Xvfb cannot be started here")
-        return SKIP
-    server, display = started
-    work = tempfile.mkdtemp(prefix="cw-window-")
-    driver = None
-    try:
-        targets = os.path.join(work, "step")
-        env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", CW_WINDOW_TARGETS=targets,
+    with x_session(screen) as session:
+        if session is None:
+            print("skipped: Xvfb cannot be started here")
+            return SKIP
+        targets = os.path.join(session.work, "step")
+        env = dict(os.environ, DISPLAY=session.display, SDL_VIDEODRIVER="x11", CW_WINDOW_TARGETS=targets,
                    CW_DISPLAY_SIZE=screen)
         # No size asked for: the game opens at its own, which the screen may be too small for.
-        driver = subprocess.Popen([driver_path, walk, "--window", "--shots", shots or work], env=env)
+        session.driver = subprocess.Popen([driver_path, walk, "--window", "--shots", shots or session.work], env=env)
         size = tuple(int(n) for n in screen.split("x"))
-        return run_steps(display, size, driver, targets, timeout=540)
-    finally:
-        if driver is not None and driver.poll() is None:
-            driver.kill()
-            driver.wait()
-        server.terminate()
-        try:
-            server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            server.wait()
-        shutil.rmtree(work, ignore_errors=True)
-
+        return run_steps(session.display, size, session.driver, targets, timeout=540)
 
 if __name__ == "__main__":
     sys.exit(main(*sys.argv[1:]))
