@@ -384,6 +384,7 @@ assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×1
 tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
 wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result")
 shot("blueprint_exchange_done")
+assert(geometry.veils("TipPage_ExchangeBpSuccess/Backdrop"), "the blueprint page reads through the reveal's backdrop")
 assert(text_of("TipPage_ExchangeBpSuccess/Num") == "x10", "ten blueprints gained")
 tap("TipPage_ExchangeBpSuccess/Backdrop")
 wait_until(function() return not visible("TipPage_ExchangeBpSuccess") end, 5, "the result to close")

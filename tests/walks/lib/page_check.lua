@@ -1,6 +1,6 @@
 -- What a player would frown at on a page, measured on the frame just drawn: two texts over each
--- other, a text over a control that is not its own, and the main action's amber on a control
--- that takes no tap. A text is taken where its glyphs are
+-- other, a text over a control that is not its own, the main action's amber on a control that
+-- takes no tap, and a figure that does not say what it measures. A text is taken where its glyphs are
 -- drawn (clipped by the masks above it); a text that something drawn later covers at its centre
 -- (a pop-up over the page) is not on show. Controls are those a tap would reach now, less the
 -- full-screen ones (a page's backdrop, the mask round a pop-up).
@@ -187,11 +187,26 @@ function check.idle_main_actions()
     return found
 end
 
--- Fails naming every overlap on screen now that is not an open one, and every main action shown
--- where it cannot be taken; `what` names the page. The failure points at the line `level` calls
--- up (1, the default, is the caller's).
+-- Every figure on show that gives a unit and no name ("60 ms"): the player cannot tell what it
+-- measures.
+function check.bare_figures()
+    local found = {}
+    for _, t in ipairs(texts()) do
+        if t.text:match("^%s*[%d.,]+%s*ms%s*$") then
+            found[#found + 1] = string.format("the figure \"%s\" (%s) says not what it measures", t.text, short(t.path))
+        end
+    end
+    return found
+end
+
+-- Fails naming every overlap on screen now that is not an open one, every main action shown
+-- where it cannot be taken and every figure without its name; `what` names the page. The failure
+-- points at the line `level` calls up (1, the default, is the caller's).
 function check.page(what, level)
     local failed = check.idle_main_actions()
+    for _, line in ipairs(check.bare_figures()) do
+        failed[#failed + 1] = line
+    end
     for _, fault in ipairs(check.faults()) do
         local open = matches(check.open_cases, fault.a, fault.b)
         if open ~= nil then
