@@ -4,6 +4,7 @@
 // overrides of configuration tables. "UpdateUserProfile" answers with the whole profile again.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/login_steps.h"
 #include "services/game/realtime/realtime_client_id.h"
 #include "services/game/season/season_calendar.h"
 #include "services/game/tutorial/tutorial_stages.h"
@@ -121,6 +122,7 @@ void Login(GameCall& call) {
     if (const engine::Value* zone = login.Find("zone"); zone != nullptr && zone->IsNumber())
         me.profile.Set("Zoom", zone->ToDouble() / kSecondsPerHour);
     call.SetProfile("id", me.playerId);
+    LoginSteps::RunAll(call);
     call.SendWholeProfile();
 
     const std::string clientId = RealtimeClientId::Of(me);
