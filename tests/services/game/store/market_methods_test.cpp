@@ -110,3 +110,21 @@ TEST(MarketMethods, RefusedPurchasesChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PartsExchange, TenFirstGradePartsMakeOneOfTheNextAndTheRestStays) {
+    TestServer server;
+    GamePilot pilot(server);
+    pilot.Seed("RawMat", std::string(R"({"C1": 27, "A1": 9, "A2": 40})"));
+    const auto exchanged = pilot.Call("StoreLogic:ExchangeParts", R"("C1")");
+    ASSERT_EQ(exchanged.At("code").ToInt32(), 0) << exchanged.At("errorMsg").ToString();
+    const auto raw = engine::Json::Parse(exchanged.At("RawMat").ToString()).AsDict();
+    EXPECT_EQ(raw->At("C1").ToInt32(), 7);
+    EXPECT_EQ(raw->At("C2").ToInt32(), 2);
+    for (const char* from : {R"("A1")", R"("A2")", R"("AX")", R"("C1")"})
+        EXPECT_EQ(pilot.Call("StoreLogic:ExchangeParts", from).At("code").ToInt32(), -90110) << from;
+    EXPECT_EQ(pilot.Stored().At("RawMat").ToString(), exchanged.At("RawMat").ToString());
+}
+
+} // namespace
