@@ -255,7 +255,6 @@ end
 
 -- Once the battle is over, no target frame, radar or missile arrow, nor the reticle, stands over
 -- the outcome's banner or the result page; the arrows and the missile warning hide.
-local CanvasGroup = host.type("engine::CanvasGroup")
 local function markers_clear(what)
     local ends = {}
     for _, path in ipairs({ "PopPage_GameOverMsgPage/Banner", "PopPage_GameOverMap/Frame/Panel" }) do
@@ -273,7 +272,7 @@ local function markers_clear(what)
     end
     clear_of_ends(find("BattleHUD/Reticle"), "the reticle")
     if #ends > 0 and visible("BattleHUD/MissileWarning") then
-        local alpha = CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning"))
+        local alpha = comp(find("BattleHUD/MissileWarning"), "Zarn::MissileWarning"):Alpha()
         assert(alpha == 0, string.format("%s: the missile warning is up (alpha %.2f) after the game over", what, alpha))
     end
     for _, radar in ipairs({ "BattleHUD/Radar", "BattleHUD/MissileRadar" }) do
