@@ -4,10 +4,9 @@
 // overrides of configuration tables. "UpdateUserProfile" answers with the whole profile again.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/login_steps.h"
 #include "services/game/realtime/realtime_client_id.h"
 #include "services/game/season/season_calendar.h"
-#include "services/game/store/store_calendar.h"
-#include "services/game/store/store_records.h"
 #include "services/game/tutorial/tutorial_stages.h"
 #include "services/server_context.h"
 
@@ -45,8 +44,6 @@ engine::Value GameEtc(const PlayerRecord* player, std::int64_t nowSeconds, const
     }
     if (!etc.Contains("RegVer"))
         etc.Set("RegVer", version.empty() ? std::string(kFirstRegistrationVersion) : version);
-    if (player == nullptr)
-        etc.Set("BuyIAP", 1);
     etc.Set("lg", nowSeconds);
     // Profiles that the client reads as JSON inside a string.
     return engine::Value(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(etc))));
@@ -63,23 +60,20 @@ engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version
     // Every pilot starts with the trainer that the hangar falls back on.
     profile.Set("OwnerPlanes", std::string(R"(["C01"])"));
     profile.Set("GameEtc", GameEtc(nullptr, nowSeconds, version));
-    // No real-money purchase is made here: a new account holds the records one would leave, so
-    // that the first-purchase reward, a monthly card and a supply box can be claimed.
-    profile.Set("IAPRecord", StoreRecords::NewAccount(nowSeconds));
-    profile.Set("Vip", 0);
     // Until the hangar guides are in, a new pilot has them behind it and starts at the first battle.
     profile.Set("TutorialStage", TutorialStages::NewAccount());
     return profile;
 }
 
-/// The server's replacements of configuration tables: the season manual's seasons around now,
-/// then every file of the data folder's "config" folder by name without extension, which wins.
+/// The server's replacements of configuration tables: the season manual's seasons and the other
+/// dated tables around now, then every file of the data folder's "config" folder by name without extension, which wins.
 engine::Value ConfigData(const std::filesystem::path& folder, std::int64_t nowSeconds) {
     auto data = std::make_shared<engine::ValueDict>();
     const auto shippedMisc = ConfigFileLoader::ConfigLoader("seasonManualMisc", true);
     for (const ConfigText& file : SeasonCalendar::Files(static_cast<double>(nowSeconds), shippedMisc.value_or("{}")))
         data->Set(file.fileName, file.text);
-    data->Set("iapFestivalGift", StoreCalendar::FestivalText(nowSeconds));
+    LoginSteps::ForEachTable(nowSeconds,
+                             [&data](const std::string& name, std::string text) { data->Set(name, std::move(text)); });
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return engine::Value(data);
@@ -130,6 +124,7 @@ void Login(GameCall& call) {
     if (const engine::Value* zone = login.Find("zone"); zone != nullptr && zone->IsNumber())
         me.profile.Set("Zoom", zone->ToDouble() / kSecondsPerHour);
     call.SetProfile("id", me.playerId);
+    LoginSteps::RunAll(call);
     call.SendWholeProfile();
 
     const std::string clientId = RealtimeClientId::Of(me);
