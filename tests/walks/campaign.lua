@@ -230,6 +230,10 @@ if math.abs(input:ScreenWidth() / input:ScreenHeight() - 16 / 9) < 0.01 then
     assert(near_hint > 0, "the first view has name plates near the map's hint")
 end
 plates_clear_of_panels("the first view")
+-- A tip given on the map rises above the map's hint, not over it.
+host.type("ZarnGUI::TipsMgr").Inst():Create("TipSaved", host.type("engine::Color").Clear())
+wait_until(function() return visible("TipsParent/TipsTemplate/Label") end, 2, "a tip on the map")
+dofile(here .. "lib/tip_clear.lua")("MapUI/Hint", "the map's hint", 1.0)
 -- The hint on moving about stays on screen over the building views, which are clipped above it: the
 -- mission at the bottom edge of this first view shows no part of itself under the hint.
 assert(visible("MapUI/Hint") and not exists("MapUIPage/Hint"), "the map's hint lies on the map's canvas")

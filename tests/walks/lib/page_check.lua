@@ -44,11 +44,10 @@ if #check.allowed == 0 then
     check.allow("/Rect%a+/Lock/M%d+", "/AliasText", "a target's lock marks close in round it over its own name", true)
     check.allow("ArrowEntity/.+", ".+", "a radar or missile arrow points where a plane is, under the HUD's texts")
     check.allow("TargetRects/TargetRect/.+", ".+", "an enemy's frame follows its plane, under the HUD's texts")
+    check.allow("PopPage_GameOverMsgPage/Banner/Hint", "HUDPage/.+",
+                "the outcome banner fades in over the HUD as the HUD fades out")
 end
 if #check.open_cases == 0 then
-    check.open("TipsParent/TipsTemplate/Label", "MapUI/Hint/Text", "a tip over the campaign map's hint bar")
-    check.open("SpeedAndAltitude/HeightText", "CannonBtn/Count/Digits",
-               "the cannon's ammunition over the height once the layout editor moved the buttons")
     check.open("Top/TopTitle/Label", "Anim/Dialog/Msg", "the lesson's dialog over its locked-controls title")
     check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
 end

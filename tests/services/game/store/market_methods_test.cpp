@@ -128,3 +128,37 @@ TEST(PartsExchange, TenFirstGradePartsMakeOneOfTheNextAndTheRestStays) {
 }
 
 } // namespace
+
+namespace {
+
+engine::ValueDict Gift(const engine::ValueDict& profile) {
+    return *engine::Json::Parse(profile.At("BlueprintGift").ToString()).AsDict();
+}
+
+TEST(BlueprintGift, TheGiftStartsOnAWednesdayOrFridayRunsTodayAndSellsEachOfferOnce) {
+    TestServer server;
+    GamePilot pilot(server);
+    const engine::ValueDict gift = Gift(pilot.Stored());
+    const std::int64_t start = gift.At("sTime").ToInt64();
+    const std::int64_t now = server.Clock().NowSeconds();
+    const std::int64_t weekday = (start / 86400 + 4) % 7;
+    EXPECT_TRUE(weekday == 3 || weekday == 5) << weekday;
+    EXPECT_LE(start, now);
+    EXPECT_GT(start + gift.At("dTime").ToInt64(), now) << "a gift is on show today";
+
+    const auto bought = pilot.Call("StoreLogic:PurchaseBlueprintGift", "0");
+    ASSERT_EQ(bought.At("code").ToInt32(), 0) << bought.At("errorMsg").ToString();
+    EXPECT_EQ(bought.At("Gold").ToInt32(), 3500);
+    EXPECT_EQ(bought.At("Blueprint").ToString(), R"({"C02":8})");
+    EXPECT_EQ(engine::Json::Write(Gift(bought).At("p")), "[0]");
+    for (const char* index : {"0", "3", "-1"})
+        EXPECT_NE(pilot.Call("StoreLogic:PurchaseBlueprintGift", index).At("code").ToInt32(), 0) << index;
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), 3500);
+
+    server.Clock().Advance(7LL * 86400 * 1000);
+    const auto nextWeek = pilot.Call("StoreLogic:PurchaseBlueprintGift", "0");
+    ASSERT_EQ(nextWeek.At("code").ToInt32(), 0) << "a new gift sells its offers again";
+    EXPECT_GT(Gift(nextWeek).At("sTime").ToInt64(), start);
+}
+
+} // namespace
