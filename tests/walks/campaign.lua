@@ -399,6 +399,9 @@ tap("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/ForBubble")
 wait_until(function() return visible("MapDialog_Resource") end, 5, "the base's bubble")
 wait(0.6)
 shot("base_bubble")
+-- With nothing stored, collecting is not on offer: the button is plain, takes no tap and says so.
+assert(not component("MapDialog_Resource/BKG/Btn", "engine::Button"):IsInteractable(), "an empty base's collect takes no tap")
+assert(text_of("MapDialog_Resource/BKG/Btn") == "Nothing stored yet", "the button says nothing is stored")
 assert(User.Inst():Gold() == gold + stored, "nothing more was paid")
 -- The bubble's information: what the base makes an hour and how much it stores.
 tap("MapDialog_Resource/BKG/Info")

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -192,6 +193,30 @@ std::vector<WalkTargets::Tappable> WalkTargets::Tappables() {
         const engine::GameObject* hit = HitAt(point);
         if (hit != nullptr && IsWithin(*hit, object))
             found.push_back({Describe(object), point});
+    }
+    return found;
+}
+
+std::vector<WalkTargets::ShownControl> WalkTargets::ShownControls() {
+    std::vector<ShownControl> found;
+    for (engine::Selectable* control : engine::Selectable::AllSelectables()) {
+        engine::GameObject& object = control->GetGameObject();
+        if (!object.IsActiveInHierarchy() || object.GetComponent<engine::RectTransform>() == nullptr)
+            continue;
+        const engine::Vector2 point = ScreenCentre(object);
+        if (!OnScreen(point))
+            continue;
+        const engine::GameObject* hit = HitAt(point);
+        if (hit == nullptr || !IsWithin(*hit, object))
+            continue;
+        // The plate's own colour, faded by the canvas groups above: what a player reads the
+        // control's kind by.
+        engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+        if (const engine::Graphic* plate = control->GetTargetGraphic(); plate != nullptr) {
+            color = plate->GetColor();
+            color.a *= engine::CanvasGroup::InheritedAlpha(object);
+        }
+        found.push_back({Describe(object), point, control->IsInteractableInHierarchy(), color});
     }
     return found;
 }

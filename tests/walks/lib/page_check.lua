@@ -1,5 +1,6 @@
 -- What a player would frown at on a page, measured on the frame just drawn: two texts over each
--- other, and a text over a control that is not its own. A text is taken where its glyphs are
+-- other, a text over a control that is not its own, the main action's amber on a control that
+-- takes no tap, and a figure that does not say what it measures. A text is taken where its glyphs are
 -- drawn (clipped by the masks above it); a text that something drawn later covers at its centre
 -- (a pop-up over the page) is not on show. Controls are those a tap would reach now, less the
 -- full-screen ones (a page's backdrop, the mask round a pop-up).
@@ -151,10 +152,48 @@ function check.faults()
     return found
 end
 
--- Fails naming every overlap on screen now that is not an open one; `what` names the page. The
--- failure points at the line `level` calls up (1, the default, is the caller's).
+-- The main action's amber (look.md), within what blending and rounding leave of it.
+local kAmber = { r = 1.0, g = 0.690, b = 0.180 }
+local kAmberSlack = 0.06
+
+function check.amber(c)
+    return c.a >= 0.5 and math.abs(c.r - kAmber.r) <= kAmberSlack and math.abs(c.g - kAmber.g) <= kAmberSlack and
+           math.abs(c.b - kAmber.b) <= kAmberSlack
+end
+
+-- Every control on show in the main action's amber that does not take a tap now: amber promises
+-- an action the player can take, so one that cannot be taken shows its neutral form instead.
+function check.idle_main_actions()
+    local found = {}
+    for _, c in ipairs(shown_controls()) do
+        if not c.interactable and check.amber(c) then
+            found[#found + 1] = string.format("the control %s is in the main action's amber but takes no tap",
+                                              short(c.path))
+        end
+    end
+    return found
+end
+
+-- Every figure on show that gives a unit and no name ("60 ms"): the player cannot tell what it
+-- measures.
+function check.bare_figures()
+    local found = {}
+    for _, t in ipairs(texts()) do
+        if t.text:match("^%s*[%d.,]+%s*ms%s*$") then
+            found[#found + 1] = string.format("the figure \"%s\" (%s) says not what it measures", t.text, short(t.path))
+        end
+    end
+    return found
+end
+
+-- Fails naming every overlap on screen now that is not an open one, every main action shown
+-- where it cannot be taken and every figure without its name; `what` names the page. The failure
+-- points at the line `level` calls up (1, the default, is the caller's).
 function check.page(what, level)
-    local failed = {}
+    local failed = check.idle_main_actions()
+    for _, line in ipairs(check.bare_figures()) do
+        failed[#failed + 1] = line
+    end
     for _, fault in ipairs(check.faults()) do
         local open = matches(check.open_cases, fault.a, fault.b)
         if open ~= nil then
@@ -166,7 +205,7 @@ function check.page(what, level)
         end
     end
     if #failed > 0 then
-        error(string.format("%s: %d overlaps: %s", what, #failed, table.concat(failed, "; ")), (level or 1) + 1)
+        error(string.format("%s: %d faults: %s", what, #failed, table.concat(failed, "; ")), (level or 1) + 1)
     end
 end
 
