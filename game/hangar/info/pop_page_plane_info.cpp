@@ -25,6 +25,7 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/season/season_manual_profile.h"
+#include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -325,27 +326,27 @@ void PopPage_PlaneInfo::OnTapBuy() {
     Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPurchaseInfo(_planeCode, flag, cost);
     if (flag < 1)
         return;
-    if (!Zarn::ResHelper::IsResEnough(cost, false)) {
-        // PENDING(store): PurchaseWorkflow.StartPurchase offers to cover the shortfall with diamonds
-        TipsMgr::Inst()->Create("NotEnoughForPlane", Zarn::UIDataUtils::RED_TXT_COLOR);
-        return;
-    }
-    _buying = true;
+    // A shortfall can be covered with diamonds; the purchase is sent once the price is paid.
     const std::string code = _planeCode;
     const engine::Ref<PopPage_PlaneInfo> self(this);
-    Zarn::AsyncRPCExtensions::OnRequestCompleted(
-        Zarn::Client::BlockedRequest(Zarn::PlaneProfile::PurchasePlane(code, flag)),
-        [self, code](const Zarn::JsonRPCResult& reply) {
-            if (self)
-                self->_buying = false;
-            if (!reply.Success())
-                return;
-            Zarn::Messenger<std::string>::Broadcast("PurchasePlaneSuccess", code,
-                                                    Zarn::MessengerMode::DontRequireListener);
-            Zarn::ChestWorkflows::ShowNewPlane(code);
-            if (self)
-                self->Hide(true);
-        });
+    Zarn::PurchaseWorkflow::Inst().StartPurchase(cost, [self, code, flag] {
+        if (!self || self->_buying)
+            return;
+        self->_buying = true;
+        Zarn::AsyncRPCExtensions::OnRequestCompleted(
+            Zarn::Client::BlockedRequest(Zarn::PlaneProfile::PurchasePlane(code, flag)),
+            [self, code](const Zarn::JsonRPCResult& reply) {
+                if (self)
+                    self->_buying = false;
+                if (!reply.Success())
+                    return;
+                Zarn::Messenger<std::string>::Broadcast("PurchasePlaneSuccess", code,
+                                                        Zarn::MessengerMode::DontRequireListener);
+                Zarn::ChestWorkflows::ShowNewPlane(code);
+                if (self)
+                    self->Hide(true);
+            });
+    });
 }
 
 void PopPage_PlaneInfo::OnTapSell() {

@@ -35,6 +35,19 @@ std::int32_t IntOf(const std::string& text) {
 
 } // namespace
 
+std::vector<std::int32_t> EquipmentAttrCfgData::GetEffectIndexes(std::string_view code) const {
+    const std::string prefix = std::string(code) + "_";
+    std::vector<std::int32_t> indexes;
+    for (const auto& [key, effect] : _effectDic) {
+        if (key.starts_with(prefix)) {
+            if (const auto index = engine::NumberParse::TryParseInt32(std::string_view(key).substr(prefix.size())))
+                indexes.push_back(*index);
+        }
+    }
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
 void EquipmentAttrCfgData::Load(const std::optional<std::string>& text) {
     std::shared_ptr<engine::ValueDict> root;
     if (text) {

@@ -23,6 +23,8 @@ public:
     /// `NULL_`, after a logged line, for an effect index the kind lacks.
     EquipmentEffect GetEquipmentEffect(std::string_view code, std::int32_t effectIdx) const;
     EquipmentEffect GetEquipmentEffect(EquipmentType type, std::int32_t effectIdx) const;
+    /// The effect indexes the kind has, ascending: what a created piece of the kind can carry.
+    std::vector<std::int32_t> GetEffectIndexes(std::string_view code) const;
     /// 0 when absent.
     float GetEquipmentAttrValue(std::string_view code, std::int32_t level, std::int32_t idxInLevel,
                                 std::int32_t effectIdx) const;
