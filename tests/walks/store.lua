@@ -170,3 +170,38 @@ tap(Card)
 wait_until(page_up("PopPage_ChestBalance"), 10, "the next day's diamonds")
 chest_summary.close()
 assert(select(2, balances()) == gems3 + 100, "the next day's claim gives 100 diamonds")
+
+-- ## A store chest
+-- A supply crate for 3000 gold: what it holds at the pilot's league, then bought and opened at
+-- once. (The gift-bag tab lists the crates; here the page is opened as its item opens it.)
+local open_param = host.new("ZarnGUI::PageParam")
+open_param:Set("ChestId", 41)
+host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_BuyStoreChestPage", open_param)
+wait_until(page_up("PopPage_BuyStoreChestPage"), 5, "the store chest page")
+both_shapes("store_chest")
+local gold4, gems4 = balances()
+tap("PopPage_BuyStoreChestPage/Frame/Panel/Body/Buy")
+wait_until(function() return visible("PopPage_ChestOpen") or visible("PopPage_ChestInclude") or
+                             visible("PopPage_ChestBalance") end, 10, "the chest opening")
+local Tweens = host.type("engine::Tweens")
+wait_until(function()
+    local page = component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
+    return pages.ready("PopPage_ChestOpen") and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
+end, 10, "the crate landed")
+shot("store_chest_landed")
+tap("PopPage_ChestOpen/Chest")
+local taps = 0
+while not visible("PopPage_ChestBalance") and taps < 30 do
+    if visible("PopPage_ChestInclude/Backdrop") then tap("PopPage_ChestInclude/Backdrop") end
+    wait(0.8)
+    taps = taps + 1
+end
+wait_until(page_up("PopPage_ChestBalance"), 10, "the chest's summary")
+chest_summary.close("store_chest_opened")
+local gold5, gems5 = balances()
+assert(gems5 == gems4 and gold5 >= gold4 - 3000 + 300,
+       string.format("the crate costs 3000 gold and brings at least 300 (%d from %d)", gold5, gold4))
+
+restart()
+login(false)
+assert(select(1, balances()) == gold5 and select(2, balances()) == gems5, "the balances survive a second restart")
