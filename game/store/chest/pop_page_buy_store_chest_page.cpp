@@ -1,6 +1,7 @@
 #include "game/store/chest/pop_page_buy_store_chest_page.h"
 
 #include "engine/base/log.h"
+
 #include "game/chests/chest_workflows.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
@@ -17,6 +18,7 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include <algorithm>
 
 namespace ZarnGUI {
 
@@ -56,7 +58,8 @@ void PopPage_BuyStoreChestPageModel::Fill(std::int32_t id) {
     _privateTitleProperty.SetValue(LanguageManager::GetValue("ChestName_" + std::to_string(id)));
     _privateIconProperty.SetValue(UIDataUtils::GetChestIcon(id));
     const std::int32_t medal = ProfileMgr::Get<MedalProfile>()->GetCurrentSeasonMedal();
-    const std::int32_t league = CfgDataCollection::GetTextCfg<RankEtcCfgData>()->GetRank(medal);
+    // A pilot without medals stands in the first league.
+    const std::int32_t league = std::max(CfgDataCollection::GetTextCfg<RankEtcCfgData>()->GetRank(medal), 1);
     engine::Log::Debug("ChestId:" + std::to_string(id) + " Medal:" + std::to_string(medal) +
                        " LeagueLevel:" + std::to_string(league));
     const auto leagues = CfgDataCollection::GetTextCfg<ChestLeagueCfgData>();
