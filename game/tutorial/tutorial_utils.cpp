@@ -7,6 +7,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
@@ -146,12 +147,13 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
     case TutorialStage::PilotAcademyTip:
     case TutorialStage::MapRefresh:
     case TutorialStage::PrototypeEquip:
-    case TutorialStage::Laboratory:
         // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy
         // PENDING(social): BattleRecordProfile.NormalLevWinCnt
         // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase
-        // PENDING(planes/equipment): EquipProfile.IsStorageFull
         return false;
+    case TutorialStage::Laboratory:
+        // A lesson in making equipment needs room in the storage for what it makes.
+        return GameFuncMgr::IsLabOpened() && !ProfileMgr::EquipProfile()->IsStorageFull(0);
     case TutorialStage::OpenChestByKey:
         return OpenChestSlot() >= 1 && GroupRoomState == 1;
     default:

@@ -21,6 +21,15 @@ void LoginSteps::Register(std::int32_t order, Step step) {
     steps.insert(at, {order, step});
 }
 
+std::vector<std::pair<std::string, LoginSteps::DatedTable>>& LoginSteps::Tables() {
+    static std::vector<std::pair<std::string, DatedTable>> tables;
+    return tables;
+}
+
+void LoginSteps::RegisterTable(std::string fileName, DatedTable table) {
+    Tables().emplace_back(std::move(fileName), table);
+}
+
 void LoginSteps::RunAll(GameCall& call) {
     for (const auto& [order, step] : Steps())
         step(call);

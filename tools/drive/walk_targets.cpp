@@ -340,7 +340,19 @@ WalkTargets::ScreenRect WalkTargets::RectOnScreen(const engine::GameObject& obje
 
 namespace {
 
-// Clips the box to the screen and to every mask above `object`; false once nothing is left.
+// The mask's clip rectangle (its own, less its padding) in screen pixels.
+WalkTargets::ScreenRect ClipOnScreen(const engine::RectMask2D& mask) {
+    const engine::Rect r = mask.GetClipRect();
+    const engine::Transform& t = mask.GetGameObject().GetTransform();
+    std::vector<engine::Vector3> corners;
+    for (const engine::Vector2 p : {engine::Vector2{r.XMin(), r.YMin()}, engine::Vector2{r.XMax(), r.YMax()},
+                                    engine::Vector2{r.XMin(), r.YMax()}, engine::Vector2{r.XMax(), r.YMin()}})
+        corners.push_back(t.TransformPoint({p.x, p.y, 0.0f}));
+    return Bounds(CameraOf(mask.GetGameObject()), corners);
+}
+
+// Clips the box to the screen and to every mask above `object` (padding applied); false once
+// nothing is left.
 bool ClipToShown(WalkTargets::ScreenRect& box, const engine::GameObject& object) {
     const engine::Input& input = engine::Input::Main();
     bool shown =
@@ -349,7 +361,7 @@ bool ClipToShown(WalkTargets::ScreenRect& box, const engine::GameObject& object)
          node = node->GetParent())
         if (const auto* mask = node->GetGameObject().GetComponent<engine::RectMask2D>();
             mask != nullptr && mask->IsActiveAndEnabled())
-            shown = Clip(box, WalkTargets::RectOnScreen(node->GetGameObject()));
+            shown = Clip(box, ClipOnScreen(*mask));
     return shown;
 }
 

@@ -51,7 +51,7 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     // PENDING(social): Func_Friend at UnlockFriendLimit, Func_WorldChat at WorldChatLev
     // PENDING(activities): Func_DrGhost at UnlockDrGhostLev
     // PENDING(season): Func_SMT at SeasonManualLimit
-    // PENDING(planes/equipment): Func_Laboratory at LabLimit, which also sets LocalUserProfile.IsNewUnlockLab
+    FuncLevelDic[Zarn::GameFuncMgr::LabLimit()].push_back(Func_Laboratory);
     // PENDING(territory): Func_Territory at TerritoryLimit
 }
 

@@ -71,8 +71,6 @@ public:
     static PlaneRequest ReclaimEquipment(const std::string& id);
     /// The ids as one JSON array text.
     static PlaneRequest BatchReclaimEquipment(const std::string& ids);
-    // PENDING(planes/equipment): the equipment pages send each through Client::BlockedRequest(PlaneRequest) and take
-    // its awaitable reply
 
 private:
     std::unordered_map<std::string, std::vector<std::string>> _activeEquipments;

@@ -29,8 +29,8 @@ bool MarkMgr::CurPlaneTechCanUpdate(const std::string& planeName) {
 void MarkMgr::RedPoint_MainAlter(IMark& mark) {
     if (MarkSkipFlag(mark))
         return;
-    // PENDING(planes/equipment): LabHint of the current plane, once the laboratory has its page
     const bool waits = ProfileMgr::PlaneLevelProfile()->GetCanUpgradePlaneNum() > 0 ||
+                       (GameFuncMgr::IsLabOpened() && LabHint(ProfileMgr::PlaneProfile()->CurrentPlane())) ||
                        CurPlaneTechCanUpdate(ProfileMgr::PlaneProfile()->CurrentPlane()) || AnyBpPropFull();
     mark.ActiveTip(waits ? 1 : 0, MarkStatus::Green);
 }

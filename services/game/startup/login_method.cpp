@@ -65,13 +65,15 @@ engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version
     return profile;
 }
 
-/// The server's replacements of configuration tables: the season manual's seasons around now,
-/// then every file of the data folder's "config" folder by name without extension, which wins.
+/// The server's replacements of configuration tables: the season manual's seasons and the other
+/// dated tables around now, then every file of the data folder's "config" folder by name without extension, which wins.
 engine::Value ConfigData(const std::filesystem::path& folder, std::int64_t nowSeconds) {
     auto data = std::make_shared<engine::ValueDict>();
     const auto shippedMisc = ConfigFileLoader::ConfigLoader("seasonManualMisc", true);
     for (const ConfigText& file : SeasonCalendar::Files(static_cast<double>(nowSeconds), shippedMisc.value_or("{}")))
         data->Set(file.fileName, file.text);
+    LoginSteps::ForEachTable(nowSeconds,
+                             [&data](const std::string& name, std::string text) { data->Set(name, std::move(text)); });
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return engine::Value(data);

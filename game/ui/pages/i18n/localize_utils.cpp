@@ -236,6 +236,14 @@ std::string LocalizeUtils::GetEquipmentNature(EquipmentNature nature) {
     return Text("EquipNature_" + Name(nature));
 }
 
+std::string LocalizeUtils::GetEquipmentEffect(EquipmentEffect effect) {
+    // The member that answers for an unknown effect is spelt "NULL" in the keys, as in the tables.
+    std::string name = Name(effect);
+    if (name.ends_with('_'))
+        name.pop_back();
+    return Text("EquipEff_" + name);
+}
+
 std::string LocalizeUtils::GetEquipmentName(EquipmentType type, std::int32_t level) {
     return Text(Name(type) + "_" + std::to_string(level));
 }

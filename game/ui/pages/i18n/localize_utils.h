@@ -13,6 +13,7 @@ namespace Zarn {
 
 enum class ActMode : std::int32_t;
 enum class CostCategory : std::int32_t;
+enum class EquipmentEffect : std::int32_t;
 enum class EquipmentNature : std::int32_t;
 enum class EquipmentType : std::int32_t;
 enum class GameMode : std::int32_t;
@@ -111,7 +112,7 @@ public:
     static std::string GetBpTypeName(PlaneCategory category);
     static std::string GetBpTypeName(std::string_view category);
     static std::string GetTutorialHint(TutorialHint hint);
-    // PENDING(planes/equipment): GetEquipmentEffect, "EquipEff_" + the member name of an EquipmentEffect
+    static std::string GetEquipmentEffect(EquipmentEffect effect);
 
     // Other names.
     /// The name of the record's type and level, followed by its nature in brackets when asked

@@ -80,6 +80,12 @@ public:
 
     /// Whether the plane is owned and has a technology it can upgrade now.
     static bool CurPlaneTechCanUpdate(const std::string& planeName);
+    /// Whether some equipment can be created now.
+    static bool LabCreateHint();
+    /// How many kinds the plane lacks for which the storage holds a fitting piece.
+    static std::int32_t LabInstallHint(const std::string& planeCode);
+    /// Whether the laboratory has something to do for the plane.
+    static bool LabHint(const std::string& planeCode);
 
     // Handlers. Each feature defines its own beside its pages.
     void RedPoint_MainAlter(IMark& mark);
@@ -88,6 +94,9 @@ public:
     void RedPoint_Blueprint(IMark& mark);
     void RedPoint_Tech(IMark& mark);
     void RedPoint_BpPropPageBtn(IMark& mark);
+    void RedPoint_Equip(IMark& mark);
+    void RedPoint_CreateEquip(IMark& mark);
+    void RedPoint_InstallEquip(IMark& mark);
     void RedPoint_BindAccount(IMark& mark);
     void RedPoint_Setting(IMark& mark);
     void RedPoint_Custom(IMark& mark);

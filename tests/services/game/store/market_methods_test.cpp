@@ -110,3 +110,55 @@ TEST(MarketMethods, RefusedPurchasesChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PartsExchange, TenFirstGradePartsMakeOneOfTheNextAndTheRestStays) {
+    TestServer server;
+    GamePilot pilot(server);
+    pilot.Seed("RawMat", std::string(R"({"C1": 27, "A1": 9, "A2": 40})"));
+    const auto exchanged = pilot.Call("StoreLogic:ExchangeParts", R"("C1")");
+    ASSERT_EQ(exchanged.At("code").ToInt32(), 0) << exchanged.At("errorMsg").ToString();
+    const auto raw = engine::Json::Parse(exchanged.At("RawMat").ToString()).AsDict();
+    EXPECT_EQ(raw->At("C1").ToInt32(), 7);
+    EXPECT_EQ(raw->At("C2").ToInt32(), 2);
+    for (const char* from : {R"("A1")", R"("A2")", R"("AX")", R"("C1")"})
+        EXPECT_EQ(pilot.Call("StoreLogic:ExchangeParts", from).At("code").ToInt32(), -90110) << from;
+    EXPECT_EQ(pilot.Stored().At("RawMat").ToString(), exchanged.At("RawMat").ToString());
+}
+
+} // namespace
+
+namespace {
+
+engine::ValueDict Gift(const engine::ValueDict& profile) {
+    return *engine::Json::Parse(profile.At("BlueprintGift").ToString()).AsDict();
+}
+
+TEST(BlueprintGift, TheGiftStartsOnAWednesdayOrFridayRunsTodayAndSellsEachOfferOnce) {
+    TestServer server;
+    GamePilot pilot(server);
+    const engine::ValueDict gift = Gift(pilot.Stored());
+    const std::int64_t start = gift.At("sTime").ToInt64();
+    const std::int64_t now = server.Clock().NowSeconds();
+    const std::int64_t weekday = (start / 86400 + 4) % 7;
+    EXPECT_TRUE(weekday == 3 || weekday == 5) << weekday;
+    EXPECT_LE(start, now);
+    EXPECT_GT(start + gift.At("dTime").ToInt64(), now) << "a gift is on show today";
+
+    const auto bought = pilot.Call("StoreLogic:PurchaseBlueprintGift", "0");
+    ASSERT_EQ(bought.At("code").ToInt32(), 0) << bought.At("errorMsg").ToString();
+    EXPECT_EQ(bought.At("Gold").ToInt32(), 3500);
+    EXPECT_EQ(bought.At("Blueprint").ToString(), R"({"C02":8})");
+    EXPECT_EQ(engine::Json::Write(Gift(bought).At("p")), "[0]");
+    for (const char* index : {"0", "3", "-1"})
+        EXPECT_NE(pilot.Call("StoreLogic:PurchaseBlueprintGift", index).At("code").ToInt32(), 0) << index;
+    EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), 3500);
+
+    server.Clock().Advance(7LL * 86400 * 1000);
+    const auto nextWeek = pilot.Call("StoreLogic:PurchaseBlueprintGift", "0");
+    ASSERT_EQ(nextWeek.At("code").ToInt32(), 0) << "a new gift sells its offers again";
+    EXPECT_GT(Gift(nextWeek).At("sTime").ToInt64(), start);
+}
+
+} // namespace
