@@ -273,7 +273,11 @@ local function markers_clear(what)
     end
     clear_of_ends(find("BattleHUD/Reticle"), "the reticle")
     if #ends > 0 and visible("BattleHUD/MissileWarning") then
-        local alpha = CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning"))
+        -- The warning fades its text and plate together, and its flash round them.
+        local warning = "BattleHUD/MissileWarning/"
+        local alpha = math.max(component(warning .. "Text", "engine::Text"):GetColor().a *
+                               CanvasGroup.InheritedAlpha(find(warning .. "Text")),
+                               CanvasGroup.InheritedAlpha(find(warning .. "Flash")))
         assert(alpha == 0, string.format("%s: the missile warning is up (alpha %.2f) after the game over", what, alpha))
     end
     for _, radar in ipairs({ "BattleHUD/Radar", "BattleHUD/MissileRadar" }) do
