@@ -6,6 +6,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 -- Every picture this walk takes is checked for overlaps (lib/page_check.lua).
 dofile(here .. "lib/screen.lua")
+local pages = dofile(here .. "lib/pages.lua")
 
 local Sync = host.type("Zarn::StreamingAssetSyncMgr")
 Sync.CheckVersion()
@@ -103,7 +104,8 @@ cameras:ChangToCamera(cameras.TempCamera)
 local eye = cameras.TempCamera:GetTransform()
 eye:SetPosition({ x = -300, y = 820, z = -4300 })
 eye:SetRotation(host.type("engine::Quaternion").Euler(9, 10, 0))
-wait(0.1)
+wait_until(function() return tostring(cameras:CurrentCamera()) == tostring(cameras.TempCamera) end, 2,
+           "the view from the air")
 shot("battle")
 
 -- The mode's controller runs the first defence level; the player gives up, and the battle ends
@@ -126,7 +128,7 @@ wait_until(function() return visible("PopPage_GameOverMap") end, 15, "the result
 shot("result")
 local Data = host.type("Zarn::FightStatusDataMgr")
 assert(Data.GameResult() == host.type("Zarn::GameResult").Lose, "the result is a defeat")
-wait(1.0)
+wait_until(pages.up("PopPage_GameOverMap"), 10, "the result page at rest")
 shot("retry")
 
 -- Back to the hangar through the transition scene: the room is reset on the way.

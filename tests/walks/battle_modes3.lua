@@ -8,6 +8,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local pages = dofile(here .. "lib/pages.lua")
 
 local GameResult = host.type("Zarn::GameResult")
 
@@ -60,7 +61,7 @@ local function too_high(units, me, t)
     end
     if missile ~= nil and t > 7.5 then
         local warning = component("BattleHUD/MissileRadar", "Zarn::MissileRadar").MissileWarning
-        warned = warned or (warning:Alpha() > 0.9 and CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning")) > 0)
+        warned = warned or (warning:Alpha() > 0.9 and CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning/Flash")) > 0)
     end
     if t > 1 and t < 7.5 then
         local p = me:GetTransform():GetPosition()
@@ -95,16 +96,13 @@ assert(Battle.Start(304, 1, 2), "a blitz to give up at once starts")
 wait_until(function() return pilot.loaded("Level4") and not pilot.loaded("Level3") end, 30, "the blitz's scene")
 wait_until(function() return visible("HUDPage/TopRight/PosAdapter/Container/PauseBtn") end, 30, "the blitz's HUD")
 tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
-wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender") end, 5, "the pause menu")
-wait(0.3)
-tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
+wait_until(pages.up("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender"), 5, "the pause menu")
+pages.tap("PopPage_PausePage/Frame/Panel/Body/Exit/Surrender")
 local intro = "BattleHUD/Labels/GameMode/Body"
 wait_until(function() return visible(intro) end, 10, "the intro's time")
-wait(0.5)
+wait_until(function() return CanvasGroup.InheritedAlpha(find(intro)) == 0 end, 2, "the intro giving way to the result")
 shot("surrender_at_once")
-assert(CanvasGroup.InheritedAlpha(find(intro)) == 0, "the intro gives way to the result")
-wait_until(function() return visible("PopPage_GameOverMap") end, 20, "the result page")
-wait(1.5)
+wait_until(pages.up("PopPage_GameOverMap"), 20, "the result page")
 shot("surrender_at_once_result")
 assert(CanvasGroup.InheritedAlpha(find(intro)) == 0, "no intro over the result page")
 Level3.BackToLevel2()

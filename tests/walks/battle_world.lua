@@ -8,6 +8,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local loaded = pilot.loaded
 
 local Battle = host.type("Zarn::CampaignBattle")
@@ -41,10 +42,15 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
     assert(sky ~= nil, what .. ": a sky controller")
     -- The plane flies in on its entry cinematic first; the flight starts when it ends.
     wait_until(function() return not Hud.EnterAnimPlaying() end, 10, what .. ": the entry cinematic")
-    wait(1)
-    -- The live camera rides just behind the player's plane.
-    local eye = units:Player():GetTransform():GetPosition()
-    local at = find("/" .. name .. "/Sky"):GetTransform():GetPosition()
+    -- The live camera rides just behind the player's plane, and the sky follows it there.
+    local function eye_and_sky()
+        return units:Player():GetTransform():GetPosition(), find("/" .. name .. "/Sky"):GetTransform():GetPosition()
+    end
+    wait_until(function()
+        local eye, at = eye_and_sky()
+        return math.abs(at.x - eye.x) < 300 and math.abs(at.z - eye.z) < 300
+    end, 5, what .. ": the sky over the camera")
+    local eye, at = eye_and_sky()
     print(string.format("%s: camera at %.0f, %.0f, %.0f; sky at %.0f, %.0f, %.0f", name, eye.x, eye.y, eye.z,
         at.x, at.y, at.z))
     assert(math.abs(at.x - eye.x) < 300 and math.abs(at.z - eye.z) < 300,
@@ -92,5 +98,5 @@ for index, name in ipairs({ "HL", "HG", "HM", "XS", "HY", "DXG", "PY" }) do
 
     Level3.BackToLevel2()
     wait_until(function() return exists("/Hangar") and not loaded("Level4") end, 30, what .. ": back in the hangar")
-    wait(1)
+    wait_until(pages.up("MainPage"), 20, what .. ": the hangar's main page")
 end

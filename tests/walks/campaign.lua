@@ -222,13 +222,29 @@ assert(gold == 5000, "a new pilot starts with 5,000 gold")
 -- In from the hangar's map entry; the server's first refresh places the missions and the boss.
 enter_map()
 shot("map")
-assert(plates_clear_of_hint("the first view") > 0, "the first view has name plates near the map's hint")
+-- At 16:9 the first view has plates near the hint, which keep their spacing; other shapes frame
+-- the map otherwise.
+local near_hint = plates_clear_of_hint("the first view")
+local input = host.type("engine::Input").Main()
+if math.abs(input:ScreenWidth() / input:ScreenHeight() - 16 / 9) < 0.01 then
+    assert(near_hint > 0, "the first view has name plates near the map's hint")
+end
 plates_clear_of_panels("the first view")
--- The hint on moving about stays on screen, but under the building views: the mission at the
--- bottom edge of this first view shows its level over it, not under it.
+-- A tip given on the map rises above the map's hint, not over it.
+host.type("ZarnGUI::TipsMgr").Inst():Create("TipSaved", host.type("engine::Color").Clear())
+wait_until(function() return visible("TipsParent/TipsTemplate/Label") end, 2, "a tip on the map")
+dofile(here .. "lib/tip_clear.lua")("MapUI/Hint", "the map's hint", 1.0)
+-- The hint on moving about stays on screen over the building views, which are clipped above it: the
+-- mission at the bottom edge of this first view shows no part of itself under the hint.
 assert(visible("MapUI/Hint") and not exists("MapUIPage/Hint"), "the map's hint lies on the map's canvas")
-assert(find("MapUI/Hint"):GetTransform():GetSiblingIndex() < find("MapUI/UIMapBuildingMgr"):GetTransform():GetSiblingIndex(),
-    "the map's hint lies under the building views")
+assert(find("MapUI/Hint"):GetTransform():GetSiblingIndex() > find("MapUI/UIMapBuildingMgr"):GetTransform():GetSiblingIndex(),
+    "the map's hint lies over the building views")
+for _, c in ipairs(controls()) do
+    if c.path:find("/UIMapBuildingMgr/", 1, true) then
+        local r, hint = drawn(c.path), drawn("MapUI/Hint")
+        assert(r.bottom >= hint.top, c.path .. " reaches down under the map's hint")
+    end
+end
 assert(visible("MapUI/UIMapBuildingMgr/p1/New"), "a mission never attacked is marked new")
 assert(exists(building("b1")), "the first boss stands on the map")
 -- It is marked new, as every building not yet attacked; but it stood there from the account's
@@ -383,6 +399,9 @@ tap("MapUI/UIMapBuildingMgr/b1/TapTweenLayer/ForBubble")
 wait_until(function() return visible("MapDialog_Resource") end, 5, "the base's bubble")
 wait(0.6)
 shot("base_bubble")
+-- With nothing stored, collecting is not on offer: the button is plain, takes no tap and says so.
+assert(not component("MapDialog_Resource/BKG/Btn", "engine::Button"):IsInteractable(), "an empty base's collect takes no tap")
+assert(text_of("MapDialog_Resource/BKG/Btn") == "Nothing stored yet", "the button says nothing is stored")
 assert(User.Inst():Gold() == gold + stored, "nothing more was paid")
 -- The bubble's information: what the base makes an hour and how much it stores.
 tap("MapDialog_Resource/BKG/Info")

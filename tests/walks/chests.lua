@@ -109,9 +109,11 @@ wait_until(function()
     return pages.ready("PopPage_ChestOpen") and chest_landed()
 end, 5, "the opening page with the chest landed")
 shot("chest_open")
+assert(screen.veils("PopPage_ChestOpen/Backdrop"), "the chests page reads through the opening's backdrop")
 tap("PopPage_ChestOpen/Chest")
 wait_until(page_up("PopPage_ChestInclude"), 10, "the reveal")
 shot("reveal_first")
+assert(screen.veils("PopPage_ChestInclude/Backdrop"), "the chests page reads through the reveal's backdrop")
 assert(visible("PopPage_ChestInclude/Remaining"), "the first of several items says how many more come")
 -- A plane's blueprints show the plane's level just before its progress bar.
 local blueprint_seen = false

@@ -95,6 +95,12 @@ wait_until(page_up("LoadingPage"), 10, "the loading page of the login")
 -- The login's own loading screen, at dusk, once it has faded in over the pages it replaces.
 wait(0.5)
 shot("loading")
+-- The corner shows the version as a player reads it, with no build's channel run into it.
+do
+    local version = text_of("LoadingPage/Version")
+    local channel = host.type("Zarn::GameConfig").ChannelId()
+    assert(version:find("^%d+%.%d+%.%d+") and not version:find(channel, 1, true), "the loading page's version line: " .. version)
+end
 
 wait_until(channel_online, 30, "the realtime channel online")
 -- A guest is this device's identifier, random and kept in the data folder.

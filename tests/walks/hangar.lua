@@ -191,15 +191,23 @@ do
     end
 end
 
--- Boar would cost 80 gems, and 40 are left: the price is marked short and the tap explains why.
+-- Boar would cost 80 gems, and 40 are left: the price is marked short, and the purchase is not on
+-- offer, on the main page or in the plane's information: its button is plain and takes no tap.
+local function not_on_offer(path, what)
+    assert(not component(path, "engine::Button"):IsInteractable(), what .. " takes no tap")
+    local plate = component(path, "engine::UIImage"):GetColor()
+    assert(plate.g < 0.5, what .. " is not in the main action's amber")
+end
 pages.tap("MainPage/Btn_NextPlane")
 wait_until(function() return text_of(plane_name) == "Boar" end, 5, "Boar")
 assert(visible("MainPage/State/Buy/Short"), "an unaffordable price is marked")
-pages.tap("MainPage/State/Buy/Button")
+not_on_offer("MainPage/State/Buy/Button", "a price the pilot cannot pay on the main page")
+pages.tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Boar's information")
+not_on_offer("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button", "a purchase the pilot cannot pay")
+assert(visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Short"), "the page says why it cannot be bought")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
-wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
-           5, "the tip of too little money")
+wait(0.3)
 shot("short_of_money")
 assert(number(gems_path) == 40, "a purchase that cannot be paid changes nothing")
 pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
@@ -376,6 +384,7 @@ assert(text_of("PopPage_BPExchangeConfirm/Frame/Panel/Body/Card/Amount") == "×1
 tap("PopPage_BPExchangeConfirm/Frame/Panel/Body/Confirm")
 wait_until(page_up("TipPage_ExchangeBpSuccess"), 10, "the exchange's result")
 shot("blueprint_exchange_done")
+assert(geometry.veils("TipPage_ExchangeBpSuccess/Backdrop"), "the blueprint page reads through the reveal's backdrop")
 assert(text_of("TipPage_ExchangeBpSuccess/Num") == "x10", "ten blueprints gained")
 tap("TipPage_ExchangeBpSuccess/Backdrop")
 wait_until(function() return not visible("TipPage_ExchangeBpSuccess") end, 5, "the result to close")
@@ -388,7 +397,7 @@ wait_until(function() return text_of(List .. "BlueprintItem_0/Hint") == "10/10" 
 pages.tap(guide.path.first_blueprint_plane)
 wait_until(page_up("PopPage_UpgradePlanePage"), 5, "Sparrow's level-up")
 shot("sparrow_level_up")
-local price = number("PopPage_UpgradePlanePage/CenterButton_Green/NeedGold")
+local price = number("PopPage_UpgradePlanePage/CenterButton_Green/Price/NeedGold")
 assert(price == 500, "level 2 of Sparrow costs 500 gold, not " .. tostring(price))
 tap(guide.path.plane_level_up)
 wait_until(page_up("PopPage_LevelUpPage"), 15, "the pilot's level-up page")
@@ -652,12 +661,13 @@ for _ = 1, 12 do
 end
 assert(text_of(plane_name) == "Bulwark", "Bulwark is on the class B carousel")
 assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is marked")
+not_on_offer("MainPage/State/Buy/Button", "a gold price above the gold held")
 shot("short_of_gold")
-tap("MainPage/State/Buy/Button")
+tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "Bulwark's purchase page")
+not_on_offer("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button", "a purchase short of gold")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Button")
-wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label"):find("cannot pay", 1, true) end,
-           5, "the tip of too little gold")
+wait(0.3)
 assert(User.Inst():Gold() == 1400 and number(gold_path) == 1400, "a purchase short of gold pays nothing")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Bulwark's purchase page to close")

@@ -131,6 +131,13 @@ local MR = component("BattleHUD/MissileRadar", "Zarn::MissileRadar")
 wait_until(function() return MR:ArrowOf(shell) ~= nil end, 2, "the missile arrow")
 wait_until(function() return MR.MissileWarning:Alpha() > 0.9 end, 3, "the warning up")
 shot("missile_warning")
+-- The most urgent message reads at a glance: light text on a solid plate, neither faded by the flash.
+do
+    local ratio = screen.contrast("BattleHUD/MissileWarning/Text", "BattleHUD/MissileWarning/Plate")
+    assert(ratio >= 7, string.format("the missile warning reads at %.1f:1 on its plate, under 7:1", ratio))
+    local fade = host.type("engine::CanvasGroup").InheritedAlpha(find("BattleHUD/MissileWarning/Text"))
+    assert(fade > 0.95, string.format("the missile warning's text is faded to %.2f", fade))
+end
 host.type("engine::Object").Destroy(warhead, 0)
 
 -- The kill: a cannon burst takes the locked enemy down.

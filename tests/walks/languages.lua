@@ -10,6 +10,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local texts = dofile(here .. "lib/texts.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local Prefs = host.type("engine::Preferences")
 local User = host.type("Zarn::UserProfile")
 
@@ -17,9 +18,8 @@ local User = host.type("Zarn::UserProfile")
 local languages = { "English", "German", "Spanish", "French", "Italian", "ChineseSimplified", "ChineseTraditional",
                     "Japanese", "Portuguese", "Russian", "Korean" }
 
-local function page_up(name)
-    return function() return visible(name) end
-end
+-- The page is shown and at rest, nothing coming in or going above it.
+local page_up = pages.up
 
 local settings = "PopPage_SettingPage/Frame/Panel/Body/"
 local rows = "Setting_Settings/Rows/"
@@ -50,25 +50,21 @@ end
 local function hangar_up()
     wait_until(page_up("MainPage"), 40, "the hangar's main page")
     wait_until(function() return text_of(alias_label) ~= "" end, 10, "the pilot's name")
-    wait(1.5)
 end
 
 -- The language page and its question, as a player changes the language.
 local function switch_to(index)
-    tap("MainPage/Right/Btns/Btn_Setting")
+    pages.tap("MainPage/Right/Btns/Btn_Setting")
     wait_until(page_up("Setting_Settings"), 5, "the settings")
-    wait(0.5)
     look("the settings")
     shot(member .. "_settings")
-    tap(rows .. "Language/Control")
+    pages.tap(rows .. "Language/Control")
     wait_until(page_up("Setting_Language"), 5, "the language page")
-    wait(0.5)
     look("the language page")
-    tap(settings .. "SubPage/Setting_Language/Languages/LanguageItem_" .. (index - 1))
+    pages.tap(settings .. "SubPage/Setting_Language/Languages/LanguageItem_" .. (index - 1))
     wait_until(page_up("ConfirmPage"), 5, "the question before the change")
-    wait(0.5)
     look("the language question")
-    tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+    pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right")
     local chosen = languages[index]
     wait_until(function() return Prefs.GetString("Language", "") == chosen end, 5, "the choice of " .. chosen)
     member = chosen
@@ -85,27 +81,29 @@ local function campaign()
     tap("MainPage/Bottom/Btns/Map")
     wait_until(page_up("MapUIPage"), 5, "the map page")
     wait_until(function() return exists(building("p1")) end, 15, "the missions on the map")
-    wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
-    wait(1)
+    local camera = component("MapUI", "Zarn::ViewMapController")
+    -- The map at rest: its mask gone, no page coming, the camera still and taking taps on bases.
+    local function map_at_rest()
+        return not visible("MapMaskPage") and pages.settled() and not camera:IsMovingToFocus() and
+               not camera:IsBlockBuildingTap()
+    end
+    wait_until(map_at_rest, 10, "the map settling")
     look("the map")
     shot(member .. "_map")
-    component("MapUI", "Zarn::ViewMapController"):FocusBuildingImmediate("p1", 10)
-    wait(1)
+    camera:FocusBuildingImmediate("p1", 10)
+    wait_until(function() return map_at_rest() and pages.takes_taps(building("p1")) end, 5, "the first mission in view")
     tap(building("p1"))
-    wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, "the mission's dialog")
-    wait(0.5)
+    wait_until(page_up("MapDialog_Common/BKG/Btn"), 5, "the mission's dialog")
     look("the mission's dialog")
-    tap("MapDialog_Common/BKG/Info")
+    pages.tap("MapDialog_Common/BKG/Info")
     wait_until(page_up("PopPage_MapBattleInfo"), 5, "the briefing")
-    wait(0.5)
     look("the briefing")
     shot(member .. "_briefing")
-    tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
-    wait_until(function() return not visible("PopPage_MapBattleInfo") end, 5, "the briefing closed")
-    wait(0.5)
+    pages.tap("PopPage_MapBattleInfo/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_MapBattleInfo") and pages.settled() end, 5, "the briefing closed")
     local seen_hud, seen_pause = false, false
     local function start()
-        tap("MapDialog_Common/BKG/Btn")
+        pages.tap("MapDialog_Common/BKG/Btn")
         wait_until(function() return pilot.loaded("Level3") or pilot.loaded("Level4") end, 15, "the battle starting")
     end
     local function watch(units, me, elapsed)
@@ -116,10 +114,9 @@ local function campaign()
         elseif seen_hud and not seen_pause then
             pilot.release_all()
             tap("HUDPage/TopRight/PosAdapter/Container/PauseBtn")
-            wait_until(function() return visible("PopPage_PausePage/Frame/Panel/Body/Resume") end, 5, "the pause menu")
-            wait(0.5)
+            wait_until(page_up("PopPage_PausePage/Frame/Panel/Body/Resume"), 5, "the pause menu")
             look("the pause menu")
-            tap("PopPage_PausePage/Frame/Panel/Body/Resume")
+            pages.tap("PopPage_PausePage/Frame/Panel/Body/Resume")
             wait_until(function() return not visible("PopPage_PausePage") end, 5, "the pause menu closed")
             seen_pause = true
         end
@@ -132,8 +129,7 @@ local function campaign()
     pilot.settings.on_result = nil
     assert(seen_hud, member .. ": the HUD was looked at")
     wait_until(page_up("MapUIPage"), 20, "back on the map")
-    wait(1)
-    tap("MapUIPage/BackButton")
+    pages.tap("MapUIPage/BackButton")
     hangar_up()
 end
 
@@ -154,7 +150,13 @@ do
         local label = ui.label(canvas, case[1], case[2], { x = 0, y = 300 - 110 * i, w = case[3], h = 80 })
         if case[1] == "Spilling" then label:SetHorizontalOverflow(Wrap.Overflow) end
     end
-    wait(0.1)
+    -- Once drawn, the labels are measured.
+    wait_until(function()
+        for _, l in ipairs(labels()) do
+            if l.path:find("LanguageChecks/Fitting", 1, true) then return true end
+        end
+        return false
+    end, 2, "the check's labels drawn")
     local found = texts.check("German", "the check")
     local all = {}
     for _, kind in ipairs({ "foreign", "overflow", "missing" }) do

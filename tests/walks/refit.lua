@@ -1,5 +1,5 @@
 -- Developing a plane from the hangar: a new guest's level-up page for the starting plane, a
--- level-up refused for want of blueprints, and the spending flow's diamond offer for a price in
+-- level-up not on offer for want of blueprints, and the spending flow's diamond offer for a price in
 -- gold the player cannot pay, refused and then accepted; then the refit page, researching the
 -- first technology position to its top level. Balances are read from the player's
 -- profile after each step and again after a restart.
@@ -39,8 +39,15 @@ shot("upgrade_page")
 assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/Levels/LevelFrom") == "Lv.1", "the plane stands at level 1")
 assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/BpItem/Hint"):find("^0/"), "no blueprints held yet")
 
--- Without the blueprints nothing is paid and nothing asked of the server.
-tap("PopPage_UpgradePlanePage/CenterButton_Green")
+-- Without the blueprints the level-up is not on offer: the button stands in its plain form, takes
+-- no tap, and says how many blueprints are missing where the price stands otherwise.
+local level_up = "PopPage_UpgradePlanePage/CenterButton_Green"
+assert(not component(level_up, "engine::Button"):IsInteractable(), "a level-up without the blueprints takes no tap")
+assert(not visible(level_up .. "/Price"), "no price is shown for a level-up that cannot be had")
+assert(text_of(level_up .. "/BpMissing") == "Blueprints missing: 10", "the missing blueprints are named")
+tap(level_up)
+-- The tip the hangar shows for a refused spend, which the offer below must leave room for.
+host.type("ZarnGUI::TipsMgr").Inst():Create("NeedMoreBp", host.type("engine::Color").Red())
 wait(0.3)
 shot("need_more_blueprints")
 assert(not visible("PopPage_NeedMoreMoney"), "no payment is asked for without blueprints")

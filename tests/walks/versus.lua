@@ -66,11 +66,10 @@ tap("PopPage_Versus/Frame/Matching/Cancel/CancelButton")
 wait_until(function() return not visible("PopPage_Versus") end, 10, "the versus page closed by its cancel")
 
 -- Both try: the second client enters while this one does.
-peer:start([[
+peer:start(string.format("local pages = dofile(%q)\n", here .. "lib/pages.lua") .. [[
     tap("Owned/Versus")
-    wait_until(function() return visible("PopPage_ChoosePvp") end, 10, "the versus choice")
-    wait(0.5)
-    tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
+    wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
+    pages.tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
     wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
     local enemy = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
     wait_until(function() return visible(enemy) and text_of(enemy) ~= "" end, 60, "the opponent's card")
@@ -102,8 +101,9 @@ assert(seen == me, "the second client meets this one: " .. seen)
 -- own reckoning of the room's time, and logs that, and the battle goes on.
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
-local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_page = dofile(%q)\n",
-                                     here .. "lib/screen.lua", here .. "lib/result_page.lua") .. [[
+local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_page = dofile(%q)\nlocal pages = dofile(%q)\n",
+                                     here .. "lib/screen.lua", here .. "lib/result_page.lua",
+                                     here .. "lib/pages.lua") .. [[
     expect_error("]] .. kClockSkew .. [[")
     -- The result page's frame fits what it shows, once its rewards are revealed: Return stands a
     -- spacing under the last row shown (the rewards, or the hints after a lost battle), with room
@@ -250,7 +250,7 @@ local function fight_to_the_end(units, what, limit, watch)
         end
     end
     pilot.release_all()
-    wait(2)
+    wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
 end
 
 -- The second client flies straight and slow (the brake held, no stick), counting the times its
@@ -303,7 +303,7 @@ peer:start(in_battle_lib .. [[
         wait(0.05)
     end
     key_up("Left Ctrl")
-    wait(2)
+    wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
     result_fits("the second client")
     shot("result_peer")
     local Fight = host.type("Zarn::FightStatusDataMgr")
@@ -476,8 +476,7 @@ end
 tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
 wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 60, "back in the hangar")
 -- The hangar comes back whole: the loading page of the way back has gone with it.
-wait_until(function() return visible("MainPage") end, 20, "the main page after the battle")
-wait(1.5)
+wait_until(pages.up("MainPage"), 20, "the main page after the battle")
 shot("hangar_after_battle")
 assert(not visible("LoadingPage/Bottom/Status"), "the loading page of the way back still shows through the hangar")
 seed_res("exp", 2610)

@@ -300,6 +300,24 @@ void AddQueries(const Setter& set, WalkDriver* d) {
         }
         return Value(list);
     });
+    // Every control on show, as { path, x, y, interactable, r, g, b, a }: whether it takes a tap
+    // now, and the colour of its plate, by which a player tells the page's main action.
+    set("shown_controls", [](Args) {
+        auto list = std::make_shared<engine::ValueList>();
+        for (const WalkTargets::ShownControl& control : WalkTargets::ShownControls()) {
+            auto entry = std::make_shared<engine::ValueDict>();
+            entry->Set("path", Value(control.path));
+            entry->Set("x", Value(static_cast<double>(control.point.x)));
+            entry->Set("y", Value(static_cast<double>(control.point.y)));
+            entry->Set("interactable", Value(control.interactable));
+            entry->Set("r", Value(static_cast<double>(control.color.r)));
+            entry->Set("g", Value(static_cast<double>(control.color.g)));
+            entry->Set("b", Value(static_cast<double>(control.color.b)));
+            entry->Set("a", Value(static_cast<double>(control.color.a)));
+            list->Add(Value(entry));
+        }
+        return Value(list);
+    });
     // Every label on screen with its box and what its text needs, in canvas units, and the
     // characters its font cannot draw: what a walk checks a language's texts against.
     set("labels", [](Args) {

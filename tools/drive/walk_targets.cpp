@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -196,6 +197,30 @@ std::vector<WalkTargets::Tappable> WalkTargets::Tappables() {
     return found;
 }
 
+std::vector<WalkTargets::ShownControl> WalkTargets::ShownControls() {
+    std::vector<ShownControl> found;
+    for (engine::Selectable* control : engine::Selectable::AllSelectables()) {
+        engine::GameObject& object = control->GetGameObject();
+        if (!object.IsActiveInHierarchy() || object.GetComponent<engine::RectTransform>() == nullptr)
+            continue;
+        const engine::Vector2 point = ScreenCentre(object);
+        if (!OnScreen(point))
+            continue;
+        const engine::GameObject* hit = HitAt(point);
+        if (hit == nullptr || !IsWithin(*hit, object))
+            continue;
+        // The plate's own colour, faded by the canvas groups above: what a player reads the
+        // control's kind by.
+        engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+        if (const engine::Graphic* plate = control->GetTargetGraphic(); plate != nullptr) {
+            color = plate->GetColor();
+            color.a *= engine::CanvasGroup::InheritedAlpha(object);
+        }
+        found.push_back({Describe(object), point, control->IsInteractableInHierarchy(), color});
+    }
+    return found;
+}
+
 std::vector<WalkTargets::Label> WalkTargets::Labels() {
     std::vector<Label> found;
     for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
@@ -315,7 +340,19 @@ WalkTargets::ScreenRect WalkTargets::RectOnScreen(const engine::GameObject& obje
 
 namespace {
 
-// Clips the box to the screen and to every mask above `object`; false once nothing is left.
+// The mask's clip rectangle (its own, less its padding) in screen pixels.
+WalkTargets::ScreenRect ClipOnScreen(const engine::RectMask2D& mask) {
+    const engine::Rect r = mask.GetClipRect();
+    const engine::Transform& t = mask.GetGameObject().GetTransform();
+    std::vector<engine::Vector3> corners;
+    for (const engine::Vector2 p : {engine::Vector2{r.XMin(), r.YMin()}, engine::Vector2{r.XMax(), r.YMax()},
+                                    engine::Vector2{r.XMin(), r.YMax()}, engine::Vector2{r.XMax(), r.YMin()}})
+        corners.push_back(t.TransformPoint({p.x, p.y, 0.0f}));
+    return Bounds(CameraOf(mask.GetGameObject()), corners);
+}
+
+// Clips the box to the screen and to every mask above `object` (padding applied); false once
+// nothing is left.
 bool ClipToShown(WalkTargets::ScreenRect& box, const engine::GameObject& object) {
     const engine::Input& input = engine::Input::Main();
     bool shown =
@@ -324,7 +361,7 @@ bool ClipToShown(WalkTargets::ScreenRect& box, const engine::GameObject& object)
          node = node->GetParent())
         if (const auto* mask = node->GetGameObject().GetComponent<engine::RectMask2D>();
             mask != nullptr && mask->IsActiveAndEnabled())
-            shown = Clip(box, WalkTargets::RectOnScreen(node->GetGameObject()));
+            shown = Clip(box, ClipOnScreen(*mask));
     return shown;
 }
 

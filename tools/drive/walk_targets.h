@@ -41,6 +41,17 @@ public:
     /// Every interactable control on screen whose centre the hit test reaches, in scene order.
     static std::vector<Tappable> Tappables();
 
+    /// A control on show, whether or not it takes a tap now, with the colour its plate is drawn in.
+    struct ShownControl {
+        std::string path;
+        engine::Vector2 point;
+        bool interactable = false;
+        engine::Color color;
+    };
+    /// Every control on screen, interactable or not, whose centre the hit test reaches (a control
+    /// that is not interactable still stands in the way of a tap), in scene order.
+    static std::vector<ShownControl> ShownControls();
+
     /// A label a player can see now, with its box and what its text needs, in canvas units, at
     /// the size it is drawn (best fit applied).
     struct Label {

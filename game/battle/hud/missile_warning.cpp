@@ -15,6 +15,8 @@ void MissileWarning::OnObjectCreated() {
         twinkleCanvasGroup = GetGameObject().GetComponent<TwinkleCanvasGroup>();
     mainColor = text ? text->GetColor() : engine::Color::White();
     mainColor.a = 0.0f;
+    if (plate)
+        _plateAlpha = plate->GetColor().a;
     Apply();
 }
 
@@ -29,6 +31,11 @@ void MissileWarning::set_label_color(engine::Color colour) {
 
 void MissileWarning::Apply() {
     set_label_color(mainColor);
+    if (plate) {
+        engine::Color colour = plate->GetColor();
+        colour.a = _plateAlpha * mainColor.a;
+        plate->SetColor(colour);
+    }
 }
 
 void MissileWarning::Hide() {

@@ -27,6 +27,9 @@ public:
     static constexpr float kFadeOutRate = 2.0f;
 
     engine::Ref<engine::Graphic> text;
+    /// The solid plate under the text, shown and faded with it: the flash plays round the text,
+    /// never through it, so that the most urgent message is also the most legible.
+    engine::Ref<engine::Graphic> plate;
     engine::Ref<TwinkleCanvasGroup> twinkleCanvasGroup;
 
     void ShowWarning(float sustain);
@@ -46,6 +49,7 @@ private:
     double timeToFadeout = 0.0;
     WarningState mainState = WarningState::Wait;
     engine::Color mainColor = engine::Color::White();
+    float _plateAlpha = 1.0f;
 };
 
 } // namespace Zarn

@@ -12,6 +12,8 @@
 #include "game/hangar/carousel/han.h"
 #include "game/hangar/refit/pop_page_alteration.h"
 #include "game/hangar/refit/upgrade_burst.h"
+#include "game/planes/characters/plane_char_enums.h"
+#include "game/planes/characters/plane_character_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/season/season_manual_cfg_data.h"
@@ -31,6 +33,8 @@ using namespace Zarn;
 namespace {
 
 constexpr int kTechPositions = 25;
+constexpr std::int32_t kCharSlots = 4;
+constexpr float kEffectInterval = 2.0f;
 
 std::string ShownPlane() {
     if (!Han::Exist())
@@ -56,7 +60,7 @@ void PopPage_TechPage::OnBringIn() {
     if (model == nullptr)
         return;
     Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TechPage::OnTechnologyUpdate});
-    // PENDING(planes/characters): "MSG_ActiveTechSlot" lights a newly activated character slot
+    Messenger<std::int32_t>::AddListener("MSG_ActiveTechSlot", {this, &PopPage_TechPage::OnActiveTechSlot});
 
     curPlane = ShownPlane();
     model->SetPlaneName(LocalizeUtils::GetPlaneFullName(curPlane));
@@ -70,7 +74,7 @@ void PopPage_TechPage::OnBringIn() {
         }
     }
     OnTechnologyUpdate();
-    // PENDING(planes/characters): RefreshEffect every 2 s plays the effect of each activated character slot
+    InvokeRepeating("RefreshEffect", 0.0f, kEffectInterval, [this] { RefreshEffect(); });
     FocusFirstOpenItem();
     isFirstBring = false;
     lastPlane = curPlane;
@@ -91,6 +95,8 @@ void PopPage_TechPage::OnBringIn() {
 
 void PopPage_TechPage::OnDismiss(bool destroyed) {
     Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TechPage::OnTechnologyUpdate});
+    Messenger<std::int32_t>::RemoveListener("MSG_ActiveTechSlot", {this, &PopPage_TechPage::OnActiveTechSlot});
+    CancelInvoke("RefreshEffect");
     AbstractPage::OnDismiss(destroyed);
     if (Han::Exist())
         Han::Inst()->SetVisibility(true);
@@ -123,7 +129,41 @@ void PopPage_TechPage::RefreshPage() {
     model->SetProgress(ProfileMgr::TechProfile()->CaclTechProgress(curPlane));
     model->SetPlaneScore(ProfileMgr::PlaneProfile()->GetPlaneScore(curPlane));
     RefreshPathLine();
-    // PENDING(planes/characters): RefershPlaneChar fills the four character slots of PlaneCharList
+    RefershPlaneChar();
+}
+
+void PopPage_TechPage::RefershPlaneChar() {
+    PopPage_TechPageModel* model = StandardModel.get();
+    if (model == nullptr || curPlane.empty())
+        return;
+    const auto chars = ProfileMgr::Get<PlaneCharacterProfile>();
+    for (std::int32_t slot = 0; slot < kCharSlots; ++slot) {
+        auto item = UIBindingHelper::GetItem(slot, model->PlaneCharList());
+        if (auto record = chars->GetPlaneSloatChar(curPlane, slot))
+            item->InitInfo(std::move(record), slot, curPlane);
+        else
+            item->Init(slot, curPlane);
+    }
+}
+
+void PopPage_TechPage::RefreshEffect() {
+    if (StandardModel == nullptr)
+        return;
+    for (int i = 0; i < StandardModel->PlaneCharList().Count(); ++i) {
+        const auto item = StandardModel->PlaneCharList().GetItem(i);
+        if (item->CharState() == static_cast<std::int32_t>(CharacterSlotState::Activated))
+            item->ShowCanActivateEffect();
+    }
+}
+
+void PopPage_TechPage::OnActiveTechSlot(std::int32_t slot) {
+    RefershPlaneChar();
+    if (StandardModel != nullptr && slot >= 0 && slot < StandardModel->PlaneCharList().Count())
+        StandardModel->PlaneCharList().GetItem(slot)->ShowCanActivateEffect();
+}
+
+void PopPage_TechPage::PlayExclusiveUnlocked() {
+    OnActiveTechSlot(0);
 }
 
 bool PopPage_TechPage::IsLineLit(std::string_view lineName, const std::vector<bool>& maxLevels) {

@@ -34,6 +34,14 @@ public:
     void OnTechUpgrade(std::int32_t techPos);
     void OnTechnologyUpdate();
     void RefreshPage();
+    /// The four character slots of the plane.
+    void RefershPlaneChar();
+    /// Every activated slot that holds no character yet invites a development.
+    void RefreshEffect();
+    /// A sub slot was just activated.
+    void OnActiveTechSlot(std::int32_t slot);
+    /// The plane's own character was just announced: its slot lights.
+    void PlayExclusiveUnlocked();
     /// Lights each tree line whose name ("3|7|12") names a completed position.
     void RefreshPathLine();
     /// Whether a line named by positions joined with '|' is lit: reading stops at the first

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hangar/refit/tech_item.h"
+#include "game/planes/characters/pages/plane_char_sloat_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_model.h"
@@ -26,6 +27,8 @@ public:
     std::string ProgressLabel() const { return _privateProgressLabelProperty.Value; }
     std::int32_t ChipAmount() const { return _privateChipAmountProperty.Value; }
     Zarn::Collection<TechItem>& TechItemList() { return _privateTechItemList; }
+    /// The plane's four character slots.
+    Zarn::Collection<PlaneCharSloatItem>& PlaneCharList() { return _privatePlaneCharList; }
     bool IsThemePlane() const { return _privateIsThemePlaneProperty.Value; }
     std::string PlaneName() const { return _privatePlaneNameProperty.Value; }
     std::int32_t PlaneScore() const { return _privatePlaneScoreProperty.Value; }
@@ -48,6 +51,7 @@ private:
     Zarn::Property<std::string> _privateProgressLabelProperty;
     Zarn::IntProperty _privateChipAmountProperty;
     Zarn::Collection<TechItem> _privateTechItemList;
+    Zarn::Collection<PlaneCharSloatItem> _privatePlaneCharList;
     Zarn::BoolProperty _privateIsThemePlaneProperty;
     Zarn::Property<std::string> _privatePlaneNameProperty;
     Zarn::IntProperty _privatePlaneScoreProperty;

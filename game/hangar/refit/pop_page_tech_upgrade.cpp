@@ -13,6 +13,7 @@
 #include "game/planes/attributes/tech_cfg_data.h"
 #include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/characters/plane_character_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/res_helper.h"
@@ -20,6 +21,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
 
 namespace ZarnGUI {
@@ -115,12 +117,19 @@ void PopPage_TechUpgrade::OnTapUpgrade() {
     engine::Ref<PopPage_TechUpgrade> self(this);
     PurchaseWorkflow::Inst().StartPurchase(
         costs, PurchaseWorkflow::Action([self, code, pos] {
+            const bool exclusiveWasActive = ProfileMgr::Get<PlaneCharacterProfile>()->IsSloatActive(code, 0);
             AsyncRPCExtensions::OnRequestSuccess(
                 Client::BlockedRequest(TechProfile::UpgradeTechnology(code, pos)),
-                [self, code, pos](const JsonRPCResult&) {
-                    // PENDING(planes/characters): open "PopPage_PlaneCharUnlocked" when this upgrade made character
-                    // slot 0 active, in place of the level-up check
-                    GameWatchdog::SeekEvent_PlayerUpgrade();
+                [self, code, pos, exclusiveWasActive](const JsonRPCResult&) {
+                    // The upgrade that opens the plane's own character announces it in place of the
+                    // level-up check.
+                    if (!exclusiveWasActive && ProfileMgr::Get<PlaneCharacterProfile>()->IsSloatActive(code, 0) &&
+                        self.Get() != nullptr) {
+                        auto param = PageParam::Hash("PlaneCode", code);
+                        PageMgr::ShowPopPage("PopPage_PlaneCharUnlocked", param.get());
+                    } else {
+                        GameWatchdog::SeekEvent_PlayerUpgrade();
+                    }
                     TipsMgr::Inst()->Create("TechUpgradeSuccess", engine::Color::White());
                     PopPage_TechUpgrade* page = self.Get();
                     if (page != nullptr) {

@@ -31,6 +31,7 @@
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZarnGUI {
@@ -87,6 +88,13 @@ void PopPage_UpgradePlanePageModel::RefreshPage() {
         _bpItem = std::make_shared<BlueprintItem>();
     _bpItem->SetUp(code, usable);
     _bpItem->SetPlaneName("");
+    const bool below = usable && level < maxLevel;
+    const std::int32_t missing = below ? std::max(0, upgrades->GetUpgradeBlueprint(code, level) -
+                                                         ProfileMgr::BlueprintProfile()->GetOwnBlueprint(code))
+                                       : 0;
+    const bool canUpgrade = below && (missing == 0 || !PopPage_UseBPScroll::FittingScroll(code).empty());
+    _privateCanUpgradeProperty.SetValue(canUpgrade);
+    _privateBpMissingProperty.SetValue(canUpgrade ? 0 : missing);
 
     const auto attrs = CfgDataCollection::GetTextCfg<PlaneUpgradeAttrCfgData>();
     std::string text;

@@ -41,6 +41,11 @@ public:
     bool IsGoldEnough() const { return _privateIsGoldEnoughProperty.Value; }
     bool IsOwned() const { return _privateIsOwnedProperty.Value; }
     bool IsMaxLevel() const { return _privateIsMaxLevelProperty.Value; }
+    /// A level-up can be asked for now: the plane is the player's, below its top level, and the
+    /// blueprints are held or a scroll the player holds makes them up.
+    bool CanUpgrade() const { return _privateCanUpgradeProperty.Value; }
+    /// Blueprints still missing for the next level while they stand in the way of a level-up.
+    std::int32_t BpMissing() const { return _privateBpMissingProperty.Value; }
     std::string LevelFrom() const { return _privateLevelFromProperty.Value; }
     std::string LevelTo() const { return _privateLevelToProperty.Value; }
     std::int32_t ScoreFrom() const { return _privateScoreFromProperty.Value; }
@@ -62,6 +67,8 @@ private:
     Zarn::BoolProperty _privateIsGoldEnoughProperty;
     Zarn::BoolProperty _privateIsOwnedProperty;
     Zarn::BoolProperty _privateIsMaxLevelProperty;
+    Zarn::BoolProperty _privateCanUpgradeProperty;
+    Zarn::IntProperty _privateBpMissingProperty;
     Zarn::Property<std::string> _privateLevelFromProperty;
     Zarn::Property<std::string> _privateLevelToProperty;
     Zarn::IntProperty _privateScoreFromProperty;

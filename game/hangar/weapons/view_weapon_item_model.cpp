@@ -10,6 +10,7 @@
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/planes/weapons/weapon_property.h"
 #include "game/planes/weapons/weapon_property_cfg_data.h"
+#include "game/store/market/market_profile.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -67,8 +68,11 @@ bool ViewWeaponItemModel::IsWeaponInMartket(const WeaponProperty& row) {
 }
 
 bool ViewWeaponItemModel::MarketWeaponSale() const {
-    // PENDING(store): MarketProfile.GetMarketRecItem of kind "DD" (missiles) or "JP" (cannons), not OverSale
-    return false;
+    if (!property)
+        return false;
+    const auto record = ProfileMgr::Get<MarketProfile>()->GetMarketRecItem(
+        property->WeaponType == WeaponType::Missile ? "DD" : "JP", weaponCode);
+    return record != nullptr && !record->OverSale();
 }
 
 void ViewWeaponItemModel::RefreshDiscountInfo() {

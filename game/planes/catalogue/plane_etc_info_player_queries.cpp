@@ -5,9 +5,11 @@
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/medal_profile.h"
+#include "game/store/festival_plane/festival_plane_iap_pack_data.h"
 #include "game/world/map/map_building_profile.h"
 
 #include <algorithm>
@@ -33,9 +35,8 @@ bool IsBossBeaten(std::int32_t boss) {
     return ProfileMgr::Get<MapBuildingProfile>()->IsKilledBoss(boss);
 }
 
-bool IsOfferedByFestivalPacks([[maybe_unused]] const std::string& code) {
-    // PENDING(store): FestivalPlaneIapPackData::IsAddPushPlaneList, planes held back for a festival pack
-    return true;
+bool IsOfferedByFestivalPacks(const std::string& code) {
+    return CfgDataCollection::GetTextCfg<FestivalPlaneIapPackData>()->IsAddPushPlaneList(code);
 }
 
 } // namespace

@@ -180,24 +180,35 @@ PlaneCharacterCfgData::Row PlaneCharacterCfgData::GetPlaneExclusiveChar(const st
     return GetPlaneCharacterByFullTypeId(GetPlaneExclusiveCharID(planeCode));
 }
 
-std::map<std::string, std::vector<PlaneCharacterCfgData::Row>>
-PlaneCharacterCfgData::GetPlaneSubCharacters(const std::string& planeCode, PlaneCategory category) const {
+PlaneCharacterCfgData::SubCharacters PlaneCharacterCfgData::GetPlaneSubCharacters(const std::string& planeCode,
+                                                                                  PlaneCategory category) const {
+    return GetPlaneSubCharacters(planeCode, category,
+                                 ProfileMgr::Get<PlaneCharacterProfile>()->GetExistPlaneCharFullTypeIds(planeCode));
+}
+
+PlaneCharacterCfgData::SubCharacters
+PlaneCharacterCfgData::GetPlaneSubCharacters(const std::string& planeCode, PlaneCategory category,
+                                             const std::vector<std::string>& taken) const {
     const auto misc = CfgDataCollection::GetTextCfg<PlaneCharacterMiscCfgData>();
     const std::vector<PlaneCharQuality> qualities = misc->GetPlaneCharQualities(category);
     const std::int32_t natureCode = NatureCode(CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(planeCode));
-    const std::vector<std::string> taken =
-        ProfileMgr::Get<PlaneCharacterProfile>()->GetExistPlaneCharFullTypeIds(planeCode);
     const auto extra = CfgDataCollection::GetPlaneSpecAttrCfgData()->GetPlaneRandomExchars(planeCode);
 
-    std::map<std::string, std::vector<Row>> candidates;
+    SubCharacters candidates;
     for (const Row& row : _data) {
         if (std::find(taken.begin(), taken.end(), row->CharTypeId) != taken.end())
             continue;
         const bool fitsNature = row->RequirePlaneNature == natureCode || row->RequirePlaneNature == kAnyNature;
         const bool allowedQuality = std::find(qualities.begin(), qualities.end(), row->CharQuality) != qualities.end();
         const bool named = extra && std::find(extra->begin(), extra->end(), row->CharFullTypeId) != extra->end();
-        if ((fitsNature && allowedQuality) || named)
-            candidates[row->CharTypeId].push_back(row);
+        if (!(fitsNature && allowedQuality) && !named)
+            continue;
+        const auto type = std::find_if(candidates.begin(), candidates.end(),
+                                       [&](const auto& entry) { return entry.first == row->CharTypeId; });
+        if (type != candidates.end())
+            type->second.push_back(row);
+        else
+            candidates.emplace_back(row->CharTypeId, std::vector<Row>{row});
     }
     return candidates;
 }

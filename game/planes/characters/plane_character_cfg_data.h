@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Zarn {
@@ -22,6 +23,8 @@ namespace Zarn {
 class PlaneCharacterCfgData : public TextCfgData {
 public:
     using Row = std::shared_ptr<const PlaneCharacter>;
+    /// Candidates by type id, in the order of each type's first row in the table.
+    using SubCharacters = std::vector<std::pair<std::string, std::vector<Row>>>;
     static constexpr std::int32_t kAnyNature = 1;
     static constexpr std::int32_t kSpecialNature = 6;
 
@@ -39,8 +42,10 @@ public:
     static std::string GetPlaneExclusiveCharID(const std::string& planeCode);
     Row GetPlaneExclusiveChar(const std::string& planeCode) const;
     /// What a sub slot of the plane can receive, by type id; types the plane holds are left out.
-    std::map<std::string, std::vector<Row>> GetPlaneSubCharacters(const std::string& planeCode,
-                                                                  PlaneCategory category) const;
+    SubCharacters GetPlaneSubCharacters(const std::string& planeCode, PlaneCategory category) const;
+    /// The same for a plane that holds the given type ids (the server's own record).
+    SubCharacters GetPlaneSubCharacters(const std::string& planeCode, PlaneCategory category,
+                                        const std::vector<std::string>& taken) const;
     /// Whether the sub slot may be activated now; never slot 0, which the server activates.
     static bool PlaneCharSloatCanActivate(const std::string& planeCode, std::int32_t slot);
     /// The requirement code of each plane nature.

@@ -106,6 +106,12 @@ std::string GAHelper::GetPlaneName(const std::string& planeCode) {
     return engine::Format("{0}级-{1}", std::string(PlaneCategoryName(category)), TryGetValue("planeName_" + planeCode));
 }
 
+std::string GAHelper::GetPlaneCharName(const std::string& charFullTypeId) {
+    if (CfgDataCollection::GetTextCfg<GameAnalysisCfgData>()->ContainsKey(charFullTypeId))
+        return TryGetValue(charFullTypeId);
+    return TryGetValue(charFullTypeId.substr(0, std::min<std::size_t>(charFullTypeId.size(), 7)));
+}
+
 std::string GAHelper::GetTerritoryZone(std::int32_t tag) {
     if (tag == 1)
         return "西部";

@@ -58,10 +58,11 @@ public:
     static std::string ChannelId2Name(const std::string& channelId);
     /// "国服" when the build's server region is China, else "国际服".
     static std::string GetRegion();
+    /// The label of the full type id, else of its type id.
+    static std::string GetPlaneCharName(const std::string& charFullTypeId);
 
     // PENDING(world/territory): GetTerritoryName (id, needZone), from the territory's row and its label.
     // PENDING(activities): GetOATheme (tag), through the activity's festival names.
-    // PENDING(planes/characters): GetPlaneCharName (charFullTypeId), falling back on the characteristic's type id.
 };
 
 } // namespace Zarn

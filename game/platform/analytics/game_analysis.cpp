@@ -8,6 +8,8 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/characters/plane_character_cfg_data.h"
+#include "game/planes/characters/plane_character_profile.h"
 #include "game/platform/analytics/ga_helper.h"
 #include "game/season/medal_profile.h"
 #include "game/season/season_manual_cfg_data.h"
@@ -194,6 +196,20 @@ void GameAnalysis::GA_SeasonManualPlane(const std::string& planeCode, bool isBuy
 
 void GameAnalysis::GA_SeasonManualBuyLevel(std::int32_t level) {
     Pair("购买手册等级", "购买等级", "购买" + std::to_string(level) + "级手册");
+}
+
+void GameAnalysis::GA_PlaneCharacter(const std::string& planeCode, std::int32_t slotId, bool isUnlockSlot) {
+    std::string value;
+    if (slotId == 0) {
+        value = "激活专属特性-" + GAHelper::GetPlaneCharName(PlaneCharacterCfgData::GetPlaneExclusiveCharID(planeCode));
+    } else if (isUnlockSlot) {
+        value = "解锁附属特性槽" + std::to_string(slotId);
+    } else {
+        const auto drawn = ProfileMgr::Get<PlaneCharacterProfile>()->GetPlaneNewSloatChar(planeCode, slotId);
+        value = engine::Format("激活附属特性{0}-{1}", slotId,
+                               GAHelper::GetPlaneCharName(drawn ? drawn->CharFullTypeId : std::string()));
+    }
+    Pair("飞机特性", GAHelper::GetPlaneName(planeCode), value);
 }
 
 void GameAnalysis::GA_PilotLeague_Bind() {

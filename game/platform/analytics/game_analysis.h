@@ -50,11 +50,13 @@ public:
     static void GA_SeasonManualPlane(const std::string& planeCode, bool isBuy);
     static void GA_SeasonManualBuyLevel(std::int32_t level);
     static void GA_PilotLeague_Bind();
+    /// A character slot activated (`isUnlockSlot`) or a character developed.
+    static void GA_PlaneCharacter(const std::string& planeCode, std::int32_t slotId, bool isUnlockSlot);
 
     // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
     // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
     // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
-    // PENDING(world/territory): GA_Bid. PENDING(planes/characters): GA_PlaneCharacter.
+    // PENDING(world/territory): GA_Bid.
     // PENDING(league): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver, GA_ChampionsLeague_Stake.
 };
 

@@ -67,10 +67,8 @@ void LoadingPage::SetLoadingTip(const std::string& loadingTip) {
 }
 
 void LoadingPage::OnFirstFrame() {
+    // The player's version line; the channel a development build was made for is no part of it.
     std::string version = Zarn::GameConfig::Version();
-#ifndef NDEBUG
-    version += Zarn::GameConfig::ChannelId();
-#endif
     if (const auto about = Zarn::About::Load()) {
         version += "(" + std::to_string(about->VersionCode) + ")";
         // A build without a commit shows no bare separator.

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "game/ui/binding/binding_utils.h"
 #include "game/ui/binding/text_binding.h"
+#include "game/ui/look/cut_corners.h"
 
 namespace Zarn {
 void ViewActiveAlphaBinding::OnEdited() {
@@ -60,6 +61,31 @@ void ViewButtonColorInteractableBinding::OnEdited() {
 void ViewButtonColorInteractableBinding::ApplyNewValue(bool value) {
     if (Graphic)
         Graphic->SetColor(value ? ActiveColor : DeactiveColor);
+    if (Button)
+        Button->SetInteractable(value);
+}
+
+void ViewMainActionBinding::OnEdited() {
+    BooleanBinding::OnEdited();
+    Utils::FindOnSelf(*this, Graphic);
+    Utils::FindOnSelf(*this, Button);
+    if (!Label)
+        Label = GetGameObject().GetComponentInChildren<engine::Text>(true);
+    // The neutral form is drawn as it is, not faded further by the button's own disabled tint.
+    if (Button)
+        Button->colors.disabledColor = Button->colors.normalColor;
+}
+
+void ViewMainActionBinding::ApplyNewValue(bool value) {
+    if (Graphic) {
+        Graphic->SetColor(value ? ActiveColor : DeactiveColor);
+        if (auto* corners = Graphic->GetGameObject().GetComponent<CutCorners>()) {
+            corners->lineColor = value ? ActiveLine : DeactiveLine;
+            Graphic->SetVerticesDirty();
+        }
+    }
+    if (Label)
+        Label->SetColor(value ? ActiveText : DeactiveText);
     if (Button)
         Button->SetInteractable(value);
 }

@@ -86,6 +86,28 @@ protected:
     void ApplyNewValue(bool value) override;
 };
 
+/// The page's main action while the check holds: the amber plate with dark text, taking taps.
+/// Otherwise the same button in its neutral form, a plain plate with dim text that takes no tap,
+/// so that amber only ever stands on an action that can be taken now. The page says beside it
+/// what is missing.
+class ViewMainActionBinding : public BooleanBinding {
+public:
+    engine::Color ActiveColor = engine::Color::White();
+    engine::Color ActiveLine = engine::Color::White();
+    engine::Color ActiveText = engine::Color::White();
+    engine::Color DeactiveColor = engine::Color::White();
+    engine::Color DeactiveLine = engine::Color::White();
+    engine::Color DeactiveText = engine::Color::White();
+    engine::Ref<engine::Button> Button;
+    engine::Ref<engine::Graphic> Graphic;
+    engine::Ref<engine::Text> Label;
+
+    void OnEdited() override;
+
+protected:
+    void ApplyNewValue(bool value) override;
+};
+
 /// The state as a control's interactable flag.
 class ViewInteractableBinding : public BooleanBinding {
 public:

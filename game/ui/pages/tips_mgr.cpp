@@ -81,6 +81,8 @@ float TextTipData::Lift() const {
     // The battle's flight panel, or the layout editor's copy of it, at the bottom's middle.
     else if ((PageMgr::IsPageActive("HUDPage") || PageMgr::IsPageActive("KeyPositionPage")) && !PageMgr::AnyPopPageOn())
         lift = flightPanelLift;
+    else if (PageMgr::IsPageActive("MapUIPage") && !PageMgr::AnyPopPageOn())
+        lift = mapHintLift;
     return std::max(lift, ClearOfControls());
 }
 

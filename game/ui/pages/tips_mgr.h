@@ -44,6 +44,8 @@ public:
     /// The same over the battle HUD and the layout editor with no pop-up over them, above the
     /// flight panel at the bottom's middle.
     float flightPanelLift = 0.0f;
+    /// The same over the campaign map with no pop-up over it, above the hint along its bottom.
+    float mapHintLift = 0.0f;
     engine::AnimationCurve moveAnimationCurve;
     float alphaDuration = 2.5f;
     float alphaStart = 1.0f;

@@ -3,6 +3,7 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/planes/owned_planes.h"
+#include "services/game/planes/server_plane_chars.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
@@ -54,7 +55,7 @@ void UpgradeTech(GameCall& call) {
     planes.Set(planeCode, engine::Value(std::make_shared<engine::ValueDict>(std::move(positions))));
     ProfileJson::Write(call, "OwnerTechnology", std::move(planes));
     PlayerExp::Add(call, tech->GetTechExp(planeCode, pos, level + 1));
-    // PENDING(planes/characters): the server activates character slot 0 when the tree reaches its condition
+    ServerPlaneChars::ActivateExclusiveSlotIfReached(call, planeCode);
 }
 
 /// The same upgrade, sent while the tutorial's technology stage waits: it also completes that stage.

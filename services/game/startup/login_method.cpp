@@ -4,6 +4,7 @@
 // overrides of configuration tables. "UpdateUserProfile" answers with the whole profile again.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/login_steps.h"
 #include "services/game/realtime/realtime_client_id.h"
 #include "services/game/season/season_calendar.h"
 #include "services/game/tutorial/tutorial_stages.h"
@@ -64,13 +65,15 @@ engine::ValueDict NewProfile(std::int64_t nowSeconds, const std::string& version
     return profile;
 }
 
-/// The server's replacements of configuration tables: the season manual's seasons around now,
-/// then every file of the data folder's "config" folder by name without extension, which wins.
+/// The server's replacements of configuration tables: the season manual's seasons and the other
+/// dated tables around now, then every file of the data folder's "config" folder by name without extension, which wins.
 engine::Value ConfigData(const std::filesystem::path& folder, std::int64_t nowSeconds) {
     auto data = std::make_shared<engine::ValueDict>();
     const auto shippedMisc = ConfigFileLoader::ConfigLoader("seasonManualMisc", true);
     for (const ConfigText& file : SeasonCalendar::Files(static_cast<double>(nowSeconds), shippedMisc.value_or("{}")))
         data->Set(file.fileName, file.text);
+    LoginSteps::ForEachTable(nowSeconds,
+                             [&data](const std::string& name, std::string text) { data->Set(name, std::move(text)); });
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
         return engine::Value(data);
@@ -121,6 +124,7 @@ void Login(GameCall& call) {
     if (const engine::Value* zone = login.Find("zone"); zone != nullptr && zone->IsNumber())
         me.profile.Set("Zoom", zone->ToDouble() / kSecondsPerHour);
     call.SetProfile("id", me.playerId);
+    LoginSteps::RunAll(call);
     call.SendWholeProfile();
 
     const std::string clientId = RealtimeClientId::Of(me);

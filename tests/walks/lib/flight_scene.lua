@@ -111,7 +111,8 @@ function scene.pause_and_move_cannon(prefix)
     local mock = "KeyPositionPage/Mock/CannonBtn"
     tap(mock)
     local from = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
-    drag(mock, { x = from.x - 330, y = from.y - 90 }, 0.6)
+    -- Left and up, into the open sky beside the plane: clear of the flight panel and its readouts.
+    drag(mock, { x = from.x - 330, y = from.y + 90 }, 0.6)
     wait(0.2)
     shot(prefix .. "layout_moved")
     local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())

@@ -1,5 +1,6 @@
 -- What a player would frown at on a page, measured on the frame just drawn: two texts over each
--- other, and a text over a control that is not its own. A text is taken where its glyphs are
+-- other, a text over a control that is not its own, the main action's amber on a control that
+-- takes no tap, and a figure that does not say what it measures. A text is taken where its glyphs are
 -- drawn (clipped by the masks above it); a text that something drawn later covers at its centre
 -- (a pop-up over the page) is not on show. Controls are those a tap would reach now, less the
 -- full-screen ones (a page's backdrop, the mask round a pop-up).
@@ -31,7 +32,9 @@ end
 -- A campaign map's base carries its name, level and "NEW" mark over its own tap area.
 -- The lesson's pointing hand points at the control it teaches, the map's victory banner plays over
 -- the map, an enemy's bracket passes under the reticle as the pilot aims at it, and a lock closes in
--- round its target's name.
+-- round its target's name. The HUD's moving markers (an enemy's frame and name, the radar's and the
+-- missile warning's arrows) stand where the planes are: they pass under the HUD's fixed texts,
+-- which are drawn over them.
 if #check.allowed == 0 then
     check.allow("/Frame/.+", "/TapTweenLayer/ForBubble", "a map base's name and level on its own tap area", true)
     check.allow("/New/Mark/Text", "/TapTweenLayer/ForBubble", "a map base's NEW mark on its own tap area", true)
@@ -39,28 +42,13 @@ if #check.allowed == 0 then
     check.allow("MapWinAnim/Text", "/TapTweenLayer/ForBubble", "the victory banner plays over the whole map")
     check.allow("TargetRects/TargetRect/AliasText", "BattleHUD/Reticle", "an enemy's name under the reticle aimed at it")
     check.allow("/Rect%a+/Lock/M%d+", "/AliasText", "a target's lock marks close in round it over its own name", true)
+    check.allow("ArrowEntity/.+", ".+", "a radar or missile arrow points where a plane is, under the HUD's texts")
+    check.allow("TargetRects/TargetRect/.+", ".+", "an enemy's frame follows its plane, under the HUD's texts")
+    check.allow("PopPage_GameOverMsgPage/Banner/Hint", "HUDPage/.+",
+                "the outcome banner fades in over the HUD as the HUD fades out")
 end
 if #check.open_cases == 0 then
-    check.open("MapUI/Hint/Text", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's hint bar")
-    check.open("Player/.+", "/TapTweenLayer/ForBubble", "a base drawn under the campaign map's pilot bar")
-    check.open("MapUI/Hint/Text", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's hint bar")
-    check.open("Player/.+", "UIRndBonusPkgMgr/r%d+/Crate", "a crate drawn under the campaign map's pilot bar")
-    check.open("TipsParent/TipsTemplate/Label", "MapUI/Hint/Text", "a tip over the campaign map's hint bar")
-    check.open("KillFeed/Left/Text", "PlaneChars/HudPlaneCharItem_%d+", "the kill feed over the plane's character icons")
-    check.open("TargetRects/TargetRect/AliasText", "GameMode/Body/SubHint", "an enemy's bracket under the mode's hint")
-    check.open("SpeedAndAltitude/HeightText", "CannonBtn/Count/Digits",
-               "the cannon's ammunition over the height once the layout editor moved the buttons")
-    check.open("Top/TopTitle/Label", "Anim/Dialog/Msg", "the lesson's dialog over its locked-controls title")
     check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
-    check.open("RightSpeedBtns/SpeedUp/Caption", "RightSpeedBtns/SpeedDown/Ring", "at 4:3 the boost caption over the brake's ring")
-    check.open("/Frame/Name", "/Frame/LevelFrame/Level", "a long base name runs into its level (Italian)")
-    check.open("Right/Chest/Name", "/TapTweenLayer/ForBubble", "a map base under the hangar's chest button")
-    check.open(".+", "/TapTweenLayer/ForBubble", "a map base under a fixed text or control of the map")
-    check.open(".+", "UIMapBuildingMgr/p%d+/Frame", "a map base's plate under a fixed text or control of the map")
-    -- The HUD's moving markers cross its texts as the planes move; where they may stand is not yet
-    -- kept clear of the fixed texts.
-    check.open("ArrowEntity/.+", ".+", "a radar or missile arrow passing over a text of the HUD")
-    check.open("TargetRects/TargetRect/.+", ".+", "an enemy's frame passing over a text of the HUD")
 end
 
 -- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
@@ -164,10 +152,48 @@ function check.faults()
     return found
 end
 
--- Fails naming every overlap on screen now that is not an open one; `what` names the page. The
--- failure points at the line `level` calls up (1, the default, is the caller's).
+-- The main action's amber (look.md), within what blending and rounding leave of it.
+local kAmber = { r = 1.0, g = 0.690, b = 0.180 }
+local kAmberSlack = 0.06
+
+function check.amber(c)
+    return c.a >= 0.5 and math.abs(c.r - kAmber.r) <= kAmberSlack and math.abs(c.g - kAmber.g) <= kAmberSlack and
+           math.abs(c.b - kAmber.b) <= kAmberSlack
+end
+
+-- Every control on show in the main action's amber that does not take a tap now: amber promises
+-- an action the player can take, so one that cannot be taken shows its neutral form instead.
+function check.idle_main_actions()
+    local found = {}
+    for _, c in ipairs(shown_controls()) do
+        if not c.interactable and check.amber(c) then
+            found[#found + 1] = string.format("the control %s is in the main action's amber but takes no tap",
+                                              short(c.path))
+        end
+    end
+    return found
+end
+
+-- Every figure on show that gives a unit and no name ("60 ms"): the player cannot tell what it
+-- measures.
+function check.bare_figures()
+    local found = {}
+    for _, t in ipairs(texts()) do
+        if t.text:match("^%s*[%d.,]+%s*ms%s*$") then
+            found[#found + 1] = string.format("the figure \"%s\" (%s) says not what it measures", t.text, short(t.path))
+        end
+    end
+    return found
+end
+
+-- Fails naming every overlap on screen now that is not an open one, every main action shown
+-- where it cannot be taken and every figure without its name; `what` names the page. The failure
+-- points at the line `level` calls up (1, the default, is the caller's).
 function check.page(what, level)
-    local failed = {}
+    local failed = check.idle_main_actions()
+    for _, line in ipairs(check.bare_figures()) do
+        failed[#failed + 1] = line
+    end
     for _, fault in ipairs(check.faults()) do
         local open = matches(check.open_cases, fault.a, fault.b)
         if open ~= nil then
@@ -179,7 +205,7 @@ function check.page(what, level)
         end
     end
     if #failed > 0 then
-        error(string.format("%s: %d overlaps: %s", what, #failed, table.concat(failed, "; ")), (level or 1) + 1)
+        error(string.format("%s: %d faults: %s", what, #failed, table.concat(failed, "; ")), (level or 1) + 1)
     end
 end
 

@@ -91,4 +91,31 @@ function screen.gap(a, b, axis)
     return a.bottom - b.top
 end
 
+-- How a text reads on the plate under it, as the contrast ratio of their colours (1 to 21; 7 and
+-- above reads at a glance): each colour is laid over black by its alpha and the fading of the
+-- canvas groups above it, as a plate over the night sky would be at its worst.
+local function luminance(c)
+    local function channel(v)
+        return v <= 0.03928 and v / 12.92 or ((v + 0.055) / 1.055) ^ 2.4
+    end
+    return 0.2126 * channel(c.r * c.a) + 0.7152 * channel(c.g * c.a) + 0.0722 * channel(c.b * c.a)
+end
+
+function screen.shown_colour(path, class)
+    local c = component(path, class):GetColor()
+    local fade = host.type("engine::CanvasGroup").InheritedAlpha(find(path))
+    return { r = c.r, g = c.g, b = c.b, a = c.a * fade }
+end
+
+-- How far a reveal's backdrop hides the page beneath it: its colour's alpha as drawn.
+function screen.veils(path)
+    return screen.shown_colour(path, "engine::Graphic").a >= 0.95
+end
+
+function screen.contrast(text_path, plate_path)
+    local text = luminance(screen.shown_colour(text_path, "engine::Text"))
+    local plate = luminance(screen.shown_colour(plate_path, "engine::Graphic"))
+    return (math.max(text, plate) + 0.05) / (math.min(text, plate) + 0.05)
+end
+
 return screen

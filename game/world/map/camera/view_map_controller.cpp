@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/input/ext_gestures.h"
 #include "game/chests/battle_chest_profile.h"
@@ -35,11 +36,12 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }
 
-// Clamps one axis of the reference point to [-(limit + beyond), limit]: the camera, at its
-// negative, may go past the map's far edge by `beyond`. The limits cross when the view is larger
-// than the map; the map then stands in the middle of what the page leaves clear.
-float ClampAxis(float v, float limit, float beyond) {
-    return limit <= 0.0f ? -0.5f * beyond : std::clamp(v, -limit - beyond, limit);
+// Clamps one axis of the reference point to [-(limit + far), limit + near]: the camera, at its
+// negative, may go past the map's far edge (top, right) by `far` and past its near edge by `near`.
+// The limits cross when the view is larger than the map; the map then stands in the middle of
+// what the page leaves clear.
+float ClampAxis(float v, float limit, float far, float near = 0.0f) {
+    return limit <= 0.0f ? -0.5f * (far - near) : std::clamp(v, -limit - far, limit + near);
 }
 
 engine::Transform* FindChild(engine::Transform* root, const std::string& name) {
@@ -123,8 +125,9 @@ engine::Vector3 ViewMapController::ClampPoint(engine::Vector3 p) const {
     const float h = _cameraSize;
     // Canvas units of the page's cover in world units at this size.
     const float toWorld = h / 10.0f / kUnitsPerWorld;
+    const float hint = BuildingArea().bottom + 540.0f;
     return {ClampAxis(p.x, edge.x - h * Aspect(), _cover.right * toWorld),
-            ClampAxis(p.y, edge.y - h, _cover.top * toWorld), 0.0f};
+            ClampAxis(p.y, edge.y - h, _cover.top * toWorld, hint * toWorld), 0.0f};
 }
 
 void ViewMapController::SetPosition(engine::Vector3 p) {
@@ -144,6 +147,34 @@ void ViewMapController::Apply() {
         layer->GetTransform().SetLocalScale({k, k, 1.0f});
         layer->SetAnchoredPosition(offset);
     }
+    ClipBuildingsToArea();
+}
+
+ViewMapController::ClearArea ViewMapController::BuildingArea() const {
+    // The map's canvas keeps 1080 lines; its width follows the screen's shape.
+    const float halfWidth = 540.0f * Aspect();
+    ClearArea area{-halfWidth, halfWidth - _cover.right, -540.0f, 540.0f - _cover.top};
+    if (const engine::RectTransform* h = Hint.Get(); h != nullptr && h->GetGameObject().IsActiveInHierarchy()) {
+        const float bottom =
+            (h->GetAnchorMin().y - 0.5f) * 1080.0f + h->GetAnchoredPosition().y - h->GetPivot().y * h->GetSizeDelta().y;
+        area.bottom = bottom + h->GetSizeDelta().y + kHintGap;
+    }
+    return area;
+}
+
+void ViewMapController::ClipBuildingsToArea() {
+    if (!mapBuildingRoot)
+        return;
+    auto* mask = mapBuildingRoot->GetGameObject().GetComponent<engine::RectMask2D>();
+    const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
+    if (mask == nullptr || k <= 0.0f)
+        return;
+    // The clear area in the layer's own units, as the padding in from the layer's rectangle.
+    const engine::Vector2 at = mapBuildingRoot->GetAnchoredPosition();
+    const engine::Rect r = mapBuildingRoot->GetRect();
+    const ClearArea area = BuildingArea();
+    mask->padding = {(area.left - at.x) / k - r.XMin(), (area.bottom - at.y) / k - r.YMin(),
+                     r.XMax() - (area.right - at.x) / k, r.YMax() - (area.top - at.y) / k};
 }
 
 void ViewMapController::OnEnabled() {
@@ -277,6 +308,7 @@ void ViewMapController::OnLateFrame() {
     if (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began)
         began = true;
     Step(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime(), began);
+    ClipBuildingsToArea();
     KeepNamePlatesOnScreen();
     KeepNewMarksWithTheirBuildings();
 }
@@ -312,37 +344,24 @@ void ShowPlate(engine::RectTransform& plate, bool shown) {
 } // namespace
 
 // A building's name plate ("Frame" on a mission or boss, "NamePlate" on a resource base) stands
-// centred under it. Near the left or right edge of the screen, or the page's column of buttons
-// at the right, the plate slides along, so that its name and level stay whole, but never so far
-// that it leaves the middle of its building. Over the hint or the screen's bottom edge it rises to
-// keep a spacing above them, again never past its building's middle. A plate that cannot come
-// wholly onto the screen clear of the column, or that reaches up under the page's top bar (or past
-// the screen's top edge), belongs to a building lying off the screen or under the page's panels:
-// it hides with its building until the view brings the building out.
+// centred under it. Near the sides of the clear area (the screen's left edge, the strip of the
+// page's column at the right) the plate slides along, so that its name and level stay whole, but
+// never so far that it leaves the middle of its building. Near the clear area's bottom (the hint,
+// or the screen's bottom edge) it rises to stand inside it, again never past its building's
+// middle. A plate that cannot come wholly into the clear area belongs to a building lying off the
+// screen or under the page's panels: it hides with its building until the view brings it out.
 void ViewMapController::KeepNamePlatesOnScreen() {
     if (!mapBuildingRoot)
         return;
-    constexpr float kMargin = 8.0f;   // canvas units kept clear at the screen's edge
+    constexpr float kMargin = 8.0f;   // canvas units kept clear inside the area's edges
     constexpr float kOverlap = 40.0f; // the plate still reaches this far past its building's middle
     const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
     if (k <= 0.0f)
         return;
-    // The map's canvas keeps 1080 lines; its width follows the screen's shape.
-    const float edge = 540.0f * Aspect() - kMargin;
+    const ClearArea area = BuildingArea();
+    const float left = area.left + kMargin;
+    const float right = area.right - kMargin;
     const engine::Vector2 rootAt = mapBuildingRoot->GetAnchoredPosition();
-    // The hint's box, from the canvas's middle, widened by the spacing the plates keep.
-    struct {
-        float left = 0.0f, right = 0.0f, top = 0.0f;
-        bool shown = false;
-    } hint;
-    if (engine::RectTransform* h = Hint.Get(); h != nullptr && h->GetGameObject().IsActiveInHierarchy()) {
-        const engine::Vector2 size = h->GetSizeDelta();
-        const float left =
-            (h->GetAnchorMin().x - 0.5f) * 1080.0f * Aspect() + h->GetAnchoredPosition().x - h->GetPivot().x * size.x;
-        const float bottom =
-            (h->GetAnchorMin().y - 0.5f) * 1080.0f + h->GetAnchoredPosition().y - h->GetPivot().y * size.y;
-        hint = {left - kHintGap, left + size.x + kHintGap, bottom + size.y + kHintGap, true};
-    }
     engine::Transform& root = mapBuildingRoot->GetTransform();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         engine::GameObject& view = root.GetChild(i).GetGameObject();
@@ -358,32 +377,24 @@ void ViewMapController::KeepNamePlatesOnScreen() {
             const float half = rect->GetSizeDelta().x * 0.5f;
             const float centre = rootAt.x + k * viewAt.x;
             const float restY = PlateRestY(*rect);
-            // Beside the column of buttons the plate keeps clear of the column instead.
             const float middle = rootAt.y + k * (viewAt.y + restY);
             const float halfHeight = k * rect->GetSizeDelta().y * 0.5f;
-            const bool besideColumn = _cover.right > 0.0f && middle + halfHeight > _cover.rightBottom &&
-                                      middle - halfHeight < _cover.rightTop;
-            const float right = besideColumn ? edge - _cover.right : edge;
             float shift = 0.0f;
-            if (centre - k * half < -edge)
-                shift = (-edge - (centre - k * half)) / k;
+            if (centre - k * half < left)
+                shift = (left - (centre - k * half)) / k;
             else if (centre + k * half > right)
                 shift = (right - (centre + k * half)) / k;
             const float most = std::max(half - kOverlap, 0.0f);
             shift = std::clamp(shift, -most, most);
             const float plateLeft = centre + k * (shift - half);
             const float plateRight = centre + k * (shift + half);
-            // How far the plate must rise to keep clear of the screen's bottom edge and the hint.
-            float need = -540.0f + kMargin - (middle - halfHeight);
-            if (hint.shown && plateRight > hint.left && plateLeft < hint.right && middle - halfHeight < hint.top)
-                need = std::max(need, hint.top - (middle - halfHeight));
+            // How far the plate must rise to stand in the area, a margin above the screen's edge.
+            const float need = std::max(area.bottom, -540.0f + kMargin) - (middle - halfHeight);
             const float highest = std::max(-restY - rect->GetSizeDelta().y * 0.5f, 0.0f);
             const float rise = std::clamp(need / k, 0.0f, highest);
-            // A plate that still reaches past the screen's sides or top, or under the bar or the
-            // column, has its building out of sight.
-            const bool cut = plateLeft < -edge - 0.01f || plateRight > right + 0.01f ||
-                             middle + k * rise + halfHeight > 540.0f - _cover.top ||
-                             middle + k * rise - halfHeight < -540.0f - 0.01f;
+            const bool cut = plateLeft < left - 0.01f || plateRight > right + 0.01f ||
+                             middle + k * rise + halfHeight > area.top ||
+                             middle + k * rise - halfHeight < area.bottom - 0.01f;
             ShowPlate(*rect, !cut);
             const engine::Vector2 at = rect->GetAnchoredPosition();
             const engine::Vector2 place{shift, restY + rise};
@@ -394,14 +405,13 @@ void ViewMapController::KeepNamePlatesOnScreen() {
 }
 
 // A building's "new" mark stands at its top right corner. It shows only while the building's
-// middle is on the screen, so that a building off the edge leaves no mark floating over the map
-// without it.
+// middle is in the clear area, so that a building off the edge or under the page's panels leaves
+// no mark floating over the map without it.
 void ViewMapController::KeepNewMarksWithTheirBuildings() {
     if (!mapBuildingRoot)
         return;
     const float k = mapBuildingRoot->GetTransform().GetLocalScale().x;
-    const float halfWidth = 540.0f * Aspect();
-    const float halfHeight = 540.0f;
+    const ClearArea area = BuildingArea();
     const engine::Vector2 rootAt = mapBuildingRoot->GetAnchoredPosition();
     engine::Transform& root = mapBuildingRoot->GetTransform();
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
@@ -411,7 +421,7 @@ void ViewMapController::KeepNewMarksWithTheirBuildings() {
         if (mark == nullptr || viewRect == nullptr)
             continue;
         const engine::Vector2 at = rootAt + viewRect->GetAnchoredPosition() * k;
-        const bool onScreen = std::abs(at.x) <= halfWidth && std::abs(at.y) <= halfHeight;
+        const bool onScreen = at.x >= area.left && at.x <= area.right && at.y >= area.bottom && at.y <= area.top;
         if (mark->GetGameObject().IsActiveSelf() != onScreen)
             mark->GetGameObject().SetActive(onScreen);
     }

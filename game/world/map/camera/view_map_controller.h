@@ -37,10 +37,10 @@ public:
     engine::Ref<engine::RectTransform> Map;
     /// The layer of the building views, each named by its position id; it moves with the map.
     engine::Ref<engine::RectTransform> mapBuildingRoot;
-    /// The hint on moving about, fixed on the canvas under the building views: the name plates
-    /// keep a spacing above it.
+    /// The hint on moving about, fixed at the bottom of the canvas over the building views: the
+    /// building layer is clipped a spacing above it.
     engine::Ref<engine::RectTransform> Hint;
-    /// The spacing a name plate keeps from the hint, in canvas units.
+    /// The spacing kept between the hint and the building layer's clip, in canvas units.
     static constexpr float kHintGap = 16.0f;
 
     float minOrthographicSize = 6.0f;
@@ -94,11 +94,23 @@ public:
         float rightBottom = 0.0f;
         float rightTop = 0.0f;
     };
-    /// The view may go past the map's top and right edges by as much as the page covers there,
-    /// so that a building at those edges can be brought out from under the bar and the column;
-    /// a name plate slides in past the column as it does at the screen's edge.
+    /// The view may go past the map's top and right edges by as much as the page covers there
+    /// (and past its bottom edge by the hint), so that a building at those edges can be brought
+    /// out from under the bar, the column and the hint.
     void SetEdgeCover(const EdgeCover& cover) { _cover = cover; }
     const EdgeCover& GetEdgeCover() const { return _cover; }
+
+    /// The part of the screen that the page's fixed controls leave to the buildings, in canvas
+    /// units from the screen's middle: below the top bar, left of the column's strip and above
+    /// the hint. The building layer is clipped to it, so that no building, plate or crate is drawn
+    /// or tapped under a fixed control.
+    struct ClearArea {
+        float left = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float top = 0.0f;
+    };
+    ClearArea BuildingArea() const;
 
     // The gesture steps, public so that the map's input can be driven without a touch screen.
     void OnGesture(engine::Gesture& gesture);
@@ -127,6 +139,8 @@ private:
     void ScaleBy(float s);
     void Apply();
     void KeepNamePlatesOnScreen();
+    /// Sets the building layer's clip to the clear area wherever the view now stands.
+    void ClipBuildingsToArea();
     /// Where the plate stands under its building when no edge moves it: its place in the
     /// template, noted the first time the plate is seen.
     float PlateRestY(engine::RectTransform& plate);

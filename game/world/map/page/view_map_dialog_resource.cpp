@@ -3,6 +3,7 @@
 #include "engine/reflect/convert.h"
 #include "engine/scene/time.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -46,9 +47,14 @@ void ViewMapDialog_Resource::OnDismiss(bool destroyed) {
 
 void ViewMapDialog_Resource::DetectResourceAmount() {
     Zarn::ViewMapBuilding_Resource* base = buildingItem.Get();
-    if (base == nullptr || !icon)
+    if (base == nullptr)
         return;
-    if (base->GetCurrentResourceAmount() > 0) {
+    const bool stored = base->GetCurrentResourceAmount() > 0;
+    _privateCanCollectProperty.SetValue(stored);
+    _privateBtnTxtProperty.SetValue(Zarn::LanguageManager::GetValue(stored ? "Collect" : "NothingStored"));
+    if (!icon)
+        return;
+    if (stored) {
         _pulsing = false;
         engine::Color color = icon->GetColor();
         color.a = 1.0f;

@@ -14,7 +14,8 @@ class ViewMapBuilding_Resource;
 namespace ZarnGUI {
 
 /// The bubble of a resource base that has nothing to show a prompt for: the base's name, its
-/// resource icon (pulsing while nothing is stored), a collect button and an information button.
+/// resource icon (pulsing while nothing is stored), a collect button, the page's main action
+/// only while something is stored, and an information button.
 class ViewMapDialog_Resource : public AbstractBubble {
 public:
     engine::Ref<engine::Graphic> icon;
@@ -22,6 +23,8 @@ public:
     std::string Title() const { return _privateTitleProperty.Value; }
     std::string Icon() const { return _privateIconProperty.Value; }
     std::string BtnTxt() const { return _privateBtnTxtProperty.Value; }
+    /// Something is stored at the base to collect now.
+    bool CanCollect() const { return _privateCanCollectProperty.Value; }
     bool IsIconTweening() const { return _pulsing; }
 
     void OnTapCollect();
@@ -38,6 +41,7 @@ private:
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateBtnTxtProperty;
     Zarn::Property<std::string> _privateIconProperty;
+    Zarn::BoolProperty _privateCanCollectProperty;
     engine::Ref<Zarn::ViewMapBuilding_Resource> buildingItem;
     bool _pulsing = false;
     float _pulseTime = 0.0f;

@@ -2,6 +2,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/local/sg_data.h"
 #include "game/world/map/camera/view_map_controller.h"
@@ -282,8 +283,8 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
     Frame(kFrame);
     EXPECT_FLOAT_EQ(atRight.GetAnchoredPosition().x, 0.0f);
 
-    // Beside the page's column of buttons a plate keeps clear of the column; above it, of the
-    // screen's edge alone.
+    // Beside the page's column of buttons a plate keeps clear of the column's strip, and above the
+    // column too: the buildings are clipped to the screen left of the strip.
     cam->SetEdgeCover({120.0f, 224.0f, -240.0f, 100.0f});
     engine::RectTransform& besideColumn = building("column", right - 340.0f, "Frame");
     engine::RectTransform& aboveColumn = building("above", right - 100.0f, "Frame");
@@ -291,13 +292,14 @@ TEST_F(MapCameraTest, NamePlatesAtTheScreensEdgeSlideInButStayUnderTheirBuilding
         .SetAnchoredPosition({right - 100.0f, 600.0f});
     Frame(kFrame);
     EXPECT_NEAR(right - 340.0f + besideColumn.GetAnchoredPosition().x + 170.0f, right - (224.0f + 8.0f) / k, 0.01f);
-    EXPECT_NEAR(right - 100.0f + aboveColumn.GetAnchoredPosition().x + 170.0f, right - margin, 0.01f);
+    EXPECT_FLOAT_EQ(aboveColumn.GetAnchoredPosition().x, -130.0f) << "as far as its building's middle allows";
+    EXPECT_FALSE(Shown(aboveColumn)) << "and, still in the strip, hidden with its building";
 }
 
 // The page's top bar (120 deep) and its column of buttons (192 wide, from 244 below the screen's
-// middle to 68 above it): a plate slides clear of the column when it can; one that cannot, or that
-// reaches up under the bar or past the screen's top, hides with its building under them, takes no
-// taps, and comes back when its building comes out.
+// middle to 68 above it): a plate slides clear of the column's strip when it can; one that cannot,
+// or that reaches up under the bar or past the screen's top, hides with its building under them,
+// takes no taps, and comes back when its building comes out.
 TEST_F(MapCameraTest, NamePlatesHideWithTheirBuildingsUnderThePagesPanels) {
     cam->SetEdgeCover({120.0f, 192.0f, -244.0f, 68.0f});
     engine::RectTransform& layer = *cam->mapBuildingRoot;
@@ -324,7 +326,7 @@ TEST_F(MapCameraTest, NamePlatesHideWithTheirBuildingsUnderThePagesPanels) {
         {"open", {0.0f, 0.0f}, true},
         {"slidesClear", {column - 100.0f * k, -90.0f}, true}, // between two of the buttons
         {"underColumn", {column + 20.0f, -90.0f}, false},
-        {"aboveColumn", {column + 20.0f, 68.0f + 32.0f * k + 60.0f}, true}, // the map shows there
+        {"aboveColumn", {column + 20.0f, 68.0f + 32.0f * k + 60.0f}, false}, // the strip is clipped
         {"touchesBar", {-600.0f, bar - 32.0f * k + 2.0f}, false},
         {"underBar", {0.0f, bar + 40.0f}, false},
         {"clearOfBar", {-600.0f, bar - 32.0f * k - 2.0f}, true},
@@ -347,11 +349,13 @@ TEST_F(MapCameraTest, NamePlatesHideWithTheirBuildingsUnderThePagesPanels) {
     EXPECT_TRUE(Shown(*plates[5]));
 }
 
-// The hint at the bottom of the screen (1040 × 64, 24 above the bottom edge): a plate that would
-// stand on it or beside it within the spacing rises to keep 16 units above it, as it does to keep
-// 8 above the screen's bottom edge, no higher than its building's middle, and sinks back as its
-// building rises.
-TEST_F(MapCameraTest, NamePlatesOverTheHintRiseToKeepTheirSpacing) {
+// The hint at the bottom of the screen (1040 × 64, 24 above the bottom edge) and the page's bar and
+// column: the building layer is clipped to the screen between them, 16 units above the hint. A
+// plate that would stand below that line, on the hint or beside it, rises to it, no higher than its
+// building's middle, and sinks back as its building rises.
+TEST_F(MapCameraTest, TheBuildingsAreClippedToWhatTheHintAndThePageLeaveClear) {
+    cam->SetEdgeCover({120.0f, 64.0f, -240.0f, 240.0f});
+    auto& mask = cam->mapBuildingRoot->GetGameObject().AddComponent<engine::RectMask2D>();
     auto& hint =
         engine::GameObject::Create("Hint", &cam->MapCanvas->GetTransform()).AddComponent<engine::RectTransform>();
     hint.SetAnchorMin({0.5f, 0.0f});
@@ -385,17 +389,22 @@ TEST_F(MapCameraTest, NamePlatesOverTheHintRiseToKeepTheirSpacing) {
     engine::RectTransform& beside = building("beside", 520.0f + 16.0f + 170.0f * k + 1.0f, -500.0f);
     engine::RectTransform& sunk = building("sunk", 200.0f, -540.0f - 160.0f * k);
     engine::RectTransform& clear = building("clear", -200.0f, hintTop + 40.0f);
-    engine::RectTransform& atBottom = building("atBottom", 760.0f, -545.0f);
+    engine::RectTransform& atBottom = building("atBottom", -760.0f, -545.0f);
     Frame(kFrame);
 
+    const engine::Rect clip = mask.GetClipRect();
+    EXPECT_NEAR(root.x + k * clip.XMin(), -960.0f, 0.05f);
+    EXPECT_NEAR(root.x + k * clip.XMax(), 960.0f - 64.0f, 0.05f) << "left of the column's strip";
+    EXPECT_NEAR(root.y + k * clip.YMin(), hintTop + 16.0f, 0.05f) << "a spacing above the hint";
+    EXPECT_NEAR(root.y + k * clip.YMax(), 540.0f - 120.0f, 0.05f) << "below the bar";
     EXPECT_NEAR(bottomOf(over), hintTop + 16.0f, 0.01f) << "a plate on the hint rises clear of it";
     EXPECT_NEAR(bottomOf(touching), hintTop + 16.0f, 0.01f) << "a plate just above the hint keeps the spacing";
-    EXPECT_FLOAT_EQ(beside.GetAnchoredPosition().y, -150.0f) << "a plate beside the hint stays";
+    EXPECT_NEAR(bottomOf(beside), hintTop + 16.0f, 0.01f) << "a plate beside the hint rises to the clip too";
     EXPECT_FLOAT_EQ(sunk.GetAnchoredPosition().y, -32.0f) << "a plate rises no higher than its building's middle";
     EXPECT_FLOAT_EQ(clear.GetAnchoredPosition().y, -150.0f) << "a plate clear of the hint stays";
-    EXPECT_NEAR(bottomOf(atBottom), -540.0f + 8.0f, 0.01f) << "a plate cut by the bottom edge rises onto the screen";
-    EXPECT_TRUE(Shown(over) && Shown(atBottom));
-    EXPECT_FALSE(Shown(sunk)) << "a plate still cut by the bottom edge hides with its building";
+    EXPECT_NEAR(bottomOf(atBottom), hintTop + 16.0f, 0.01f) << "a plate cut by the bottom edge rises into the area";
+    EXPECT_TRUE(Shown(over) && Shown(beside) && Shown(atBottom));
+    EXPECT_FALSE(Shown(sunk)) << "a plate still below the clip hides with its building";
 
     engine::RectTransform& view = engine::RectTransform::Of(over.GetTransform().GetParent()->GetGameObject());
     view.SetAnchoredPosition({view.GetAnchoredPosition().x, view.GetAnchoredPosition().y + 200.0f / k});

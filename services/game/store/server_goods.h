@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/game/game_call.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Zarn::Services {
+
+/// Hands the caller's player goods named as the client's rewards name them: a kind ("R" a
+/// resource, "LJ" parts, "MK" prototype modules, "JP"/"DD" cannon and missile rounds, "LT"
+/// blueprints, "FJ" a plane, "E" an equipment piece) and an id within it. Each kind is written to
+/// the profile key the client reads it from, in the client's shapes.
+namespace ServerGoods {
+
+/// Adds the goods; an unknown kind or an id the tables do not know fails the call.
+void Grant(GameCall& call, const std::string& k1, const std::string& id, std::int32_t amount);
+/// Adds one equipment piece of the kind's id ("A_2_1_1_0") to the player's storage; fails when
+/// the storage is full.
+void GrantEquipment(GameCall& call, const std::string& equipmentId);
+
+/// The reply code of a storage without room.
+constexpr std::int32_t kStorageFull = -60105;
+
+} // namespace ServerGoods
+
+} // namespace Zarn::Services
