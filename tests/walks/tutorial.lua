@@ -163,7 +163,11 @@ wait_until(state_is(511), 4, "the enemy")
 wait(2)
 shot("e12_enemy")
 wait_until(state_is(513), 12, "the weapon shown")
-wait(1)
+-- The guide's speech box swings in (in real time) under the lesson's title; it is read at rest.
+wait_until(function()
+    local z = find("BattlefieldGuideDialog/Anim/Dialog"):GetTransform():GetLocalEulerAngles().z
+    return math.abs(math.fmod(z + 180, 360) - 180) < 0.01
+end, 5, "the guide's line at rest")
 shot("e14_show_weapon")
 -- The lock follows the enemy on its own; the player fires missiles at it until it goes down.
 local Units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
