@@ -73,18 +73,24 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
 
-    // A level that unlocks nothing lists the reward alone, in place of the earlier lines; so does
-    // one that opens only functions this game has no way to yet (territory and the laboratory).
-    for (const std::int32_t level : {9, 10}) {
+    // A level that unlocks nothing lists the reward alone, in place of the earlier lines; one that
+    // opens the laboratory (and territory, which this game has no way to yet) names the laboratory
+    // alone and marks it new.
+    const std::vector<std::pair<std::int32_t, std::vector<std::string>>> rises = {
+        {9, {"reward +30"}},
+        {10, {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}},
+    };
+    for (const auto& [level, lines] : rises) {
+        EXPECT_FALSE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab()) << level;
         Zarn::GameWatchdog::PutEvent_PlayerUpgrade(level);
         Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
-        EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"})) << level;
+        EXPECT_EQ(Lines(*page), lines) << level;
         Frames(kOpeningFrames);
         page->OnTapContinue();
         Frames(30);
         EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Appraise")) << "no rating asked for at " << level;
     }
-    EXPECT_FALSE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
+    EXPECT_TRUE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
 }
 
 TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {
