@@ -13,6 +13,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local Relay = host.type("engine::RelayClient")
 local Context = host.type("Zarn::BattleContext")
 local Fight = host.type("Zarn::FightStatusDataMgr")
@@ -147,11 +148,13 @@ peer:run(string.format([[
 
 -- Both open the versus choice, then enter four-a-side matching one right after the other, so
 -- that matchmaking seats them together before it fills the empty seats with computer pilots.
-local open_choice = [[
+local open_choice = string.format([[
+    local pages = dofile(%q)
     tap("Owned/Versus")
-    wait_until(function() return visible("PopPage_ChoosePvp") end, 10, "the versus choice")
-    wait(0.5)
-]]
+    wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
+    wait_until(function() return pages.takes_taps("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode4v4") end, 5,
+               "the versus choice taking taps")
+]], here .. "lib/pages.lua")
 load(open_choice)()
 peer:run(open_choice, 60)
 tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode4v4")
@@ -180,12 +183,14 @@ assert(kills.agents()[peer_hash].Camp == my_camp, "the two pilots are on one sid
 local flag = os.tmpname()
 os.remove(flag)
 peer:start(string.format([[
-    while io.open(%q, "r") == nil do
+    wait_until(function()
         kills.tick()
-        wait(0)
-    end
+        local word = io.open(%q, "r")
+        if word ~= nil then word:close() end
+        return word ~= nil
+    end, 600, "the word that this client is about to be killed")
 ]], flag))
-wait(2)
+wait_until(function() return pages.ready("HUDPage/TopLeft/PosAdapter/Container/FightStatus") end, 30, "the HUD up")
 shot("battle")
 
 -- The scoreboard, from the HUD's fight status: four rows, the own side on the left.
@@ -202,8 +207,7 @@ assert(math.abs(placed.x) < 2000 and math.abs(placed.y) < 2000,
 -- A tap on a name shows that pilot's tag.
 local peer_left = rows .. "ScoreItem_" .. peer_row .. "/Left/"
 tap(peer_left .. "Name")
-wait_until(function() return visible(peer_left .. "Tag") end, 5, "the other pilot's tag")
-wait(0.5)
+wait_until(pages.up(peer_left .. "Tag"), 5, "the other pilot's tag")
 shot("scoreboard")
 close_scoreboard()
 
@@ -336,10 +340,7 @@ peer:run(string.format([[
     wait_until(function() kills.tick() return not field:IsInactive(%d) end, 60, "the pilot back in its seat")
 ]], my_hash), 120)
 peer:start([[
-    while not visible("PopPage_GameOverVersus") do
-        kills.tick()
-        wait(0)
-    end
+    wait_until(function() kills.tick() return visible("PopPage_GameOverVersus") end, 600, "the battle's result")
     return kills.text()
 ]])
 
@@ -360,7 +361,7 @@ assert(text_of(mine .. "Score") == tostring(now.KillCount) and text_of(mine .. "
                      text_of(mine .. "Death"), now.KillCount, now.DieCount))
 print(string.format("the rejoined pilot: %d kills, %d deaths, score %d (before it was killed %d, %d, %d)",
                     now.KillCount, now.DieCount, now.Score, before.k, before.d, before.s))
-wait(0.5)
+wait_until(function() return pages.settled() end, 5, "the scoreboard at rest")
 shot("rejoined")
 close_scoreboard()
 -- The record of the battle room that a game killed now would leave behind.
@@ -385,7 +386,7 @@ if visible("PopPage_LevelUpPage") then
     level_up.close("level_up", "level_up_story")
 end
 assert(visible("PopPage_GameOverVersus") and not visible("PopPage_LevelUpPage"), "the result page again")
-wait(0.5)
+wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
 shot("result_read")
 local peer_kills, peer_planes = peer:result(180):match("^(%S*) (%S*)$")
 local my_kills, my_planes = kills.text():match("^(%S*) (%S*)$")

@@ -4,14 +4,20 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/core/base/messenger.h"
+#include "game/core/time/time_formatter.h"
+#include "game/core/time/time_manager.h"
 #include "game/data/config/game_config.h"
 #include "game/data/config/platform_config.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/client.h"
 #include "game/store/catalogue/iap_product_cfg_data.h"
 #include "game/store/gold/gold_exchange_cfg_data.h"
 #include "game/store/items/item_at.h"
+#include "game/store/market/market_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/ui/widgets/layout/scroll_rect_extend.h"
@@ -103,13 +109,38 @@ void Store_Discount::RefreshDiamond() {
 }
 
 void Store_Discount::RefreshMarket() {
-    // PENDING(store/market): MerketLastFreshSeconds from MarketProfile::MarketCurID and the market
-    // items from MarketProfile::GetRecItemList (items beyond the list deactivated)
+    if (!StandardModel)
+        return;
+    const auto market = ProfileMgr::Get<MarketProfile>();
+    StandardModel->MerketLastFreshSeconds = market->MarketCurID();
+    const auto& records = market->GetRecItemList();
+    auto& items = StandardModel->MarketItemList();
+    const int count = std::max(static_cast<int>(records.size()), items.Count());
+    for (int i = 0; i < count; ++i) {
+        if (i < static_cast<int>(records.size()))
+            ItemAt(items, i)->SetUp(records[static_cast<std::size_t>(i)]);
+        else
+            items.GetItem(i)->DeActive();
+    }
 }
 
 void Store_Discount::MarketCountdown() {
-    // PENDING(store/market): the time left to MarketCurID + FreshGap in MarketTime ("NextFreshTime"),
-    // and "StoreLogic:MarketFresh" once it has run out
+    if (!StandardModel)
+        return;
+    const double left = StandardModel->MerketLastFreshSeconds + FreshGap - TimeManager::Inst()->ServerTimestamp();
+    if (left > 0) {
+        StandardModel->_privateMarketTimeProperty.SetValue(
+            LanguageManager::GetValue("NextFreshTime") + " " +
+            TimeFormatter::FormatTime(left, TimeFormatter::TimeUnitType::t1));
+        return;
+    }
+    // The day's market is asked for once; the reply's draw time starts the next countdown.
+    const auto market = ProfileMgr::Get<MarketProfile>();
+    StandardModel->MerketLastFreshSeconds = TimeManager::Inst()->ServerTimestamp();
+    market->SetMarketCurID(StandardModel->MerketLastFreshSeconds);
+    PageMgr::Hide("PopPage_MarketConfirmPage");
+    PageMgr::Hide("PopPage_MarketEquipConfirmPage");
+    AsyncRPCExtensions::OnRequestCompleted(MarketProfile::MarketFresh(), [](const JsonRPCResult&) {});
 }
 
 void Store_Discount::EvaluateFreeDiamond(bool allowLoad) {

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/store/gold/gold_item.h"
 #include "game/store/items/base_store_item.h"
+#include "game/store/market/market_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_model.h"
@@ -27,6 +28,7 @@ public:
 
     Zarn::Collection<Zarn::GoldItem>& GoldItemList() { return _privateGoldItemList; }
     Zarn::Collection<Zarn::DiamondItem>& DiamondItemList() { return _privateDiamondItemList; }
+    Zarn::Collection<MarketItem>& MarketItemList() { return _privateMarketItemList; }
     std::string MarketTime() const { return _privateMarketTimeProperty.Value; }
     bool FreeVisible() const { return _privateFreeVisibleProperty.Value; }
     bool FreeEnable() const { return _privateFreeEnableProperty.Value; }
@@ -41,6 +43,7 @@ public:
 private:
     Zarn::Collection<Zarn::GoldItem> _privateGoldItemList;
     Zarn::Collection<Zarn::DiamondItem> _privateDiamondItemList;
+    Zarn::Collection<MarketItem> _privateMarketItemList;
 };
 
 /// The store's first tab, one scrolled column: the market (child 0), the diamond packs headed

@@ -48,7 +48,6 @@ if #check.allowed == 0 then
                 "the outcome banner fades in over the HUD as the HUD fades out")
 end
 if #check.open_cases == 0 then
-    check.open("Top/TopTitle/Label", "Anim/Dialog/Msg", "the lesson's dialog over its locked-controls title")
     check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
 end
 
