@@ -202,6 +202,28 @@ local gold5, gems5 = balances()
 assert(gems5 == gems4 and gold5 >= gold4 - 3000 + 300,
        string.format("the crate costs 3000 gold and brings at least 300 (%d from %d)", gold5, gold4))
 
+-- ## The first-purchase reward
+-- The account's purchase brings one of two planes, once. (The hangar's start-up sequence opens the
+-- page; here it is opened as that sequence opens it.)
+host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
+wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
+both_shapes("first_purchase")
+tap("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive")
+wait_until(function() return visible("OK") end, 5, "the confirmation")
+shot("first_purchase_confirm")
+tap("OK")
+wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10,
+           "the first-purchase page closed")
+wait(1)
+-- Taken once: opened again, neither plane can be taken.
+host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
+wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page again")
+shot("first_purchase_taken")
+assert(not visible("PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"),
+       "the second plane cannot be taken after the first")
+tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
+wait_until(pages.settled, 5, "the page closed")
+
 restart()
 login(false)
 assert(select(1, balances()) == gold5 and select(2, balances()) == gems5, "the balances survive a second restart")
