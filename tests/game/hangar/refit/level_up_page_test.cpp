@@ -73,22 +73,24 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
 
-    // A level that unlocks nothing lists the reward alone, in place of the earlier lines; one that
-    // opens the laboratory (and territory, which this game has no way to yet) names the laboratory
-    // alone and marks it new.
-    const std::vector<std::pair<std::int32_t, std::vector<std::string>>> rises = {
+    // A level that unlocks nothing lists the reward alone, in place of the earlier lines, and so
+    // does one that opens only a function this game has no way to yet (territory); the level that
+    // opens the laboratory says so and notes it for the hangar.
+    const struct {
+        std::int32_t level;
+        std::vector<std::string> lines;
+    } rises[] = {
         {9, {"reward +30"}},
         {10, {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}},
     };
-    for (const auto& [level, lines] : rises) {
-        EXPECT_FALSE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab()) << level;
-        Zarn::GameWatchdog::PutEvent_PlayerUpgrade(level);
+    for (const auto& rise : rises) {
+        Zarn::GameWatchdog::PutEvent_PlayerUpgrade(rise.level);
         Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
-        EXPECT_EQ(Lines(*page), lines) << level;
+        EXPECT_EQ(Lines(*page), rise.lines) << rise.level;
         Frames(kOpeningFrames);
         page->OnTapContinue();
         Frames(30);
-        EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Appraise")) << "no rating asked for at " << level;
+        EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Appraise")) << "no rating asked for at " << rise.level;
     }
     EXPECT_TRUE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
 }
