@@ -191,19 +191,23 @@ end, 10, "the window on the whole screen")
 at_rest("MainPage", "the main page on the whole screen")
 inspect("/MainPage/", "MainPage")
 
-for _, row in ipairs(tour) do
-    if row.show then row.show() else real({ { "click", row.open } }) end
-    at_rest(row.page, row.page .. " on the whole screen")
-    inspect(row.part or ("/" .. row.page .. "/"), row.page)
-    for _, tab in ipairs(row.tabs or {}) do
-        real({ { "click", tab[1] } })
-        at_rest(tab[2], tab[2] .. " on the whole screen")
-        inspect(row.part or ("/" .. row.page .. "/"), tab[2], true)
+local function walk(rows)
+    for _, row in ipairs(rows) do
+        if row.show then row.show() else real({ { "click", row.open } }) end
+        at_rest(row.page, row.page .. " on the whole screen")
+        inspect(row.part or ("/" .. row.page .. "/"), row.page)
+        for _, tab in ipairs(row.tabs or {}) do
+            real({ { "click", tab[1] } })
+            at_rest(tab[2], tab[2] .. " on the whole screen")
+            inspect(row.part or ("/" .. row.page .. "/"), tab[2], true)
+        end
+        real({ { "click", row.close } })
+        local gone = row.part and row.part:match("^/(.-)/$") or row.page
+        wait_until(function() return not visible(gone) end, 10, gone .. " to close on the whole screen")
+        at_rest("MainPage", "the main page after " .. row.page)
     end
-    real({ { "click", row.close } })
-    wait_until(function() return not visible(row.page) end, 10, row.page .. " to close on the whole screen")
-    at_rest("MainPage", "the main page after " .. row.page)
 end
+walk(tour)
 
 -- The campaign map and a mission's briefing: a real click on the first mission opens its dialog,
 -- the dialog's briefing button the briefing; its close leaves the dialog, a click on the sea
@@ -227,3 +231,24 @@ real({ { "point", 40, display_h - 40 } })
 wait_until(function() return not visible("MapDialog_Common/BKG/Info") end, 10, "the dialog closed by a click beside it")
 real({ { "click", "MapUIPage/BackButton" } })
 at_rest("MainPage", "the main page after the map")
+
+-- A pilot of level 10, for whom the store and the laboratory are open: both by real clicks on the
+-- whole screen again, with the laboratory's tab and the store's discount and privilege tabs.
+seed_res("exp", 3000)
+restart()
+guest_login.again()
+wait_until(function() return visible("MainPage") or visible("PopPage_LevelUpPage") end, 40, "the hangar after the restart")
+if visible("PopPage_LevelUpPage") then dofile(here .. "../walks/lib/level_up.lua").close() end
+real({ { "resize", display_w, display_h } })
+wait_until(function()
+    local now_w, now_h = window()
+    return now_w == display_w and now_h == display_h
+end, 10, "the window on the whole screen after the restart")
+at_rest("MainPage", "the main page after the restart")
+walk({
+    { open = "MainPage/Bottom/Btns/Alteration", page = "PopPage_TechPage", close = Alteration .. "FullScreenTop/BackButton",
+      part = "/PopPage_Alteration/", tabs = { { Alteration .. "ButtonGroup/BKG3", "Equipment_Create" } } },
+    { open = "MainPage/Top/Economy/EconomyItem_0/Gold", page = "Store_Discount", close = "PopPage_Store/Top/BackButton",
+      part = "/PopPage_Store/",
+      tabs = { { "PopPage_Store/ButtonGroup/Tab3", "Store_Senior" } } },
+})
