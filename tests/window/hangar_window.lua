@@ -74,6 +74,15 @@ local function real(actions)
     wait_until(function() return done(name .. ".done") end, 30, "the real input of step " .. step)
 end
 
+-- Resizes the window by the window system, as a player drags it, and waits for the game to follow.
+local function resize(w, h)
+    real({ { "resize", w, h } })
+    wait_until(function()
+        local now_w, now_h = window()
+        return now_w == w and now_h == h
+    end, 10, "the window at " .. w .. " x " .. h)
+end
+
 local function page_up(name)
     return function() return visible(name) end
 end
@@ -124,11 +133,7 @@ end
 for _, shape in ipairs({ { 16, 9 }, { 4, 3 }, { 21, 9 } }) do
     local name = shape[1] .. ":" .. shape[2]
     local w, h = largest(shape[1], shape[2])
-    real({ { "resize", w, h } })
-    wait_until(function()
-        local now_w, now_h = window()
-        return now_w == w and now_h == h
-    end, 10, "the window at " .. w .. " x " .. h)
+    resize(w, h)
     wait(1)
     fit.check("/MainPage/", "the main page at " .. name, main_parts)
     shot("main_" .. name:gsub(":", "x"))
@@ -183,11 +188,7 @@ local function inspect(part, name, tab)
     shot("whole_" .. name)
 end
 
-real({ { "resize", display_w, display_h } })
-wait_until(function()
-    local now_w, now_h = window()
-    return now_w == display_w and now_h == display_h
-end, 10, "the window on the whole screen")
+resize(display_w, display_h)
 at_rest("MainPage", "the main page on the whole screen")
 inspect("/MainPage/", "MainPage")
 
@@ -239,11 +240,7 @@ restart()
 guest_login.again()
 wait_until(function() return visible("MainPage") or visible("PopPage_LevelUpPage") end, 40, "the hangar after the restart")
 if visible("PopPage_LevelUpPage") then dofile(here .. "../walks/lib/level_up.lua").close() end
-real({ { "resize", display_w, display_h } })
-wait_until(function()
-    local now_w, now_h = window()
-    return now_w == display_w and now_h == display_h
-end, 10, "the window on the whole screen after the restart")
+resize(display_w, display_h)
 at_rest("MainPage", "the main page after the restart")
 walk({
     { open = "MainPage/Bottom/Btns/Alteration", page = "PopPage_TechPage", close = Alteration .. "FullScreenTop/BackButton",
