@@ -238,6 +238,21 @@ while n < cap do
     server_call("PlaneLogic:BatchCreateEquipment", "E", 1, batch)
     n = n + batch
 end
+-- The client has not heard yet: it offers to make one, the server refuses, and the page's button
+-- works again for the next try (which the server refuses too) rather than standing dead.
+expect_error("-88888")
+pages.tap(Lab .. "/Top/Tabs/Tab1")
+wait_until(page_up(Create), 5, "the creation tab")
+pages.tap(Items .. "EquipmentItem_0")
+wait_until(page_up(Batch), 5, "the creation page")
+local page = component(Batch, "ZarnGUI::PopPage_BatchCreateEquipConfirmPage")
+for try = 1, 2 do
+    pages.tap(Frame .. "Choose/Buy")
+    wait_until(function() return not page:Purchasing() end, 10, "the refused creation " .. try .. " to free the button")
+    assert(visible(Frame .. "Choose"), "a refused creation shows no result")
+end
+pages.tap(Frame .. "Close")
+wait_until(gone(Batch), 5, "the creation page to close")
 restart()
 guest_login.again()
 window_size(1920, 1080)
