@@ -4,6 +4,7 @@
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 
 namespace ZarnGUI {
@@ -117,7 +118,7 @@ void PopPage_NeedMoreMoney::OnTapUseDiamond() {
 
 void PopPage_NeedMoreMoney::OnTapShop() {
     PageMgr::HideAllPopPage(false);
-    // PENDING(store): open the store page at its Diamond section (PageHepler::ToStore)
+    PageHepler::ToStore(PageHepler::StoreType::Diamond);
 }
 
 void PopPage_NeedMoreMoney::OnTapClose() {

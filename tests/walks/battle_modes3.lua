@@ -61,7 +61,7 @@ local function too_high(units, me, t)
     end
     if missile ~= nil and t > 7.5 then
         local warning = component("BattleHUD/MissileRadar", "Zarn::MissileRadar").MissileWarning
-        warned = warned or (warning:Alpha() > 0.9 and CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning")) > 0)
+        warned = warned or (warning:Alpha() > 0.9 and CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning/Flash")) > 0)
     end
     if t > 1 and t < 7.5 then
         local p = me:GetTransform():GetPosition()

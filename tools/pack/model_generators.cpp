@@ -21,10 +21,12 @@ struct Group {
 // Plane models are the templates that the plane-code table names "F_" and the code; the
 // navigation lights that dress them sit beside them. Animals are carried by the templates of
 // their own bundle. The battle's pooled missile (gameetc.ab) carries every missile model; the
-// engine flames' shells sit beside the flame templates there.
+// engine flames' shells sit beside the flame templates there. The crane pods' models sit beside
+// the pod templates that hang them under a plane.
 constexpr Group kGroups[] = {
     {"planes", "plane/playerprefab.ab", "F_", "", true},
     {"missiles", "plane/missiles.ab", "", "gameetc.ab"},
+    {"pods", "pod/prefab.ab", ""},
     {"units", "plane/etcunits.ab", ""},
     {"lights", "plane/playerprefab.ab", ""},
     {"animals", "scene/animal.ab", ""},

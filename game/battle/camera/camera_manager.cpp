@@ -35,6 +35,12 @@ constexpr float kFollowMin = 30.0f;
 constexpr float kFollowMax = 60.0f;
 constexpr Vector3 kWatchPoint{0.0f, 0.0f, 300.0f};
 constexpr float kWatchScatter = 100.0f;
+// The chase camera sits inside the blast of its own plane; the death camera backs away along its
+// view and rises a little, so that the blast reads as a fireball below the middle of the screen,
+// where the end of the battle is announced, not as a screen of orange.
+constexpr float kBlastViewDistance = 160.0f;
+constexpr float kBlastViewRise = 60.0f;
+constexpr float kBackAwaySeconds = 0.4f;
 
 void LookAt(engine::Transform& eye, const engine::Transform& target, Vector3 up) {
     const Vector3 direction = target.GetPosition() - eye.GetPosition();
@@ -163,9 +169,13 @@ engine::Routine CameraManager::PlayerDieCameraMove(bool cameraShake) {
     eye.SetParent(&_tempParent->GetTransform());
 
     if (cameraShake) {
+        const Vector3 away = eye.Forward() * -kBlastViewDistance + eye.Up() * kBlastViewRise;
         float elapsed = 0.0f;
         while (elapsed < kShakeStageSeconds && _currentCamera.Get() == &temp) {
             elapsed += engine::Time::DeltaTime();
+            // Eased out: quick at first, settling as the wobble dies.
+            const float back = 1.0f - std::pow(1.0f - std::fmin(elapsed / kBackAwaySeconds, 1.0f), 3.0f);
+            _tempParent->GetTransform().SetPosition(diedAt + away * back);
             const float k = 1.0f - std::fmin(elapsed, 1.0f);
             eye.SetLocalEulerAngles(
                 {k * std::sin(17.0f * elapsed), k * std::sin(20.0f * elapsed), k * std::sin(34.0f * elapsed)});

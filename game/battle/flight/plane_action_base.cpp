@@ -52,7 +52,6 @@ void PlaneActionBase::InitUnitAction(const engine::ByteDict& parameters, UnitMan
     Cannon = CannonProperty.WeaponName;
     Missile = MissileProperty.WeaponName;
     NowSpeed = PlaneProperty.NormalSpeed;
-    // PENDING(planes/characters): the plane characters of an online battle from PlayerPlaneChar
 }
 
 void PlaneActionBase::UpdateUnitAction(const engine::ByteDict& parameters) {

@@ -1,6 +1,9 @@
 #include "game/battle/flight/player_plane_action.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/value_list.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
@@ -106,6 +109,7 @@ void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitM
         _freeMissileProperty = *free;
     InitUnitProperty(UnitProperty);
     UpdateMissileProperty(MissileProperty);
+    LoadServerPlaneChars(parameters);
     if (!IsOnlineBattle()) {
         const auto characters = ProfileMgr::PlaneCharacterProfile();
         if (auto slots = characters ? characters->GetPlaneCharsWithListObject(PlaneCode) : std::nullopt) {
@@ -146,7 +150,22 @@ void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitM
 
 void PlayerPlaneAction::UpdateUnitAction(const engine::ByteDict& parameters) {
     PlaneActionBase::UpdateUnitAction(parameters);
+    LoadServerPlaneChars(parameters);
     UpdateUnitAction();
+}
+
+void PlayerPlaneAction::LoadServerPlaneChars(const engine::ByteDict& parameters) {
+    // Online the server works the characters out and sends the list as JSON text.
+    const engine::Value* text = IsOnlineBattle() ? parameters.Find(CloudMsgKey::PlayerPlaneChar) : nullptr;
+    if (text == nullptr)
+        return;
+    const auto parsed = engine::Json::TryParse(text->ToString());
+    const auto list = parsed ? parsed->AsList() : nullptr;
+    if (!list) {
+        engine::Log::Error("the server's plane characters are no list: " + text->ToString());
+        return;
+    }
+    LoadPlaneChars(std::vector<engine::Value>(list->begin(), list->end()));
 }
 
 void PlayerPlaneAction::UpdateUnitAction() {

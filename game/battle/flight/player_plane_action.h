@@ -37,6 +37,8 @@ public:
 
     void InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) override;
     void UpdateUnitAction(const engine::ByteDict& parameters) override;
+    /// An online battle's characters, as the server sends them with the unit.
+    void LoadServerPlaneChars(const engine::ByteDict& parameters);
     /// Re-reads the plane's attributes after something changed them in place.
     void UpdateUnitAction();
     void ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource damageSource) override;

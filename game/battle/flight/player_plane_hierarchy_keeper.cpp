@@ -23,10 +23,14 @@
 #include "game/battle/units/unit_manager.h"
 #include "game/core/scene/transform_helper.h"
 #include "game/data/assets/loader.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/appearance/appearance_control.h"
 #include "game/planes/appearance/plane_material_loader.h"
 #include "game/planes/catalogue/plane_code_mgr.h"
+#include "game/planes/equipment/equip_profile.h"
+#include "game/planes/equipment/equipment_record_index_detail.h"
+#include "game/ui/lookups/ui_data_utils.h"
 
 namespace Zarn {
 
@@ -115,7 +119,7 @@ void PlayerPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::
     TR = templateKeeper.TR;
     AssemblyMissile(missile);
     AssemblyGunFire(cannon);
-    // PENDING(planes/equipment): the crane pod of the plane's active equipment on the pod mount
+    AssemblyPod();
     AppearanceControl::EquipEngineInBattlefield(planeCode, *Model);
     AppearanceControl::EquipAirFlow(GetGameObject().GetTransform());
     AppearanceControl::EquipTrail(*this);
@@ -142,6 +146,29 @@ void PlayerPlaneHierarchyKeeper::SetUp(const std::string& planeCode, const std::
 void PlayerPlaneHierarchyKeeper::ShowWheel(bool shown) {
     if (Wheel)
         Wheel->GetGameObject().SetActive(shown);
+}
+
+void PlayerPlaneHierarchyKeeper::AssemblyPod() {
+    engine::Transform* mount = Pod.Get();
+    if (mount == nullptr)
+        return;
+    const std::string crane = ProfileMgr::EquipProfile()->GetActiveEquipment(PlaneCode, EquipmentType::crane);
+    if (crane.empty())
+        return;
+    // A crane that does not parse hangs nothing.
+    const auto detail = EquipmentRecordIndexDetail::DissectToDetail(crane);
+    if (!detail.isValid)
+        return;
+    const std::string name = UIDataUtils::GetCraneTemplateName(detail.level, detail.effectIdx);
+    const auto source = Loader::PodTemplateLoader(name);
+    if (!source)
+        return;
+    engine::GameObject& pod = engine::TemplateInstantiator::Instantiate(*source, mount);
+    pod.SetName(name);
+    engine::Transform& transform = pod.GetTransform();
+    transform.SetLocalPosition(CfgDataCollection::GetTextCfg<PlaneCodeMgr>()->GetPlanePodPosition(name));
+    transform.SetLocalEulerAngles({});
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 void PlayerPlaneHierarchyKeeper::AssemblyGunFire(const std::string& cannonName) {

@@ -68,6 +68,8 @@ public:
                PlayerPlaneTemplateHierarchyKeeper& templateKeeper);
     void ShowWheel(bool shown);
     void AssemblyGunFire(const std::string& cannonName);
+    /// The pod of the plane's fitted crane under its pod mount.
+    void AssemblyPod();
     engine::Vector3 GetMissileScale(const std::string& missileName) const override;
     void ResetFighter();
 

@@ -1,5 +1,6 @@
 #include "game/hangar/info/pop_page_plane_info.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -17,11 +18,15 @@
 #include "game/net/client.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/characters/character_info.h"
+#include "game/planes/characters/plane_character_cfg_data.h"
+#include "game/planes/characters/plane_character_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/purchase_workflow.h"
+#include "game/store/push_plane/push_plane_profile.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -200,9 +205,41 @@ void PopPage_PlaneInfo::Refresh() {
             RefreshAttrModel(*lists[group - 1], GroupTypes(group), calc);
     }
     RefreshAttr();
-    // PENDING(planes/characters): AttrList6, the plane's characters in the Locked and Developmented slot states
+    RefreshPlaneChars();
     _privatePlaneCharActivedProperty.SetValue(true);
     _lastRefreshedPlane = _planeCode;
+}
+
+void PopPage_PlaneInfo::RefreshPlaneChars() {
+    using Zarn::CharacterSlotState;
+    const auto table = Zarn::CfgDataCollection::GetTextCfg<Zarn::PlaneCharacterCfgData>();
+    std::vector<std::shared_ptr<Zarn::CharacterInfo>> shown;
+    if (const auto* slots = ProfileMgr::PlaneCharacterProfile()->GetPlaneChar(_planeCode)) {
+        for (const auto& slot : *slots)
+            if (slot->SlotState == CharacterSlotState::Developmented || slot->SlotState == CharacterSlotState::Locked)
+                shown.push_back(slot);
+    } else if (const auto own = table->GetPlaneExclusiveChar(_planeCode)) {
+        shown.push_back(Zarn::PlaneCharacterProfile::GetDefaultCharInfo(*own));
+    }
+    int count = 0;
+    for (const auto& record : shown) {
+        const auto row = record->PlaneCharacter();
+        if (!row)
+            continue;
+        auto item = Zarn::UIBindingHelper::GetItem(count++, _privateAttrList6);
+        item->SetCharQualityBg(Zarn::UIDataUtils::GetPlaneCharQualityBg(row->CharQuality));
+        item->SetCharIcon(Zarn::UIDataUtils::GetPlaneCharIcon(row->CharTypeId));
+        item->SetCharQualityIcon(Zarn::UIDataUtils::GetPlaneCharQualityIcon(row->CharQuality));
+        item->SetCharName(Zarn::UIDataUtils::GetPlaneCharName(row->CharFullTypeId));
+        item->SetLocked(record->SlotState == CharacterSlotState::Locked);
+        const std::string format = Zarn::UIDataUtils::GetPlaneCharAttrDes(row->CharFullTypeId);
+        const std::string first = Zarn::UIDataUtils::GetPlaneCharValue(row->CharQuality, record->GetValue01Value2UI());
+        item->SetCharDes(row->NeedDispTwoAttr2UI() ? engine::Format(format, first,
+                                                                    Zarn::UIDataUtils::GetPlaneCharValue(
+                                                                        row->CharQuality, record->GetValue02Value2UI()))
+                                                   : engine::Format(format, first));
+    }
+    PageHepler::RemoveMoreoutItem(count, &_privateAttrList6);
 }
 
 void PopPage_PlaneInfo::RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list,
@@ -281,8 +318,9 @@ void PopPage_PlaneInfo::OnTapBuy() {
     if (planes->IsPlaneOwned(_planeCode) || _buying)
         return;
     if (TrialStatus(_planeCode) == Zarn::ExperiencePlaneStatus::Over) {
-        // PENDING(store): "TipPage_ThemePlane", a list of the store's pushed-plane items, unless
-        // PushPlaneProfile.IsPushPlaneBuyed
+        // The trial is over: the store's pushed planes, unless this one was bought from them.
+        if (!ProfileMgr::Get<Zarn::PushPlaneProfile>()->IsPushPlaneBuyed(_planeCode))
+            PageMgr::ShowTipPage("TipPage_ThemePlane");
         return;
     }
     std::int32_t flag = 0;

@@ -5,6 +5,7 @@
 #include "game/hangar/main/plane_state.h"
 #include "game/planes/attributes/plane_attr_type.h"
 #include "game/planes/attributes/plane_score_cfg_data.h"
+#include "game/planes/characters/pages/plane_info_char_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
@@ -64,6 +65,8 @@ public:
     Zarn::Collection<PlaneAttrModel>& AttrList3() { return _privateAttrList3; }
     Zarn::Collection<PlaneAttrModel>& AttrList4() { return _privateAttrList4; }
     Zarn::Collection<PlaneAttrModel>& AttrList5() { return _privateAttrList5; }
+    /// The plane's characters in developed or still closed slots.
+    Zarn::Collection<PlaneInfoCharItem>& AttrList6() { return _privateAttrList6; }
     /// The six scores as one line each, "Defence 62.5", for the chart's legend.
     Zarn::Collection<PlaneAttrModel>& ScoreList() { return _privateScoreList; }
     const std::string& PlaneCode() const { return _planeCode; }
@@ -89,6 +92,7 @@ private:
     void RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list, std::span<const Zarn::PlaneAttrType> types,
                           const Zarn::PlaneAttrCalc& calc);
     void RefreshAttr();
+    void RefreshPlaneChars();
 
     Zarn::Property<std::string> _privatePlaneCodeStrProperty;
     Zarn::Property<std::string> _privatePlaneNameProperty;
@@ -117,6 +121,7 @@ private:
     Zarn::Collection<PlaneAttrModel> _privateAttrList3;
     Zarn::Collection<PlaneAttrModel> _privateAttrList4;
     Zarn::Collection<PlaneAttrModel> _privateAttrList5;
+    Zarn::Collection<PlaneInfoCharItem> _privateAttrList6;
     Zarn::Collection<PlaneAttrModel> _privateScoreList;
     std::vector<float> _maxAttrPerArr;
     std::vector<float> _attrPerArr;

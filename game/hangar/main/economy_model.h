@@ -16,6 +16,8 @@ public:
     void Init(std::string resId);
     /// Reads the amount held again.
     void RefreshVal();
+    /// The "+" beside gold or diamonds: the store at that section.
+    void OnTapMore();
     std::string Icon() const { return _privateIconProperty.Value; }
     std::int32_t Val() const { return _privateValProperty.Value; }
     bool IsGold() const { return _privateIsGoldProperty.Value; }
@@ -25,6 +27,7 @@ public:
     /// Whether the bar shows this currency; a page hides one that its tab has no use for.
     bool Visible() const { return _privateVisibleProperty.Value; }
     void SetVisible(bool visible) { _privateVisibleProperty.SetValue(visible); }
+    bool MoreBtnVisible() const { return _privateMoreBtnVisibleProperty.Value; }
 
 private:
     Zarn::Property<std::string> _privateIconProperty;
@@ -33,6 +36,7 @@ private:
     Zarn::BoolProperty _privateIsGemProperty;
     Zarn::BoolProperty _privateIsChipProperty;
     Zarn::BoolProperty _privateVisibleProperty;
+    Zarn::BoolProperty _privateMoreBtnVisibleProperty;
 };
 
 } // namespace ZarnGUI

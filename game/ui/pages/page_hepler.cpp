@@ -25,7 +25,7 @@
 
 namespace ZarnGUI {
 
-// PENDING(store): ToStore, the store page "PopPage_Store" at a section, and the store discount tab's scroll
+// ToStore is in game/store/page/page_hepler_store.cpp.
 // PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
 // PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"

@@ -52,6 +52,9 @@ public:
     /// The refit page from anywhere: a consume type picks its tab ("CLJ" the laboratory, "CLT" the
     /// blueprints, any other the technology); without one the page opens as it likes.
     static void ToLabPage(const std::optional<std::string>& consumeType = std::nullopt);
+    /// The store at the section of a store type; while the store is locked, the store as it
+    /// opens. An open discount tab scrolls to the diamond or gold section instead.
+    static void ToStore(StoreType type = StoreType::None);
     static void ShowInfoPage(const engine::ValueList& dataArr);
     static void ShowInfoPageWithTitle(const std::string& title, const engine::ValueList& dataArr);
     /// Shows a battle's result page, with the quality switch kept in front of it.

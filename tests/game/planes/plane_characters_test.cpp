@@ -140,6 +140,23 @@ TEST_F(PlaneCharactersTest, SubSlotCandidatesFollowNatureQualityAndWhatThePlaneH
     EXPECT_EQ(keys(Table()->GetPlaneSubCharacters("B01", PlaneCategory::B)), (Ids{"SPCTESTS1", "SUBATTKB1"}));
 }
 
+TEST_F(PlaneCharactersTest, CandidateTypesKeepTheTablesOrderAndTheServerNamesWhatThePlaneHolds) {
+    // A type whose id sorts first but whose row stands last comes last.
+    WriteConfig("planeCharacter",
+                R"({"headLine": "type|planeNature|dispType|attrType|attrType2|quality|useMode|conId|time|attr1|attr2",
+            "SUBZULUC1": "1|1|1|Agility||C|1|T_00||0.01|",
+            "SUBMIKEB1": "1|3|1|Agility||B|1|T_00||0.01|",
+            "AAAAAAAC1": "1|3|1|Agility||C|1|T_00||0.01|"})");
+    const auto types = [](const PlaneCharacterCfgData::SubCharacters& candidates) {
+        Ids ids;
+        for (const auto& [typeId, rows] : candidates)
+            ids.push_back(typeId);
+        return ids;
+    };
+    EXPECT_EQ(types(Table()->GetPlaneSubCharacters("B01", PlaneCategory::B)), (Ids{"SUBZULU", "SUBMIKE", "AAAAAAA"}));
+    EXPECT_EQ(types(Table()->GetPlaneSubCharacters("B01", PlaneCategory::B, {"SUBMIKE"})), (Ids{"SUBZULU", "AAAAAAA"}));
+}
+
 TEST_F(PlaneCharactersTest, SlotActivationWaitsForTheSlotBeforeAndTechnology) {
     EXPECT_FALSE(PlaneCharacterCfgData::PlaneCharSloatCanActivate("B01", 0));
     Reply("OwnerPlaneCharacter", R"({"B01": [{"id": "EXCATTKB1"}, {"id": "0"}]})");

@@ -273,11 +273,9 @@ local function markers_clear(what)
     end
     clear_of_ends(find("BattleHUD/Reticle"), "the reticle")
     if #ends > 0 and visible("BattleHUD/MissileWarning") then
-        -- The warning fades its text and plate together, and its flash round them.
-        local warning = "BattleHUD/MissileWarning/"
-        local alpha = math.max(component(warning .. "Text", "engine::Text"):GetColor().a *
-                               CanvasGroup.InheritedAlpha(find(warning .. "Text")),
-                               CanvasGroup.InheritedAlpha(find(warning .. "Flash")))
+        -- Its text and plate fade together; the flash round them has a fading of its own.
+        local text = comp(find("BattleHUD/MissileWarning/Text"), "engine::Text"):GetColor().a
+        local alpha = math.max(text, CanvasGroup.InheritedAlpha(find("BattleHUD/MissileWarning/Flash")))
         assert(alpha == 0, string.format("%s: the missile warning is up (alpha %.2f) after the game over", what, alpha))
     end
     for _, radar in ipairs({ "BattleHUD/Radar", "BattleHUD/MissileRadar" }) do
@@ -347,7 +345,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         end
     end
     local shot_taken = false
-    local last_height = nil
+    local last_height, last_position = nil, nil
     local give_up = false
     local started = game_time()
     while not manager:IsFinished() do
@@ -374,7 +372,8 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
             local flying = plane ~= nil and plane:IsAlive()
             hold_key("S", flying)
             if flying then
-                last_height = me:GetTransform():GetPosition().y
+                last_position = me:GetTransform():GetPosition()
+                last_height = last_position.y
             end
             wait(0.05)
         elseif tactic == "idle" then
@@ -397,9 +396,16 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     end
     release_all()
     if tactic == "dive" then
-        -- The crash itself: the plane blows up where it hit.
-        wait(0.3)
+        -- The crash itself: the plane blows up where it hit, and the camera has backed out of the
+        -- blast far enough to show it as a fireball.
+        wait(0.6)
         shot(photo .. "_crash")
+        do
+            local eye = host.type("Zarn::CameraManager").Inst():CurrentCamera():GetTransform():GetPosition()
+            local p = last_position
+            local away = math.sqrt((eye.x - p.x) ^ 2 + (eye.y - p.y) ^ 2 + (eye.z - p.z) ^ 2)
+            assert(away > 150, string.format("%s: the camera watches the crash from %.0f units, inside its blast", what, away))
+        end
         -- The crash check stops the plane at the surface; it does not sink through it.
         assert(last_height ~= nil and last_height > -40 and last_height < 200,
                what .. ": the plane was last seen at height " .. tostring(last_height))

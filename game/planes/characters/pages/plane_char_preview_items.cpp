@@ -5,7 +5,7 @@
 
 namespace ZarnGUI {
 
-std::string PlaneCharPreviewBtnItem::Icon(Zarn::PlaneCharType type, bool selected) {
+std::string PlaneCharPreviewBtnItem::getPlaneCharTypeIcon(Zarn::PlaneCharType type, bool selected) {
     static constexpr std::array<std::pair<Zarn::PlaneCharType, const char*>, 5> kIcons{{
         {Zarn::PlaneCharType::Maneuver, "Sp_Icon_Dynamic"},
         {Zarn::PlaneCharType::Existence, "Sp_Icon_Suevival"},
@@ -23,7 +23,7 @@ std::string PlaneCharPreviewBtnItem::Icon(Zarn::PlaneCharType type, bool selecte
 
 void PlaneCharPreviewBtnItem::SetSelected(bool selected) {
     _privateActivedProperty.SetValue(selected);
-    SetType(Icon(PlaneCharType, selected));
+    SetType(getPlaneCharTypeIcon(PlaneCharType, selected));
 }
 
 } // namespace ZarnGUI

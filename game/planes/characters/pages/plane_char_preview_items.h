@@ -18,7 +18,7 @@ public:
     Zarn::PlaneCharType PlaneCharType = Zarn::PlaneCharType::None;
 
     /// The family's icon, bright while the button is selected.
-    static std::string Icon(Zarn::PlaneCharType type, bool selected);
+    static std::string getPlaneCharTypeIcon(Zarn::PlaneCharType type, bool selected);
     void SetSelected(bool selected);
 
     std::string Title() const { return _privateTitleProperty.Value; }

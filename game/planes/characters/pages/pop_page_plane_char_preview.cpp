@@ -40,7 +40,7 @@ std::string AttrName(PlaneAttrType type) {
     return LanguageManager::GetValue("attr_" + std::string(PlaneAttrTypeName(type)));
 }
 
-std::string FilterTitle(std::int32_t index) {
+std::string getCurTitleBtnStr(std::int32_t index) {
     if (index >= 1 && index <= static_cast<std::int32_t>(kFamilies.size()))
         return LanguageManager::GetValue(std::string("AttributeTitle_") +
                                          kFamilies[static_cast<std::size_t>(index - 1)].second);
@@ -177,7 +177,7 @@ void PopPage_PlaneCharPreview::RefershPlaneCharItem() {
     }
     _privateHasCharsProperty.SetValue(n > 0);
     _privateDntHavTipsProperty.SetValue(
-        n > 0 ? std::string() : LanguageManager::GetValue("NoAttributeCanResearch", FilterTitle(Index())));
+        n > 0 ? std::string() : LanguageManager::GetValue("NoAttributeCanResearch", getCurTitleBtnStr(Index())));
     PageHepler::RemoveMoreoutItem(n, &_privateItemList);
 }
 

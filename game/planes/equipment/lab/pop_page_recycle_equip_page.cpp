@@ -28,7 +28,7 @@ constexpr std::int32_t kEpicLevel = 3;
 constexpr std::int32_t kEpicDelaySeconds = 3;
 
 void ShowGain(const std::string& names) {
-    TipsMgr::Inst()->Create(LanguageManager::GetValue("YouGotThe", names), UIDataUtils::GREEN_TXT_COLOR);
+    TipsMgr::Inst()->Create("YouGotThe", UIDataUtils::GREEN_TXT_COLOR, {names});
 }
 
 } // namespace

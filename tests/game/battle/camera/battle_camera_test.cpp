@@ -89,7 +89,7 @@ TEST_F(BattleCameraTest, FirstReadMakesTheTemporaryCameraLiveAndEverySwitchIsAnn
     EXPECT_EQ(manager->CurrentCamera(), movie) << "a missing camera is ignored";
 }
 
-TEST_F(BattleCameraTest, DeathCameraWobblesThenRisesOverTheBattlefield) {
+TEST_F(BattleCameraTest, DeathCameraWobblesOutsideTheBlastThenRisesOverTheBattlefield) {
     PlaneWithCamera();
     manager->ChangToCamera(main);
     main->GetTransform().SetPosition({300.0f, 800.0f, -200.0f});
@@ -101,7 +101,11 @@ TEST_F(BattleCameraTest, DeathCameraWobblesThenRisesOverTheBattlefield) {
     const engine::Vector3 wobble = temp->GetTransform().GetLocalEulerAngles();
     EXPECT_NE(wobble, engine::Vector3::Zero()) << "the first second wobbles";
     Seconds(4.0);
-    EXPECT_NEAR(temp->GetTransform().GetPosition().y, 800.0f, 1.0f) << "held until 5 s have passed";
+    // Backed out of the plane's own blast, 160 back along the view and 60 up, and held there.
+    const engine::Vector3 held = temp->GetTransform().GetPosition();
+    EXPECT_NEAR(held.y, 860.0f, 1.0f) << "held until 5 s have passed";
+    EXPECT_NEAR(held.z, -360.0f, 1.0f) << "backed out along the view";
+    EXPECT_NEAR(held.x, 300.0f, 1.0f);
     Seconds(1.0);
     const engine::Vector3 eye = temp->GetTransform().GetPosition();
     EXPECT_NEAR(eye.y, 1500.0f, 0.01f);
@@ -139,7 +143,8 @@ TEST_F(BattleCameraTest, ThePlanesCameraIsLiveFromItsBirthAndHandsOverToTheDeath
     EXPECT_FALSE(main->IsEnabled());
     Seconds(0.3);
     EXPECT_NE(temp->GetTransform().GetLocalEulerAngles(), engine::Vector3::Zero());
-    EXPECT_LT((temp->GetTransform().GetPosition() - seenFrom).Magnitude(), 0.01f);
+    // Within a moment it has backed out of the blast, which it watches from outside.
+    EXPECT_GT((temp->GetTransform().GetPosition() - seenFrom).Magnitude(), 150.0f);
 }
 
 TEST_F(BattleCameraTest, ADeathSeenThroughAnotherCameraGoesStraightToTheOverview) {

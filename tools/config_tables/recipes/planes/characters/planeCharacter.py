@@ -6,6 +6,9 @@ Every character type comes in the four qualities C, B, A and S; a quality spans 
 value per level of its span. A value grows by GROWTH of its quality's start over the span, and each
 quality starts where the one below ended, so developing a character never makes it weaker.
 
+A character that waits for a battle condition is shown on the HUD only while it acts (display
+kind 2), and lasts a few seconds past the moment its condition was last met.
+
 Three kinds of rows:
 - sub characters for any plane (nature code 1) and for one plane nature (codes 2 to 5: Agility,
   Attack, Defense, Blance), offered to the sub slots;
@@ -31,14 +34,14 @@ SUB = [
     ("SUBSTDY", 3, 1, 1, "CPrecision", "", "T_00", 0, 0.02, None),
     ("SUBPLAT", 2, 1, 1, "Armor", "", "T_11", 0, 0.02, None),
     ("SUBBURN", 1, 1, 2, "Speed", "", "T_23", 5, 0.03, None),
-    ("SUBLOWF", 1, 1, 1, "Agility", "", "T_31", 0, 0.03, None),
+    ("SUBLOWF", 1, 1, 2, "Agility", "", "T_31", 3, 0.03, None),
     ("SUBMSLE", 3, 1, 1, "MDmg", "", "T_00", 0, 0.02, None),
     ("SUBGUNR", 3, 1, 1, "CDmg", "", "T_00", 0, 0.02, None),
     ("SUBWING", 5, 1, 4, "TeammateCPrecisionAddScale", "TeammateCPrecisionAddArea", "T_53", 0, 0.02, 400),
     ("SUBDODG", 1, 2, 1, "DodgeMotionSpd", "", "T_00", 0, 0.03, None),
-    ("SUBHUNT", 3, 3, 1, "CritProb", "", "T_41", 0, 0.01, None),
+    ("SUBHUNT", 3, 3, 2, "CritProb", "", "T_41", 3, 0.01, None),
     ("SUBWALL", 2, 4, 1, "MDmgRdc", "CDmgRdc", "T_12", 0, 0.01, 0.01),
-    ("SUBBREA", 2, 5, 1, "EnergyRec", "", "T_24", 0, 0.04, None),
+    ("SUBBREA", 2, 5, 2, "EnergyRec", "", "T_24", 3, 0.04, None),
 ]
 
 # By plane nature: what the plane's own character raises.
