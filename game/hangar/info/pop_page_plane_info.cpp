@@ -26,6 +26,7 @@
 #include "game/planes/progression/tech_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/purchase_workflow.h"
+#include "game/store/push_plane/push_plane_profile.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -317,8 +318,9 @@ void PopPage_PlaneInfo::OnTapBuy() {
     if (planes->IsPlaneOwned(_planeCode) || _buying)
         return;
     if (TrialStatus(_planeCode) == Zarn::ExperiencePlaneStatus::Over) {
-        // PENDING(store): "TipPage_ThemePlane", a list of the store's pushed-plane items, unless
-        // PushPlaneProfile.IsPushPlaneBuyed
+        // The trial is over: the store's pushed planes, unless this one was bought from them.
+        if (!ProfileMgr::Get<Zarn::PushPlaneProfile>()->IsPushPlaneBuyed(_planeCode))
+            PageMgr::ShowTipPage("TipPage_ThemePlane");
         return;
     }
     std::int32_t flag = 0;

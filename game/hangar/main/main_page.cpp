@@ -607,7 +607,7 @@ void MainPage::OnTapSetting() {
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {
-        // PENDING(store): the featured planes' tip page "TipPage_ThemePlane", a list of the store's pushed-plane items
+        PageMgr::ShowTipPage("TipPage_ThemePlane");
         return;
     }
     auto param = PageParam::Hash("planeCode", CurrentPlane);

@@ -55,6 +55,7 @@ ResCost NextPrice(const MarketRecItem& record) {
 // A price of 0 shows "Free" without a coin.
 void ShowPrice(Zarn::CostItem& price, const ResCost& cost) {
     price.Refresh(cost);
+    price.SetCostActive(true);
     price.SetCostIconActive(cost.CostValue != 0);
     if (cost.CostValue == 0)
         price.SetCostValue(LanguageManager::GetValue("MarketFree"));

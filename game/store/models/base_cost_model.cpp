@@ -9,6 +9,7 @@ void BaseCostModel::SetUp(const std::optional<Zarn::ResCost>& cost) {
         _price->Refresh(*cost);
     else
         _price->Refresh();
+    _price->SetIconActive(true);
 }
 
 void BaseCostModel::SetUp(const std::string& costType, std::int32_t costValue) {

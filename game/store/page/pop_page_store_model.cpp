@@ -51,10 +51,6 @@ void PopPage_StoreModel::SetPageIndex(std::int32_t pageIndex) {
     if (pageIndex < 1 || pageIndex >= static_cast<std::int32_t>(_tapPageName.size()) || !Page)
         return;
     _privateIndexProperty.SetValue(pageIndex);
-    if (pageIndex == 2) {
-        // PENDING(store/giftbag): show the gift-bag tab "Store_GiftBag" (with "To" = toPage when set)
-        return;
-    }
     if (toPage == -1) {
         Page->ShowTabPage(_tapPageName[pageIndex], nullptr);
         return;

@@ -1,0 +1,211 @@
+#include "game/store/giftbag/store_gift_bag.h"
+
+#include "engine/base/log.h"
+#include "game/core/base/messenger.h"
+#include "game/core/time/time_formatter.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "game/net/client.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/store/blueprint_gift/blueprint_gift_profile.h"
+#include "game/store/festival/iap_festival_gift_cfg_data.h"
+#include "game/store/festival_plane/festival_plane_iap_pack_data.h"
+#include "game/store/items/item_at.h"
+#include "game/store/push_plane/push_plane_profile.h"
+#include "game/store/records/iap_record_profile.h"
+#include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+#include <functional>
+
+namespace ZarnGUI {
+namespace {
+
+using namespace Zarn;
+
+constexpr const char* kPerSecond = "FreshTimesOnPage";
+constexpr std::int32_t kPushPackPositions = 100;
+
+std::string Countdown(const char* prefix, double seconds) {
+    return LanguageManager::GetValue(prefix) + " " +
+           TimeFormatter::FormatTime(seconds > 0 ? seconds : 0, TimeFormatter::TimeUnitType::t1);
+}
+
+double SecondsUntil(engine::DateTime end) {
+    const TimeManager* clock = TimeManager::Inst();
+    return clock ? (end - clock->ClientTrustyNowTime()).TotalSeconds() : 0.0;
+}
+
+// A section that fails is reported and leaves the others to refresh.
+void Guarded(const std::function<void()>& section) {
+    try {
+        section();
+    } catch (const std::exception& error) {
+        engine::Log::Error("Store_GiftBag 代码出错! 请检查逻辑!!!!!!!!");
+        engine::Log::Exception(error, "Store_GiftBag");
+    }
+}
+
+} // namespace
+
+Store_GiftBagModel::Store_GiftBagModel(AbstractPage* page) : AbstractModel(page) {}
+
+void Store_GiftBagModel::OnTapFreeFestivalGift() {
+    const auto festivals = CfgDataCollection::GetTextCfg<IAPFestivalGiftCfgData>();
+    const FestivalGift* festival = festivals->IsFestival() ? festivals->GetActiveFestivalGift() : nullptr;
+    if (festival == nullptr || !ProfileMgr::Get<IAPRecordProfile>()->CanBuyFreeHolidayGift(festival->id)) {
+        TipsMgr::Inst()->Create("Received", engine::Color::Clear());
+        return;
+    }
+    AsyncRPCExtensions::OnRequestCompleted(
+        Client::BlockedRequest("StoreLogic:ReceiveFestivalGiftFree", {engine::Value(festival->id)}),
+        [](const JsonRPCResult&) {});
+}
+
+void Store_GiftBagModel::OnTapPushedPlane() {
+    if (!ProfileMgr::Get<PushPlaneProfile>()->GetPushedDontBuyedPlanes().empty())
+        PageMgr::ShowPopPage("PopPage_TodayPushedPlane");
+    else
+        TipsMgr::Inst()->Create("PlanesRefreshedToday", engine::Color::Clear());
+}
+
+void Store_GiftBag::OnCreate() {}
+
+void Store_GiftBag::OnBringIn() {
+    Messenger<>::AddListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
+    Refresh();
+    InvokeRepeating(kPerSecond, 0.0f, 1.0f, [this] { FreshTimesOnPage(); });
+    if (scroll)
+        scroll->SetVerticalNormalizedPosition(1.0f);
+}
+
+void Store_GiftBag::OnDismiss(bool destroyed) {
+    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
+    CancelInvoke(kPerSecond);
+    AbstractPage::OnDismiss(destroyed);
+}
+
+void Store_GiftBag::Refresh() {
+    if (!StandardModel)
+        return;
+    Guarded([this] { RefreshFestivalGift(); });
+    Guarded([this] { RefreshBlueprintGift(); });
+    Guarded([this] { RefreshFestivalPushPlane(); });
+    Guarded([this] { RefreshPushPlane(); });
+}
+
+void Store_GiftBag::RefreshFestivalGift() {
+    Store_GiftBagModel& model = *StandardModel;
+    const auto festivals = CfgDataCollection::GetTextCfg<IAPFestivalGiftCfgData>();
+    model._privateFestivalGiftOpenProperty.SetValue(festivals->IsFestival());
+    const FestivalGift* festival = festivals->IsFestival() ? festivals->GetActiveFestivalGift() : nullptr;
+    if (festival == nullptr)
+        return;
+    lastIapFestivalGiftId = festival->id;
+    const std::size_t packages = festival->IAPGift.size();
+    model._privateFestivalGiftTimeProperty.SetValue(Countdown("NextFreshTime", SecondsUntil(festival->EndTime())));
+    const bool free = ProfileMgr::Get<IAPRecordProfile>()->CanBuyFreeHolidayGift(festival->id);
+    model._privateHasFreeFestivalGiftProperty.SetValue(festival->hasFreeGift && (packages < 3 || free));
+    model._privateFestivalGiftTitleProperty.SetValue(LocalizeUtils::GetFestivalGiftTitle(festival->tag));
+    if (model._privateHasFreeFestivalGiftProperty.Value) {
+        model._privateFreeFestivalGiftCanBuyProperty.SetValue(free);
+        const auto misc = CfgDataCollection::GetMiscCfgData();
+        model._privateFreeFestivalGiftDiamondProperty.SetValue(misc->FreeFestivalGiftDiamond());
+        model._privateFreeFestivalGiftGoldProperty.SetValue(misc->FreeFestivalGiftGold());
+    }
+    engine::Vector3 scale(1.0f, 1.0f, 1.0f);
+    model._privateActIconProperty.SetValue(UIDataUtils::GetFestivalGiftBagBannerIcon(festival->tag, scale));
+}
+
+void Store_GiftBag::RefreshBlueprintGift() {
+    Store_GiftBagModel& model = *StandardModel;
+    const auto gift = ProfileMgr::Get<BlueprintGiftProfile>();
+    model._privateBlueprintGiftOpenProperty.SetValue(gift->IsOpen());
+    const auto offers = gift->GetGiftData();
+    auto& items = model.BlueprintGiftItemList();
+    const int count = std::max(static_cast<int>(offers.size()), items.Count());
+    for (int i = 0; i < count; ++i) {
+        if (i < static_cast<int>(offers.size()))
+            ItemAt(items, i)->SetUp(*offers[static_cast<std::size_t>(i)], i);
+        else
+            items.GetItem(i)->SetActive(false);
+    }
+}
+
+void Store_GiftBag::RefreshFestivalPushPlane() {
+    Store_GiftBagModel& model = *StandardModel;
+    const auto pack = CfgDataCollection::GetTextCfg<FestivalPlaneIapPackData>()->GetCurrentPushPack();
+    if (!pack) {
+        model._privateFestivalPushPlaneOpenProperty.SetValue(false);
+        return;
+    }
+    const double left = SecondsUntil(pack->endTime);
+    model._privateFestivalPushPlaneOpenProperty.SetValue(left > 0);
+    if (left <= 0)
+        return;
+    model._privateFestivalPushPlaneTitleProperty.SetValue(LocalizeUtils::GetFestivalPushPlaneTitle(pack->productId));
+    model._privateFestivalPushPlaneTimeProperty.SetValue(Countdown("ExpireIn", left));
+    ItemAt(model.FestivalPushPlaneItemList(), 0)->SetUp(pack->productId % kPushPackPositions, *pack);
+}
+
+void Store_GiftBag::RefreshPushPlane() {
+    Store_GiftBagModel& model = *StandardModel;
+    const auto push = ProfileMgr::Get<PushPlaneProfile>();
+    push->UpdatePushPlaneStatus();
+    model._privatePushPlaneOpenProperty.SetValue(push->HasPushPlane());
+    if (!push->HasPushPlane())
+        return;
+    const auto row = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(push->PushPlaneCode());
+    if (row)
+        ItemAt(model.PushPlaneItemList(), 0)->SetUp(*row, true);
+}
+
+void Store_GiftBag::FreshTimesOnPage() {
+    if (!StandardModel)
+        return;
+    Store_GiftBagModel& model = *StandardModel;
+    Guarded([&] {
+        const auto festivals = CfgDataCollection::GetTextCfg<IAPFestivalGiftCfgData>();
+        model._privateFestivalGiftOpenProperty.SetValue(festivals->IsFestival());
+        const FestivalGift* festival = festivals->IsFestival() ? festivals->GetActiveFestivalGift() : nullptr;
+        if (festival == nullptr)
+            return;
+        if (festival->id == lastIapFestivalGiftId)
+            model._privateFestivalGiftTimeProperty.SetValue(
+                Countdown("NextFreshTime", SecondsUntil(festival->EndTime())));
+        else
+            RefreshFestivalGift();
+    });
+    Guarded([&] {
+        const auto gift = ProfileMgr::Get<BlueprintGiftProfile>();
+        if (!model._privateBlueprintGiftOpenProperty.Value)
+            return;
+        const double left = SecondsUntil(gift->EndTime());
+        model._privateBlueprintGiftOpenProperty.SetValue(left > 0);
+        if (left > 0)
+            model._privateBlueprintGiftTimeProperty.SetValue(Countdown("ExpireIn", left));
+    });
+    Guarded([&] {
+        const auto pack = CfgDataCollection::GetTextCfg<FestivalPlaneIapPackData>()->GetCurrentPushPack();
+        const double left = pack ? SecondsUntil(pack->endTime) : 0.0;
+        model._privateFestivalPushPlaneOpenProperty.SetValue(left > 0);
+        if (left > 0)
+            model._privateFestivalPushPlaneTimeProperty.SetValue(Countdown("ExpireIn", left));
+    });
+    Guarded([&] {
+        const auto push = ProfileMgr::Get<PushPlaneProfile>();
+        push->UpdatePushPlaneStatus();
+        const double left = push->HasPushPlane() ? push->GetPushPlaneLeftTime() : 0.0;
+        model._privatePushPlaneOpenProperty.SetValue(left > 0);
+        if (left > 0)
+            model._privatePushPlaneTimeProperty.SetValue(Countdown("ExpireIn", left));
+    });
+}
+
+} // namespace ZarnGUI

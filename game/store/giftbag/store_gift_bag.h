@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/store/blueprint_gift/blueprint_gift_item.h"
+#include "game/store/festival_plane/festival_push_plane_item.h"
+#include "game/store/push_plane/push_plane_item.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/abstract_model.h"
+#include "game/ui/pages/abstract_page_of.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ZarnGUI {
+
+/// What the gift-bag tab shows, section by section: an open flag, a countdown and the items.
+class Store_GiftBagModel : public AbstractModel {
+public:
+    explicit Store_GiftBagModel(AbstractPage* page);
+
+    void OnTapFreeFestivalGift();
+    void OnTapPushedPlane();
+
+    Zarn::BoolProperty _privateFestivalGiftOpenProperty;
+    Zarn::Property<std::string> _privateFestivalGiftTimeProperty;
+    Zarn::Property<std::string> _privateFestivalGiftTitleProperty;
+    Zarn::BoolProperty _privateHasFreeFestivalGiftProperty;
+    Zarn::BoolProperty _privateFreeFestivalGiftCanBuyProperty;
+    Zarn::IntProperty _privateFreeFestivalGiftDiamondProperty;
+    Zarn::IntProperty _privateFreeFestivalGiftGoldProperty;
+    Zarn::Property<std::string> _privateActIconProperty;
+    Zarn::BoolProperty _privateBlueprintGiftOpenProperty;
+    Zarn::Property<std::string> _privateBlueprintGiftTimeProperty;
+    Zarn::BoolProperty _privateFestivalPushPlaneOpenProperty;
+    Zarn::Property<std::string> _privateFestivalPushPlaneTimeProperty;
+    Zarn::Property<std::string> _privateFestivalPushPlaneTitleProperty;
+    Zarn::BoolProperty _privatePushPlaneOpenProperty;
+    Zarn::Property<std::string> _privatePushPlaneTimeProperty;
+
+    Zarn::Collection<BlueprintGiftItem>& BlueprintGiftItemList() { return _privateBlueprintGiftItemList; }
+    Zarn::Collection<FestivalPushPlaneItem>& FestivalPushPlaneItemList() { return _privateFestivalPushPlaneItemList; }
+    Zarn::Collection<PushPlaneItem>& PushPlaneItemList() { return _privatePushPlaneItemList; }
+
+private:
+    Zarn::Collection<BlueprintGiftItem> _privateBlueprintGiftItemList;
+    Zarn::Collection<FestivalPushPlaneItem> _privateFestivalPushPlaneItemList;
+    Zarn::Collection<PushPlaneItem> _privatePushPlaneItemList;
+};
+
+/// The store's gift-bag tab: one scrolled column of the gift sections, each with its own source,
+/// opening condition and countdown. It refreshes on every profile update, each section on its
+/// own, so that one section's fault leaves the others shown; the countdowns move once a second.
+class Store_GiftBag : public AbstractPageOf<Store_GiftBagModel> {
+public:
+    /// The new-player gift period, which the store's gift mark also reads.
+    static constexpr double NewPlayerGiftDuration = 604800.0;
+    static constexpr float offsetY = 20.0f;
+
+    engine::Ref<engine::ScrollRect> scroll;
+
+    void Refresh();
+    void FreshTimesOnPage();
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
+
+private:
+    void RefreshFestivalGift();
+    void RefreshBlueprintGift();
+    void RefreshFestivalPushPlane();
+    void RefreshPushPlane();
+
+    std::int32_t lastIapFestivalGiftId = -1;
+};
+
+} // namespace ZarnGUI

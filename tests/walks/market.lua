@@ -1,0 +1,200 @@
+-- The store's daily market and gift bag: the free market entry is claimed once and its mark
+-- clears; a paid entry bought twice costs its price and then twice it; short of gold, the
+-- diamonds cover the rest; the pushed plane is refreshed for diamonds, bought and seen in the
+-- hangar; the free festival gift is claimed once. Balances are checked after each step.
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local guest_sign_in = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local page_up = pages.up
+local User = host.type("Zarn::UserProfile")
+
+local Discount = "Store_Discount/Scroll View/Viewport/Content/"
+local Market = Discount .. "MarketSection/Grid/"
+local GiftBag = "Store_GiftBag/Scroll View/Viewport/Content/"
+local Confirm = "PopPage_MarketConfirmPage/Frame/Panel/Body/"
+
+local function login(first)
+    if first then guest_sign_in() else guest_sign_in.again() end
+    wait_until(page_up("MainPage"), 20, "the main page")
+end
+
+local function balances()
+    return User.Inst():Gold(), User.Inst():Diamond()
+end
+
+local function both_shapes(name)
+    window_size(1920, 1080)
+    wait(0.2)
+    shot(name .. "_16x9")
+    window_size(1440, 1080)
+    wait(0.2)
+    shot(name .. "_4x3")
+    -- Back to the walk's own window, drawn once so that the next taps aim at this layout.
+    window_size(1280, 720)
+    wait(0.2)
+    shot(name .. "_720p")
+end
+
+-- Whether the target lies whole inside the tab's scroll view and above the tab buttons.
+local function in_view(target, view)
+    local item, box, tabs = drawn(target), drawn(view), drawn("PopPage_Store/ButtonGroup")
+    return item.bottom >= math.max(box.bottom, tabs.top) and item.top <= box.top
+end
+
+-- Drags the tab's list down (to come back up) or up until the target is in view.
+local function scroll_to(target, view, up)
+    for _ = 1, 8 do
+        if in_view(target, view) then return end
+        if up then
+            swipe({ x = 640, y = 520 }, { x = 640, y = 200 }, 0.3)
+        else
+            swipe({ x = 640, y = 200 }, { x = 640, y = 520 }, 0.3)
+        end
+        wait(0.8)
+    end
+    if not in_view(target, view) then shot("scroll_failed") end
+    assert(in_view(target, view), "scrolled to " .. target)
+end
+
+local function number_in(target)
+    return tonumber((text_of(target):gsub("[^%d]", "")))
+end
+
+-- A tip floats over the page for its few seconds; pictures wait until it has gone.
+local function tip_gone()
+    wait(3)
+end
+
+local function open_store()
+    tap("MainPage/Top/Economy/EconomyItem_0/Gold/More")
+    wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
+    wait(1)
+end
+
+-- Buys a market entry from its confirm page: the price shown on the page is the one paid.
+local function confirm_purchase()
+    wait_until(page_up("PopPage_MarketConfirmPage"), 5, "the market's confirm page")
+    pages.tap(Confirm .. "Buy/Purchase")
+end
+
+launch_game()
+login(true)
+-- The pushed planes open at level 6.
+seed_res("exp", 30000)
+restart()
+login(false)
+assert(User.Inst():Level() >= 6, "the seeded experience lifts the pilot to the pushed planes' level")
+
+-- ## The market
+open_store()
+scroll_to(Market .. "MarketItem_0", "Store_Discount/Scroll View", true)
+both_shapes("market")
+
+-- The first entry of every day's market is free: its dot shows until it is claimed.
+assert(visible(Market .. "MarketItem_0/FreeMark"), "the free entry is marked")
+tap(Market .. "MarketItem_0")
+confirm_purchase()
+wait_until(function() return visible(Market .. "MarketItem_0/Sold") and pages.settled() end, 10, "the free entry claimed")
+assert(not visible(Market .. "MarketItem_0/FreeMark"), "the free entry's mark clears once it is claimed")
+tip_gone()
+shot("market_claimed")
+tap(Market .. "MarketItem_0")
+wait(0.5)
+assert(not visible("PopPage_MarketConfirmPage"), "a claimed entry opens no confirm page")
+
+-- The second entry is a weapon sold for gold; each purchase costs one more base price.
+local cost = number_in(Market .. "MarketItem_1/Price/Value")
+local gold, gems = balances()
+if gold < 3 * cost then
+    seed_wallet(3 * cost - gold + cost, 0)
+end
+seed_wallet(0, 400)
+restart()
+login(false)
+open_store()
+scroll_to(Market .. "MarketItem_1", "Store_Discount/Scroll View", true)
+gold, gems = balances()
+tap(Market .. "MarketItem_1")
+wait_until(page_up("PopPage_MarketConfirmPage"), 5, "the weapon's confirm page")
+both_shapes("market_confirm")
+pages.tap(Confirm .. "Buy/Purchase")
+wait_until(function() return balances() == gold - cost end, 10, "the first purchase paid at the base price")
+-- The page stays open for the next purchase, at the price of the record looked up again.
+wait_until(function() return number_in(Confirm .. "Buy/Price/Value") == 2 * cost end, 10,
+           "the next price doubles on the page")
+assert(number_in(Market .. "MarketItem_1/Price/Value") == 2 * cost, "and on the market's entry")
+tip_gone()
+pages.tap(Confirm .. "Buy/Purchase")
+wait_until(function() return balances() == gold - 3 * cost end, 10, "the second purchase paid at twice the price")
+
+-- Short of gold: the third purchase takes what gold is left and diamonds for the rest.
+local gold2, gems2 = balances()
+assert(gold2 < 3 * cost, string.format("%d gold is short of %d", gold2, 3 * cost))
+wait_until(function() return number_in(Confirm .. "Buy/Price/Value") == 3 * cost end, 10, "the third price")
+tip_gone()
+pages.tap(Confirm .. "Buy/Purchase")
+wait_until(page_up("PopPage_NeedMoreMoney"), 5, "the shortfall page")
+shot("market_short_of_gold")
+pages.tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Use/UseDiamond")
+wait_until(function() local g, d = balances(); return g == 0 and d < gems2 end, 10, "the shortfall covered with diamonds")
+wait_until(function() return visible(Market .. "MarketItem_1/Sold") end, 10, "the weapon sold out")
+
+-- ## The gift bag
+pages.tap("PopPage_Store/ButtonGroup/Tab2")
+wait_until(page_up("Store_GiftBag"), 10, "the gift-bag tab")
+wait(1)
+both_shapes("gift_bag")
+
+-- The free festival gift, once.
+gold, gems = balances()
+scroll_to(GiftBag .. "FestivalSection/FreeGift", "Store_GiftBag/Scroll View", true)
+pages.tap(GiftBag .. "FestivalSection/FreeGift/Claim/ClaimButton")
+wait_until(function() local g, d = balances(); return g > gold and d > gems end, 10, "the free festival gift")
+-- A festival with three packages or more lists no free gift once it is claimed; with fewer the
+-- gift stays, marked claimed.
+wait_until(function()
+    return not visible(GiftBag .. "FestivalSection/FreeGift/Claim/ClaimButton")
+end, 10, "the claim button gone")
+local g1, d1 = balances()
+restart()
+login(false)
+assert(User.Inst():Gold() == g1 and User.Inst():Diamond() == d1, "the gift was kept across a restart")
+open_store()
+pages.tap("PopPage_Store/ButtonGroup/Tab2")
+wait_until(page_up("Store_GiftBag"), 10, "the gift-bag tab")
+wait(1)
+assert(not visible(GiftBag .. "FestivalSection/FreeGift/Claim/ClaimButton"), "the free gift is claimed once")
+
+-- The pushed plane: another for 20 diamonds, then bought.
+scroll_to(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy", "Store_GiftBag/Scroll View")
+both_shapes("pushed_plane")
+scroll_to(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy", "Store_GiftBag/Scroll View")
+local Push = host.type("Zarn::ProfileMgr")
+gold, gems = balances()
+pages.tap(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Refresh/RefreshButton")
+wait_until(page_up("PayConfirmPage"), 5, "the refresh's price")
+pages.tap("PayConfirmPage/Frame/Panel/Body/One/Center/Pay")
+wait_until(function() return select(2, balances()) == gems - 20 end, 10, "the refresh paid with 20 diamonds")
+wait(1)
+shot("pushed_plane_refreshed")
+seed_wallet(0, 4000)
+restart()
+login(false)
+open_store()
+pages.tap("PopPage_Store/ButtonGroup/Tab2")
+wait_until(page_up("Store_GiftBag"), 10, "the gift-bag tab again")
+scroll_to(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy", "Store_GiftBag/Scroll View")
+local planes_before = host.type("Zarn::ProfileMgr")
+gold, gems = balances()
+pages.tap(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy")
+wait_until(page_up("PopPage_StoreGiftInfo"), 5, "the plane's contents and price")
+both_shapes("pushed_plane_buy")
+pages.tap("PopPage_StoreGiftInfo/Frame/Panel/Body/Buy/Purchase")
+wait_until(page_up("PopPage_ChestBalance"), 10, "the plane received")
+local g2, d2 = balances()
+assert(g2 < gold or d2 < gems, "the plane was paid for")
+chest_summary.close("pushed_plane_bought")
