@@ -1,4 +1,5 @@
 #include "game/chests/battle_chest.h"
+#include "game/store/vip/vip_profile.h"
 
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -42,7 +43,8 @@ double BattleChest::Time2FinishAt(double now) const {
 float BattleChest::UnlockRate() {
     const auto misc = CfgDataCollection::GetMiscCfgData();
     float rate = 0.0F;
-    // PENDING(store): the VIP rate (`VipOpenChestAdd`) while the player is a VIP
+    if (ProfileMgr::Get<VipProfile>()->IsVip())
+        rate += misc->VipOpenChestAdd();
     if (ProfileMgr::ProgressAccProfile()->IsAccelerating(kChestAccelerationId,
                                                          TimeManager::InstAC()->ServerTimestamp()))
         rate += misc->AccOpenChestAdd();

@@ -255,3 +255,65 @@ for _, fault in ipairs({ "drop_reply", "kill_server", "kill_client" }) do
     shot("market_" .. fault)
     close_store()
 end
+
+-- An engine made in the laboratory through each broken exchange: the parts go with the engine
+-- or stay with the player, and making it again after the fault pays once more and makes one.
+local Res = host.type("Zarn::ResHelper")
+local level_up = dofile(here .. "lib/level_up.lua")
+local Lab, Create = "PopPage_EquipmentPage", "Equipment_Create"
+local Batch = "PopPage_BatchCreateEquipConfirmPage/Frame/Panel/Body/"
+seed_res("exp", 3000)
+seed_res("B1", 120)
+restart()
+guest_login.again()
+wait_until(function() return hangar_ready() or level_up.ready() end, 40, "the hangar after the login")
+if visible("PopPage_LevelUpPage") then level_up.close() end
+wait_until(pages.settled, 5, "the hangar's pages at rest")
+local function open_storage()
+    pages.tap("BaseParent/MainPage/Bottom/Btns/Alteration")
+    wait_until(pages.up("PopPage_TechPage"), 5, "the refit page")
+    pages.tap("PopPage_Alteration/ButtonGroup/BKG3")
+    wait_until(pages.up(Create), 5, "the laboratory")
+    pages.tap(Lab .. "/Top/Tabs/Tab3")
+    wait_until(pages.up("Equipment_Storage"), 5, "the storage")
+end
+local function stock()
+    open_storage()
+    local n = tonumber(text_of(Lab .. "/Top/StorageBar/Status"):match("(%d+)/"))
+    local state = { pieces = n, parts = Res.GetResAmount("B1") }
+    pages.tap("PopPage_Alteration/FullScreenTop/BackButton")
+    wait_until(pages.up("MainPage"), 10, "the hangar again")
+    return state
+end
+local function make_engine(fault)
+    open_storage()
+    pages.tap(Lab .. "/Top/Tabs/Tab1")
+    wait_until(pages.up(Create), 5, "the creation tab")
+    pages.tap(Create .. "/Items/EquipmentItem_0")
+    wait_until(pages.up("PopPage_BatchCreateEquipConfirmPage"), 5, "the creation page")
+    if fault then fault_next("PlaneLogic:BatchCreateEquipment", fault) end
+    tap(Batch .. "Choose/Buy")
+    if fault then
+        come_back(fault)
+    else
+        wait_until(function() return visible(Batch .. "Result") end, 10, "the engine made")
+        tap(Batch .. "Result/Done")
+        wait_until(function() return not visible("PopPage_BatchCreateEquipConfirmPage") end, 5, "the page to close")
+        pages.tap("PopPage_Alteration/FullScreenTop/BackButton")
+        wait_until(pages.up("MainPage"), 10, "the hangar again")
+    end
+end
+for _, fault in ipairs(faults) do
+    local before = stock()
+    make_engine(fault)
+    local after = stock()
+    local made = after.pieces - before.pieces
+    assert((made == 0 and after.parts == before.parts) or (made == 1 and after.parts == before.parts - 12),
+           string.format("%s: %d engines made for %d parts", fault, made, before.parts - after.parts))
+    make_engine(nil)
+    local again = stock()
+    assert(again.pieces == after.pieces + 1 and again.parts == after.parts - 12,
+           fault .. ": making it again makes one and pays once")
+    print(string.format("  %s: the engine was made %s the fault", fault, made == 1 and "through" or "after"))
+end
+shot("after_the_laboratory_faults")

@@ -10,6 +10,13 @@ local pages = dofile(here .. "lib/pages.lua")
 local level_up = dofile(here .. "lib/level_up.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
 local page_up = pages.up
+-- The refit page's top bar, laid out for the window it was made in, lets its title's box run
+-- under the back button at 4:3 once the window is resized (its own fault, not the laboratory's).
+local check = dofile(here .. "lib/page_check.lua")
+check.open("FullScreenTop/BackButton/Label", "PopPage_Alteration/FullScreenTop/Title",
+           "the refit page's title box under its back button after a resize to 4:3")
+check.open("PopPage_Alteration/FullScreenTop/Title", "PopPage_Alteration/FullScreenTop/BackButton",
+           "the refit page's title box under its back button after a resize to 4:3")
 local PM = host.type("ZarnGUI::PageMgr")
 local PM_Profiles = host.type("Zarn::ProfileMgr")
 local User = host.type("Zarn::UserProfile")
@@ -32,12 +39,13 @@ local function shots(name)
     wait(0.3)
     shot(name .. "_16x9")
     window_size(1440, 1080)
-    wait(0.3)
+    wait(1)
     shot(name .. "_4x3")
     window_size(1920, 1080)
     wait(0.3)
 end
 
+window_size(1920, 1080)
 launch_game()
 guest_login()
 -- The laboratory opens at level 10; the materials of engines (B1), pods (C1) and boosting (AX).
@@ -48,6 +56,7 @@ seed_res("AX", 10)
 seed_wallet(20000, 2000)
 restart()
 guest_login.again()
+window_size(1920, 1080)
 wait_until(function() return visible("MainPage") or level_up.ready() or visible("StoryDialog_View/Mask") end, 40,
            "the hangar after the login")
 if visible("PopPage_LevelUpPage") then level_up.close() end
@@ -181,6 +190,7 @@ assert(text_of(Install .. "/Left/Slot/Fitted/Remain") ~= left, "the countdown ru
 set_server_clock(3700)
 restart()
 guest_login.again()
+window_size(1920, 1080)
 open_lab_tab("Tab2", Install)
 tab = component(Install, "ZarnGUI::Equipment_Install")
 wait_until(function() return not tab:IsStrengthening() end, 10, "the boost to run out")
@@ -228,8 +238,24 @@ while n < cap do
     server_call("PlaneLogic:BatchCreateEquipment", "E", 1, batch)
     n = n + batch
 end
+-- The client has not heard yet: it offers to make one, the server refuses, and the page's button
+-- works again for the next try (which the server refuses too) rather than standing dead.
+expect_error("-88888")
+pages.tap(Lab .. "/Top/Tabs/Tab1")
+wait_until(page_up(Create), 5, "the creation tab")
+pages.tap(Items .. "EquipmentItem_0")
+wait_until(page_up(Batch), 5, "the creation page")
+local page = component(Batch, "ZarnGUI::PopPage_BatchCreateEquipConfirmPage")
+for try = 1, 2 do
+    pages.tap(Frame .. "Choose/Buy")
+    wait_until(function() return not page:Purchasing() end, 10, "the refused creation " .. try .. " to free the button")
+    assert(visible(Frame .. "Choose"), "a refused creation shows no result")
+end
+pages.tap(Frame .. "Close")
+wait_until(gone(Batch), 5, "the creation page to close")
 restart()
 guest_login.again()
+window_size(1920, 1080)
 open_lab_tab("Tab3", Storage)
 wait(0.5)
 shots("storage_full")

@@ -201,8 +201,10 @@ local function make_rich()
     back_to_hangar()
     seed_wallet(5000000, 500000)
     seed_res("exp", 150000)
+    -- The monkey's own taps may have bought one of them already.
     for _, plane in ipairs(kRichPlanes) do
-        server_call("PlaneLogic:PurchasePlane", plane, 1)
+        local bought, reason = pcall(server_call, "PlaneLogic:PurchasePlane", plane, 1)
+        assert(bought or tostring(reason):find("is owned already", 1, true), reason)
     end
     for _, weapon in ipairs(kRichWeapons) do
         server_call("StoreLogic:PurchaseWeaponV2", weapon, 5)

@@ -222,7 +222,8 @@ tap("GoldInfo")
 settled()
 assert(visible("GeneralBubble") and text_of("GeneralBubble/Body/Title") == "Gold")
 local right_edge = screen.world("GeneralBubble/Body").right
-assert(right_edge <= 1280 + 1, "the body's right edge is on screen: " .. right_edge)
+assert(right_edge <= host.type("engine::Input").Main():ScreenWidth() + 1,
+       "the body's right edge is on screen: " .. right_edge)
 shot("bubble_at_edge")
 -- A tap elsewhere closes it.
 tap("LockPage/Card")

@@ -11,6 +11,9 @@ local pages = dofile(here .. "lib/pages.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
+-- A tip floats over the page whose tap it answers, and fades.
+dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
+dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
 
 local Store = "PopPage_Store/"
 local Discount = "Store_Discount/Scroll View/Viewport/Content/"
@@ -36,17 +39,24 @@ local function both_shapes(name)
     wait(0.2)
 end
 
--- Whether the target lies whole inside the scroll view of the tab.
+-- Whether the target lies inside the scroll view of the tab with its centre clear of its edges
+-- (what `drawn` gives is clipped by the view's mask).
 local function in_view(target, view)
     local item, box = drawn(target), drawn(view)
-    return item.bottom >= box.bottom and item.top <= box.top
+    local middle = (item.bottom + item.top) / 2
+    return item.top - item.bottom > 100 and middle > box.bottom + 60 and middle < box.top - 60
 end
 
--- Drags the tab's list up until the target is in view, as a player scrolls down to it.
+-- Drags the tab's list until the target is in view, as a player scrolls to it.
 local function scroll_to(target, view)
     for _ = 1, 6 do
         if in_view(target, view) then return end
-        swipe({ x = 960, y = 300 }, { x = 960, y = 700 }, 0.3)
+        local item, box = drawn(target), drawn(view)
+        if item.top >= box.top - 1 then
+            swipe({ x = 960, y = 600 }, { x = 960, y = 300 }, 0.3)
+        else
+            swipe({ x = 960, y = 300 }, { x = 960, y = 600 }, 0.3)
+        end
         wait(0.8)
     end
     assert(in_view(target, view), "scrolled to " .. target)
@@ -63,7 +73,7 @@ login(false)
 assert(User.Inst():Level() >= 2, "the seeded experience lifts the pilot to the store's level")
 
 local gold, gems = balances()
-tap("MainPage/Top/Economy/EconomyItem_0/Gold/More")
+tap("MainPage/Top/Economy/EconomyItem_0/Gold")
 wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
 wait(1)
 shot("discount_gold")
@@ -94,3 +104,126 @@ wait_until(function() return pages.settled() and visible(Discount .. "DiamondSec
 wait(1)
 both_shapes("diamond_section")
 assert(select(2, balances()) == gems1, "nothing was paid for the package that could not be paid")
+
+-- ## Monthly card and VIP
+-- A new account's monthly card is claimable: its diamonds of the day, then "already claimed".
+local function open_privilege()
+    tap(Store .. "ButtonGroup/Tab3")
+    wait_until(page_up("Store_Senior"), 5, "the privilege tab")
+    wait(1)
+end
+local Card = Senior .. "MonthlyCards/Grid/MonthlyCardItem_0"
+local function tip_says(text)
+    return function()
+        return visible("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == text
+    end
+end
+
+open_privilege()
+both_shapes("privilege")
+open_privilege()
+assert(visible(Card .. "/CanReceive"), "the seeded monthly card can be claimed")
+local gold2, gems2 = balances()
+scroll_to(Card, "Store_Senior/Scroll View")
+tap(Card)
+wait_until(page_up("PopPage_ChestBalance"), 10, "the card's diamonds")
+chest_summary.close("monthly_claimed")
+assert(select(2, balances()) == gems2 + 100, "the card gives 100 diamonds a day")
+assert(visible(Card .. "/Received"), "the card shows it was claimed today")
+scroll_to(Card, "Store_Senior/Scroll View")
+tap(Card)
+wait_until(tip_says("Already claimed today"), 3, "the already-claimed tip")
+shot("monthly_second_tap")
+assert(select(2, balances()) == gems2 + 100, "a second tap the same day gives nothing")
+
+-- VIP for 60 diamonds: the purchase page, then the time left on it.
+scroll_to(Senior .. "VipOffers/Grid/StoreVipItem_0", "Store_Senior/Scroll View")
+tap(Senior .. "VipOffers/Grid/StoreVipItem_0")
+wait_until(page_up("PopPage_BuyVip"), 5, "the VIP page")
+both_shapes("buy_vip")
+tap("PopPage_BuyVip/Buy")
+wait_until(tip_says("VIP for 7 more days"), 5, "the VIP tip")
+local gold3, gems3 = balances()
+assert(gems3 == gems2 + 100 - 60 and gold3 == gold2, "VIP costs 60 diamonds")
+wait_until(pages.settled, 5, "the VIP page closed")
+wait(1)
+scroll_to(Senior .. "VipOffers/Grid/StoreVipItem_1", "Store_Senior/Scroll View")
+tap(Senior .. "VipOffers/Grid/StoreVipItem_1")
+wait_until(page_up("PopPage_BuyVip"), 5, "the VIP page again")
+assert(visible("PopPage_BuyVip/Frame/Panel/Body/Left"), "the VIP page counts down the VIP time left")
+shot("vip_running")
+tap("PopPage_BuyVip/Frame/Panel/Body/Close")
+wait_until(pages.settled, 5, "the VIP page closed")
+
+-- ## The next day and a restart
+-- The balances come back from the server; the card can be claimed again the next day.
+set_server_clock(86400)
+restart()
+login(false)
+assert(select(1, balances()) == gold3 and select(2, balances()) == gems3, "the balances survive the restart")
+tap("MainPage/Top/Economy/EconomyItem_1/Gems")
+wait_until(page_up("Store_Discount"), 10, "the store at its diamond packs")
+open_privilege()
+assert(visible(Card .. "/CanReceive"), "the next day the card can be claimed again")
+scroll_to(Card, "Store_Senior/Scroll View")
+tap(Card)
+wait_until(page_up("PopPage_ChestBalance"), 10, "the next day's diamonds")
+chest_summary.close()
+assert(select(2, balances()) == gems3 + 100, "the next day's claim gives 100 diamonds")
+
+-- ## A store chest
+-- A supply crate for 3000 gold: what it holds at the pilot's league, then bought and opened at
+-- once. (The gift-bag tab lists the crates; here the page is opened as its item opens it.)
+local open_param = host.new("ZarnGUI::PageParam")
+open_param:Set("ChestId", 41)
+host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_BuyStoreChestPage", open_param)
+wait_until(page_up("PopPage_BuyStoreChestPage"), 5, "the store chest page")
+both_shapes("store_chest")
+local gold4, gems4 = balances()
+tap("PopPage_BuyStoreChestPage/Frame/Panel/Body/Buy")
+wait_until(function() return visible("PopPage_ChestOpen") or visible("PopPage_ChestInclude") or
+                             visible("PopPage_ChestBalance") end, 10, "the chest opening")
+local Tweens = host.type("engine::Tweens")
+wait_until(function()
+    local page = component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
+    return pages.ready("PopPage_ChestOpen") and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
+end, 10, "the crate landed")
+shot("store_chest_landed")
+tap("PopPage_ChestOpen/Chest")
+local taps = 0
+while not visible("PopPage_ChestBalance") and taps < 30 do
+    if visible("PopPage_ChestInclude/Backdrop") then tap("PopPage_ChestInclude/Backdrop") end
+    wait(0.8)
+    taps = taps + 1
+end
+wait_until(page_up("PopPage_ChestBalance"), 10, "the chest's summary")
+chest_summary.close("store_chest_opened")
+local gold5, gems5 = balances()
+assert(gems5 == gems4 and gold5 >= gold4 - 3000 + 300,
+       string.format("the crate costs 3000 gold and brings at least 300 (%d from %d)", gold5, gold4))
+
+-- ## The first-purchase reward
+-- The account's purchase brings one of two planes, once. (The hangar's start-up sequence opens the
+-- page; here it is opened as that sequence opens it.)
+host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
+wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
+both_shapes("first_purchase")
+tap("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive")
+wait_until(function() return visible("OK") end, 5, "the confirmation")
+shot("first_purchase_confirm")
+tap("OK")
+wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10,
+           "the first-purchase page closed")
+wait(1)
+-- Taken once: opened again, neither plane can be taken.
+host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
+wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page again")
+shot("first_purchase_taken")
+assert(not visible("PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"),
+       "the second plane cannot be taken after the first")
+tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
+wait_until(pages.settled, 5, "the page closed")
+
+restart()
+login(false)
+assert(select(1, balances()) == gold5 and select(2, balances()) == gems5, "the balances survive a second restart")

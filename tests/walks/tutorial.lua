@@ -160,7 +160,29 @@ shot("e11_controls_removed")
 local speed_text = text_of("HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude/SpeedText")
 assert(speed_text:match("[1-9]"), "the held plane's speed reads " .. speed_text)
 wait_until(state_is(511), 4, "the enemy")
-wait(2)
+-- "An enemy fighter is diving in from above": while the guide says so, the enemy's frame comes
+-- down into view, clear of her, of the lesson's title and of the skip button.
+local function frame_in_sight(also)
+    local frames = find("BattleHUD/TargetRects"):GetTransform()
+    for i = 0, frames:ChildCount() - 1 do
+        local frame = frames:GetChild(i):GetGameObject()
+        if frame:IsActiveInHierarchy() then
+            local box, clear = screen.rect(frame), true
+            for _, part in ipairs(also) do
+                clear = clear and not screen.overlap(box, screen.rect(part))
+            end
+            if clear and box.top < 1080 and box.bottom > 0 then
+                return true
+            end
+        end
+    end
+    return false
+end
+local top = { "HUDTutorialPage_View/Top/TopTitle", "HUDTutorialPage_View/Skip" }
+wait_until(function()
+    return guide_settled() and frame_in_sight({ guide[1], guide[2], top[1], top[2] })
+end, 4, "the diving enemy's frame in view, clear of the guide and the lesson's title")
+assert(state() == 511, "the guide still talks of the diving enemy")
 shot("e12_enemy")
 wait_until(state_is(513), 12, "the weapon shown")
 -- The guide's speech box swings in (in real time) under the lesson's title; it is read at rest.
@@ -207,6 +229,11 @@ enemy_in_sight()
 -- outside the box of the plane's nose, tail, wing tips and fin top (as the model's recipe has them).
 local component_of = dofile(here .. "lib/objects.lua").component_of
 local function enemy_clear_of_plane()
+do
+    local a, b = Units:Player():GetTransform():GetPosition(), locker():FirstLockedUnit():GetTransform():GetPosition()
+    print(string.format("the enemy rests at %.0f, %.0f, %.0f, %.0f units from the player", b.x, b.y, b.z,
+                        math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2)))
+end
     local eye = component_of(find("PlayerCamera"), "engine::Camera")
     local model = component_of(Units:Player(), "Zarn::UnitManager").Keeper.Model
     local outline = { { 0, 0, 8.8 }, { 0, 0, -7.2 }, { 5.1, -0.3, -2.6 }, { -5.1, -0.3, -2.6 }, { 0, 3.5, -6.9 } }
@@ -223,10 +250,14 @@ local function enemy_clear_of_plane()
            "the enemy hides behind the player's own plane")
 end
 enemy_clear_of_plane()
-local fired = 0
+local fired, last_enemy = 0, nil
 wait_until(function()
     if state() ~= 513 then
         return true
+    end
+    local target = locker() and locker():FirstLockedUnit()
+    if target ~= nil then
+        last_enemy = target:GetTransform():GetPosition()
     end
     key("K")
     fired = fired + 1
@@ -238,8 +269,15 @@ wait_until(function()
     return state() ~= 513
 end, 40, "the missiles downing the enemy")
 assert(state() == 514, "the enemy down, not state " .. state())
-wait(1)
 shot("e15_enemy_killed")
+-- "Splash one!" as the enemy goes down where the player saw it: the blast is in view, clear of
+-- the player's own plane and of the guide.
+do
+    local eye = component_of(find("PlayerCamera"), "engine::Camera")
+    local v = eye:WorldToViewportPoint(last_enemy)
+    assert(v.z > 0 and v.x > 0.05 and v.x < 0.95 and v.y > 0.05 and v.y < 0.95,
+           string.format("the enemy went down out of view, at %.2f, %.2f", v.x, v.y))
+end
 
 -- The guide's last line and its button back to the hangar.
 wait_until(state_is(515), 8, "the way back")

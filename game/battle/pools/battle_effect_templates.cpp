@@ -244,6 +244,9 @@ const std::map<std::string, Kind>& Kinds() {
         {"MissileToWaterExplosion", {1.6f, 2.0f, 1}},
         {"PlaneDebris", {1.0f, 2.0f, 4}},
         {"PlayerPlaneDebris", {0.6f, 2.0f, 4}},
+        // The first battle's enemy goes down far ahead: its blast is drawn large and long enough
+        // to still burn when the guide calls the kill.
+        {"LessonExplosion", {10.0f, 4.0f, 0}},
     };
     return kinds;
 }

@@ -23,8 +23,8 @@ engine::Routine UnspawnLater(PoolManager& manager, std::string poolName, engine:
 
 } // namespace
 
-const std::array<PoolManager::PermanentPool, 12>& PoolManager::PermanentPools() {
-    static constexpr std::array<PermanentPool, 12> kPools{{
+const std::array<PoolManager::PermanentPool, 13>& PoolManager::PermanentPools() {
+    static constexpr std::array<PermanentPool, 13> kPools{{
         {"BigExplosionPool", "BigExplosion", 2, 2, true},
         {"BigExplosionPlayerPool", "BigExplosionPlayer", 2, 2, true},
         {"MissileExplosionPoolShortPool", "MissileExplosionShort", 5, 2, true},
@@ -37,6 +37,7 @@ const std::array<PoolManager::PermanentPool, 12>& PoolManager::PermanentPools() 
         {"MissileToWaterPool", "MissileToWaterExplosion", 10, 5, true},
         {"PlaneDebris", "PlaneDebris", 6, 6, true},
         {"PlayerPlaneDebris", "PlayerPlaneDebris", 3, 3, true},
+        {"LessonExplosionPool", "LessonExplosion", 1, 1, true},
     }};
     return kPools;
 }

@@ -1,4 +1,5 @@
 #include "game/chests/pages/pop_page_chest.h"
+#include "game/store/vip/vip_profile.h"
 
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -89,8 +90,9 @@ std::shared_ptr<BattleChestModel> PopPage_Chest::ItemAt(int index) {
 
 void PopPage_Chest::Refresh() {
     const auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
-    // PENDING(store): plus VipOpenChestAdd while the player is a VIP
     float rate = 0.0f;
+    if (Zarn::ProfileMgr::Get<Zarn::VipProfile>()->IsVip())
+        rate += misc->VipOpenChestAdd();
     if (Zarn::ProfileMgr::ProgressAccProfile()->IsAccelerating(kChestAccelerationId,
                                                                Zarn::TimeManager::InstAC()->ServerTimestamp()))
         rate += misc->AccOpenChestAdd();

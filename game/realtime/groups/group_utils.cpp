@@ -1,4 +1,5 @@
 #include "game/realtime/groups/group_utils.h"
+#include "game/store/vip/vip_profile.h"
 
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -68,7 +69,8 @@ engine::ValueDict GroupUtils::GetInvitationInfo(const std::string& message) {
     map.Set(Key(7), user.UserAlias());
     map.Set(Key(52), user.id());
     map.Set(Key(62), user.Level());
-    // PENDING(store): IsVip (179) and HasSeasonManualPrivilege (185) of the player
+    map.Set(Key(179), ProfileMgr::Get<VipProfile>()->IsVip());
+    // PENDING(season): HasSeasonManualPrivilege (185) of the player
     if (user.InTeam())
         map.Set(Key(69), user.TeamId());
     // PENDING(teams): TeamAvatar (180), TeamName (181) and the player's CreateTitle (65) in the team

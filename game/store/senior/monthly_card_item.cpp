@@ -60,8 +60,8 @@ void MonthlyCardItem::Refresh(std::int32_t position) {
     _privateMonthlyLeftDaysProperty.SetValue(
         status == IAPStatus::CanBuy
             ? std::string()
-            : LanguageManager::GetValue("LeftReceiveDays") +
-                  std::to_string(ProfileMgr::Get<IAPRecordProfile>()->MonthlyRemainingTimes(package->PrimaryKey)));
+            : LanguageManager::GetValue(
+                  "LeftReceiveDays", ProfileMgr::Get<IAPRecordProfile>()->MonthlyRemainingTimes(package->PrimaryKey)));
 }
 
 void MonthlyCardItem::ClickMonthly() {
@@ -135,10 +135,10 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     _privateIsKeyProperty.SetValue(primaryKey == WEEKLY_CKEY_GFIT_IAPID);
     const char* base = position >= 0 && position < 4 ? kBaseNames[static_cast<std::size_t>(position)] : "";
     _privateBaseNameProperty.SetValue(*base != '\0' ? LanguageManager::GetValue(base) : std::string());
-    _privateLeftTimeProperty.SetValue(status == IAPStatus::CanBuy
-                                          ? std::string()
-                                          : LanguageManager::GetValue("LeftReceiveDays") +
-                                                std::to_string(records->WeeklyRemainsTimes(primaryKey)));
+    _privateLeftTimeProperty.SetValue(
+        status == IAPStatus::CanBuy
+            ? std::string()
+            : LanguageManager::GetValue("LeftReceiveDays", records->WeeklyRemainsTimes(primaryKey)));
 }
 
 void WeeklyGiftItem::Click() {

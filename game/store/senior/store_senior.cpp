@@ -74,10 +74,10 @@ void Store_SeniorModel::RefreshBlueprintBox() {
     }
     const auto diamonds = package->GetIAPRes("R", "diamond");
     _privateBPAmt1Property.SetValue(diamonds ? diamonds->amount : 0);
-    _privateBPLeftTimeProperty.SetValue(status == IAPStatus::CanBuy
-                                            ? std::string()
-                                            : LanguageManager::GetValue("LeftReceiveDays") +
-                                                  std::to_string(records->WeeklyRemainsTimes(package->PrimaryKey)));
+    _privateBPLeftTimeProperty.SetValue(
+        status == IAPStatus::CanBuy
+            ? std::string()
+            : LanguageManager::GetValue("LeftReceiveDays", records->WeeklyRemainsTimes(package->PrimaryKey)));
     _privateBPReduceTmProperty.SetValue(std::to_string(misc->N5()) + "%");
     _privateBPReceiveCntProperty.SetValue(misc->WeeklyBPGiftContentCnt());
     const auto parts = DataUtil::ParseStringList(misc->WeeklyBPGiftContent(), ':');

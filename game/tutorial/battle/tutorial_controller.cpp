@@ -22,6 +22,7 @@
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/cloud_msg_bridge.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/battle/pools/explosion_manager.h"
 #include "game/battle/units/scene_object_creator.h"
 #include "game/battle/units/unit_hierarchy_keeper.h"
 #include "game/battle/units/unit_manager.h"
@@ -78,10 +79,15 @@ constexpr float kTiltDeadZone = 0.0001f;
 constexpr float kStickMargin = 0.01f;
 /// The lesson's last part keeps the plane hanging here, where the enemy is sure to come by.
 const engine::Vector3 kCombatPosition{0.0f, 1500.0f, 0.0f};
-/// The enemy of the lesson: a first-grade red plane ahead of the player. It dives in from high
-/// enough to come to rest above the player's plane in the chase camera's view, not behind its wing.
-const engine::Vector3 kNpcPosition{500.0f, 3300.0f, 1850.0f};
+/// The enemy of the lesson: a first-grade red plane ahead of the player, diving in from above.
+const engine::Vector3 kNpcPosition{500.0f, 2700.0f, 1850.0f};
 const engine::Vector3 kNpcAngle{90.0f, 0.0f, 0.0f};
+/// How far above the held player's plane the diving enemy comes to rest.
+constexpr float kNpcRestAbove = 200.0f;
+/// The lesson's enemy stays far ahead; it is drawn no smaller than a plane this far away, so that
+/// the radar's arrow, the lock frame and the guide's words point at something the player sees.
+constexpr float kNpcLegibleDistance = 400.0f;
+constexpr const char* kLessonExplosionPool = "LessonExplosionPool";
 constexpr const char* kReturnButtonKey = "HANGAR";
 
 /// A state whose completion comes after a fixed time in the table.
@@ -579,7 +585,16 @@ void TutorialController::CreateNPC() {
 }
 
 engine::Routine TutorialController::DelayCloseAiControl() {
-    co_await engine::WaitForSeconds{kCloseAiDelay};
+    // The enemy dives in from high ahead; it stops where the player's chase view shows it above
+    // the plane, not lower down behind its wing, or after the delay at the latest.
+    float flown = 0.0f;
+    while (flown < kCloseAiDelay) {
+        const UnitHierarchyKeeper* keeper = NpcKeeper.Get();
+        if (keeper != nullptr && keeper->GetTransform().GetPosition().y <= kCombatPosition.y + kNpcRestAbove)
+            break;
+        co_await engine::NextFrame{};
+        flown += engine::Time::DeltaTime();
+    }
     // Once it has flown into view the enemy stops fighting back, so that the lesson cannot be lost.
     if (auto* keeper = dynamic_cast<AIPlaneHierarchyKeeper*>(NpcKeeper.Get()); keeper != nullptr && keeper->Control)
         keeper->Control->SetEnabled(false);
@@ -618,6 +633,17 @@ void TutorialController::OnFrame() {
     }
     if (EverEntered(State::e11_RemoveControl) && Keeper && Keeper->Root)
         PlaceAtCombatPosition(*Keeper->Root);
+    KeepEnemyInSight();
+}
+
+void TutorialController::KeepEnemyInSight() {
+    if (!NpcKeeper || !NpcKeeper->Model || !Keeper || !Keeper->Root)
+        return;
+    engine::Transform& model = *NpcKeeper->Model;
+    _enemySeenAt = model.GetPosition();
+    const float distance = (model.GetPosition() - Keeper->Root->GetPosition()).Magnitude();
+    const float scale = std::max(1.0f, distance / kNpcLegibleDistance);
+    model.SetLocalScale({scale, scale, scale});
 }
 
 void TutorialController::TestInput(float deltaTime) {
@@ -676,6 +702,9 @@ void TutorialController::OnPlayerDestroy() {
 
 void TutorialController::OnAIDestroy() {
     _enemyDestroyed = true;
+    // The kill is far ahead; a blast the size of the enemy as it is drawn marks where it was.
+    if (_enemySeenAt)
+        ExplosionManager::ParticleExplosion(kLessonExplosionPool, *_enemySeenAt);
     CompleteStateDelay(_curFtState, kKillCompleteDelay);
 }
 

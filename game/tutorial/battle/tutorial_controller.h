@@ -6,6 +6,7 @@
 #include "game/tutorial/battle/fight_tutorial_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,11 @@ private:
 
     engine::Routine ResetPlayerPos();
     engine::Routine DelayCloseAiControl();
+    /// Draws the far enemy no smaller than a plane at a legible distance (its hits stay its own).
+    void KeepEnemyInSight();
 
+    /// Where the enemy was last drawn, for the blast that marks its end.
+    std::optional<engine::Vector3> _enemySeenAt;
     FightTutorialState _curFtState = FightTutorialState::a00_Init;
     FightTutorialState _delayFtState = FightTutorialState::a00_Init;
     std::vector<FightTutorialState> _allEnterState;

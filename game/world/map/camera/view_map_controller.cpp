@@ -27,6 +27,8 @@ namespace {
 
 constexpr float kTapBlockSeconds = 0.2f;
 constexpr float kReturnSize = 4.0f;
+// How far a "new" mark bobs above its place.
+constexpr float kNewMarkBob = 10.0f;
 
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -405,8 +407,9 @@ void ViewMapController::KeepNamePlatesOnScreen() {
 }
 
 // A building's "new" mark stands at its top right corner. It shows only while the building's
-// middle is in the clear area, so that a building off the edge or under the page's panels leaves
-// no mark floating over the map without it.
+// middle and the whole mark (as high as its bob takes it) are in the clear area, so that a
+// building off the edge or under the page's panels leaves no mark floating over the map without
+// it, and no mark shows cut by the clip.
 void ViewMapController::KeepNewMarksWithTheirBuildings() {
     if (!mapBuildingRoot)
         return;
@@ -418,10 +421,18 @@ void ViewMapController::KeepNewMarksWithTheirBuildings() {
         engine::GameObject& view = root.GetChild(i).GetGameObject();
         engine::Transform* mark = view.GetTransform().Find("New/Mark");
         auto* viewRect = view.GetComponent<engine::RectTransform>();
-        if (mark == nullptr || viewRect == nullptr)
+        auto* markRect =
+            mark != nullptr ? mark->GetParent()->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (mark == nullptr || viewRect == nullptr || markRect == nullptr)
             continue;
         const engine::Vector2 at = rootAt + viewRect->GetAnchoredPosition() * k;
-        const bool onScreen = at.x >= area.left && at.x <= area.right && at.y >= area.bottom && at.y <= area.top;
+        // Where the mark rests, not where its bob has taken it, so that it does not flicker.
+        const engine::Vector2 centre =
+            at + engine::Vector2{markRect->GetAnchoredPosition().x, PlateRestY(*markRect)} * k;
+        const engine::Vector2 half = markRect->GetSizeDelta() * (0.5f * k);
+        const bool onScreen = at.x >= area.left && at.x <= area.right && at.y >= area.bottom && at.y <= area.top &&
+                              centre.x - half.x >= area.left && centre.x + half.x <= area.right &&
+                              centre.y + half.y + kNewMarkBob * k <= area.top;
         if (mark->GetGameObject().IsActiveSelf() != onScreen)
             mark->GetGameObject().SetActive(onScreen);
     }

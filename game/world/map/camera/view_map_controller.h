@@ -141,8 +141,8 @@ private:
     void KeepNamePlatesOnScreen();
     /// Sets the building layer's clip to the clear area wherever the view now stands.
     void ClipBuildingsToArea();
-    /// Where the plate stands under its building when no edge moves it: its place in the
-    /// template, noted the first time the plate is seen.
+    /// Where the plate (or a "new" mark) stands under its building when nothing moves it: its
+    /// place in the template, noted the first time it is seen.
     float PlateRestY(engine::RectTransform& plate);
     void KeepNewMarksWithTheirBuildings();
     void OnDrag(engine::DragGesture& gesture);

@@ -1,4 +1,5 @@
 #include "game/world/map/page/map_ui_page.h"
+#include "game/store/vip/vip_profile.h"
 
 #include "engine/input/gestures/gesture_hub.h"
 #include "engine/reflect/convert.h"
@@ -140,9 +141,9 @@ void MapUIPage::RefreshProfile() {
     _privateExpProgressProperty.SetValue(user.ExpProgress());
     for (const auto& entry : _privateEconomyList.Items())
         entry->RefreshVal();
-    // PENDING(store): IsVip from VipProfile
     auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
-    _privateAliasTypeProperty.SetValue(PageHepler::GetAliasType(false, season && season->HasPrivilege()));
+    _privateAliasTypeProperty.SetValue(
+        PageHepler::GetAliasType(Zarn::ProfileMgr::Get<Zarn::VipProfile>()->IsVip(), season && season->HasPrivilege()));
     // PENDING(missions): TaskVisible and PilotVisible, the daily-task and pilot-academy entries
     const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
     _privateIsAllReceivedProperty.SetValue(stars->IsRecievedAllRwd());

@@ -73,18 +73,26 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
 
-    // A level that unlocks nothing lists the reward alone, in place of the earlier lines; so does
-    // one that opens only functions this game has no way to yet (territory and the laboratory).
-    for (const std::int32_t level : {9, 10}) {
-        Zarn::GameWatchdog::PutEvent_PlayerUpgrade(level);
+    // A level that unlocks nothing lists the reward alone, in place of the earlier lines, and so
+    // does one that opens only a function this game has no way to yet (territory); the level that
+    // opens the laboratory says so and notes it for the hangar.
+    const struct {
+        std::int32_t level;
+        std::vector<std::string> lines;
+    } rises[] = {
+        {9, {"reward +30"}},
+        {10, {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}},
+    };
+    for (const auto& rise : rises) {
+        Zarn::GameWatchdog::PutEvent_PlayerUpgrade(rise.level);
         Zarn::GameWatchdog::SeekEvent_PlayerUpgrade();
-        EXPECT_EQ(Lines(*page), (std::vector<std::string>{"reward +30"})) << level;
+        EXPECT_EQ(Lines(*page), rise.lines) << rise.level;
         Frames(kOpeningFrames);
         page->OnTapContinue();
         Frames(30);
-        EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Appraise")) << "no rating asked for at " << level;
+        EXPECT_FALSE(PageMgr::IsPageActive("PopPage_Appraise")) << "no rating asked for at " << rise.level;
     }
-    EXPECT_FALSE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
+    EXPECT_TRUE(Zarn::ProfileMgr::LocalUserProfile()->IsNewUnlockLab());
 }
 
 TEST_F(LevelUpPageTest, ALevelThatOpensABossAndPlanesWonInBattleSayThatToo) {

@@ -412,7 +412,7 @@ TEST_F(MapCameraTest, TheBuildingsAreClippedToWhatTheHintAndThePageLeaveClear) {
     EXPECT_FLOAT_EQ(over.GetAnchoredPosition().y, -150.0f) << "a plate whose building rose goes back under it";
 }
 
-TEST_F(MapCameraTest, ANewMarkShowsOnlyWhileItsBuildingsMiddleIsOnScreen) {
+TEST_F(MapCameraTest, ANewMarkShowsOnlyWhileItAndItsBuildingsMiddleAreOnScreen) {
     engine::RectTransform& layer = *cam->mapBuildingRoot;
     Frame(kFrame);
     const float k = layer.GetTransform().GetLocalScale().x;
@@ -429,6 +429,7 @@ TEST_F(MapCameraTest, ANewMarkShowsOnlyWhileItsBuildingsMiddleIsOnScreen) {
         {"inside", {right - 200.0f, 0.0f}, true},
         {"offLeft", {left - 60.0f, 0.0f}, false},       // its mark, to the right of it, would still be on screen
         {"belowBottom", {0.0f, bottom - 60.0f}, false}, // its mark, above it, would still be on screen
+        {"markCutAtTop", {0.0f, (500.0f - root.y) / k}, false}, // its middle is on screen, its mark is not
     };
     for (const auto& c : cases) {
         auto& view = engine::GameObject::Create(c.id, &layer.GetTransform()).AddComponent<engine::RectTransform>();

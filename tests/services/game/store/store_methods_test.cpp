@@ -74,3 +74,29 @@ TEST(StoreMethods, PremiumTimeBoughtWhileItRunsIsAddedToWhatIsLeft) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StoreMethods, TheWeeklyDiscountPricesItsWeaponWhileItsWindowAndPurchasesLast) {
+    TestServer server;
+    GamePilot pilot(server);
+    // Saturday noon of the zone-0 week: the discount runs from Saturday to Sunday night.
+    const std::int64_t now = server.Clock().NowSeconds();
+    const std::int64_t intoWeek = ((now - 4 * 86400) % (7 * 86400) + 7 * 86400) % (7 * 86400);
+    const std::int64_t saturdayNoon = 5 * 86400 + 12 * 3600;
+    server.Clock().Advance(((saturdayNoon - intoWeek + 7 * 86400) % (7 * 86400)) * 1000);
+    pilot.Seed("Weapon", R"({"discount":{"dtf":"t1","dc":"C4","dm":"M4","pct":2,"pmt":0}})");
+    // The set's C4 pack: 200 rounds for 600 gold, the third and last discounted purchase.
+    const auto first = pilot.Call("StoreLogic:PurchaseWeaponV2", R"("C4",1)");
+    ASSERT_EQ(first.At("code").ToInt32(), 0) << first.At("errorMsg").ToString();
+    EXPECT_EQ(first.At("Gold").ToInt32(), 4400);
+    EXPECT_NE(first.At("Weapon").ToString().find(R"("C4":200)"), std::string::npos) << first.At("Weapon").ToString();
+    EXPECT_NE(first.At("Weapon").ToString().find(R"("pct":3)"), std::string::npos) << first.At("Weapon").ToString();
+    // The purchases are used up: the next pack is at the table's own price and size.
+    const auto second = pilot.Call("StoreLogic:PurchaseWeaponV2", R"("C4",1)");
+    ASSERT_EQ(second.At("code").ToInt32(), 0) << second.At("errorMsg").ToString();
+    EXPECT_NE(second.At("Gold").ToInt32(), 3800) << "not the discount's price again";
+    EXPECT_NE(second.At("Weapon").ToString().find(R"("pct":3)"), std::string::npos);
+}
+
+} // namespace
