@@ -219,7 +219,7 @@ local function market_in_view(target)
 end
 
 local function open_market()
-    pages.tap("MainPage/Top/Economy/EconomyItem_0/Gold/More")
+    pages.tap("MainPage/Top/Economy/EconomyItem_0/Gold")
     wait_until(pages.up("Store_Discount"), 10, "the store's discount tab")
     for _ = 1, 8 do
         if market_in_view(Market .. "MarketItem_1") then break end
