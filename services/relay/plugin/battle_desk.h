@@ -22,9 +22,9 @@ public:
     explicit BattleDesk(CloudwingServer& server) : _server(server) {}
 
     /// Each seat's loadout from the player's stored planes, levels, technology, weapons and plane
-    /// characters (those on from the plane's birth started); none for
-    /// a seat whose client id names no player. A plane or weapon asked for that the player does not
-    /// have is replaced by the player's first plane or the free weapon.
+    /// characters (those on from the plane's birth started); none for a seat whose client id names
+    /// no player. A plane or weapon asked for that the player does not have is replaced by the
+    /// player's first plane or the free weapon.
     std::vector<std::optional<PilotLoadout>> LoadPilots(const std::vector<BattleSeat>& seats, std::int32_t gameMode);
     /// A computer pilot flying that plane at the lowest computer grade.
     PilotLoadout ComputerPilot(const std::string& planeCode, std::size_t index);

@@ -67,6 +67,7 @@ std::string BattleUnit::PlaneCharsJson() const {
 }
 
 engine::ByteDict BattleUnit::JoinTable() {
+    // A joining client builds the plane with its characters.
     charsChanged = true;
     engine::ByteDict table = DataTable(true);
     table.Set(CloudMsgKey::Camp, Value(static_cast<std::uint8_t>(camp)));
