@@ -70,7 +70,7 @@ local function tip_gone()
 end
 
 local function open_store()
-    tap("MainPage/Top/Economy/EconomyItem_0/Gold/More")
+    tap("MainPage/Top/Economy/EconomyItem_0/Gold")
     wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
     wait(1)
 end
