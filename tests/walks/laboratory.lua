@@ -15,6 +15,8 @@ local page_up = pages.up
 local check = dofile(here .. "lib/page_check.lua")
 check.open("FullScreenTop/BackButton/Label", "PopPage_Alteration/FullScreenTop/Title",
            "the refit page's title box under its back button after a resize to 4:3")
+check.allow("PartsBubble/Body/.+", "Viewport/Content/OwnEquipItem_%d+",
+            "a part's bubble opens over the storage; a tap beside it closes it")
 check.open("PopPage_Alteration/FullScreenTop/Title", "PopPage_Alteration/FullScreenTop/BackButton",
            "the refit page's title box under its back button after a resize to 4:3")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -299,6 +301,21 @@ wait_until(function() return select(2, fill()) == cap + 2 end, 10, "two more pla
 assert(User.Inst():Diamond() == gems - 100, "two places cost 100 diamonds")
 wait(3) -- the purchase tip rises and fades before the picture
 shots("storage_bought")
+
+-- First-grade engine parts exchanged for second-grade ones, from the laboratory's strip.
+local b1, b2 = held("B1"), held("B2")
+pages.tap(Lab .. "/Parts/LabPartsItem_3")
+wait_until(function() return visible("PartsBubble/Body") end, 5, "the part's bubble")
+shots("part_bubble")
+-- The exchange page's arrow is a plain text its binding logs as missing a key (the store's page).
+expect_error("Dont Contain")
+pages.tap("PartsBubble/Body/Exchange/ExchangeButton")
+wait_until(page_up("PopPage_ExchangeParts"), 5, "the parts exchange")
+pages.tap("PopPage_ExchangeParts/Frame/Panel/Body/Exchange")
+wait_until(function() return held("B2") > b2 end, 10, "second-grade parts")
+assert(held("B1") < b1 and (b1 - held("B1")) == 10 * (held("B2") - b2),
+       string.format("ten B1 to one B2: %d B1 for %d B2", b1 - held("B1"), held("B2") - b2))
+wait(3) -- the exchange's tip rises and fades before the next picture
 
 -- One piece recycled on its own, and the help pages.
 pages.tap(Grid .. "OwnEquipItem_0")
