@@ -314,3 +314,23 @@ shots("help_kinds")
 pages.tap("PopPage_EquipmentHelpPage/Frame/Panel/Body/Tabs/Sort")
 wait_until(page_up("PopPage_EquipmentIntroSort"), 5, "the help's second tab")
 shots("help_sort")
+pages.tap("PopPage_EquipmentHelpPage/Frame/Panel/Body/Tabs/Kinds")
+wait_until(page_up("PopPage_EquipmentIntroPage"), 5, "the help's first tab again")
+pages.tap("PopPage_EquipmentIntroPage/Ok")
+wait_until(gone("PopPage_EquipmentHelpPage"), 5, "the help page to close")
+
+-- A piece obtained elsewhere, as the reward display shows it: the piece, its effect and what
+-- recycling it would return; closing it runs what the display goes on with.
+local closed = 0
+local p = host.new("ZarnGUI::PageParam")
+p:Set("title", "MarketBuyEquip")
+p:Set("onCloseCallback", function() closed = closed + 1 end)
+PM.ShowPopPage("PopPage_CreateEquipConfirmPage", p)
+wait_until(page_up("PopPage_CreateEquipConfirmPage"), 5, "the new piece's page")
+component("PopPage_CreateEquipConfirmPage", "ZarnGUI::PopPage_CreateEquipConfirmPage"):ShowPiece("E_3_2_0_2")
+wait(0.3)
+shots("piece_obtained")
+assert(text_of("PopPage_CreateEquipConfirmPage/Frame/Panel/Body/Result/Gain/Value") == "4", "an epic engine returns 4 B3")
+pages.tap("PopPage_CreateEquipConfirmPage/Frame/Panel/Body/Result/Done")
+wait_until(gone("PopPage_CreateEquipConfirmPage"), 5, "the new piece's page to close")
+assert(closed == 1, "the display goes on once")
