@@ -2,14 +2,20 @@
 -- within the screen, and at 4:3, 16:9 and 21:9, each as large as the screen allows and reached by
 -- resizing the window as a player does, the main page, the settings, the chest slots and the refit
 -- page lay out whole, with no control running into another or off the window, and open and close
--- by real clicks; the real back key asks before the game quits. The harness (window_steps_test.py) gives the real input
--- each step asks for; without it the same steps go through the driver.
+-- by real clicks; the real back key asks before the game quits. On the whole screen then, every
+-- main page the hangar leads to (refit and its tabs, plane details, the plane choice, weapons,
+-- settings, chests, the store, the versus choice, the campaign map and a mission's briefing) opens
+-- and closes by real clicks, fits the window and shows no text on text. The harness
+-- (window_steps_test.py) gives the real input each step asks for; without it the same steps go
+-- through the driver.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/window/"
 local guest_login = dofile(here .. "../walks/lib/guest_login.lua")
 local fit = dofile(here .. "../walks/lib/fit.lua")
+local check = dofile(here .. "../walks/lib/page_check.lua")
+local pages = dofile(here .. "../walks/lib/pages.lua")
 local screen = dofile(here .. "../walks/lib/screen.lua")
 
 local steps = os.getenv("CW_WINDOW_TARGETS")
@@ -35,11 +41,15 @@ local function done(name)
     return file ~= nil
 end
 
--- Real input for one step: { "click", path }, { "key", name }, { "resize", w, h }.
+-- Real input for one step: { "click", path }, { "point", x, y } (window pixels from the top left),
+-- { "key", name }, { "resize", w, h }.
 local function real(actions)
     if not steps then
         for _, action in ipairs(actions) do
             if action[1] == "click" then tap(action[2])
+            elseif action[1] == "point" then
+                local _, height = window()
+                swipe({ x = action[2], y = height - action[3] }, { x = action[2], y = height - action[3] }, 0)
             elseif action[1] == "key" then key(action[2])
             else window_size(action[2], action[3]) end
         end
@@ -51,6 +61,8 @@ local function real(actions)
     for _, action in ipairs(actions) do
         if action[1] == "click" then
             out:write(string.format("click %d %d\n", at(action[2])))
+        elseif action[1] == "point" then
+            out:write(string.format("click %d %d\n", action[2], action[3]))
         elseif action[1] == "key" then
             out:write("key " .. action[2] .. "\n")
         else
@@ -127,3 +139,116 @@ for _, shape in ipairs({ { 16, 9 }, { 4, 3 }, { 21, 9 } }) do
           "PopPage_Alteration/FullScreenTop/BackButton", name)
     back_key(name)
 end
+
+-- The whole screen, as a player leaves the window: every main page the hangar leads to opens by a
+-- real click, each of its tabs too, and closes by a real click on its own way back. Each is
+-- checked at rest against the window (no control off it or into another) and for text on text,
+-- and pictured. Rows: the button that opens the page,
+-- the page, its tabs ({ button, page }), and its way back; `show` opens a page no button leads to.
+local Weapon, Alteration = "Main_Weapon/", "PopPage_Alteration/"
+local tour = {
+    { open = "MainPage/Bottom/Btns/Alteration", page = "PopPage_TechPage", close = Alteration .. "FullScreenTop/BackButton",
+      part = "/PopPage_Alteration/",
+      tabs = { { Alteration .. "ButtonGroup/BKG2", "Alteration_BlueprintPage" },
+               -- The laboratory opens at level 10: a new pilot's tab says so.
+               { Alteration .. "ButtonGroup/BKG3", "LockPage" } } },
+    { open = "MainPage/Bottom/Btns/PlaneInfo", page = "PopPage_PlaneInfo", close = "PopPage_PlaneInfo/Frame/Panel/Body/Close" },
+    -- The plane choice before a battle has no button of its own in the hangar.
+    { show = function()
+          local p = host.new("ZarnGUI::PageParam")
+          for key, value in pairs({ mode = 1, actMode = 0, cat = 0, plane = "" }) do p:Set(key, value) end
+          host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_ChoosePlane", p)
+      end, page = "PopPage_ChoosePlane", close = "PopPage_ChoosePlane/Frame/Panel/Body/Close" },
+    { open = "MainPage/Bottom/Weapon/Missile", page = "Weapon_Missile", close = Weapon .. "Top/BackButton", part = "/Main_Weapon/",
+      tabs = { { Weapon .. "BottomBtns/Button_Cannon", "Weapon_Cannon" } } },
+    { open = "MainPage/Right/Btns/Btn_Setting", page = "PopPage_SettingPage", close = "PopPage_SettingPage/Frame/Panel/Body/Close" },
+    { open = "MainPage/Right/Btns/Chest", page = "PopPage_Chest", close = "PopPage_Chest/Frame/Panel/Body/Close" },
+    { open = "MainPage/Top/Economy/EconomyItem_0/Gold", page = "PopPage_Store", close = "PopPage_Store/Top/BackButton" },
+    { open = "MainPage/State/Owned/Versus", page = "PopPage_ChoosePvp", close = "PopPage_ChoosePvp/Frame/Panel/Body/Close" },
+}
+
+local function at_rest(page, what)
+    wait_until(pages.up(page), 10, what)
+    wait(0.8)
+end
+
+-- Fits the window and shows no text on text; pictured as `name`. A tab's controls differ from the
+-- page's first tab, so a `tab` is not held to what the first tab could reach.
+local function inspect(part, name, tab)
+    local first = fit.seen[part]
+    if tab then fit.seen[part] = nil end
+    fit.check(part, name .. " on the whole screen")
+    if tab then fit.seen[part] = first end
+    check.page(name .. " on the whole screen", 2)
+    shot("whole_" .. name)
+end
+
+real({ { "resize", display_w, display_h } })
+wait_until(function()
+    local now_w, now_h = window()
+    return now_w == display_w and now_h == display_h
+end, 10, "the window on the whole screen")
+at_rest("MainPage", "the main page on the whole screen")
+inspect("/MainPage/", "MainPage")
+
+local function walk(rows)
+    for _, row in ipairs(rows) do
+        if row.show then row.show() else real({ { "click", row.open } }) end
+        at_rest(row.page, row.page .. " on the whole screen")
+        inspect(row.part or ("/" .. row.page .. "/"), row.page)
+        for _, tab in ipairs(row.tabs or {}) do
+            real({ { "click", tab[1] } })
+            at_rest(tab[2], tab[2] .. " on the whole screen")
+            inspect(row.part or ("/" .. row.page .. "/"), tab[2], true)
+        end
+        real({ { "click", row.close } })
+        local gone = row.part and row.part:match("^/(.-)/$") or row.page
+        wait_until(function() return not visible(gone) end, 10, gone .. " to close on the whole screen")
+        at_rest("MainPage", "the main page after " .. row.page)
+    end
+end
+walk(tour)
+
+-- The campaign map and a mission's briefing: a real click on the first mission opens its dialog,
+-- the dialog's briefing button the briefing; its close leaves the dialog, a click on the sea
+-- beside it closes that, and the map's back button leads home.
+real({ { "click", "MainPage/Bottom/Btns/Map" } })
+at_rest("MapUIPage", "the map on the whole screen")
+local first_mission = "MapUI/UIMapBuildingMgr/p1/TapTweenLayer/ForBubble"
+wait_until(function() return visible(first_mission) and not visible("MapMaskPage") end, 15, "the missions on the map")
+wait(0.5)
+inspect("/MapUIPage/", "MapUIPage")
+real({ { "click", first_mission } })
+wait_until(function() return visible("MapDialog_Common/BKG/Info") end, 10, "the mission's dialog")
+wait(0.8)
+inspect("/MapDialog_Common/", "MapDialog_Common")
+real({ { "click", "MapDialog_Common/BKG/Info" } })
+at_rest("PopPage_MapBattleInfo", "the briefing on the whole screen")
+inspect("/PopPage_MapBattleInfo/", "PopPage_MapBattleInfo")
+real({ { "click", "PopPage_MapBattleInfo/Frame/Panel/Body/Close" } })
+wait_until(function() return not visible("PopPage_MapBattleInfo") and pages.settled() end, 10, "the briefing to close")
+real({ { "point", 40, display_h - 40 } })
+wait_until(function() return not visible("MapDialog_Common/BKG/Info") end, 10, "the dialog closed by a click beside it")
+real({ { "click", "MapUIPage/BackButton" } })
+at_rest("MainPage", "the main page after the map")
+
+-- A pilot of level 10, for whom the store and the laboratory are open: both by real clicks on the
+-- whole screen again, with the laboratory's tab and the store's discount and privilege tabs.
+seed_res("exp", 3000)
+restart()
+guest_login.again()
+wait_until(function() return visible("MainPage") or visible("PopPage_LevelUpPage") end, 40, "the hangar after the restart")
+if visible("PopPage_LevelUpPage") then dofile(here .. "../walks/lib/level_up.lua").close() end
+real({ { "resize", display_w, display_h } })
+wait_until(function()
+    local now_w, now_h = window()
+    return now_w == display_w and now_h == display_h
+end, 10, "the window on the whole screen after the restart")
+at_rest("MainPage", "the main page after the restart")
+walk({
+    { open = "MainPage/Bottom/Btns/Alteration", page = "PopPage_TechPage", close = Alteration .. "FullScreenTop/BackButton",
+      part = "/PopPage_Alteration/", tabs = { { Alteration .. "ButtonGroup/BKG3", "Equipment_Create" } } },
+    { open = "MainPage/Top/Economy/EconomyItem_0/Gold", page = "Store_Discount", close = "PopPage_Store/Top/BackButton",
+      part = "/PopPage_Store/",
+      tabs = { { "PopPage_Store/ButtonGroup/Tab3", "Store_Senior" } } },
+})

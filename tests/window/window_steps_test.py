@@ -18,7 +18,6 @@ from real_window_test import SKIP, x_session, xdotool
 
 
 def run_steps(display, screen, driver, targets, timeout):
-    window = None
     step = 1
     deadline = time.time() + timeout
     while time.time() < deadline:
@@ -28,8 +27,8 @@ def run_steps(display, screen, driver, targets, timeout):
         if not os.path.exists(path):
             time.sleep(0.1)
             continue
-        if window is None:
-            window = xdotool(display, "search", "--sync", "--onlyvisible", "--pid", str(driver.pid)).split()[0]
+        # A restart opens a new window, so the game's window is looked up at every step.
+        window = xdotool(display, "search", "--sync", "--onlyvisible", "--pid", str(driver.pid)).split()[0]
         for line in open(path):
             action = line.split()
             if action[0] == "click":
