@@ -4,6 +4,8 @@
 -- driver's frames are a fixed step, so the walk puts up the offers as a slow count does (the
 -- counting itself is tested with slow frames in the unit tests).
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- The game's own texts, so that the walk reads the same in every language.
+local Text = host.type("Zarn::LanguageManager").GetValue
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 
@@ -33,7 +35,7 @@ assert(monitor:Counting() and not monitor:Silent(), "it counts from the start")
 wait(3)
 
 offer(QualityLevel.Medium)
-assert(text_of("AutoSwitchQualityPage/Frame/Panel/Body/Msg"):find("Medium", 1, true), "the offer names the level")
+assert(text_of("AutoSwitchQualityPage/Frame/Panel/Body/Msg"):find(Text("QualityMedium"), 1, true), "the offer names the level")
 shot("offered")
 tap("AutoSwitchQualityPage/Frame/Panel/Body/Actions/Confirm")
 wait_until(function() return not visible("AutoSwitchQualityPage") end, 5, "the page goes")

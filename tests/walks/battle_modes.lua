@@ -7,6 +7,8 @@
 -- Each terrain is photographed mid-fight; battle_modes2.lua and battle_modes3.lua play the others.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- The game's own texts, so that the walk reads the same in every language.
+local Text = host.type("Zarn::LanguageManager").GetValue
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 
@@ -24,7 +26,7 @@ pilot.win(303, 2, "the first survival level", "survival_HM")
 -- A pilot who dives into the sea, or into the ground, crashes there and loses the blitz without pay;
 -- the result says the plane crashed. A battle lost otherwise names no cause.
 pilot.settings.on_result = function(what)
-    assert(text_of("PopPage_GameOverMap/Frame/Panel/Body/Result/Cause") == "Your plane crashed.",
+    assert(text_of("PopPage_GameOverMap/Frame/Panel/Body/Result/Cause") == Text("ResultCrashed"),
            what .. ": the result says the plane crashed")
 end
 assert(pilot.fight(304, 1, 4, "a dive into the sea", "sea_crash_HY", "dive") == GameResult.Lose,

@@ -9,6 +9,8 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- The game's own texts, so that the walk reads the same in every language.
+local Text = host.type("Zarn::LanguageManager").GetValue
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
@@ -90,7 +92,7 @@ local function attack(posId, what, photo, from_briefing)
             -- The briefing's own attack button starts the same battle.
             tap("MapDialog_Common/BKG/Info")
             wait_until(page_up("PopPage_MapBattleInfo"), 5, what .. ": the briefing")
-            assert(text_of("PopPage_MapBattleInfo/Frame/Panel/Body/Attack") == "Attack", "the briefing's attack button")
+            assert(text_of("PopPage_MapBattleInfo/Frame/Panel/Body/Attack") == Text("Attack"), "the briefing's attack button")
             tap("PopPage_MapBattleInfo/Frame/Panel/Body/Attack")
         else
             tap("MapDialog_Common/BKG/Btn")
@@ -271,7 +273,7 @@ tap("MapUI/UIMapBuildingMgr/p1/Frame")
 wait_until(function() return visible("MapDialog_Common/BKG/Btn") end, 5, "the mission dialog")
 wait(0.5)
 shot("mission_dialog")
-assert(text_of("MapDialog_Common/BKG/Title") == "Defence", "the dialog names the mission")
+assert(text_of("MapDialog_Common/BKG/Title") == Text("Map_Defence"), "the dialog names the mission")
 tap("MapDialog_Common/BKG/Info")
 wait_until(page_up("PopPage_MapBattleInfo"), 5, "the briefing")
 shot("mission_briefing")
@@ -401,7 +403,7 @@ wait(0.6)
 shot("base_bubble")
 -- With nothing stored, collecting is not on offer: the button is plain, takes no tap and says so.
 assert(not component("MapDialog_Resource/BKG/Btn", "engine::Button"):IsInteractable(), "an empty base's collect takes no tap")
-assert(text_of("MapDialog_Resource/BKG/Btn") == "Nothing stored yet", "the button says nothing is stored")
+assert(text_of("MapDialog_Resource/BKG/Btn") == Text("NothingStored"), "the button says nothing is stored")
 assert(User.Inst():Gold() == gold + stored, "nothing more was paid")
 -- The bubble's information: what the base makes an hour and how much it stores.
 tap("MapDialog_Resource/BKG/Info")

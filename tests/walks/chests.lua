@@ -6,6 +6,8 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- The game's own texts, so that the walk reads the same in every language.
+local Text = host.type("Zarn::LanguageManager").GetValue
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
@@ -72,7 +74,8 @@ open_slots()
 shot("slots_two_chests")
 assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
 -- Each is titled by the mission it was won at.
-assert(text_of(slot(0, "Locked/League")) == "Mission 1" and text_of(slot(1, "Locked/League")) == "Mission 3",
+assert(text_of(slot(0, "Locked/League")) == Text("MissionLevel"):gsub("{0}", "1") and
+       text_of(slot(1, "Locked/League")) == Text("MissionLevel"):gsub("{0}", "3"),
        "the slots name the missions their chests were won at")
 
 -- The first chest: its details, then its timer started. The hangar guides find the slot and the
@@ -181,7 +184,7 @@ wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
 wait(2.5)
 shot("summary_second")
 local hint = find("PopPage_ChestBalance/TapHint"):GetTransform():GetPosition()
-assert(text_of("PopPage_ChestBalance/TapHint") == "Tap to close", "the summary says how to close it")
+assert(text_of("PopPage_ChestBalance/TapHint") == Text("TapToClose"), "the summary says how to close it")
 swipe({ x = hint.x, y = hint.y }, { x = hint.x + 1, y = hint.y }, 0.05)
 wait(0.6)
 if visible("PopPage_ChestBalance") then

@@ -202,6 +202,60 @@ for _, fault in ipairs(faults) do
 end
 shot("after_the_faults")
 
+-- ## A market purchase
+-- The second entry of the day's market is a weapon sold for gold. Each fault hits its purchase;
+-- back in the store the entry is bought once or not at all, and paid for exactly that often.
+local Market = "Store_Discount/Scroll View/Viewport/Content/MarketSection/Grid/"
+local Confirm = "PopPage_MarketConfirmPage/Frame/Panel/Body/"
+seed_wallet(30000, 0)
+-- The store opens at the second level.
+seed_res("exp", 400)
+restart()
+sign_in_again()
+
+local function market_in_view(target)
+    local item, tabs = drawn(target), drawn("PopPage_Store/ButtonGroup")
+    return item.bottom >= tabs.top and item.top <= drawn("Store_Discount/Scroll View").top
+end
+
+local function open_market()
+    pages.tap("MainPage/Top/Economy/EconomyItem_0/Gold")
+    wait_until(pages.up("Store_Discount"), 10, "the store's discount tab")
+    for _ = 1, 8 do
+        if market_in_view(Market .. "MarketItem_1") then break end
+        swipe({ x = 640, y = 520 }, { x = 640, y = 200 }, 0.3)
+        wait(0.8)
+    end
+    assert(market_in_view(Market .. "MarketItem_1"), "the market in view")
+end
+
+local function close_store()
+    tap("PopPage_Store/Top/BackButton")
+    wait_until(function() return hangar_ready() and pages.settled() end, 10, "back in the hangar")
+end
+
+for _, fault in ipairs({ "drop_reply", "kill_server", "kill_client" }) do
+    open_market()
+    local before = balances()
+    local left = number(Market .. "MarketItem_1/Stock")
+    local price = number(Market .. "MarketItem_1/Price/Value")
+    tap(Market .. "MarketItem_1")
+    wait_until(pages.up("PopPage_MarketConfirmPage"), 5, "the entry's confirm page")
+    fault_next("StoreLogic:MarketPurchase", fault)
+    pages.tap(Confirm .. "Buy/Purchase")
+    come_back(fault)
+    local after = balances()
+    open_market()
+    local left_after = number(Market .. "MarketItem_1/Stock")
+    local bought = left - left_after
+    assert(bought == 0 or bought == 1, fault .. ": at most one purchase went through")
+    assert(before.gold - after.gold == bought * price,
+           string.format("%s: %d bought, %d gold paid at %d", fault, bought, before.gold - after.gold, price))
+    print(string.format("  %s: the market purchase went through %d time(s)", fault, bought))
+    shot("market_" .. fault)
+    close_store()
+end
+
 -- An engine made in the laboratory through each broken exchange: the parts go with the engine
 -- or stay with the player, and making it again after the fault pays once more and makes one.
 local Res = host.type("Zarn::ResHelper")

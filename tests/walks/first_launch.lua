@@ -91,13 +91,13 @@ wait(2)
 shot("server_choice")
 assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")
 tap("SelectServerPage/Panel/Enter")
+-- The login's own loading screen, at dusk, once it has faded in over the pages it replaces; a fast
+-- login may take it away soon after, so its version line is read at once.
 wait_until(page_up("LoadingPage"), 10, "the loading page of the login")
--- The login's own loading screen, at dusk, once it has faded in over the pages it replaces.
-wait(0.5)
+local version = text_of("LoadingPage/Version")
 shot("loading")
 -- The corner shows the version as a player reads it, with no build's channel run into it.
 do
-    local version = text_of("LoadingPage/Version")
     local channel = host.type("Zarn::GameConfig").ChannelId()
     assert(version:find("^%d+%.%d+%.%d+") and not version:find(channel, 1, true), "the loading page's version line: " .. version)
 end

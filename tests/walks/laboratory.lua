@@ -15,6 +15,8 @@ local page_up = pages.up
 local check = dofile(here .. "lib/page_check.lua")
 check.open("FullScreenTop/BackButton/Label", "PopPage_Alteration/FullScreenTop/Title",
            "the refit page's title box under its back button after a resize to 4:3")
+check.allow("PartsBubble/Body/.+", "Viewport/Content/OwnEquipItem_%d+",
+            "a part's bubble opens over the storage; a tap beside it closes it")
 check.open("PopPage_Alteration/FullScreenTop/Title", "PopPage_Alteration/FullScreenTop/BackButton",
            "the refit page's title box under its back button after a resize to 4:3")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -300,6 +302,21 @@ assert(User.Inst():Diamond() == gems - 100, "two places cost 100 diamonds")
 wait(3) -- the purchase tip rises and fades before the picture
 shots("storage_bought")
 
+-- First-grade engine parts exchanged for second-grade ones, from the laboratory's strip.
+local b1, b2 = held("B1"), held("B2")
+pages.tap(Lab .. "/Parts/LabPartsItem_3")
+wait_until(function() return visible("PartsBubble/Body") end, 5, "the part's bubble")
+shots("part_bubble")
+-- The exchange page's arrow is a plain text its binding logs as missing a key (the store's page).
+expect_error("Dont Contain")
+pages.tap("PartsBubble/Body/Exchange/ExchangeButton")
+wait_until(page_up("PopPage_ExchangeParts"), 5, "the parts exchange")
+pages.tap("PopPage_ExchangeParts/Frame/Panel/Body/Exchange")
+wait_until(function() return held("B2") > b2 end, 10, "second-grade parts")
+assert(held("B1") < b1 and (b1 - held("B1")) == 10 * (held("B2") - b2),
+       string.format("ten B1 to one B2: %d B1 for %d B2", b1 - held("B1"), held("B2") - b2))
+wait(3) -- the exchange's tip rises and fades before the next picture
+
 -- One piece recycled on its own, and the help pages.
 pages.tap(Grid .. "OwnEquipItem_0")
 wait_until(page_up("PopPage_RecycleEquipPage"), 5, "the recycling page of one piece")
@@ -314,3 +331,23 @@ shots("help_kinds")
 pages.tap("PopPage_EquipmentHelpPage/Frame/Panel/Body/Tabs/Sort")
 wait_until(page_up("PopPage_EquipmentIntroSort"), 5, "the help's second tab")
 shots("help_sort")
+pages.tap("PopPage_EquipmentHelpPage/Frame/Panel/Body/Tabs/Kinds")
+wait_until(page_up("PopPage_EquipmentIntroPage"), 5, "the help's first tab again")
+pages.tap("PopPage_EquipmentIntroPage/Ok")
+wait_until(gone("PopPage_EquipmentHelpPage"), 5, "the help page to close")
+
+-- A piece obtained elsewhere, as the reward display shows it: the piece, its effect and what
+-- recycling it would return; closing it runs what the display goes on with.
+local closed = 0
+local p = host.new("ZarnGUI::PageParam")
+p:Set("title", "MarketBuyEquip")
+p:Set("onCloseCallback", function() closed = closed + 1 end)
+PM.ShowPopPage("PopPage_CreateEquipConfirmPage", p)
+wait_until(page_up("PopPage_CreateEquipConfirmPage"), 5, "the new piece's page")
+component("PopPage_CreateEquipConfirmPage", "ZarnGUI::PopPage_CreateEquipConfirmPage"):ShowPiece("E_3_2_0_2")
+wait(0.3)
+shots("piece_obtained")
+assert(text_of("PopPage_CreateEquipConfirmPage/Frame/Panel/Body/Result/Gain/Value") == "4", "an epic engine returns 4 B3")
+pages.tap("PopPage_CreateEquipConfirmPage/Frame/Panel/Body/Result/Done")
+wait_until(gone("PopPage_CreateEquipConfirmPage"), 5, "the new piece's page to close")
+assert(closed == 1, "the display goes on once")

@@ -70,7 +70,7 @@ local function tip_gone()
 end
 
 local function open_store()
-    tap("MainPage/Top/Economy/EconomyItem_0/Gold/More")
+    tap("MainPage/Top/Economy/EconomyItem_0/Gold")
     wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
     wait(1)
 end
@@ -179,7 +179,7 @@ pages.tap(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Refresh/RefreshButto
 wait_until(page_up("PayConfirmPage"), 5, "the refresh's price")
 pages.tap("PayConfirmPage/Frame/Panel/Body/One/Center/Pay")
 wait_until(function() return select(2, balances()) == gems - 20 end, 10, "the refresh paid with 20 diamonds")
-wait(1)
+tip_gone()
 shot("pushed_plane_refreshed")
 seed_wallet(0, 4000)
 restart()
@@ -198,3 +198,33 @@ wait_until(page_up("PopPage_ChestBalance"), 10, "the plane received")
 local g2, d2 = balances()
 assert(g2 < gold or d2 < gems, "the plane was paid for")
 chest_summary.close("pushed_plane_bought")
+
+-- ## A blueprint-book gift, for diamonds, up to its limit
+local Book = GiftBag .. "BlueprintBookGiftSection/Grid/ExchangeGiftContext_0"
+scroll_to(Book, "Store_GiftBag/Scroll View")
+both_shapes("blueprint_book_gifts")
+scroll_to(Book .. "/Price", "Store_GiftBag/Scroll View")
+gold, gems = balances()
+pages.tap(Book)
+wait_until(page_up("PopPage_ExchangeGiftConfirmPage"), 5, "the gift's confirmation")
+both_shapes("exchange_gift_confirm")
+pages.tap("PopPage_ExchangeGiftConfirmPage/Frame/Panel/Body/Buy/Purchase")
+wait_until(page_up("PopPage_ChestBalance"), 10, "the gift received")
+assert(select(2, balances()) < gems, "the gift was paid in diamonds")
+chest_summary.close("blueprint_book_gift_bought")
+
+-- ## The blueprint gift: an offer bought once, then shown as bought
+local Offer = GiftBag .. "BlueprintGiftSection/Grid/BlueprintGiftItem_0"
+scroll_to(Offer .. "/Amount", "Store_GiftBag/Scroll View", true)
+gold, gems = balances()
+pages.tap(Offer)
+wait_until(page_up("PopPage_BlueprintGiftConfirmPage"), 5, "the offer's confirmation")
+both_shapes("blueprint_gift_confirm")
+pages.tap("PopPage_BlueprintGiftConfirmPage/Frame/Panel/Body/Buy/Purchase")
+wait_until(page_up("PopPage_ChestBalance"), 10, "the blueprints received")
+local gold3, gems3 = balances()
+assert(gold3 < gold or gems3 < gems, "the offer was paid for")
+chest_summary.close("blueprint_gift_bought")
+scroll_to(Offer .. "/Amount", "Store_GiftBag/Scroll View", true)
+shot("blueprint_gift_bought_item")
+wait_until(function() return visible(Offer .. "/Tips") end, 10, "the offer shown as bought")

@@ -5,6 +5,8 @@
 -- profile after each step and again after a restart.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+-- The game's own texts, so that the walk reads the same in every language.
+local Text = host.type("Zarn::LanguageManager").GetValue
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local screen = dofile(here .. "lib/screen.lua")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -36,7 +38,8 @@ PM.ShowPopPage("PopPage_UpgradePlanePage", param({ planeCode = "C01" }))
 wait_until(page_up("PopPage_UpgradePlanePage"), 5, "the level-up page")
 wait(1)
 shot("upgrade_page")
-assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/Levels/LevelFrom") == "Lv.1", "the plane stands at level 1")
+assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/Levels/LevelFrom") == Text("Lev"):gsub("{0}", "1"),
+       "the plane stands at level 1")
 assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/BpItem/Hint"):find("^0/"), "no blueprints held yet")
 
 -- Without the blueprints the level-up is not on offer: the button stands in its plain form, takes
@@ -44,7 +47,7 @@ assert(text_of("PopPage_UpgradePlanePage/Frame/Panel/Body/BpItem/Hint"):find("^0
 local level_up = "PopPage_UpgradePlanePage/CenterButton_Green"
 assert(not component(level_up, "engine::Button"):IsInteractable(), "a level-up without the blueprints takes no tap")
 assert(not visible(level_up .. "/Price"), "no price is shown for a level-up that cannot be had")
-assert(text_of(level_up .. "/BpMissing") == "Blueprints missing: 10", "the missing blueprints are named")
+assert(text_of(level_up .. "/BpMissing") == Text("BpMissing"):gsub("{0}", "10"), "the missing blueprints are named")
 tap(level_up)
 -- The tip the hangar shows for a refused spend, which the offer below must leave room for.
 host.type("ZarnGUI::TipsMgr").Inst():Create("NeedMoreBp", host.type("engine::Color").Red())
@@ -70,7 +73,7 @@ shot("diamond_offer")
 do
     local tip, frame = screen.rect("TipsParent/TipsTemplate"), screen.rect("PopPage_NeedMoreMoney/Frame/Panel")
     local buttons = screen.rect("MainPage/Bottom/Btns/Alteration")
-    assert(text_of("TipsParent/TipsTemplate/Label"):find("blueprints", 1, true), "the blueprints' tip is still up")
+    assert(text_of("TipsParent/TipsTemplate/Label") == Text("NeedMoreBp"), "the blueprints' tip is still up")
     assert(tip.bottom >= buttons.top and tip.top <= frame.bottom,
            string.format("the tip (bottom %.0f, top %.0f) is not between the buttons (top %.0f) and the frame (bottom %.0f)",
                          tip.bottom, tip.top, buttons.top, frame.bottom))

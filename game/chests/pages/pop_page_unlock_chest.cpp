@@ -248,7 +248,7 @@ void PopPage_UnlockChest::GetPrivilege() {
         return;
     }
     Zarn::SGData::Put(kStoreKey, engine::Value(_slotId));
-    // PENDING(store): PageHepler::ToStore on the season-manual tab
+    PageHepler::ToStore(PageHepler::StoreType::SeasonManual);
 }
 
 void PopPage_UnlockChest::UnlockInQueue() {

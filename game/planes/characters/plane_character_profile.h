@@ -53,8 +53,6 @@ public:
     std::optional<PlaneRequest> Giveup(const std::string& planeCode, std::int32_t slot);
     static PlaneRequest ActivateSubSlot(const std::string& planeCode, std::int32_t slot);
     static PlaneRequest SetLocked(const std::string& planeCode, std::int32_t slot, bool locked);
-    // PENDING(planes/characters): the character pages send each through Client::BlockedRequest(PlaneRequest) and run
-    // their callback on success (AsyncRPCExtensions::OnRequestSuccess)
 
 protected:
     /// A text that is no object leaves the profile empty; ids that name no character become "0".

@@ -10,6 +10,9 @@
 #include "game/net/client.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/store/blueprint_gift/blueprint_gift_profile.h"
+#include "game/store/catalogue/iap_product.h"
+#include "game/store/catalogue/iap_product_cfg_data.h"
+#include "game/store/exchange_gift/exchange_gift_profile.h"
 #include "game/store/festival/iap_festival_gift_cfg_data.h"
 #include "game/store/festival_plane/festival_plane_iap_pack_data.h"
 #include "game/store/items/item_at.h"
@@ -22,6 +25,7 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace ZarnGUI {
@@ -98,6 +102,37 @@ void Store_GiftBag::Refresh() {
     Guarded([this] { RefreshBlueprintGift(); });
     Guarded([this] { RefreshFestivalPushPlane(); });
     Guarded([this] { RefreshPushPlane(); });
+    Guarded([this] { RefreshExchangeGifts(true); });
+    Guarded([this] { RefreshExchangeGifts(false); });
+}
+
+void Store_GiftBag::RefreshExchangeGifts(bool exchange) {
+    Store_GiftBagModel& model = *StandardModel;
+    const auto profile = ProfileMgr::Get<ExchangeGiftProfile>();
+    const double left = SecondsUntil(exchange ? profile->EndTime() : profile->bpEndTime());
+    const bool open = left > 0 && (!exchange || profile->IsOpen());
+    (exchange ? model._privateExchangeGiftOpenProperty : model._privateBlueprintBookGiftOpenProperty).SetValue(open);
+    if (!open)
+        return;
+    (exchange ? model._privateExchangeGiftTimeProperty : model._privateBlueprintBookGiftTimeProperty)
+        .SetValue(Countdown("ExpireIn", left));
+    // In catalogue order; a gift whose package is missing counts as 0.
+    auto gifts = profile->GetAllGift(exchange);
+    const auto catalogue = CfgDataCollection::GetTextCfg<IAPProductCfgData>();
+    const auto indexOf = [&](const std::shared_ptr<ExchangeGift>& gift) {
+        const auto package = catalogue->GetProductByPrimaryKey(gift->primaryKey);
+        return package ? package->Index : 0;
+    };
+    std::sort(gifts.begin(), gifts.end(), [&](const auto& a, const auto& b) { return indexOf(a) < indexOf(b); });
+    auto& items = exchange ? model.ExchangeGiftItemList() : model.BlueprintBookGiftItemList();
+    const int count = static_cast<int>(gifts.size());
+    for (int i = 0; i < count; ++i) {
+        auto item = ItemAt(items, i);
+        item->SetUp(*gifts[static_cast<std::size_t>(i)], count);
+        item->_privateIsTwoItemProperty.SetValue(count < 3);
+        item->needLevelRequire = exchange;
+    }
+    PageHepler::RemoveMoreoutItem(count, &items);
 }
 
 void Store_GiftBag::RefreshFestivalGift() {
@@ -197,6 +232,17 @@ void Store_GiftBag::FreshTimesOnPage() {
         model._privateFestivalPushPlaneOpenProperty.SetValue(left > 0);
         if (left > 0)
             model._privateFestivalPushPlaneTimeProperty.SetValue(Countdown("ExpireIn", left));
+    });
+    Guarded([&] {
+        const auto profile = ProfileMgr::Get<ExchangeGiftProfile>();
+        const double bookLeft = SecondsUntil(profile->bpEndTime());
+        model._privateBlueprintBookGiftOpenProperty.SetValue(bookLeft > 0);
+        if (bookLeft > 0)
+            model._privateBlueprintBookGiftTimeProperty.SetValue(Countdown("ExpireIn", bookLeft));
+        const double left = SecondsUntil(profile->EndTime());
+        model._privateExchangeGiftOpenProperty.SetValue(left > 0 && profile->IsOpen());
+        if (left > 0)
+            model._privateExchangeGiftTimeProperty.SetValue(Countdown("ExpireIn", left));
     });
     Guarded([&] {
         const auto push = ProfileMgr::Get<PushPlaneProfile>();

@@ -3,6 +3,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/store/blueprint_gift/blueprint_gift_item.h"
+#include "game/store/exchange_gift/exchange_gift_context.h"
 #include "game/store/festival_plane/festival_push_plane_item.h"
 #include "game/store/push_plane/push_plane_item.h"
 #include "game/ui/binding/collection.h"
@@ -38,6 +39,12 @@ public:
     Zarn::Property<std::string> _privateFestivalPushPlaneTitleProperty;
     Zarn::BoolProperty _privatePushPlaneOpenProperty;
     Zarn::Property<std::string> _privatePushPlaneTimeProperty;
+    Zarn::BoolProperty _privateExchangeGiftOpenProperty;
+    Zarn::Property<std::string> _privateExchangeGiftTimeProperty;
+    Zarn::BoolProperty _privateBlueprintBookGiftOpenProperty;
+    Zarn::Property<std::string> _privateBlueprintBookGiftTimeProperty;
+    Zarn::Collection<ExchangeGiftContext>& ExchangeGiftItemList() { return _privateExchangeGiftItemList; }
+    Zarn::Collection<ExchangeGiftContext>& BlueprintBookGiftItemList() { return _privateBlueprintBookGiftItemList; }
 
     Zarn::Collection<BlueprintGiftItem>& BlueprintGiftItemList() { return _privateBlueprintGiftItemList; }
     Zarn::Collection<FestivalPushPlaneItem>& FestivalPushPlaneItemList() { return _privateFestivalPushPlaneItemList; }
@@ -47,6 +54,8 @@ private:
     Zarn::Collection<BlueprintGiftItem> _privateBlueprintGiftItemList;
     Zarn::Collection<FestivalPushPlaneItem> _privateFestivalPushPlaneItemList;
     Zarn::Collection<PushPlaneItem> _privatePushPlaneItemList;
+    Zarn::Collection<ExchangeGiftContext> _privateExchangeGiftItemList;
+    Zarn::Collection<ExchangeGiftContext> _privateBlueprintBookGiftItemList;
 };
 
 /// The store's gift-bag tab: one scrolled column of the gift sections, each with its own source,
@@ -73,6 +82,7 @@ private:
     void RefreshBlueprintGift();
     void RefreshFestivalPushPlane();
     void RefreshPushPlane();
+    void RefreshExchangeGifts(bool exchange);
 
     std::int32_t lastIapFestivalGiftId = -1;
 };

@@ -1,4 +1,6 @@
 #include "game/store/page/pop_page_store.h"
+#include "game/store/market/market_profile.h"
+#include "game/ui/pages/marks/mark_mgr.h"
 
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
@@ -61,14 +63,18 @@ std::int32_t PopPage_Store::JumpToSubPage() {
     const std::int32_t asked = IsReturning ? current : Param.TryPopGet<std::int32_t>("Index", 0);
     if (asked != 0)
         return asked;
-    // PENDING(store/market): 1 while the discount mark (free market entries not sold out) is lit
+    if (ProfileMgr::Get<MarketProfile>()->DiscountStore_MarkCnt() > 0)
+        return 1;
     if (CfgDataCollection::GetTextCfg<IAPFestivalGiftCfgData>()->FreeAndCanReceive()) {
         Messenger<>::Broadcast("MSG_GiftStoreMarkClick");
         return 2;
     }
     if (ProfileMgr::Get<IAPRecordProfile>()->SeniorStore_MarkCnt() > 0)
         return 3;
-    // PENDING(store/marks): 2, with "MSG_GiftStoreMarkClick", while the gift mark is lit
+    if (MarkMgr::StoreGiftMark(true)) {
+        Messenger<>::Broadcast("MSG_GiftStoreMarkClick", MessengerMode::DontRequireListener);
+        return 2;
+    }
     return current >= 1 ? current : 1;
 }
 

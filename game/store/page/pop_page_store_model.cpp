@@ -7,6 +7,7 @@
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
@@ -21,13 +22,7 @@ void PopPage_StoreModel::Init() {
     _privateButton1TextProperty.SetValue(LanguageManager::GetValue("Discount"));
     _privateButton2TextProperty.SetValue(LanguageManager::GetValue("GiftBag"));
     _privateButton3TextProperty.SetValue(LanguageManager::GetValue("Privilege"));
-    if (_privateEconomyList.Count() == 0) {
-        for (const char* id : {"gold", "diamond"}) {
-            auto item = std::make_shared<EconomyModel>();
-            item->Init(id);
-            _privateEconomyList.Add(item);
-        }
-    }
+    PageHepler::Init(_privateEconomyList, {"gold", "diamond"});
 }
 
 void PopPage_StoreModel::ClickButton(engine::ValueList args) {
@@ -64,8 +59,7 @@ void PopPage_StoreModel::RefreshIAPChestButton() {
 }
 
 void PopPage_StoreModel::RefreshEconomy() {
-    for (int i = 0; i < _privateEconomyList.Count(); ++i)
-        _privateEconomyList.GetItem(i)->RefreshVal();
+    PageHepler::RefreshVal(_privateEconomyList);
 }
 
 bool PopPage_StoreModel::IsShopLock() {

@@ -32,7 +32,7 @@ namespace ZarnGUI {
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).
 // PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
-// PENDING(store): Init and RefreshVal, the currency lists of EconomyModel items
+// Init and RefreshVal of the currency lists are templates of page_hepler.h.
 
 namespace {
 

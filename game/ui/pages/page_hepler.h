@@ -6,6 +6,8 @@
 #include "game/ui/binding/collection.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +104,23 @@ public:
             return;
         for (int index = static_cast<int>(collection->Items().size()) - 1; index >= count && index >= 0; --index)
             collection->Remove(index);
+    }
+    /// Fills an empty currency list with one entry per resource id, in that order.
+    template <typename T>
+    static void Init(Zarn::Collection<T>& list, std::initializer_list<const char*> resIds) {
+        if (list.Count() != 0)
+            return;
+        for (const char* id : resIds) {
+            auto item = std::make_shared<T>();
+            item->Init(id);
+            list.Add(item);
+        }
+    }
+    /// Reads every amount of a currency list again.
+    template <typename T>
+    static void RefreshVal(Zarn::Collection<T>& list) {
+        for (int i = 0; i < list.Count(); ++i)
+            list.GetItem(i)->RefreshVal();
     }
     /// 0 for neither, plus 1 for VIP, plus 2 for the privilege.
     static std::int32_t GetAliasType(bool isVip, bool hasPrivilege);

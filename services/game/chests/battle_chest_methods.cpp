@@ -15,6 +15,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -54,7 +55,14 @@ void UnlockBattleChest(GameCall& call) {
     const double now = Now(call);
     if (record.AnyCountingDown(now))
         Fail(BattleChestRecord::kOtherUnlocking, "another chest is unlocking");
-    // PENDING(store): the VIP and acceleration rates shorten "sn" as the client shows it
+    // A VIP's chest unlocks sooner by the misc table's rate, as the client shows it.
+    const engine::Value* vip = call.Player().profile.Find("Vip");
+    if (vip != nullptr && vip->IsNumber() && vip->ToDouble() > now) {
+        const float rate = std::min(CfgDataCollection::GetMiscCfgData()->VipOpenChestAdd(), 1.0F);
+        chest.Set("sn", static_cast<std::int32_t>(
+                            std::ceil((1.0F - rate) * static_cast<float>(BattleChestRecord::IntOf(chest, "sn")))));
+    }
+    // PENDING(store): the acceleration rate (AccOpenChestAdd) once a chest acceleration can be had
     chest.Set("st", BattleChestRecord::kTiming);
     chest.Set("tm", now);
     chest.Set("wt", 0);

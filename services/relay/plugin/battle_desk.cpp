@@ -3,6 +3,7 @@
 #include "services/cloudwing_server.h"
 #include "services/game/battle/online_battle_payer.h"
 #include "services/game/planes/owned_planes.h"
+#include "services/game/planes/server_plane_chars.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/premium_time.h"
@@ -19,6 +20,10 @@
 #include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/characters/plane_char_enums.h"
+#include "game/planes/characters/plane_character.h"
+#include "game/planes/characters/plane_character_cfg_data.h"
+#include "game/planes/characters/plane_character_misc_cfg_data.h"
 #include "game/planes/progression/premium_cfg_data.h"
 #include "game/planes/progression/premium_snapshot.h"
 
@@ -35,6 +40,10 @@ constexpr std::int32_t kEndless = std::numeric_limits<std::int32_t>::max();
 // The first grade of the campaign's veterans: quick enough to close in on a player who flies
 // straight on, so that the stand-in fights rather than trails its target out of range.
 constexpr std::int32_t kComputerGrade = 5;
+// What an empty character slot holds.
+constexpr std::string_view kEmptySlot = "0";
+// The condition of the characters that are on from the plane's birth.
+constexpr std::string_view kOnBirth = "T_00";
 constexpr std::array kCallSigns = {"Falcon", "Viper", "Kestrel", "Raven", "Hornet", "Condor", "Osprey", "Merlin"};
 
 std::int32_t IntOf(const engine::ValueDict& dict, const std::string& key, std::int32_t fallback = 0) {
@@ -70,6 +79,36 @@ std::shared_ptr<const PremiumSnapshot> Premiums(const engine::ValueDict& profile
     }
     std::ranges::sort(*snapshot->ActivePremiums);
     return snapshot;
+}
+
+/// The plane's characters from the player's stored slots, in slot order, with their values at the
+/// slot's level. An empty slot and a character of offline battles only are left out, and so is one
+/// that acts on teammates: it shows only while a condition of the fight holds.
+std::vector<PilotChar> PlaneChars(const PlayerRecord& player, const std::string& plane) {
+    std::vector<PilotChar> chars;
+    const auto table = CfgDataCollection::GetPlaneCharacterCfgData();
+    const auto misc = CfgDataCollection::GetPlaneCharacterMiscCfgData();
+    if (!table || !misc)
+        return chars;
+    const ServerPlaneChars stored(player);
+    for (std::int32_t slot = 0; slot < stored.ActiveSlots(plane); ++slot) {
+        const engine::ValueDict record = stored.Slot(plane, slot);
+        const std::string id = ServerPlaneChars::IdOf(record);
+        if (id == kEmptySlot)
+            continue;
+        const auto row = table->GetPlaneCharacterByFullTypeId(id);
+        if (!row || row->UseMode == static_cast<std::int32_t>(PlaneCharUseMode::Offine) ||
+            row->PlaneCharDispType == static_cast<std::int32_t>(PlaneCharDispType::SelfAlways_TeamTrigger))
+            continue;
+        const std::int32_t level = ServerPlaneChars::LevelOf(record);
+        PilotChar& character = chars.emplace_back();
+        character.id = row->CharFullTypeId;
+        character.conId = row->ConId;
+        character.seconds = row->Time;
+        character.add = row->GetValue01(level, *misc);
+        character.add2 = row->NeedDispTwoAttr2UI() ? row->GetValue02(level, *misc) : 0.0f;
+    }
+    return chars;
 }
 
 std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& seat, std::int32_t gameMode) {
@@ -109,6 +148,8 @@ std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& sea
     // The game's own attribute calculation, with what the server stores of the plane and the
     // premiums running. Equipment is not kept by this server, so none counts.
     const auto premiums = Premiums(player->profile, static_cast<double>(server.Clock().NowSeconds()));
+    loadout.planeChars = PlaneChars(*player, plane);
+    loadout.StartChars({kOnBirth}, static_cast<std::int32_t>(server.Clock().NowSeconds()));
     const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(plane);
     const auto techWrapper =
         std::make_shared<const TechPropertyWrapper>(nature, &tech, *CfgDataCollection::GetTechPropertyCfgData());
@@ -152,6 +193,12 @@ PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t
             loadout.records = {};
     });
     return loadout;
+}
+
+std::int32_t BattleDesk::NowSeconds() {
+    std::int32_t now = 0;
+    _server.RunOnServerThread([&] { now = static_cast<std::int32_t>(_server.Context().Clock().NowSeconds()); });
+    return now;
 }
 
 BattleBirth BattleDesk::Birth(std::int32_t gameMode, std::uint8_t terrain) {

@@ -21,12 +21,15 @@ class BattleDesk {
 public:
     explicit BattleDesk(CloudwingServer& server) : _server(server) {}
 
-    /// Each seat's loadout from the player's stored planes, levels, technology and weapons; none for
-    /// a seat whose client id names no player. A plane or weapon asked for that the player does not
-    /// have is replaced by the player's first plane or the free weapon.
+    /// Each seat's loadout from the player's stored planes, levels, technology, weapons and plane
+    /// characters (those on from the plane's birth started); none for a seat whose client id names
+    /// no player. A plane or weapon asked for that the player does not have is replaced by the
+    /// player's first plane or the free weapon.
     std::vector<std::optional<PilotLoadout>> LoadPilots(const std::vector<BattleSeat>& seats, std::int32_t gameMode);
     /// A computer pilot flying that plane at the lowest computer grade.
     PilotLoadout ComputerPilot(const std::string& planeCode, std::size_t index);
+    /// The game server's time in whole seconds, which the characters' effects are timed by.
+    std::int32_t NowSeconds();
     BattleBirth Birth(std::int32_t gameMode, std::uint8_t terrain);
     /// Pays a player's own battle status once; the result JSON, or none when nobody was paid.
     std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson);

@@ -33,6 +33,9 @@ namespace {
 
 /// The terrains a versus battle is fought over.
 constexpr std::uint8_t kTerrainCount = 7;
+/// The conditions of the characters whose effects begin with the fight.
+constexpr std::string_view kOnFightStart = "T_11";
+constexpr std::string_view kOnFightStartAndRevival = "T_12";
 /// Wingmen are born further apart than a computer pilot looks for obstacles beside it: closer, a
 /// line of them each sees its neighbours and they all climb away side by side, for ever.
 constexpr float kWingSpacing = AvoidObstacleState::raycastDistance + 100.0f;
@@ -328,6 +331,16 @@ void BattleRoomPlugin::StartFight(RelayRoomHost& host) {
     _startedAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
     SendTime(host);
+    // The characters that begin with the fight start now; every client is sent the planes' new lists.
+    const std::int32_t now = _desk.NowSeconds();
+    std::vector<std::uint8_t> started;
+    for (BattleUnit& unit : _referee->Units())
+        if (unit.loadout.StartChars({kOnFightStart, kOnFightStartAndRevival}, now)) {
+            unit.charsChanged = true;
+            started.push_back(unit.hashCode);
+        }
+    if (!started.empty())
+        SendUnitData(host, started, false);
 }
 
 void BattleRoomPlugin::Fight(RelayRoomHost& host) {

@@ -3,6 +3,9 @@
 #include "game/battle/net/changed_unit_data.h"
 #include "game/battle/net/cloud_msg_key.h"
 
+#include "engine/base/json.h"
+#include "engine/base/value_list.h"
+
 #include <memory>
 
 namespace Zarn::Services {
@@ -20,6 +23,9 @@ engine::ByteDict BattleUnit::DataTable(bool withCoord) {
     table.Set(CloudMsgKey::Score, Value(score));
     if (withCoord)
         table.Set(CloudMsgKey::Coord, Value(std::make_shared<Coord>(coord)));
+    if (charsChanged)
+        table.Set(CloudMsgKey::PlayerPlaneChar, Value(PlaneCharsJson()));
+    charsChanged = false;
     sent = Sent{hp, lives, deaths, kills, score};
     return table;
 }
@@ -43,7 +49,26 @@ std::shared_ptr<ChangedUnitData> BattleUnit::Changes() {
     return record;
 }
 
+std::string BattleUnit::PlaneCharsJson() const {
+    Value list = Value::NewList();
+    for (const PilotChar& character : loadout.planeChars) {
+        Value entry = Value::NewDict();
+        const auto dic = entry.AsDict();
+        dic->Set("id", character.id);
+        dic->Set("add", character.add);
+        dic->Set("add2", character.add2);
+        dic->Set("et", character.endTime);
+        dic->Set("it", character.seconds == 0);
+        dic->Set("phc", static_cast<std::int32_t>(hashCode));
+        dic->Set("at", character.active);
+        list.AsList()->Add(std::move(entry));
+    }
+    return engine::Json::Write(list);
+}
+
 engine::ByteDict BattleUnit::JoinTable() {
+    // A joining client builds the plane with its characters.
+    charsChanged = true;
     engine::ByteDict table = DataTable(true);
     table.Set(CloudMsgKey::Camp, Value(static_cast<std::uint8_t>(camp)));
     table.Set(CloudMsgKey::RoomUnitType, Value(static_cast<std::uint8_t>(RoomUnitType::Player)));

@@ -48,6 +48,8 @@ struct BattleUnit {
     std::int32_t missilesFired = 0;
     bool cannonEmpty = false;
     bool missilesEmpty = false;
+    /// The characters changed since the clients were last sent them.
+    bool charsChanged = false;
     /// The room clock at which a dead plane is born again; 0 while it flies or has no life left.
     std::int64_t reviveAtMs = 0;
     /// The values the clients were last sent, against which a delta record marks what changed.
@@ -65,11 +67,13 @@ struct BattleUnit {
     /// The whole unit data table that a joining client builds the plane from.
     engine::ByteDict JoinTable();
     /// The room's values of the plane, with the next sequence number; with the birth coordinate
-    /// when the plane was just born.
+    /// when the plane was just born, and with the characters when they changed.
     engine::ByteDict DataTable(bool withCoord);
     /// What changed since the clients were last sent the unit's values, with the next sequence
     /// number: the delta record of a hit.
     std::shared_ptr<ChangedUnitData> Changes();
+    /// The plane's characters as the clients load them: a JSON list of one object per character.
+    std::string PlaneCharsJson() const;
 };
 
 } // namespace Zarn::Services

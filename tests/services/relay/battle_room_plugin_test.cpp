@@ -25,6 +25,9 @@
 #include "game/core/data/coord.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
+#include "game/planes/characters/plane_character.h"
+#include "game/planes/characters/plane_character_cfg_data.h"
+#include "game/planes/characters/plane_character_misc_cfg_data.h"
 
 #include <gtest/gtest.h>
 
@@ -477,6 +480,66 @@ TEST_F(BattleRoomTest, LevelCampsGoIntoOvertimeWhereTheFirstKillWins) {
     const auto over = Next(a, Code::GameOver);
     ASSERT_TRUE(over);
     EXPECT_EQ(engine::Json::Parse(over->ToString()).AsDict()->At("Winner").ToInt32(), 2);
+}
+
+/// A plane's characters as its unit table carries them, by full type id.
+std::map<std::string, engine::ValueDict> PlaneChars(const ByteDict& table) {
+    std::map<std::string, engine::ValueDict> chars;
+    const Value* text = table.Find(CloudMsgKey::PlayerPlaneChar);
+    EXPECT_NE(text, nullptr) << "the unit carries its characters";
+    const auto parsed = text ? engine::Json::TryParse(text->ToString()) : std::nullopt;
+    EXPECT_TRUE(parsed && parsed->AsList()) << (text ? text->ToString() : "");
+    if (parsed && parsed->AsList())
+        for (const Value& entry : *parsed->AsList())
+            chars[entry.AsDict()->At("id").ToString()] = *entry.AsDict();
+    return chars;
+}
+
+TEST_F(BattleRoomTest, APlayersPlaneCharactersReachTheOtherClientsAndThoseOfTheFightStartWithIt) {
+    std::string plane;
+    server.Server().RunOnServerThread([&] {
+        const auto player = OnlineBattlePayer::FindByClientId(server.Server().Context(), a.Id());
+        plane = engine::Json::Parse(player->profile.At("OwnerPlanes").ToString()).AsList()->operator[](0).ToString();
+    });
+    // On from birth at level 3, an empty slot, one that begins with the fight, a timed one of a
+    // condition of the fight, and one that acts on teammates only while its condition holds.
+    Seed(a.Id(), "OwnerPlaneCharacter",
+         Value(R"({")" + plane +
+               R"(":[{"id":"SUBSTDYC1","lv":3,"lk":0},{"id":"0","lv":1,"lk":0},{"id":"SUBPLATC1","lv":1,"lk":0},)"
+               R"({"id":"SUBBURNC1","lv":1,"lk":1},{"id":"SUBWINGC1","lv":1,"lk":0}]})"));
+    float steady = 0.0f;
+    server.Server().RunOnServerThread([&] {
+        steady = Zarn::CfgDataCollection::GetPlaneCharacterCfgData()
+                     ->GetPlaneCharacterByFullTypeId("SUBSTDYC1")
+                     ->GetValue01(3, *Zarn::CfgDataCollection::GetPlaneCharacterMiscCfgData());
+    });
+    ASSERT_NO_FATAL_FAILURE(Meet({}));
+    const auto planes = Load({&a, &b}); // as B was sent them
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+
+    auto chars = PlaneChars(planes.at(a.Id()));
+    ASSERT_EQ(chars.size(), 3u) << "no empty slot, and no teammates' character before its condition holds";
+    const engine::ValueDict& on = chars.at("SUBSTDYC1");
+    EXPECT_FLOAT_EQ(on.At("add").ToSingle(), steady) << "the value at the slot's level";
+    EXPECT_GT(steady, 0.0f);
+    EXPECT_TRUE(on.At("at").ToBool() && on.At("it").ToBool());
+    EXPECT_EQ(on.At("phc").ToInt32(), ha);
+    EXPECT_FALSE(chars.at("SUBPLATC1").At("at").ToBool()) << "not before the fight";
+    EXPECT_FALSE(chars.at("SUBBURNC1").At("at").ToBool());
+    EXPECT_FALSE(chars.at("SUBBURNC1").At("it").ToBool()) << "it lasts a few seconds";
+    EXPECT_TRUE(PlaneChars(planes.at(b.Id())).empty()) << "a plane without characters is sent an empty list";
+
+    // The fight has started: both clients are sent A's list with the character of the fight on.
+    for (Pilot* pilot : {&a, &b}) {
+        ByteDict data;
+        for (int tries = 0; tries < 5 && !data.Contains(CloudMsgKey::PlayerPlaneChar); ++tries)
+            data = NextData(*pilot, ha);
+        chars = PlaneChars(data);
+        ASSERT_EQ(chars.size(), 3u);
+        EXPECT_TRUE(chars.at("SUBPLATC1").At("at").ToBool());
+        EXPECT_TRUE(chars.at("SUBSTDYC1").At("at").ToBool());
+        EXPECT_FALSE(chars.at("SUBBURNC1").At("at").ToBool()) << "its condition is the fight's";
+    }
 }
 
 TEST_F(BattleRoomTest, ALonePlayerFightsComputerPilotsThatTheMasterFlies) {

@@ -46,6 +46,8 @@ if #check.allowed == 0 then
     check.allow("TargetRects/TargetRect/.+", ".+", "an enemy's frame follows its plane, under the HUD's texts")
     check.allow("PopPage_GameOverMsgPage/Banner/Hint", "HUDPage/.+",
                 "the outcome banner fades in over the HUD as the HUD fades out")
+    check.allow("KeyBonusBubble/.+", "UIMapBuildingMgr/.+",
+                "the star chest's bubble, opened by the player, stands over the map until the next tap closes it")
 end
 if #check.open_cases == 0 then
     check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")

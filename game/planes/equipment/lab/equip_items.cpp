@@ -27,7 +27,6 @@ using namespace Zarn;
 namespace {
 
 constexpr const char* kRarityPlate = "Tab_Bg_0";
-constexpr float kFadedAlpha = 0.45f;
 
 } // namespace
 
@@ -98,14 +97,6 @@ void InstallEquipItem::OnTapInstall() {
                 }));
         }),
         "Install");
-}
-
-void RawMatItem::SetUp(const std::string& id, std::int32_t amount, bool colored) {
-    _privateIconProperty.SetValue(UIDataUtils::GetCostSprite(id, false));
-    _privateAmountProperty.SetValue(amount);
-    _privateActiveProperty.SetValue(amount > 0);
-    _privateAlphaProperty.SetValue(amount > 0 ? 1.0f : kFadedAlpha);
-    _privateColoredProperty.SetValue(colored);
 }
 
 void EquipmentItem::Refresh(EquipmentType type) {

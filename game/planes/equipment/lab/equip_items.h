@@ -71,26 +71,6 @@ public:
     void OnTapInstall();
 };
 
-/// One raw material in the laboratory's strip: its picture and the amount held.
-class RawMatItem : public Zarn::ItemContext {
-public:
-    void SetUp(const std::string& id, std::int32_t amount, bool colored);
-
-    std::string Icon() const { return _privateIconProperty.Value; }
-    std::int32_t Amount() const { return _privateAmountProperty.Value; }
-    bool Active() const { return _privateActiveProperty.Value; }
-    bool Colored() const { return _privateColoredProperty.Value; }
-    /// A material not held is shown faded.
-    float Alpha() const { return _privateAlphaProperty.Value; }
-
-private:
-    Zarn::FloatProperty _privateAlphaProperty;
-    Zarn::Property<std::string> _privateIconProperty;
-    Zarn::IntProperty _privateAmountProperty;
-    Zarn::BoolProperty _privateActiveProperty;
-    Zarn::BoolProperty _privateColoredProperty;
-};
-
 /// One rarity of the kind shown on the creation tab, with its price; a tap opens the creation
 /// of that kind and rarity.
 class EquipmentItem : public Zarn::ItemContext {

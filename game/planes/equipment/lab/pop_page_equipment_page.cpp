@@ -190,7 +190,8 @@ void PopPage_EquipmentPage::RefreshOwnParts() {
     int index = 0;
     for (const char* id : allParts) {
         auto item = UIBindingHelper::GetItem(index++, model->PartsItemList());
-        item->SetUp(id, mats->GetRawMatNum(id), model->Index() == kInstallTab);
+        item->SetUp(id, mats->GetRawMatNum(id));
+        item->SetColorVisible(model->Index() == kInstallTab);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/value_list.h"
 #include "game/planes/equipment/lab/equip_items.h"
+#include "game/store/parts_exchange/parts_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page_of.h"
@@ -40,7 +41,7 @@ public:
     static void ListCompare(std::vector<Zarn::EquipmentRecordIndexDetail>& list);
     static std::int32_t GetEquipmentSortWeight(Zarn::EquipmentType type);
 
-    Zarn::Collection<RawMatItem>& PartsItemList() { return _privatePartsItemList; }
+    Zarn::Collection<PartsItem>& PartsItemList() { return _privatePartsItemList; }
     std::string Title() const { return _privateTitleProperty.Value; }
     void SetTitle(const std::string& value) { _privateTitleProperty.SetValue(value); }
     std::string RepositoryStatus() const { return _privateRepositoryStatusProperty.Value; }
@@ -62,7 +63,7 @@ private:
     Equipment_Storage* Storage();
 
     PopPage_EquipmentPage* curPage = nullptr;
-    Zarn::Collection<RawMatItem> _privatePartsItemList;
+    Zarn::Collection<PartsItem> _privatePartsItemList;
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateRepositoryStatusProperty;
     Zarn::BoolProperty _privateRecyclingBoxStatusProperty;

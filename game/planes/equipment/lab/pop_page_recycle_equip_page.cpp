@@ -131,7 +131,7 @@ void PopPage_BatchRecycleEquip::DisplayGetRes() {
     priceDic = SumReturns(targetIdxList);
     int index = 0;
     for (const auto& [type, amount] : priceDic)
-        UIBindingHelper::GetItem(index++, _privateResList)->SetUp(type, amount, true);
+        UIBindingHelper::GetItem(index++, _privateResList)->SetUp(type, amount);
     while (_privateResList.Count() > index)
         _privateResList.Remove(_privateResList.Count() - 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/planes/equipment/lab/equip_items.h"
+#include "game/store/parts_exchange/parts_item.h"
 #include "game/store/res_cost.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
@@ -65,7 +66,7 @@ public:
     static std::vector<std::pair<std::string, std::int32_t>> SumReturns(const std::vector<std::string>& ids);
 
     std::string Title() const { return _privateTitleProperty.Value; }
-    Zarn::Collection<RawMatItem>& ResList() { return _privateResList; }
+    Zarn::Collection<PartsItem>& ResList() { return _privateResList; }
 
 protected:
     void OnCreate() override {}
@@ -76,7 +77,7 @@ private:
     std::vector<std::pair<std::string, std::int32_t>> priceDic;
 
     Zarn::Property<std::string> _privateTitleProperty;
-    Zarn::Collection<RawMatItem> _privateResList;
+    Zarn::Collection<PartsItem> _privateResList;
 };
 
 } // namespace ZarnGUI

@@ -78,6 +78,10 @@ public:
     /// The territory period code the last evaluation of the world-map mark found.
     std::int32_t territoryPeriodStatus = 0;
 
+    /// With `active`, whether a gift offer of the store is still unseen; without, marks the
+    /// current offers seen and answers whether the new-player or daily part is still unseen.
+    static bool StoreGiftMark(bool active);
+
     /// Whether the plane is owned and has a technology it can upgrade now.
     static bool CurPlaneTechCanUpdate(const std::string& planeName);
     /// Whether some equipment can be created now.

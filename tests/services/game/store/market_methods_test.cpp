@@ -162,3 +162,36 @@ TEST(BlueprintGift, TheGiftStartsOnAWednesdayOrFridayRunsTodayAndSellsEachOfferO
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExchangeGift, PackagesSellForDiamondsUpToTheirLimitWithinTheirPeriod) {
+    TestServer server;
+    GamePilot pilot(server);
+    const auto record = *engine::Json::Parse(pilot.Stored().At("ExchangeGift").ToString()).AsDict();
+    const std::int64_t now = server.Clock().NowSeconds();
+    EXPECT_LE(record.At("sTime").ToInt64(), now);
+    EXPECT_GT(record.At("sTime").ToInt64() + 172800, now) << "the exchange gifts run today";
+    EXPECT_GT(record.At("bpsTime").ToInt64() + 604800, now) << "the blueprint-book gifts run today";
+
+    // The blueprint-book gift 711 is sold once, for 300 diamonds.
+    pilot.Seed("Diamond", 700);
+    const auto bought = pilot.Call("StoreLogic:PurchaseExchangeGift", "711");
+    ASSERT_EQ(bought.At("code").ToInt32(), 0) << bought.At("errorMsg").ToString();
+    EXPECT_EQ(bought.At("Diamond").ToInt32(), 400);
+    EXPECT_NE(bought.At("MiscRes").ToString().find("LTJZ_A"), std::string::npos);
+    const struct {
+        const char* args;
+        int code;
+    } refusals[] = {
+        {"711", -90131}, // its limit
+        {"100", -90101}, // a diamond pack, no exchange gift
+        {"700", -90130}, // the exchange gifts open at a higher level
+    };
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(pilot.Call("StoreLogic:PurchaseExchangeGift", refusal.args).At("code").ToInt32(), refusal.code)
+            << refusal.args;
+    EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), 400);
+}
+
+} // namespace
