@@ -38,8 +38,11 @@ void PopPage_Store::OnBringIn() {
     OnRefresh();
     if (Han::Exist())
         Han::Inst()->Active3DCamera(false);
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Store::RefreshIAPChestButton});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Store::RefreshEconomy});
+    if (!_listening) {
+        Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Store::RefreshIAPChestButton});
+        Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Store::RefreshEconomy});
+        _listening = true;
+    }
 }
 
 void PopPage_Store::OnRefresh() {
@@ -54,8 +57,11 @@ void PopPage_Store::OnRefresh() {
 
 void PopPage_Store::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Store::RefreshIAPChestButton});
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Store::RefreshEconomy});
+    if (_listening) {
+        Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Store::RefreshIAPChestButton});
+        Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Store::RefreshEconomy});
+        _listening = false;
+    }
 }
 
 std::int32_t PopPage_Store::JumpToSubPage() {

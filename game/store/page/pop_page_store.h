@@ -27,6 +27,10 @@ protected:
 
 private:
     std::int32_t JumpToSubPage();
+
+    /// Whether the page hears profile updates: a store still locked at the player's level never
+    /// starts to, and so has nothing to stop at its dismissal.
+    bool _listening = false;
 };
 
 } // namespace ZarnGUI
