@@ -134,16 +134,18 @@ local function offered()
     while visible(List .. "InstallEquipItem_" .. n) do n = n + 1 end
     return n
 end
--- The engine to fit is one whose effect the score weighs visibly (energy hardly moves it);
--- should none be offered (all bound to another nature, or all energy), three more are made.
+-- The engine to fit is one whose effect the score weighs visibly (speed or agility; a point
+-- of energy or dodge speed may not move the rounded score); should none be offered, three more
+-- are made.
 local function scoring()
     for i = 0, offered() - 1 do
-        if not text_of(List .. "InstallEquipItem_" .. i .. "/Attr"):find("^Energy") then return i end
+        local attr = text_of(List .. "InstallEquipItem_" .. i .. "/Attr")
+        if attr:find("^Speed") or attr:find("^Agility") then return i end
     end
 end
 local fitting = offered()
 assert(fitting <= 3, "only the new engines are offered: " .. fitting)
-for _ = 1, 3 do
+for _ = 1, 4 do
     if scoring() then break end
     make("Engine", 3)
     close_made()

@@ -47,6 +47,7 @@ void PopPage_BatchCreateEquipConfirmPage::OnBringIn() {
 
 void PopPage_BatchCreateEquipConfirmPage::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
+    // PENDING(tutorial): complete the hangar guide's step 1805 when it is current and the laboratory is open
     Param.Clear();
 }
 

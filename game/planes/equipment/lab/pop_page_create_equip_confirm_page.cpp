@@ -111,6 +111,7 @@ void PopPage_CreateEquipConfirmPage::ShowPiece(const std::string& id) {
 
 void PopPage_CreateEquipConfirmPage::OnFinishDismiss(bool destroyed) {
     AbstractPage::OnFinishDismiss(destroyed);
+    // PENDING(tutorial): complete the hangar guide's step 1805 when it is current and the laboratory is open
     engine::Value callback;
     if (Param.TryGetValue("onCloseCallback", callback)) {
         Param.Remove("onCloseCallback");
