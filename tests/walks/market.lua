@@ -6,9 +6,13 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local guest_sign_in = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local store_walk = dofile(here .. "lib/store_walk.lua")
+local login, balances = store_walk.login, store_walk.balances
+local function both_shapes(name)
+    store_walk.both_shapes(name, { width = 1280, height = 720, shot = "_720p" })
+end
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
 
@@ -16,28 +20,6 @@ local Discount = "Store_Discount/Scroll View/Viewport/Content/"
 local Market = Discount .. "MarketSection/Grid/"
 local GiftBag = "Store_GiftBag/Scroll View/Viewport/Content/"
 local Confirm = "PopPage_MarketConfirmPage/Frame/Panel/Body/"
-
-local function login(first)
-    if first then guest_sign_in() else guest_sign_in.again() end
-    wait_until(page_up("MainPage"), 20, "the main page")
-end
-
-local function balances()
-    return User.Inst():Gold(), User.Inst():Diamond()
-end
-
-local function both_shapes(name)
-    window_size(1920, 1080)
-    wait(0.2)
-    shot(name .. "_16x9")
-    window_size(1440, 1080)
-    wait(0.2)
-    shot(name .. "_4x3")
-    -- Back to the walk's own window, drawn once so that the next taps aim at this layout.
-    window_size(1280, 720)
-    wait(0.2)
-    shot(name .. "_720p")
-end
 
 -- Whether the target lies whole inside the tab's scroll view and above the tab buttons.
 local function in_view(target, view)

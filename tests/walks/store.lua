@@ -6,9 +6,13 @@
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
-local guest_sign_in = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local store_walk = dofile(here .. "lib/store_walk.lua")
+local login, balances = store_walk.login, store_walk.balances
+local function both_shapes(name)
+    store_walk.both_shapes(name, { width = 1920, height = 1080 })
+end
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
 -- A tip floats over the page whose tap it answers, and fades.
@@ -18,26 +22,6 @@ dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label"
 local Store = "PopPage_Store/"
 local Discount = "Store_Discount/Scroll View/Viewport/Content/"
 local Senior = "Store_Senior/Scroll View/Viewport/Content/"
-
-local function login(first)
-    if first then guest_sign_in() else guest_sign_in.again() end
-    wait_until(page_up("MainPage"), 20, "the main page")
-end
-
-local function balances()
-    return User.Inst():Gold(), User.Inst():Diamond()
-end
-
-local function both_shapes(name)
-    window_size(1920, 1080)
-    wait(0.2)
-    shot(name .. "_16x9")
-    window_size(1440, 1080)
-    wait(0.2)
-    shot(name .. "_4x3")
-    window_size(1920, 1080)
-    wait(0.2)
-end
 
 -- Whether the target lies inside the scroll view of the tab with its centre clear of its edges
 -- (what `drawn` gives is clipped by the view's mask).
