@@ -1,5 +1,6 @@
 #include "services/game/season/season_calendar.h"
 #include "services/support/game_pilot.h"
+#include "services/support/refusals.h"
 
 #include "engine/base/json.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
+using testing_support::ExpectRefusedChangingNothing;
 using testing_support::GamePilot;
+using testing_support::Refusal;
 using testing_support::TestServer;
 
 /// The stored chest record, parsed.
@@ -135,12 +138,6 @@ TEST(BattleChestMethods, RequestsOnSlotsThatHoldNothingOrAreNotOwnedChangeNothin
     GamePilot pilot(server);
     SeedChest(pilot);
     pilot.Seed("Diamond", 500);
-    struct Refusal {
-        const char* what;
-        const char* method;
-        const char* args;
-        int code;
-    };
     const Refusal refusals[] = {
         {"open an empty slot", "BattleChestLogic:OpenBattleChest", R"("s2",false)", -90201},
         {"unlock an empty slot", "BattleChestLogic:UnlockBattleChest", R"("s3")", -90201},
@@ -151,14 +148,7 @@ TEST(BattleChestMethods, RequestsOnSlotsThatHoldNothingOrAreNotOwnedChangeNothin
         {"buy a fixed slot", "BattleChestLogic:PurchaseBattleChestSlot", R"("s2")", -99992},
         {"no key flag", "BattleChestLogic:OpenBattleChest", R"("s1")", -99992},
     };
-    const std::string before = pilot.Stored().At("BattleChest").ToString();
-    for (const Refusal& refusal : refusals) {
-        const auto reply = pilot.Call(refusal.method, refusal.args);
-        EXPECT_EQ(reply.At("code").ToInt32(), refusal.code) << refusal.what;
-        EXPECT_FALSE(reply.At("errorMsg").ToString().empty()) << refusal.what;
-        EXPECT_EQ(pilot.Stored().At("BattleChest").ToString(), before) << refusal.what;
-        EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), 500) << refusal.what;
-    }
+    ExpectRefusedChangingNothing(pilot, refusals, {"BattleChest", "Diamond"});
 }
 
 TEST(BattleChestMethods, ExtraSlotsAreBoughtOnceInOrderAndTakeTheNextChest) {

@@ -1,4 +1,5 @@
 #include "services/support/game_pilot.h"
+#include "services/support/refusals.h"
 
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
+using testing_support::ExpectRefusedChangingNothing;
 using testing_support::GamePilot;
+using testing_support::Refusal;
 using testing_support::TestServer;
 
 // C01's tree: positions 1 to 10 reach level 5, 11 to 15 level 4, the rest level 3 (100 levels).
@@ -122,12 +125,6 @@ TEST_F(PlaneCharMethods, RequestsForSlotsOrPlanesThatAreNotThePlayersChangeNothi
     pilot.Seed("OwnerTechnology", std::string(kTwentyLevels));
     pilot.Seed("OwnerPlaneCharacter", std::string(R"({"C01":[{"id":"EXCBlanC1","lv":1,"lk":0}]})"));
     pilot.Seed("Diamond", 0);
-    struct Refusal {
-        const char* what;
-        const char* method;
-        const char* args;
-        int code;
-    };
     const Refusal refusals[] = {
         {"a plane not owned", "PlaneCharLogic:Development", R"("C02",0,false)", -80102},
         {"a slot past the four", "PlaneCharLogic:Development", R"("C01",4,false)", -99992},
@@ -139,13 +136,7 @@ TEST_F(PlaneCharMethods, RequestsForSlotsOrPlanesThatAreNotThePlayersChangeNothi
         {"locking the exclusive slot", "PlaneCharLogic:SetLocked", R"("C01",0,true)", -99992},
         {"a slot argument that is no number", "PlaneCharLogic:Giveup", R"("C01","one")", -99992},
     };
-    for (const Refusal& refusal : refusals) {
-        const engine::ValueDict before = pilot.Stored();
-        EXPECT_EQ(Code(refusal.method, refusal.args), refusal.code) << refusal.what;
-        const engine::ValueDict after = pilot.Stored();
-        for (const char* key : {"Gold", "Diamond", "RawMat", "OwnerPlaneCharacter"})
-            EXPECT_EQ(after.At(key).ToString(), before.At(key).ToString()) << refusal.what << ": " << key;
-    }
+    ExpectRefusedChangingNothing(pilot, refusals, {"Gold", "Diamond", "RawMat", "OwnerPlaneCharacter"});
 
     // Short of gold and without diamonds to cover it: refused with the wallet's code.
     pilot.Seed("OwnerTechnology", std::string(kFortyLevels));

@@ -1,10 +1,13 @@
 #include "services/support/game_pilot.h"
+#include "services/support/refusals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::ExpectRefusedChangingNothing;
 using testing_support::GamePilot;
+using testing_support::Refusal;
 using testing_support::TestServer;
 
 TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNotAllowed) {
@@ -22,12 +25,6 @@ TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNot
     EXPECT_EQ(bought.At("Diamond").ToInt32(), 40);
     EXPECT_EQ(bought.At("OwnerPlanes").ToString(), R"(["C01","C02"])");
 
-    struct Refusal {
-        const char* what;
-        const char* method;
-        const char* args;
-        int code;
-    };
     const Refusal refusals[] = {
         {"an owned plane again", "PlaneLogic:PurchasePlane", R"("C02",2)", -80101},
         {"a plane that does not exist", "PlaneLogic:PurchasePlane", R"("Z99",2)", -90101},
@@ -36,13 +33,7 @@ TEST(PlaneMethods, BuyingSellingAndBuyingBackMovePlanesAndGoldAndRefuseWhatIsNot
         {"selling a plane not owned", "PlaneLogic:SellPlane", R"("C03")", -80102},
         {"selling the trainer, which has no price", "PlaneLogic:SellPlane", R"("C01")", -99992},
     };
-    for (const Refusal& refusal : refusals) {
-        const engine::ValueDict before = pilot.Stored();
-        EXPECT_EQ(pilot.Call(refusal.method, refusal.args).At("code").ToInt32(), refusal.code) << refusal.what;
-        const engine::ValueDict after = pilot.Stored();
-        for (const char* key : {"Gold", "Diamond", "OwnerPlanes", "GameEtc"})
-            EXPECT_EQ(after.At(key).ToString(), before.At(key).ToString()) << refusal.what << ": " << key;
-    }
+    ExpectRefusedChangingNothing(pilot, refusals, {"Gold", "Diamond", "OwnerPlanes", "GameEtc"});
 
     const auto sold = pilot.Call("PlaneLogic:SellPlane", R"("C02")");
     ASSERT_EQ(sold.At("code").ToInt32(), 0);
