@@ -39,6 +39,7 @@ public:
     };
 
     explicit RealtimeService(ServerContext& server);
+    ~RealtimeService() override;
 
     void OnOpen(RealtimeLink& link) override;
     void OnText(RealtimeLink& link, const std::string& text) override;
