@@ -33,9 +33,8 @@
 namespace {
 
 const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
-constexpr const char* kPages[] = {"MainPage",         "PopPage_PlaneInfo",     "PopPage_PlaneSell",
-                                  "CloseUpPage",      "PopPage_Store",         "PopPage_EquipmentPage",
-                                  "PopPage_PlaneCharDev"};
+constexpr const char* kPages[] = {"MainPage",      "PopPage_PlaneInfo",     "PopPage_PlaneSell",   "CloseUpPage",
+                                  "PopPage_Store", "PopPage_EquipmentPage", "PopPage_PlaneCharDev"};
 
 // The packed content opened as the launch opens it: the bundle manifest copied into a data folder
 // of its own, every bundle of it loaded, the pages' loaders for sprites, pictures and texts put
