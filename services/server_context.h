@@ -16,6 +16,8 @@ namespace Zarn::Services {
 
 /// What every service of one server shares: its clock, data folder, database, outbox, stores and
 /// the addresses it hands out. Used on the server's thread only.
+class RealtimeService;
+
 class ServerContext {
 public:
     ServerContext(const ServerOptions& options, ServerClock& clock);
@@ -36,6 +38,11 @@ public:
         _relayHost = std::move(host);
         _relayPort = port;
     }
+
+    /// The realtime channel, for game-server methods that push to players; null until it runs.
+    /// It shares the server's thread, so a method may use it directly.
+    RealtimeService* Realtime() const { return _realtime; }
+    void SetRealtime(RealtimeService* realtime) { _realtime = realtime; }
 
     /// "http://host:port", the server's address for clients.
     const std::string& HttpBase() const { return _httpBase; }
@@ -58,6 +65,7 @@ private:
     RelayRoster _roster;
     std::string _relayHost;
     unsigned short _relayPort = 0;
+    RealtimeService* _realtime = nullptr;
 };
 
 } // namespace Zarn::Services
