@@ -38,14 +38,7 @@ RealtimeService::RealtimeService(ServerContext& server)
           server, [this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
           [this](const std::string& clientId) { _presence.Refresh(clientId); }),
       _presence([this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
-                [this](const std::string& clientId) { return _groups.InGroup(clientId); }) {
-    _server.SetRealtimePush(
-        [this](const std::string& clientId, engine::ValueDict push) { return Push(clientId, std::move(push)); });
-}
-
-RealtimeService::~RealtimeService() {
-    _server.SetRealtimePush(nullptr);
-}
+                [this](const std::string& clientId) { return _groups.InGroup(clientId); }) {}
 
 bool RealtimeService::Push(const std::string& clientId, engine::ValueDict push) {
     for (auto& [link, session] : _sessions) {

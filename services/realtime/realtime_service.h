@@ -39,7 +39,6 @@ public:
     };
 
     explicit RealtimeService(ServerContext& server);
-    ~RealtimeService() override;
 
     void OnOpen(RealtimeLink& link) override;
     void OnText(RealtimeLink& link, const std::string& text) override;

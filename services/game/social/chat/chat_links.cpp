@@ -1,6 +1,7 @@
 #include "services/game/social/chat/chat_links.h"
 
 #include "services/game/realtime/realtime_client_id.h"
+#include "services/realtime/realtime_service.h"
 #include "services/server_context.h"
 
 #include "engine/base/json.h"
@@ -34,9 +35,14 @@ std::optional<std::string> ChatLinks::ClientOf(ServerContext& server, std::int64
     return RealtimeClientId::Of(player);
 }
 
+bool ChatLinks::Push(ServerContext& server, const std::string& clientId, engine::ValueDict push) {
+    RealtimeService* realtime = server.Realtime();
+    return realtime != nullptr && realtime->Push(clientId, std::move(push));
+}
+
 void ChatLinks::PushToPlayer(ServerContext& server, std::int64_t playerId, engine::ValueDict push) {
     if (const auto clientId = ClientOf(server, playerId))
-        server.PushRealtime(*clientId, std::move(push));
+        Push(server, *clientId, std::move(push));
 }
 
 } // namespace Zarn::Services

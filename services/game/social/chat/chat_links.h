@@ -19,6 +19,8 @@ struct ChatLinks {
     static std::optional<std::int64_t> PlayerOf(const std::string& clientId);
     /// The client id of a stored player, none when there is no such player.
     static std::optional<std::string> ClientOf(ServerContext& server, std::int64_t playerId);
+    /// Pushes to a client's link; false when it has none.
+    static bool Push(ServerContext& server, const std::string& clientId, engine::ValueDict push);
     /// Pushes to the player's link when he is online.
     static void PushToPlayer(ServerContext& server, std::int64_t playerId, engine::ValueDict push);
 };

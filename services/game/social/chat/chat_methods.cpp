@@ -90,7 +90,7 @@ void SendWorldMsg(GameCall& call) {
         push.Set("cmd", "ChatRoomMsg");
         push.Set("msg", engine::Value(msg));
         // A link that is gone has left the room; it joins again when it logs in.
-        if (!server.PushRealtime(clientId, std::move(push)))
+        if (!ChatLinks::Push(server, clientId, std::move(push)))
             store.LeaveRoom(kWorldChatRoom, clientId);
     }
 }
