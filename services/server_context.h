@@ -10,6 +10,7 @@
 #include "services/server_options.h"
 #include "services/store/server_database.h"
 
+#include <functional>
 #include <string>
 
 namespace Zarn::Services {
@@ -46,6 +47,14 @@ public:
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
 
+    /// Sends a push over the realtime channel to a client's live link, when it has one; the
+    /// server that runs the channel sets how. False when the client is not online.
+    using RealtimePush = std::function<bool(const std::string& clientId, engine::ValueDict push)>;
+    void SetRealtimePush(RealtimePush push) { _realtimePush = std::move(push); }
+    bool PushToClient(const std::string& clientId, engine::ValueDict push) {
+        return _realtimePush && _realtimePush(clientId, std::move(push));
+    }
+
 private:
     ServerClock& _clock;
     DataFolder _data;
@@ -58,6 +67,7 @@ private:
     RelayRoster _roster;
     std::string _relayHost;
     unsigned short _relayPort = 0;
+    RealtimePush _realtimePush;
 };
 
 } // namespace Zarn::Services

@@ -9,6 +9,7 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/script/script_env_manager.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,7 +122,7 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         // PENDING(social): MailHandler, SysMailHandler and the team's TeamMailHandler, each through TimeSlice
         // (5 s, 5 s, 3 s) when its handler exists
     } else if (name == "updatefriendsys") {
-        // PENDING(social): FriendSysProfile.RequestUpdateFriendSys(0)
+        FriendSysProfile::Inst()->RequestUpdateFriendSys(0);
     } else if (name == "forbiddenchat") {
         // PENDING(social): ChatProfile.UpdateForbiddenTextTime with "time"
     } else if (name == "clientrequest") {
