@@ -33,7 +33,8 @@
 namespace {
 
 const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
-constexpr const char* kPages[] = {"MainPage", "PopPage_PlaneInfo", "PopPage_PlaneSell", "CloseUpPage"};
+constexpr const char* kPages[] = {"MainPage",      "PopPage_PlaneInfo",     "PopPage_PlaneSell",   "CloseUpPage",
+                                  "PopPage_Store", "PopPage_EquipmentPage", "PopPage_PlaneCharDev"};
 
 // The packed content opened as the launch opens it: the bundle manifest copied into a data folder
 // of its own, every bundle of it loaded, the pages' loaders for sprites, pictures and texts put
@@ -88,7 +89,7 @@ private:
     std::filesystem::path _data;
 };
 
-// The first opening of each hangar page, from its packed template as the game loads it: reading
+// The first opening of each hangar, store and laboratory page, from its packed template as the game loads it: reading
 // the template, building its objects and bindings under the canvas, the sprites and texts they
 // load, and the page's first frame, with nothing drawn. Milliseconds per page, in the order above.
 const std::vector<double>& FirstOpenings() {

@@ -10,13 +10,14 @@
 #include "services/server_options.h"
 #include "services/store/server_database.h"
 
-#include <functional>
 #include <string>
 
 namespace Zarn::Services {
 
 /// What every service of one server shares: its clock, data folder, database, outbox, stores and
 /// the addresses it hands out. Used on the server's thread only.
+class RealtimeService;
+
 class ServerContext {
 public:
     ServerContext(const ServerOptions& options, ServerClock& clock);
@@ -38,6 +39,11 @@ public:
         _relayPort = port;
     }
 
+    /// The realtime channel, for game-server methods that push to players; null until it runs.
+    /// It shares the server's thread, so a method may use it directly.
+    RealtimeService* Realtime() const { return _realtime; }
+    void SetRealtime(RealtimeService* realtime) { _realtime = realtime; }
+
     /// "http://host:port", the server's address for clients.
     const std::string& HttpBase() const { return _httpBase; }
     /// The realtime channel's address, "ws://host:port/realtime".
@@ -46,14 +52,6 @@ public:
     static constexpr const char* kGamePath = "/KQ3V27/index.php";
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
-
-    /// Sends a push over the realtime channel to a client's live link, when it has one; the
-    /// server that runs the channel sets how. False when the client is not online.
-    using RealtimePush = std::function<bool(const std::string& clientId, engine::ValueDict push)>;
-    void SetRealtimePush(RealtimePush push) { _realtimePush = std::move(push); }
-    bool PushToClient(const std::string& clientId, engine::ValueDict push) {
-        return _realtimePush && _realtimePush(clientId, std::move(push));
-    }
 
 private:
     ServerClock& _clock;
@@ -67,7 +65,7 @@ private:
     RelayRoster _roster;
     std::string _relayHost;
     unsigned short _relayPort = 0;
-    RealtimePush _realtimePush;
+    RealtimeService* _realtime = nullptr;
 };
 
 } // namespace Zarn::Services

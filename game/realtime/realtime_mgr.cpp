@@ -14,6 +14,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/mail/mail_handler.h"
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/online_state_mgr.h"
@@ -241,7 +242,8 @@ void RealtimeMgr::OnReconnected(std::string) {
     // asks for its own.
     if (Level2::Exist())
         ProfileUtils::RequestUpdateUserProfile();
-    // PENDING(social): MailHandler.SyncMail, when the mail handler exists
+    if (MailHandler::Exist())
+        MailHandler::Inst()->SyncMail();
     AfterLogin(true);
     OnReconnectedEvent.Invoke();
 }

@@ -3,6 +3,8 @@
 #include "engine/math/random.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/mail/mail_handler.h"
+#include "game/mail/sys_mail_handler.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/json_rpc_result.h"
 #include "game/net/rpc_result_processer.h"
@@ -118,9 +120,14 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         }
     } else if (name == "activeupdateprofile") {
         GameWatchdog::PutEvent_RequestUpdateUserProfile();
-    } else if (name == "syncmail" || name == "syncsysmail" || name == "syncteammail") {
-        // PENDING(social): MailHandler, SysMailHandler and the team's TeamMailHandler, each through TimeSlice
-        // (5 s, 5 s, 3 s) when its handler exists
+    } else if (name == "syncmail") {
+        if (MailHandler::Exist())
+            TimeSlice(name, {MailHandler::Inst(), &MailHandler::SyncMail}, 5.0f);
+    } else if (name == "syncsysmail") {
+        if (SysMailHandler::Exist())
+            TimeSlice(name, {SysMailHandler::Inst(), &SysMailHandler::SyncMail}, 5.0f);
+    } else if (name == "syncteammail") {
+        // PENDING(teams): TeamMailHandler.SyncMail through TimeSlice (3 s) when its handler exists
     } else if (name == "updatefriendsys") {
         FriendSysProfile::Inst()->RequestUpdateFriendSys(0);
     } else if (name == "forbiddenchat") {

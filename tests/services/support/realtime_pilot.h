@@ -10,6 +10,7 @@ namespace testing_support {
 struct Pilot {
     std::string clientId;
     engine::ValueDict sign;
+    /// The account's user id, for the game-server calls of the same player.
     std::string userId;
 };
 

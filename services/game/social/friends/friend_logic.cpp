@@ -7,6 +7,7 @@
 #include "services/game/social/friends/friend_graph.h"
 #include "services/game/social/friends/seeded_pilots.h"
 #include "services/game/store/server_wallet.h"
+#include "services/realtime/realtime_service.h"
 #include "services/server_context.h"
 
 #include "engine/base/json.h"
@@ -151,7 +152,8 @@ void Notify(GameCall& call, FriendGraph& graph, std::int64_t playerId) {
     if (const auto clientId = graph.ClientIdOf(playerId)) {
         engine::ValueDict push;
         push.Set("cmd", "UpdateFriendSys");
-        call.Server().PushToClient(*clientId, std::move(push));
+        if (RealtimeService* realtime = call.Server().Realtime())
+            realtime->Push(*clientId, std::move(push));
     }
 }
 
