@@ -60,6 +60,9 @@ void CloudwingServer::Start() {
     http.Route(ServerContext::kGamePath,
                [this](const HttpRequest& request) { return _services->game.Handle(request); });
     http.SetRealtime(ServerContext::kRealtimePath, &_services->realtime);
+    _context->SetRealtimePush([this](const std::string& clientId, engine::ValueDict push) {
+        return _services && _services->realtime.Push(clientId, std::move(push));
+    });
     // Port 0 takes a free one; the addresses the services hand out are known once it is bound.
     http.Bind();
     _options.port = http.Port();

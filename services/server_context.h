@@ -10,6 +10,9 @@
 #include "services/server_options.h"
 #include "services/store/server_database.h"
 
+#include "engine/base/ordered_dict.h"
+
+#include <functional>
 #include <string>
 
 namespace Zarn::Services {
@@ -46,6 +49,13 @@ public:
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
 
+    /// A push over the realtime channel to a logged-in client id; false when it has no live link.
+    using RealtimePush = std::function<bool(const std::string& clientId, engine::ValueDict push)>;
+    void SetRealtimePush(RealtimePush push) { _realtimePush = std::move(push); }
+    bool PushToClient(const std::string& clientId, engine::ValueDict push) const {
+        return _realtimePush && _realtimePush(clientId, std::move(push));
+    }
+
 private:
     ServerClock& _clock;
     DataFolder _data;
@@ -58,6 +68,7 @@ private:
     RelayRoster _roster;
     std::string _relayHost;
     unsigned short _relayPort = 0;
+    RealtimePush _realtimePush;
 };
 
 } // namespace Zarn::Services
