@@ -44,6 +44,8 @@ std::vector<MarkTagAttribute> MarkMgr::Tags() {
         {ConstMark::Setting_Custom, true, "RedPoint_CustomRecord", &MarkMgr::RedPoint_CustomRecord},
         {ConstMark::CommonUserGuide, true, "RedPoint_CommonUserGuideRecord", &MarkMgr::RedPoint_CommonUserGuideRecord},
         {ConstMark::Privacy, true, "RedPoint_PrivacyRecord", &MarkMgr::RedPoint_PrivacyRecord},
+        {ConstMark::PersonProfile, false, "RedPoint_PersonProfile", &MarkMgr::RedPoint_PersonProfile},
+        {ConstMark::EditAvatar, false, "RedPoint_EditAvatar", &MarkMgr::RedPoint_EditAvatar},
     };
 }
 

@@ -109,6 +109,8 @@ public:
     void RedPoint_CustomRecord(IMark& mark);
     void RedPoint_CommonUserGuideRecord(IMark& mark);
     void RedPoint_PrivacyRecord(IMark& mark);
+    void RedPoint_PersonProfile(IMark& mark);
+    void RedPoint_EditAvatar(IMark& mark);
 
 protected:
     void Construct() override;
