@@ -1,0 +1,94 @@
+#include "bench/figure.h"
+#include "bench/game_content.h"
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
+#include "engine/render/render_context.h"
+#include "engine/render/screen.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "game/social/chat/chat_message_extensions.h"
+#include "game/social/chat/chat_room_msg_mgr.h"
+#include "game/social/page/social_global.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
+constexpr int kLoaded = 2000;
+constexpr int kArrivals = 21;
+
+// One world message as the room delivers it: the body's text, its id, sender and time.
+engine::Value RoomEntry(std::int64_t id) {
+    auto body = std::make_shared<engine::ValueDict>(
+        Zarn::MessageUtils::GetChatMsg("Wingman " + std::to_string(id) + ", form up on the tanker at angels 20"));
+    auto entry = std::make_shared<engine::ValueDict>();
+    entry->Set("msgId", engine::Value(id));
+    entry->Set("from", engine::Value(static_cast<std::int32_t>(1000 + id % 7)));
+    entry->Set("timestamp", engine::Value(static_cast<std::int64_t>(1700000000000 + id)));
+    entry->Set("data", engine::Value(engine::Json::Write(engine::Value(body))));
+    return engine::Value(entry);
+}
+
+// The world chat list holding 2,000 room messages (their heights measured when they were listed),
+// then one more message arriving: the milliseconds of the list's rebuild, median of 21 arrivals.
+double WorldChatRebuild() {
+    engine::RenderContext context(engine::RenderContextOptions{.width = 1280, .height = 720, .headless = true});
+    engine::ManualClock clock;
+    engine::Engine runtime(&clock);
+    engine::Screen::width = 1280;
+    engine::Screen::height = 720;
+    const bench::GameContent game(runtime);
+    const auto bundle = engine::Bundle::Open(kPrefabBundle);
+    if (!bundle)
+        throw std::runtime_error("the packed content lacks " + kPrefabBundle);
+    engine::RectTransform& root = engine::RectTransform::Create("Canvas");
+    root.GetGameObject().AddComponent<engine::Canvas>();
+    root.GetGameObject().AddComponent<engine::CanvasScaler>().screenMatchMode =
+        engine::CanvasScaler::ScreenMatchMode::Expand;
+    const auto page = engine::AssetReader::LoadTemplate(*bundle, "Social_Global");
+    if (!page)
+        throw std::runtime_error("the packed content lacks the template Social_Global");
+    engine::GameObject& object = engine::TemplateInstantiator::Instantiate(*page, &root.GetTransform());
+    auto* chat = object.GetComponent<ZarnGUI::Social_Global>();
+    if (chat == nullptr)
+        throw std::runtime_error("Social_Global has no world chat page");
+    runtime.RunFrames(1, 1.0 / 60.0);
+
+    auto* room = Zarn::Realtime::ChatRoomMsgMgr::Inst();
+    room->Clear();
+    std::int64_t id = 1;
+    for (; id <= kLoaded; ++id)
+        room->AddMsg(RoomEntry(id), false);
+    chat->UpdateMsg();
+    runtime.RunFrames(1, 1.0 / 60.0);
+
+    std::vector<double> samples;
+    for (int arrival = 0; arrival < kArrivals; ++arrival, ++id) {
+        room->AddMsg(RoomEntry(id), false);
+        const auto start = std::chrono::steady_clock::now();
+        chat->UpdateMsg();
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        runtime.RunFrames(1, 1.0 / 60.0);
+    }
+    room->Clear();
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+const bench::Figure kChatRebuild("chat_rebuild_ms", WorldChatRebuild);
+
+} // namespace
