@@ -1,19 +1,8 @@
 #include "bench/figure.h"
 #include "bench/game_content.h"
-#include "engine/assets/asset_reader.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/scene_template.h"
-#include "engine/assets/template_instantiator.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
-#include "engine/render/render_context.h"
-#include "engine/render/screen.h"
-#include "engine/scene/clock.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
 #include "game/social/chat/chat_message_extensions.h"
 #include "game/social/chat/chat_room_msg_mgr.h"
 #include "game/social/page/social_global.h"
@@ -27,7 +16,6 @@
 
 namespace {
 
-const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
 constexpr int kLoaded = 2000;
 constexpr int kArrivals = 21;
 
@@ -46,27 +34,11 @@ engine::Value RoomEntry(std::int64_t id) {
 // The world chat list holding 2,000 room messages (their heights measured when they were listed),
 // then one more message arriving: the milliseconds of the list's rebuild, median of 21 arrivals.
 double WorldChatRebuild() {
-    engine::RenderContext context(engine::RenderContextOptions{.width = 1280, .height = 720, .headless = true});
-    engine::ManualClock clock;
-    engine::Engine runtime(&clock);
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    const bench::GameContent game(runtime);
-    const auto bundle = engine::Bundle::Open(kPrefabBundle);
-    if (!bundle)
-        throw std::runtime_error("the packed content lacks " + kPrefabBundle);
-    engine::RectTransform& root = engine::RectTransform::Create("Canvas");
-    root.GetGameObject().AddComponent<engine::Canvas>();
-    root.GetGameObject().AddComponent<engine::CanvasScaler>().screenMatchMode =
-        engine::CanvasScaler::ScreenMatchMode::Expand;
-    const auto page = engine::AssetReader::LoadTemplate(*bundle, "Social_Global");
-    if (!page)
-        throw std::runtime_error("the packed content lacks the template Social_Global");
-    engine::GameObject& object = engine::TemplateInstantiator::Instantiate(*page, &root.GetTransform());
-    auto* chat = object.GetComponent<ZarnGUI::Social_Global>();
+    bench::PageStage stage;
+    auto* chat = stage.Build("Social_Global").GetComponent<ZarnGUI::Social_Global>();
     if (chat == nullptr)
         throw std::runtime_error("Social_Global has no world chat page");
-    runtime.RunFrames(1, 1.0 / 60.0);
+    stage.Frame();
 
     auto* room = Zarn::Realtime::ChatRoomMsgMgr::Inst();
     room->Clear();
@@ -74,7 +46,7 @@ double WorldChatRebuild() {
     for (; id <= kLoaded; ++id)
         room->AddMsg(RoomEntry(id), false);
     chat->UpdateMsg();
-    runtime.RunFrames(1, 1.0 / 60.0);
+    stage.Frame();
 
     std::vector<double> samples;
     for (int arrival = 0; arrival < kArrivals; ++arrival, ++id) {
@@ -82,7 +54,7 @@ double WorldChatRebuild() {
         const auto start = std::chrono::steady_clock::now();
         chat->UpdateMsg();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        runtime.RunFrames(1, 1.0 / 60.0);
+        stage.Frame();
     }
     room->Clear();
     std::sort(samples.begin(), samples.end());
