@@ -41,9 +41,8 @@ float FakeChatItemMgr::NextRowTop(std::int32_t i) const {
 void FakeChatItemMgr::PlaceRow(FakeChatItem& item, float top) {
     Length = item.Index + 1;
     _filledHeight = top + item.Height + Space;
-    if (engine::RectTransform* content = ContentRect())
-        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
-                                           top + static_cast<float>(RectOffset.bottom) + item.Height);
+    _contentHeight = top + static_cast<float>(RectOffset.bottom) + item.Height;
+    _contentHeightDirty = true;
     UpdateMsg(item);
 }
 
@@ -76,8 +75,17 @@ void FakeChatItemMgr::ResetItems() {
     UpdateMsgs();
 }
 
+void FakeChatItemMgr::ApplyContentHeight() {
+    if (!_contentHeightDirty)
+        return;
+    _contentHeightDirty = false;
+    if (engine::RectTransform* content = ContentRect())
+        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _contentHeight);
+}
+
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
     (void)index;
+    ApplyContentHeight();
 }
 
 bool FakeChatItemMgr::LastItemVisibleInView() const {
@@ -87,6 +95,7 @@ bool FakeChatItemMgr::LastItemVisibleInView() const {
 }
 
 void FakeChatItemMgr::UpdateCorners() {
+    ApplyContentHeight();
     engine::RectTransform* content = ContentRect();
     if (ViewPortRectTrans) {
         _viewWorldCorners = ViewPortRectTrans->GetWorldCorners();
@@ -102,6 +111,7 @@ void FakeChatItemMgr::UpdateCorners() {
 }
 
 void FakeChatItemMgr::OnLateFrame() {
+    ApplyContentHeight();
     engine::RectTransform* content = ContentRect();
     if (content == nullptr)
         return;

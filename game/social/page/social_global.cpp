@@ -67,19 +67,34 @@ void Social_Global::SendMsg(const std::string& text) {
         .Then([](const engine::Task<Zarn::JsonRPCResult>&) {});
 }
 
+float Social_Global::RowHeight(const engine::ValueDict& message) {
+    // The room gives each message an id of its own: a rebuild finds its height by the id, and
+    // only a message not listed before reads its text and asks the shared cache.
+    const engine::Value* id = message.Find("msgId");
+    const std::optional<std::int64_t> msgId = id != nullptr && id->IsInteger() ? id->TryToInt64() : std::nullopt;
+    if (msgId) {
+        if (const auto found = _heightByMsgId.find(*msgId); found != _heightByMsgId.end())
+            return found->second;
+    }
+    const std::string text = Zarn::Realtime::ChatMessageExtensions::ReadOrDefault(message, "TextContent", "");
+    const float height = MeasuredHeight(kHeightPrefix + text, text);
+    if (msgId)
+        _heightByMsgId.emplace(*msgId, height);
+    return height;
+}
+
 void Social_Global::UpdateRealyMsg(std::int32_t& index) {
     if (!Zarn::Realtime::ChatRoomMsgMgr::Exist())
         return;
     const auto friends = Zarn::FriendSysProfile::Inst();
+    const bool anyBlocked = !friends->GetBlackList().empty();
     for (const auto& message : Zarn::Realtime::ChatRoomMsgMgr::Inst()->Msgs()) {
         if (!message)
             continue;
-        using Reads = Zarn::Realtime::ChatMessageExtensions;
-        if (friends->IsInBlackList(Reads::ReadOrDefault<std::int32_t>(*message, "SenderId", 0)))
+        if (anyBlocked && friends->IsInBlackList(Zarn::Realtime::ChatMessageExtensions::ReadOrDefault<std::int32_t>(
+                              *message, "SenderId", 0)))
             continue;
-        const std::string text = Reads::ReadOrDefault(*message, "TextContent", "");
-        const float height = MeasuredHeight(kHeightPrefix + text, text);
-        FakeChatItemMgr->AddFakeItem(index, height, message);
+        FakeChatItemMgr->AddFakeItem(index, RowHeight(*message), message);
         ++index;
     }
     _privateHasMessageProperty.SetValue(index > 0);
