@@ -28,6 +28,11 @@ tap("MainPage/Right/Btns/Btn_Social")
 wait_until(pages.up("Social_Global"), 10, "the world chat tab")
 assert(component("SocialPage", "ZarnGUI::SocialPage"):ActiveIndex() == 2, "a pilot without a squadron lands on world chat")
 store_walk.both_shapes("social_world", { width = 1920, height = 1080 })
+tap(Input)
+local level = tostring(Funcs.WorldChatLev())
+wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,
+           "the tip naming the world chat's level")
+shot("world_locked")
 
 seed_res("exp", 4000)
 restart()
