@@ -62,7 +62,7 @@ void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height,
 }
 
 void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
-    // The real rows are attached here.
+    // PENDING(im): attach a pooled ChatTextMsgItem or GroupMsgItem row while item.NeedVisible(), release it otherwise
     (void)item;
 }
 
@@ -72,6 +72,7 @@ void FakeChatItemMgr::UpdateMsgs() {
 }
 
 void FakeChatItemMgr::ResetItems() {
+    // PENDING(im): MsgId of every attached ChatTextMsgItem set to 0, so that it binds its message again
     UpdateMsgs();
 }
 
@@ -84,6 +85,7 @@ void FakeChatItemMgr::ApplyContentHeight() {
 }
 
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
+    // PENDING(im): release the chat and group rows of the placeholders from index on
     (void)index;
     ApplyContentHeight();
 }
