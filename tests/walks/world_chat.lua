@@ -28,6 +28,14 @@ tap("MainPage/Right/Btns/Btn_Social")
 wait_until(pages.up("Social_Global"), 10, "the world chat tab")
 assert(component("SocialPage", "ZarnGUI::SocialPage"):ActiveIndex() == 2, "a pilot without a squadron lands on world chat")
 store_walk.both_shapes("social_world", { width = 1920, height = 1080 })
+-- The friends tab is still locked for him: the lock page says when it opens.
+pages.tap("SocialPage/Frame/Body/Tabs/Tab3")
+wait_until(pages.up("SocialPage/Frame/Body/SubPage/LockPage"), 5, "the friends tab's lock page")
+assert(text_of("SocialPage/Frame/Body/SubPage/LockPage/Card/Title") == Text("Friends"), "the lock page names the friends")
+store_walk.both_shapes("social_friends_locked", { width = 1920, height = 1080 })
+pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
+wait_until(pages.up("Social_Global"), 5, "world chat again")
+
 tap(Input)
 local level = tostring(Funcs.WorldChatLev())
 wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,

@@ -1,6 +1,8 @@
 #include "game/social/page/social_friend.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/hangar/settings/choice_buttons.h"
 #include "game/social/chat/im_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 
@@ -21,6 +23,11 @@ std::string Social_Friend::Badge(std::int32_t count) {
     if (count >= kBadgeCap)
         return "9+";
     return std::to_string(count);
+}
+
+void Social_Friend::OnCreate() {
+    // Each sub-tab button passes the place its name ends with.
+    ChoiceButtons::Bind(GetGameObject());
 }
 
 void Social_Friend::OnBringIn() {
