@@ -67,12 +67,14 @@ shot("world_too_often")
 
 -- Another pilot speaks in the room; his message is listed on the other side.
 local peer = spawn_client()
-local peer_id = tonumber(peer:run(string.format([[
+local peer_id, peer_alias = peer:run(string.format([[
     local store_walk = dofile(%q)
     launch_game()
     store_walk.login(true)
-    return tostring(host.type("Zarn::UserProfile").Inst():id())
-]], here .. "lib/store_walk.lua"), 600))
+    local user = host.type("Zarn::UserProfile").Inst()
+    return tostring(user:id()) .. " " .. user:UserAlias()
+]], here .. "lib/store_walk.lua"), 600):match("^(%d+) (.*)$")
+peer_id = tonumber(peer_id)
 seed_res("exp", 4000, peer_id)
 peer:run(string.format([[
     local store_walk = dofile(%q)
@@ -91,4 +93,32 @@ local theirs = list.FakeChatItems[2]
 assert(theirs.IsChatMsg and theirs.Alignment == host.type("ZarnGUI::Alignment").Left,
        "another pilot's message keeps to the left")
 assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message keeps to the right")
+
+-- His message opens the bubble of actions on him, as a tap on his row does (the page's handler of
+-- the rows' "ShowChatBubble", beside the control tapped last): report him, then block him, and
+-- his message leaves the list.
+local Bubble = "SocialBubble/Body/"
+tap(Input)
+component("SocialPage", "ZarnGUI::SocialPage"):ShowChatBubble(host.new("engine::Vector2"), peer_alias, peer_id, 0, true)
+wait_until(pages.up("SocialBubble"), 5, "the bubble of actions on the other pilot")
+assert(text_of(Bubble .. "Alias") == peer_alias, "the bubble names him")
+assert(visible(Bubble .. "Report") and visible(Bubble .. "Block") and visible(Bubble .. "AddFriend"),
+       "a stranger in world chat can be reported, blocked and asked to be a friend")
+assert(not visible(Bubble .. "Team"), "a pilot without a squadron has no squadron to show")
+shot("world_bubble")
+tap(Bubble .. "Report")
+wait_until(pages.up("ConfirmPage"), 5, "the report question")
+shot("world_report")
+tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait_until(tip_says("ReportSuccess"), 10, "the report's thanks")
+
+tap(Input)
+component("SocialPage", "ZarnGUI::SocialPage"):ShowChatBubble(host.new("engine::Vector2"), peer_alias, peer_id, 0, true)
+wait_until(pages.up("SocialBubble"), 5, "the bubble again")
+tap(Bubble .. "Block")
+wait_until(pages.up("ConfirmPage"), 5, "the block question")
+shot("world_block")
+tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait_until(function() return list.Length == 1 end, 10, "the blocked pilot's message gone from the list")
+assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message stays")
 peer:close()
