@@ -13,6 +13,7 @@
 #include "game/realtime/realtime_mgr.h"
 #include "game/script/script_env_manager.h"
 #include "game/social/chat/chat_profile.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -130,7 +131,7 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
     } else if (name == "syncteammail") {
         // PENDING(teams): TeamMailHandler.SyncMail through TimeSlice (3 s) when its handler exists
     } else if (name == "updatefriendsys") {
-        // PENDING(social): FriendSysProfile.RequestUpdateFriendSys(0)
+        FriendSysProfile::Inst()->RequestUpdateFriendSys(0);
     } else if (name == "forbiddenchat") {
         const engine::Value* time = map.Find("time");
         ProfileMgr::Get<ChatProfile>()->UpdateForbiddenTextTime(time != nullptr && time->IsNumber() ? time->ToDouble()
