@@ -1,14 +1,8 @@
 #include "game/social/page/social_global.h"
 
-#include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/base/messenger.h"
-#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/game_func_mgr.h"
-#include "game/net/client.h"
-#include "game/social/chat/chat_message_extensions.h"
-#include "game/social/chat/chat_profile.h"
-#include "game/social/chat/chat_room_msg_mgr.h"
 #include "game/social/page/chat_message_reads.h"
 #include "game/social/page/fake_chat_item_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -52,25 +46,20 @@ void Social_Global::UpdateWorldMsg(bool newMessage) {
 }
 
 void Social_Global::SendMsg(const std::string& text) {
-    if (Zarn::ProfileMgr::Get<Zarn::ChatProfile>()->Forbiddened())
-        return;
+    // PENDING(im): refused while ChatProfile.Forbiddened, which shows its own tip
     if (!Zarn::GameFuncMgr::IsWorldChatUnlock()) {
         TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
                                 {std::to_string(Zarn::GameFuncMgr::WorldChatLev())});
         return;
     }
-    // The message reaches the list when the room sends it back.
-    const std::string body =
-        engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(Zarn::MessageUtils::GetChatMsg(text))));
-    Zarn::Client::BlockedRequest("ChatLogic:SendWorldMsg", {engine::Value(body)});
+    // PENDING(im): "ChatLogic:SendWorldMsg" with the JSON text of MessageUtils.GetChatMsg(text)
+    (void)text;
 }
 
 void Social_Global::UpdateRealyMsg(std::int32_t& index) {
-    static const std::vector<std::shared_ptr<engine::ValueDict>> kNone;
-    const auto& messages =
-        Zarn::Realtime::ChatRoomMsgMgr::Exist() ? Zarn::Realtime::ChatRoomMsgMgr::Inst()->Msgs() : kNone;
+    // PENDING(im): every message of ChatRoomMsgMgr.Msgs, skipping senders on FriendSysProfile's black list
+    std::vector<std::shared_ptr<engine::ValueDict>> messages;
     for (const auto& message : messages) {
-        // PENDING(friends): skip senders on FriendSysProfile's black list
         const std::string text = ChatMessageReads::Text(*message, "TextContent");
         const float height = MeasuredHeight(kHeightPrefix + text, text);
         FakeChatItemMgr->AddFakeItem(index, height, message);

@@ -1,5 +1,5 @@
 #include "services/client/realtime_client_fixture.h"
-#include "services/game/social/chat/chat_store.h"
+#include "services/game/social/friends/friend_graph.h"
 #include "services/support/realtime_player.h"
 
 #include "engine/base/json.h"
@@ -28,7 +28,8 @@ protected:
         const std::int64_t me = Zarn::UserProfile::Inst().id();
         const std::int64_t other = std::stoll(friendLink->PlayerId());
         server.Server().RunOnServerThread([&] {
-            convId = Zarn::Services::ChatStore(server.Server().Context().Database()).FriendConversation(me, other, 0);
+            convId = static_cast<std::int32_t>(
+                Zarn::Services::FriendGraph(server.Server().Context().Database()).Befriend(me, other, 0));
         });
         Messenger<std::int32_t, bool>::AddListener("UpdateConvMsg", updates);
     }

@@ -6,6 +6,7 @@
 #include "game/social/chat/chat_profile.h"
 #include "game/social/chat/chat_room_msg_mgr.h"
 #include "game/social/chat/message.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 #include "engine/base/errors.h"
 #include "engine/base/json.h"
@@ -113,6 +114,19 @@ TEST_F(ChatRoom, AMessageIsKeptOnceFromHistoryOrPushAndAgainAfterClear) {
     room.Clear();
     room.OnReceived(Dict(R"({"msg":)" + Entry(2) + "}"));
     EXPECT_EQ(room.Msgs().size(), 1u);
+}
+
+TEST_F(ChatRoom, ABlockedSendersMessageIsNeverKeptNotEvenAfterTheUnblock) {
+    auto friends = Zarn::FriendSysProfile::Inst();
+    friends->LoadProfile(Zarn::JsonRPCResult(Dict(R"({"#blackList":[{"id":7}]})")));
+    ASSERT_TRUE(friends->IsInBlackList(7));
+    ChatRoomMsgMgr& room = *ChatRoomMsgMgr::Inst();
+    room.OnReceived(Dict(R"({"msg":)" + Entry(10) + "}"));
+    EXPECT_TRUE(room.Msgs().empty());
+    friends->LoadProfile(Zarn::JsonRPCResult(Dict(R"({"#blackList":[]})")));
+    room.OnReceived(Dict(R"({"historyMsg":[)" + Entry(10) + "," + Entry(11) + "]}"));
+    ASSERT_EQ(room.Msgs().size(), 1u);
+    EXPECT_EQ(room.Msgs()[0]->At("msgId").ToInt64(), 11);
 }
 
 TEST_F(ChatRoom, TheBanRunsUntilItsTimeFromAReplyOrAPush) {

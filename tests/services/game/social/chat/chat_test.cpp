@@ -1,6 +1,6 @@
 #include "services/cloudwing_server.h"
 #include "services/game/player_store.h"
-#include "services/game/social/chat/chat_store.h"
+#include "services/game/social/friends/friend_graph.h"
 #include "services/server_context.h"
 #include "services/support/realtime_player.h"
 #include "services/support/test_server.h"
@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::Player;
 using testing_support::TestServer;
-using Zarn::Services::ChatStore;
 
 /// A pilot on both servers: his game-server calls carry his user id, his link gets the pushes.
 struct Chatter {
@@ -59,8 +58,10 @@ struct Chatter {
 
 std::int32_t FriendConversation(TestServer& server, const Chatter& a, const Chatter& b) {
     std::int32_t convId = 0;
-    server.Server().RunOnServerThread(
-        [&] { convId = ChatStore(server.Server().Context().Database()).FriendConversation(a.Id(), b.Id(), 0); });
+    server.Server().RunOnServerThread([&] {
+        convId = static_cast<std::int32_t>(
+            Zarn::Services::FriendGraph(server.Server().Context().Database()).Befriend(a.Id(), b.Id(), 0));
+    });
     return convId;
 }
 
@@ -163,6 +164,12 @@ TEST(FriendChat, BothMembersHearOfAMessageAndOnlyTheyReadIt) {
     EXPECT_EQ(eve.link->Code("SyncConvsMsg", R"("conv":{")" + conv + R"(":0})"), 403);
     EXPECT_EQ(eve.Send("ChatLogic:SendFriendMsg", Chatter::Body("me too") + "," + conv).At("code").ToInt32(), -51103);
     EXPECT_EQ(ann.Send("ChatLogic:SendFriendMsg", Chatter::Body("x") + ",0").At("code").ToInt32(), -51103);
+    EXPECT_EQ(Ids(bob.link->Call("SyncConvMsg", R"("convId":)" + conv + R"(,"localId":0)"), convId).size(), 1u);
+
+    // Friends no more, they keep reading what they wrote but write nothing new.
+    server.Server().RunOnServerThread(
+        [&] { Zarn::Services::FriendGraph(server.Server().Context().Database()).Dissolve(ann.Id(), bob.Id()); });
+    EXPECT_EQ(bob.Send("ChatLogic:SendFriendMsg", Chatter::Body("still?") + "," + conv).At("code").ToInt32(), -51105);
     EXPECT_EQ(Ids(bob.link->Call("SyncConvMsg", R"("convId":)" + conv + R"(,"localId":0)"), convId).size(), 1u);
 }
 
