@@ -9,6 +9,7 @@
 #include "game/realtime/realtime.h"
 #include "game/social/chat/chat_room_msg_mgr.h"
 #include "game/social/chat/im_mgr.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 #include <algorithm>
 
@@ -32,6 +33,11 @@ protected:
                 Zarn::Services::FriendGraph(server.Server().Context().Database()).Befriend(me, other, 0));
         });
         Messenger<std::int32_t, bool>::AddListener("UpdateConvMsg", updates);
+        // The friend list as the friend logic answers it, with the pair's conversation.
+        Zarn::FriendSysProfile::Inst()->LoadProfile(
+            Zarn::JsonRPCResult(*engine::Json::Parse(R"({"#friendList":[{"id":)" + std::to_string(other) +
+                                                     R"(,"#cid":)" + std::to_string(convId) + "}]}")
+                                     .AsDict()));
     }
     void TearDown() override {
         Messenger<std::int32_t, bool>::RemoveListener("UpdateConvMsg", updates);
@@ -88,7 +94,8 @@ TEST_F(ChatClient, AConversationSurvivesADroppedLinkWholeInOrderAndCountedOnce) 
     for (const char* text : {"three", "four", "five"})
         FriendSays(text);
     ASSERT_TRUE(RunUntil([&] { return reconnected > 0; }, 6000));
-    ASSERT_TRUE(Await(IMMgr::Inst()->SyncMsg(convId)).has_value());
+    // The reconnection itself syncs every conversation of the friend list.
+    ASSERT_TRUE(RunUntil([&] { return HeldIds().size() == 5; }));
     RunFor(0.5);
 
     const auto ids = HeldIds();
