@@ -122,6 +122,7 @@ void SendTeamMsg(GameCall& call) {
     const std::int32_t convId = store.TeamConversation(teamId, call.Server().Clock().NowSeconds());
     if (call.ArgCount() > 1 && call.IntArg(1) != convId)
         Fail(kNotYourConversation, "not the caller's team conversation");
+    // PENDING(teams): every member of the team hears of the message, not only those who wrote in it
     store.AddMember(convId, me.playerId);
     Post(call, store, convId, call.TextArg(0));
 }

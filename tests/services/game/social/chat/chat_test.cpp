@@ -37,11 +37,12 @@ struct Chatter {
         return engine::Json::Write(engine::Value(withExtra));
     }
     std::int64_t Id() const { return std::stoll(link->PlayerId()); }
-    void SetExp(std::int32_t exp) {
+    void SetExp(std::int32_t exp) { Seed("Exp", exp); }
+    void Seed(const std::string& key, engine::Value value) {
         server.Server().RunOnServerThread([&] {
             Zarn::Services::PlayerStore store(server.Server().Context().Database());
             auto player = store.Find(link->pilot.userId);
-            player->profile.Set("Exp", exp);
+            player->profile.Set(key, value);
             store.Save(*player);
         });
     }
@@ -209,6 +210,24 @@ TEST(FriendChat, ALinkDroppedMidConversationGetsTheWholeHistoryInOrderOnceAgain)
     ASSERT_EQ(older.size(), 10u);
     EXPECT_EQ(older.front(), before.front());
     EXPECT_LT(older.back(), page.front());
+}
+
+TEST(TeamChat, OnlyAPlayerInATeamWritesInItsConversation) {
+    TestServer server;
+    Chatter ann(server, "chat-ann");
+    EXPECT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), -51108);
+    ann.Seed("TeamId", 12);
+    ASSERT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), 0);
+    const auto push = ann.link->Await("syncMsg");
+    ASSERT_TRUE(push);
+    const std::int32_t convId = push->At("convId").ToInt32();
+    EXPECT_EQ(
+        Ids(ann.link->Call("SyncConvMsg", R"("convId":)" + std::to_string(convId) + R"(,"localId":0)"), convId).size(),
+        1u);
+    EXPECT_EQ(
+        ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("x") + "," + std::to_string(convId + 1)).At("code").ToInt32(),
+        -51103)
+        << "another team's conversation";
 }
 
 TEST(ChatBans, ReportsFromThreePlayersBanAndTheBannedHearsOfIt) {
