@@ -394,6 +394,13 @@ std::int64_t IMMgr::GetMinMsgId(std::int32_t convId) const {
     return found == _minMsgId.end() ? 0 : found->second;
 }
 
+std::optional<std::int64_t> IMMgr::GetLastMsgTime(std::int32_t convId) const {
+    const auto* msgs = GetMsgs(convId);
+    if (msgs == nullptr)
+        return std::nullopt;
+    return msgs->back().CreateAt;
+}
+
 std::int32_t IMMgr::GetUnreadMsgCount(std::int32_t convId) const {
     const auto found = _unreadMsgCount.find(convId);
     return found == _unreadMsgCount.end() ? 0 : found->second;

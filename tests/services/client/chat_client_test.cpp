@@ -105,6 +105,8 @@ TEST_F(ChatClient, AConversationSurvivesADroppedLinkWholeInOrderAndCountedOnce) 
     EXPECT_EQ(IMMgr::Inst()->GetUnreadMsgCount(convId), 3);
     EXPECT_EQ(StoredUnread(), 3) << "what came after the read is stored too, for the next start";
     EXPECT_EQ(IMMgr::Inst()->GetMsgs(convId)->back().MsgDict()->At("_c").ToString(), "five");
+    EXPECT_EQ(IMMgr::Inst()->GetLastMsgTime(convId), IMMgr::Inst()->GetMsgs(convId)->back().CreateAt);
+    EXPECT_FALSE(IMMgr::Inst()->GetLastMsgTime(convId + 1)) << "a conversation without messages has no time";
 
     // The same messages again change nothing.
     ASSERT_TRUE(Await(IMMgr::Inst()->SyncMsg(convId)).has_value());
