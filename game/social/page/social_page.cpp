@@ -5,6 +5,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/carousel/han.h"
+#include "game/hangar/settings/choice_buttons.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -53,6 +54,8 @@ SocialPage::SocialSubPageTyp SocialPage::GetOpenPageType() {
 
 void SocialPage::OnCreate() {
     StopMove = false;
+    // Each tab button passes the tab number its name ends with.
+    ChoiceButtons::Bind(GetGameObject());
 }
 
 void SocialPage::OnBringIn() {
