@@ -3,6 +3,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
+#include "game/social/friends/friend_sys_profile.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -47,8 +48,7 @@ void SocialBubble::OnBringIn() {
     const bool acts = global || PageMgr::IsPageActive("Friend_MyFriend");
     _privateBlockVisibleProperty.SetValue(acts);
     _privateReportVisibleProperty.SetValue(acts);
-    // PENDING(friends): AddFriendVisible = !FriendSysProfile.IsFriend(playerId)
-    _privateAddFriendVisibleProperty.SetValue(true);
+    _privateAddFriendVisibleProperty.SetValue(!Zarn::FriendSysProfile::Inst()->IsFriend(playerId));
     AbstractBubble::OnBringIn();
 }
 
@@ -90,7 +90,7 @@ void SocialBubble::ShowBlockConfirm() {
 }
 
 void SocialBubble::Block() {
-    // PENDING(friends): FriendSysProfile.AddToBlackList(playerId)
+    Zarn::FriendSysProfile::Inst()->AddToBlackList(playerId);
 }
 
 void SocialBubble::ShowAddFriendConfirm() {
@@ -99,7 +99,7 @@ void SocialBubble::ShowAddFriendConfirm() {
         return;
     }
     Hide(false);
-    // PENDING(friends): FriendSysProfile.ApplyForFriend(playerId)
+    Zarn::FriendSysProfile::Inst()->ApplyForFriend(playerId);
 }
 
 void SocialBubble::ShowTeamInfo() {

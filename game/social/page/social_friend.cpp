@@ -1,6 +1,7 @@
 #include "game/social/page/social_friend.h"
 
 #include "engine/scene/time.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 namespace ZarnGUI {
 
@@ -59,8 +60,8 @@ void Social_Friend::FreshRedPointPerSec() {
     const std::string chat = Badge(unread);
     _privateFriendChatProperty.SetValue(chat);
     _privateFriendMyProperty.SetValue(SelectIndex() == kFriendChatTab ? std::string() : chat);
-    // PENDING(friends): FriendSysProfile.GetOthersApplyList().size()
-    _privateFriendApplyProperty.SetValue(Badge(0));
+    _privateFriendApplyProperty.SetValue(
+        Badge(static_cast<std::int32_t>(Zarn::FriendSysProfile::Inst()->GetOthersApplyList().size())));
 }
 
 } // namespace ZarnGUI
