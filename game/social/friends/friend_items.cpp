@@ -149,7 +149,7 @@ void FriendChatItem::SetIsSelect(bool value) {
 }
 
 void FriendChatItem::OnTapAvatar() {
-    FriendTexts::CallFriendBubble(PlayerId, UserAlias(), teamId, engine::Vector2(-50.0f, 0.0f), BubbleDirection::Left);
+    FriendTexts::CallFriendBubble(PlayerId, UserAlias(), teamId, engine::Vector2(44.0f, 0.0f), BubbleDirection::Right);
 }
 
 void CallFriendBubbleForRow(const FriendRowItem& row, engine::Vector2 posToRightEdge) {

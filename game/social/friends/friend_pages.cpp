@@ -48,8 +48,7 @@ double LastTimeOf(std::int32_t) {
 // The friend bubble.
 
 void FriendBubble::OnBringIn() {
-    _direction = static_cast<BubbleDirection>(
-        Param.TryPopGet<std::int32_t>("direction", static_cast<std::int32_t>(BubbleDirection::Right)));
+    // The bubble base reads "direction" itself.
     playerId = Param.TryPopGet<std::int32_t>("playerId", 0);
     _privateAliasProperty.SetValue(FriendTexts::PlainName(Param.TryPopGet<std::string>("userAlias")));
     teamId = Param.TryPopGet<std::int32_t>("teamId", 0);

@@ -1,6 +1,7 @@
 #include "game/social/page/social_friend.h"
 
 #include "engine/scene/time.h"
+#include "game/hangar/settings/choice_buttons.h"
 #include "game/social/friends/friend_sys_profile.h"
 
 namespace ZarnGUI {
@@ -20,6 +21,11 @@ std::string Social_Friend::Badge(std::int32_t count) {
     if (count >= kBadgeCap)
         return "9+";
     return std::to_string(count);
+}
+
+void Social_Friend::OnCreate() {
+    // Each tab button passes the number that ends its name.
+    ChoiceButtons::Bind(GetGameObject());
 }
 
 void Social_Friend::OnBringIn() {
