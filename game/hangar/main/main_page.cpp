@@ -604,6 +604,10 @@ void MainPage::OnTapSetting() {
     PageMgr::ShowPopPage("PopPage_SettingPage");
 }
 
+void MainPage::OnTapMail() {
+    PageMgr::ShowBasePage("MailPage");
+}
+
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {

@@ -115,6 +115,7 @@ public:
     /// Opens the refit page on its technology tab.
     void OnTapAlteration();
     void OnTapSetting();
+    void OnTapMail();
     void ShowBuyPlanePage();
     /// The featured-plane bubble of the plane on show, from its featured label.
     void ShowThemePlaneBubble();
