@@ -1,9 +1,9 @@
 #include "bench/figure.h"
+#include "bench/game_content.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/scene_template.h"
 #include "engine/assets/template_instantiator.h"
-#include "engine/device/paths.h"
 #include "engine/render/render_context.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
@@ -12,19 +12,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "game/data/assets/ab_manager.h"
-#include "game/data/assets/loader.h"
-#include "game/startup/scenes/level0.h"
-#include "game/ui/binding/text_binding.h"
-#include "game/ui/binding/view_image_binding.h"
-#include "game/ui/binding/view_item_collection_binding.h"
-#include "game/ui/binding/view_raw_image_binding.h"
-#include "game/ui/pages/i18n/language_manager.h"
-#include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,59 +25,6 @@ namespace {
 const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
 constexpr const char* kPages[] = {"MainPage",      "PopPage_PlaneInfo",     "PopPage_PlaneSell",   "CloseUpPage",
                                   "PopPage_Store", "PopPage_EquipmentPage", "PopPage_PlaneCharDev"};
-
-// The packed content opened as the launch opens it: the bundle manifest copied into a data folder
-// of its own, every bundle of it loaded, the pages' loaders for sprites, pictures and texts put
-// in place and the player's language read. The pages then show their pictures and texts as in the
-// game. All of it is undone when the measurement ends, for the figures that follow.
-class GameContent {
-public:
-    explicit GameContent(engine::Engine& runtime) : _runtime(runtime) {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "cw_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no data folder can be made under " + fs::temp_directory_path().string());
-        _data = pattern;
-        const fs::path content = CW_BUILD_CONTENT_DIR;
-        fs::create_directories(_data / "Linux");
-        fs::copy_file(content / "Linux" / "Linux.json", _data / "Linux" / "Linux.json");
-        setenv(engine::Paths::kDataDirVariable, _data.c_str(), 1);
-        setenv(engine::Paths::kContentDirVariable, content.c_str(), 1);
-
-        Zarn::Level0::InitializeAssetBundles();
-        Zarn::ABManager::Initialize("Linux");
-        Zarn::ABManager::Inst()->LoadAllAssetbundles({});
-        for (int frame = 0; frame < 600 && !Zarn::ABManager::Loaded; ++frame)
-            _runtime.RunFrames(1, 1.0 / 60.0);
-        if (!Zarn::ABManager::IsAssetbundleLoaded("ui/sprites.ab") ||
-            !Zarn::ABManager::IsAssetbundleLoaded("languages.ab"))
-            throw std::runtime_error("the packed content's bundles did not load from " + content.string());
-        Zarn::Loader::InstallGlobalLoaders();
-        engine::GameObject::Create("Level0").AddComponent<Zarn::LanguageManager>().LoadLanguage();
-    }
-
-    ~GameContent() {
-        ZarnGUI::PageMgr::PageLoader = nullptr;
-        Zarn::ViewItemCollectionBinding::TemplateLoader = nullptr;
-        Zarn::TextBinding::I18NModifier = nullptr;
-        Zarn::ViewImageBinding::SpriteLoader = nullptr;
-        Zarn::ViewRawImageBinding::TextureLoader = nullptr;
-        Zarn::ViewRawImageBinding::TextureSizeLoader = nullptr;
-        Zarn::ABManager::Inst()->Unload();
-        _runtime.RunFrames(2, 1.0 / 60.0);
-        unsetenv(engine::Paths::kDataDirVariable);
-        unsetenv(engine::Paths::kContentDirVariable);
-        std::error_code ignored;
-        std::filesystem::remove_all(_data, ignored);
-    }
-
-    GameContent(const GameContent&) = delete;
-    GameContent& operator=(const GameContent&) = delete;
-
-private:
-    engine::Engine& _runtime;
-    std::filesystem::path _data;
-};
 
 // The first opening of each hangar, store and laboratory page, from its packed template as the game loads it: reading
 // the template, building its objects and bindings under the canvas, the sprites and texts they
@@ -101,7 +38,7 @@ const std::vector<double>& FirstOpenings() {
     engine::Engine runtime(&clock);
     engine::Screen::width = 1280;
     engine::Screen::height = 720;
-    const GameContent game(runtime);
+    const bench::GameContent game(runtime);
     const auto bundle = engine::Bundle::Open(kPrefabBundle);
     if (!bundle)
         throw std::runtime_error("the packed content lacks " + kPrefabBundle);

@@ -10,6 +10,8 @@
 #include "services/server_options.h"
 #include "services/store/server_database.h"
 
+#include "engine/base/ordered_dict.h"
+
 #include <string>
 
 namespace Zarn::Services {
@@ -52,6 +54,10 @@ public:
     static constexpr const char* kGamePath = "/KQ3V27/index.php";
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
+
+    /// A push over the realtime channel to a logged-in client id; false when it has no live link
+    /// or the channel is not running.
+    bool PushToClient(const std::string& clientId, engine::ValueDict push) const;
 
 private:
     ServerClock& _clock;
