@@ -9,6 +9,9 @@
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/season/rank_etc_cfg_data.h"
+#include "game/social/friends/friend_sys_profile.h"
+#include "game/data/tables/exp_cfg_data.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -68,7 +71,8 @@ void PopPage_Invite::OnBringIn() {
     _privateItemList.OnItemSelect.Add({this, &PopPage_Invite::OnInvite});
     if (single == kAllTabs && !_recentRequested) {
         _recentRequested = true;
-        // PENDING(friends): FriendSysProfile.RequestRecentMatchList(), the players of the recent battles
+        if (const auto friends = Zarn::FriendSysProfile::Inst())
+            friends->RequestRecentMatchList();
     }
     OpenTab(single == 2 ? InviteType::Recent : single == 1 ? InviteType::TeamMember : InviteType::Friend);
     InvokeRepeating(kOnlineRefresh, 0.0f, kOnlineRefreshSeconds, [this] { RefreshOnlineStates(); });
@@ -96,15 +100,25 @@ void PopPage_Invite::RefreshList() {
 
 std::vector<InviteItem::Cache> PopPage_Invite::SourceOf(InviteType type) const {
     std::vector<InviteItem::Cache> source;
+    const auto friends = Zarn::FriendSysProfile::Inst();
+    const auto exp = Zarn::CfgDataCollection::GetExpCfgData();
+    const auto fromList = [&](const Zarn::FriendSysProfile::FriendList& list) {
+        for (const auto& player : list)
+            if (player)
+                source.emplace_back(player->id, exp ? exp->GetLevel(player->Exp) : 1,
+                                    Zarn::RankEtcCfgData::GetMedal(player->Medal), player->UserAlias);
+    };
     switch (type) {
     case InviteType::Friend:
-        // PENDING(friends): one record per FriendSysProfile.GetFriendList() entry
+        if (friends)
+            fromList(friends->GetFriendList());
         break;
     case InviteType::TeamMember:
         // PENDING(teams): one record per TeamProfile.TeamMembers entry while UserProfile.TeamId is set
         break;
     case InviteType::Recent:
-        // PENDING(friends): one record per FriendSysProfile.GetRecentMatchList() entry
+        if (friends)
+            fromList(friends->GetRecentMatchList());
         break;
     }
     return source;
