@@ -1,5 +1,7 @@
 #include "game/social/page/social_page.h"
 
+#include "game/hangar/settings/choice_buttons.h"
+
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/user_profile.h"
@@ -53,6 +55,8 @@ SocialPage::SocialSubPageTyp SocialPage::GetOpenPageType() {
 
 void SocialPage::OnCreate() {
     StopMove = false;
+    // Each tab button runs its command with the tab number its name ends with.
+    ChoiceButtons::Bind(GetGameObject());
 }
 
 void SocialPage::OnBringIn() {

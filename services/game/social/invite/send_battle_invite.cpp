@@ -28,7 +28,8 @@ bool MayInvite(FriendGraph& graph, std::int64_t me, std::int64_t other) {
         return true;
     // PENDING(teams): the members of the inviter's team
     const auto recent = graph.RecentMatches(me);
-    return std::any_of(recent.begin(), recent.end(), [&](const FriendGraph::Link& link) { return link.playerId == other; });
+    return std::any_of(recent.begin(), recent.end(),
+                       [&](const FriendGraph::Link& link) { return link.playerId == other; });
 }
 
 // The arguments in the client's order; the inviter's alias and avatar (7 and 8) and the group's

@@ -36,7 +36,8 @@ engine::ValueDict Invite(TestServer& server, Player& from, const std::string& gi
 
 void Befriend(TestServer& server, Player& a, Player& b) {
     ASSERT_EQ(server.Call("FriendLogic:ApplyForFriend", b.PlayerId(), a.pilot.userId).At("code").ToInt32(), 0);
-    ASSERT_EQ(server.Call("FriendLogic:HandleFriendApply", a.PlayerId() + ",1", b.pilot.userId).At("code").ToInt32(), 0);
+    ASSERT_EQ(server.Call("FriendLogic:HandleFriendApply", a.PlayerId() + ",1", b.pilot.userId).At("code").ToInt32(),
+              0);
 }
 
 std::int32_t CampOf(const engine::ValueDict& group, const std::string& clientId) {
