@@ -16,6 +16,7 @@ local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local steps = dofile(here .. "lib/refit_steps.lua")
 local touch = dofile(here .. "lib/touch_targets.lua")
@@ -184,7 +185,7 @@ wait_until(function() return visible("MainPage/State/Owned") end, 5, "Kestrel ow
 shot("bought")
 -- The tip of the new plane rises above the main page's bottom buttons and index dots, all the way.
 do
-    assert(text_of("TipsParent/TipsTemplate/Label"):find("joins your hangar", 1, true), "the new plane's tip")
+    assert(texts.reads(text_of("TipsParent/TipsTemplate/Label"), "GetNewPlaneTip", Text("planeName_C02")), "the new plane's tip")
     local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
     local _, dots_top = rows("MainPage/Dots")
     for _ = 1, 6 do
@@ -226,7 +227,8 @@ shot("close_up")
 assert(text_of("CloseUpPage/Top/Name") == Text("planeName_C02"), "the close-up names the plane")
 do
     local pilot = text_of("CloseUpPage/Top/Pilot")
-    assert(pilot == "Flown by " .. host.type("Zarn::UserProfile").Inst():UserAlias(), "the close-up names its pilot: " .. pilot)
+    assert(pilot == texts.say("FlownBy", host.type("Zarn::UserProfile").Inst():UserAlias()),
+           "the close-up names its pilot: " .. pilot)
 end
 pages.tap("CloseUpPage/Top/Back")
 wait_until(page_up("MainPage"), 5, "the main page after the close-up")
@@ -241,7 +243,7 @@ shot("sell")
 pages.tap("PopPage_PlaneSell/Frame/Panel/Body/Sell")
 wait_until(function() return number(gold_path) == 5900 end, 10, "the gold to rise by 900")
 assert(number(gems_path) == 40, "a sale leaves the gems alone")
-wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == "Kestrel sold." end, 5,
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == texts.say("PlaneSoldTip", Text("planeName_C02")) end, 5,
            "the sale's tip")
 wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
 shot("sold_tip")
@@ -268,7 +270,7 @@ local function armour()
     local agility
     for i = 0, 29 do
         local text = visible(Rows .. "PlaneDetailAttrItem_" .. i) and text_of(Rows .. "PlaneDetailAttrItem_" .. i .. "/Value") or ""
-        if text:find("Agility", 1, true) then agility = row_value(i) end
+        if text:find(Text("attr_Agility"), 1, true) then agility = row_value(i) end
     end
     assert(agility and agility > 0, "the detail panel shows the agility")
     return value, agility
@@ -508,7 +510,7 @@ wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums o
 wait(1)
 shot("premium_tab")
 touch.check("/Main_Weapon/")
-assert(text_of(reduce .. "Purchase") == "+1d", "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
+assert(text_of(reduce .. "Purchase") == "+1" .. Text("d"), "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
 assert(visible("Weapon_Premium/Own/None/Empty"), "with no modules yet the strip says where they come from")
 local gems = User.Inst():Diamond() - 80
 tap(Premiums .. "PremiumItem_4")
@@ -527,7 +529,7 @@ do
            string.format("the premium's price (%.0f..%.0f) clears the time line (%.0f) and the buy button (%.0f)",
                          price_bottom, price_top, time_text_bottom, button_top))
 end
-assert(added == "Time added: +1 day", "the purchase adds one day, not " .. added)
+assert(added:find("^" .. Text("SustainTime"):gsub("%p", "%%%0") .. ": %+1%D"), "the purchase adds one day, not " .. added)
 tap("PopPage_BuyPremium/Purchase")
 wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")
 wait_until(function() return visible(reduce .. "Left") end, 10, "the premium's time to run")
@@ -598,8 +600,10 @@ close_detail()
 tap(Theme)
 wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
 shot("featured_plane_bubble")
-assert(text_of("ThemePlaneBubble/Body/Title"):find("featured plane", 1, true), "the bubble names the season's feature")
-assert(text_of("ThemePlaneBubble/Body/Tip"):find("days", 1, true), "the bubble tells how long a trial lasts")
+assert(texts.reads(text_of("ThemePlaneBubble/Body/Title"), "FeaturedPlaneLabel", texts.any),
+       "the bubble names the season's feature")
+assert(texts.reads(text_of("ThemePlaneBubble/Body/Tip"), "SeasonFeaturedPlaneIntro", texts.any, texts.any),
+       "the bubble tells how long a trial lasts")
 tap("MainPage/Btn_NextPlane")
 wait_until(function() return not visible("ThemePlaneBubble") end, 5, "the bubble to close on the next tap")
 for category = 0, 3 do

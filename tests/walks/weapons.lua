@@ -56,10 +56,10 @@ assert(#overrun == 0, "the currency bar overruns: " .. table.concat(overrun, ", 
 assert(visible(Cannons .. "WeaponItem_0/NotInMarket/Free/Equipped"), "the free cannon is equipped")
 tap(Cannons .. "WeaponItem_1/NotInMarket/NotFree/Buy")
 wait_until(page_up("PopPage_BuyWeapon"), 5, "the purchase page for shells")
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+400 Ammo",
+assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+400 " .. Text("AMMO"),
        "the page keeps the two packs chosen before")
 tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Reduce")
-wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+200 Ammo" end, 5,
+wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+200 " .. Text("AMMO") end, 5,
            "one pack of shells")
 tap("PopPage_BuyWeapon/Purchase")
 wait_until(function() return User.Inst():Gold() == gold - 1400 end, 10, "the shells to be paid")
