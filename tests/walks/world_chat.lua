@@ -12,6 +12,7 @@ local User = host.type("Zarn::UserProfile")
 local Funcs = host.type("Zarn::GameFuncMgr")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
+dofile(here .. "lib/page_check.lua").allow("SocialBubble/.+", ".*ChatTextMsgItem_%d+.*", "the bubble over the chat it opened from")
 
 local World = "SocialPage/Frame/Body/SubPage/Social_Global/"
 local Input = World .. "Input"
@@ -94,12 +95,20 @@ assert(theirs.IsChatMsg and theirs.Alignment == host.type("ZarnGUI::Alignment").
        "another pilot's message keeps to the left")
 assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message keeps to the right")
 
--- His message opens the bubble of actions on him, as a tap on his row does (the page's handler of
--- the rows' "ShowChatBubble", beside the control tapped last): report him, then block him, and
--- his message leaves the list.
+-- A tap on his message opens the bubble of actions on him: report him, then block him, and his
+-- message leaves the list.
 local Bubble = "SocialBubble/Body/"
-tap(Input)
-component("SocialPage", "ZarnGUI::SocialPage"):ShowChatBubble(host.new("engine::Vector2"), peer_alias, peer_id, 0, true)
+local their_text = "Tally ho, two bandits low"
+-- The list's row that shows his message.
+local function their_row()
+    for i = 0, 7 do
+        local row = World .. "List/Viewport/Content/ChatTextMsgItem_" .. i
+        if exists(row) and visible(row) and text_of(row .. "/Msg") == their_text then return row end
+    end
+end
+wait_until(function() return their_row() ~= nil end, 5, "his message on screen")
+shot("world_two_pilots")
+tap(their_row())
 wait_until(pages.up("SocialBubble"), 5, "the bubble of actions on the other pilot")
 assert(text_of(Bubble .. "Alias") == peer_alias, "the bubble names him")
 assert(visible(Bubble .. "Report") and visible(Bubble .. "Block") and visible(Bubble .. "AddFriend"),
@@ -112,8 +121,7 @@ shot("world_report")
 tap("ConfirmPage/Frame/Panel/Body/Two/Right")
 wait_until(tip_says("ReportSuccess"), 10, "the report's thanks")
 
-tap(Input)
-component("SocialPage", "ZarnGUI::SocialPage"):ShowChatBubble(host.new("engine::Vector2"), peer_alias, peer_id, 0, true)
+tap(their_row())
 wait_until(pages.up("SocialBubble"), 5, "the bubble again")
 tap(Bubble .. "Block")
 wait_until(pages.up("ConfirmPage"), 5, "the block question")
