@@ -50,6 +50,15 @@ assert(Funcs.IsWorldChatUnlock(), "the pilot reached the world chat's level")
 tap("MainPage/Right/Btns/Btn_Social")
 wait_until(pages.up("Social_Global"), 10, "the world chat tab")
 
+-- At his level the friends and group tabs open: the friends tab on its friend list.
+pages.tap("SocialPage/Frame/Body/Tabs/Tab3")
+wait_until(pages.up("SocialPage/Frame/Body/SubPage/Social_Friend"), 5, "the friends tab")
+assert(component("SocialPage/Frame/Body/SubPage/Social_Friend", "ZarnGUI::Social_Friend"):SelectIndex() == 0,
+       "the friends tab starts on the friend list")
+store_walk.both_shapes("social_friends", { width = 1920, height = 1080 })
+pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
+wait_until(pages.up("Social_Global"), 5, "world chat again")
+
 tap(Input)
 type("Hello, pilots!")
 key("Return")
