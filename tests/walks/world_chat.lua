@@ -58,6 +58,8 @@ assert(component("SocialPage/Frame/Body/SubPage/Social_Friend", "ZarnGUI::Social
 store_walk.both_shapes("social_friends", { width = 1920, height = 1080 })
 pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
 wait_until(pages.up("Social_Global"), 5, "world chat again")
+-- The friend list's requests block the screen while they run.
+wait_until(function() return not visible("UIParent/BlockParent/BlockPage") end, 10, "the friend list's requests answered")
 
 tap(Input)
 type("Hello, pilots!")
