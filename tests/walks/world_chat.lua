@@ -57,8 +57,9 @@ local list = component(World .. "List/Viewport/Content", "ZarnGUI::FakeChatItemM
 wait_until(function() return list.Length == 1 end, 10, "the message back through the room")
 assert(not visible(World .. "Notice/Empty"), "a room with a message says no more that it is empty")
 
--- At once a second one: refused, and the text stays for later.
-tap(Input)
+-- At once a second one: refused, and the text stays for later. The room may hand the first one
+-- back before its request's reply lifts the block page.
+pages.tap(Input, "the input once the first message's reply is in")
 type("Anyone up for a sortie?")
 key("Return")
 wait_until(tip_says("messageTooOften"), 5, "the tip of a message sent too soon")
@@ -91,4 +92,6 @@ local theirs = list.FakeChatItems[2]
 assert(theirs.IsChatMsg and theirs.Alignment == host.type("ZarnGUI::Alignment").Left,
        "another pilot's message keeps to the left")
 assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message keeps to the right")
+wait_until(function() return exists(World .. "List/Viewport/Content/ChatTextMsgItem_1") end, 5, "the rows of the two messages")
+shot("world_rows")
 peer:close()

@@ -1,16 +1,22 @@
 #include "game/social/friends/friend_pages.h"
 
+#include "engine/base/json.h"
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/sort.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/social/chat/chat_message_extensions.h"
+#include "game/social/chat/chat_profile.h"
+#include "game/social/chat/im_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/friends/friend_texts.h"
+#include "game/social/page/fake_chat_item_mgr.h"
 #include "game/social/page/social_page.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
@@ -24,6 +30,8 @@
 namespace ZarnGUI {
 
 using Zarn::FriendSysProfile;
+/// Another player wrote the body: a field of the wrong kind reads as its default.
+using Reads = Zarn::Realtime::ChatMessageExtensions;
 using Zarn::PlayerFriendInfo;
 
 namespace {
@@ -33,14 +41,14 @@ std::int32_t OnlineOrder(std::int32_t playerId) {
     return state == 0 ? 4 : state;
 }
 
-// PENDING(im): IMMgr.GetUnreadMsgCount(convId)
-std::int32_t UnreadOf(std::int32_t) {
-    return 0;
+std::int32_t UnreadOf(std::int32_t convId) {
+    return Zarn::Realtime::IMMgr::Exist() ? Zarn::Realtime::IMMgr::Inst()->GetUnreadMsgCount(convId) : 0;
 }
 
-// PENDING(im): IMMgr's last message time of the conversation
-double LastTimeOf(std::int32_t) {
-    return 0.0;
+double LastTimeOf(std::int32_t convId) {
+    if (!Zarn::Realtime::IMMgr::Exist())
+        return 0.0;
+    return static_cast<double>(Zarn::Realtime::IMMgr::Inst()->GetLastMsgTime(convId).value_or(0));
 }
 
 } // namespace
@@ -426,25 +434,48 @@ void Friend_MyFriend::OnTapGoldBtn() {
 void Friend_MyFriend::UpdateRealyMsg(std::int32_t& index) {
     if (mLastItem == nullptr)
         return;
-    // PENDING(im): each loaded message of IMMgr.GetMsgs(mLastItem->ConvId), less blocked senders, as a
-    // pooled row measured under "Friend" + its text; then IMMgr.ReadConv(mConvId) while the tab is active
-    (void)index;
+    if (!Zarn::Realtime::IMMgr::Exist())
+        return;
+    Zarn::Realtime::IMMgr& im = *Zarn::Realtime::IMMgr::Inst();
+    if (const auto* msgs = im.GetMsgs(mLastItem->ConvId)) {
+        const auto friends = FriendSysProfile::Inst();
+        for (const Zarn::Realtime::Message& message : *msgs) {
+            // A body that is no object is not listed.
+            const auto& body = message.MsgDict();
+            if (body == nullptr || friends->IsInBlackList(Reads::ReadOrDefault(*body, "SenderId", 0)))
+                continue;
+            const std::string text = Reads::ReadOrDefault(*body, "TextContent", "");
+            FakeChatItemMgr->AddFakeItem(index, MeasuredHeight("Friend" + text, text), body);
+            ++index;
+        }
+    }
+    if (PageMgr::IsPageActive("Friend_MyFriend") && mConvId != 0)
+        im.ReadConv(mConvId);
 }
 
 void Friend_MyFriend::OnScrollRefresh() {
-    // PENDING(im): IMMgr.LoadLocalMsg before the first loaded message when IMMgr.GetMinMsgId is older
+    if (mLastItem == nullptr || !Zarn::Realtime::IMMgr::Exist())
+        return;
+    Zarn::Realtime::IMMgr& im = *Zarn::Realtime::IMMgr::Inst();
+    const auto* msgs = im.GetMsgs(mLastItem->ConvId);
+    if (msgs != nullptr && msgs->front().id != im.GetMinMsgId(mLastItem->ConvId))
+        im.LoadLocalMsg(mLastItem->ConvId, msgs->front().id);
 }
 
 void Friend_MyFriend::SendMsg(const std::string& text) {
     if (FriendSysProfile::Inst()->GetFriendsCount() == 0)
         return;
-    // PENDING(im): refused while ChatProfile.Forbiddened, which shows its own tip
+    if (Zarn::ProfileMgr::Get<Zarn::ChatProfile>()->Forbiddened())
+        return;
     if (!Zarn::GameFuncMgr::IsFriendOpen()) {
         FriendTexts::Tip("好友没有解锁");
         return;
     }
-    // PENDING(im): "ChatLogic:SendFriendMsg" with the JSON text of MessageUtils.GetChatMsg(text) and mConvId
-    (void)text;
+    // The rows change when the conversation syncs the message back.
+    const std::string body =
+        engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(Zarn::MessageUtils::GetChatMsg(text))));
+    Zarn::Client::BlockedRequest("ChatLogic:SendFriendMsg", {engine::Value(body), engine::Value(mConvId)})
+        .Then([](const engine::Task<Zarn::JsonRPCResult>&) {});
 }
 
 } // namespace ZarnGUI

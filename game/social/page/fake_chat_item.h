@@ -2,6 +2,7 @@
 
 #include "engine/base/value.h"
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,8 @@ class DisplayGroup;
 namespace ZarnGUI {
 
 class FakeChatItemMgr;
+class ChatTextMsgItem;
+class GroupMsgItem;
 
 /// The side of the list a row keeps to: the player's own messages on the right, others' on the left,
 /// donation requests and group posts across the middle.
@@ -41,6 +44,9 @@ public:
     /// A chat message (its body keys) or a donation request.
     std::shared_ptr<engine::ValueDict> TextMessage;
     std::shared_ptr<Zarn::Realtime::DisplayGroup> DisplayGroup;
+    /// The real row attached while the placeholder is near the window, at most one.
+    engine::Ref<ChatTextMsgItem> ChatRow;
+    engine::Ref<GroupMsgItem> GroupRow;
     /// For a donation request: the player may donate to it.
     bool CanDonation = false;
 

@@ -1,8 +1,14 @@
 #include "game/social/page/fake_chat_item_mgr.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "game/social/chat/chat_text_msg_item.h"
+#include "game/social/chat/group_msg_item.h"
+#include "game/ui/binding/view_item_collection_binding.h"
+
+#include <algorithm>
 
 namespace ZarnGUI {
 
@@ -61,9 +67,75 @@ void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height,
     PlaceRow(item, top);
 }
 
+template <typename T>
+T* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<T>>& pool, const std::string& templateName) {
+    T* row = nullptr;
+    while (row == nullptr && !pool.empty()) {
+        row = pool.back().Get();
+        pool.pop_back();
+    }
+    if (row == nullptr) {
+        engine::GameObject* prototype = Zarn::ViewItemCollectionBinding::TemplateLoader
+                                            ? Zarn::ViewItemCollectionBinding::TemplateLoader(templateName)
+                                            : nullptr;
+        if (prototype == nullptr) {
+            engine::Log::Error("FakeChatItemMgr: no row template " + templateName);
+            return nullptr;
+        }
+        engine::GameObject& made = engine::Object::Instantiate(*prototype, &GetTransform());
+        made.SetName(templateName + "_" + std::to_string(GetTransform().ChildCount()));
+        row = made.GetComponent<T>();
+        if (row == nullptr)
+            return nullptr;
+    }
+    row->GetTransform().SetLocalPosition(engine::Vector3{MsgItem::kParkedX, 0.0f, 0.0f});
+    return row;
+}
+
+template ChatTextMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<ChatTextMsgItem>>&, const std::string&);
+template GroupMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<GroupMsgItem>>&, const std::string&);
+
+void FakeChatItemMgr::Release(FakeChatItem& item) {
+    if (ChatTextMsgItem* row = item.ChatRow.Get()) {
+        row->SetVisible(false);
+        MsgItems.emplace_back(row);
+    }
+    if (GroupMsgItem* row = item.GroupRow.Get()) {
+        row->SetVisible(false);
+        GroupMsgItems.emplace_back(row);
+    }
+    item.ChatRow = {};
+    item.GroupRow = {};
+}
+
 void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
-    // PENDING(im): attach a pooled ChatTextMsgItem or GroupMsgItem row while item.NeedVisible(), release it otherwise
-    (void)item;
+    if (!item.NeedVisible()) {
+        Release(item);
+        return;
+    }
+    MsgItem* row = nullptr;
+    if (item.IsGroupMsg && item.DisplayGroup) {
+        if (!item.GroupRow)
+            item.GroupRow = engine::Ref<GroupMsgItem>(GetMsgItem(GroupMsgItems, GroupMsgItemTemplate));
+        if (GroupMsgItem* group = item.GroupRow.Get()) {
+            group->SetUp(item.DisplayGroup);
+            if (group->RectTransform)
+                group->RectTransform->SetSizeDelta({group->RectTransform->GetSizeDelta().x, item.Height});
+            row = group;
+        }
+    } else if (item.IsDonationMsg) {
+        // PENDING(teams): a TeamDonationRequestItem row bound to the request, its CanDonation copied back
+        Release(item);
+    } else if (item.TextMessage) {
+        if (!item.ChatRow)
+            item.ChatRow = engine::Ref<ChatTextMsgItem>(GetMsgItem(MsgItems, MsgItemTemplate));
+        if (ChatTextMsgItem* chat = item.ChatRow.Get()) {
+            chat->SetUp(item.TextMessage, item.Height);
+            row = chat;
+        }
+    }
+    if (row != nullptr)
+        row->GetTransform().SetLocalPosition(engine::Vector3{item.Position.x, item.Position.y, 0.0f});
 }
 
 void FakeChatItemMgr::UpdateMsgs() {
@@ -72,7 +144,9 @@ void FakeChatItemMgr::UpdateMsgs() {
 }
 
 void FakeChatItemMgr::ResetItems() {
-    // PENDING(im): MsgId of every attached ChatTextMsgItem set to 0, so that it binds its message again
+    for (std::int32_t i = 0; i < Length; ++i)
+        if (ChatTextMsgItem* row = FakeChatItems[static_cast<std::size_t>(i)]->ChatRow.Get())
+            row->MsgId = 0;
     UpdateMsgs();
 }
 
@@ -85,8 +159,8 @@ void FakeChatItemMgr::ApplyContentHeight() {
 }
 
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
-    // PENDING(im): release the chat and group rows of the placeholders from index on
-    (void)index;
+    for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < FakeChatItems.size(); ++i)
+        Release(*FakeChatItems[i]);
     ApplyContentHeight();
 }
 

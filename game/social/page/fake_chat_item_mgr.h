@@ -31,6 +31,11 @@ public:
 
     std::vector<std::shared_ptr<FakeChatItem>> FakeChatItems;
     std::int32_t Length = 0;
+    /// The row templates, and the idle rows of each kind.
+    std::string MsgItemTemplate = "ChatTextMsgItem";
+    std::string GroupMsgItemTemplate = "GroupMsgItem";
+    std::vector<engine::Ref<ChatTextMsgItem>> MsgItems;
+    std::vector<engine::Ref<GroupMsgItem>> GroupMsgItems;
 
     void Init();
     void AddFakeItem(std::int32_t i, float height, std::shared_ptr<engine::ValueDict> textMessage);
@@ -51,6 +56,10 @@ public:
     float TopWorldPointInView() const { return _viewWorldCorners[1].y; }
     bool LastItemVisibleInView() const;
     engine::RectTransform* ContentRect();
+    /// A row from the pool, or a new one from the template under the content, out of sight.
+    template <typename T>
+    T* GetMsgItem(std::vector<engine::Ref<T>>& pool, const std::string& templateName);
+    std::int32_t MsgItemCount() const { return static_cast<std::int32_t>(MsgItems.size()); }
 
 protected:
     void OnFirstFrame() override;
@@ -62,6 +71,8 @@ private:
     void PlaceRow(FakeChatItem& item, float top);
     /// The content's height follows its rows once a rebuild is through, not at every row.
     void ApplyContentHeight();
+    /// Puts the placeholder's rows back in their pools.
+    void Release(FakeChatItem& item);
 
     engine::Ref<engine::RectTransform> _rect;
     std::array<engine::Vector3, 4> _viewWorldCorners{};
