@@ -19,6 +19,37 @@ local Sub = Frame .. "SubPage/"
 local Add = Sub .. "Friend_AddFriend/"
 local Tip = "TipsParent/TipsTemplate/Label"
 
+-- Every reply and push a client hears, kept to be searched for another pilot's user id.
+local leak_watch = [[
+    heard = {}
+    host.patch("Zarn::FriendSysProfile", "LoadProfile", function(self, reply)
+        heard[#heard + 1] = reply:ToString()
+        return host.original(self, "LoadProfile", reply)
+    end)
+    host.patch("Zarn::Realtime::DataSyncMgr", "ProcessCmdInMainThread", function(self, map, raw)
+        heard[#heard + 1] = raw
+        return host.original(self, "ProcessCmdInMainThread", map, raw)
+    end)
+]]
+-- The account's user id, which every request of the game carries last among its arguments.
+local secret_watch = [[
+    host.patch("Zarn::EngineWebRequestClient", "Request", function(self, body, contentType, headers)
+        if secret == nil and tostring(body):find('"method"', 1, true) then
+            secret = tostring(body):match('"(%w+)"%s*%]%s*}%s*$')
+        end
+        return host.original(self, "Request", body, contentType, headers)
+    end)
+]]
+local leak_check = [[
+    local secret, named = ...
+    local naming = 0
+    for _, text in ipairs(heard) do
+        assert(not text:find(secret, 1, true), "a reply or push names the other pilot's user id: " .. text)
+        if text:find('"id":' .. named, 1, true) then naming = naming + 1 end
+    end
+    return #heard .. " " .. naming
+]]
+
 local function tip_says(key, arg)
     local want = Text(key)
     if arg ~= nil then want = want:gsub("{0}", function() return arg end) end
@@ -49,11 +80,13 @@ local function open_friends()
 end
 
 -- A pilot at the level that opens friends.
+load(secret_watch)()
 launch_game()
 store_walk.login(true)
 seed_res("exp", 4000)
 restart()
 store_walk.login(false)
+load(leak_watch)()
 assert(host.type("Zarn::GameFuncMgr").IsFriendOpen(), "friends are open at this level")
 open_friends()
 store_walk.both_shapes("friends_empty", { width = 1920, height = 1080 })
@@ -102,15 +135,17 @@ local my_name = User.Inst():UserAlias()
 local peer = spawn_client()
 local peer_id = tonumber(peer:run(string.format([[
     local login = dofile(%q)
+    load(%q)()
     launch_game()
     login()
     return host.type("Zarn::UserProfile").Inst():id()
-]], here .. "lib/guest_login.lua"), 600))
+]], here .. "lib/guest_login.lua", secret_watch), 600))
 seed_res("exp", 4000, peer_id)
 peer:run(string.format([[
     local pages = dofile(%q)
     restart()
     dofile(%q).again()
+    load(%q)()
     wait_until(pages.up("MainPage"), 20, "the main page")
     tap("MainPage/Right/Btns/Btn_Social")
     wait_until(pages.up("SocialPage"), 10, "the social page")
@@ -130,7 +165,7 @@ peer:run(string.format([[
     wait_until(function() return Friends.Inst():IsMeApplyFriend(%d) end, 10, "the request listed as sent")
     wait_until(function() return visible(%q .. "List/Viewport/Content/AddFriendRow_0/Status/Applied") end, 5,
                "the row showing the request sent")
-]], here .. "lib/pages.lua", here .. "lib/guest_login.lua", Frame, Add, my_name, Add, my_id, Add, my_id, Add), 600)
+]], here .. "lib/pages.lua", here .. "lib/guest_login.lua", leak_watch, Frame, Add, my_name, Add, my_id, Add, my_id, Add), 600)
 
 -- The first sees the request's badge on the requests tab, a new mark on the row, and accepts.
 local Badge = Frame .. "Tabs/Tab1/Badge"
@@ -186,4 +221,14 @@ pages.tap(Sub .. "Friend_MyFriend/Friends/Help")
 wait_until(pages.up("PopPage_FriendTipsHelper"), 5, "the rules")
 store_walk.both_shapes("friends_rules", { width = 1920, height = 1080 })
 tap("PopPage_FriendTipsHelper/Frame/Panel/Body/Close")
+
+-- Neither client heard the other's user id in any reply or push, though many of them named him.
+local my_secret = secret
+local peer_secret = peer:run("return secret", 30)
+assert(#my_secret == 32 and #peer_secret == 32 and my_secret ~= peer_secret, "two accounts with user ids")
+local heard, naming = load(leak_check)(peer_secret, peer_id):match("^(%d+) (%d+)$")
+assert(tonumber(naming) > 0, "replies named the second pilot by his player id (" .. heard .. " heard)")
+local peer_heard, peer_naming = peer:run(string.format("return load(%q)(%q, %d)", leak_check, my_secret, my_id), 30):match("^(%d+) (%d+)$")
+assert(tonumber(peer_naming) > 0, "the second pilot heard replies naming the first (" .. peer_heard .. " heard)")
+print(string.format("user ids: %s replies and pushes searched here, %s on the second client", heard, peer_heard))
 peer:close()

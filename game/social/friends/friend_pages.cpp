@@ -12,6 +12,7 @@
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/friends/friend_texts.h"
 #include "game/social/page/social_page.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -61,7 +62,7 @@ void FriendBubble::OnBringIn() {
 
 void FriendBubble::OnTapInfo() {
     BubbleManager::Inst()->HideCurrentBubble();
-    // PENDING(profiles): PlayerProfilePool.ShowPlayerInfo(playerId, "PopPage_ChatInfo")
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
 }
 
 void FriendBubble::OnTapTeam() {
