@@ -9,6 +9,7 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/realtime/groups/online_status_helper.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/friends/friend_texts.h"
 #include "game/social/page/social_page.h"
@@ -105,12 +106,8 @@ void PopPage_FriendGold::OnFrame() {
     if (_nextRefresh < 0.0 || engine::Time::RealTimeSinceStartup() < _nextRefresh)
         return;
     _nextRefresh = engine::Time::RealTimeSinceStartup() + 1.0;
-    for (const auto& row : _privateItemList.Items()) {
-        if (row->IsOnline() != Zarn::Realtime::OnlineStateMgr::GetOnlineIntState(row->PlayerId)) {
-            InitPage();
-            return;
-        }
-    }
+    if (Zarn::Realtime::OnlineStatusHelper::HasAnyOnlineStatusChanged(_privateItemList.Items()))
+        InitPage();
 }
 
 void PopPage_FriendGold::InitPage() {
