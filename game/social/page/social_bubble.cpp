@@ -4,6 +4,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
 #include "game/social/friends/friend_sys_profile.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -54,7 +55,7 @@ void SocialBubble::OnBringIn() {
 
 void SocialBubble::ShowPlayerInfo() {
     Hide(false);
-    // PENDING(profiles): PlayerProfilePool.ShowPlayerInfo(playerId, "PopPage_ChatInfo")
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
 }
 
 void SocialBubble::ShowReportConfirm() {

@@ -1,7 +1,9 @@
 #include "game/social/page/social_friend.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/hangar/settings/choice_buttons.h"
+#include "game/social/chat/im_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 
 namespace ZarnGUI {
@@ -24,7 +26,7 @@ std::string Social_Friend::Badge(std::int32_t count) {
 }
 
 void Social_Friend::OnCreate() {
-    // Each tab button passes the number that ends its name.
+    // Each sub-tab button passes the place its name ends with.
     ChoiceButtons::Bind(GetGameObject());
 }
 
@@ -61,13 +63,13 @@ void Social_Friend::OnTapBtnAddParam(std::int32_t index, const PageParam* pagePa
 
 void Social_Friend::FreshRedPointPerSec() {
     _nextRefresh = engine::Time::RealTimeSinceStartup() + kBadgeRefreshSeconds;
-    // PENDING(im): unread private messages, IMMgr.GetUnreadMsgCount over FriendSysProfile.friendConvIds
-    const std::int32_t unread = 0;
+    const auto friends = Zarn::FriendSysProfile::Inst();
+    const std::int32_t unread =
+        Zarn::Realtime::IMMgr::Exist() ? Zarn::Realtime::IMMgr::Inst()->GetUnreadMsgCount(friends->FriendConvIds()) : 0;
     const std::string chat = Badge(unread);
     _privateFriendChatProperty.SetValue(chat);
     _privateFriendMyProperty.SetValue(SelectIndex() == kFriendChatTab ? std::string() : chat);
-    _privateFriendApplyProperty.SetValue(
-        Badge(static_cast<std::int32_t>(Zarn::FriendSysProfile::Inst()->GetOthersApplyList().size())));
+    _privateFriendApplyProperty.SetValue(Badge(static_cast<std::int32_t>(friends->GetOthersApplyList().size())));
 }
 
 } // namespace ZarnGUI
