@@ -181,11 +181,10 @@ peer:run(string.format([[
     local Friends = host.type("Zarn::FriendSysProfile")
     wait_until(function() return Friends.Inst():IsFriend(%d) end, 15, "the first pilot a friend, told by the push")
 ]], my_id), 60)
--- PENDING(im): chat both ways with the unread badge, restart and pull for older messages
-
--- Blocking him from his bubble in the friend list, then unblocking him from the black list.
+-- Private chat both ways: a message to him, his answer raising an unread badge on his row.
 open_tab(0, "Friend_MyFriend")
 local Rows = Sub .. "Friend_MyFriend/Friends/List/Viewport/Content/"
+local Chat = Sub .. "Friend_MyFriend/Chat/"
 local function row_of(id)
     for i = 0, 9 do
         local path = Rows .. "FriendChatRow_" .. i
@@ -193,7 +192,76 @@ local function row_of(id)
         if text_of(path .. "/Name") == Friends.Inst():GetFriendInfo(id).UserAlias then return path end
     end
 end
+local function chat_rows()
+    return component(Chat .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length
+end
 wait_until(function() return row_of(peer_id) ~= nil end, 5, "his row")
+pages.tap(row_of(peer_id))
+tap(Chat .. "Input")
+type("Wingman, form up on me")
+key("Return")
+wait_until(function() return chat_rows() == 1 end, 10, "my message in our chat, come back through the channel")
+pages.tap(row_of(kestrel))
+peer:run(string.format([[
+    local pages = dofile(%q)
+    local Rows = %q
+    local Frame = %q
+    local Badge = Frame .. "Tabs/Tab0/Badge"
+    wait_until(function() return visible(Badge) and text_of(Badge) == "1" end, 15, "the unread badge of my message")
+    pages.tap(Frame .. "Tabs/Tab0")
+    wait_until(pages.up("Friend_MyFriend"), 10, "the friend list")
+    pages.tap(Rows .. "FriendChatRow_0")
+    tap(%q .. "Input")
+    type("Roger, on your wing")
+    key("Return")
+    wait_until(function()
+        return component(%q .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length == 2
+    end, 10, "both messages in his chat")
+]], here .. "lib/pages.lua", Rows, Frame, Chat, Chat), 120)
+local Unread = row_of(peer_id) .. "/Unread/Badge/Count"
+wait_until(function() return visible(Unread) and text_of(Unread) == "1" end, 15, "the unread badge of his answer")
+store_walk.both_shapes("friends_unread", { width = 1920, height = 1080 })
+pages.tap(row_of(peer_id))
+wait_until(function() return chat_rows() == 2 end, 5, "both messages in our chat")
+wait_until(function() return not visible(Unread) end, 5, "his badge gone once read")
+store_walk.both_shapes("friends_chat", { width = 1920, height = 1080 })
+
+-- A longer conversation, then a restart: it is still there, and pulling down fetches older messages.
+local conv = Friends.Inst():GetFriendInfo(peer_id).convId
+for i = 1, 30 do
+    server_call("ChatLogic:SendFriendMsg", string.format('{"_c":"Check-in %d"}', i), conv)
+end
+-- The second client's part is over: it heard the first pilot's user id in no reply or push,
+-- though many of them named him. It leaves before the restart, which waits for one link online.
+local my_secret = secret
+peer_secret = peer:run("return secret", 30)
+assert(#my_secret == 32 and #peer_secret == 32 and my_secret ~= peer_secret, "two accounts with user ids")
+local peer_naming
+peer_heard, peer_naming = peer:run(string.format("return load(%q)(%q, %d)", leak_check, my_secret, my_id), 30):match("^(%d+) (%d+)$")
+assert(tonumber(peer_naming) > 0, "the second pilot heard replies naming the first (" .. peer_heard .. " heard)")
+peer:close()
+local before_restart = load(leak_check)(peer_secret, peer_id)
+heard_before_restart, naming_before_restart = before_restart:match("^(%d+) (%d+)$")
+heard_before_restart, naming_before_restart = tonumber(heard_before_restart), tonumber(naming_before_restart)
+
+restart()
+store_walk.login(false)
+load(leak_watch)()
+open_friends()
+wait_until(function() return row_of(peer_id) ~= nil end, 10, "his row after the restart")
+pages.tap(row_of(peer_id))
+wait_until(function() return chat_rows() > 0 end, 15, "the conversation after the restart")
+local before = chat_rows()
+assert(before < 32, "not the whole conversation at once: " .. before)
+-- Drags down to the oldest loaded message, and on past the top: the pull fetches older ones.
+local list = drawn(Chat .. "List")
+for _ = 1, 12 do
+    if chat_rows() > before then break end
+    drag(Chat .. "List", { x = (list.left + list.right) / 2, y = list.bottom + 20 }, 0.3)
+    wait(0.6)
+end
+wait_until(function() return chat_rows() > before end, 15, "older messages after the pull")
+shot("friends_older")
 pages.tap(row_of(peer_id) .. "/Avatar")
 wait_until(pages.up("FriendBubble"), 5, "the friend bubble")
 assert(visible("FriendBubble/Body/Remove"), "the friend list offers to end the friendship")
@@ -237,13 +305,8 @@ wait_until(pages.up("PopPage_FriendTipsHelper"), 5, "the rules")
 store_walk.both_shapes("friends_rules", { width = 1920, height = 1080 })
 tap("PopPage_FriendTipsHelper/Frame/Panel/Body/Close")
 
--- Neither client heard the other's user id in any reply or push, though many of them named him.
-local my_secret = secret
-local peer_secret = peer:run("return secret", 30)
-assert(#my_secret == 32 and #peer_secret == 32 and my_secret ~= peer_secret, "two accounts with user ids")
+-- This client heard the other's user id in no reply or push, though many of them named him.
 local heard, naming = load(leak_check)(peer_secret, peer_id):match("^(%d+) (%d+)$")
-assert(tonumber(naming) > 0, "replies named the second pilot by his player id (" .. heard .. " heard)")
-local peer_heard, peer_naming = peer:run(string.format("return load(%q)(%q, %d)", leak_check, my_secret, my_id), 30):match("^(%d+) (%d+)$")
-assert(tonumber(peer_naming) > 0, "the second pilot heard replies naming the first (" .. peer_heard .. " heard)")
-print(string.format("user ids: %s replies and pushes searched here, %s on the second client", heard, peer_heard))
-peer:close()
+heard = heard + heard_before_restart
+assert(tonumber(naming) + naming_before_restart > 0, "replies named the second pilot by his player id")
+print(string.format("user ids: %d replies and pushes searched here, %s on the second client", heard, peer_heard))
