@@ -12,13 +12,14 @@
 
 #include "engine/base/ordered_dict.h"
 
-#include <functional>
 #include <string>
 
 namespace Zarn::Services {
 
 /// What every service of one server shares: its clock, data folder, database, outbox, stores and
 /// the addresses it hands out. Used on the server's thread only.
+class RealtimeService;
+
 class ServerContext {
 public:
     ServerContext(const ServerOptions& options, ServerClock& clock);
@@ -40,6 +41,11 @@ public:
         _relayPort = port;
     }
 
+    /// The realtime channel, for game-server methods that push to players; null until it runs.
+    /// It shares the server's thread, so a method may use it directly.
+    RealtimeService* Realtime() const { return _realtime; }
+    void SetRealtime(RealtimeService* realtime) { _realtime = realtime; }
+
     /// "http://host:port", the server's address for clients.
     const std::string& HttpBase() const { return _httpBase; }
     /// The realtime channel's address, "ws://host:port/realtime".
@@ -49,12 +55,9 @@ public:
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
 
-    /// A push over the realtime channel to a logged-in client id; false when it has no live link.
-    using RealtimePush = std::function<bool(const std::string& clientId, engine::ValueDict push)>;
-    void SetRealtimePush(RealtimePush push) { _realtimePush = std::move(push); }
-    bool PushToClient(const std::string& clientId, engine::ValueDict push) const {
-        return _realtimePush && _realtimePush(clientId, std::move(push));
-    }
+    /// A push over the realtime channel to a logged-in client id; false when it has no live link
+    /// or the channel is not running.
+    bool PushToClient(const std::string& clientId, engine::ValueDict push) const;
 
 private:
     ServerClock& _clock;
@@ -68,7 +71,7 @@ private:
     RelayRoster _roster;
     std::string _relayHost;
     unsigned short _relayPort = 0;
-    RealtimePush _realtimePush;
+    RealtimeService* _realtime = nullptr;
 };
 
 } // namespace Zarn::Services

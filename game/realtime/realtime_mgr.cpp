@@ -22,6 +22,8 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
+#include "game/social/chat/im_mgr.h"
+#include "game/social/chat/realtime_msg_mgr.h"
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
 
@@ -39,6 +41,10 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<OnlineStateMgr>();
     if (!DataSyncMgr::Exist())
         object.AddComponent<DataSyncMgr>();
+    if (!IMMgr::Exist())
+        object.AddComponent<IMMgr>();
+    if (!RealtimeMsgMgr::Exist())
+        object.AddComponent<RealtimeMsgMgr>();
     return manager;
 }
 
@@ -177,9 +183,11 @@ void RealtimeMgr::AfterLogin(bool withMessages) {
     // PENDING(world): TBGroupMgr.Subs, TerritoryDataMgr.Subs
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();
-    // PENDING(social): RealtimeMsgMgr.JoinChatRoom(ChatRoomConvId, true)
-    if (withMessages) {
-        // PENDING(social): IMMgr.Init, IMMgr.SyncAllMsg
+    if (RealtimeMsgMgr::Exist())
+        RealtimeMsgMgr::Inst()->JoinChatRoom(ChatRoomConvId, true);
+    if (withMessages && IMMgr::Exist()) {
+        IMMgr::Inst()->Init();
+        IMMgr::Inst()->SyncAllMsg();
     }
 }
 

@@ -112,6 +112,8 @@ public:
     void RedPoint_Mail(IMark& mark);
     void RedPoint_Mail_System(IMark& mark);
     void RedPoint_Mail_BattleReport(IMark& mark);
+    void RedPoint_PersonProfile(IMark& mark);
+    void RedPoint_EditAvatar(IMark& mark);
 
 protected:
     void Construct() override;
