@@ -89,7 +89,8 @@ TEST_F(MailPageTest, TextsOfTimeVipAndRewards) {
     const struct {
         double age;
         const char* key;
-    } ages[] = {{60, "JustNow"}, {61, "MinutesAgo"}, {3600, "HoursAgo"}, {86400, "DaysAgo"}, {400 * 86400.0, "MonthsAgo"}};
+    } ages[] = {
+        {60, "JustNow"}, {61, "MinutesAgo"}, {3600, "HoursAgo"}, {86400, "DaysAgo"}, {400 * 86400.0, "MonthsAgo"}};
     for (const auto& age : ages) {
         const std::string text = MailPage::GetMailItemTime(static_cast<std::int64_t>(now - age.age));
         EXPECT_FALSE(text.empty()) << age.key;
