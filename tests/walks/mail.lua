@@ -65,6 +65,8 @@ close_mail()
 -- A reward mail while playing: the server sends it, the push brings it in.
 send_mail("MT_PilotReward", "MC_PilotReward", "gold:500")
 wait_until(function() return sys_mails() ~= nil and sys_mails():MailsCnt() == 1 end, 15, "the reward mail fetched")
+wait(0.5)
+shot("hangar_mail_dot")
 open_mail()
 wait_until(function() return mail_count() == 1 end, 5, "the reward mail listed")
 assert(text_of(row(0) .. "/MailTitle") ~= "MT_PilotReward", "the title is written out")
