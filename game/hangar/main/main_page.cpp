@@ -609,8 +609,16 @@ void MainPage::OnTapSetting() {
     PageMgr::ShowPopPage("PopPage_SettingPage");
 }
 
+void MainPage::OnTapSocial() {
+    PageMgr::ShowBasePage("SocialPage");
+}
+
 void MainPage::OnTapProfile() {
     PageMgr::ShowPopPage(Zarn::PlayerProfilePool::kOwnProfilePage);
+}
+
+void MainPage::OnTapMail() {
+    PageMgr::ShowBasePage("MailPage");
 }
 
 void MainPage::ShowBuyPlanePage() {

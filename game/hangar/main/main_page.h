@@ -115,8 +115,10 @@ public:
     /// Opens the refit page on its technology tab.
     void OnTapAlteration();
     void OnTapSetting();
+    void OnTapSocial();
     /// The player's own information, from the avatar on the player plate.
     void OnTapProfile();
+    void OnTapMail();
     void ShowBuyPlanePage();
     /// The featured-plane bubble of the plane on show, from its featured label.
     void ShowThemePlaneBubble();
