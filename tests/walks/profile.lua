@@ -114,18 +114,25 @@ assert(peer_id and peer_id ~= User.Inst():id(), "the second pilot has an id of h
 peer:close()
 
 local Pool = host.type("Zarn::PlayerProfilePool")
-Pool.ShowPlayerInfo(peer_id, "PopPage_Profile")
-wait_until(function() return visible(profile.person) and pages.settled() and
-                      text_of(profile.header .. "Alias") == peer_name end, 10, "the second pilot's information")
-assert(not component(profile.header .. "Alias", "engine::Text"):GetSupportRichText(), "his name is shown as text")
-assert(not visible(profile.tabs .. "Tab2") and not visible(profile.tabs .. "Tab3"), "no support or planes tab for another pilot")
+local info = "PopPage_ChatInfo/Frame/Panel/Body/SubPage/Profile_Person/"
+Pool.ShowPlayerInfo(peer_id, "PopPage_ChatInfo")
+wait_until(function() return visible(info) and pages.settled() and
+                      text_of(info .. "Header/Alias") == peer_name end, 10, "the second pilot's information")
+assert(not component(info .. "Header/Alias", "engine::Text"):GetSupportRichText(), "his name is shown as text")
+assert(not visible(info .. "Tabs/Tab2") and not visible(info .. "Tabs/Tab3"), "no support or planes tab for another pilot")
 both_shapes("other_info")
-profile.tab(4, "Person_Medal")
+pages.tap(info .. "Tabs/Tab4", "his medals")
+wait_until(pages.up(info .. "SubPage/Person_Medal"), 10, "his medals")
 both_shapes("other_medal")
-profile.close()
+-- His header takes no taps meant for the pilot's own page.
+pages.tap(info .. "Header/Rank", "his rank")
+wait(0.5)
+assert(not visible("ConfirmPage"), "another pilot's rank explains nothing")
+pages.tap("PopPage_ChatInfo/Frame/Panel/Body/Close", "the information's close button")
+wait_until(function() return not visible("PopPage_ChatInfo") and pages.settled() end, 10, "his information closed")
 
 -- An id that is no pilot's is refused by the server and opens nothing.
 expect_error("GetPlayerInfo")
-Pool.ShowPlayerInfo(987654, "PopPage_Profile")
+Pool.ShowPlayerInfo(987654, "PopPage_ChatInfo")
 wait(2)
-assert(not visible("PopPage_Profile"), "no page for a pilot who does not exist")
+assert(not visible("PopPage_ChatInfo"), "no page for a pilot who does not exist")

@@ -1,5 +1,7 @@
 #include "game/social/friends/friend_pages.h"
 
+#include "game/social/profile/player_profile_pool.h"
+
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/sort.h"
@@ -61,7 +63,7 @@ void FriendBubble::OnBringIn() {
 
 void FriendBubble::OnTapInfo() {
     BubbleManager::Inst()->HideCurrentBubble();
-    // PENDING(profiles): PlayerProfilePool.ShowPlayerInfo(playerId, "PopPage_ChatInfo")
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
 }
 
 void FriendBubble::OnTapTeam() {
