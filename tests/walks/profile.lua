@@ -116,7 +116,7 @@ peer:close()
 local Pool = host.type("Zarn::PlayerProfilePool")
 local info = "PopPage_ChatInfo/Frame/Panel/Body/SubPage/Profile_Person/"
 Pool.ShowPlayerInfo(peer_id, "PopPage_ChatInfo")
-wait_until(function() return visible(info) and pages.settled() and
+wait_until(function() return visible(info .. "Header") and pages.settled() and
                       text_of(info .. "Header/Alias") == peer_name end, 10, "the second pilot's information")
 assert(not component(info .. "Header/Alias", "engine::Text"):GetSupportRichText(), "his name is shown as text")
 assert(not visible(info .. "Tabs/Tab2") and not visible(info .. "Tabs/Tab3"), "no support or planes tab for another pilot")
