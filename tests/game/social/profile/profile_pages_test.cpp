@@ -1,8 +1,10 @@
+#include "engine/base/json.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/player_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/social/profile/person_custom_service.h"
 #include "game/social/profile/person_info.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/social/profile/profile_person.h"
 #include "game/store/vip/vip_profile.h"
 #include "game/ui/pages/page_mgr.h"
@@ -125,6 +127,33 @@ TEST(PersonCustomService, ADescriptionLosesItsLineBreaksAndEmojiAndStopsAt2000Un
     EXPECT_EQ(kept.size(), 2000u);
     EXPECT_EQ(kept.find('\n'), std::string::npos);
     EXPECT_FALSE(Person_CustomService::Editing()) << "no form is open";
+}
+
+TEST_F(ProfilePagesTest, ThePoolKeepsOneRecordAPlayerAndKeepsWhatALaterSummaryLeavesOut) {
+    Zarn::PlayerProfilePool* pool = Zarn::PlayerProfilePool::Inst();
+    const auto first = pool->Import(engine::Json::Parse(R"({"id": 12, "UserAlias": "A", "TeamId": 3,
+                                                            "TeamName": "Hawks", "Exp": 150, "ExpProgress": 0.9})"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->ExpProgress(), 0.9f) << "the server's progress, written after the experience";
+    EXPECT_EQ(first->Level(), 2);
+    EXPECT_DOUBLE_EQ(first->UpdateTime, static_cast<double>(kNow));
+    timeManager->ResetServerTime((kNow + 400) * 1000);
+    const auto again = pool->Import(engine::Json::Parse(R"({"id": 12, "UserAlias": "B"})"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->UserAlias(), "B");
+    EXPECT_EQ(again->TeamName(), "Hawks");
+    EXPECT_NE(pool->Import(engine::Json::Parse(R"({"id": 13})")), nullptr);
+    EXPECT_EQ(pool->Pools().size(), 2u);
+    EXPECT_EQ(pool->GetIndex(13), 1);
+
+    for (const char* ignored : {"[1]", R"({"UserAlias": "no id"})", "null"})
+        EXPECT_EQ(pool->Import(engine::Json::Parse(ignored)), nullptr) << ignored;
+    // A value of the wrong type ends the import there, and the record is not stamped fresh.
+    const auto broken = pool->Import(engine::Json::Parse(R"({"id": 12, "UserAlias": "C", "Exp": [1]})"));
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_EQ(first->UserAlias(), "C");
+    EXPECT_DOUBLE_EQ(first->UpdateTime, static_cast<double>(kNow + 400));
+    EXPECT_EQ(pool->Pools().size(), 2u);
 }
 
 } // namespace
