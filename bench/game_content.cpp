@@ -1,8 +1,15 @@
 #include "bench/game_content.h"
 
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
 #include "engine/device/paths.h"
+#include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/assets/ab_manager.h"
 #include "game/data/assets/loader.h"
 #include "game/startup/scenes/level0.h"
@@ -55,6 +62,42 @@ GameContent::~GameContent() {
     unsetenv(engine::Paths::kContentDirVariable);
     std::error_code ignored;
     std::filesystem::remove_all(_data, ignored);
+}
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
+
+} // namespace
+
+PageStage::ScreenSize::ScreenSize(int width, int height) {
+    engine::Screen::width = width;
+    engine::Screen::height = height;
+}
+
+PageStage::PageStage()
+    : _context(engine::RenderContextOptions{.width = kWidth, .height = kHeight, .headless = true}), _runtime(&_clock),
+      _screen(kWidth, kHeight), _game(_runtime) {
+    _prefabs = engine::Bundle::Open(kPrefabBundle);
+    if (!_prefabs)
+        throw std::runtime_error("the packed content lacks " + kPrefabBundle);
+    _canvas = &engine::RectTransform::Create("Canvas");
+    _canvas->GetGameObject().AddComponent<engine::Canvas>();
+    _canvas->GetGameObject().AddComponent<engine::CanvasScaler>().screenMatchMode =
+        engine::CanvasScaler::ScreenMatchMode::Expand;
+}
+
+engine::GameObject& PageStage::Build(const char* templateName) {
+    const auto page = engine::AssetReader::LoadTemplate(*_prefabs, templateName);
+    if (!page)
+        throw std::runtime_error(std::string("the packed content lacks the template ") + templateName);
+    return engine::TemplateInstantiator::Instantiate(*page, &_canvas->GetTransform());
+}
+
+void PageStage::Frame() {
+    _runtime.RunFrames(1, 1.0 / 60.0);
 }
 
 } // namespace bench

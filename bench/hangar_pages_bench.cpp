@@ -1,28 +1,15 @@
 #include "bench/figure.h"
 #include "bench/game_content.h"
-#include "engine/assets/asset_reader.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/scene_template.h"
-#include "engine/assets/template_instantiator.h"
-#include "engine/render/render_context.h"
-#include "engine/render/screen.h"
-#include "engine/scene/clock.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
 constexpr const char* kPages[] = {"MainPage",      "PopPage_PlaneInfo",     "PopPage_PlaneSell",   "CloseUpPage",
                                   "PopPage_Store", "PopPage_EquipmentPage", "PopPage_PlaneCharDev"};
 
@@ -33,31 +20,15 @@ const std::vector<double>& FirstOpenings() {
     static std::vector<double> samples;
     if (!samples.empty())
         return samples;
-    engine::RenderContext context(engine::RenderContextOptions{.width = 1280, .height = 720, .headless = true});
-    engine::ManualClock clock;
-    engine::Engine runtime(&clock);
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    const bench::GameContent game(runtime);
-    const auto bundle = engine::Bundle::Open(kPrefabBundle);
-    if (!bundle)
-        throw std::runtime_error("the packed content lacks " + kPrefabBundle);
-    engine::RectTransform& root = engine::RectTransform::Create("Canvas");
-    root.GetGameObject().AddComponent<engine::Canvas>();
-    root.GetGameObject().AddComponent<engine::CanvasScaler>().screenMatchMode =
-        engine::CanvasScaler::ScreenMatchMode::Expand;
+    bench::PageStage stage;
     // The hangar opens after the login scene has shown its pages, so the fonts and text caches are
     // warm: a page of the login comes first and is not counted.
-    if (const auto warm = engine::AssetReader::LoadTemplate(*bundle, "ConfirmPage"))
-        engine::TemplateInstantiator::Instantiate(*warm, &root.GetTransform());
-    runtime.RunFrames(1, 1.0 / 60.0);
+    stage.Build("ConfirmPage");
+    stage.Frame();
     for (const char* name : kPages) {
         const auto start = std::chrono::steady_clock::now();
-        const auto page = engine::AssetReader::LoadTemplate(*bundle, name);
-        if (!page)
-            throw std::runtime_error(std::string("the packed content lacks the template ") + name);
-        engine::TemplateInstantiator::Instantiate(*page, &root.GetTransform());
-        runtime.RunFrames(1, 1.0 / 60.0);
+        stage.Build(name);
+        stage.Frame();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return samples;

@@ -7,6 +7,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local pages = dofile(here .. "lib/pages.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local store_walk = dofile(here .. "lib/store_walk.lua")
 local login, balances = store_walk.login, store_walk.balances
@@ -15,6 +16,7 @@ local function both_shapes(name)
 end
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
+local Text = host.type("Zarn::LanguageManager").GetValue
 -- A tip floats over the page whose tap it answers, and fades.
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
@@ -61,6 +63,8 @@ tap("MainPage/Top/Economy/EconomyItem_0/Gold")
 wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
 wait(1)
 shot("discount_gold")
+local overrun = dofile(here .. "lib/screen.lua").overrun("PopPage_Store/Top/Economy")
+assert(#overrun == 0, "the currency bar overruns: " .. table.concat(overrun, ", "))
 assert(in_view(Discount .. "GoldSection/Grid/GoldItem_0", "Store_Discount/Scroll View"),
        "the store opens with its gold packages in view")
 
@@ -116,7 +120,7 @@ assert(select(2, balances()) == gems2 + 100, "the card gives 100 diamonds a day"
 assert(visible(Card .. "/Received"), "the card shows it was claimed today")
 scroll_to(Card, "Store_Senior/Scroll View")
 tap(Card)
-wait_until(tip_says("Already claimed today"), 3, "the already-claimed tip")
+wait_until(tip_says(Text("MonthlyReceived")), 3, "the already-claimed tip")
 shot("monthly_second_tap")
 assert(select(2, balances()) == gems2 + 100, "a second tap the same day gives nothing")
 
@@ -126,7 +130,7 @@ tap(Senior .. "VipOffers/Grid/StoreVipItem_0")
 wait_until(page_up("PopPage_BuyVip"), 5, "the VIP page")
 both_shapes("buy_vip")
 tap("PopPage_BuyVip/Buy")
-wait_until(tip_says("VIP for 7 more days"), 5, "the VIP tip")
+wait_until(tip_says(texts.say("VIPPurchased", 7)), 5, "the VIP tip")
 local gold3, gems3 = balances()
 assert(gems3 == gems2 + 100 - 60 and gold3 == gold2, "VIP costs 60 diamonds")
 wait_until(pages.settled, 5, "the VIP page closed")
@@ -193,9 +197,9 @@ host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new(
 wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
 both_shapes("first_purchase")
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive")
-wait_until(function() return visible("OK") end, 5, "the confirmation")
+wait_until(function() return visible(Text("OK")) end, 5, "the confirmation")
 shot("first_purchase_confirm")
-tap("OK")
+tap(Text("OK"))
 wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10,
            "the first-purchase page closed")
 wait(1)

@@ -5,6 +5,7 @@
 #include "game/core/base/dont_destroy.h"
 #include "game/core/base/messenger.h"
 #include "game/social/chat/chat_message_extensions.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 namespace Zarn::Realtime {
 
@@ -42,7 +43,8 @@ void ChatRoomMsgMgr::AddMsg(const engine::Value& entry, bool broadcast) {
         return;
     const engine::Value* from = map->Find("from");
     const std::int32_t sender = from != nullptr && from->IsInteger() ? from->ToInt32() : 0;
-    // PENDING(social): drop the message when FriendSysProfile.IsInBlackList(sender)
+    if (FriendSysProfile::Inst()->IsInBlackList(sender))
+        return;
     const engine::Value* timestamp = map->Find("timestamp");
     body->Set("ServerTimestamp", timestamp != nullptr ? *timestamp : engine::Value(std::int64_t{0}));
     body->Set("msgId", msgId);

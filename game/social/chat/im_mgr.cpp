@@ -10,6 +10,8 @@
 #include "game/core/storage/sqlite_helper_mgr.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
+#include "game/social/friends/friend_sys_profile.h"
+#include "game/social/friends/player_friend_info.h"
 
 #include <algorithm>
 #include <cctype>
@@ -126,7 +128,9 @@ const std::string& IMMgr::RecordTableName() {
 
 std::vector<std::int32_t> IMMgr::GetAllConvIds() {
     std::vector<std::int32_t> ids;
-    // PENDING(social): the convId of each entry of FriendSysProfile.GetFriendList, when not 0
+    for (const auto& info : FriendSysProfile::Inst()->GetFriendList())
+        if (info != nullptr && info->convId != 0)
+            ids.push_back(info->convId);
     // PENDING(teams): TeamProfile.ConvId when UserProfile.InTeam and it is not 0
     return ids;
 }
@@ -388,6 +392,13 @@ const std::vector<Message>* IMMgr::GetMsgs(std::int32_t convId) const {
 std::int64_t IMMgr::GetMinMsgId(std::int32_t convId) const {
     const auto found = _minMsgId.find(convId);
     return found == _minMsgId.end() ? 0 : found->second;
+}
+
+std::optional<std::int64_t> IMMgr::GetLastMsgTime(std::int32_t convId) const {
+    const auto* msgs = GetMsgs(convId);
+    if (msgs == nullptr)
+        return std::nullopt;
+    return msgs->back().CreateAt;
 }
 
 std::int32_t IMMgr::GetUnreadMsgCount(std::int32_t convId) const {

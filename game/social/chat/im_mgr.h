@@ -40,6 +40,8 @@ public:
     /// The loaded messages, oldest first; null when the conversation has none.
     const std::vector<Message>* GetMsgs(std::int32_t convId) const;
     std::int64_t GetMinMsgId(std::int32_t convId) const;
+    /// The server time (Unix seconds) of the conversation's newest loaded message; none without one.
+    std::optional<std::int64_t> GetLastMsgTime(std::int32_t convId) const;
     /// Loads up to a page of messages older than `msgId`: from the local table, else the server.
     void LoadLocalMsg(std::int32_t convId, std::int64_t msgId);
     void ReadConv(std::int32_t convId);

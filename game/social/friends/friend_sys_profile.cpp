@@ -179,24 +179,33 @@ void FriendSysProfile::SaveSeenList() {
 
 // Requests.
 
-void FriendSysProfile::ApplyForFriend(std::int32_t otherPlayerId) {
+void FriendSysProfile::ApplyForFriend(std::int32_t otherPlayerId, std::function<void(bool)> done) {
+    const auto refused = [&done] {
+        if (done)
+            done(false);
+    };
     if (!GameFuncMgr::IsFriendOpen()) {
         Tip("FriendLockedTip", {std::to_string(GameFuncMgr::UnlockFriendLimit())});
-        return;
+        return refused();
     }
     if (IsFriend(otherPlayerId))
-        return;
+        return refused();
     if (IsMeApplyFriend(otherPlayerId)) {
         Tip("ApplicationAlreadySent");
-        return;
+        return refused();
     }
     if (GetFriendsCount() >= MaxFriendCount()) {
         Tip("YourFriendsListAlreadyFull");
-        return;
+        return refused();
     }
-    AsyncRPCExtensions::OnRequestSuccess(
+    AsyncRPCExtensions::OnRequestCompleted(
         Client::BlockedRequest("FriendLogic:ApplyForFriend", {engine::Value(static_cast<std::int64_t>(otherPlayerId))}),
-        [](const JsonRPCResult&) { Tip("ApplicationAlreadySent"); });
+        [done](const JsonRPCResult& reply) {
+            if (reply.Success())
+                Tip("ApplicationAlreadySent");
+            if (done)
+                done(reply.Success());
+        });
 }
 
 engine::Task<JsonRPCResult> FriendSysProfile::ApplyForFriendBatch(const std::vector<std::int32_t>& ids) {

@@ -43,7 +43,9 @@ public:
     void LoadProfile(const JsonRPCResult& reply);
 
     // Requests.
-    void ApplyForFriend(std::int32_t otherPlayerId);
+    /// `done`, when given, hears whether the application went through (false also when the checks
+    /// before it stopped it).
+    void ApplyForFriend(std::int32_t otherPlayerId, std::function<void(bool)> done = nullptr);
     engine::Task<JsonRPCResult> ApplyForFriendBatch(const std::vector<std::int32_t>& ids);
     void HandleFriendApply(std::int32_t otherPlayerId, std::int32_t op, const std::string& userAlias);
     void DissolveFriend(std::int32_t friendId, Action onSuccess = nullptr);

@@ -2,7 +2,7 @@
 
 #include "engine/base/ordered_dict.h"
 #include "game/data/profiles/user_profile.h"
-#include "game/social/page/chat_message_reads.h"
+#include "game/social/chat/chat_message_extensions.h"
 #include "game/social/page/fake_chat_item_mgr.h"
 
 #include <algorithm>
@@ -10,6 +10,9 @@
 namespace ZarnGUI {
 
 namespace {
+
+/// Another player wrote the body: a field of the wrong kind reads as its default.
+using Reads = Zarn::Realtime::ChatMessageExtensions;
 
 /// The body's "_type" of a team member's request for a plane donation.
 constexpr std::int64_t kDonationRequestType = 0;
@@ -72,9 +75,9 @@ void FakeChatItem::SetUp(engine::Vector2 position, float height, std::int32_t in
     if (!TextMessage)
         return;
     const Zarn::UserProfile& user = Zarn::UserProfile::Inst();
-    if (ChatMessageReads::Int(*TextMessage, "_type", -1) == kDonationRequestType) {
+    if (Reads::ReadOrDefault<std::int64_t>(*TextMessage, "_type", -1) == kDonationRequestType) {
         IsDonationMsg = true;
-        if (ChatMessageReads::Int(*TextMessage, "_sid", 0) == user.id()) {
+        if (Reads::ReadOrDefault<std::int64_t>(*TextMessage, "_sid", 0) == user.id()) {
             CanDonation = false;
             return;
         }
@@ -83,7 +86,7 @@ void FakeChatItem::SetUp(engine::Vector2 position, float height, std::int32_t in
         CanDonation = false;
         return;
     }
-    if (ChatMessageReads::Int(*TextMessage, "SenderId", 0) == user.PlayerId()) {
+    if (Reads::ReadOrDefault<std::int64_t>(*TextMessage, "SenderId", 0) == user.PlayerId()) {
         Alignment = Alignment::Right;
         Position.x += kSideShift;
     } else {

@@ -41,9 +41,8 @@ float FakeChatItemMgr::NextRowTop(std::int32_t i) const {
 void FakeChatItemMgr::PlaceRow(FakeChatItem& item, float top) {
     Length = item.Index + 1;
     _filledHeight = top + item.Height + Space;
-    if (engine::RectTransform* content = ContentRect())
-        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
-                                           top + static_cast<float>(RectOffset.bottom) + item.Height);
+    _contentHeight = top + static_cast<float>(RectOffset.bottom) + item.Height;
+    _contentHeightDirty = true;
     UpdateMsg(item);
 }
 
@@ -63,7 +62,7 @@ void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height,
 }
 
 void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
-    // The real rows are attached here.
+    // PENDING(im): attach a pooled ChatTextMsgItem or GroupMsgItem row while item.NeedVisible(), release it otherwise
     (void)item;
 }
 
@@ -73,11 +72,22 @@ void FakeChatItemMgr::UpdateMsgs() {
 }
 
 void FakeChatItemMgr::ResetItems() {
+    // PENDING(im): MsgId of every attached ChatTextMsgItem set to 0, so that it binds its message again
     UpdateMsgs();
 }
 
+void FakeChatItemMgr::ApplyContentHeight() {
+    if (!_contentHeightDirty)
+        return;
+    _contentHeightDirty = false;
+    if (engine::RectTransform* content = ContentRect())
+        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _contentHeight);
+}
+
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
+    // PENDING(im): release the chat and group rows of the placeholders from index on
     (void)index;
+    ApplyContentHeight();
 }
 
 bool FakeChatItemMgr::LastItemVisibleInView() const {
@@ -87,6 +97,7 @@ bool FakeChatItemMgr::LastItemVisibleInView() const {
 }
 
 void FakeChatItemMgr::UpdateCorners() {
+    ApplyContentHeight();
     engine::RectTransform* content = ContentRect();
     if (ViewPortRectTrans) {
         _viewWorldCorners = ViewPortRectTrans->GetWorldCorners();
@@ -102,6 +113,7 @@ void FakeChatItemMgr::UpdateCorners() {
 }
 
 void FakeChatItemMgr::OnLateFrame() {
+    ApplyContentHeight();
     engine::RectTransform* content = ContentRect();
     if (content == nullptr)
         return;

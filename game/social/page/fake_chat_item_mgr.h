@@ -60,6 +60,8 @@ private:
     /// Where the next appended row's top edge lies below the content's top.
     float NextRowTop(std::int32_t i) const;
     void PlaceRow(FakeChatItem& item, float top);
+    /// The content's height follows its rows once a rebuild is through, not at every row.
+    void ApplyContentHeight();
 
     engine::Ref<engine::RectTransform> _rect;
     std::array<engine::Vector3, 4> _viewWorldCorners{};
@@ -69,6 +71,8 @@ private:
     /// The running sum of `Height` + `Space` over rows 0 to `Length` - 1, plus the top margin.
     float _filledHeight = 0.0f;
     engine::Vector3 _lastContentPosition;
+    float _contentHeight = 0.0f;
+    bool _contentHeightDirty = false;
 };
 
 } // namespace ZarnGUI

@@ -3,6 +3,8 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
+#include "game/social/friends/friend_sys_profile.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -47,14 +49,13 @@ void SocialBubble::OnBringIn() {
     const bool acts = global || PageMgr::IsPageActive("Friend_MyFriend");
     _privateBlockVisibleProperty.SetValue(acts);
     _privateReportVisibleProperty.SetValue(acts);
-    // PENDING(friends): AddFriendVisible = !FriendSysProfile.IsFriend(playerId)
-    _privateAddFriendVisibleProperty.SetValue(true);
+    _privateAddFriendVisibleProperty.SetValue(!Zarn::FriendSysProfile::Inst()->IsFriend(playerId));
     AbstractBubble::OnBringIn();
 }
 
 void SocialBubble::ShowPlayerInfo() {
     Hide(false);
-    // PENDING(profiles): PlayerProfilePool.ShowPlayerInfo(playerId, "PopPage_ChatInfo")
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
 }
 
 void SocialBubble::ShowReportConfirm() {
@@ -90,7 +91,7 @@ void SocialBubble::ShowBlockConfirm() {
 }
 
 void SocialBubble::Block() {
-    // PENDING(friends): FriendSysProfile.AddToBlackList(playerId)
+    Zarn::FriendSysProfile::Inst()->AddToBlackList(playerId);
 }
 
 void SocialBubble::ShowAddFriendConfirm() {
@@ -99,7 +100,7 @@ void SocialBubble::ShowAddFriendConfirm() {
         return;
     }
     Hide(false);
-    // PENDING(friends): FriendSysProfile.ApplyForFriend(playerId)
+    Zarn::FriendSysProfile::Inst()->ApplyForFriend(playerId);
 }
 
 void SocialBubble::ShowTeamInfo() {

@@ -148,6 +148,9 @@ float Social_Chat::MeasuredHeight(const std::string& key, const std::string& tex
         MsgTextComponent->SetText(text);
         const auto* rect = MsgTextComponent->GetGameObject().GetComponent<engine::RectTransform>();
         const float width = rect != nullptr ? rect->GetRect().width : 0.0f;
+        // The measuring service is made by whichever scene first needs it, and kept.
+        if (!Zarn::TextInterceptionMgr::Exist())
+            Zarn::TextInterceptionMgr::Init(true);
         measured = Zarn::TextInterceptionMgr::Inst()
                        ->GetTextPreferredRectSize(text, width, kMsgFontSize, Zarn::TextTyp::Normal, 1.0f)
                        .y;

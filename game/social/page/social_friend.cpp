@@ -1,6 +1,10 @@
 #include "game/social/page/social_friend.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/hangar/settings/choice_buttons.h"
+#include "game/social/chat/im_mgr.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 namespace ZarnGUI {
 
@@ -19,6 +23,11 @@ std::string Social_Friend::Badge(std::int32_t count) {
     if (count >= kBadgeCap)
         return "9+";
     return std::to_string(count);
+}
+
+void Social_Friend::OnCreate() {
+    // Each sub-tab button passes the place its name ends with.
+    ChoiceButtons::Bind(GetGameObject());
 }
 
 void Social_Friend::OnBringIn() {
@@ -54,13 +63,13 @@ void Social_Friend::OnTapBtnAddParam(std::int32_t index, const PageParam* pagePa
 
 void Social_Friend::FreshRedPointPerSec() {
     _nextRefresh = engine::Time::RealTimeSinceStartup() + kBadgeRefreshSeconds;
-    // PENDING(im): unread private messages, IMMgr.GetUnreadMsgCount over FriendSysProfile.friendConvIds
-    const std::int32_t unread = 0;
+    const auto friends = Zarn::FriendSysProfile::Inst();
+    const std::int32_t unread =
+        Zarn::Realtime::IMMgr::Exist() ? Zarn::Realtime::IMMgr::Inst()->GetUnreadMsgCount(friends->FriendConvIds()) : 0;
     const std::string chat = Badge(unread);
     _privateFriendChatProperty.SetValue(chat);
     _privateFriendMyProperty.SetValue(SelectIndex() == kFriendChatTab ? std::string() : chat);
-    // PENDING(friends): FriendSysProfile.GetOthersApplyList().size()
-    _privateFriendApplyProperty.SetValue(Badge(0));
+    _privateFriendApplyProperty.SetValue(Badge(static_cast<std::int32_t>(friends->GetOthersApplyList().size())));
 }
 
 } // namespace ZarnGUI

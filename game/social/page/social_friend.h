@@ -34,7 +34,7 @@ public:
     std::int32_t SelectIndex() const { return _privateSelectIndexProperty.Value; }
 
 protected:
-    void OnCreate() override {}
+    void OnCreate() override;
     void OnBringIn() override;
     void OnDismiss(bool destroyed) override;
     void OnFrame() override;

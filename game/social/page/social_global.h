@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/ordered_dict.h"
 #include "game/social/page/social_chat.h"
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace ZarnGUI {
 
@@ -30,9 +34,12 @@ protected:
     void UpdateRealyMsg(std::int32_t& index) override;
 
 private:
+    float RowHeight(const engine::ValueDict& message);
+
     Zarn::BoolProperty _privateWorldChatUnlockProperty;
     Zarn::BoolProperty _privateHasMessageProperty;
     bool _listening = false;
+    std::unordered_map<std::int64_t, float> _heightByMsgId;
 };
 
 } // namespace ZarnGUI

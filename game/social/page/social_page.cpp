@@ -1,12 +1,11 @@
 #include "game/social/page/social_page.h"
 
-#include "game/hangar/settings/choice_buttons.h"
-
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/carousel/han.h"
+#include "game/hangar/settings/choice_buttons.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -55,7 +54,7 @@ SocialPage::SocialSubPageTyp SocialPage::GetOpenPageType() {
 
 void SocialPage::OnCreate() {
     StopMove = false;
-    // Each tab button runs its command with the tab number its name ends with.
+    // Each tab button passes the tab number its name ends with.
     ChoiceButtons::Bind(GetGameObject());
 }
 

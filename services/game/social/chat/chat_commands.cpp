@@ -2,6 +2,7 @@
 // so that a client back from a dropped link gets every message it missed, in order; older history
 // comes a page at a time. Only a member reads a conversation; the world room is open to every
 // signed-in client, which joins it after each login.
+#include "services/game/social/chat/chat_friends.h"
 #include "services/game/social/chat/chat_links.h"
 #include "services/game/social/chat/chat_store.h"
 #include "services/realtime/realtime_commands.h"
@@ -84,7 +85,7 @@ void SyncConvsMsg(RealtimeCommand& command) {
         if (!convId || !entry.value.IsInteger())
             return Refuse(command, kBadArguments, "a conversation id or local id is not a whole number");
         // A conversation that is not the caller's fails the whole sync: nothing is answered for it.
-        if (!store.IsMember(*convId, *me))
+        if (!ChatMembers::IsMember(command.server, *convId, *me))
             return Refuse(command, kNotYours, "not the caller's conversation");
         convs.emplace_back(*convId, entry.value.ToInt64());
     }
@@ -105,7 +106,7 @@ std::optional<std::int32_t> OwnConversation(RealtimeCommand& command, ChatStore&
         Refuse(command, kBadArguments, "convId is not a conversation id");
         return std::nullopt;
     }
-    if (!store.IsMember(*convId, *me)) {
+    if (!ChatMembers::IsMember(command.server, *convId, *me)) {
         Refuse(command, kNotYours, "not the caller's conversation");
         return std::nullopt;
     }

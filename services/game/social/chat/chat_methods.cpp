@@ -18,6 +18,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarn::Services {
@@ -59,7 +60,7 @@ void Post(GameCall& call, ChatStore& store, std::int32_t convId, const std::stri
     PlayerRecord& me = call.Player();
     const std::string body = ChatBody::Checked(posted, Alias(me));
     store.Append(convId, me.playerId, body, call.Server().Clock().NowSeconds());
-    for (std::int64_t member : store.Members(convId))
+    for (std::int64_t member : ChatMembers::Of(call.Server(), convId))
         ChatLinks::PushToPlayer(call.Server(), member, SyncPush(convId));
 }
 
@@ -100,13 +101,14 @@ void SendFriendMsg(GameCall& call) {
     RefuseBanned(call, store);
     const std::int64_t convId = call.IntArg(1);
     const std::int64_t me = call.Player().playerId;
-    if (convId <= 0 || convId > INT32_MAX ||
-        store.KindOf(static_cast<std::int32_t>(convId)) != ChatStore::Kind::Friend ||
-        !store.IsMember(static_cast<std::int32_t>(convId), me))
+    const auto pair = convId > 0 && convId <= INT32_MAX
+                          ? ChatMembers::FriendPair(call.Server(), static_cast<std::int32_t>(convId))
+                          : std::vector<std::int64_t>();
+    if (std::find(pair.begin(), pair.end(), me) == pair.end())
         Fail(kNotYourConversation, "not the caller's friend conversation");
-    for (std::int64_t member : store.Members(static_cast<std::int32_t>(convId)))
-        if (member != me && !AreChatFriends(call.Server(), me, member))
-            Fail(kFriendsOnly, "the other is no friend of the caller");
+    const std::int64_t other = pair.front() == me ? pair.back() : pair.front();
+    if (!ChatMembers::AreFriends(call.Server(), me, other))
+        Fail(kFriendsOnly, "the other is no friend of the caller");
     Post(call, store, static_cast<std::int32_t>(convId), call.TextArg(0));
 }
 
@@ -120,6 +122,7 @@ void SendTeamMsg(GameCall& call) {
     const std::int32_t convId = store.TeamConversation(teamId, call.Server().Clock().NowSeconds());
     if (call.ArgCount() > 1 && call.IntArg(1) != convId)
         Fail(kNotYourConversation, "not the caller's team conversation");
+    // PENDING(teams): every member of the team hears of the message, not only those who wrote in it
     store.AddMember(convId, me.playerId);
     Post(call, store, convId, call.TextArg(0));
 }

@@ -11,12 +11,6 @@ CREATE TABLE IF NOT EXISTS chat_convs (
     kind INTEGER NOT NULL,
     created_at INTEGER NOT NULL
 );
-CREATE TABLE IF NOT EXISTS chat_friend_convs (
-    low INTEGER NOT NULL,
-    high INTEGER NOT NULL,
-    conv_id INTEGER NOT NULL,
-    PRIMARY KEY (low, high)
-);
 CREATE TABLE IF NOT EXISTS chat_team_convs (
     team_id INTEGER PRIMARY KEY,
     conv_id INTEGER NOT NULL
@@ -77,25 +71,6 @@ std::int32_t ChatStore::NewConversation(Kind kind, std::int64_t now) {
     return static_cast<std::int32_t>(_db.Db().LastInsertRowId());
 }
 
-std::int32_t ChatStore::FriendConversation(std::int64_t a, std::int64_t b, std::int64_t now) {
-    const std::int64_t low = std::min(a, b);
-    const std::int64_t high = std::max(a, b);
-    const auto known = _db.Scalar("SELECT conv_id FROM chat_friend_convs WHERE low = ?1 AND high = ?2", {low, high});
-    if (known)
-        return static_cast<std::int32_t>(IntOr(known, 0));
-    const std::int32_t convId = NewConversation(Kind::Friend, now);
-    _db.Execute("INSERT INTO chat_friend_convs (low, high, conv_id) VALUES (?1, ?2, ?3)",
-                {low, high, static_cast<std::int64_t>(convId)});
-    AddMember(convId, low);
-    AddMember(convId, high);
-    return convId;
-}
-
-bool ChatStore::HasFriendConversation(std::int64_t a, std::int64_t b) {
-    return _db.Scalar("SELECT 1 FROM chat_friend_convs WHERE low = ?1 AND high = ?2", {std::min(a, b), std::max(a, b)})
-        .has_value();
-}
-
 std::int32_t ChatStore::TeamConversation(std::int64_t teamId, std::int64_t now) {
     const auto known = _db.Scalar("SELECT conv_id FROM chat_team_convs WHERE team_id = ?1", {teamId});
     if (known)
@@ -104,20 +79,6 @@ std::int32_t ChatStore::TeamConversation(std::int64_t teamId, std::int64_t now) 
     _db.Execute("INSERT INTO chat_team_convs (team_id, conv_id) VALUES (?1, ?2)",
                 {teamId, static_cast<std::int64_t>(convId)});
     return convId;
-}
-
-std::optional<ChatStore::Kind> ChatStore::KindOf(std::int32_t convId) {
-    const auto kind = _db.Scalar("SELECT kind FROM chat_convs WHERE conv_id = ?1", {static_cast<std::int64_t>(convId)});
-    if (!kind)
-        return std::nullopt;
-    return static_cast<Kind>(IntOr(kind, 0));
-}
-
-bool ChatStore::IsMember(std::int32_t convId, std::int64_t playerId) {
-    return _db
-        .Scalar("SELECT 1 FROM chat_members WHERE conv_id = ?1 AND player_id = ?2",
-                {static_cast<std::int64_t>(convId), playerId})
-        .has_value();
 }
 
 void ChatStore::AddMember(std::int32_t convId, std::int64_t playerId) {

@@ -18,14 +18,15 @@ struct ChatEntry {
     std::int64_t timestamp = 0;
 };
 
-/// The chat's tables in the server's database: conversations with their members and messages,
+/// The chat's tables in the server's database: team conversations with their members, the
+/// messages of every conversation,
 /// the world room's messages and the links that joined it, the players' chat bans, their last
 /// world message and the reports against them. Conversation and message ids rise: a message id
 /// is unique across all conversations, so it rises within each.
 class ChatStore {
 public:
-    /// The conversation kinds: one per pair of friends, one per team.
-    enum class Kind : std::int32_t { Friend = 1, Team = 2 };
+    /// The conversation kinds the chat hands out itself; a friend pair's come from the friend graph.
+    enum class Kind : std::int32_t { Team = 2 };
     /// The most messages one sync answers, the oldest first beyond what the client holds.
     static constexpr int kSyncLimit = 1000;
     static constexpr int kPageSize = 20;
@@ -33,12 +34,7 @@ public:
 
     explicit ChatStore(ServerDatabase& db);
 
-    /// The pair's conversation, made on first need; the same whichever of the two asks.
-    std::int32_t FriendConversation(std::int64_t a, std::int64_t b, std::int64_t now);
-    bool HasFriendConversation(std::int64_t a, std::int64_t b);
     std::int32_t TeamConversation(std::int64_t teamId, std::int64_t now);
-    std::optional<Kind> KindOf(std::int32_t convId);
-    bool IsMember(std::int32_t convId, std::int64_t playerId);
     void AddMember(std::int32_t convId, std::int64_t playerId);
     std::vector<std::int64_t> Members(std::int32_t convId);
 

@@ -50,6 +50,7 @@ TEST_F(ChatListTest, RowsStackDownFromTheTopWithTheGapAndTheContentFitsThem) {
     const float heights[] = {100.0f, 200.0f, 50.0f};
     for (std::int32_t i = 0; i < 3; ++i)
         list->AddFakeItem(i, heights[i], Message(engine::Value(1)));
+    list->RemoveRedundantItem(3);
     ASSERT_EQ(list->Length, 3);
     EXPECT_FLOAT_EQ(list->FakeChatItems[0]->Position.y, -60.0f);
     EXPECT_FLOAT_EQ(list->FakeChatItems[1]->Position.y, -225.0f);

@@ -1,4 +1,5 @@
 #include "game/data/profiles/user_profile.h"
+#include "game/social/page/social_bubble.h"
 #include "game/social/page/social_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "tests/game/store/spending_fixture.h"
@@ -57,6 +58,70 @@ TEST_F(SocialPageTest, LockedTabsShowTheLockPageNamingTheirFunction) {
     page.OnTapBtn(engine::ValueList{engine::Value(2)});
     EXPECT_TRUE(PageMgr::IsPageActive("Social_Global"));
     EXPECT_EQ(page.ActiveIndex(), 2);
+}
+
+} // namespace
+} // namespace ZarnGUI
+
+namespace ZarnGUI {
+namespace {
+
+class SocialBubbleTest : public SocialPageTest {
+protected:
+    void SetUp() override {
+        SocialPageTest::SetUp();
+        AddPage("SocialBubble", "SocialBubble");
+        AddPage("ConfirmPage", "DialogPage");
+        Zarn::UserProfile::Inst().SetTeamId(kOwnTeam);
+    }
+    static SocialBubble& Bubble(std::int32_t teamId, bool isGlobal) {
+        auto param = PageParam::Hash("alias", "Kestrel", "playerId", kOther, "teamId", teamId, "isGlobal", isGlobal);
+        auto* bubble = dynamic_cast<SocialBubble*>(PageMgr::ShowBubblePage("SocialBubble", param.get()));
+        EXPECT_NE(bubble, nullptr);
+        return *bubble;
+    }
+
+    static constexpr std::int32_t kOwnTeam = 31;
+    static constexpr std::int32_t kOther = 9001;
+};
+
+TEST_F(SocialBubbleTest, ItOffersOnlyTheActionsThatFitTheOtherPilot) {
+    struct Case {
+        std::int32_t teamId;
+        bool isGlobal;
+        bool team;
+        bool reportAndBlock;
+    };
+    const Case cases[] = {
+        {0, true, false, true},           // world chat, no squadron
+        {kOwnTeam + 1, true, true, true}, // world chat, another squadron
+        {kOwnTeam, false, false, false},  // the own squadron's chat
+    };
+    for (const Case& c : cases) {
+        SocialBubble& bubble = Bubble(c.teamId, c.isGlobal);
+        EXPECT_EQ(bubble.Alias(), "Kestrel");
+        EXPECT_EQ(bubble.TeamVisible(), c.team) << c.teamId;
+        EXPECT_EQ(bubble.ReportVisible(), c.reportAndBlock) << c.teamId;
+        EXPECT_EQ(bubble.BlockVisible(), c.reportAndBlock) << c.teamId;
+        EXPECT_TRUE(bubble.AddFriendVisible()) << "he is no friend yet";
+        PageMgr::Hide("SocialBubble", false);
+    }
+}
+
+TEST_F(SocialBubbleTest, WithFriendsLockedAskingAndBlockingLeaveTheBubbleOpen) {
+    SocialBubble& bubble = Bubble(0, true);
+    bubble.ShowAddFriendConfirm();
+    EXPECT_TRUE(PageMgr::IsPageActive("SocialBubble"));
+    bubble.ShowBlockConfirm();
+    EXPECT_TRUE(PageMgr::IsPageActive("SocialBubble"));
+    EXPECT_FALSE(PageMgr::IsPageActive("ConfirmPage"));
+}
+
+TEST_F(SocialBubbleTest, ThePilotWithoutASquadronIsSaidToHaveNone) {
+    SocialBubble& bubble = Bubble(0, true);
+    bubble.ShowTeamInfo();
+    EXPECT_FALSE(PageMgr::IsPageActive("SocialBubble"));
+    EXPECT_TRUE(PageMgr::IsPageActive("ConfirmPage"));
 }
 
 } // namespace

@@ -17,14 +17,7 @@ struct Mailroom {
     TestServer server;
     GamePilot pilot{server};
 
-    std::int64_t PlayerId() {
-        std::int64_t id = 0;
-        server.Server().RunOnServerThread([&] {
-            const auto found = server.Server().Context().Database().Scalar("SELECT max(player_id) FROM players");
-            id = found ? std::get<std::int64_t>(*found) : 0;
-        });
-        return id;
-    }
+    std::int64_t PlayerId() { return pilot.PlayerId(); }
     std::int64_t Send(std::int64_t playerId, const std::string& attachment) {
         std::int64_t id = 0;
         server.Server().RunOnServerThread([&] {

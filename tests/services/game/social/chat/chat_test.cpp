@@ -1,6 +1,6 @@
 #include "services/cloudwing_server.h"
 #include "services/game/player_store.h"
-#include "services/game/social/chat/chat_store.h"
+#include "services/game/social/friends/friend_graph.h"
 #include "services/server_context.h"
 #include "services/support/realtime_player.h"
 #include "services/support/test_server.h"
@@ -16,7 +16,6 @@ namespace {
 
 using testing_support::Player;
 using testing_support::TestServer;
-using Zarn::Services::ChatStore;
 
 /// A pilot on both servers: his game-server calls carry his user id, his link gets the pushes.
 struct Chatter {
@@ -38,11 +37,12 @@ struct Chatter {
         return engine::Json::Write(engine::Value(withExtra));
     }
     std::int64_t Id() const { return std::stoll(link->PlayerId()); }
-    void SetExp(std::int32_t exp) {
+    void SetExp(std::int32_t exp) { Seed("Exp", exp); }
+    void Seed(const std::string& key, engine::Value value) {
         server.Server().RunOnServerThread([&] {
             Zarn::Services::PlayerStore store(server.Server().Context().Database());
             auto player = store.Find(link->pilot.userId);
-            player->profile.Set("Exp", exp);
+            player->profile.Set(key, value);
             store.Save(*player);
         });
     }
@@ -59,8 +59,10 @@ struct Chatter {
 
 std::int32_t FriendConversation(TestServer& server, const Chatter& a, const Chatter& b) {
     std::int32_t convId = 0;
-    server.Server().RunOnServerThread(
-        [&] { convId = ChatStore(server.Server().Context().Database()).FriendConversation(a.Id(), b.Id(), 0); });
+    server.Server().RunOnServerThread([&] {
+        convId = static_cast<std::int32_t>(
+            Zarn::Services::FriendGraph(server.Server().Context().Database()).Befriend(a.Id(), b.Id(), 0));
+    });
     return convId;
 }
 
@@ -164,6 +166,12 @@ TEST(FriendChat, BothMembersHearOfAMessageAndOnlyTheyReadIt) {
     EXPECT_EQ(eve.Send("ChatLogic:SendFriendMsg", Chatter::Body("me too") + "," + conv).At("code").ToInt32(), -51103);
     EXPECT_EQ(ann.Send("ChatLogic:SendFriendMsg", Chatter::Body("x") + ",0").At("code").ToInt32(), -51103);
     EXPECT_EQ(Ids(bob.link->Call("SyncConvMsg", R"("convId":)" + conv + R"(,"localId":0)"), convId).size(), 1u);
+
+    // Friends no more, they keep reading what they wrote but write nothing new.
+    server.Server().RunOnServerThread(
+        [&] { Zarn::Services::FriendGraph(server.Server().Context().Database()).Dissolve(ann.Id(), bob.Id()); });
+    EXPECT_EQ(bob.Send("ChatLogic:SendFriendMsg", Chatter::Body("still?") + "," + conv).At("code").ToInt32(), -51105);
+    EXPECT_EQ(Ids(bob.link->Call("SyncConvMsg", R"("convId":)" + conv + R"(,"localId":0)"), convId).size(), 1u);
 }
 
 TEST(FriendChat, ALinkDroppedMidConversationGetsTheWholeHistoryInOrderOnceAgain) {
@@ -202,6 +210,24 @@ TEST(FriendChat, ALinkDroppedMidConversationGetsTheWholeHistoryInOrderOnceAgain)
     ASSERT_EQ(older.size(), 10u);
     EXPECT_EQ(older.front(), before.front());
     EXPECT_LT(older.back(), page.front());
+}
+
+TEST(TeamChat, OnlyAPlayerInATeamWritesInItsConversation) {
+    TestServer server;
+    Chatter ann(server, "chat-ann");
+    EXPECT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), -51108);
+    ann.Seed("TeamId", 12);
+    ASSERT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), 0);
+    const auto push = ann.link->Await("syncMsg");
+    ASSERT_TRUE(push);
+    const std::int32_t convId = push->At("convId").ToInt32();
+    EXPECT_EQ(
+        Ids(ann.link->Call("SyncConvMsg", R"("convId":)" + std::to_string(convId) + R"(,"localId":0)"), convId).size(),
+        1u);
+    EXPECT_EQ(
+        ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("x") + "," + std::to_string(convId + 1)).At("code").ToInt32(),
+        -51103)
+        << "another team's conversation";
 }
 
 TEST(ChatBans, ReportsFromThreePlayersBanAndTheBannedHearsOfIt) {
