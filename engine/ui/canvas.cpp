@@ -141,10 +141,24 @@ bool SameBatch(const UIBatch& batch, const Canvas::DrawEntry& entry) {
 
 } // namespace
 
+namespace {
+
+std::uint32_t& ScaleChangeCount() {
+    static std::uint32_t count = 0;
+    return count;
+}
+
+} // namespace
+
+std::uint32_t Canvas::ScaleChanges() {
+    return ScaleChangeCount();
+}
+
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f) || factor == _scaleFactor)
         return;
     _scaleFactor = factor;
+    ++ScaleChangeCount();
     UpdateRootRect();
 }
 

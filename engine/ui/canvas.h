@@ -46,6 +46,9 @@ public:
     float GetScaleFactor() const { return _scaleFactor; }
     /// Screen pixels per canvas unit in the screen-space modes; set by a canvas scaler.
     void SetScaleFactor(float factor);
+    /// Counts the changes of any canvas' scale factor, so that what was laid out for one scale
+    /// can tell cheaply when to look again.
+    static std::uint32_t ScaleChanges();
 
     /// No active canvas above it.
     bool IsRootCanvas() const;

@@ -141,6 +141,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     const TextGenerationSettings settings = GetGenerationSettings(GetPixelAdjustedRect().Size());
     _generator.Populate(_text, settings);
     _atlasVersion = settings.font->Atlas().Version();
+    _scaleUsed = settings.scaleFactor;
     _disableFontTextureRebuiltCallback = false;
     const std::vector<UIVertex>& verts = _generator.Verts();
     if (verts.empty())
@@ -174,9 +175,20 @@ void Text::OnDisabled() {
 void Text::RefreshStaleTexts() {
     auto& texts = LiveTexts();
     std::erase_if(texts, [](const Ref<Text>& ref) { return !ref; });
+    // A text whose rectangle keeps its size in canvas units hears nothing of a new scale, yet its
+    // glyphs were rendered and placed in pixels of the old one.
+    static std::uint32_t scaleChangesSeen = 0;
+    const bool scaleChanged = Canvas::ScaleChanges() != scaleChangesSeen;
+    scaleChangesSeen = Canvas::ScaleChanges();
     for (const Ref<Text>& ref : texts) {
         Text& text = *ref;
-        if (text._disableFontTextureRebuiltCallback || text.IsVerticesDirty())
+        if (text._disableFontTextureRebuiltCallback)
+            continue;
+        if (scaleChanged && text._scaleUsed != 0.0f && text.PixelsPerUnit() != text._scaleUsed) {
+            text.SetAllDirty();
+            continue;
+        }
+        if (text.IsVerticesDirty())
             continue;
         const std::shared_ptr<Font> font = text._font ? text._font : Font::Default();
         if (font->Atlas().Version() != text._atlasVersion) {

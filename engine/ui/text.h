@@ -64,7 +64,8 @@ public:
     float FlexibleHeight() const override { return -1.0f; }
 
     /// Lays the text out again when the font's atlas changed under it (it grew or was cleared),
-    /// so its texture coordinates stay right; the canvas update calls it.
+    /// so its texture coordinates stay right, or when its canvas' scale changed since it was
+    /// laid out, so its glyphs are rendered at the size now drawn; the canvas update calls it.
     static void RefreshStaleTexts();
 
 protected:
@@ -98,6 +99,8 @@ private:
     TextGenerator _generator;
     TextGenerator _layoutGenerator;
     std::uint32_t _atlasVersion = 0;
+    // The pixels per unit of the last layout: a change of the canvas' scale lays it out again.
+    float _scaleUsed = 0.0f;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local pages = dofile(here .. "lib/pages.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local store_walk = dofile(here .. "lib/store_walk.lua")
 local login, balances = store_walk.login, store_walk.balances
@@ -17,12 +18,7 @@ local function both_shapes(name)
 end
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
--- Texts in the language the walk runs in, with their places filled.
-local function Text(key, ...)
-    local text = host.type("Zarn::LanguageManager").GetValue(key)
-    for i, value in ipairs({ ... }) do text = text:gsub("{" .. (i - 1) .. "}", tostring(value)) end
-    return text
-end
+local Text = host.type("Zarn::LanguageManager").GetValue
 -- A tip floats over the page whose tap it answers, and fades.
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
@@ -109,6 +105,8 @@ tap("MainPage/Top/Economy/EconomyItem_0/Gold")
 wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
 wait(1)
 shot("discount_gold")
+local overrun = dofile(here .. "lib/screen.lua").overrun("PopPage_Store/Top/Economy")
+assert(#overrun == 0, "the currency bar overruns: " .. table.concat(overrun, ", "))
 assert(in_view(Discount .. "GoldSection/Grid/GoldItem_0", "Store_Discount/Scroll View"),
        "the store opens with its gold packages in view")
 
@@ -196,7 +194,7 @@ tap(Senior .. "VipOffers/Grid/StoreVipItem_0")
 wait_until(page_up("PopPage_BuyVip"), 5, "the VIP page")
 both_shapes("buy_vip")
 tap("PopPage_BuyVip/Buy")
-wait_until(tip_says(Text("VIPPurchased", 7)), 5, "the VIP tip")
+wait_until(tip_says(texts.say("VIPPurchased", 7)), 5, "the VIP tip")
 local gold3, gems3 = balances()
 assert(gems3 == gems2 + 100 - 60 and gold3 == gold2, "VIP costs 60 diamonds")
 wait_until(pages.settled, 5, "the VIP page closed")
@@ -213,7 +211,7 @@ host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_VipInfo", host.new("ZarnGUI::
 wait_until(page_up("PopPage_VipInfo"), 5, "the VIP status page")
 both_shapes("vip_info")
 local vip_left = text_of("PopPage_VipInfo/Frame/Panel/Body/Left")
-assert(vip_left:find(Text("VipLeftTime", ""), 1, true) and vip_left ~= Text("VipLeftTime", ""),
+assert(vip_left:find(texts.say("VipLeftTime", ""), 1, true) and vip_left ~= texts.say("VipLeftTime", ""),
        "the status page counts the 7 days down: " .. vip_left)
 tap("PopPage_VipInfo/Frame/Panel/Body/Close")
 wait_until(pages.settled, 5, "the VIP status page closed")
@@ -252,7 +250,7 @@ shot("giftbag_new_player")
 assert(visible(GiftBag .. "NewPlayerGiftSection/Grid/NewPlayerGiftItem_1"), "the two new-player gifts of the first week")
 scroll_to(GiftBag .. "UpgradeOfferSection/Grid/UpgradeOfferItem_0", "Store_GiftBag/Scroll View")
 shot("giftbag_upgrade_offer")
-assert(text_of(GiftBag .. "UpgradeOfferSection/Grid/UpgradeOfferItem_0/BuyTip") == Text("PackagePurchaseLimit", 1, 1),
+assert(text_of(GiftBag .. "UpgradeOfferSection/Grid/UpgradeOfferItem_0/BuyTip") == texts.say("PackagePurchaseLimit", 1, 1),
        "the upgrade offer tells what is left of its limit")
 scroll_to(GiftBag .. "FestivalSection/Grid/FestivalGiftItem_0", "Store_GiftBag/Scroll View")
 shot("giftbag_festival")
@@ -315,9 +313,9 @@ host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new(
 wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
 both_shapes("first_purchase")
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive")
-wait_until(function() return visible("OK") end, 5, "the confirmation")
+wait_until(function() return visible(Text("OK")) end, 5, "the confirmation")
 shot("first_purchase_confirm")
-tap("OK")
+tap(Text("OK"))
 wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10,
            "the first-purchase page closed")
 wait(1)

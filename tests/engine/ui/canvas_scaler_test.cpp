@@ -1,4 +1,7 @@
+#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
+
+#include <algorithm>
 
 namespace engine::testing {
 namespace {
@@ -47,6 +50,32 @@ TEST_F(CanvasScalerTest, ExpandKeepsTheReferenceAreaAndShrinkFillsTheScreen) {
     EXPECT_FLOAT_EQ(scaler.ScaleFactorFor({1024, 768}), 1024.0f / 1920.0f);
     scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
     EXPECT_FLOAT_EQ(scaler.ScaleFactorFor({1024, 768}), 768.0f / 1080.0f);
+}
+
+// A text whose box keeps its size in canvas units hears nothing from its rectangle when the
+// window changes shape, yet its glyphs were rendered and placed in pixels of the old scale.
+TEST_F(CanvasScalerTest, TextsAreLaidOutAgainAtANewScale) {
+    Canvas& canvas = MakeCanvas();
+    Text& label = Add<Text>(Child(canvas.GetRectTransform(), "Heading", {0, 0}, {400, 80}));
+    label.SetText("Gold");
+    const auto widthInPixels = [&] {
+        Canvas::ForceUpdateCanvases();
+        const auto& verts = label.CachedTextGenerator().Verts();
+        EXPECT_FALSE(verts.empty());
+        float left = 1e9f, right = -1e9f;
+        for (const auto& v : verts) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+        }
+        return right - left;
+    };
+    const float atReference = widthInPixels();
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2560, 1080}, std::pair{1440, 1080}}) {
+        SCOPED_TRACE(width);
+        SetScreen(width, height);
+        const float scale = static_cast<float>(width) / 1920.0f;
+        EXPECT_NEAR(widthInPixels(), atReference * scale, 4.0f);
+    }
 }
 
 } // namespace
