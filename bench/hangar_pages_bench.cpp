@@ -1,125 +1,34 @@
 #include "bench/figure.h"
-#include "engine/assets/asset_reader.h"
-#include "engine/assets/bundle.h"
-#include "engine/assets/scene_template.h"
-#include "engine/assets/template_instantiator.h"
-#include "engine/device/paths.h"
-#include "engine/render/render_context.h"
-#include "engine/render/screen.h"
-#include "engine/scene/clock.h"
-#include "engine/scene/engine.h"
+#include "bench/game_content.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
-#include "game/data/assets/ab_manager.h"
-#include "game/data/assets/loader.h"
-#include "game/startup/scenes/level0.h"
-#include "game/ui/binding/text_binding.h"
-#include "game/ui/binding/view_image_binding.h"
-#include "game/ui/binding/view_item_collection_binding.h"
-#include "game/ui/binding/view_raw_image_binding.h"
-#include "game/ui/pages/i18n/language_manager.h"
-#include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kPrefabBundle = std::string(CW_BUILD_CONTENT_DIR) + "/Linux/ui/prefabs.ab";
-constexpr const char* kPages[] = {"MainPage", "PopPage_PlaneInfo", "PopPage_PlaneSell", "CloseUpPage"};
+constexpr const char* kPages[] = {"MainPage",      "PopPage_PlaneInfo",     "PopPage_PlaneSell",   "CloseUpPage",
+                                  "PopPage_Store", "PopPage_EquipmentPage", "PopPage_PlaneCharDev"};
 
-// The packed content opened as the launch opens it: the bundle manifest copied into a data folder
-// of its own, every bundle of it loaded, the pages' loaders for sprites, pictures and texts put
-// in place and the player's language read. The pages then show their pictures and texts as in the
-// game. All of it is undone when the measurement ends, for the figures that follow.
-class GameContent {
-public:
-    explicit GameContent(engine::Engine& runtime) : _runtime(runtime) {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "cw_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no data folder can be made under " + fs::temp_directory_path().string());
-        _data = pattern;
-        const fs::path content = CW_BUILD_CONTENT_DIR;
-        fs::create_directories(_data / "Linux");
-        fs::copy_file(content / "Linux" / "Linux.json", _data / "Linux" / "Linux.json");
-        setenv(engine::Paths::kDataDirVariable, _data.c_str(), 1);
-        setenv(engine::Paths::kContentDirVariable, content.c_str(), 1);
-
-        Zarn::Level0::InitializeAssetBundles();
-        Zarn::ABManager::Initialize("Linux");
-        Zarn::ABManager::Inst()->LoadAllAssetbundles({});
-        for (int frame = 0; frame < 600 && !Zarn::ABManager::Loaded; ++frame)
-            _runtime.RunFrames(1, 1.0 / 60.0);
-        if (!Zarn::ABManager::IsAssetbundleLoaded("ui/sprites.ab") ||
-            !Zarn::ABManager::IsAssetbundleLoaded("languages.ab"))
-            throw std::runtime_error("the packed content's bundles did not load from " + content.string());
-        Zarn::Loader::InstallGlobalLoaders();
-        engine::GameObject::Create("Level0").AddComponent<Zarn::LanguageManager>().LoadLanguage();
-    }
-
-    ~GameContent() {
-        ZarnGUI::PageMgr::PageLoader = nullptr;
-        Zarn::ViewItemCollectionBinding::TemplateLoader = nullptr;
-        Zarn::TextBinding::I18NModifier = nullptr;
-        Zarn::ViewImageBinding::SpriteLoader = nullptr;
-        Zarn::ViewRawImageBinding::TextureLoader = nullptr;
-        Zarn::ViewRawImageBinding::TextureSizeLoader = nullptr;
-        Zarn::ABManager::Inst()->Unload();
-        _runtime.RunFrames(2, 1.0 / 60.0);
-        unsetenv(engine::Paths::kDataDirVariable);
-        unsetenv(engine::Paths::kContentDirVariable);
-        std::error_code ignored;
-        std::filesystem::remove_all(_data, ignored);
-    }
-
-    GameContent(const GameContent&) = delete;
-    GameContent& operator=(const GameContent&) = delete;
-
-private:
-    engine::Engine& _runtime;
-    std::filesystem::path _data;
-};
-
-// The first opening of each hangar page, from its packed template as the game loads it: reading
+// The first opening of each hangar, store and laboratory page, from its packed template as the game loads it: reading
 // the template, building its objects and bindings under the canvas, the sprites and texts they
 // load, and the page's first frame, with nothing drawn. Milliseconds per page, in the order above.
 const std::vector<double>& FirstOpenings() {
     static std::vector<double> samples;
     if (!samples.empty())
         return samples;
-    engine::RenderContext context(engine::RenderContextOptions{.width = 1280, .height = 720, .headless = true});
-    engine::ManualClock clock;
-    engine::Engine runtime(&clock);
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    const GameContent game(runtime);
-    const auto bundle = engine::Bundle::Open(kPrefabBundle);
-    if (!bundle)
-        throw std::runtime_error("the packed content lacks " + kPrefabBundle);
-    engine::RectTransform& root = engine::RectTransform::Create("Canvas");
-    root.GetGameObject().AddComponent<engine::Canvas>();
-    root.GetGameObject().AddComponent<engine::CanvasScaler>().screenMatchMode =
-        engine::CanvasScaler::ScreenMatchMode::Expand;
+    bench::PageStage stage;
     // The hangar opens after the login scene has shown its pages, so the fonts and text caches are
     // warm: a page of the login comes first and is not counted.
-    if (const auto warm = engine::AssetReader::LoadTemplate(*bundle, "ConfirmPage"))
-        engine::TemplateInstantiator::Instantiate(*warm, &root.GetTransform());
-    runtime.RunFrames(1, 1.0 / 60.0);
+    stage.Build("ConfirmPage");
+    stage.Frame();
     for (const char* name : kPages) {
         const auto start = std::chrono::steady_clock::now();
-        const auto page = engine::AssetReader::LoadTemplate(*bundle, name);
-        if (!page)
-            throw std::runtime_error(std::string("the packed content lacks the template ") + name);
-        engine::TemplateInstantiator::Instantiate(*page, &root.GetTransform());
-        runtime.RunFrames(1, 1.0 / 60.0);
+        stage.Build(name);
+        stage.Frame();
         samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return samples;

@@ -60,6 +60,7 @@ void CloudwingServer::Start() {
     http.Route(ServerContext::kGamePath,
                [this](const HttpRequest& request) { return _services->game.Handle(request); });
     http.SetRealtime(ServerContext::kRealtimePath, &_services->realtime);
+    _context->SetRealtime(&_services->realtime);
     // Port 0 takes a free one; the addresses the services hand out are known once it is bound.
     http.Bind();
     _options.port = http.Port();
@@ -101,6 +102,7 @@ void CloudwingServer::Stop() {
         _services->relay->Stop();
     RelayRoomPlugins::Unregister(RoomParams{}.PluginName);
     _services->http.Stop();
+    _context->SetRealtime(nullptr);
 }
 
 unsigned short CloudwingServer::RelayPort() const {

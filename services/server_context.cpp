@@ -1,5 +1,7 @@
 #include "services/server_context.h"
 
+#include "services/realtime/realtime_service.h"
+
 namespace Zarn::Services {
 
 ServerContext::ServerContext(const ServerOptions& options, ServerClock& clock)
@@ -11,6 +13,10 @@ std::string ServerContext::RealtimeUrl() const {
     if (url.starts_with("http"))
         url.replace(0, 4, "ws");
     return url + kRealtimePath;
+}
+
+bool ServerContext::PushToClient(const std::string& clientId, engine::ValueDict push) const {
+    return _realtime != nullptr && _realtime->Push(clientId, std::move(push));
 }
 
 } // namespace Zarn::Services

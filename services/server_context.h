@@ -10,12 +10,16 @@
 #include "services/server_options.h"
 #include "services/store/server_database.h"
 
+#include "engine/base/ordered_dict.h"
+
 #include <string>
 
 namespace Zarn::Services {
 
 /// What every service of one server shares: its clock, data folder, database, outbox, stores and
 /// the addresses it hands out. Used on the server's thread only.
+class RealtimeService;
+
 class ServerContext {
 public:
     ServerContext(const ServerOptions& options, ServerClock& clock);
@@ -37,6 +41,11 @@ public:
         _relayPort = port;
     }
 
+    /// The realtime channel, for game-server methods that push to players; null until it runs.
+    /// It shares the server's thread, so a method may use it directly.
+    RealtimeService* Realtime() const { return _realtime; }
+    void SetRealtime(RealtimeService* realtime) { _realtime = realtime; }
+
     /// "http://host:port", the server's address for clients.
     const std::string& HttpBase() const { return _httpBase; }
     /// The realtime channel's address, "ws://host:port/realtime".
@@ -45,6 +54,10 @@ public:
     static constexpr const char* kGamePath = "/KQ3V27/index.php";
 
     void SetHttpBase(std::string base) { _httpBase = std::move(base); }
+
+    /// A push over the realtime channel to a logged-in client id; false when it has no live link
+    /// or the channel is not running.
+    bool PushToClient(const std::string& clientId, engine::ValueDict push) const;
 
 private:
     ServerClock& _clock;
@@ -58,6 +71,7 @@ private:
     RelayRoster _roster;
     std::string _relayHost;
     unsigned short _relayPort = 0;
+    RealtimeService* _realtime = nullptr;
 };
 
 } // namespace Zarn::Services

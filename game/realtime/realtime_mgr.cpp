@@ -14,6 +14,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/mail/mail_handler.h"
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/online_state_mgr.h"
@@ -21,6 +22,8 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/web_socket_client.h"
 #include "game/realtime/zarn_signature_factory.h"
+#include "game/social/chat/im_mgr.h"
+#include "game/social/chat/realtime_msg_mgr.h"
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
 
@@ -38,6 +41,10 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<OnlineStateMgr>();
     if (!DataSyncMgr::Exist())
         object.AddComponent<DataSyncMgr>();
+    if (!IMMgr::Exist())
+        object.AddComponent<IMMgr>();
+    if (!RealtimeMsgMgr::Exist())
+        object.AddComponent<RealtimeMsgMgr>();
     return manager;
 }
 
@@ -176,9 +183,11 @@ void RealtimeMgr::AfterLogin(bool withMessages) {
     // PENDING(world): TBGroupMgr.Subs, TerritoryDataMgr.Subs
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();
-    // PENDING(social): RealtimeMsgMgr.JoinChatRoom(ChatRoomConvId, true)
-    if (withMessages) {
-        // PENDING(social): IMMgr.Init, IMMgr.SyncAllMsg
+    if (RealtimeMsgMgr::Exist())
+        RealtimeMsgMgr::Inst()->JoinChatRoom(ChatRoomConvId, true);
+    if (withMessages && IMMgr::Exist()) {
+        IMMgr::Inst()->Init();
+        IMMgr::Inst()->SyncAllMsg();
     }
 }
 
@@ -241,7 +250,8 @@ void RealtimeMgr::OnReconnected(std::string) {
     // asks for its own.
     if (Level2::Exist())
         ProfileUtils::RequestUpdateUserProfile();
-    // PENDING(social): MailHandler.SyncMail, when the mail handler exists
+    if (MailHandler::Exist())
+        MailHandler::Inst()->SyncMail();
     AfterLogin(true);
     OnReconnectedEvent.Invoke();
 }

@@ -7,6 +7,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/mail/battle_record_profile.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
@@ -143,12 +144,13 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
         return ProfileMgr::PlaneProfile()->IsPlaneUsable(plane) &&
                ProfileMgr::TechProfile()->CaclTechProgress(plane) >= kPlaneCharTechProgress;
     }
+    case TutorialStage::MapRefresh:
+        // The map's refresh is taught once the player has won more than one level.
+        return ProfileMgr::Get<BattleRecordProfile>()->NormalLevWinCnt() > 1;
     case TutorialStage::PilotAcademy:
     case TutorialStage::PilotAcademyTip:
-    case TutorialStage::MapRefresh:
     case TutorialStage::PrototypeEquip:
         // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy
-        // PENDING(social): BattleRecordProfile.NormalLevWinCnt
         // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase
         return false;
     case TutorialStage::Laboratory:

@@ -54,6 +54,8 @@ public:
     std::int64_t IntArg(std::size_t index) const;
     bool BoolArg(std::size_t index) const;
     const engine::ValueDict& DictArg(std::size_t index) const;
+    /// Argument `index` of any type; a missing one fails with kDataError.
+    const engine::Value& AnyArg(std::size_t index) const { return Arg(index); }
 
     /// The caller's player; fails when the method needs one and there is none.
     PlayerRecord& Player();

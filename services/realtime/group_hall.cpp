@@ -1,5 +1,6 @@
 #include "services/realtime/group_hall.h"
 
+#include "services/realtime/presence_board.h"
 #include "services/server_context.h"
 
 #include "engine/base/json.h"
@@ -44,6 +45,14 @@ engine::Value DictValue(engine::ValueDict dict) {
     return engine::Value(std::make_shared<engine::ValueDict>(std::move(dict)));
 }
 
+constexpr std::int32_t kRed = 1;
+constexpr std::int32_t kBlue = 2;
+
+std::int32_t CampOf(const engine::ValueDict& props) {
+    const engine::Value* camp = props.Find(kCampKey);
+    return camp != nullptr && camp->IsInteger() ? camp->ToInt32() : 0;
+}
+
 } // namespace
 
 std::int32_t GroupHall::SeatsPerSide(std::int32_t gameMode) {
@@ -84,7 +93,7 @@ engine::ValueDict GroupHall::Describe(const Group& group) const {
     // Matching, or a battle found: the versus page stays up while either holds.
     dict.Set("matchWillBegin", group.state == kMatch || group.matchId != 0);
     dict.Set("rematch", group.rematch);
-    dict.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
+    dict.Set("maxPlayerCount", group.friendly && !group.rematch ? GroupSeats(group) : SeatsPerSide(group.gameMode));
     engine::ValueDict actors;
     for (const std::string& member : group.members)
         actors.Set(member, DictValue(group.actors.at(member)));
@@ -164,6 +173,8 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
     engine::ValueDict props = *actor;
     props.Remove(kCampKey);
     props.Set(kSeatKey, 0);
+    if (group.friendly && !group.rematch)
+        props.Set(kCampKey, FriendlyCamp(group, IntArg(args, "camp").value_or(kBlue)));
     group.actors.emplace(clientId, std::move(props));
     auto& stored = _groups.emplace(group.id, std::move(group)).first->second;
     _groupOf[clientId] = stored.id;
@@ -190,6 +201,12 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
     const auto seats = static_cast<std::size_t>(GroupSeats(group));
     if (group.members.size() >= seats)
         return kGroupIsFull;
+    // An invitation is the invited player's alone; a friendly battle that its master did not post
+    // to the lobby is open only to those it invited.
+    const auto playerId = PresenceBoard::PlayerIdOf(clientId);
+    const bool invited = playerId && group.invited.contains(*playerId);
+    if (FlagArg(args, "invite") ? !invited : (group.friendly && !group.rematch && !_posted.contains(group.id)))
+        return kNoPermission;
     std::int32_t seat = 0;
     while (std::any_of(group.actors.begin(), group.actors.end(),
                        [&](const auto& entry) { return entry.second.At(kSeatKey).ToInt32() == seat; }))
@@ -197,6 +214,10 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
     engine::ValueDict props = *actor;
     props.Remove(kCampKey);
     props.Set(kSeatKey, seat);
+    if (group.friendly && !group.rematch)
+        props.Set(kCampKey, FriendlyCamp(group, IntArg(args, "camp").value_or(kBlue)));
+    if (invited)
+        group.invited.erase(*playerId);
     group.members.push_back(clientId);
     group.actors[clientId] = std::move(props);
     if (group.rematch)
@@ -211,7 +232,36 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
 }
 
 std::int32_t GroupHall::GroupSeats(const Group& group) const {
-    return SeatsPerSide(group.gameMode) * (group.rematch ? 2 : 1);
+    return SeatsPerSide(group.gameMode) * (group.rematch || group.friendly ? 2 : 1);
+}
+
+std::int32_t GroupHall::FriendlyCamp(const Group& group, std::int64_t wanted) const {
+    const auto taken = [&](std::int32_t camp) {
+        return std::count_if(group.actors.begin(), group.actors.end(),
+                             [&](const auto& entry) { return CampOf(entry.second) == camp; });
+    };
+    const std::int32_t first = wanted == kRed ? kRed : kBlue;
+    return taken(first) < SeatsPerSide(group.gameMode) ? first : (first == kRed ? kBlue : kRed);
+}
+
+std::int32_t GroupHall::StartFriendly(Group& group, engine::ValueDict& reply) {
+    // The two sides are the group's own: it plays itself, with no one else and no computer pilots.
+    if (group.members.size() != static_cast<std::size_t>(GroupSeats(group)))
+        return kGroupStateNotCorrect;
+    Match match;
+    match.gameMode = group.gameMode;
+    match.actMode = group.actMode;
+    for (const std::string& member : group.members)
+        (CampOf(group.actors.at(member)) == kRed ? match.red : match.blue).push_back(member);
+    group.state = kMatch;
+    group.matchSince = Now();
+    match.id = _nextMatch++;
+    group.matchId = match.id;
+    const std::string id = group.id;
+    Prepare(std::move(match));
+    const Group& matched = _groups.at(id);
+    reply.Set("group", DictValue(DescribeMatched(matched, _matches.at(matched.matchId))));
+    return kOk;
 }
 
 void GroupHall::StartRematch(Group& group) {
@@ -338,7 +388,7 @@ std::int32_t GroupHall::UpdateActor(const std::string& clientId, const engine::V
         return kInputParamIncorrect;
     if (const engine::Value* seat = actor->Find(kSeatKey)) {
         const auto wanted = seat->TryToInt32();
-        const std::int32_t seats = SeatsPerSide(group->gameMode);
+        const std::int32_t seats = GroupSeats(*group);
         if (!seat->IsInteger() || !wanted || *wanted < 0 || *wanted >= seats)
             return kInputParamIncorrect;
         for (const auto& [member, props] : group->actors)
@@ -385,6 +435,8 @@ std::int32_t GroupHall::StartMatch(const std::string& clientId, engine::ValueDic
         if (member != group->master && (opinion == nullptr || !opinion->Is<bool>() || !opinion->Get<bool>()))
             return kNotAllReady;
     }
+    if (group->friendly && !group->rematch)
+        return StartFriendly(*group, reply);
     group->state = kMatch;
     group->matchSince = Now();
     const std::string id = group->id;
@@ -455,6 +507,23 @@ std::int32_t GroupHall::Chat(const std::string& clientId, const engine::ValueDic
     return kOk;
 }
 
+std::int32_t GroupHall::Invite(const std::string& clientId, const std::string& groupId, std::int32_t playerId,
+                               Invitation& invitation) {
+    Group* group = GroupOf(clientId);
+    if (group == nullptr || group->id != groupId)
+        return kNotInGroup;
+    if (group->state != kWaiting)
+        return kGroupStateNotCorrect;
+    const bool member = std::any_of(group->members.begin(), group->members.end(), [&](const std::string& other) {
+        return PresenceBoard::PlayerIdOf(other) == playerId;
+    });
+    if (member || PresenceBoard::PlayerIdOf(clientId) == playerId)
+        return kInputParamIncorrect;
+    group->invited.insert(playerId);
+    invitation = {group->gameMode, group->actMode, group->friendly};
+    return kOk;
+}
+
 void GroupHall::ClientGone(const std::string& clientId) {
     _lobbySubscribers.erase(clientId);
     if (_groupOf.contains(clientId))
@@ -469,7 +538,7 @@ engine::ValueDict GroupHall::LobbyEntry(const Group& group, const engine::ValueD
     entry.Set("stage", group.stage);
     entry.Set("friendlyBattle", group.friendly);
     entry.Set("playerCount", static_cast<std::int32_t>(group.members.size()));
-    entry.Set("maxPlayerCount", SeatsPerSide(group.gameMode));
+    entry.Set("maxPlayerCount", group.friendly && !group.rematch ? GroupSeats(group) : SeatsPerSide(group.gameMode));
     entry.Set("declarInfo", DictValue(declarInfo));
     return entry;
 }
@@ -546,7 +615,8 @@ void GroupHall::AbortMatch(std::int64_t matchId) {
 bool GroupHall::TryMatch(std::int32_t gameMode, std::int32_t actMode, bool fillWithBots) {
     std::vector<Group*> queue;
     for (auto& [id, group] : _groups)
-        if (group.state == kMatch && group.matchId == 0 && group.gameMode == gameMode && group.actMode == actMode)
+        if (group.state == kMatch && group.matchId == 0 && !group.friendly && group.gameMode == gameMode &&
+            group.actMode == actMode)
             queue.push_back(&group);
     if (queue.empty())
         return false;

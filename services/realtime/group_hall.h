@@ -69,6 +69,17 @@ public:
     std::int32_t ReadyToStart(const std::string& clientId, const engine::ValueDict& args);
     std::int32_t Chat(const std::string& clientId, const engine::ValueDict& args);
 
+    /// Records that a member of the group invites a player into it, and gives what the invitation
+    /// names: the group's own mode, act mode and friendly flag, never the inviter's word for them.
+    /// Only a member may invite, only while the group waits, and never a member.
+    struct Invitation {
+        std::int32_t gameMode = 0;
+        std::int32_t actMode = 0;
+        bool friendly = false;
+    };
+    std::int32_t Invite(const std::string& clientId, const std::string& groupId, std::int32_t playerId,
+                        Invitation& invitation);
+
     // The lobby: the open groups that their masters posted, followed by the clients that
     // subscribed ("UpdateDisplayGroups" pushes a map of changed entries, null for one gone).
     std::int32_t Subscribe(const std::string& clientId, engine::ValueDict& reply);
@@ -103,6 +114,9 @@ private:
         std::map<std::string, engine::ValueDict> actors;
         std::set<std::string> excluded;
         engine::ValueDict property;
+        /// Players invited into the group: an invited join must be one of them, and a friendly
+        /// group that is not in the lobby takes no one else.
+        std::set<std::int32_t> invited;
         State state = kWaiting;
         std::int64_t matchSince = 0;
         std::int64_t matchId = 0;
@@ -123,6 +137,10 @@ private:
     /// with each on the side they flew for, without matching anyone else.
     std::int32_t GroupSeats(const Group& group) const;
     void StartRematch(Group& group);
+    /// A friendly battle seats both sides in one group: each member's side (37) is the hall's to
+    /// give, the one asked for while it has room, else the other.
+    std::int32_t FriendlyCamp(const Group& group, std::int64_t wanted) const;
+    std::int32_t StartFriendly(Group& group, engine::ValueDict& reply);
     engine::ValueDict Describe(const Group& group) const;
     /// The group as its members see it once matched: every player of the match, each with the
     /// side (37) and the order of joining (208) the versus page seats them by.

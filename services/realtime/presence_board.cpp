@@ -17,6 +17,11 @@ std::optional<std::int32_t> PresenceBoard::PlayerIdOf(const std::string& clientI
     return id;
 }
 
+std::optional<std::string> PresenceBoard::ClientOf(std::int32_t playerId) const {
+    const auto found = _online.find(playerId);
+    return found == _online.end() ? std::nullopt : std::optional<std::string>(found->second.clientId);
+}
+
 std::int32_t PresenceBoard::StateOf(std::int32_t playerId) const {
     auto found = _online.find(playerId);
     if (found == _online.end())

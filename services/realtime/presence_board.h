@@ -35,6 +35,8 @@ public:
     bool Update(const std::string& clientId, const engine::ValueDict& args);
 
     std::int32_t StateOf(std::int32_t playerId) const;
+    /// The client id of an online player, for pushes meant for that player alone.
+    std::optional<std::string> ClientOf(std::int32_t playerId) const;
     static std::optional<std::int32_t> PlayerIdOf(const std::string& clientId);
 
 private:

@@ -449,6 +449,14 @@ void AddServer(const Setter& set, WalkDriver* d) {
         Say(fmt::format("give the account a captured base producing {}", resId));
         return Value(d->SeedCapturedBase(resId));
     });
+    set("send_mail", [d](Args args) {
+        NeedServer(d, "send_mail");
+        const std::string title = TextArg(args, 0, "send_mail's title");
+        const std::string content = TextArg(args, 1, "send_mail's text");
+        const std::string attachment = Arg(args, 2).IsNone() ? std::string() : Arg(args, 2).ToString();
+        Say(fmt::format("the server sends the account the mail \"{}\" with \"{}\"", title, attachment));
+        return Value(d->SendMail(title, content, attachment));
+    });
     set("server_call", [d](Args args) {
         NeedServer(d, "server_call");
         const std::string method = TextArg(args, 0, "server_call's method");

@@ -27,6 +27,7 @@
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/chests/server_key_bonus.h"
 #include "services/game/game_call.h"
+#include "services/game/mail/server_mailbox.h"
 #include "services/game/player_exp.h"
 #include "services/game/player_store.h"
 #include "services/game/store/server_wallet.h"
@@ -246,6 +247,14 @@ std::vector<std::int32_t> WalkDriver::SeedWonBattles(std::int32_t missionId, std
         stars.Save();
     });
     return chests;
+}
+
+std::int64_t WalkDriver::SendMail(const std::string& title, const std::string& content, const std::string& attachment) {
+    std::int64_t id = 0;
+    RunOnSignedInPlayer("send_mail", [&](Zarn::Services::GameCall& call) {
+        id = Zarn::Services::ServerMailbox::Deliver(call.Server(), call.Player(), title, content, attachment);
+    });
+    return id;
 }
 
 void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId) {

@@ -108,6 +108,9 @@ public:
     /// Makes the first boss on the signed-in account's campaign map a captured base producing
     /// `resId`, as a won boss battle would; returns its position. Fails when the map shows no boss.
     std::string SeedCapturedBase(const std::string& resId);
+    /// Sends the signed-in account a system mail from the server, as the game's own mail reaches
+    /// a player while playing; its id.
+    std::int64_t SendMail(const std::string& title, const std::string& content, const std::string& attachment);
     /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
     /// client's request would, with its prices and checks, and returns the reply; a refusal fails
     /// the walk with the server's reason. The client sees the change at its next login.

@@ -180,9 +180,8 @@ void UserProfile::SetCreateAt(std::string value) {
     _createAt = std::move(value);
 }
 
-void UserProfile::SetOwnAvatar(std::string value) {
+void UserProfile::KeepOwnAvatar(std::string value) {
     _ownAvatar = std::move(value);
-    // PENDING(social): ProfileMgr::AvatarProfile()->LoadProfile(_ownAvatar), the owned avatars.
 }
 
 void UserProfile::SetHostName(std::string value) {

@@ -109,7 +109,9 @@ public:
     const std::string& CreateAt() const { return _createAt; }
     void SetCreateAt(std::string value);
     const std::string& OwnAvatar() const { return _ownAvatar; }
-    void SetOwnAvatar(std::string value);
+    /// The owned avatars arrive as a routed key (the avatar profile reads them); this keeps the
+    /// text, which the new-avatar marks compare with the seen copy.
+    void KeepOwnAvatar(std::string value);
     void SetHostName(std::string value);
     const std::string& HostNameMd5() const { return _hostName; }
     const std::string& ChampionsLeaguehHonour() const { return _championsLeaguehHonour; }

@@ -38,6 +38,8 @@
 #include "game/planes/weapons/weapon_property_cfg_data.h"
 #include "game/season/season_manual_cfg_data.h"
 #include "game/season/season_manual_profile.h"
+#include "game/social/profile/avatar_profile.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_unit.h"
@@ -109,7 +111,7 @@ void MainPage::OnBringIn() {
     // PENDING(tutorial): HangarGuider.ResetState
     if (Zarn::ServerStateChecker::Exist())
         Zarn::ServerStateChecker::Inst()->Analyze();
-    // PENDING(social): the time-limited avatar check of AvatarProfile
+    _pollAvatars = ProfileMgr::Get<Zarn::AvatarProfile>()->GetTimeLimitAvatarCnt() > 0;
 }
 
 void MainPage::OnFinishBringIn() {
@@ -172,6 +174,7 @@ void MainPage::Refresh() {
     RefreshSubscript();
     Zarn::UserProfile& user = Zarn::UserProfile::Inst();
     _privateUserAliasProperty.SetValue(user.UserAlias());
+    _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(user.UserAvatar()));
     _privateLevelProperty.SetValue(user.Level());
     _privateExpProgressProperty.SetValue(user.ExpProgress());
     for (int i = 0; i < _privateEconomyList.Count(); ++i)
@@ -190,6 +193,8 @@ void MainPage::OnChangePlane(std::string code) {
 }
 
 void MainPage::InvokePerSec() {
+    if (_pollAvatars)
+        _pollAvatars = !ProfileMgr::Get<Zarn::AvatarProfile>()->TryRefreshAvatar();
     _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
@@ -602,6 +607,18 @@ void MainPage::OnTapPlaneDetail() {
 
 void MainPage::OnTapSetting() {
     PageMgr::ShowPopPage("PopPage_SettingPage");
+}
+
+void MainPage::OnTapSocial() {
+    PageMgr::ShowBasePage("SocialPage");
+}
+
+void MainPage::OnTapProfile() {
+    PageMgr::ShowPopPage(Zarn::PlayerProfilePool::kOwnProfilePage);
+}
+
+void MainPage::OnTapMail() {
+    PageMgr::ShowBasePage("MailPage");
 }
 
 void MainPage::ShowBuyPlanePage() {

@@ -115,6 +115,10 @@ public:
     /// Opens the refit page on its technology tab.
     void OnTapAlteration();
     void OnTapSetting();
+    void OnTapSocial();
+    /// The player's own information, from the avatar on the player plate.
+    void OnTapProfile();
+    void OnTapMail();
     void ShowBuyPlanePage();
     /// The featured-plane bubble of the plane on show, from its featured label.
     void ShowThemePlaneBubble();
@@ -150,6 +154,7 @@ private:
     engine::Routine CheckNewWeaponsUntil();
 
     Zarn::Property<std::string> _privateUserAliasProperty;
+    Zarn::Property<std::string> _privateAvatarProperty;
     Zarn::IntProperty _privateLevelProperty;
     Zarn::FloatProperty _privateExpProgressProperty;
     Zarn::Collection<EconomyModel> _privateEconomyList;
@@ -195,6 +200,8 @@ private:
     bool _listening = false;
     double _maintainSeconds = -1.0;
     float _secondTimer = 0.0f;
+    /// A time-limited avatar runs: the owned avatars are asked for again once it runs out.
+    bool _pollAvatars = false;
     float _bubbleTarget = 0.0f;
     bool _bubbleMade = false;
     engine::RoutineHandle _dotAnim;

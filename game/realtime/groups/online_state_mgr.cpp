@@ -6,6 +6,7 @@
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 #include "engine/base/value_list.h"
 
@@ -50,10 +51,17 @@ std::vector<std::int32_t> OnlineStateMgr::GetListenerIds(const std::vector<std::
 }
 
 void OnlineStateMgr::Subs() {
-    // PENDING(social): the friend and recent-match lists of FriendSysProfile
     // PENDING(teams): the member ids of TeamProfile.TeamMembers
     // The states already known stay until logout; only the followed set starts again.
-    const std::vector<std::int32_t> ids = GetListenerIds({}, {}, {}, UserProfile::Inst().id());
+    const auto friends = FriendSysProfile::Inst();
+    const auto idsOf = [](const FriendSysProfile::FriendList& list) {
+        std::vector<std::int32_t> ids;
+        for (const auto& info : list)
+            ids.push_back(info->id);
+        return ids;
+    };
+    const std::vector<std::int32_t> ids = GetListenerIds(
+        idsOf(friends->GetFriendList()), idsOf(friends->GetRecentMatchList()), {}, UserProfile::Inst().id());
     _listenerIds = ids;
     FollowOnlineState(ids, false);
 }

@@ -2,13 +2,18 @@
 
 #include "engine/math/random.h"
 #include "game/data/profiles/game_watchdog.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/mail/mail_handler.h"
+#include "game/mail/sys_mail_handler.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/json_rpc_result.h"
 #include "game/net/rpc_result_processer.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/script/script_env_manager.h"
+#include "game/social/chat/chat_profile.h"
+#include "game/social/friends/friend_sys_profile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -117,13 +122,20 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         }
     } else if (name == "activeupdateprofile") {
         GameWatchdog::PutEvent_RequestUpdateUserProfile();
-    } else if (name == "syncmail" || name == "syncsysmail" || name == "syncteammail") {
-        // PENDING(social): MailHandler, SysMailHandler and the team's TeamMailHandler, each through TimeSlice
-        // (5 s, 5 s, 3 s) when its handler exists
+    } else if (name == "syncmail") {
+        if (MailHandler::Exist())
+            TimeSlice(name, {MailHandler::Inst(), &MailHandler::SyncMail}, 5.0f);
+    } else if (name == "syncsysmail") {
+        if (SysMailHandler::Exist())
+            TimeSlice(name, {SysMailHandler::Inst(), &SysMailHandler::SyncMail}, 5.0f);
+    } else if (name == "syncteammail") {
+        // PENDING(teams): TeamMailHandler.SyncMail through TimeSlice (3 s) when its handler exists
     } else if (name == "updatefriendsys") {
-        // PENDING(social): FriendSysProfile.RequestUpdateFriendSys(0)
+        FriendSysProfile::Inst()->RequestUpdateFriendSys(0);
     } else if (name == "forbiddenchat") {
-        // PENDING(social): ChatProfile.UpdateForbiddenTextTime with "time"
+        const engine::Value* time = map.Find("time");
+        ProfileMgr::Get<ChatProfile>()->UpdateForbiddenTextTime(time != nullptr && time->IsNumber() ? time->ToDouble()
+                                                                                                    : 0.0);
     } else if (name == "clientrequest") {
         const engine::Value* params = map.Find("params");
         Request("ClientRequest", {params != nullptr ? *params : engine::Value()});

@@ -10,6 +10,8 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_utils.h"
+#include "game/mail/battle_report_handler.h"
+#include "game/mail/mail_handler.h"
 #include "game/net/server_state_checker.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/loading_page.h"
@@ -46,7 +48,10 @@ engine::Routine Level2::Start() {
     TutorialUtils::GroupRoomState = 0;
     co_await engine::NextFrame{};
     engine::SceneManager::SetActiveScene(GetGameObject().GetScene());
-    // PENDING(mail): the MailHandler and BattleReportHandler.SyncBattleReport of the signed-in player
+    // The signed-in player's mail boxes, and the reports of battles fought since the last visit.
+    MailHandler::Create();
+    if (BattleReportHandler::Exist())
+        BattleReportHandler::Inst()->SyncBattleReport();
     // The red dots of the signed-in player, before any page with a mark comes up.
     MarkMgr::Init();
     // One refresh of the profile that the server changed meanwhile: the one a push left owing,

@@ -21,8 +21,11 @@
 #include "game/net/online_time_checker_mgr.h"
 #include "game/platform/debug/rich_debug.h"
 #include "game/platform/sdk/channel_sdk_binding.h"
+#include "game/realtime/groups/online_state_mgr.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/realtime/zarn_signature_factory.h"
+#include "game/social/chat/chat_room_msg_mgr.h"
+#include "game/social/chat/im_mgr.h"
 #include "game/startup/scenes/app_settings.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -36,9 +39,12 @@ void Utils::Logout() {
     AppSettings::AutoRotateScreen();
     if (Realtime::RealtimeMgr::Exist())
         Realtime::RealtimeMgr::Inst()->LogOut();
-    // PENDING(social): IMMgr.Logout, if present
-    // PENDING(social): OnlineStateMgr.Clear, if present
-    // PENDING(social): ChatRoomMsgMgr.Clear, if present
+    if (Realtime::IMMgr::Exist())
+        Realtime::IMMgr::Inst()->Logout();
+    if (Realtime::OnlineStateMgr::Exist())
+        Realtime::OnlineStateMgr::Inst()->Clear();
+    if (Realtime::ChatRoomMsgMgr::Exist())
+        Realtime::ChatRoomMsgMgr::Inst()->Clear();
     Realtime::SignatureFactoryMgr::Logout();
     Invoker::Clear();
     SGData::ClearAll();

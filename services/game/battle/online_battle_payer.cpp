@@ -57,7 +57,8 @@ std::optional<PlayerRecord> OnlineBattlePayer::FindByClientId(ServerContext& ser
     return player;
 }
 
-std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, const std::string& statusJson) {
+std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, const std::string& statusJson,
+                                                  const BattleFacts& facts) {
     auto player = FindByClientId(_server, clientId);
     const auto parsed = engine::Json::TryParse(statusJson);
     const auto status = parsed ? parsed->AsDict() : nullptr;
@@ -83,6 +84,7 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
             resultText = engine::Json::Write(engine::Value(reward));
         }
         FiredWeapons::Deduct(call, *status);
+        BattleRecordKeeper::Record(call, *status, *reward, facts);
         BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())
             _server.Players().Save(call.Player());

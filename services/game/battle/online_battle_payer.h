@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/game/game_call.h"
+#include "services/game/mail/battle_record_keeper.h"
 
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@ public:
     explicit OnlineBattlePayer(ServerContext& server) : _server(server) {}
 
     /// The result JSON paid, or paid before; nothing when no player has that client id or the
-    /// rules refuse the status.
-    std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson);
+    /// rules refuse the status. A battle paid now also gets its report and its place in the
+    /// player's battle record.
+    std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson,
+                                   const BattleFacts& facts = {});
 
     /// The player whose realtime client id this is ("cw_<host>_<player id>", checked whole).
     static std::optional<PlayerRecord> FindByClientId(ServerContext& server, const std::string& clientId);

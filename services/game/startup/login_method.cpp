@@ -7,6 +7,7 @@
 #include "services/game/login_steps.h"
 #include "services/game/realtime/realtime_client_id.h"
 #include "services/game/season/season_calendar.h"
+#include "services/game/social/chat/chat_links.h"
 #include "services/game/tutorial/tutorial_stages.h"
 #include "services/server_context.h"
 
@@ -26,7 +27,6 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr const char* kChatRoom = "world";
 constexpr const char* kHostName = "cloudwing-local";
 constexpr const char* kFirstRegistrationVersion = "2.7.0";
 constexpr std::int32_t kStartGold = 5000;
@@ -129,7 +129,7 @@ void Login(GameCall& call) {
 
     const std::string clientId = RealtimeClientId::Of(me);
     call.Reply().Set("WSServer", server.RealtimeUrl());
-    call.Reply().Set("WSCRConvId", kChatRoom);
+    call.Reply().Set("WSCRConvId", kWorldChatRoom);
     call.Reply().Set("WSClientIdPrefix", RealtimeClientId::kPrefix);
     call.Reply().Set("WSSign", server.Signer().Sign(clientId, now));
     call.Reply().Set("ConfigData", ConfigData(server.Data().Root() / "config", now));

@@ -215,9 +215,10 @@ BattleBirth BattleDesk::Birth(std::int32_t gameMode, std::uint8_t terrain) {
     return birth;
 }
 
-std::optional<std::string> BattleDesk::Pay(const std::string& clientId, const std::string& statusJson) {
+std::optional<std::string> BattleDesk::Pay(const std::string& clientId, const std::string& statusJson,
+                                           const BattleFacts& facts) {
     std::optional<std::string> result;
-    _server.RunOnServerThread([&] { result = OnlineBattlePayer(_server.Context()).Pay(clientId, statusJson); });
+    _server.RunOnServerThread([&] { result = OnlineBattlePayer(_server.Context()).Pay(clientId, statusJson, facts); });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/game/mail/battle_record_keeper.h"
 #include "services/relay/plugin/battle_room_data.h"
 #include "services/relay/plugin/pilot_loadout.h"
 
@@ -32,7 +33,8 @@ public:
     std::int32_t NowSeconds();
     BattleBirth Birth(std::int32_t gameMode, std::uint8_t terrain);
     /// Pays a player's own battle status once; the result JSON, or none when nobody was paid.
-    std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson);
+    std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson,
+                                   const BattleFacts& facts = {});
 
 private:
     CloudwingServer& _server;

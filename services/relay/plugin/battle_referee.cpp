@@ -18,6 +18,7 @@ void BattleReferee::Restart() {
         unit.hp = unit.loadout.MaxHp();
         unit.kills = unit.deaths = 0;
         unit.score = 0;
+        unit.damageDealt = 0.0f;
         unit.coord = unit.birth;
         unit.reviveAtMs = 0;
         unit.cannonFired = unit.missilesFired = 0;
@@ -97,6 +98,8 @@ BattleReferee::Hit BattleReferee::ApplyDamage(const DamageData& data, const std:
         return hit;
     const float damage = std::min(data.Damage, unit->hp);
     unit->hp -= damage;
+    if (attacker != nullptr)
+        attacker->damageDealt += damage;
     hit.counted = true;
     hit.changed.push_back(unit->hashCode);
     hit.broadcast.HashCode = unit->hashCode;

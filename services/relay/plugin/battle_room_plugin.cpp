@@ -385,12 +385,19 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     status.blueScore = _referee->BlueScore();
     engine::Log::Info(fmt::format("BattleRoom {}: battle {} over, red {} blue {}, winner {}", _roomName, _battleNumber,
                                   status.redScore, status.blueScore, status.winner));
+    // How the battle was decided, for the players' reports.
+    const CampStanding standing = _referee->Standing();
+    const bool loserFlying = winner == Camp::Red ? standing.blueFlying : standing.redFlying;
+    const std::int32_t cause = !loserFlying                              ? BattleRecordKeeper::kCauseNoPlanes
+                               : GameTimeMs() >= _rules->MaxGameTimeMs() ? BattleRecordKeeper::kCauseTime
+                                                                         : BattleRecordKeeper::kCauseScore;
     for (const BattleUnit& unit : _referee->Units()) {
         if (unit.IsComputer())
             continue;
         const std::string text = status.Write(_referee->Units(), unit.hashCode);
         _statuses[unit.clientId] = text;
-        if (!_desk.Pay(unit.clientId, text))
+        const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause};
+        if (!_desk.Pay(unit.clientId, text, facts))
             engine::Log::Warning("BattleRoom " + _roomName + ": " + unit.clientId + " was not paid.");
         if (const std::int32_t actor = ActorOf(host, unit.clientId); actor != 0)
             Send(host, Code::GameOver, Value(text), {actor});

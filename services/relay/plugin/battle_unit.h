@@ -38,6 +38,8 @@ struct BattleUnit {
     std::uint8_t kills = 0;
     std::uint8_t deaths = 0;
     std::int32_t score = 0;
+    /// Damage this plane dealt to the other camp this battle.
+    float damageDealt = 0.0f;
     std::int16_t sequence = 0;
     Coord coord;
     /// Where the seat is born, at the start and at each revival.

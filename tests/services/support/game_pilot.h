@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace testing_support {
@@ -33,6 +34,13 @@ public:
             profile = Zarn::Services::PlayerStore(_server.Server().Context().Database()).Find(_userId)->profile;
         });
         return profile;
+    }
+    /// The pilot's player id, the one other players know him by.
+    std::int64_t PlayerId() {
+        std::int64_t id = 0;
+        _server.Server().RunOnServerThread(
+            [&] { id = Zarn::Services::PlayerStore(_server.Server().Context().Database()).Find(_userId)->playerId; });
+        return id;
     }
     void Seed(const std::string& key, engine::Value value) {
         _server.Server().RunOnServerThread([&] {

@@ -10,6 +10,8 @@ namespace testing_support {
 struct Pilot {
     std::string clientId;
     engine::ValueDict sign;
+    /// The account's user id, for the game-server calls of the same player.
+    std::string userId;
 };
 
 inline Pilot LogInGuest(TestServer& server, const std::string& deviceId) {
@@ -20,7 +22,7 @@ inline Pilot LogInGuest(TestServer& server, const std::string& deviceId) {
     const auto login = server.Call("Login", R"({"version":"1.0.0"},")" + deviceId + "\"", userId);
     return {login.At("WSClientIdPrefix").ToString() + "_" + login.At("HostName").ToString() + "_" +
                 login.At("id").ToString(),
-            *login.At("WSSign").AsDict()};
+            *login.At("WSSign").AsDict(), userId};
 }
 
 inline std::string LoginCommand(const Pilot& pilot, const std::string& signature) {

@@ -205,8 +205,8 @@ void ViewMark::AddEventListener() {
             Messenger<>::AddListener(name, {this, &ViewMark::Refresh});
     }
     if ((refreshType & kConvMsgBits) != 0) {
-        Messenger<std::string, bool>::AddListener("UpdateConvMsg", {this, &ViewMark::OnConvMsgUpdate});
-        Messenger<std::string>::AddListener("ReadConvMsg", {this, &ViewMark::OnConvMsgRead});
+        Messenger<std::int32_t, bool>::AddListener("UpdateConvMsg", {this, &ViewMark::OnConvMsgUpdate});
+        Messenger<std::int32_t>::AddListener("ReadConvMsg", {this, &ViewMark::OnConvMsgRead});
     }
     Messenger<>::AddListener("MSG_RefreshAllMark", {this, &ViewMark::Refresh});
     Messenger<std::vector<std::int32_t>>::AddListener("MSG_RefrehMarkItem", {this, &ViewMark::DesignateRefresh});
@@ -218,8 +218,8 @@ void ViewMark::RemoveEventListener() {
             Messenger<>::RemoveListener(name, {this, &ViewMark::Refresh});
     }
     if ((refreshType & kConvMsgBits) != 0) {
-        Messenger<std::string, bool>::RemoveListener("UpdateConvMsg", {this, &ViewMark::OnConvMsgUpdate});
-        Messenger<std::string>::RemoveListener("ReadConvMsg", {this, &ViewMark::OnConvMsgRead});
+        Messenger<std::int32_t, bool>::RemoveListener("UpdateConvMsg", {this, &ViewMark::OnConvMsgUpdate});
+        Messenger<std::int32_t>::RemoveListener("ReadConvMsg", {this, &ViewMark::OnConvMsgRead});
     }
     Messenger<>::RemoveListener("MSG_RefreshAllMark", {this, &ViewMark::Refresh});
     Messenger<std::vector<std::int32_t>>::RemoveListener("MSG_RefrehMarkItem", {this, &ViewMark::DesignateRefresh});
@@ -254,12 +254,12 @@ void ViewMark::DesignateRefresh(std::vector<std::int32_t> ids) {
         Refresh();
 }
 
-void ViewMark::OnConvMsgUpdate(std::string, bool isNew) {
+void ViewMark::OnConvMsgUpdate(std::int32_t, bool isNew) {
     if (isNew)
         Refresh();
 }
 
-void ViewMark::OnConvMsgRead(std::string) {
+void ViewMark::OnConvMsgRead(std::int32_t) {
     Refresh();
 }
 

@@ -104,8 +104,8 @@ public:
 
     void Click();
     void DesignateRefresh(std::vector<std::int32_t> ids);
-    void OnConvMsgUpdate(std::string convId, bool isNew);
-    void OnConvMsgRead(std::string convId);
+    void OnConvMsgUpdate(std::int32_t convId, bool isNew);
+    void OnConvMsgRead(std::int32_t convId);
     void OnEdited();
 
 protected:

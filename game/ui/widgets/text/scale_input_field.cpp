@@ -5,6 +5,11 @@
 #include "engine/tween/value_tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/tables/game_func_mgr.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+#include <string>
 
 namespace Zarn {
 
@@ -54,7 +59,9 @@ void ScaleInputField::OnPointerDown(engine::PointerEventData& eventData) {
 void ScaleInputField::OnPointerUp(engine::PointerEventData& eventData) {
     Selectable::OnPointerUp(eventData);
     PlayReverse();
-    // PENDING(social): on the world chat page, tip "GlobalChatUnlockTip" to a player below the world chat level
+    if (ZarnGUI::PageMgr::IsPageActive("Social_Global") && !GameFuncMgr::IsWorldChatUnlock())
+        ZarnGUI::TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
+                                         {std::to_string(GameFuncMgr::WorldChatLev())});
 }
 
 } // namespace Zarn

@@ -19,6 +19,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/hangar/carousel/han.h"
 #include "game/season/season_manual_profile.h"
+#include "game/social/profile/avatar_profile.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
@@ -44,6 +45,7 @@ using Zarn::ViewMapController;
 
 constexpr const char* kUnlockingChest = "UnlockingChest";
 constexpr const char* kKeyBonusTime = "KeyBonusTime";
+constexpr const char* kRefreshAvatar = "RefreshAvatar";
 // How long the map settles before the star chest counts up to its new stars.
 constexpr float kStarAnimDelay = 2.0f;
 
@@ -128,7 +130,12 @@ void MapUIPage::OnBringIn() {
     Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MapUIPage::RefreshProfile});
     ViewMapController::IgnoreFinger(false);
     InvokeRepeating(kUnlockingChest, 0.0f, 1.0f, [this] { UnlockingChest(); });
-    // PENDING(social): RefreshAvatar every second while AvatarProfile has time-limited avatars
+    if (Zarn::ProfileMgr::Get<Zarn::AvatarProfile>()->GetTimeLimitAvatarCnt() > 0) {
+        InvokeRepeating(kRefreshAvatar, 1.0f, 1.0f, [this] {
+            if (Zarn::ProfileMgr::Get<Zarn::AvatarProfile>()->TryRefreshAvatar())
+                CancelInvoke(kRefreshAvatar);
+        });
+    }
     engine::GestureHub::Main().SetGlobalTouchFilter({});
     // PENDING(league): ChanmpiosVisable from ChampionsLeagueCfgData.CheckChampionsEntryBtnVisable
 }
@@ -318,6 +325,7 @@ void MapUIPage::OnDismiss(bool destroyed) {
     SGData::Pop("DefeateBoss", SGData::DataScope::Game);
     CancelInvoke(kUnlockingChest);
     CancelInvoke(kKeyBonusTime);
+    CancelInvoke(kRefreshAvatar);
     engine::GestureHub::Main().SetGlobalTouchFilter(&Zarn::ExtGestures::IsTouchedGUI);
     DelayOpenCPAPage = false;
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/social/page/fake_chat_item.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ZarnGUI {
+
+/// The pooled message list of a chat tab, on the list's scrolled content. It keeps a light
+/// placeholder per message, laid out from the content's top down with a fixed gap, and gives
+/// real rows only to the placeholders in or near the window; rows that leave it go back to their
+/// pool. A tab rebuilds the list on every change (`Init`, `AddFakeItem` from row 0 on,
+/// `RemoveRedundantItem`): placeholders are reused by position and rows that stay near the window
+/// stay attached, so a rebuild of a long world chat neither recreates rows nor re-measures texts,
+/// and each row's place comes from a running sum rather than a walk over the rows before it.
+class FakeChatItemMgr : public engine::Component {
+public:
+    /// The gap between rows.
+    float Space = 15.0f;
+    /// Its top and bottom are the content's top and bottom margins.
+    engine::RectOffset RectOffset;
+    engine::Ref<engine::RectTransform> ViewPortRectTrans;
+
+    std::vector<std::shared_ptr<FakeChatItem>> FakeChatItems;
+    std::int32_t Length = 0;
+
+    void Init();
+    void AddFakeItem(std::int32_t i, float height, std::shared_ptr<engine::ValueDict> textMessage);
+    void AddFakeItem(std::int32_t i, float height, std::shared_ptr<Zarn::Realtime::DisplayGroup> displayGroup);
+    FakeChatItem& GetFakeItem(std::int32_t i);
+    void RemoveRedundantItem(std::int32_t index);
+    void UpdateMsg(FakeChatItem& item);
+    void UpdateMsgs();
+    void ResetItems();
+    void UpdateCorners();
+
+    float BottomPointInView() const { return _viewCornersInContent[0].y; }
+    float TopPointInView() const { return _viewCornersInContent[1].y; }
+    float BottomPointInContent() const { return _cornersInContent[0].y; }
+    float TopPointInContent() const { return _cornersInContent[1].y; }
+    float OffsetInContent() const { return TopPointInContent() - BottomPointInContent(); }
+    float BottomWorldPointInView() const { return _viewWorldCorners[0].y; }
+    float TopWorldPointInView() const { return _viewWorldCorners[1].y; }
+    bool LastItemVisibleInView() const;
+    engine::RectTransform* ContentRect();
+
+protected:
+    void OnFirstFrame() override;
+    void OnLateFrame() override;
+
+private:
+    /// Where the next appended row's top edge lies below the content's top.
+    float NextRowTop(std::int32_t i) const;
+    void PlaceRow(FakeChatItem& item, float top);
+    /// The content's height follows its rows once a rebuild is through, not at every row.
+    void ApplyContentHeight();
+
+    engine::Ref<engine::RectTransform> _rect;
+    std::array<engine::Vector3, 4> _viewWorldCorners{};
+    std::array<engine::Vector3, 4> _viewCornersInContent{};
+    std::array<engine::Vector3, 4> _contnetWorldCorners{};
+    std::array<engine::Vector3, 4> _cornersInContent{};
+    /// The running sum of `Height` + `Space` over rows 0 to `Length` - 1, plus the top margin.
+    float _filledHeight = 0.0f;
+    engine::Vector3 _lastContentPosition;
+    float _contentHeight = 0.0f;
+    bool _contentHeightDirty = false;
+};
+
+} // namespace ZarnGUI

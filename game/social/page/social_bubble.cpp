@@ -1,0 +1,115 @@
+#include "game/social/page/social_bubble.h"
+
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/game_func_mgr.h"
+#include "game/net/client.h"
+#include "game/social/friends/friend_sys_profile.h"
+#include "game/social/profile/player_profile_pool.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+namespace ZarnGUI {
+
+namespace {
+
+/// The colour the block question names the player in, on the dialog's light plate.
+constexpr const char* kBlockedNameColour = "<color=#3e416e>";
+
+/// A player's name as plain text inside the dialog's own tags: an opening bracket of his becomes a
+/// look-alike, so a tag in his name cannot restyle or hide the question.
+std::string PlainName(const std::string& name) {
+    std::string plain;
+    plain.reserve(name.size());
+    for (const char c : name) {
+        if (c == '<')
+            plain += "\u2039";
+        else
+            plain += c;
+    }
+    return plain;
+}
+
+void WhiteTip(const std::string& text) {
+    TipsMgr::Inst()->Create(text, engine::Color{0, 0, 0, 0});
+}
+
+} // namespace
+
+void SocialBubble::OnBringIn() {
+    _direction = static_cast<BubbleDirection>(
+        Param.TryPopGet<std::int32_t>("direction", static_cast<std::int32_t>(BubbleDirection::Right)));
+    _privateAliasProperty.SetValue(Param.TryPopGet<std::string>("alias"));
+    playerId = Param.TryPopGet<std::int32_t>("playerId", 0);
+    teamId = Param.TryPopGet<std::int32_t>("teamId", 0);
+    _privateTeamVisibleProperty.SetValue(teamId != 0 && teamId != Zarn::UserProfile::Inst().TeamId());
+    const bool global = Param.TryPopGet<bool>("isGlobal", false);
+    const bool acts = global || PageMgr::IsPageActive("Friend_MyFriend");
+    _privateBlockVisibleProperty.SetValue(acts);
+    _privateReportVisibleProperty.SetValue(acts);
+    _privateAddFriendVisibleProperty.SetValue(!Zarn::FriendSysProfile::Inst()->IsFriend(playerId));
+    AbstractBubble::OnBringIn();
+}
+
+void SocialBubble::ShowPlayerInfo() {
+    Hide(false);
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
+}
+
+void SocialBubble::ShowReportConfirm() {
+    Hide(false);
+    DialogPage::Show("Report", "ReportMsg", "", "Cancel", {}, "Ok", DialogPage::Handler([this] { Report(); }));
+}
+
+void SocialBubble::Report() {
+    const std::int32_t reported = playerId;
+    const std::string alias = Alias();
+    const std::int32_t self = Zarn::UserProfile::Inst().id();
+    Zarn::Client::BlockedRequest("ChatLogic:ReportUser", {engine::Value(reported), engine::Value(self)})
+        .Then([alias](const engine::Task<Zarn::JsonRPCResult>& done) {
+            const Zarn::JsonRPCResult& reply = done.Result();
+            if (reply.Success())
+                WhiteTip("ReportSuccess");
+            else if (reply.Code() == kAlreadyReported)
+                WhiteTip(Zarn::LanguageManager::GetValue("AlreadyReport", alias));
+            else
+                WhiteTip(Zarn::LocalizeUtils::GetRequestResult(reply.Code(), reply.ErrorMsg().value_or("")));
+        });
+}
+
+void SocialBubble::ShowBlockConfirm() {
+    if (!Zarn::GameFuncMgr::IsFriendOpen()) {
+        WhiteTip("FriendUnlockTip");
+        return;
+    }
+    Hide(false);
+    const std::string named = std::string(kBlockedNameColour) + PlainName(Alias()) + "</color>";
+    DialogPage::Show("Block", Zarn::LanguageManager::GetValue("BlockMsg", named), "", "Cancel", {}, "Ok",
+                     DialogPage::Handler([this] { Block(); }));
+}
+
+void SocialBubble::Block() {
+    Zarn::FriendSysProfile::Inst()->AddToBlackList(playerId);
+}
+
+void SocialBubble::ShowAddFriendConfirm() {
+    if (!Zarn::GameFuncMgr::IsFriendOpen()) {
+        WhiteTip("FriendUnlockTip");
+        return;
+    }
+    Hide(false);
+    Zarn::FriendSysProfile::Inst()->ApplyForFriend(playerId);
+}
+
+void SocialBubble::ShowTeamInfo() {
+    Hide(false);
+    if (teamId != Zarn::UserProfile::kNoTeam) {
+        // PENDING(teams): TeamInfoMgr.ShowTeamInfo(teamId, "PopPage_ChatInfo")
+        return;
+    }
+    DialogPage::Show("Info", "PlayerNotInTeamMsg", "", "Ok");
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,169 @@
+// The chat's game-server methods. Every message is stored first and then told over the realtime
+// channel to everyone who reads it, the sender included, so that both servers share one state:
+// world messages as "ChatRoomMsg" to the links in the room, conversation messages as "syncMsg"
+// to each member, who then syncs the conversation. A banned player sends nothing; world chat
+// keeps the client's own interval between two messages of a player; reports from enough
+// different players ban a player for a while and tell him so with "ForbiddenChat".
+#include "services/game/game_call.h"
+#include "services/game/game_methods.h"
+#include "services/game/login_steps.h"
+#include "services/game/player_exp.h"
+#include "services/game/social/chat/chat_body.h"
+#include "services/game/social/chat/chat_friends.h"
+#include "services/game/social/chat/chat_links.h"
+#include "services/game/social/chat/chat_store.h"
+#include "services/server_context.h"
+
+#include "game/data/tables/app_cfg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr std::int32_t kTooFast = -51101;
+constexpr std::int32_t kBanned = -51102;
+constexpr std::int32_t kNotYourConversation = -51103;
+constexpr std::int32_t kFriendsOnly = -51105;
+constexpr std::int32_t kNoSuchPlayer = -51106;
+constexpr std::int32_t kNotInTeam = -51108;
+constexpr std::int32_t kAlreadyReported = -50005;
+
+/// Reports from this many players within a day ban a player from chat for an hour.
+constexpr int kReportsForBan = 3;
+constexpr std::int64_t kReportWindowSeconds = 24 * 3600;
+constexpr std::int64_t kReportBanSeconds = 3600;
+
+std::string Alias(PlayerRecord& player) {
+    const engine::Value* alias = player.profile.Find("UserAlias");
+    return alias != nullptr ? alias->ToString() : std::string();
+}
+
+void RefuseBanned(GameCall& call, ChatStore& store) {
+    const std::int64_t until = store.BannedUntil(call.Player().playerId);
+    if (until > call.Server().Clock().NowSeconds())
+        Fail(kBanned, "chat is banned until " + std::to_string(until));
+}
+
+engine::ValueDict SyncPush(std::int32_t convId) {
+    engine::ValueDict push;
+    push.Set("cmd", "syncMsg");
+    push.Set("convId", convId);
+    return push;
+}
+
+/// Stores a conversation message and tells every member, the sender among them.
+void Post(GameCall& call, ChatStore& store, std::int32_t convId, const std::string& posted) {
+    PlayerRecord& me = call.Player();
+    const std::string body = ChatBody::Checked(posted, Alias(me));
+    store.Append(convId, me.playerId, body, call.Server().Clock().NowSeconds());
+    for (std::int64_t member : ChatMembers::Of(call.Server(), convId))
+        ChatLinks::PushToPlayer(call.Server(), member, SyncPush(convId));
+}
+
+void SendWorldMsg(GameCall& call) {
+    ServerContext& server = call.Server();
+    ChatStore store(server.Database());
+    PlayerRecord& me = call.Player();
+    RefuseBanned(call, store);
+    const std::int32_t level = CfgDataCollection::GetMiscCfgData()->WorldChatLev();
+    if (PlayerExp::Level(me) < level)
+        Fail(GameCode::kFuncUnlock, "world chat opens at level " + std::to_string(level));
+    const std::string body = ChatBody::Checked(call.TextArg(0), Alias(me));
+    const std::int64_t now = server.Clock().NowMs();
+    const auto interval =
+        static_cast<std::int64_t>(std::lround(CfgDataCollection::GetAppCfgData()->GlobalChatInterval() * 1000.0));
+    const std::int64_t last = store.LastWorldSendMs(me.playerId);
+    if (last > 0 && now - last < interval)
+        Fail(kTooFast, "a world message too soon after the last one");
+    store.SetLastWorldSend(me.playerId, now);
+    const ChatEntry entry = store.AppendRoom(kWorldChatRoom, me.playerId, body, now);
+    auto msg = std::make_shared<engine::ValueDict>();
+    msg->Set("msgId", entry.id);
+    msg->Set("data", entry.data);
+    msg->Set("from", entry.from);
+    msg->Set("timestamp", entry.timestamp);
+    for (const std::string& clientId : store.RoomMembers(kWorldChatRoom)) {
+        engine::ValueDict push;
+        push.Set("cmd", "ChatRoomMsg");
+        push.Set("msg", engine::Value(msg));
+        // A link that is gone has left the room; it joins again when it logs in.
+        if (!ChatLinks::Push(server, clientId, std::move(push)))
+            store.LeaveRoom(kWorldChatRoom, clientId);
+    }
+}
+
+void SendFriendMsg(GameCall& call) {
+    ChatStore store(call.Server().Database());
+    RefuseBanned(call, store);
+    const std::int64_t convId = call.IntArg(1);
+    const std::int64_t me = call.Player().playerId;
+    const auto pair = convId > 0 && convId <= INT32_MAX
+                          ? ChatMembers::FriendPair(call.Server(), static_cast<std::int32_t>(convId))
+                          : std::vector<std::int64_t>();
+    if (std::find(pair.begin(), pair.end(), me) == pair.end())
+        Fail(kNotYourConversation, "not the caller's friend conversation");
+    const std::int64_t other = pair.front() == me ? pair.back() : pair.front();
+    if (!ChatMembers::AreFriends(call.Server(), me, other))
+        Fail(kFriendsOnly, "the other is no friend of the caller");
+    Post(call, store, static_cast<std::int32_t>(convId), call.TextArg(0));
+}
+
+void SendTeamMsg(GameCall& call) {
+    ChatStore store(call.Server().Database());
+    PlayerRecord& me = call.Player();
+    const engine::Value* team = me.profile.Find("TeamId");
+    const std::int64_t teamId = team != nullptr && team->IsInteger() ? team->ToInt64() : 0;
+    if (teamId <= 0)
+        Fail(kNotInTeam, "the caller is in no team");
+    const std::int32_t convId = store.TeamConversation(teamId, call.Server().Clock().NowSeconds());
+    if (call.ArgCount() > 1 && call.IntArg(1) != convId)
+        Fail(kNotYourConversation, "not the caller's team conversation");
+    // PENDING(teams): every member of the team hears of the message, not only those who wrote in it
+    store.AddMember(convId, me.playerId);
+    Post(call, store, convId, call.TextArg(0));
+}
+
+void ReportUser(GameCall& call) {
+    ServerContext& server = call.Server();
+    ChatStore store(server.Database());
+    const std::int64_t reported = call.IntArg(0);
+    const std::int64_t me = call.Player().playerId;
+    if (call.ArgCount() > 1 && call.IntArg(1) != me)
+        Fail(GameCode::kForbidden, "a report in another player's name");
+    if (reported == me)
+        Fail(GameCode::kForbidden, "a report of oneself");
+    if (!ChatLinks::ClientOf(server, reported))
+        Fail(kNoSuchPlayer, "no such player");
+    const std::int64_t now = server.Clock().NowSeconds();
+    if (!store.Report(me, reported, now))
+        Fail(kAlreadyReported, "reported already");
+    if (store.ReportersSince(reported, now - kReportWindowSeconds) < kReportsForBan ||
+        store.BannedUntil(reported) > now)
+        return;
+    const std::int64_t until = now + kReportBanSeconds;
+    store.Ban(reported, until);
+    engine::ValueDict push;
+    push.Set("cmd", "ForbiddenChat");
+    push.Set("time", until);
+    ChatLinks::PushToPlayer(server, reported, std::move(push));
+}
+
+/// A banned player learns the end of his ban with his login.
+void TellTheBan(GameCall& call) {
+    const std::int64_t until = ChatStore(call.Server().Database()).BannedUntil(call.Player().playerId);
+    if (until > 0)
+        call.Reply().Set("FBT", until);
+}
+
+const GameMethod kSendWorldMsg("ChatLogic:SendWorldMsg", &SendWorldMsg);
+const GameMethod kSendFriendMsg("ChatLogic:SendFriendMsg", &SendFriendMsg);
+const GameMethod kSendTeamMsg("ChatLogic:SendTeamMsg", &SendTeamMsg);
+const GameMethod kReportUser("ChatLogic:ReportUser", &ReportUser);
+const LoginStep kTellTheBan(50, &TellTheBan);
+
+} // namespace
+} // namespace Zarn::Services

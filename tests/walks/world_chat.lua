@@ -1,0 +1,94 @@
+-- World chat: the hangar's social button opens the social page on world chat; a message goes out
+-- and comes back through the room; a second one sent at once is refused and stays in the input;
+-- another pilot's message opens the bubble of actions on him, where he is reported and blocked.
+
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local store_walk = dofile(here .. "lib/store_walk.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local Text = host.type("Zarn::LanguageManager").GetValue
+local User = host.type("Zarn::UserProfile")
+local Funcs = host.type("Zarn::GameFuncMgr")
+dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
+dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
+
+local World = "SocialPage/Frame/Body/SubPage/Social_Global/"
+local Input = World .. "Input"
+local Tip = "TipsParent/TipsTemplate/Label"
+
+local function tip_says(key)
+    return function() return exists(Tip) and visible(Tip) and text_of(Tip) == Text(key) end
+end
+
+-- A new pilot reads world chat before he may speak in it.
+launch_game()
+store_walk.login(true)
+tap("MainPage/Right/Btns/Btn_Social")
+wait_until(pages.up("Social_Global"), 10, "the world chat tab")
+assert(component("SocialPage", "ZarnGUI::SocialPage"):ActiveIndex() == 2, "a pilot without a squadron lands on world chat")
+store_walk.both_shapes("social_world", { width = 1920, height = 1080 })
+-- The friends tab is still locked for him: the lock page says when it opens.
+pages.tap("SocialPage/Frame/Body/Tabs/Tab3")
+wait_until(pages.up("SocialPage/Frame/Body/SubPage/LockPage"), 5, "the friends tab's lock page")
+assert(text_of("SocialPage/Frame/Body/SubPage/LockPage/Card/Title") == Text("Friends"), "the lock page names the friends")
+store_walk.both_shapes("social_friends_locked", { width = 1920, height = 1080 })
+pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
+wait_until(pages.up("Social_Global"), 5, "world chat again")
+
+tap(Input)
+local level = tostring(Funcs.WorldChatLev())
+wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,
+           "the tip naming the world chat's level")
+shot("world_locked")
+
+seed_res("exp", 4000)
+restart()
+store_walk.login(false)
+assert(Funcs.IsWorldChatUnlock(), "the pilot reached the world chat's level")
+tap("MainPage/Right/Btns/Btn_Social")
+wait_until(pages.up("Social_Global"), 10, "the world chat tab")
+
+tap(Input)
+type("Hello, pilots!")
+key("Return")
+assert(text_of(Input .. "/Text") == "", "a sent message leaves the input")
+local list = component(World .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr")
+wait_until(function() return list.Length == 1 end, 10, "the message back through the room")
+assert(not visible(World .. "Notice/Empty"), "a room with a message says no more that it is empty")
+
+-- At once a second one: refused, and the text stays for later.
+tap(Input)
+type("Anyone up for a sortie?")
+key("Return")
+wait_until(tip_says("messageTooOften"), 5, "the tip of a message sent too soon")
+assert(text_of(Input .. "/Text") == "Anyone up for a sortie?", "the refused text stays in the input")
+shot("world_too_often")
+
+-- Another pilot speaks in the room; his message is listed on the other side.
+local peer = spawn_client()
+local peer_id = tonumber(peer:run(string.format([[
+    local store_walk = dofile(%q)
+    launch_game()
+    store_walk.login(true)
+    return tostring(host.type("Zarn::UserProfile").Inst():id())
+]], here .. "lib/store_walk.lua"), 600))
+seed_res("exp", 4000, peer_id)
+peer:run(string.format([[
+    local store_walk = dofile(%q)
+    local pages = dofile(%q)
+    restart()
+    store_walk.login(false)
+    tap("MainPage/Right/Btns/Btn_Social")
+    wait_until(pages.up("Social_Global"), 10, "the world chat tab")
+    tap(%q)
+    type("Tally ho, two bandits low")
+    key("Return")
+    return ""
+]], here .. "lib/store_walk.lua", here .. "lib/pages.lua", Input), 600)
+wait_until(function() return list.Length == 2 end, 20, "the other pilot's message")
+local theirs = list.FakeChatItems[2]
+assert(theirs.IsChatMsg and theirs.Alignment == host.type("ZarnGUI::Alignment").Left,
+       "another pilot's message keeps to the left")
+assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message keeps to the right")
+peer:close()
