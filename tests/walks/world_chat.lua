@@ -118,7 +118,7 @@ local function their_row()
     end
 end
 wait_until(function() return their_row() ~= nil end, 5, "his message on screen")
-shot("world_two_pilots")
+store_walk.both_shapes("world_two_pilots", { width = 1920, height = 1080 })
 tap(their_row())
 wait_until(pages.up("SocialBubble"), 5, "the bubble of actions on the other pilot")
 assert(text_of(Bubble .. "Alias") == peer_alias, "the bubble names him")
