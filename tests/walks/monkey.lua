@@ -32,7 +32,9 @@ math.randomseed(seed)
 -- and a chest's reveal are the slowest screens that a player waits out.
 local kStuckSeconds = 90
 local kFlightKeys = { "W", "A", "S", "D", "Left Shift", "J", "K", "Q", "E", "Space" }
-local width, height = 1280, 720
+-- The monkey plays in the window it was given (the driver's --width and --height).
+local Input = host.type("engine::Input")
+local width, height = Input.Main():ScreenWidth(), Input.Main():ScreenHeight()
 local kFrame = 1 / 60
 -- How often, in game time, the screen is looked at for a way on: far below kStuckSeconds.
 local kWayOnCheckSeconds = 0.5
@@ -220,7 +222,6 @@ local function make_rich()
     shot("rich_pilot_hangar")
 end
 
-window_size(width, height)
 launch_game()
 login()
 if account == "rich" then

@@ -129,6 +129,9 @@ void Store_GiftBag::OnFinishBringIn() {
             scroll->SetVerticalNormalizedPosition(1.0f);
         return;
     }
+    // The store may have closed while this tab came in: then there is nothing to scroll.
+    if (!GetGameObject().IsActiveInHierarchy())
+        return;
     StartRoutine(ScrollTo(to));
 }
 

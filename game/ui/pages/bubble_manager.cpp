@@ -87,8 +87,9 @@ AbstractPage* BubbleManager::DoShow(const std::string& bubbleName, BubbleDirecti
 }
 
 void BubbleManager::HideCurrentBubble() {
+    // A bubble goes at once: fading out, it would stand as a ghost over what the player tapped next.
     if (AbstractBubble* bubble = CurrentBubble.Get())
-        PageMgr::Hide(bubble->PageName, true, false);
+        PageMgr::Hide(bubble->PageName, false, false);
     CurrentBubble = {};
     lastClickGo = {};
     bubbleShown = false;

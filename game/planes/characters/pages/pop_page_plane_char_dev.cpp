@@ -242,7 +242,9 @@ std::string PopPage_PlaneCharDev::ActivateRequirement() const {
 void PopPage_PlaneCharDev::OnTapDevelopment() {
     if (!CanDevelopment()) {
         if (SloatId == 0)
-            TipsMgr::Inst()->Create(ActivateRequirement(), engine::Color::White());
+            TipsMgr::Inst()->Create(
+                "ActivateRequirement", engine::Color::White(),
+                {Percent(CfgDataCollection::GetMiscCfgData()->UnlockCharRequireTechProgressSloat0())});
         return;
     }
     const auto misc = CfgDataCollection::GetTextCfg<PlaneCharacterMiscCfgData>();
