@@ -66,6 +66,9 @@ void Store_Discount::OnFinishBringIn() {
     engine::Value to;
     if (!Param.TryGetValue("To", to))
         return;
+    // The store may have closed while this tab came in: then there is nothing to scroll.
+    if (!GetGameObject().IsActiveInHierarchy())
+        return;
     StartRoutine(ScrollTo(to.ToInt32()));
     Param.Remove("To");
     if (AbstractPage* store = PageMgr::GetExistedPage("PopPage_Store"))
