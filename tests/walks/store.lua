@@ -172,6 +172,9 @@ local function tip_says(text)
 end
 
 open_privilege()
+-- The tab opens at its claimable monthly card, at the top, whatever section the store was opened at before.
+assert(component("Store_Senior/Scroll View", "engine::ScrollRect"):GetNormalizedPosition().y > 0.95,
+       "the privilege tab opens at its top")
 both_shapes("privilege")
 open_privilege()
 assert(visible(Card .. "/CanReceive"), "the seeded monthly card can be claimed")

@@ -38,20 +38,25 @@ void PopPage_StoreModel::OnTapClose() {
 
 void PopPage_StoreModel::SetPageIndex(std::int32_t pageIndex, std::int32_t section) {
     toPage = section;
-    SetPageIndex(pageIndex);
+    if (toPage == -1) {
+        SetPageIndex(pageIndex);
+        return;
+    }
+    auto param = PageParam::Hash("To", toPage);
+    ShowTab(pageIndex, param.get());
 }
 
 void PopPage_StoreModel::SetPageIndex(std::int32_t pageIndex) {
+    // A tab the player picks opens at its start: the section the store was opened at was for the tab of then.
+    ShowTab(pageIndex, nullptr);
+}
+
+void PopPage_StoreModel::ShowTab(std::int32_t pageIndex, const PageParam* param) {
     // Only the three tabs exist.
     if (pageIndex < 1 || pageIndex >= static_cast<std::int32_t>(_tapPageName.size()) || !Page)
         return;
     _privateIndexProperty.SetValue(pageIndex);
-    if (toPage == -1) {
-        Page->ShowTabPage(_tapPageName[pageIndex], nullptr);
-        return;
-    }
-    auto param = PageParam::Hash("To", toPage);
-    Page->ShowTabPage(_tapPageName[pageIndex], param.get());
+    Page->ShowTabPage(_tapPageName[pageIndex], param);
 }
 
 void PopPage_StoreModel::RefreshIAPChestButton() {

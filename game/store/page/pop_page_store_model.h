@@ -12,6 +12,8 @@
 
 namespace ZarnGUI {
 
+class PageParam;
+
 /// The state of the store: which of its three tabs is up (1 discount, 2 gift bag, 3 privilege),
 /// the section last handed to a tab, the lock, the store-chest button and the currency bar.
 class PopPage_StoreModel : public PopPageModel3 {
@@ -47,6 +49,8 @@ public:
     Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
 
 private:
+    void ShowTab(std::int32_t pageIndex, const PageParam* param);
+
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::BoolProperty _privateIsLockProperty;
     Zarn::BoolProperty _privateIAPChestButtonVisibleProperty;
