@@ -37,7 +37,7 @@ local function close_start_up()
         if shown then
             quiet = 0
             wait_until(pages.up(shown), 5, "the start-up page " .. shown)
-            tap(shown .. "/Frame/Panel/Body/Close")
+            pages.tap(shown .. "/Frame/Panel/Body/Close")
             wait_until(function() return not visible(shown) end, 5, "the start-up page " .. shown .. " closed")
         elseif AutoPop.Exist() and AutoPop.Inst().IsComplete and pages.settled() then
             quiet = quiet + 1
