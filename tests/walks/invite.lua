@@ -15,6 +15,7 @@ local pages = dofile(here .. "lib/pages.lua")
 local store_walk = dofile(here .. "lib/store_walk.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local Profile = host.type("Zarn::UserProfile")
+local Text = host.type("Zarn::LanguageManager").GetValue
 -- Groups open at level 6; this much experience makes a new guest level 9.
 local kGroupExp = 2610
 local kGroupTab = "SocialPage/Frame/Body/Tabs/Tab4"
@@ -82,7 +83,7 @@ pages.tap(red .. "GroupItem_0/Empty/Invite")
 wait_until(pages.up("PopPage_Invite"), 10, "the invitation page")
 local row = "PopPage_Invite/Frame/Panel/Body/List/Viewport/Content/InviteItem_0"
 wait_until(function() return visible(row) and text_of(row .. "/Alias") ~= "" end, 10, "the friend's row")
-wait_until(function() return visible(row .. "/Right/State") and text_of(row .. "/Right/State") == "Online" end, 10,
+wait_until(function() return visible(row .. "/Right/State") and text_of(row .. "/Right/State") == Text("OnlineIdle") end, 10,
            "the friend online")
 store_walk.both_shapes("invite_page", { width = 1920, height = 1080 })
 pages.tap(row)

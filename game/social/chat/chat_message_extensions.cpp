@@ -33,7 +33,7 @@ engine::ValueDict MessageUtils::GetChatMsg(const std::string& text) {
 namespace Zarn::Realtime {
 namespace {
 
-const std::map<std::string, std::vector<std::string>, std::less<>>& Aliases() {
+const std::map<std::string, std::vector<std::string>, std::less<>>& _msgKeyConvert() {
     static const std::map<std::string, std::vector<std::string>, std::less<>> table = {
         {"TextContent", {"_lctext", "_c"}},
         {"SenderId", {"from", "_sendId", "_senderId", "_sid"}},
@@ -67,8 +67,8 @@ const engine::Value* ChatMessageExtensions::Find(const engine::ValueDict& map, s
     };
     if (const engine::Value* own = present(key))
         return own;
-    const auto aliases = Aliases().find(key);
-    if (aliases == Aliases().end())
+    const auto aliases = _msgKeyConvert().find(key);
+    if (aliases == _msgKeyConvert().end())
         return nullptr;
     for (const std::string& alias : aliases->second)
         if (const engine::Value* value = present(alias))

@@ -19,13 +19,13 @@
 namespace Zarn::Realtime {
 namespace {
 
-constexpr const char* kCreateTableSql =
+constexpr const char* CreateTableSql =
     "CREATE TABLE IF NOT EXISTS {0} (id INTEGER NOT NULL, SenderId INTEGER NOT NULL, Content TEXT NOT NULL, "
     "CreateAt INTEGER NOT NULL, ReadStatus INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(id))";
-constexpr const char* kCreateRecordTableSql =
+constexpr const char* CreateRecordTableSql =
     "CREATE TABLE IF NOT EXISTS {0} (id INTEGER NOT NULL, ConvId INTEGER NOT NULL, "
     "UnreadCount INTEGER NOT NULL DEFAULT 0, MinMsgId INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(id AUTOINCREMENT))";
-constexpr const char* kCreateUniqueConvIdIndexSql = "CREATE UNIQUE INDEX IF NOT EXISTS {1} ON {0} (ConvId)";
+constexpr const char* CreateUniqueConvIdIndexSql = "CREATE UNIQUE INDEX IF NOT EXISTS {1} ON {0} (ConvId)";
 constexpr const char* kNewestSql = "SELECT * FROM {0} ORDER BY id DESC LIMIT 20";
 constexpr const char* kOlderSql = "SELECT * FROM {0} WHERE id < @msgId ORDER BY id DESC LIMIT 20";
 constexpr const char* kMaxIdSql = "SELECT MAX(id) FROM {0}";
@@ -141,8 +141,8 @@ void IMMgr::Init() {
     const auto db = Db();
     const std::string& record = RecordTableName();
     if (!db->HasTable(record)) {
-        db->ExecuteSql(Sql(kCreateRecordTableSql, record), true);
-        db->ExecuteSql(Sql(kCreateUniqueConvIdIndexSql, record, record + "_convid_index"), true);
+        db->ExecuteSql(Sql(CreateRecordTableSql, record), true);
+        db->ExecuteSql(Sql(CreateUniqueConvIdIndexSql, record, record + "_convid_index"), true);
     }
     for (std::int32_t convId : GetAllConvIds())
         LoadConversation(convId);
@@ -195,8 +195,8 @@ void IMMgr::LoadConversation(std::int32_t convId) {
         unread = 0;
         minMsgId = 0;
     }
-    _minMsgId[convId] = minMsgId;
-    _unreadMsgCount[convId] = unread;
+    MinMsgId[convId] = minMsgId;
+    UnreadMsgCount[convId] = unread;
 }
 
 std::int64_t IMMgr::LargestLocalId(std::int32_t convId) const {
@@ -218,7 +218,7 @@ std::int64_t IMMgr::LargestLocalId(std::int32_t convId) const {
 }
 
 void IMMgr::EnsureMsgTable(std::int32_t convId) const {
-    Db()->ExecuteSql(Sql(kCreateTableSql, GetMsgTableName(convId)), true);
+    Db()->ExecuteSql(Sql(CreateTableSql, GetMsgTableName(convId)), true);
 }
 
 void IMMgr::SyncAllMsg() {
@@ -288,23 +288,27 @@ std::vector<std::int32_t> IMMgr::ProcessConvs(const engine::Value& data, bool is
             continue;
         const engine::Value* list = conv->Find("msgs");
         const engine::Value* min = conv->Find("minMsgId");
-        const std::int64_t minMsgId = min != nullptr && min->IsInteger() ? min->ToInt64() : 0;
-        std::vector<Message> msgs;
-        if (const auto entries = list != nullptr ? list->AsList() : nullptr) {
-            const std::string table = GetMsgTableName(*convId);
-            for (const engine::Value& item : *entries)
-                if (auto message = MessageOf(item, table))
-                    msgs.push_back(std::move(*message));
-        }
-        if (!SaveMsgs(msgs, minMsgId, *convId, isNewMsg))
-            continue;
-        if (minMsgId != 0)
-            _minMsgId[*convId] = minMsgId;
-        if (!msgs.empty())
+        const auto entries = list != nullptr ? list->AsList() : nullptr;
+        if (ProcessMsgs(*convId, entries.get(), min != nullptr && min->IsInteger() ? min->ToInt64() : 0, isNewMsg))
             added.push_back(*convId);
-        MergeMsg(*convId, msgs, isNewMsg);
     }
     return added;
+}
+
+bool IMMgr::ProcessMsgs(std::int32_t convId, const engine::ValueList* entries, std::int64_t minMsgId, bool isNewMsg) {
+    std::vector<Message> msgs;
+    if (entries != nullptr) {
+        const std::string table = GetMsgTableName(convId);
+        for (const engine::Value& item : *entries)
+            if (auto message = MessageOf(item, table))
+                msgs.push_back(std::move(*message));
+    }
+    if (!SaveMsgs(msgs, minMsgId, convId, isNewMsg))
+        return false;
+    if (minMsgId != 0)
+        MinMsgId[convId] = minMsgId;
+    MergeMsg(convId, msgs, isNewMsg);
+    return !msgs.empty();
 }
 
 bool IMMgr::SaveMsgs(std::vector<Message>& msgs, std::int64_t minMsgId, std::int32_t convId, bool countUnread) {
@@ -342,7 +346,7 @@ bool IMMgr::SaveMsgs(std::vector<Message>& msgs, std::int64_t minMsgId, std::int
 void IMMgr::MergeMsg(std::int32_t convId, const std::vector<Message>& msgs, bool isNewMsg) {
     if (msgs.empty())
         return;
-    std::vector<Message>& list = _allMsgs[convId];
+    std::vector<Message>& list = AllMsgs[convId];
     for (const Message& message : msgs) {
         const bool known =
             std::any_of(list.begin(), list.end(), [&](const Message& held) { return held.id == message.id; });
@@ -351,7 +355,7 @@ void IMMgr::MergeMsg(std::int32_t convId, const std::vector<Message>& msgs, bool
     }
     std::sort(list.begin(), list.end(), [](const Message& a, const Message& b) { return a.id < b.id; });
     if (isNewMsg)
-        _unreadMsgCount[convId] += static_cast<std::int32_t>(msgs.size());
+        UnreadMsgCount[convId] += static_cast<std::int32_t>(msgs.size());
 }
 
 void IMMgr::LoadLocalMsg(std::int32_t convId, std::int64_t msgId) {
@@ -380,18 +384,18 @@ void IMMgr::ReadConv(std::int32_t convId) {
         engine::Log::Exception(error, "IMMgr: marking a conversation read");
         return;
     }
-    _unreadMsgCount[convId] = 0;
+    UnreadMsgCount[convId] = 0;
     Messenger<std::int32_t>::Broadcast("ReadConvMsg", convId);
 }
 
 const std::vector<Message>* IMMgr::GetMsgs(std::int32_t convId) const {
-    const auto found = _allMsgs.find(convId);
-    return found == _allMsgs.end() || found->second.empty() ? nullptr : &found->second;
+    const auto found = AllMsgs.find(convId);
+    return found == AllMsgs.end() || found->second.empty() ? nullptr : &found->second;
 }
 
 std::int64_t IMMgr::GetMinMsgId(std::int32_t convId) const {
-    const auto found = _minMsgId.find(convId);
-    return found == _minMsgId.end() ? 0 : found->second;
+    const auto found = MinMsgId.find(convId);
+    return found == MinMsgId.end() ? 0 : found->second;
 }
 
 std::optional<std::int64_t> IMMgr::GetLastMsgTime(std::int32_t convId) const {
@@ -402,8 +406,8 @@ std::optional<std::int64_t> IMMgr::GetLastMsgTime(std::int32_t convId) const {
 }
 
 std::int32_t IMMgr::GetUnreadMsgCount(std::int32_t convId) const {
-    const auto found = _unreadMsgCount.find(convId);
-    return found == _unreadMsgCount.end() ? 0 : found->second;
+    const auto found = UnreadMsgCount.find(convId);
+    return found == UnreadMsgCount.end() ? 0 : found->second;
 }
 
 std::int32_t IMMgr::GetUnreadMsgCount(const std::vector<std::int32_t>& convIds) const {
@@ -415,13 +419,13 @@ std::int32_t IMMgr::GetUnreadMsgCount(const std::vector<std::int32_t>& convIds) 
 
 std::int32_t IMMgr::GetUnreadMsgCount() const {
     std::int32_t sum = 0;
-    for (const auto& [convId, count] : _unreadMsgCount)
+    for (const auto& [convId, count] : UnreadMsgCount)
         sum += count;
     return sum;
 }
 
 bool IMMgr::HasUnreadMsg() const {
-    return std::any_of(_unreadMsgCount.begin(), _unreadMsgCount.end(),
+    return std::any_of(UnreadMsgCount.begin(), UnreadMsgCount.end(),
                        [](const auto& entry) { return entry.second >= 1; });
 }
 
@@ -438,9 +442,9 @@ void IMMgr::OnCommand(engine::ValueDict map, std::string) {
 void IMMgr::Logout() {
     _recordTableName.reset();
     _initialised = false;
-    _allMsgs.clear();
-    _unreadMsgCount.clear();
-    _minMsgId.clear();
+    AllMsgs.clear();
+    UnreadMsgCount.clear();
+    MinMsgId.clear();
 }
 
 } // namespace Zarn::Realtime

@@ -5,6 +5,7 @@
 #include "game/social/chat/message.h"
 
 #include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
 #include "engine/scene/task.h"
 
 #include <cstdint>
@@ -79,14 +80,16 @@ private:
     std::vector<Message> ReadMessages(const char* sql, std::int32_t convId, std::optional<std::int64_t> below) const;
     void LoadConversation(std::int32_t convId);
     void EnsureMsgTable(std::int32_t convId) const;
+    /// Stores and merges one conversation's entries of a reply; true when some were new.
+    bool ProcessMsgs(std::int32_t convId, const engine::ValueList* entries, std::int64_t minMsgId, bool isNewMsg);
     /// Stores the messages in one transaction and drops from the list those already stored.
     bool SaveMsgs(std::vector<Message>& msgs, std::int64_t minMsgId, std::int32_t convId, bool countUnread);
     void MergeMsg(std::int32_t convId, const std::vector<Message>& msgs, bool isNewMsg);
     static std::string ClientId();
 
-    std::map<std::int32_t, std::vector<Message>> _allMsgs;
-    std::map<std::int32_t, std::int32_t> _unreadMsgCount;
-    std::map<std::int32_t, std::int64_t> _minMsgId;
+    std::map<std::int32_t, std::vector<Message>> AllMsgs;
+    std::map<std::int32_t, std::int32_t> UnreadMsgCount;
+    std::map<std::int32_t, std::int64_t> MinMsgId;
     std::optional<std::string> _recordTableName;
     bool _initialised = false;
 };

@@ -1,17 +1,24 @@
 #include "game/social/friends/friend_pages.h"
 
+#include "engine/base/json.h"
 #include "engine/scene/time.h"
 #include "game/core/base/messenger.h"
 #include "game/core/data/sort.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/realtime/groups/online_status_helper.h"
+#include "game/social/chat/chat_message_extensions.h"
+#include "game/social/chat/chat_profile.h"
+#include "game/social/chat/im_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/friends/friend_texts.h"
 #include "game/social/page/social_page.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -33,14 +40,16 @@ std::int32_t OnlineOrder(std::int32_t playerId) {
     return state == 0 ? 4 : state;
 }
 
-// PENDING(im): IMMgr.GetUnreadMsgCount(convId)
-std::int32_t UnreadOf(std::int32_t) {
-    return 0;
+using Zarn::Realtime::IMMgr;
+
+std::int32_t UnreadOf(std::int32_t convId) {
+    return IMMgr::Exist() && convId != 0 ? IMMgr::Inst()->GetUnreadMsgCount(convId) : 0;
 }
 
-// PENDING(im): IMMgr's last message time of the conversation
-double LastTimeOf(std::int32_t) {
-    return 0.0;
+double LastTimeOf(std::int32_t convId) {
+    if (!IMMgr::Exist() || convId == 0)
+        return 0.0;
+    return static_cast<double>(IMMgr::Inst()->GetLastMsgTime(convId).value_or(0));
 }
 
 } // namespace
@@ -61,7 +70,7 @@ void FriendBubble::OnBringIn() {
 
 void FriendBubble::OnTapInfo() {
     BubbleManager::Inst()->HideCurrentBubble();
-    // PENDING(profiles): PlayerProfilePool.ShowPlayerInfo(playerId, "PopPage_ChatInfo")
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
 }
 
 void FriendBubble::OnTapTeam() {
@@ -104,12 +113,8 @@ void PopPage_FriendGold::OnFrame() {
     if (_nextRefresh < 0.0 || engine::Time::RealTimeSinceStartup() < _nextRefresh)
         return;
     _nextRefresh = engine::Time::RealTimeSinceStartup() + 1.0;
-    for (const auto& row : _privateItemList.Items()) {
-        if (row->IsOnline() != Zarn::Realtime::OnlineStateMgr::GetOnlineIntState(row->PlayerId)) {
-            InitPage();
-            return;
-        }
-    }
+    if (Zarn::Realtime::OnlineStatusHelper::HasAnyOnlineStatusChanged(_privateItemList.Items()))
+        InitPage();
 }
 
 void PopPage_FriendGold::InitPage() {
@@ -424,27 +429,53 @@ void Friend_MyFriend::OnTapGoldBtn() {
 }
 
 void Friend_MyFriend::UpdateRealyMsg(std::int32_t& index) {
-    if (mLastItem == nullptr)
+    if (mLastItem == nullptr || !IMMgr::Exist())
         return;
-    // PENDING(im): each loaded message of IMMgr.GetMsgs(mLastItem->ConvId), less blocked senders, as a
-    // pooled row measured under "Friend" + its text; then IMMgr.ReadConv(mConvId) while the tab is active
-    (void)index;
+    const auto friends = FriendSysProfile::Inst();
+    if (const auto* messages = IMMgr::Inst()->GetMsgs(mLastItem->ConvId)) {
+        for (const auto& message : *messages) {
+            const auto& body = message.MsgDict();
+            // A body that is no object is not listed.
+            if (body == nullptr)
+                continue;
+            using Reads = Zarn::Realtime::ChatMessageExtensions;
+            if (friends->IsInBlackList(Reads::ReadOrDefault<std::int32_t>(*body, "SenderId", 0)))
+                continue;
+            const std::string text = Reads::ReadOrDefault(*body, "TextContent", "");
+            FakeChatItemMgr->AddFakeItem(index, MeasuredHeight("Friend" + text, text), body);
+            ++index;
+        }
+    }
+    if (mConvId != 0 && PageMgr::IsPageActive("Friend_MyFriend"))
+        IMMgr::Inst()->ReadConv(mConvId);
 }
 
 void Friend_MyFriend::OnScrollRefresh() {
-    // PENDING(im): IMMgr.LoadLocalMsg before the first loaded message when IMMgr.GetMinMsgId is older
+    if (mLastItem == nullptr || !IMMgr::Exist())
+        return;
+    const auto* messages = IMMgr::Inst()->GetMsgs(mLastItem->ConvId);
+    if (messages == nullptr || messages->empty())
+        return;
+    const std::int64_t first = messages->front().id;
+    if (first != IMMgr::Inst()->GetMinMsgId(mLastItem->ConvId))
+        IMMgr::Inst()->LoadLocalMsg(mLastItem->ConvId, first);
 }
 
 void Friend_MyFriend::SendMsg(const std::string& text) {
     if (FriendSysProfile::Inst()->GetFriendsCount() == 0)
         return;
-    // PENDING(im): refused while ChatProfile.Forbiddened, which shows its own tip
+    // A banned player hears how long his ban still runs, from the profile itself.
+    if (Zarn::ProfileMgr::Get<Zarn::ChatProfile>()->Forbiddened())
+        return;
     if (!Zarn::GameFuncMgr::IsFriendOpen()) {
         FriendTexts::Tip("好友没有解锁");
         return;
     }
-    // PENDING(im): "ChatLogic:SendFriendMsg" with the JSON text of MessageUtils.GetChatMsg(text) and mConvId
-    (void)text;
+    // The conversation changes only when the message comes back through the channel.
+    const std::string body =
+        engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(Zarn::MessageUtils::GetChatMsg(text))));
+    Zarn::Client::BlockedRequest("ChatLogic:SendFriendMsg", {engine::Value(body), engine::Value(mConvId)})
+        .Then([](const engine::Task<Zarn::JsonRPCResult>&) {});
 }
 
 } // namespace ZarnGUI

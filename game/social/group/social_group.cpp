@@ -26,9 +26,9 @@ using Zarn::Realtime::GroupMgr;
 
 constexpr std::uint8_t kCampKey = 37;
 constexpr const char* kVersusPage = "PopPage_Versus";
-/// Matchmaking modes in the selection's cyan, friendly battles in gold.
-constexpr const char* kMatchColour = "<color=#3CC8FF>";
-constexpr const char* kFriendlyColour = "<color=#FFB02E>";
+/// Matchmaking modes in pale blue, friendly battles in pale gold.
+constexpr const char* kMatchColour = "<color=#B3DEE4FF>{0}</color>";
+constexpr const char* kFriendlyColour = "<color=#D7D5A7FF>{0}</color>";
 /// The four-a-side matchmaking button, where a player without a group starts.
 constexpr std::int32_t kDefaultButton = 1;
 
@@ -64,8 +64,8 @@ std::int32_t Social_Group::GetGameModelType(std::int32_t gameMode, bool isFriend
 std::string Social_Group::ColouredModeName(std::int32_t gameMode, bool isFriendlyBattle) {
     const std::string name =
         Zarn::LocalizeUtils::GetGroupGameModeName(static_cast<Zarn::GameMode>(gameMode), isFriendlyBattle);
-    const char* colour = GetGameModelType(gameMode, isFriendlyBattle) == kMatchLayout ? kMatchColour : kFriendlyColour;
-    return colour + name + "</color>";
+    std::string format = GetGameModelType(gameMode, isFriendlyBattle) == kMatchLayout ? kMatchColour : kFriendlyColour;
+    return format.replace(format.find("{0}"), 3, name);
 }
 
 std::int32_t Social_Group::GetModeIndexByMode() const {
@@ -144,7 +144,7 @@ void Social_Group::OnFrame() {
     if (Group* group = CurrentGroup()) {
         FollowGroup(*group);
     } else {
-        _coolDown = 0.0;
+        _inviteMsgCd = 0.0;
         _privateHasRoomProperty.SetValue(false);
         _privateIsFullProperty.SetValue(true);
         _privateIsHomeownerProperty.SetValue(false);
@@ -161,7 +161,7 @@ void Social_Group::OnFrame() {
 
 void Social_Group::FollowGroup(Group& group) {
     if (group.MatchSuccess)
-        _willLoadBattleScene = true;
+        willLoadBattleScene = true;
     _privateHasRoomProperty.SetValue(true);
     _privateIsReadyProperty.SetValue(group.IsReady());
     _gameMode = group.GameMode;
@@ -172,10 +172,10 @@ void Social_Group::FollowGroup(Group& group) {
     _privateIsFullProperty.SetValue(group.IsFriendlyBattle ? group.IsRoomFull() : true);
     UpdateGroupDetail(group);
     if (group.IsMaster()) {
-        _privateIsCoolDownProperty.SetValue(_coolDown > 0.0);
-        if (_coolDown > 0.0) {
-            _coolDown -= engine::Time::UnscaledDeltaTime();
-            _privateInviteTextProperty.SetValue(Zarn::TimeFormatter::FormatTime(std::ceil(std::max(_coolDown, 0.0)),
+        _privateIsCoolDownProperty.SetValue(_inviteMsgCd > 0.0);
+        if (_inviteMsgCd > 0.0) {
+            _inviteMsgCd -= engine::Time::UnscaledDeltaTime();
+            _privateInviteTextProperty.SetValue(Zarn::TimeFormatter::FormatTime(std::ceil(std::max(_inviteMsgCd, 0.0)),
                                                                                 Zarn::TimeFormatter::TimeUnitType::t1));
         } else {
             _privateInviteTextProperty.SetValue(Zarn::LanguageManager::GetValue("SendInvitation"));
@@ -240,7 +240,7 @@ void Social_Group::OnTapModeSelect() {
 }
 
 void Social_Group::OnTapCreatRoom() {
-    if (_willLoadBattleScene || _selectedIndex < 0)
+    if (willLoadBattleScene || _selectedIndex < 0)
         return;
     const ModeButton& button = kModeButtons[_selectedIndex];
     if (!button.friendly && !PageHepler::CheckReputation())
@@ -268,7 +268,7 @@ void Social_Group::OnTapStartBattle() {
 }
 
 void Social_Group::OnTapSendInvite() {
-    if (_coolDown > 0.0) {
+    if (_inviteMsgCd > 0.0) {
         Tip("FrequentTip");
         return;
     }
@@ -281,7 +281,7 @@ void Social_Group::OnTapSendInvite() {
             if (!self || !done.Result().Success())
                 return;
             const auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
-            self->_coolDown = misc ? misc->InviteInterval() : 0;
+            self->_inviteMsgCd = misc ? misc->InviteInterval() : 0;
             Tip("AlreadySentToGroup");
         });
 }

@@ -68,6 +68,7 @@ public:
     bool IsHomeowner() const { return _privateIsHomeownerProperty.Value; }
     bool IsReady() const { return _privateIsReadyProperty.Value; }
     bool IsFull() const { return _privateIsFullProperty.Value; }
+    bool IsCoolDown() const { return _privateIsCoolDownProperty.Value; }
     std::int32_t ModelType() const { return _privateModelTypeProperty.Value; }
     const std::string& ModelText() const { return _privateModelTextProperty.Value; }
 
@@ -90,8 +91,10 @@ private:
     std::int32_t _selectedIndex = -1;
     std::int32_t _gameMode = 0;
     bool _isFriendly = false;
-    double _coolDown = 0.0;
-    bool _willLoadBattleScene = false;
+    /// Seconds before the group may be posted to the lobby again.
+    double _inviteMsgCd = 0.0;
+    /// A battle was found: no further group is made from this tab.
+    bool willLoadBattleScene = false;
     bool _subscribed = false;
 
     Zarn::BoolProperty _privateHasRoomProperty;

@@ -2,6 +2,9 @@
 
 #include "engine/base/value.h"
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "game/social/chat/chat_text_msg_item.h"
+#include "game/social/chat/group_msg_item.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +46,9 @@ public:
     std::shared_ptr<Zarn::Realtime::DisplayGroup> DisplayGroup;
     /// For a donation request: the player may donate to it.
     bool CanDonation = false;
+    /// The real row attached while the placeholder lies near the window; at most one.
+    engine::Ref<ZarnGUI::ChatTextMsgItem> ChatTextMsgItem;
+    engine::Ref<ZarnGUI::GroupMsgItem> GroupMsgItem;
 
     float Top() const { return Position.y + Height / 2.0f; }
     float Bottom() const { return Position.y - Height / 2.0f; }
@@ -59,6 +65,9 @@ public:
     /// For a donation request the player may donate to: -1 below the window, 1 above, 0 in view;
     /// 0 for every other row.
     std::int32_t VisibleIndex() const;
+    /// The attached chat row, else the group row; none while no row is attached.
+    MsgItem* AttachedMsgItem() const;
+    engine::RectTransform* AttachedTrans() const;
 
     void SetUp(engine::Vector2 position, float height, std::int32_t index,
                std::shared_ptr<engine::ValueDict> textMessage);

@@ -3,8 +3,72 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/assets/loader.h"
+
+#include <algorithm>
 
 namespace ZarnGUI {
+
+namespace {
+
+/// Rows hang from the content's top edge, as the placeholders are laid out.
+constexpr engine::Vector2 kTopCentre{0.5f, 1.0f};
+constexpr float kParkedX = -5000.0f;
+
+} // namespace
+
+template <typename Row>
+Row* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<Row>>& pool, const std::string& templateName) {
+    Row* row = nullptr;
+    while (row == nullptr && !pool.empty()) {
+        row = pool.back().Get();
+        pool.pop_back();
+    }
+    if (row == nullptr) {
+        engine::GameObject* made = Zarn::Loader::InstantiateUITemplate(templateName, &GetGameObject().GetTransform());
+        row = made != nullptr ? made->GetComponent<Row>() : nullptr;
+        if (row == nullptr)
+            return nullptr;
+        // Rows are named as list items are, by their template and the order they were made in.
+        made->SetName(templateName + "_" + std::to_string(_rowsMade++));
+        if (auto* rect = made->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchorMin(kTopCentre);
+            rect->SetAnchorMax(kTopCentre);
+        }
+    }
+    row->GetGameObject().GetTransform().SetLocalPosition(engine::Vector3{kParkedX, 0.0f, 0.0f});
+    return row;
+}
+
+template ChatTextMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<ChatTextMsgItem>>&, const std::string&);
+template GroupMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<GroupMsgItem>>&, const std::string&);
+
+void FakeChatItemMgr::OnEnabled() {
+    for (const auto& row : MsgItems)
+        if (row)
+            row->SetVisible(false);
+}
+
+void FakeChatItemMgr::MoveRow(const FakeChatItem& item) {
+    if (engine::RectTransform* rect = item.AttachedTrans())
+        rect->SetAnchoredPosition(item.Position);
+}
+
+void FakeChatItemMgr::ReleaseChatRow(FakeChatItem& item) {
+    if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get()) {
+        MsgItems.push_back(item.ChatTextMsgItem);
+        row->SetVisible(false);
+    }
+    item.ChatTextMsgItem.Reset();
+}
+
+void FakeChatItemMgr::ReleaseGroupRow(FakeChatItem& item) {
+    if (GroupMsgItem* row = item.GroupMsgItem.Get()) {
+        GroupMsgItems.push_back(item.GroupMsgItem);
+        row->SetVisible(false);
+    }
+    item.GroupMsgItem.Reset();
+}
 
 void FakeChatItemMgr::OnFirstFrame() {
     UpdateCorners();
@@ -44,6 +108,7 @@ void FakeChatItemMgr::PlaceRow(FakeChatItem& item, float top) {
     _contentHeight = top + static_cast<float>(RectOffset.bottom) + item.Height;
     _contentHeightDirty = true;
     UpdateMsg(item);
+    MoveRow(item);
 }
 
 void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height, std::shared_ptr<engine::ValueDict> textMessage) {
@@ -62,8 +127,29 @@ void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height,
 }
 
 void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
-    // PENDING(im): attach a pooled ChatTextMsgItem or GroupMsgItem row while item.NeedVisible(), release it otherwise
-    (void)item;
+    if (!item.NeedVisible()) {
+        // A group row stays until the list is trimmed.
+        ReleaseChatRow(item);
+        // PENDING(teams): release the donation row
+        return;
+    }
+    if (item.IsDonationMsg) {
+        // PENDING(teams): a TeamDonationRequestItem row bound to the request, its CanDonation copied back
+        ReleaseChatRow(item);
+        return;
+    }
+    if (item.IsGroupMsg) {
+        if (!item.GroupMsgItem)
+            item.GroupMsgItem = engine::Ref<GroupMsgItem>(GetMsgItem(GroupMsgItems, GroupMsgItemTemplate));
+        if (GroupMsgItem* row = item.GroupMsgItem.Get())
+            row->SetUp(item.DisplayGroup);
+        return;
+    }
+    if (!item.ChatTextMsgItem)
+        item.ChatTextMsgItem = engine::Ref<ChatTextMsgItem>(GetMsgItem(MsgItems, MsgItemTemplate));
+    // The row skips a message it already shows.
+    if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get())
+        row->SetUp(item.TextMessage, item.Height);
 }
 
 void FakeChatItemMgr::UpdateMsgs() {
@@ -72,7 +158,9 @@ void FakeChatItemMgr::UpdateMsgs() {
 }
 
 void FakeChatItemMgr::ResetItems() {
-    // PENDING(im): MsgId of every attached ChatTextMsgItem set to 0, so that it binds its message again
+    for (std::int32_t i = 0; i < Length; ++i)
+        if (ChatTextMsgItem* row = FakeChatItems[static_cast<std::size_t>(i)]->ChatTextMsgItem.Get())
+            row->MsgId = 0;
     UpdateMsgs();
 }
 
@@ -85,8 +173,11 @@ void FakeChatItemMgr::ApplyContentHeight() {
 }
 
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
-    // PENDING(im): release the chat and group rows of the placeholders from index on
-    (void)index;
+    for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < FakeChatItems.size(); ++i) {
+        ReleaseChatRow(*FakeChatItems[i]);
+        // PENDING(teams): release the donation row
+        ReleaseGroupRow(*FakeChatItems[i]);
+    }
     ApplyContentHeight();
 }
 
@@ -124,6 +215,8 @@ void FakeChatItemMgr::OnLateFrame() {
         UpdateCorners();
         UpdateMsgs();
     }
+    for (std::int32_t i = 0; i < Length; ++i)
+        MoveRow(*FakeChatItems[static_cast<std::size_t>(i)]);
 }
 
 } // namespace ZarnGUI

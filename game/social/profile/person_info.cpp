@@ -7,6 +7,7 @@
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/mail/battle_record_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/medal_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
@@ -115,11 +116,25 @@ void Person_Info::ShowUserProfile() {
     _privateCurrentMedalValueProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::MedalProfile>()->GetCurrentSeasonMedal());
     _privatePlaneOwnedValueProperty.SetValue(
         std::to_string(Zarn::ProfileMgr::Get<Zarn::PlaneProfile>()->GetOwnedPlanesCount()));
-    // PENDING(mail): the battle statistics from BattleRecordProfile (PVP1..4 times and counts,
-    // TotalTime, TZ, HD and territory battles)
-    for (auto* time : {&_privatePVP1TimeProperty, &_privatePVP2TimeProperty, &_privatePVP4TimeProperty,
-                       &_privateTotalFlyTimeValueProperty})
-        time->SetValue(FlyTime(0.0));
+    const auto record = Zarn::ProfileMgr::Get<Zarn::BattleRecordProfile>();
+    _privatePVP1TimeProperty.SetValue(FlyTime(record->PVP1TotalTime()));
+    _privatePVP1CountProperty.SetValue(record->PVP1Count());
+    _privatePVP1WinCountProperty.SetValue(record->PVP1WinCount());
+    _privatePVP2TimeProperty.SetValue(FlyTime(record->PVP2TotalTime()));
+    _privatePVP2CountProperty.SetValue(record->PVP2Count());
+    _privatePVP2WinCountProperty.SetValue(record->PVP2WinCount());
+    _privatePVP4TimeProperty.SetValue(FlyTime(record->PVP4TotalTime()));
+    _privatePVP4CountProperty.SetValue(record->PVP4Count());
+    _privatePVP4WinCountProperty.SetValue(record->PVP4WinCount());
+    _privateTotalFlyTimeValueProperty.SetValue(FlyTime(record->TotalTime()));
+    _privateChallengeJoinCountProperty.SetValue(record->TZCnt());
+    _privateChallengeWinBpProperty.SetValue(record->TZGotBp());
+    _privateChallengeWinProperty.SetValue(record->TZWinCnt());
+    _privateActJoinCountProperty.SetValue(record->HDCnt());
+    _privateActWinBpProperty.SetValue(record->HDGotBp());
+    _privateActWinProperty.SetValue(record->HDWinCnt());
+    _privateEmpireJoinCountProperty.SetValue(record->TerritoryBattleCnt());
+    _privateEmpireWinCountProperty.SetValue(record->TerritoryBattleWinCnt());
 }
 
 void Person_Info::ShowChampionsRwdWall(const std::string& championsLeaguehRwd) {

@@ -1,6 +1,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/store/equip_gift/equip_gift_items.h"
 #include "game/store/equip_gift/pop_page_equip_gift.h"
+#include "game/store/giftbag/store_gift_bag.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -91,6 +92,34 @@ TEST_F(EquipGiftTest, AStoreItemShowsItsLimitStateAndItsPiece) {
     ASSERT_EQ(newbie.ResList().Count(), 2);
     EXPECT_EQ(newbie.ResList().GetItem(1)->Num(), 120);
     EXPECT_EQ(newbie.ResList().GetItem(1)->Index(), 1);
+}
+
+// Fewer upgrade offers or equipment gifts than the tab showed: the items left over go, rather
+// than stay listed with their old content.
+TEST_F(EquipGiftTest, TheGiftBagDropsOffersThatAreNoLongerThere) {
+    WriteConfig("iapData", std::string(kCatalogue).substr(0, std::string(kCatalogue).size() - 1) +
+                               R"(,"600":"UpgradeOffer/0/4/30/1/0/0/20/diamond:300//////1/",)"
+                               R"("601":"UpgradeOffer/1/4/12/1/0/0/30/gold:300//////1/"})");
+    AddPage("Store_GiftBag", "ZarnGUI::Store_GiftBag");
+    const std::string start = std::to_string(kMondayNoonMs / 1000);
+    const auto record = [&](const std::string& offers, const std::string& places) {
+        Records()->LoadProfile(R"({"UpgradeOffer":{)" + offers + R"(},"EquipGift":{"313":)" + start + R"(,"t":)" +
+                               start + R"(,"nat":[1],"passNum":0,"iap":[)" + places + "]}}");
+    };
+    record(R"("600":)" + start + R"(,"601":)" + start, "[320,321,322]");
+    auto* tab = dynamic_cast<ZarnGUI::Store_GiftBag*>(ZarnGUI::PageMgr::ShowPopPage("Store_GiftBag"));
+    ASSERT_NE(tab, nullptr);
+    auto& model = *tab->StandardModel;
+    ASSERT_EQ(model.UpgradeOfferList().Count(), 2);
+    EXPECT_EQ(model.UpgradeOfferList().GetItem(0)->iapProduct()->PrimaryKey, 601) << "the cheaper offer first";
+    ASSERT_EQ(model.EquipGiftList().Count(), 3);
+
+    record(R"("600":)" + start, "[320]");
+    tab->Refresh();
+    ASSERT_EQ(model.UpgradeOfferList().Count(), 1);
+    EXPECT_EQ(model.UpgradeOfferList().GetItem(0)->iapProduct()->PrimaryKey, 600);
+    ASSERT_EQ(model.EquipGiftList().Count(), 1);
+    EXPECT_EQ(model.EquipGiftList().GetItem(0)->iapProduct()->PrimaryKey, 320);
 }
 
 } // namespace

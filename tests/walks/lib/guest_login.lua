@@ -39,7 +39,7 @@ local function close_start_up()
             wait_until(pages.up(shown), 5, "the start-up page " .. shown)
             -- The same close button may come back at once with the next offer: its click binding
             -- lets one click through per interval.
-            pages.tap(shown .. "/Frame/Panel/Body/Close")
+            pages.tap(shown .. "/Frame/Panel/Body/Close", "the close button of " .. shown)
             wait_until(function() return not visible(shown) end, 5, "the start-up page " .. shown .. " closed")
         elseif AutoPop.Exist() and AutoPop.Inst().IsComplete and pages.settled() then
             quiet = quiet + 1
