@@ -119,6 +119,8 @@ close_mail()
 
 -- A claim through a broken exchange pays once: the server marks the attachment received, and the
 -- synchronisation after the new login tells the box so.
+expect_error("AsyncJsonRPC")
+expect_error("the connection broke before the reply")
 for _, fault in ipairs({ "drop_reply", "kill_client" }) do
     send_mail("MT_PilotReward", "MC_PilotReward", "gold:50")
     wait_until(function() return sys_mails() ~= nil and sys_mails():MailsCnt() == 1 end, 15, fault .. ": a mail to claim")
