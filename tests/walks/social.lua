@@ -13,6 +13,7 @@ local User = host.type("Zarn::UserProfile")
 local Friends = host.type("Zarn::FriendSysProfile")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
+dofile(here .. "lib/page_check.lua").allow(".*Chat/Newest/Label", ".*ChatTextMsgItem_%d+", "the jump to the newest message floats over the list")
 
 local Frame = "SocialPage/Frame/Body/SubPage/Social_Friend/"
 local Sub = Frame .. "SubPage/"
@@ -146,7 +147,70 @@ peer:run(string.format([[
     local Friends = host.type("Zarn::FriendSysProfile")
     wait_until(function() return Friends.Inst():IsFriend(%d) end, 15, "the first pilot a friend, told by the push")
 ]], my_id), 60)
--- PENDING(im): chat both ways with the unread badge, restart and pull for older messages
+-- Chat both ways. He writes from his friend list (one message a second, his tab's own pace): the
+-- first pilot's friends tab counts the unread ones on its badge, and her reply reaches him.
+local Chat = Sub .. "Friend_MyFriend/Chat/"
+local chat_list = function() return component(Chat .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr") end
+local sent = 22
+peer:run(string.format([[
+    local pages = dofile(%q)
+    pages.tap(%q .. "Tabs/Tab0")
+    wait_until(pages.up("Friend_MyFriend"), 10, "his friend list")
+    for i = 1, %d do
+        pages.tap(%q .. "Input", "his chat input")
+        type("Wingman check " .. i)
+        key("Return")
+        wait(1.1)
+    end
+]], here .. "lib/pages.lua", Frame, sent, Chat), 600)
+local MyBadge = Frame .. "Tabs/Tab0/Badge"
+-- More than nine unread messages read as "9+".
+wait_until(function() return visible(MyBadge) and text_of(MyBadge) == "9+" end, 15, "the unread badge")
+shot("friends_unread")
+open_tab(0, "Friend_MyFriend")
+-- His row, with unread messages, sorts first; choosing it shows his conversation.
+local FriendRows = Sub .. "Friend_MyFriend/Friends/List/Viewport/Content/"
+local function peer_row()
+    for i = 0, 9 do
+        local path = FriendRows .. "FriendChatRow_" .. i
+        if not exists(path) then return nil end
+        if text_of(path .. "/Name") == Friends.Inst():GetFriendInfo(peer_id).UserAlias then return path end
+    end
+end
+wait_until(function() return peer_row() ~= nil end, 5, "his row")
+pages.tap(peer_row())
+-- A conversation new to the device starts with its newest page; the rest waits as history.
+wait_until(function() return chat_list().Length >= 20 end, 10, "his messages in the conversation")
+local shown = chat_list().Length
+wait_until(function() return not visible(MyBadge) or text_of(MyBadge) == "" end, 5, "the badge cleared once read")
+pages.tap(Chat .. "Input", "her chat input")
+type("Copy that, <color=red>two</color> 🙂")
+key("Return")
+wait_until(function() return chat_list().Length == shown + 1 end, 10, "her reply in the conversation")
+store_walk.both_shapes("friends_chat", { width = 1920, height = 1080 })
+peer:run(string.format([[
+    wait_until(function()
+        return component(%q .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length == %d
+    end, 15, "her reply in his conversation")
+]], Chat, sent + 1), 60)
+
+-- After a restart the conversation is still there, its newest page from the device's own store;
+-- pulling the list down past its top brings the older ones. (He has had his say and goes.)
+peer:close()
+restart()
+store_walk.login(false)
+open_friends()
+wait_until(function() return peer_row() ~= nil end, 5, "his row after the restart")
+pages.tap(peer_row())
+wait_until(function() return chat_list().Length == 20 end, 10, "the newest page of the conversation")
+-- Strokes down the list scroll it up to its top, and one past the top pulls.
+for _ = 1, 15 do
+    if chat_list().Length == sent + 1 then break end
+    swipe(Chat .. "List", Chat .. "Input", 0.2)
+    wait(0.4)
+end
+wait_until(function() return chat_list().Length == sent + 1 end, 10, "the older messages pulled in")
+shot("friends_chat_history")
 
 -- Blocking him from his bubble in the friend list, then unblocking him from the black list.
 open_tab(0, "Friend_MyFriend")
@@ -186,4 +250,3 @@ pages.tap(Sub .. "Friend_MyFriend/Friends/Help")
 wait_until(pages.up("PopPage_FriendTipsHelper"), 5, "the rules")
 store_walk.both_shapes("friends_rules", { width = 1920, height = 1080 })
 tap("PopPage_FriendTipsHelper/Frame/Panel/Body/Close")
-peer:close()

@@ -82,8 +82,9 @@ T* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<T>>& pool, const std::str
             engine::Log::Error("FakeChatItemMgr: no row template " + templateName);
             return nullptr;
         }
+        const std::size_t index = GetTransform().ChildCount();
         engine::GameObject& made = engine::Object::Instantiate(*prototype, &GetTransform());
-        made.SetName(templateName + "_" + std::to_string(GetTransform().ChildCount()));
+        made.SetName(templateName + "_" + std::to_string(index));
         row = made.GetComponent<T>();
         if (row == nullptr)
             return nullptr;
@@ -134,8 +135,15 @@ void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
             row = chat;
         }
     }
-    if (row != nullptr)
-        row->GetTransform().SetLocalPosition(engine::Vector3{item.Position.x, item.Position.y, 0.0f});
+    if (row == nullptr)
+        return;
+    // A row keeps clear of the list's sides, whichever way it is shifted.
+    engine::RectTransform* content = ContentRect();
+    if (row->RectTransform && content != nullptr && content->GetRect().width > 0.0f) {
+        const float room = content->GetRect().width - 2.0f * (FakeChatItem::kSideShift + kRowMargin);
+        row->RectTransform->SetSizeDelta({std::min(kRowWidth, room), row->RectTransform->GetSizeDelta().y});
+    }
+    row->GetTransform().SetLocalPosition(engine::Vector3{item.Position.x, item.Position.y, 0.0f});
 }
 
 void FakeChatItemMgr::UpdateMsgs() {
