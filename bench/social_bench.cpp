@@ -10,6 +10,7 @@
 #include "game/social/chat/chat_room_msg_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/page/social_global.h"
+#include "game/social/page/social_page.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ namespace {
 constexpr int kLoaded = 2000;
 constexpr int kArrivals = 21;
 constexpr int kFriends = 200;
+/// A level at which every tab of the social page is open.
+constexpr std::int32_t kFriendsLevel = 30;
 
 // One world message as the room delivers it: the body's text, its id, sender and time.
 engine::Value RoomEntry(std::int64_t id) {
@@ -85,18 +88,25 @@ Zarn::JsonRPCResult FriendsReply() {
 }
 
 // The social page's first opening for a pilot with 200 friends, through the page manager as the
-// hangar's button opens it: its template and the tab it starts on, with their first frame.
+// hangar's button opens it, on its friends tab: the templates, the friend list and their first
+// frame.
 double SocialPageFirstOpening() {
     bench::PageStage stage;
     engine::GameObject& ui = stage.Build("UIParent");
     ZarnGUI::PageMgr::SetUIParent(&ui.GetTransform());
     Zarn::FriendSysProfile::Inst()->LoadProfile(FriendsReply());
+    Zarn::UserProfile::Inst().SetLevel(kFriendsLevel);
     // The login's pages come first, so fonts and text caches are warm as in the game.
     ZarnGUI::PageMgr::ShowPopPage("ConfirmPage");
     stage.Frame();
     const auto start = std::chrono::steady_clock::now();
-    ZarnGUI::PageMgr::ShowBasePage("SocialPage");
+    auto* social = dynamic_cast<ZarnGUI::SocialPage*>(ZarnGUI::PageMgr::ShowBasePage("SocialPage"));
+    if (social == nullptr)
+        throw std::runtime_error("the social page did not open");
+    social->DoShowTabPage(ZarnGUI::SocialPage::SocialSubPageTyp::FriendPage);
     stage.Frame();
+    if (!ZarnGUI::PageMgr::IsPageActive("Friend_MyFriend"))
+        throw std::runtime_error("the friends tab did not open on the friend list");
     const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ZarnGUI::PageMgr::SetUIParent(nullptr);
     return elapsed;

@@ -14,6 +14,7 @@ local mail = "pilot.walk@example.com"
 local password = "skyward7"
 
 local pages = dofile(here .. "lib/pages.lua")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local page_up = pages.up
 
 local function tip_shown(text)
@@ -81,7 +82,7 @@ wait_until(page_up("PopPage_MailSignUp"), 10, "the sign-up page")
 fill("PopPage_MailSignUp/Frame/Panel/Body/UserName", mail)
 fill("PopPage_MailSignUp/Frame/Panel/Body/Password", "short")
 tap("PopPage_MailSignUp/Frame/Panel/Body/Actions/SignUp")
-wait_until(tip_shown("Your password needs at least 6 characters."), 5, "the password length tip")
+wait_until(tip_shown(Text("PasswordLengthIncorrect")), 5, "the password length tip")
 shot("sign_up_short_password")
 -- Typing adds to what the field holds: the password becomes "short" and this.
 fill("PopPage_MailSignUp/Frame/Panel/Body/Password", password)
@@ -120,21 +121,22 @@ binding:SetUserName(mail)
 binding:SetPassword(password)
 tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
 wait_until(page_up("SelectServerPage"), 20, "the server page after the binding")
-wait_until(tip_shown("Account bound. Your pilot is safe!"), 5, "the binding tip")
+wait_until(tip_shown(Text("BindingSuccessful")), 5, "the binding tip")
 wait_until(function() return not visible("PopPage_AccountBinding") end, 5, "the binding page to close")
 wait_until(page_up("SelectServerPage"), 5, "the server page at rest")
 row_centred({ "Account", "Agreement" })
 -- The full agreement opens in the game where the build has no web page for it; Back closes it
 -- and leaves the server page as it was.
-tap("Full agreement")
+tap(Text("AgreementOnWeb"))
 wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 5, "the full agreement")
-assert(text_of("PopPage_Agreement/Frame/Panel/Body/Full/FullText"):find("^USER AGREEMENT"), "the agreement's own text")
+local heading = Text("UserAgreementContent"):match("^[^\n\\]+")
+assert(text_of("PopPage_Agreement/Frame/Panel/Body/Full/FullText"):find(heading, 1, true) == 1, "the agreement's own text")
 tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
 wait_until(function() return not visible("PopPage_Agreement") end, 5, "the agreement to close")
 -- The tip rises along the screen's bottom edge clear of the server page's panel, with room for
 -- the rest of its rise (16 units).
 do
-    local tip, panel = screen.rect("Account bound. Your pilot is safe!"), screen.rect("SelectServerPage/Panel")
+    local tip, panel = screen.rect(Text("BindingSuccessful")), screen.rect("SelectServerPage/Panel")
     assert(screen.gap(panel, tip, "y") >= 16,
            "the tip (top " .. tip.top .. ") stays under the panel (bottom " .. panel.bottom .. ")")
 end
@@ -148,7 +150,7 @@ local login = component("PopPage_AccountLogin", "ZarnGUI::PopPage_AccountLogin")
 login:SetUserName(mail)
 login:SetPassword("wrong-password")
 tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Login")
-wait_until(tip_shown("Wrong account or password."), 10, "the wrong password tip")
+wait_until(tip_shown(Text("AcountResult_201")), 10, "the wrong password tip")
 shot("wrong_password")
 
 -- A forgotten password: the reset mail's link gives a new one.
@@ -184,7 +186,9 @@ wait(1)
 tap("SelectServerPage/Panel/Enter")
 wait_until(page_up("ConfirmPage"), 60, "the dialog of the stopped server")
 shot("server_stopped")
-assert(text_of("ConfirmPage/Frame/Panel/Body/Message"):find("can.t be reached"), "the dialog says the servers cannot be reached")
+local stopped = text_of("ConfirmPage/Frame/Panel/Body/Message")
+assert(stopped:find(Text("ConnectFailedMsg"), 1, true) or stopped:find(Text("RequestResult_400"), 1, true),
+       "the dialog says the servers cannot be reached: " .. stopped)
 start_server()
 if visible("ConfirmPage/Frame/Panel/Body/One") then
     tap("ConfirmPage/Frame/Panel/Body/One/Center")
@@ -216,8 +220,9 @@ restart()
 wait_until(page_up("SelectServerPage"), 60, "the server page during maintenance")
 tap("SelectServerPage/Panel/Enter")
 wait_until(function() return visible("ConfirmPage") and text_of("ConfirmPage/Frame/Panel/Body/Message")
-                                                          :find("maintenance", 1, true) end, 10, "the maintenance dialog")
-assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Quit Game", "maintenance offers only to quit")
+                                                          :find(Text("QuitGameNotice"), 1, true) end, 10,
+           "the maintenance dialog")
+assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == Text("QuitGame"), "maintenance offers only to quit")
 os.remove(state_file)
 restart()
 wait_until(page_up("SelectServerPage"), 60, "the server page after the maintenance")
@@ -249,13 +254,13 @@ GameConfig.SetPlatform(3)
 GameConfig.SetChannelId("huawei")
 host.type("Zarn::LoginHelper").PlatformCheck()
 wait_until(page_up("ConfirmPage"), 10, "the channel sign-in's dialog")
-assert(exists("Sign-in failed. Please try again."), "the refused channel sign-in is told")
-assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == "Retry", "the dialog offers a retry")
+assert(exists(Text("LoginFailed")), "the refused channel sign-in is told")
+assert(text_of("ConfirmPage/Frame/Panel/Body/One/Center") == Text("Retry"), "the dialog offers a retry")
 shot("channel_sign_in_refused")
 tap("ConfirmPage/Frame/Panel/Body/One/Center")
 wait(0.5)
 wait_until(page_up("ConfirmPage"), 10, "the dialog again after the retry")
-assert(exists("Sign-in failed. Please try again."), "the retry is refused the same way")
+assert(exists(Text("LoginFailed")), "the retry is refused the same way")
 
 GameConfig.SetPlatform(2)
 GameConfig.SetChannelId(channel)

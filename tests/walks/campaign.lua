@@ -176,6 +176,8 @@ local function plates_clear_of_panels(what)
                             "MapUIPage/Right/Chest" }) do
         panel(path)
     end
+    local overrun = geometry.overrun("MapUIPage/Top/Economy")
+    assert(#overrun == 0, what .. ": the currency bar overruns: " .. table.concat(overrun, ", "))
     local economy = find("MapUIPage/Top/Economy"):GetTransform()
     for i = 0, economy:ChildCount() - 1 do
         panel("MapUIPage/Top/Economy/" .. economy:GetChild(i):GetGameObject():GetName())

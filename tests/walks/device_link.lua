@@ -9,6 +9,7 @@ local GameConfig = host.type("Zarn::GameConfig")
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local pages = dofile(here .. "lib/pages.lua")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local page_up = pages.up
 
 local settings = "PopPage_SettingPage/Frame/Panel/Body/"
@@ -39,7 +40,7 @@ assert(visible("Setting_Settings/Rows/Account/DeviceLink"), "an Overseas build s
 tap("Setting_Settings/Rows/Account/DeviceLink")
 wait_until(page_up("Setting_DeviceLink"), 5, "the device-link tab")
 assert(visible(link .. "Step3"), "signed out, the Overseas tab asks for an account")
-assert(text_of(link .. "Step3/Title") == "Not signed in", "the Overseas title: " .. tostring(text_of(link .. "Step3/Title")))
+assert(text_of(link .. "Step3/Title") == Text("NotLoginOverseasTitle"), "the Overseas title: " .. tostring(text_of(link .. "Step3/Title")))
 assert(text_of(link .. "Step3/Msg") ~= "", "the Overseas message is not empty")
 shot("device_link_overseas")
 tap(settings .. "Return")
@@ -52,7 +53,7 @@ shot("settings_with_device_link")
 pages.tap("Setting_Settings/Rows/Account/DeviceLink", "the device link to take a second tap")
 wait_until(page_up("Setting_DeviceLink"), 5, "the device-link tab")
 assert(visible(link .. "Step3"), "signed out, the tab asks for the store account")
-assert(text_of(link .. "Step3/Title") == "Not signed in to Amazon", "the Amazon sign-in title")
+assert(text_of(link .. "Step3/Title") == Text("NotLoginAmazonTitle"), "the Amazon sign-in title")
 assert(visible(settings .. "Return"), "the tab leaves a way back")
 shot("device_link_sign_in")
 
@@ -60,7 +61,7 @@ shot("device_link_sign_in")
 tap(link .. "Step3/Button")
 wait_until(page_up("ConfirmPage"), 5, "the failed sign-in")
 shot("device_link_sign_in_failed")
-assert(exists("Sign-in failed. Please try again."), "the failure is told")
+assert(exists(Text("LoginFailed")), "the failure is told")
 tap("ConfirmPage/Frame/Panel/Body/One/Center")
 wait_until(function() return not visible("ConfirmPage") end, 5, "the dialog closed")
 wait_until(pages.settled, 5, "the pages at rest")

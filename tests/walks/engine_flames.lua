@@ -10,6 +10,7 @@ local pilot = dofile(here .. "lib/pilot.lua")
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local comp = pilot.component_of
 local plane_name = "MainPage/PlanePanel/Name"
 
@@ -42,7 +43,7 @@ for category = 0, 3 do
     local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
     if exists(tab) and text_of(tab .. "/Label") == "S" then tap(tab) end
 end
-wait_until(function() return text_of(plane_name) == "Zephyr King" end, 10, "Zephyr King on the stand")
+wait_until(function() return text_of(plane_name) == Text("planeName_S01") end, 10, "Zephyr King on the stand")
 wait(1)
 local hangar = find("/Hangar")
 local haze = comp(find("/Hangar/CameraRotate/CameraTilt/CameraDistance/Main Camera"), "Zarn::EngineFlameDistortEffect")

@@ -17,6 +17,7 @@ local function channel_online()
 end
 
 local pages = dofile(here .. "lib/pages.lua")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local page_up = pages.up
 
 launch_game()
@@ -85,7 +86,7 @@ shot("binding_tips")
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 
 wait_until(page_up("SelectServerPage"), 10, "the server page")
-wait_until(function() return text_of("UIParent/SurfaceParent/WelcomePage/Banner/Tip"):find("Guest Pilot", 1, true) end,
+wait_until(function() return text_of("UIParent/SurfaceParent/WelcomePage/Banner/Tip"):find(Text("Guest"), 1, true) end,
            2, "the banner greeting the guest")
 wait(2)
 shot("server_choice")
@@ -135,7 +136,7 @@ wait_until(page_up("SelectServerPage"), 10, "the server page")
 tap("SelectServerPage/Panel/Server")
 wait_until(page_up("PopPage_SelectServer"), 10, "the region list")
 local pilot_mark = "PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0/Pilot"
-wait_until(function() return exists(pilot_mark) and text_of(pilot_mark) == "Your pilot" end, 10,
+wait_until(function() return exists(pilot_mark) and text_of(pilot_mark) == Text("HasPilotHere") end, 10,
            "the pilot mark of the region")
 wait(1)
 tap("PopPage_SelectServer/Frame/Panel/Body/Rows/ServerItem_0")

@@ -16,6 +16,7 @@ local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local steps = dofile(here .. "lib/refit_steps.lua")
 local touch = dofile(here .. "lib/touch_targets.lua")
@@ -30,6 +31,7 @@ local function rows(path)
     return r.bottom, r.top
 end
 local pages = dofile(here .. "lib/pages.lua")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local page_up = pages.up
 
 local function param(entries)
@@ -71,6 +73,9 @@ end
 launch_game()
 sign_in(true)
 shot("main_page")
+-- The currency bar holds its gold and gems: an item past its edge runs under the pilot's panel at 4:3.
+assert(#geometry.overrun("MainPage/Top/Economy") == 0, "the currency bar overruns: " ..
+       table.concat(geometry.overrun("MainPage/Top/Economy"), ", "))
 -- The hangar's first page comes alone: the loading page of the way in has gone, not shown through it.
 assert(not visible("LoadingPage/Bottom/Status"), "the loading page still shows through the hangar")
 main_page_taps()
@@ -83,7 +88,7 @@ end
 -- navigation lights blink.
 assert(count_with(find("/Hangar"), "Zarn::StaticOccluderController") > 3, "the shown plane's parts are occluders")
 assert(count_with(find("/Hangar"), "Zarn::FlashingController") >= 3, "the shown plane has blinking lights")
-assert(text_of(plane_name) == "Sparrow", "a new pilot's hangar shows the starter plane")
+assert(text_of(plane_name) == Text("planeName_C01"), "a new pilot's hangar shows the starter plane")
 assert(number(gold_path) == 5000 and number(gems_path) == 100, "a new pilot starts with 5,000 gold and 100 gems")
 assert(visible("MainPage/Categories/PlaneCategoryItem_0"), "the class tabs are shown")
 -- The experience bar shows how far the pilot is into the level: a new pilot has not begun.
@@ -99,23 +104,23 @@ assert(AutoPop.Inst():LastShowTime() ~= "" and not AutoPop.Inst():IsNewDay(), "t
 
 -- The carousel: on to the next plane and back; the last plane wraps round to the first.
 pages.tap(guide.path.next_plane)
-wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "the next plane")
+wait_until(function() return text_of(plane_name) == Text("planeName_C02") end, 5, "the next plane")
 wait(0.6)
 shot("next_plane")
 assert(visible("MainPage/State/Buy"), "a plane that may be bought early shows its price")
 pages.tap(guide.path.previous_plane)
-wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "the starter again")
+wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "the starter again")
 pages.tap("MainPage/Btn_PrePlane")
-wait_until(function() return text_of(plane_name) ~= "Sparrow" end, 5, "the last plane, wrapping round")
+wait_until(function() return text_of(plane_name) ~= Text("planeName_C01") end, 5, "the last plane, wrapping round")
 pages.tap("MainPage/Btn_NextPlane")
-wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "the first plane after the last")
+wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "the first plane after the last")
 
 -- The starter's information: its names, summary and attribute groups; it cannot be sold.
 pages.tap("MainPage/Bottom/Btns/PlaneInfo")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the plane information")
 shot("plane_info")
 plane_info_taps()
-assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == "Sparrow", "the page names the plane")
+assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == Text("planeName_C01"), "the page names the plane")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
 assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell"), "the starter has no sale price")
@@ -134,7 +139,7 @@ assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrLi
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
 wait_until(pages.up("GeneralBubble"), 5, "the attribute's bubble")
 shot("attribute_bubble")
-assert(text_of("GeneralBubble/Body/Title") == "Agility", "the bubble names the attribute")
+assert(text_of("GeneralBubble/Body/Title") == Text("attr_Agility"), "the bubble names the attribute")
 pages.tap("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_0")
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble to close")
 wait_until(pages.settled, 5, "the pages at rest")
@@ -168,7 +173,7 @@ wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the long 
 
 -- Kestrel is bought early for 60 gems: one tap, one purchase.
 pages.tap("MainPage/Btn_NextPlane")
-wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "Kestrel")
+wait_until(function() return text_of(plane_name) == Text("planeName_C02") end, 5, Text("planeName_C02"))
 pages.tap("MainPage/State/Buy/Button")
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the purchase page")
 shot("buy_page")
@@ -180,7 +185,7 @@ wait_until(function() return visible("MainPage/State/Owned") end, 5, "Kestrel ow
 shot("bought")
 -- The tip of the new plane rises above the main page's bottom buttons and index dots, all the way.
 do
-    assert(text_of("TipsParent/TipsTemplate/Label"):find("joins your hangar", 1, true), "the new plane's tip")
+    assert(texts.reads(text_of("TipsParent/TipsTemplate/Label"), "GetNewPlaneTip", Text("planeName_C02")), "the new plane's tip")
     local _, buttons_top = rows("MainPage/Bottom/Btns/Alteration")
     local _, dots_top = rows("MainPage/Dots")
     for _ = 1, 6 do
@@ -199,7 +204,7 @@ local function not_on_offer(path, what)
     assert(plate.g < 0.5, what .. " is not in the main action's amber")
 end
 pages.tap("MainPage/Btn_NextPlane")
-wait_until(function() return text_of(plane_name) == "Boar" end, 5, "Boar")
+wait_until(function() return text_of(plane_name) == Text("planeName_C03") end, 5, Text("planeName_C03"))
 assert(visible("MainPage/State/Buy/Short"), "an unaffordable price is marked")
 not_on_offer("MainPage/State/Buy/Button", "a price the pilot cannot pay on the main page")
 pages.tap("MainPage/Bottom/Btns/PlaneInfo")
@@ -215,14 +220,15 @@ wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Boar's in
 
 -- The close-up of Kestrel, and back.
 pages.tap("MainPage/Btn_PrePlane")
-wait_until(function() return text_of(plane_name) == "Kestrel" end, 5, "Kestrel again")
+wait_until(function() return text_of(plane_name) == Text("planeName_C02") end, 5, "Kestrel again")
 pages.tap("MainPage/Bottom/Btns/CloseUp")
 wait_until(page_up("CloseUpPage"), 5, "the close-up")
 shot("close_up")
-assert(text_of("CloseUpPage/Top/Name") == "Kestrel", "the close-up names the plane")
+assert(text_of("CloseUpPage/Top/Name") == Text("planeName_C02"), "the close-up names the plane")
 do
     local pilot = text_of("CloseUpPage/Top/Pilot")
-    assert(pilot == "Flown by " .. host.type("Zarn::UserProfile").Inst():UserAlias(), "the close-up names its pilot: " .. pilot)
+    assert(pilot == texts.say("FlownBy", host.type("Zarn::UserProfile").Inst():UserAlias()),
+           "the close-up names its pilot: " .. pilot)
 end
 pages.tap("CloseUpPage/Top/Back")
 wait_until(page_up("MainPage"), 5, "the main page after the close-up")
@@ -237,14 +243,14 @@ shot("sell")
 pages.tap("PopPage_PlaneSell/Frame/Panel/Body/Sell")
 wait_until(function() return number(gold_path) == 5900 end, 10, "the gold to rise by 900")
 assert(number(gems_path) == 40, "a sale leaves the gems alone")
-wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == "Kestrel sold." end, 5,
+wait_until(function() return exists("TipsTemplate/Label") and text_of("TipsTemplate/Label") == texts.say("PlaneSoldTip", Text("planeName_C02")) end, 5,
            "the sale's tip")
 wait_until(function() return not visible("PopPage_PlaneSell") end, 5, "the sale to close")
 shot("sold_tip")
 -- The information left open offers the plane again, its price marked with its currency.
 local again = "PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Buy/Again/Coin/"
 assert(visible(again .. "Mark") ~= visible(again .. "Gem"), "the second price shows its currency")
-wait_until(function() return text_of(plane_name) == "Kestrel" and visible("MainPage/State/Buy") end, 5,
+wait_until(function() return text_of(plane_name) == Text("planeName_C02") and visible("MainPage/State/Buy") end, 5,
            "Kestrel for sale again")
 
 -- Sparrow's every value in the detail panel; its armour and agility are read again after the
@@ -264,7 +270,7 @@ local function armour()
     local agility
     for i = 0, 29 do
         local text = visible(Rows .. "PlaneDetailAttrItem_" .. i) and text_of(Rows .. "PlaneDetailAttrItem_" .. i .. "/Value") or ""
-        if text:find("Agility", 1, true) then agility = row_value(i) end
+        if text:find(Text("attr_Agility"), 1, true) then agility = row_value(i) end
     end
     assert(agility and agility > 0, "the detail panel shows the agility")
     return value, agility
@@ -279,7 +285,7 @@ if visible("PopPage_PlaneInfo") then
     wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "Kestrel's information to close")
 end
 pages.tap("MainPage/Btn_PrePlane")
-wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow again")
+wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "Sparrow again")
 local armour_before, agility_before = armour()
 shot("plane_detail")
 touch.check("/MainPage/PlaneDetail/")
@@ -291,7 +297,7 @@ do
     assert(top <= pilot_bottom and bottom >= buttons_top,
            string.format("the detail panel (%.0f..%.0f) clears the pilot's box (%.0f) and the buttons (%.0f)", bottom, top, pilot_bottom, buttons_top))
 end
-assert(text_of(Detail .. "PlaneName") == "Sparrow", "the panel names the shown plane")
+assert(text_of(Detail .. "PlaneName") == Text("planeName_C01"), "the panel names the shown plane")
 assert(not visible(Rows .. "PlaneDetailAttrItem_7"), "the groups are parted by hidden rows")
 close_detail()
 
@@ -452,7 +458,7 @@ assert(visible("PopPage_ChoosePlane") and chosen == nil, "no plane is taken with
 -- its hint line and every other text in it, all the way up.
 local box = geometry.world
 local function clear(a, b) return a.top <= b.bottom or b.top <= a.bottom end
-assert(text_of("TipsParent/TipsTemplate/Label") == "Choose a plane first.",
+assert(text_of("TipsParent/TipsTemplate/Label") == Text("SelectAPlaneToJoin"),
        "the tip asks for a pick: " .. text_of("TipsParent/TipsTemplate/Label"))
 shot("choose_plane_tip")
 for _ = 1, 6 do
@@ -461,7 +467,7 @@ for _ = 1, 6 do
     wait(0.25)
 end
 tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
-wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") == "Sparrow" end, 5, "Sparrow picked")
+wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") == Text("planeName_C01") end, 5, "Sparrow picked")
 wait(0.5)
 shot("choose_plane_picked")
 -- The detail shows Sparrow's own picture, drawn from its model, not its blueprint.
@@ -476,7 +482,7 @@ pages.tap("Owned/Versus")
 wait_until(page_up("PopPage_ChoosePvp"), 10, "the versus choice")
 shot("versus_choice_unranked")
 local Rank = "PopPage_ChoosePvp/Frame/Panel/Body/Rank/"
-assert(text_of(Rank .. "Names/Military") == "Unranked", "a new pilot is unranked")
+assert(text_of(Rank .. "Names/Military") == Text("Unranked"), "a new pilot is unranked")
 local middle = box(Rank .. "Names")
 local title = box(Rank .. "Names/Military")
 assert(math.abs((title.top + title.bottom) - (middle.top + middle.bottom)) < 2, "Unranked sits in the middle of its box")
@@ -504,7 +510,7 @@ wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums o
 wait(1)
 shot("premium_tab")
 touch.check("/Main_Weapon/")
-assert(text_of(reduce .. "Purchase") == "+1d", "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
+assert(text_of(reduce .. "Purchase") == "+1" .. Text("d"), "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
 assert(visible("Weapon_Premium/Own/None/Empty"), "with no modules yet the strip says where they come from")
 local gems = User.Inst():Diamond() - 80
 tap(Premiums .. "PremiumItem_4")
@@ -523,7 +529,7 @@ do
            string.format("the premium's price (%.0f..%.0f) clears the time line (%.0f) and the buy button (%.0f)",
                          price_bottom, price_top, time_text_bottom, button_top))
 end
-assert(added == "Time added: +1 day", "the purchase adds one day, not " .. added)
+assert(added:find("^" .. Text("SustainTime"):gsub("%p", "%%%0") .. ": %+1%D"), "the purchase adds one day, not " .. added)
 tap("PopPage_BuyPremium/Purchase")
 wait_until(function() return User.Inst():Diamond() == gems end, 10, "80 gems paid")
 wait_until(function() return visible(reduce .. "Left") end, 10, "the premium's time to run")
@@ -594,15 +600,17 @@ close_detail()
 tap(Theme)
 wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
 shot("featured_plane_bubble")
-assert(text_of("ThemePlaneBubble/Body/Title"):find("featured plane", 1, true), "the bubble names the season's feature")
-assert(text_of("ThemePlaneBubble/Body/Tip"):find("days", 1, true), "the bubble tells how long a trial lasts")
+assert(texts.reads(text_of("ThemePlaneBubble/Body/Title"), "FeaturedPlaneLabel", texts.any),
+       "the bubble names the season's feature")
+assert(texts.reads(text_of("ThemePlaneBubble/Body/Tip"), "SeasonFeaturedPlaneIntro", texts.any, texts.any),
+       "the bubble tells how long a trial lasts")
 tap("MainPage/Btn_NextPlane")
 wait_until(function() return not visible("ThemePlaneBubble") end, 5, "the bubble to close on the next tap")
 for category = 0, 3 do
     local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
     if exists(tab) and text_of(tab .. "/Label") == "C" then tap(tab) end
 end
-wait_until(function() return text_of(plane_name) == "Sparrow" end, 5, "Sparrow once more")
+wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "Sparrow once more")
 wait(1)
 
 -- The next battle flies Sparrow with the armour its new level gave it, the agility of its
@@ -643,7 +651,7 @@ assert(User.Inst():Level() == level, "the pilot keeps the level")
 assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty Vipers are still held")
 wait_until(function() return steps.hung("M2") end, 5, "the Vipers on the pylons after the restart")
 steps.open_refit()
-assert(steps.position(1) == "Fully researched", "the research lasts across a restart")
+assert(steps.position(1) == Text("UpgradeCompleted"), "the research lasts across a restart")
 tap(guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
 
@@ -655,11 +663,11 @@ for category = 0, 3 do
 end
 wait(0.8)
 for _ = 1, 12 do
-    if text_of(plane_name) == "Bulwark" then break end
+    if text_of(plane_name) == Text("planeName_B03") then break end
     tap(guide.path.next_plane)
     wait(0.8)
 end
-assert(text_of(plane_name) == "Bulwark", "Bulwark is on the class B carousel")
+assert(text_of(plane_name) == Text("planeName_B03"), "Bulwark is on the class B carousel")
 assert(visible("MainPage/State/Buy/Short"), "a gold price above the gold held is marked")
 not_on_offer("MainPage/State/Buy/Button", "a gold price above the gold held")
 shot("short_of_gold")

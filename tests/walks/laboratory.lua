@@ -6,19 +6,14 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local level_up = dofile(here .. "lib/level_up.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
 local page_up = pages.up
--- The refit page's top bar, laid out for the window it was made in, lets its title's box run
--- under the back button at 4:3 once the window is resized (its own fault, not the laboratory's).
 local check = dofile(here .. "lib/page_check.lua")
-check.open("FullScreenTop/BackButton/Label", "PopPage_Alteration/FullScreenTop/Title",
-           "the refit page's title box under its back button after a resize to 4:3")
 check.allow("PartsBubble/Body/.+", "Viewport/Content/OwnEquipItem_%d+",
             "a part's bubble opens over the storage; a tap beside it closes it")
-check.open("PopPage_Alteration/FullScreenTop/Title", "PopPage_Alteration/FullScreenTop/BackButton",
-           "the refit page's title box under its back button after a resize to 4:3")
 local PM = host.type("ZarnGUI::PageMgr")
 local PM_Profiles = host.type("Zarn::ProfileMgr")
 local User = host.type("Zarn::UserProfile")
@@ -32,6 +27,7 @@ local Items = Create .. "/Items/"
 local Frame = Batch .. "/Frame/Panel/Body/"
 
 local Res = host.type("Zarn::ResHelper")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local function held(id) return Res.GetResAmount(id) end
 local function gone(path) return function() return not visible(path) end end
 
@@ -99,7 +95,7 @@ local function close_made()
 end
 
 -- Three first-grade engines in one go: 12 B1 each, 36 in all, paid once.
-assert(text_of(Items .. "EquipmentItem_0/Level") == "Engine Mk 1", "the first rarity is the common engine")
+assert(text_of(Items .. "EquipmentItem_0/Level") == Text("engine_1"), "the first rarity is the common engine")
 pages.tap(Items .. "EquipmentItem_0")
 wait_until(page_up(Batch), 5, "the creation page")
 pages.tap(Frame .. "Choose/Count/Plus")
@@ -140,7 +136,9 @@ end
 local function scoring()
     for i = 0, offered() - 1 do
         local attr = text_of(List .. "InstallEquipItem_" .. i .. "/Attr")
-        if attr:find("^Speed") or attr:find("^Agility") then return i end
+        if attr:find(Text("EquipEff_Speed"), 1, true) == 1 or attr:find(Text("EquipEff_Agility"), 1, true) == 1 then
+            return i
+        end
     end
 end
 local fitting = offered()
@@ -162,6 +160,14 @@ pages.tap(List .. "InstallEquipItem_" .. pick .. "/Go/Install")
 wait_until(page_up("PayConfirmPage"), 5, "the fitting's price")
 shots("install_confirm")
 local Pay = "PayConfirmPage/Frame/Panel/Body/Two/Right/Pay"
+-- The price stands under its button, clear of it, and inside the frame.
+do
+    local screen = dofile(here .. "lib/screen.lua")
+    local pay, price = screen.rect(Pay), screen.rect("PayConfirmPage/Frame/Panel/Body/Two/Right/Price")
+    local panel = screen.rect("PayConfirmPage/Frame/Panel")
+    assert(screen.gap(pay, price, "y") >= 0, "the price runs under its button by " .. -screen.gap(pay, price, "y"))
+    assert(price.bottom >= panel.bottom, "the price hangs out of the frame by " .. panel.bottom - price.bottom)
+end
 pages.tap(Pay)
 wait_until(function() return tab:HasEquip() end, 10, "the engine fitted")
 wait(0.5)
@@ -176,7 +182,8 @@ local percent = tonumber(plain:match("%+([%d.]+)%%"))
 pages.tap(Install .. "/Left/Slot/Actions/Strengthen")
 wait_until(page_up("PopPage_Strengthen"), 5, "the boost page")
 shots("strengthen")
-assert(text_of("PopPage_Strengthen/Frame/Panel/Body/Msg"):find("for 1 h", 1, true), "an hour's boost")
+assert(texts.reads(text_of("PopPage_Strengthen/Frame/Panel/Body/Msg"), "StrengthenEquipmentMsg", texts.any, "1"),
+       "an hour's boost")
 local ax = held("AX")
 local boost_price = component("PopPage_Strengthen", "ZarnGUI::PopPage_Strengthen"):CostVal()
 assert(boost_price > 0 and boost_price <= ax, "a boost priced in AX within what is held")
@@ -268,7 +275,7 @@ pages.tap(Lab .. "/Top/Tabs/Tab1")
 wait_until(page_up(Create), 5, "the creation tab")
 pages.tap(Items .. "EquipmentItem_0")
 wait_until(page_up("ConfirmPage"), 5, "the full-storage notice")
-assert(text_of("ConfirmPage/Frame/Panel/TitleBar/Title") == "Cannot create", "creation says it cannot")
+assert(text_of("ConfirmPage/Frame/Panel/TitleBar/Title") == Text("CantPurchase"), "creation says it cannot")
 shots("cant_purchase")
 assert(not visible(Batch), "no creation page over a full storage")
 pages.tap("ConfirmPage/Frame/Panel/Body/One/Center")
@@ -309,10 +316,9 @@ local b1, b2 = held("B1"), held("B2")
 pages.tap(Lab .. "/Parts/LabPartsItem_3")
 wait_until(function() return visible("PartsBubble/Body") end, 5, "the part's bubble")
 shots("part_bubble")
--- The exchange page's arrow is a plain text its binding logs as missing a key (the store's page).
-expect_error("Dont Contain")
 pages.tap("PartsBubble/Body/Exchange/ExchangeButton")
 wait_until(page_up("PopPage_ExchangeParts"), 5, "the parts exchange")
+shots("parts_exchange")
 pages.tap("PopPage_ExchangeParts/Frame/Panel/Body/Exchange")
 wait_until(function() return held("B2") > b2 end, 10, "second-grade parts")
 assert(held("B1") < b1 and (b1 - held("B1")) == 10 * (held("B2") - b2),

@@ -178,6 +178,12 @@ end
 launch_game()
 login()
 hangar_up()
+-- The game starts in the language its environment names; the tour begins in English.
+member = texts.current()
+if member ~= languages[1] then
+    counts[member] = { foreign = 0, overflow = 0, missing = 0, screens = 0 }
+    switch_to(1)
+end
 for index, chosen in ipairs(languages) do
     counts[chosen] = { foreign = 0, overflow = 0, missing = 0, screens = 0 }
     assert(next(texts.load(chosen)) ~= nil, chosen .. " has no texts of its own")

@@ -7,6 +7,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local User = host.type("Zarn::UserProfile")
@@ -17,6 +18,7 @@ local star_chest = "MapUIPage/Right/KeyChest"
 local stage = "KeyBonusBubble/Body/Stages/KeyBonusStageItem_"
 
 local pages = dofile(here .. "lib/pages.lua")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local page_up = pages.up
 
 local function camera()
@@ -53,10 +55,10 @@ open_star_chest("the star chest's stages")
 for i = 0, 2 do
     assert(visible(stage .. i .. "/Btns/Locked"), "stage " .. i .. " is locked")
 end
-assert(text_of(stage .. "0/SubTitle") == "5 stars", "the first stage needs five stars")
+assert(text_of(stage .. "0/SubTitle") == (Text("KeyChestRequirement"):gsub("{0}", "5")), "the first stage needs five stars")
 shot("star_chest_locked")
 tap(stage .. "0/Btns/Locked")
-wait_until(function() return exists("Earn 5 stars to open this stage.") end, 3, "the locked stage's tip")
+wait_until(function() return exists(texts.say("KeyChestRequirementTip", 5)) end, 3, "the locked stage's tip")
 close_bubble()
 
 -- A mission attacked from the map: the scripted pilot flies it until it is won, and the battle
@@ -131,6 +133,6 @@ open_star_chest("the star chest after the first stage")
 assert(visible(stage .. "0/Btns/Received"), "the first stage is marked collected")
 shot("star_chest_collected")
 tap(stage .. "0/Btns/Received")
-wait_until(function() return exists("You have collected this stage already.") end, 3, "the collected stage's tip")
+wait_until(function() return exists(Text("YouReceived")) end, 3, "the collected stage's tip")
 close_bubble()
 assert(User.Inst():Gold() == gold + 100, "the stage paid once")

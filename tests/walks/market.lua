@@ -27,14 +27,16 @@ local function in_view(target, view)
     return item.bottom >= math.max(box.bottom, tabs.top) and item.top <= box.top
 end
 
--- Drags the tab's list down (to come back up) or up until the target is in view.
-local function scroll_to(target, view, up)
-    for _ = 1, 8 do
+-- Drags the tab's list towards the target until it is in view: up when it lies below the view,
+-- down when above (a target out of the drawn area counts by where it would be drawn).
+local function scroll_to(target, view)
+    for _ = 1, 16 do
         if in_view(target, view) then return end
-        if up then
-            swipe({ x = 640, y = 520 }, { x = 640, y = 200 }, 0.3)
+        local item, box = drawn(target), drawn(view)
+        if item.top > box.top then
+            swipe({ x = 640, y = 440 }, { x = 640, y = 200 }, 0.4)
         else
-            swipe({ x = 640, y = 200 }, { x = 640, y = 520 }, 0.3)
+            swipe({ x = 640, y = 200 }, { x = 640, y = 440 }, 0.4)
         end
         wait(0.8)
     end
@@ -73,7 +75,7 @@ assert(User.Inst():Level() >= 6, "the seeded experience lifts the pilot to the p
 
 -- ## The market
 open_store()
-scroll_to(Market .. "MarketItem_0", "Store_Discount/Scroll View", true)
+scroll_to(Market .. "MarketItem_0", "Store_Discount/Scroll View")
 both_shapes("market")
 
 -- The first entry of every day's market is free: its dot shows until it is claimed.
@@ -98,7 +100,7 @@ seed_wallet(0, 400)
 restart()
 login(false)
 open_store()
-scroll_to(Market .. "MarketItem_1", "Store_Discount/Scroll View", true)
+scroll_to(Market .. "MarketItem_1", "Store_Discount/Scroll View")
 gold, gems = balances()
 tap(Market .. "MarketItem_1")
 wait_until(page_up("PopPage_MarketConfirmPage"), 5, "the weapon's confirm page")
@@ -133,7 +135,7 @@ both_shapes("gift_bag")
 
 -- The free festival gift, once.
 gold, gems = balances()
-scroll_to(GiftBag .. "FestivalSection/FreeGift", "Store_GiftBag/Scroll View", true)
+scroll_to(GiftBag .. "FestivalSection/FreeGift", "Store_GiftBag/Scroll View")
 pages.tap(GiftBag .. "FestivalSection/FreeGift/Claim/ClaimButton")
 wait_until(function() local g, d = balances(); return g > gold and d > gems end, 10, "the free festival gift")
 -- A festival with three packages or more lists no free gift once it is claimed; with fewer the
@@ -197,7 +199,7 @@ chest_summary.close("blueprint_book_gift_bought")
 
 -- ## The blueprint gift: an offer bought once, then shown as bought
 local Offer = GiftBag .. "BlueprintGiftSection/Grid/BlueprintGiftItem_0"
-scroll_to(Offer .. "/Amount", "Store_GiftBag/Scroll View", true)
+scroll_to(Offer .. "/Amount", "Store_GiftBag/Scroll View")
 gold, gems = balances()
 pages.tap(Offer)
 wait_until(page_up("PopPage_BlueprintGiftConfirmPage"), 5, "the offer's confirmation")
@@ -207,6 +209,6 @@ wait_until(page_up("PopPage_ChestBalance"), 10, "the blueprints received")
 local gold3, gems3 = balances()
 assert(gold3 < gold or gems3 < gems, "the offer was paid for")
 chest_summary.close("blueprint_gift_bought")
-scroll_to(Offer .. "/Amount", "Store_GiftBag/Scroll View", true)
+scroll_to(Offer .. "/Amount", "Store_GiftBag/Scroll View")
 shot("blueprint_gift_bought_item")
 wait_until(function() return visible(Offer .. "/Tips") end, 10, "the offer shown as bought")

@@ -10,6 +10,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local Processer = host.type("Zarn::RPCResultProcesser")
+local Text = host.type("Zarn::LanguageManager").GetValue
 local notice = "AntiAddictionConfirmPage"
 
 launch_game()
@@ -22,7 +23,7 @@ end
 
 -- A join refused because the squadron is full.
 Processer.ProcessError(nil, reply('{"code":-50111,"errorMsg":""}'))
-wait_until(function() return exists("That squadron is full.") and visible("That squadron is full.") end, 3,
+wait_until(function() return exists(Text("JoinTeamFailed_3")) and visible(Text("JoinTeamFailed_3")) end, 3,
            "the squadron tip")
 shot("squadron_full")
 

@@ -9,6 +9,7 @@ local Text = host.type("Zarn::LanguageManager").GetValue
 local skip_lesson = dofile(here .. "lib/guest_login.lua").skip_lesson
 local touch = dofile(here .. "lib/touch_targets.lua")
 local screen = dofile(here .. "lib/screen.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local Prefs = host.type("engine::Preferences")
 local LoginType = host.type("Zarn::AccountLoginTypeMgr")
 
@@ -118,7 +119,8 @@ assert(state_of("Music") == Text("Off") and state_of("Sound") == Text("Off"), "b
 assert(Prefs.GetInt("MusicOn", 1) == 0 and Prefs.GetInt("SoundOn", 1) == 0, "the switches are stored")
 
 -- The language tab opens inside the pop-up, and its return button leads back.
-assert(text_of(rows .. "Language/Control") == "English", "the language row names the current language")
+assert(text_of(rows .. "Language/Control") == texts.own_names[texts.current()],
+       "the language row names the current language")
 tap(rows .. "Language/Control")
 wait_until(page_up("Setting_Language"), 5, "the language tab")
 assert(visible(settings .. "Return"), "the language tab leaves a way back")
@@ -132,11 +134,11 @@ assert(not visible(settings .. "Return"), "the way back is used up")
 -- Renaming: a blank name is refused, a new one is confirmed, the first rename is free.
 tap(rows .. "ChangeName/Control")
 wait_until(page_up("Setting_ChangeNamePage"), 5, "the naming page")
-assert(text_of("Setting_ChangeNamePage/Frame/Panel/Body/Msg") == "Your first rename is free.", "the first rename is free")
+assert(text_of("Setting_ChangeNamePage/Frame/Panel/Body/Msg") == Text("ChangeNameTips_1"), "the first rename is free")
 tap("Setting_ChangeNamePage/Frame/Panel/Body/Name")
 type("   ")
 tap("Setting_ChangeNamePage/Frame/Panel/Body/Actions/Ok")
-wait_until(tip_shown("Please enter a name."), 3, "the empty name tip")
+wait_until(tip_shown(Text("NameIsNull")), 3, "the empty name tip")
 component("Setting_ChangeNamePage/Frame/Panel/Body/Name", "engine::InputField"):SetText("")
 tap("Setting_ChangeNamePage/Frame/Panel/Body/Name")
 type("Red Baron")
@@ -179,7 +181,7 @@ fits(custom, { "Swipe", "Cobra", "Backflip", "FPS", "Quality", "KeyPosition" })
 -- A switch reads as its row says: "On" blocks the manoeuvre, with no "No ...: Off" to untangle.
 for _, row in ipairs({ "Cobra", "Backflip" }) do
     local name = text_of(custom .. row .. "/Name")
-    assert(name:find("^Block "), "the " .. row .. " row reads " .. name)
+    assert(name == Text("Ban" .. row), "the " .. row .. " row reads " .. name)
 end
 -- The battle controls' layout editor opens over the hangar, on its own backdrop, and its back
 -- button returns to the settings.
@@ -199,7 +201,12 @@ tap(rows .. "More/Credits")
 wait_until(page_up("PopPage_CreditPage"), 5, "the credits")
 wait(4)
 shot("credits")
-assert(text_of("PopPage_CreditPage/Mask/Label"):find("CLOUDWING ARENA", 1, true), "the credits text")
+local credits = text_of("PopPage_CreditPage/Mask/Label")
+local edition_credits = false
+for _, key in ipairs({ "CreditMsg_International", "CreditMsg_China", "CreditMsg_Morvi" }) do
+    edition_credits = edition_credits or texts.reads(credits, key, texts.any, texts.any)
+end
+assert(edition_credits, "the credits text")
 tap("PopPage_CreditPage/Backdrop")
 wait_until(function() return not visible("PopPage_CreditPage") end, 5, "the credits closed")
 close_settings()
@@ -246,7 +253,7 @@ local binding = component("PopPage_AccountBinding", "ZarnGUI::PopPage_AccountBin
 binding:SetUserName(mail)
 binding:SetPassword(password)
 tap("PopPage_AccountBinding/Frame/Panel/Body/Actions/Bind")
-wait_until(tip_shown("Account bound. Your pilot is safe!"), 10, "the binding tip")
+wait_until(tip_shown(Text("BindingSuccessful")), 10, "the binding tip")
 if not visible("Setting_Settings") then open_settings() end
 wait_until(page_up("Setting_Settings"), 5, "the settings after the binding")
 assert(LoginType.GetLoginType() == host.type("Zarn::AccountLoginType").Official, "the login type is official")
@@ -302,4 +309,5 @@ component("PopPage_ReplaceAccountConfirmPage", "ZarnGUI::PopPage_ReplaceAccountC
 wait(0.5)
 tap("PopPage_ReplaceAccountConfirmPage/Frame/Panel/Body/Actions/Ok")
 wait_until(function() return visible("ConfirmPage") and text_of("ConfirmPage/Frame/Panel/Body/Message")
-                                                          :find("deleted", 1, true) end, 10, "the deletion's answer")
+                                                          :find(Text("UnregisterSuccess"), 1, true) end, 10,
+           "the deletion's answer")

@@ -13,12 +13,42 @@ local User = host.type("Zarn::UserProfile")
 local Friends = host.type("Zarn::FriendSysProfile")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
-dofile(here .. "lib/page_check.lua").allow(".*Chat/Newest/Label", ".*ChatTextMsgItem_%d+", "the jump to the newest message floats over the list")
 
 local Frame = "SocialPage/Frame/Body/SubPage/Social_Friend/"
 local Sub = Frame .. "SubPage/"
 local Add = Sub .. "Friend_AddFriend/"
 local Tip = "TipsParent/TipsTemplate/Label"
+
+-- Every reply and push a client hears, kept to be searched for another pilot's user id.
+local leak_watch = [[
+    heard = {}
+    host.patch("Zarn::FriendSysProfile", "LoadProfile", function(self, reply)
+        heard[#heard + 1] = reply:ToString()
+        return host.original(self, "LoadProfile", reply)
+    end)
+    host.patch("Zarn::Realtime::DataSyncMgr", "ProcessCmdInMainThread", function(self, map, raw)
+        heard[#heard + 1] = raw
+        return host.original(self, "ProcessCmdInMainThread", map, raw)
+    end)
+]]
+-- The account's user id, which every request of the game carries last among its arguments.
+local secret_watch = [[
+    host.patch("Zarn::EngineWebRequestClient", "Request", function(self, body, contentType, headers)
+        if secret == nil and tostring(body):find('"method"', 1, true) then
+            secret = tostring(body):match('"(%w+)"%s*%]%s*}%s*$')
+        end
+        return host.original(self, "Request", body, contentType, headers)
+    end)
+]]
+local leak_check = [[
+    local secret, named = ...
+    local naming = 0
+    for _, text in ipairs(heard) do
+        assert(not text:find(secret, 1, true), "a reply or push names the other pilot's user id: " .. text)
+        if text:find('"id":' .. named, 1, true) then naming = naming + 1 end
+    end
+    return #heard .. " " .. naming
+]]
 
 local function tip_says(key, arg)
     local want = Text(key)
@@ -50,11 +80,13 @@ local function open_friends()
 end
 
 -- A pilot at the level that opens friends.
+load(secret_watch)()
 launch_game()
 store_walk.login(true)
 seed_res("exp", 4000)
 restart()
 store_walk.login(false)
+load(leak_watch)()
 assert(host.type("Zarn::GameFuncMgr").IsFriendOpen(), "friends are open at this level")
 open_friends()
 store_walk.both_shapes("friends_empty", { width = 1920, height = 1080 })
@@ -103,15 +135,17 @@ local my_name = User.Inst():UserAlias()
 local peer = spawn_client()
 local peer_id = tonumber(peer:run(string.format([[
     local login = dofile(%q)
+    load(%q)()
     launch_game()
     login()
     return host.type("Zarn::UserProfile").Inst():id()
-]], here .. "lib/guest_login.lua"), 600))
+]], here .. "lib/guest_login.lua", secret_watch), 600))
 seed_res("exp", 4000, peer_id)
 peer:run(string.format([[
     local pages = dofile(%q)
     restart()
     dofile(%q).again()
+    load(%q)()
     wait_until(pages.up("MainPage"), 20, "the main page")
     tap("MainPage/Right/Btns/Btn_Social")
     wait_until(pages.up("SocialPage"), 10, "the social page")
@@ -131,7 +165,7 @@ peer:run(string.format([[
     wait_until(function() return Friends.Inst():IsMeApplyFriend(%d) end, 10, "the request listed as sent")
     wait_until(function() return visible(%q .. "List/Viewport/Content/AddFriendRow_0/Status/Applied") end, 5,
                "the row showing the request sent")
-]], here .. "lib/pages.lua", here .. "lib/guest_login.lua", Frame, Add, my_name, Add, my_id, Add, my_id, Add), 600)
+]], here .. "lib/pages.lua", here .. "lib/guest_login.lua", leak_watch, Frame, Add, my_name, Add, my_id, Add, my_id, Add), 600)
 
 -- The first sees the request's badge on the requests tab, a new mark on the row, and accepts.
 local Badge = Frame .. "Tabs/Tab1/Badge"
@@ -147,74 +181,10 @@ peer:run(string.format([[
     local Friends = host.type("Zarn::FriendSysProfile")
     wait_until(function() return Friends.Inst():IsFriend(%d) end, 15, "the first pilot a friend, told by the push")
 ]], my_id), 60)
--- Chat both ways. He writes from his friend list (one message a second, his tab's own pace): the
--- first pilot's friends tab counts the unread ones on its badge, and her reply reaches him.
-local Chat = Sub .. "Friend_MyFriend/Chat/"
-local chat_list = function() return component(Chat .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr") end
-local sent = 22
-peer:run(string.format([[
-    local pages = dofile(%q)
-    pages.tap(%q .. "Tabs/Tab0")
-    wait_until(pages.up("Friend_MyFriend"), 10, "his friend list")
-    for i = 1, %d do
-        pages.tap(%q .. "Input", "his chat input")
-        type("Wingman check " .. i)
-        key("Return")
-        wait(1.1)
-    end
-]], here .. "lib/pages.lua", Frame, sent, Chat), 600)
-local MyBadge = Frame .. "Tabs/Tab0/Badge"
--- More than nine unread messages read as "9+".
-wait_until(function() return visible(MyBadge) and text_of(MyBadge) == "9+" end, 15, "the unread badge")
-shot("friends_unread")
-open_tab(0, "Friend_MyFriend")
--- His row, with unread messages, sorts first; choosing it shows his conversation.
-local FriendRows = Sub .. "Friend_MyFriend/Friends/List/Viewport/Content/"
-local function peer_row()
-    for i = 0, 9 do
-        local path = FriendRows .. "FriendChatRow_" .. i
-        if not exists(path) then return nil end
-        if text_of(path .. "/Name") == Friends.Inst():GetFriendInfo(peer_id).UserAlias then return path end
-    end
-end
-wait_until(function() return peer_row() ~= nil end, 5, "his row")
-pages.tap(peer_row())
--- A conversation new to the device starts with its newest page; the rest waits as history.
-wait_until(function() return chat_list().Length >= 20 end, 10, "his messages in the conversation")
-local shown = chat_list().Length
-wait_until(function() return not visible(MyBadge) or text_of(MyBadge) == "" end, 5, "the badge cleared once read")
-pages.tap(Chat .. "Input", "her chat input")
-type("Copy that, <color=red>two</color> 🙂")
-key("Return")
-wait_until(function() return chat_list().Length == shown + 1 end, 10, "her reply in the conversation")
-store_walk.both_shapes("friends_chat", { width = 1920, height = 1080 })
-peer:run(string.format([[
-    wait_until(function()
-        return component(%q .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length == %d
-    end, 15, "her reply in his conversation")
-]], Chat, sent + 1), 60)
-
--- After a restart the conversation is still there, its newest page from the device's own store;
--- pulling the list down past its top brings the older ones. (He has had his say and goes.)
-peer:close()
-restart()
-store_walk.login(false)
-open_friends()
-wait_until(function() return peer_row() ~= nil end, 5, "his row after the restart")
-pages.tap(peer_row())
-wait_until(function() return chat_list().Length == 20 end, 10, "the newest page of the conversation")
--- Strokes down the list scroll it up to its top, and one past the top pulls.
-for _ = 1, 15 do
-    if chat_list().Length == sent + 1 then break end
-    swipe(Chat .. "List", Chat .. "Input", 0.2)
-    wait(0.4)
-end
-wait_until(function() return chat_list().Length == sent + 1 end, 10, "the older messages pulled in")
-shot("friends_chat_history")
-
--- Blocking him from his bubble in the friend list, then unblocking him from the black list.
+-- Private chat both ways: a message to him, his answer raising an unread badge on his row.
 open_tab(0, "Friend_MyFriend")
 local Rows = Sub .. "Friend_MyFriend/Friends/List/Viewport/Content/"
+local Chat = Sub .. "Friend_MyFriend/Chat/"
 local function row_of(id)
     for i = 0, 9 do
         local path = Rows .. "FriendChatRow_" .. i
@@ -222,14 +192,101 @@ local function row_of(id)
         if text_of(path .. "/Name") == Friends.Inst():GetFriendInfo(id).UserAlias then return path end
     end
 end
+local function chat_rows()
+    return component(Chat .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length
+end
 wait_until(function() return row_of(peer_id) ~= nil end, 5, "his row")
+pages.tap(row_of(peer_id))
+tap(Chat .. "Input")
+type("Wingman, form up on me")
+key("Return")
+wait_until(function() return chat_rows() == 1 end, 10, "my message in our chat, come back through the channel")
+pages.tap(row_of(kestrel))
+peer:run(string.format([[
+    local pages = dofile(%q)
+    local Rows = %q
+    local Frame = %q
+    local Badge = Frame .. "Tabs/Tab0/Badge"
+    wait_until(function() return visible(Badge) and text_of(Badge) == "1" end, 15, "the unread badge of my message")
+    pages.tap(Frame .. "Tabs/Tab0")
+    wait_until(pages.up("Friend_MyFriend"), 10, "the friend list")
+    pages.tap(Rows .. "FriendChatRow_0")
+    tap(%q .. "Input")
+    type("Roger, on your wing")
+    key("Return")
+    wait_until(function()
+        return component(%q .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length == 2
+    end, 10, "both messages in his chat")
+]], here .. "lib/pages.lua", Rows, Frame, Chat, Chat), 120)
+local Unread = row_of(peer_id) .. "/Unread/Badge/Count"
+wait_until(function() return visible(Unread) and text_of(Unread) == "1" end, 15, "the unread badge of his answer")
+store_walk.both_shapes("friends_unread", { width = 1920, height = 1080 })
+pages.tap(row_of(peer_id))
+wait_until(function() return chat_rows() == 2 end, 5, "both messages in our chat")
+wait_until(function() return not visible(Unread) end, 5, "his badge gone once read")
+store_walk.both_shapes("friends_chat", { width = 1920, height = 1080 })
+
+-- A longer conversation, then a restart: it is still there, and pulling down fetches older messages.
+local conv = Friends.Inst():GetFriendInfo(peer_id).convId
+for i = 1, 30 do
+    server_call("ChatLogic:SendFriendMsg", string.format('{"_c":"Check-in %d"}', i), conv)
+end
+-- The second client's part is over: it heard the first pilot's user id in no reply or push,
+-- though many of them named him. It leaves before the restart, which waits for one link online.
+local my_secret = secret
+peer_secret = peer:run("return secret", 30)
+assert(#my_secret == 32 and #peer_secret == 32 and my_secret ~= peer_secret, "two accounts with user ids")
+local peer_naming
+peer_heard, peer_naming = peer:run(string.format("return load(%q)(%q, %d)", leak_check, my_secret, my_id), 30):match("^(%d+) (%d+)$")
+assert(tonumber(peer_naming) > 0, "the second pilot heard replies naming the first (" .. peer_heard .. " heard)")
+peer:close()
+local before_restart = load(leak_check)(peer_secret, peer_id)
+heard_before_restart, naming_before_restart = before_restart:match("^(%d+) (%d+)$")
+heard_before_restart, naming_before_restart = tonumber(heard_before_restart), tonumber(naming_before_restart)
+
+restart()
+store_walk.login(false)
+load(leak_watch)()
+open_friends()
+wait_until(function() return row_of(peer_id) ~= nil end, 10, "his row after the restart")
+pages.tap(row_of(peer_id))
+wait_until(function() return chat_rows() > 0 end, 15, "the conversation after the restart")
+local before = chat_rows()
+assert(before < 32, "not the whole conversation at once: " .. before)
+-- Drags down to the oldest loaded message, and on past the top: the pull fetches older ones.
+local list = drawn(Chat .. "List")
+for _ = 1, 12 do
+    if chat_rows() > before then break end
+    drag(Chat .. "List", { x = (list.left + list.right) / 2, y = list.bottom + 20 }, 0.3)
+    wait(0.6)
+end
+wait_until(function() return chat_rows() > before end, 15, "older messages after the pull")
+shot("friends_older")
 pages.tap(row_of(peer_id) .. "/Avatar")
 wait_until(pages.up("FriendBubble"), 5, "the friend bubble")
 assert(visible("FriendBubble/Body/Remove"), "the friend list offers to end the friendship")
 shot("friends_bubble")
+
+-- His information, and his medals, from the bubble.
+pages.tap("FriendBubble/Body/Info")
+wait_until(pages.up("Profile_Person"), 15, "his information")
+wait_until(function() return exists("Profile_Person/Tabs/Tab4") and pages.takes_taps("Profile_Person/Tabs/Tab4") end, 5,
+           "the medals tab")
+shot("friends_info")
+tap("Profile_Person/Tabs/Tab4")
+wait_until(pages.up("Person_Medal"), 10, "his medals")
+shot("friends_medals")
+tap("PopPage_ChatInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_ChatInfo") end, 5, "his information closed")
+wait_until(pages.settled, 5, "the pages at rest")
+-- Blocked, his message leaves our conversation; the first pilot's own stay.
+local shown_before_block = chat_rows()
+pages.tap(row_of(peer_id) .. "/Avatar")
+wait_until(pages.up("FriendBubble"), 5, "the friend bubble again")
 pages.tap("FriendBubble/Body/Block")
 wait_until(function() return Friends.Inst():IsInBlackList(peer_id) end, 10, "him on the black list")
 wait_until(tip_says("AddBlacklistSuc"), 5, "the tip of the block")
+wait_until(function() return chat_rows() == shown_before_block - 1 end, 5, "his message gone from the chat")
 tap(Sub .. "Friend_MyFriend/Chat/List")
 open_tab(4, "Friend_BlackList")
 local Blocked = Sub .. "Friend_BlackList/List/Viewport/Content/BlackListRow_0/"
@@ -250,3 +307,9 @@ pages.tap(Sub .. "Friend_MyFriend/Friends/Help")
 wait_until(pages.up("PopPage_FriendTipsHelper"), 5, "the rules")
 store_walk.both_shapes("friends_rules", { width = 1920, height = 1080 })
 tap("PopPage_FriendTipsHelper/Frame/Panel/Body/Close")
+
+-- This client heard the other's user id in no reply or push, though many of them named him.
+local heard, naming = load(leak_check)(peer_secret, peer_id):match("^(%d+) (%d+)$")
+heard = heard + heard_before_restart
+assert(tonumber(naming) + naming_before_restart > 0, "replies named the second pilot by his player id")
+print(string.format("user ids: %d replies and pushes searched here, %s on the second client", heard, peer_heard))

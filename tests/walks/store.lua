@@ -1,12 +1,15 @@
--- The store from the hangar: the gold "+" opens it at the gold packages, a gold package is bought
--- with diamonds, "Store" on the missing-resources page leads to the diamond packs, VIP is bought,
--- the monthly card of a new account is claimed once a day, and a store chest is bought and
--- opened. The balances are checked after each step and again after a restart.
+-- The store from the hangar: the first-purchase reward and the two equipment offers show by
+-- themselves on arrival, the gold "+" opens the store at the gold packages, a gold package is
+-- bought with diamonds, "Store" on the missing-resources page leads to the diamond packs, VIP is
+-- bought, the monthly card of a new account is claimed once a day, the gift bag lists its offers
+-- and a store chest is bought from it and opened. The balances are checked after each step and
+-- again after a restart.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local pages = dofile(here .. "lib/pages.lua")
+local texts = dofile(here .. "lib/texts.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local store_walk = dofile(here .. "lib/store_walk.lua")
 local login, balances = store_walk.login, store_walk.balances
@@ -15,6 +18,7 @@ local function both_shapes(name)
 end
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
+local Text = host.type("Zarn::LanguageManager").GetValue
 -- A tip floats over the page whose tap it answers, and fades.
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
@@ -23,31 +27,80 @@ local Store = "PopPage_Store/"
 local Discount = "Store_Discount/Scroll View/Viewport/Content/"
 local Senior = "Store_Senior/Scroll View/Viewport/Content/"
 
--- Whether the target lies inside the scroll view of the tab with its centre clear of its edges
--- (what `drawn` gives is clipped by the view's mask).
-local function in_view(target, view)
-    local item, box = drawn(target), drawn(view)
+-- Whether the target stands in the part of the tab a player sees.
+-- The part of the tab's view a player sees: inside the store's frame, between its top bar and its
+-- tab buttons.
+local function seen(view)
+    local box = drawn(view)
+    local bottom, top = box.bottom, box.top
+    local framed, frame = pcall(drawn, "PopPage_Store/SubPage")
+    if framed then bottom, top = math.max(bottom, frame.bottom), math.min(top, frame.top) end
+    if visible("PopPage_Store/ButtonGroup") then bottom = math.max(bottom, drawn("PopPage_Store/ButtonGroup").top) end
+    return bottom, top
+end
+
+local function in_view(target, view, whole)
+    local item = drawn(target)
+    local bottom, top = seen(view)
+    -- What `drawn` gives is clipped by the masks, and a tap aims at the whole target's middle: a
+    -- target to tap must stand clear of both edges, one to look at needs its middle in view.
+    if whole then return item.top - item.bottom > 40 and item.bottom > bottom + 2 and item.top < top - 2 end
     local middle = (item.bottom + item.top) / 2
-    return item.top - item.bottom > 100 and middle > box.bottom + 60 and middle < box.top - 60
+    return item.top - item.bottom > 100 and middle > bottom + 60 and middle < top - 60
 end
 
 -- Drags the tab's list until the target is in view, as a player scrolls to it.
 local function scroll_to(target, view)
-    for _ = 1, 6 do
-        if in_view(target, view) then return end
-        local item, box = drawn(target), drawn(view)
-        if item.top >= box.top - 1 then
-            swipe({ x = 960, y = 600 }, { x = 960, y = 300 }, 0.3)
+    for _ = 1, 20 do
+        -- A fling runs on after the finger has left: the target must stay in view once it stops.
+        if in_view(target, view, true) then
+            wait(1.2)
+            if in_view(target, view, true) then return end
+        end
+        local item, top = drawn(target), select(2, seen(view))
+        -- Slow, short drags, so that the list does not fly past the target.
+        if item.top >= top - 2 then
+            swipe({ x = 960, y = 560 }, { x = 960, y = 380 }, 0.8)
         else
-            swipe({ x = 960, y = 300 }, { x = 960, y = 600 }, 0.3)
+            swipe({ x = 960, y = 380 }, { x = 960, y = 560 }, 0.8)
         end
         wait(0.8)
     end
-    assert(in_view(target, view), "scrolled to " .. target)
+    assert(in_view(target, view, true), "scrolled to " .. target)
 end
 
 launch_game()
+-- ## What the hangar shows by itself on arrival
+-- A new pilot's first day: the first-purchase reward, then the newbie equipment offer, then the
+-- equipment offers of the pilot's pass, one after the other as each is closed.
+store_walk.keep_start_up(true)
 login(true)
+local EquipGift = "PopPage_EquipGift/Frame/Panel/Body/"
+wait_until(page_up("PopPage_FristPurchasePage"), 10, "the first-purchase reward on arrival")
+shot("start_up_first_purchase")
+tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
+wait_until(page_up("PopPage_EquipGift"), 10, "the newbie equipment offer")
+both_shapes("equip_offer_newbie")
+assert(visible(EquipGift .. "Rewards/PopEquipGiftItem_1") and not visible(EquipGift .. "Rewards/PopEquipGiftItem_2"),
+       "the newbie offer shows both rewards of its package")
+assert(text_of(EquipGift .. "Time"):find(Text("ExpireIn"), 1, true), "the offer counts down its day")
+tap(EquipGift .. "Rewards/PopEquipGiftItem_0/Frame")
+wait_until(page_up("GeneralBubble"), 5, "what the piece does")
+wait(0.5)
+shot("equip_offer_bubble")
+tap(EquipGift .. "Rewards/PopEquipGiftItem_0/Frame")
+wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble closed")
+tap(EquipGift .. "Close")
+wait_until(page_up("PopPage_EquipGift"), 10, "the equipment offers of the pass")
+wait_until(function() return visible(EquipGift .. "Rewards/PopEquipGiftItem_2") end, 5, "three rewards")
+both_shapes("equip_offer_pass")
+tap(EquipGift .. "Close")
+wait_until(function() return pages.settled() and not visible("PopPage_EquipGift") end, 10, "the offers closed")
+wait(1)
+assert(not visible("PopPage_EquipGift") and not visible("PopPage_FristPurchasePage"), "each start-up page shows once")
+-- The Versus button carries the fight mark, dark until a level opens a battle mode.
+local fight_mark = component("MainPage/State/Owned", "ZarnGUI::Mark_MainFight")
+assert(fight_mark ~= nil and not fight_mark:IsActive(), "the fight mark waits dark on the Versus button")
 
 -- ## The store and its gold packages
 -- A new pilot is below the store's level: the store shows only its lock.
@@ -55,12 +108,18 @@ seed_res("exp", 400)
 restart()
 login(false)
 assert(User.Inst():Level() >= 2, "the seeded experience lifts the pilot to the store's level")
+wait(2)
+assert(not visible("PopPage_EquipGift") and not visible("PopPage_FristPurchasePage"),
+       "the start-up pages do not come back the same day")
+store_walk.keep_start_up(false)
 
 local gold, gems = balances()
 tap("MainPage/Top/Economy/EconomyItem_0/Gold")
 wait_until(page_up("Store_Discount"), 10, "the store's discount tab")
 wait(1)
 shot("discount_gold")
+local overrun = dofile(here .. "lib/screen.lua").overrun("PopPage_Store/Top/Economy")
+assert(#overrun == 0, "the currency bar overruns: " .. table.concat(overrun, ", "))
 assert(in_view(Discount .. "GoldSection/Grid/GoldItem_0", "Store_Discount/Scroll View"),
        "the store opens with its gold packages in view")
 
@@ -89,6 +148,28 @@ wait(1)
 both_shapes("diamond_section")
 assert(select(2, balances()) == gems1, "nothing was paid for the package that could not be paid")
 
+-- ## Free diamonds
+-- This build has no video or offer-wall source: the entry says so, and the free-diamond page, as
+-- the entry opens it when a source has something, shows both choices off and says so when tapped.
+local function tip_reads(text)
+    return function() return visible("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == text end
+end
+tap(Discount .. "DiamondSection/Head/FreeDiamond")
+wait_until(tip_reads(Text("NoOfferMsg")), 3, "the entry has no offers")
+wait(3)
+host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_FreeDiamondPage", host.new("ZarnGUI::PageParam"))
+wait_until(page_up("PopPage_FreeDiamondPage"), 5, "the free-diamond page")
+both_shapes("free_diamonds")
+local Free = "PopPage_FreeDiamondPage/Frame/Panel/Body/"
+assert(visible(Free .. "Video/State/Off") and visible(Free .. "Offers/State/Off"), "both sources are off")
+tap(Free .. "Video")
+wait_until(tip_reads(Text("NoVideoMsg")), 3, "no video")
+tap(Free .. "Offers")
+wait_until(tip_reads(Text("NoOfferMsg")), 3, "no offers")
+wait(3)
+tap(Free .. "Close")
+wait_until(function() return pages.settled() and not visible("PopPage_FreeDiamondPage") end, 5, "the page closed")
+
 -- ## Monthly card and VIP
 -- A new account's monthly card is claimable: its diamonds of the day, then "already claimed".
 local function open_privilege()
@@ -116,7 +197,7 @@ assert(select(2, balances()) == gems2 + 100, "the card gives 100 diamonds a day"
 assert(visible(Card .. "/Received"), "the card shows it was claimed today")
 scroll_to(Card, "Store_Senior/Scroll View")
 tap(Card)
-wait_until(tip_says("Already claimed today"), 3, "the already-claimed tip")
+wait_until(tip_says(Text("MonthlyReceived")), 3, "the already-claimed tip")
 shot("monthly_second_tap")
 assert(select(2, balances()) == gems2 + 100, "a second tap the same day gives nothing")
 
@@ -126,7 +207,7 @@ tap(Senior .. "VipOffers/Grid/StoreVipItem_0")
 wait_until(page_up("PopPage_BuyVip"), 5, "the VIP page")
 both_shapes("buy_vip")
 tap("PopPage_BuyVip/Buy")
-wait_until(tip_says("VIP for 7 more days"), 5, "the VIP tip")
+wait_until(tip_says(texts.say("VIPPurchased", 7)), 5, "the VIP tip")
 local gold3, gems3 = balances()
 assert(gems3 == gems2 + 100 - 60 and gold3 == gold2, "VIP costs 60 diamonds")
 wait_until(pages.settled, 5, "the VIP page closed")
@@ -138,6 +219,54 @@ assert(visible("PopPage_BuyVip/Frame/Panel/Body/Left"), "the VIP page counts dow
 shot("vip_running")
 tap("PopPage_BuyVip/Frame/Panel/Body/Close")
 wait_until(pages.settled, 5, "the VIP page closed")
+-- The VIP status page, as the pilot's own card opens it: the time left, counted down.
+host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_VipInfo", host.new("ZarnGUI::PageParam"))
+wait_until(page_up("PopPage_VipInfo"), 5, "the VIP status page")
+both_shapes("vip_info")
+local vip_left = text_of("PopPage_VipInfo/Frame/Panel/Body/Left")
+assert(vip_left:find(texts.say("VipLeftTime", ""), 1, true) and vip_left ~= texts.say("VipLeftTime", ""),
+       "the status page counts the 7 days down: " .. vip_left)
+tap("PopPage_VipInfo/Frame/Panel/Body/Close")
+wait_until(pages.settled, 5, "the VIP status page closed")
+
+-- ## The gift bag
+-- The equipment offer's button opens the store's gift bag at the equipment gifts.
+local GiftBag = "Store_GiftBag/Scroll View/Viewport/Content/"
+local function tip_shown(text)
+    wait_until(tip_says(text), 3, "the tip " .. text)
+    wait(3)
+end
+local show_param = host.new("ZarnGUI::PageParam")
+show_param:Set("type", 1)
+host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_EquipGift", show_param)
+wait_until(page_up("PopPage_EquipGift"), 5, "the equipment offers again")
+tap(EquipGift .. "Actions/Goto")
+wait_until(page_up("Store_GiftBag"), 10, "the gift bag")
+wait(1.5)
+shot("giftbag_at_equipment")
+assert(in_view(GiftBag .. "EquipGiftSection", "Store_GiftBag/Scroll View"), "the gift bag opens at the equipment gifts")
+both_shapes("giftbag_equipment")
+local Equip = GiftBag .. "EquipGiftSection/Grid/EquipGiftItem_"
+assert(visible(Equip .. "2") and text_of(Equip .. "0/Name"):find("(", 1, true), "three gifts, each with its nature")
+scroll_to(Equip .. "0", "Store_GiftBag/Scroll View")
+tap(Equip .. "0")
+tip_shown(Text("RealMoneyOnly"))
+tap(Equip .. "0/Info")
+wait_until(page_up("PopPage_StoreGiftInfo"), 5, "the equipment gift's contents")
+both_shapes("equip_gift_contents")
+tap("PopPage_StoreGiftInfo/Frame/Panel/Body/Close")
+wait_until(pages.settled, 5, "the contents closed")
+scroll_to(GiftBag .. "NewbieEquipGiftSection/List/NewbieEquipGiftItem_0", "Store_GiftBag/Scroll View")
+shot("giftbag_newbie_equipment")
+scroll_to(GiftBag .. "NewPlayerGiftSection/Grid/NewPlayerGiftItem_0", "Store_GiftBag/Scroll View")
+shot("giftbag_new_player")
+assert(visible(GiftBag .. "NewPlayerGiftSection/Grid/NewPlayerGiftItem_1"), "the two new-player gifts of the first week")
+scroll_to(GiftBag .. "UpgradeOfferSection/Grid/UpgradeOfferItem_0", "Store_GiftBag/Scroll View")
+shot("giftbag_upgrade_offer")
+assert(text_of(GiftBag .. "UpgradeOfferSection/Grid/UpgradeOfferItem_0/BuyTip") == texts.say("PackagePurchaseLimit", 1, 1),
+       "the upgrade offer tells what is left of its limit")
+scroll_to(GiftBag .. "FestivalSection/Grid/FestivalGiftItem_0", "Store_GiftBag/Scroll View")
+shot("giftbag_festival")
 
 -- ## The next day and a restart
 -- The balances come back from the server; the card can be claimed again the next day.
@@ -156,11 +285,15 @@ chest_summary.close()
 assert(select(2, balances()) == gems3 + 100, "the next day's claim gives 100 diamonds")
 
 -- ## A store chest
--- A supply crate for 3000 gold: what it holds at the pilot's league, then bought and opened at
--- once. (The gift-bag tab lists the crates; here the page is opened as its item opens it.)
-local open_param = host.new("ZarnGUI::PageParam")
-open_param:Set("ChestId", 41)
-host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_BuyStoreChestPage", open_param)
+-- A supply crate for 3000 gold, from the gift bag's crates: what it holds at the pilot's league,
+-- then bought and opened at once.
+local Crate = GiftBag .. "SupplyChestSection/Grid/SupplyBoxItem_0"
+pages.tap("PopPage_Store/ButtonGroup/Tab2")
+wait_until(page_up("Store_GiftBag"), 10, "the gift bag")
+wait(1)
+scroll_to(Crate, "Store_GiftBag/Scroll View")
+shot("giftbag_supply_crates")
+tap(Crate)
 wait_until(page_up("PopPage_BuyStoreChestPage"), 5, "the store chest page")
 both_shapes("store_chest")
 local gold4, gems4 = balances()
@@ -187,15 +320,15 @@ assert(gems5 == gems4 and gold5 >= gold4 - 3000 + 300,
        string.format("the crate costs 3000 gold and brings at least 300 (%d from %d)", gold5, gold4))
 
 -- ## The first-purchase reward
--- The account's purchase brings one of two planes, once. (The hangar's start-up sequence opens the
--- page; here it is opened as that sequence opens it.)
+-- The account's purchase brings one of two planes, once. (The hangar's start-up sequence opened the
+-- page on arrival; here it is opened as that sequence opens it.)
 host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
 both_shapes("first_purchase")
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive")
-wait_until(function() return visible("OK") end, 5, "the confirmation")
+wait_until(function() return visible(Text("OK")) end, 5, "the confirmation")
 shot("first_purchase_confirm")
-tap("OK")
+tap(Text("OK"))
 wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10,
            "the first-purchase page closed")
 wait(1)

@@ -17,6 +17,7 @@ local function state()
 end
 
 local Tweens = host.type("engine::Tweens")
+local Text = host.type("Zarn::LanguageManager").GetValue
 -- The guide has come in, and its speech box has grown and stopped shaking.
 local function guide_settled()
     local ctl = component("BattlefieldGuideDialog/Anim", "Zarn::BattlefieldGuideDialogTweenCtl")
@@ -58,7 +59,7 @@ wait_until(state_is(103), 6, "the plane's introduction")
 wait_until(guide_settled, 3, "the guide's line at rest")
 shot("a03_intro_plane")
 local intro = text_of("BattlefieldGuideDialog/Anim/Dialog/Msg")
-assert(intro:find("Lancer", 1, true) and not intro:find("B08", 1, true), "the plane is introduced by its name: " .. intro)
+assert(intro:find(Text("planeName_B08"), 1, true) and not intro:find("B08", 1, true), "the plane is introduced by its name: " .. intro)
 wait_until(state_is(200), 6, "the control choice")
 wait(1)
 shot("b01_choose_control")

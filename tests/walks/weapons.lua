@@ -7,6 +7,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local guest_sign_in = dofile(here .. "lib/guest_login.lua")
 local User = host.type("Zarn::UserProfile")
 
+local Text = host.type("Zarn::LanguageManager").GetValue
 local pages = dofile(here .. "lib/pages.lua")
 local page_up = pages.up
 
@@ -50,13 +51,15 @@ wait_until(function() return visible(Missiles .. "WeaponItem_1/NotInMarket/NotFr
 tap(steps.guide.path.cannon_tab)
 wait_until(page_up("Weapon_Cannon"), 5, "the cannon tab")
 shot("cannon_tab")
+local overrun = dofile(here .. "lib/screen.lua").overrun("Main_Weapon/Top/Economy")
+assert(#overrun == 0, "the currency bar overruns: " .. table.concat(overrun, ", "))
 assert(visible(Cannons .. "WeaponItem_0/NotInMarket/Free/Equipped"), "the free cannon is equipped")
 tap(Cannons .. "WeaponItem_1/NotInMarket/NotFree/Buy")
 wait_until(page_up("PopPage_BuyWeapon"), 5, "the purchase page for shells")
-assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+400 Ammo",
+assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+400 " .. Text("AMMO"),
        "the page keeps the two packs chosen before")
 tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Reduce")
-wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+200 Ammo" end, 5,
+wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount") == "+200 " .. Text("AMMO") end, 5,
            "one pack of shells")
 tap("PopPage_BuyWeapon/Purchase")
 wait_until(function() return User.Inst():Gold() == gold - 1400 end, 10, "the shells to be paid")
@@ -73,7 +76,7 @@ shot("hangar_after")
 -- The server holds what was bought: the stocks and gold of the last reply are its own.
 assert(User.Inst():Gold() == gold - 1400, "the gold spent stays spent")
 assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty missiles are held")
-assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == "Twin guns", "the free cannon is the one flown with")
+assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == Text("wpName_C1"), "the free cannon is the one flown with")
 
 -- After a restart the server's stocks come back, and drawing the hangar and the weapon page again
 -- works as before.
@@ -83,7 +86,7 @@ wait_until(page_up("MainPage"), 10, "the hangar after the restart")
 shot("hangar_after_restart")
 assert(User.Inst():Gold() == gold - 1400, "the gold spent stays spent after a restart")
 assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the twenty missiles are held after a restart")
-assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == "Twin guns", "the free cannon is still flown with")
+assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == Text("wpName_C1"), "the free cannon is still flown with")
 wait_until(function() return hung("M2") end, 5, "the Vipers under the wings after a restart")
 open_weapons("Missile")
 shot("missile_tab_after_restart")

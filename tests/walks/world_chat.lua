@@ -12,6 +12,7 @@ local User = host.type("Zarn::UserProfile")
 local Funcs = host.type("Zarn::GameFuncMgr")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
+dofile(here .. "lib/page_check.lua").allow("SocialBubble/.+", ".*ChatTextMsgItem_%d+.*", "the bubble over the chat it opened from")
 
 local World = "SocialPage/Frame/Body/SubPage/Social_Global/"
 local Input = World .. "Input"
@@ -49,6 +50,17 @@ assert(Funcs.IsWorldChatUnlock(), "the pilot reached the world chat's level")
 tap("MainPage/Right/Btns/Btn_Social")
 wait_until(pages.up("Social_Global"), 10, "the world chat tab")
 
+-- At his level the friends and group tabs open: the friends tab on its friend list.
+pages.tap("SocialPage/Frame/Body/Tabs/Tab3")
+wait_until(pages.up("SocialPage/Frame/Body/SubPage/Social_Friend"), 5, "the friends tab")
+assert(component("SocialPage/Frame/Body/SubPage/Social_Friend", "ZarnGUI::Social_Friend"):SelectIndex() == 0,
+       "the friends tab starts on the friend list")
+store_walk.both_shapes("social_friends", { width = 1920, height = 1080 })
+pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
+wait_until(pages.up("Social_Global"), 5, "world chat again")
+-- The friend list's requests block the screen while they run.
+wait_until(function() return not visible("UIParent/BlockParent/BlockPage") end, 10, "the friend list's requests answered")
+
 tap(Input)
 type("Hello, pilots!")
 key("Return")
@@ -57,9 +69,8 @@ local list = component(World .. "List/Viewport/Content", "ZarnGUI::FakeChatItemM
 wait_until(function() return list.Length == 1 end, 10, "the message back through the room")
 assert(not visible(World .. "Notice/Empty"), "a room with a message says no more that it is empty")
 
--- At once a second one: refused, and the text stays for later. The room may hand the first one
--- back before its request's reply lifts the block page.
-pages.tap(Input, "the input once the first message's reply is in")
+-- At once a second one: refused, and the text stays for later.
+tap(Input)
 type("Anyone up for a sortie?")
 key("Return")
 wait_until(tip_says("messageTooOften"), 5, "the tip of a message sent too soon")
@@ -68,12 +79,14 @@ shot("world_too_often")
 
 -- Another pilot speaks in the room; his message is listed on the other side.
 local peer = spawn_client()
-local peer_id = tonumber(peer:run(string.format([[
+local peer_id, peer_alias = peer:run(string.format([[
     local store_walk = dofile(%q)
     launch_game()
     store_walk.login(true)
-    return tostring(host.type("Zarn::UserProfile").Inst():id())
-]], here .. "lib/store_walk.lua"), 600))
+    local user = host.type("Zarn::UserProfile").Inst()
+    return tostring(user:id()) .. " " .. user:UserAlias()
+]], here .. "lib/store_walk.lua"), 600):match("^(%d+) (.*)$")
+peer_id = tonumber(peer_id)
 seed_res("exp", 4000, peer_id)
 peer:run(string.format([[
     local store_walk = dofile(%q)
@@ -92,6 +105,51 @@ local theirs = list.FakeChatItems[2]
 assert(theirs.IsChatMsg and theirs.Alignment == host.type("ZarnGUI::Alignment").Left,
        "another pilot's message keeps to the left")
 assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message keeps to the right")
-wait_until(function() return exists(World .. "List/Viewport/Content/ChatTextMsgItem_1") end, 5, "the rows of the two messages")
-shot("world_rows")
+
+-- A tap on his message opens the bubble of actions on him: report him, then block him, and his
+-- message leaves the list.
+local Bubble = "SocialBubble/Body/"
+local their_text = "Tally ho, two bandits low"
+-- The list's row that shows his message.
+local function their_row()
+    for i = 0, 7 do
+        local row = World .. "List/Viewport/Content/ChatTextMsgItem_" .. i
+        if exists(row) and visible(row) and text_of(row .. "/Msg") == their_text then return row end
+    end
+end
+wait_until(function() return their_row() ~= nil end, 5, "his message on screen")
+store_walk.both_shapes("world_two_pilots", { width = 1920, height = 1080 })
+tap(their_row())
+wait_until(pages.up("SocialBubble"), 5, "the bubble of actions on the other pilot")
+assert(text_of(Bubble .. "Alias") == peer_alias, "the bubble names him")
+assert(visible(Bubble .. "Report") and visible(Bubble .. "Block") and visible(Bubble .. "AddFriend"),
+       "a stranger in world chat can be reported, blocked and asked to be a friend")
+assert(not visible(Bubble .. "Team"), "a pilot without a squadron has no squadron to show")
+shot("world_bubble")
+tap(Bubble .. "Report")
+wait_until(pages.up("ConfirmPage"), 5, "the report question")
+shot("world_report")
+tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait_until(tip_says("ReportSuccess"), 10, "the report's thanks")
+
+tap(their_row())
+wait_until(pages.up("SocialBubble"), 5, "the bubble again")
+tap(Bubble .. "Block")
+wait_until(pages.up("ConfirmPage"), 5, "the block question")
+shot("world_block")
+tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait_until(function() return list.Length == 1 end, 10, "the blocked pilot's message gone from the list")
+assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right, "the own message stays")
 peer:close()
+
+-- Back in the hangar he buys an avatar and wears it, and his profile shows it.
+local profile = dofile(here .. "lib/profile_steps.lua")
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("MainPage"), 10, "the hangar again")
+seed_wallet(10000, 0)
+restart()
+store_walk.login(false)
+profile.open()
+profile.buy_and_wear("20", "Recommend", 1)
+shot("profile_avatar")
+profile.close()

@@ -179,7 +179,8 @@ def rank_layers(fill, rim, tier="1", *_):
     # A league rank: a pointed shield with chevrons by the step within its group and a star on
     # top from the fourth group on.
     n = int(tier)
-    group, step = (n - 1) // 3, (n - 1) % 3 + 1
+    # Rank 0, a pilot without a rank this season, is the bare shield.
+    group, step = ((n - 1) // 3, (n - 1) % 3 + 1) if n > 0 else (0, 0)
     ink = (238, 244, 255, 255)
 
     def at(x, y):

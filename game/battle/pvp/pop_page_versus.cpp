@@ -1,5 +1,7 @@
 #include "game/battle/pvp/pop_page_versus.h"
 
+#include "game/social/invite/invite_tips_mgr.h"
+
 #include "engine/tween/tweens.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -138,7 +140,9 @@ void PopPage_Versus::PrepareSlots() {
 
 void PopPage_Versus::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
-    // PENDING(social): InviteTipsMgr.DisagreeAll while the invitation bubble "Bubble_InviteTips" is up
+    // A battle is found: no invitation is answered any more.
+    if (InviteTipsMgr::Exist())
+        InviteTipsMgr::Inst()->DisagreeAll();
 }
 
 void PopPage_Versus::OnDismiss(bool destroyed) {

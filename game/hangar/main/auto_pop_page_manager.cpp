@@ -4,9 +4,13 @@
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 
 #include <algorithm>
 
@@ -40,7 +44,6 @@ void AutoPopPageManager::Construct() {
     // sign-in rewards (flagged; "RegisterSignPagePoped", "DailySignPagePoped"), 2 "PopPage_OA" (flagged,
     // "activeIndex" 2 on the first launch after an update, else 1), 8 "PopPage_ReunionAirBattle" and
     // 9 "PopPage_ReturnActivity", the return-player event (flagged)
-    // PENDING(store): 3 "PopPage_FristPurchasePage" (flagged), and the equipment-gift offer "PopPage_EquipGift"
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
@@ -48,6 +51,15 @@ void AutoPopPageManager::Construct() {
     // territory notices "Territory_NoticeTips" and "PopPage_ReplaceDeclare"
     // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
     // PENDING(league): the pushed league notice "ChampionsLeague_NoticeTips"
+    pages = {
+        {"PopPage_FristPurchasePage", true,
+         [](const AutoPopPageManager& self) {
+             if (self.IsShowToday("PopPage_FristPurchasePage"))
+                 return false;
+             return !ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ||
+                    !ProfileMgr::PlaneProfile()->HaveFirstPurchasePlane();
+         }},
+    };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
     if (IsNewDay()) {
         IsComplete = false;
@@ -110,8 +122,30 @@ bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
 }
 
 void AutoPopPageManager::ShowPage(const std::string& pageName) {
-    curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage(pageName));
+    std::shared_ptr<ZarnGUI::PageParam> param;
+    if (pageName == kEquipGiftPage) {
+        const bool newbie = curAllCheckTyp == AllCheckTyp::NewbieEquipPop;
+        param = ZarnGUI::PageParam::Hash("type", newbie ? 0 : 1);
+        if (newbie)
+            Prefs().SetInt(kNewbieEquipShownKey, -1);
+        else
+            Prefs().SetInt(kEquipShownKey, ProfileMgr::Get<IAPRecordProfile>()->PassNum);
+    }
+    curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage(pageName, param.get()));
     RecordPage(pageName, true);
+}
+
+bool AutoPopPageManager::CanShowPage(AllCheckTyp type) const {
+    if (ZarnGUI::PageMgr::AnyPopPageOn())
+        return false;
+    const auto records = ProfileMgr::Get<IAPRecordProfile>();
+    switch (type) {
+    case AllCheckTyp::NewbieEquipPop:
+        return Prefs().GetInt(kNewbieEquipShownKey, 0) == 0 && records->GetEquipGiftLeftTime(true) > 0;
+    case AllCheckTyp::EquipPop:
+        return Prefs().GetInt(kEquipShownKey, -1) != records->PassNum && records->GetEquipGiftLeftTime(false) > 0;
+    }
+    return false;
 }
 
 bool AutoPopPageManager::NeedSetFlag(const std::string& pageName) const {
@@ -154,15 +188,23 @@ void AutoPopPageManager::OnFrame() {
             shown->Hide(true);
         return;
     }
-    if (IsComplete)
-        return;
-    ++curPageIndex;
-    if (curPageIndex >= PagesCnt()) {
-        OnComplete();
-        return;
+    if (!IsComplete) {
+        ++curPageIndex;
+        if (curPageIndex >= PagesCnt())
+            OnComplete();
+        else if (CanShowPage(curPageIndex))
+            ShowPage(pages[static_cast<std::size_t>(curPageIndex)].name);
+        else
+            return;
     }
-    if (CanShowPage(curPageIndex))
-        ShowPage(pages[static_cast<std::size_t>(curPageIndex)].name);
+    if (!MainPageReady)
+        return;
+    for (const AllCheckTyp type : {AllCheckTyp::NewbieEquipPop, AllCheckTyp::EquipPop}) {
+        if (CanShowPage(type)) {
+            curAllCheckTyp = type;
+            ShowPage(kEquipGiftPage);
+        }
+    }
 }
 
 } // namespace Zarn

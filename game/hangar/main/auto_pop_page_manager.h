@@ -23,6 +23,14 @@ class AutoPopPageManager : public ComponentSingletonAC<AutoPopPageManager> {
 public:
     static constexpr const char* kLastShowTimeKey = "AutoPop_LastShowTime";
     static constexpr const char* kShownKeyPrefix = "AutoPop_";
+    static constexpr const char* kEquipGiftPage = "PopPage_EquipGift";
+    /// 0 until the newbie equipment offer was shown, then -1.
+    static constexpr const char* kNewbieEquipShownKey = "PopPage_EquipGift_1";
+    /// The pass at which the equipment offer was last shown, -1 before.
+    static constexpr const char* kEquipShownKey = "PopPage_EquipGift_2";
+
+    /// Which equipment offer the offer page is shown for.
+    enum class AllCheckTyp : std::int32_t { NewbieEquipPop = 0, EquipPop = 1 };
 
     /// The sequence has ended, or had nothing to show, for now.
     bool IsComplete = false;
@@ -36,6 +44,9 @@ public:
     bool CantAutoPop() const;
     /// The sequence condition of a page; a negative index means the current one.
     bool CanShowPage(std::int32_t pageIndex) const;
+    /// Whether the offer page may show for that offer now: no other page is open, it was not
+    /// shown for this offer yet, and the offer has time left.
+    bool CanShowPage(AllCheckTyp type) const;
     void ShowPage(const std::string& pageName);
     bool NeedSetFlag(const std::string& pageName) const;
     void RecordPage(const std::string& pageName, bool isShowToday);
@@ -69,6 +80,7 @@ private:
     std::vector<std::string> newbiePages;
     engine::Ref<ZarnGUI::AbstractPage> curPage;
     std::int32_t curPageIndex = -1;
+    AllCheckTyp curAllCheckTyp = AllCheckTyp::NewbieEquipPop;
 };
 
 } // namespace Zarn

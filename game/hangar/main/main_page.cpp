@@ -617,6 +617,10 @@ void MainPage::OnTapProfile() {
     PageMgr::ShowPopPage(Zarn::PlayerProfilePool::kOwnProfilePage);
 }
 
+void MainPage::OnTapMail() {
+    PageMgr::ShowBasePage("MailPage");
+}
+
 void MainPage::ShowBuyPlanePage() {
     double secondsLeft = 0.0;
     if (TrialStatus(CurrentPlane, secondsLeft) == Zarn::ExperiencePlaneStatus::Over) {

@@ -118,6 +118,7 @@ public:
     void OnTapSocial();
     /// The player's own information, from the avatar on the player plate.
     void OnTapProfile();
+    void OnTapMail();
     void ShowBuyPlanePage();
     /// The featured-plane bubble of the plane on show, from its featured label.
     void ShowThemePlaneBubble();

@@ -35,6 +35,9 @@ namespace {
 constexpr int kTechPositions = 25;
 constexpr std::int32_t kCharSlots = 4;
 constexpr float kEffectInterval = 2.0f;
+// The tree is drawn at four fifths of the scale of its points, so that three rows of positions
+// fit in its view at every shape of the window.
+constexpr float kTreeScale = 0.8f;
 
 std::string ShownPlane() {
     if (!Han::Exist())
@@ -48,6 +51,8 @@ void PopPage_TechPage::OnCreate() {
     if (engine::Transform* found = GetTransform().Find("Scroll View"))
         scroll = engine::Ref<engine::ScrollRect>(found->GetGameObject().GetComponent<engine::ScrollRect>());
     techItemRoot = engine::Ref<engine::Transform>(GetTransform().Find("Scroll View/Viewport/Content/Tree"));
+    if (engine::Transform* content = GetTransform().Find("Scroll View/Viewport/Content"))
+        content->SetLocalScale({kTreeScale, kTreeScale, 1.0f});
     if (engine::Transform* lines = GetTransform().Find("Scroll View/Viewport/Content/Lines"))
         realLinesRoot = engine::Ref<engine::GameObject>(lines->GetGameObject());
     upgradeAnim = engine::Ref<engine::Transform>(GetTransform().Find("UpgradeAnim"));

@@ -1,5 +1,7 @@
 #include "game/social/chat/realtime_msg_mgr.h"
 
+#include "game/social/invite/invite_tips_mgr.h"
+
 #include "game/data/profiles/user_profile.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
@@ -82,7 +84,7 @@ void RealtimeMsgMgr::OnRealtimeMsg(const engine::ValueDict& push) {
         ZarnGUI::TipsMgr::Inst()->Create("DonationForYou", engine::Color::Clear(),
                                          {LocalizeUtils::GetPlaneName(plane), alias});
     } else if (type == "BattleInvite" && Level2::Exist()) {
-        // PENDING(social): InviteTipsMgr.ShowInviteTips(map)
+        ZarnGUI::InviteTipsMgr::Inst()->ShowInviteTips(map);
     }
 }
 

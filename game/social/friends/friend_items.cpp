@@ -17,6 +17,8 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 
+#include <algorithm>
+
 namespace ZarnGUI {
 
 using Zarn::FriendSysProfile;
@@ -29,7 +31,8 @@ void FriendRowItem::SetUpItem(const Zarn::PlayerFriendInfo& info) {
     _privateLevelTextProperty.SetValue(Zarn::LanguageManager::GetValue("FriendLevel", level));
     _privateUserAliasProperty.SetValue(FriendTexts::PlainName(info.UserAlias));
     const auto ranks = Zarn::CfgDataCollection::Get<Zarn::RankEtcCfgData>();
-    _privateSeasonIconProperty.SetValue(Zarn::UIDataUtils::GetRankSprite(ranks->GetRank(info.Medal)));
+    // A pilot without medals wears the first rank's badge.
+    _privateSeasonIconProperty.SetValue(Zarn::UIDataUtils::GetRankSprite(std::max(1, ranks->GetRank(info.Medal))));
     _privateVSPointProperty.SetValue(Zarn::RankEtcCfgData::GetMedal(info.Medal));
     _privateIsVipProperty.SetValue(info.IsVip());
     _privateAliasTypeProperty.SetValue(PageHepler::GetAliasType(info.IsVip(), info.hasSMPrivilege));

@@ -16,7 +16,7 @@ namespace ZarnGUI {
 class FriendRowItem : public Zarn::ItemContext {
 public:
     /// The size the row templates give a row.
-    static constexpr engine::Vector2 kRowSize{1120.0f, 112.0f};
+    static constexpr engine::Vector2 kRowSize{1240.0f, 112.0f};
 
     virtual void SetUpItem(const Zarn::PlayerFriendInfo& info);
 

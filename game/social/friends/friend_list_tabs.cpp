@@ -10,6 +10,7 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/realtime/groups/online_status_helper.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/social/friends/friend_texts.h"
 #include "game/ui/pages/i18n/input_filter.h"
@@ -180,12 +181,8 @@ void Friend_Match::Refresh() {
 
 void Friend_Match::RefreshPerSec() {
     _nextRefresh = engine::Time::RealTimeSinceStartup() + 1.0;
-    for (const auto& row : _privateItemList.Items()) {
-        if (row->IsOnline() != Zarn::Realtime::OnlineStateMgr::GetOnlineIntState(row->PlayerId)) {
-            Refresh();
-            return;
-        }
-    }
+    if (Zarn::Realtime::OnlineStatusHelper::HasAnyOnlineStatusChanged(_privateItemList.Items()))
+        Refresh();
 }
 
 // Adding friends.

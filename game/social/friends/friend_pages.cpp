@@ -11,13 +11,14 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/realtime/groups/online_state_mgr.h"
+#include "game/realtime/groups/online_status_helper.h"
 #include "game/social/chat/chat_message_extensions.h"
 #include "game/social/chat/chat_profile.h"
 #include "game/social/chat/im_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/friends/friend_texts.h"
-#include "game/social/page/fake_chat_item_mgr.h"
 #include "game/social/page/social_page.h"
+#include "game/social/profile/player_profile_pool.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -30,8 +31,6 @@
 namespace ZarnGUI {
 
 using Zarn::FriendSysProfile;
-/// Another player wrote the body: a field of the wrong kind reads as its default.
-using Reads = Zarn::Realtime::ChatMessageExtensions;
 using Zarn::PlayerFriendInfo;
 
 namespace {
@@ -41,14 +40,16 @@ std::int32_t OnlineOrder(std::int32_t playerId) {
     return state == 0 ? 4 : state;
 }
 
+using Zarn::Realtime::IMMgr;
+
 std::int32_t UnreadOf(std::int32_t convId) {
-    return Zarn::Realtime::IMMgr::Exist() ? Zarn::Realtime::IMMgr::Inst()->GetUnreadMsgCount(convId) : 0;
+    return IMMgr::Exist() && convId != 0 ? IMMgr::Inst()->GetUnreadMsgCount(convId) : 0;
 }
 
 double LastTimeOf(std::int32_t convId) {
-    if (!Zarn::Realtime::IMMgr::Exist())
+    if (!IMMgr::Exist() || convId == 0)
         return 0.0;
-    return static_cast<double>(Zarn::Realtime::IMMgr::Inst()->GetLastMsgTime(convId).value_or(0));
+    return static_cast<double>(IMMgr::Inst()->GetLastMsgTime(convId).value_or(0));
 }
 
 } // namespace
@@ -69,7 +70,7 @@ void FriendBubble::OnBringIn() {
 
 void FriendBubble::OnTapInfo() {
     BubbleManager::Inst()->HideCurrentBubble();
-    // PENDING(profiles): PlayerProfilePool.ShowPlayerInfo(playerId, "PopPage_ChatInfo")
+    Zarn::PlayerProfilePool::ShowPlayerInfo(playerId, "PopPage_ChatInfo");
 }
 
 void FriendBubble::OnTapTeam() {
@@ -112,12 +113,8 @@ void PopPage_FriendGold::OnFrame() {
     if (_nextRefresh < 0.0 || engine::Time::RealTimeSinceStartup() < _nextRefresh)
         return;
     _nextRefresh = engine::Time::RealTimeSinceStartup() + 1.0;
-    for (const auto& row : _privateItemList.Items()) {
-        if (row->IsOnline() != Zarn::Realtime::OnlineStateMgr::GetOnlineIntState(row->PlayerId)) {
-            InitPage();
-            return;
-        }
-    }
+    if (Zarn::Realtime::OnlineStatusHelper::HasAnyOnlineStatusChanged(_privateItemList.Items()))
+        InitPage();
 }
 
 void PopPage_FriendGold::InitPage() {
@@ -432,46 +429,49 @@ void Friend_MyFriend::OnTapGoldBtn() {
 }
 
 void Friend_MyFriend::UpdateRealyMsg(std::int32_t& index) {
-    if (mLastItem == nullptr)
+    if (mLastItem == nullptr || !IMMgr::Exist())
         return;
-    if (!Zarn::Realtime::IMMgr::Exist())
-        return;
-    Zarn::Realtime::IMMgr& im = *Zarn::Realtime::IMMgr::Inst();
-    if (const auto* msgs = im.GetMsgs(mLastItem->ConvId)) {
-        const auto friends = FriendSysProfile::Inst();
-        for (const Zarn::Realtime::Message& message : *msgs) {
-            // A body that is no object is not listed.
+    const auto friends = FriendSysProfile::Inst();
+    if (const auto* messages = IMMgr::Inst()->GetMsgs(mLastItem->ConvId)) {
+        for (const auto& message : *messages) {
             const auto& body = message.MsgDict();
-            if (body == nullptr || friends->IsInBlackList(Reads::ReadOrDefault(*body, "SenderId", 0)))
+            // A body that is no object is not listed.
+            if (body == nullptr)
+                continue;
+            using Reads = Zarn::Realtime::ChatMessageExtensions;
+            if (friends->IsInBlackList(Reads::ReadOrDefault<std::int32_t>(*body, "SenderId", 0)))
                 continue;
             const std::string text = Reads::ReadOrDefault(*body, "TextContent", "");
             FakeChatItemMgr->AddFakeItem(index, MeasuredHeight("Friend" + text, text), body);
             ++index;
         }
     }
-    if (PageMgr::IsPageActive("Friend_MyFriend") && mConvId != 0)
-        im.ReadConv(mConvId);
+    if (mConvId != 0 && PageMgr::IsPageActive("Friend_MyFriend"))
+        IMMgr::Inst()->ReadConv(mConvId);
 }
 
 void Friend_MyFriend::OnScrollRefresh() {
-    if (mLastItem == nullptr || !Zarn::Realtime::IMMgr::Exist())
+    if (mLastItem == nullptr || !IMMgr::Exist())
         return;
-    Zarn::Realtime::IMMgr& im = *Zarn::Realtime::IMMgr::Inst();
-    const auto* msgs = im.GetMsgs(mLastItem->ConvId);
-    if (msgs != nullptr && msgs->front().id != im.GetMinMsgId(mLastItem->ConvId))
-        im.LoadLocalMsg(mLastItem->ConvId, msgs->front().id);
+    const auto* messages = IMMgr::Inst()->GetMsgs(mLastItem->ConvId);
+    if (messages == nullptr || messages->empty())
+        return;
+    const std::int64_t first = messages->front().id;
+    if (first != IMMgr::Inst()->GetMinMsgId(mLastItem->ConvId))
+        IMMgr::Inst()->LoadLocalMsg(mLastItem->ConvId, first);
 }
 
 void Friend_MyFriend::SendMsg(const std::string& text) {
     if (FriendSysProfile::Inst()->GetFriendsCount() == 0)
         return;
+    // A banned player hears how long his ban still runs, from the profile itself.
     if (Zarn::ProfileMgr::Get<Zarn::ChatProfile>()->Forbiddened())
         return;
     if (!Zarn::GameFuncMgr::IsFriendOpen()) {
         FriendTexts::Tip("好友没有解锁");
         return;
     }
-    // The rows change when the conversation syncs the message back.
+    // The conversation changes only when the message comes back through the channel.
     const std::string body =
         engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(Zarn::MessageUtils::GetChatMsg(text))));
     Zarn::Client::BlockedRequest("ChatLogic:SendFriendMsg", {engine::Value(body), engine::Value(mConvId)})

@@ -1,6 +1,8 @@
 #include "game/social/page/fake_chat_item.h"
 
 #include "engine/base/ordered_dict.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/social/chat/chat_message_extensions.h"
 #include "game/social/page/fake_chat_item_mgr.h"
@@ -61,6 +63,20 @@ std::int32_t FakeChatItem::VisibleIndex() const {
     if (_fakeChatItemMgr->TopPointInView() < Bottom())
         return 1;
     return 0;
+}
+
+MsgItem* FakeChatItem::AttachedMsgItem() const {
+    // PENDING(teams): the attached TeamDonationRequestItem comes after the chat row
+    if (ChatTextMsgItem)
+        return ChatTextMsgItem.Get();
+    if (GroupMsgItem)
+        return GroupMsgItem.Get();
+    return nullptr;
+}
+
+engine::RectTransform* FakeChatItem::AttachedTrans() const {
+    MsgItem* row = AttachedMsgItem();
+    return row != nullptr ? row->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void FakeChatItem::SetUp(engine::Vector2 position, float height, std::int32_t index,

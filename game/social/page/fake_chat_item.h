@@ -3,6 +3,8 @@
 #include "engine/base/value.h"
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
+#include "game/social/chat/chat_text_msg_item.h"
+#include "game/social/chat/group_msg_item.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +16,6 @@ class DisplayGroup;
 namespace ZarnGUI {
 
 class FakeChatItemMgr;
-class ChatTextMsgItem;
-class GroupMsgItem;
 
 /// The side of the list a row keeps to: the player's own messages on the right, others' on the left,
 /// donation requests and group posts across the middle.
@@ -44,11 +44,11 @@ public:
     /// A chat message (its body keys) or a donation request.
     std::shared_ptr<engine::ValueDict> TextMessage;
     std::shared_ptr<Zarn::Realtime::DisplayGroup> DisplayGroup;
-    /// The real row attached while the placeholder is near the window, at most one.
-    engine::Ref<ChatTextMsgItem> ChatRow;
-    engine::Ref<GroupMsgItem> GroupRow;
     /// For a donation request: the player may donate to it.
     bool CanDonation = false;
+    /// The real row attached while the placeholder lies near the window; at most one.
+    engine::Ref<ZarnGUI::ChatTextMsgItem> ChatTextMsgItem;
+    engine::Ref<ZarnGUI::GroupMsgItem> GroupMsgItem;
 
     float Top() const { return Position.y + Height / 2.0f; }
     float Bottom() const { return Position.y - Height / 2.0f; }
@@ -65,6 +65,9 @@ public:
     /// For a donation request the player may donate to: -1 below the window, 1 above, 0 in view;
     /// 0 for every other row.
     std::int32_t VisibleIndex() const;
+    /// The attached chat row, else the group row; none while no row is attached.
+    MsgItem* AttachedMsgItem() const;
+    engine::RectTransform* AttachedTrans() const;
 
     void SetUp(engine::Vector2 position, float height, std::int32_t index,
                std::shared_ptr<engine::ValueDict> textMessage);

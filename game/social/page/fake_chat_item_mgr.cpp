@@ -1,16 +1,74 @@
 #include "game/social/page/fake_chat_item_mgr.h"
 
-#include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
-#include "game/social/chat/chat_text_msg_item.h"
-#include "game/social/chat/group_msg_item.h"
-#include "game/ui/binding/view_item_collection_binding.h"
+#include "game/data/assets/loader.h"
 
 #include <algorithm>
 
 namespace ZarnGUI {
+
+namespace {
+
+/// Rows hang from the content's top edge, as the placeholders are laid out.
+constexpr engine::Vector2 kTopCentre{0.5f, 1.0f};
+constexpr float kParkedX = -5000.0f;
+
+} // namespace
+
+template <typename Row>
+Row* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<Row>>& pool, const std::string& templateName) {
+    Row* row = nullptr;
+    while (row == nullptr && !pool.empty()) {
+        row = pool.back().Get();
+        pool.pop_back();
+    }
+    if (row == nullptr) {
+        engine::GameObject* made = Zarn::Loader::InstantiateUITemplate(templateName, &GetGameObject().GetTransform());
+        row = made != nullptr ? made->GetComponent<Row>() : nullptr;
+        if (row == nullptr)
+            return nullptr;
+        // Rows are named as list items are, by their template and the order they were made in.
+        made->SetName(templateName + "_" + std::to_string(_rowsMade++));
+        if (auto* rect = made->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchorMin(kTopCentre);
+            rect->SetAnchorMax(kTopCentre);
+        }
+    }
+    row->GetGameObject().GetTransform().SetLocalPosition(engine::Vector3{kParkedX, 0.0f, 0.0f});
+    return row;
+}
+
+template ChatTextMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<ChatTextMsgItem>>&, const std::string&);
+template GroupMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<GroupMsgItem>>&, const std::string&);
+
+void FakeChatItemMgr::OnEnabled() {
+    for (const auto& row : MsgItems)
+        if (row)
+            row->SetVisible(false);
+}
+
+void FakeChatItemMgr::MoveRow(const FakeChatItem& item) {
+    if (engine::RectTransform* rect = item.AttachedTrans())
+        rect->SetAnchoredPosition(item.Position);
+}
+
+void FakeChatItemMgr::ReleaseChatRow(FakeChatItem& item) {
+    if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get()) {
+        MsgItems.push_back(item.ChatTextMsgItem);
+        row->SetVisible(false);
+    }
+    item.ChatTextMsgItem.Reset();
+}
+
+void FakeChatItemMgr::ReleaseGroupRow(FakeChatItem& item) {
+    if (GroupMsgItem* row = item.GroupMsgItem.Get()) {
+        GroupMsgItems.push_back(item.GroupMsgItem);
+        row->SetVisible(false);
+    }
+    item.GroupMsgItem.Reset();
+}
 
 void FakeChatItemMgr::OnFirstFrame() {
     UpdateCorners();
@@ -50,6 +108,7 @@ void FakeChatItemMgr::PlaceRow(FakeChatItem& item, float top) {
     _contentHeight = top + static_cast<float>(RectOffset.bottom) + item.Height;
     _contentHeightDirty = true;
     UpdateMsg(item);
+    MoveRow(item);
 }
 
 void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height, std::shared_ptr<engine::ValueDict> textMessage) {
@@ -67,83 +126,30 @@ void FakeChatItemMgr::AddFakeItem(std::int32_t i, float height,
     PlaceRow(item, top);
 }
 
-template <typename T>
-T* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<T>>& pool, const std::string& templateName) {
-    T* row = nullptr;
-    while (row == nullptr && !pool.empty()) {
-        row = pool.back().Get();
-        pool.pop_back();
-    }
-    if (row == nullptr) {
-        engine::GameObject* prototype = Zarn::ViewItemCollectionBinding::TemplateLoader
-                                            ? Zarn::ViewItemCollectionBinding::TemplateLoader(templateName)
-                                            : nullptr;
-        if (prototype == nullptr) {
-            engine::Log::Error("FakeChatItemMgr: no row template " + templateName);
-            return nullptr;
-        }
-        const std::size_t index = GetTransform().ChildCount();
-        engine::GameObject& made = engine::Object::Instantiate(*prototype, &GetTransform());
-        made.SetName(templateName + "_" + std::to_string(index));
-        row = made.GetComponent<T>();
-        if (row == nullptr)
-            return nullptr;
-    }
-    row->GetTransform().SetLocalPosition(engine::Vector3{MsgItem::kParkedX, 0.0f, 0.0f});
-    return row;
-}
-
-template ChatTextMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<ChatTextMsgItem>>&, const std::string&);
-template GroupMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<GroupMsgItem>>&, const std::string&);
-
-void FakeChatItemMgr::Release(FakeChatItem& item) {
-    if (ChatTextMsgItem* row = item.ChatRow.Get()) {
-        row->SetVisible(false);
-        MsgItems.emplace_back(row);
-    }
-    if (GroupMsgItem* row = item.GroupRow.Get()) {
-        row->SetVisible(false);
-        GroupMsgItems.emplace_back(row);
-    }
-    item.ChatRow = {};
-    item.GroupRow = {};
-}
-
 void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
     if (!item.NeedVisible()) {
-        Release(item);
+        // A group row stays until the list is trimmed.
+        ReleaseChatRow(item);
+        // PENDING(teams): release the donation row
         return;
     }
-    MsgItem* row = nullptr;
-    if (item.IsGroupMsg && item.DisplayGroup) {
-        if (!item.GroupRow)
-            item.GroupRow = engine::Ref<GroupMsgItem>(GetMsgItem(GroupMsgItems, GroupMsgItemTemplate));
-        if (GroupMsgItem* group = item.GroupRow.Get()) {
-            group->SetUp(item.DisplayGroup);
-            if (group->RectTransform)
-                group->RectTransform->SetSizeDelta({group->RectTransform->GetSizeDelta().x, item.Height});
-            row = group;
-        }
-    } else if (item.IsDonationMsg) {
+    if (item.IsDonationMsg) {
         // PENDING(teams): a TeamDonationRequestItem row bound to the request, its CanDonation copied back
-        Release(item);
-    } else if (item.TextMessage) {
-        if (!item.ChatRow)
-            item.ChatRow = engine::Ref<ChatTextMsgItem>(GetMsgItem(MsgItems, MsgItemTemplate));
-        if (ChatTextMsgItem* chat = item.ChatRow.Get()) {
-            chat->SetUp(item.TextMessage, item.Height);
-            row = chat;
-        }
-    }
-    if (row == nullptr)
+        ReleaseChatRow(item);
         return;
-    // A row keeps clear of the list's sides, whichever way it is shifted.
-    engine::RectTransform* content = ContentRect();
-    if (row->RectTransform && content != nullptr && content->GetRect().width > 0.0f) {
-        const float room = content->GetRect().width - 2.0f * (FakeChatItem::kSideShift + kRowMargin);
-        row->RectTransform->SetSizeDelta({std::min(kRowWidth, room), row->RectTransform->GetSizeDelta().y});
     }
-    row->GetTransform().SetLocalPosition(engine::Vector3{item.Position.x, item.Position.y, 0.0f});
+    if (item.IsGroupMsg) {
+        if (!item.GroupMsgItem)
+            item.GroupMsgItem = engine::Ref<GroupMsgItem>(GetMsgItem(GroupMsgItems, GroupMsgItemTemplate));
+        if (GroupMsgItem* row = item.GroupMsgItem.Get())
+            row->SetUp(item.DisplayGroup);
+        return;
+    }
+    if (!item.ChatTextMsgItem)
+        item.ChatTextMsgItem = engine::Ref<ChatTextMsgItem>(GetMsgItem(MsgItems, MsgItemTemplate));
+    // The row skips a message it already shows.
+    if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get())
+        row->SetUp(item.TextMessage, item.Height);
 }
 
 void FakeChatItemMgr::UpdateMsgs() {
@@ -153,7 +159,7 @@ void FakeChatItemMgr::UpdateMsgs() {
 
 void FakeChatItemMgr::ResetItems() {
     for (std::int32_t i = 0; i < Length; ++i)
-        if (ChatTextMsgItem* row = FakeChatItems[static_cast<std::size_t>(i)]->ChatRow.Get())
+        if (ChatTextMsgItem* row = FakeChatItems[static_cast<std::size_t>(i)]->ChatTextMsgItem.Get())
             row->MsgId = 0;
     UpdateMsgs();
 }
@@ -167,8 +173,11 @@ void FakeChatItemMgr::ApplyContentHeight() {
 }
 
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
-    for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < FakeChatItems.size(); ++i)
-        Release(*FakeChatItems[i]);
+    for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < FakeChatItems.size(); ++i) {
+        ReleaseChatRow(*FakeChatItems[i]);
+        // PENDING(teams): release the donation row
+        ReleaseGroupRow(*FakeChatItems[i]);
+    }
     ApplyContentHeight();
 }
 
@@ -206,6 +215,8 @@ void FakeChatItemMgr::OnLateFrame() {
         UpdateCorners();
         UpdateMsgs();
     }
+    for (std::int32_t i = 0; i < Length; ++i)
+        MoveRow(*FakeChatItems[static_cast<std::size_t>(i)]);
 }
 
 } // namespace ZarnGUI

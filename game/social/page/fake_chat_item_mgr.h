@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ZarnGUI {
@@ -25,20 +26,19 @@ class FakeChatItemMgr : public engine::Component {
 public:
     /// The gap between rows.
     float Space = 15.0f;
-    /// The widest a row gets, and the room it leaves at the list's sides.
-    static constexpr float kRowWidth = 1100.0f;
-    static constexpr float kRowMargin = 24.0f;
     /// Its top and bottom are the content's top and bottom margins.
     engine::RectOffset RectOffset;
     engine::Ref<engine::RectTransform> ViewPortRectTrans;
+    /// New rows are made from these templates when their pool is empty.
+    std::string MsgItemTemplate = "ChatTextMsgItem";
+    std::string GroupMsgItemTemplate = "GroupMsgItem";
+    // PENDING(teams): DonationRequestItemTemplate and the DonationRequestItems pool of TeamDonationRequestItem rows
+    /// The idle rows of each kind.
+    std::vector<engine::Ref<ChatTextMsgItem>> MsgItems;
+    std::vector<engine::Ref<GroupMsgItem>> GroupMsgItems;
 
     std::vector<std::shared_ptr<FakeChatItem>> FakeChatItems;
     std::int32_t Length = 0;
-    /// The row templates, and the idle rows of each kind.
-    std::string MsgItemTemplate = "ChatTextMsgItem";
-    std::string GroupMsgItemTemplate = "GroupMsgItem";
-    std::vector<engine::Ref<ChatTextMsgItem>> MsgItems;
-    std::vector<engine::Ref<GroupMsgItem>> GroupMsgItems;
 
     void Init();
     void AddFakeItem(std::int32_t i, float height, std::shared_ptr<engine::ValueDict> textMessage);
@@ -58,13 +58,15 @@ public:
     float BottomWorldPointInView() const { return _viewWorldCorners[0].y; }
     float TopWorldPointInView() const { return _viewWorldCorners[1].y; }
     bool LastItemVisibleInView() const;
-    engine::RectTransform* ContentRect();
-    /// A row from the pool, or a new one from the template under the content, out of sight.
-    template <typename T>
-    T* GetMsgItem(std::vector<engine::Ref<T>>& pool, const std::string& templateName);
     std::int32_t MsgItemCount() const { return static_cast<std::int32_t>(MsgItems.size()); }
+    /// A row from the pool, or a new one from the template under the content; parked out of sight
+    /// until it is placed.
+    template <typename Row>
+    Row* GetMsgItem(std::vector<engine::Ref<Row>>& pool, const std::string& templateName);
+    engine::RectTransform* ContentRect();
 
 protected:
+    void OnEnabled() override;
     void OnFirstFrame() override;
     void OnLateFrame() override;
 
@@ -74,8 +76,9 @@ private:
     void PlaceRow(FakeChatItem& item, float top);
     /// The content's height follows its rows once a rebuild is through, not at every row.
     void ApplyContentHeight();
-    /// Puts the placeholder's rows back in their pools.
-    void Release(FakeChatItem& item);
+    void ReleaseChatRow(FakeChatItem& item);
+    void ReleaseGroupRow(FakeChatItem& item);
+    static void MoveRow(const FakeChatItem& item);
 
     engine::Ref<engine::RectTransform> _rect;
     std::array<engine::Vector3, 4> _viewWorldCorners{};
@@ -87,6 +90,7 @@ private:
     engine::Vector3 _lastContentPosition;
     float _contentHeight = 0.0f;
     bool _contentHeightDirty = false;
+    std::int32_t _rowsMade = 0;
 };
 
 } // namespace ZarnGUI

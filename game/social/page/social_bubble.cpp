@@ -32,8 +32,14 @@ std::string PlainName(const std::string& name) {
     return plain;
 }
 
-void WhiteTip(const std::string& text) {
-    TipsMgr::Inst()->Create(text, engine::Color{0, 0, 0, 0});
+void WhiteTip(const std::string& key) {
+    TipsMgr::Inst()->Create(key, engine::Color{0, 0, 0, 0});
+}
+
+/// A tip of a text already put in words: the server's result, a name filled in.
+void WhiteTextTip(const std::string& text) {
+    if (TextTipData* tip = TipsMgr::Inst()->TipData())
+        tip->Restart(text, TipsMgr::MapColor(engine::Color{0, 0, 0, 0}));
 }
 
 } // namespace
@@ -73,9 +79,9 @@ void SocialBubble::Report() {
             if (reply.Success())
                 WhiteTip("ReportSuccess");
             else if (reply.Code() == kAlreadyReported)
-                WhiteTip(Zarn::LanguageManager::GetValue("AlreadyReport", alias));
+                WhiteTextTip(Zarn::LanguageManager::GetValue("AlreadyReport", PlainName(alias)));
             else
-                WhiteTip(Zarn::LocalizeUtils::GetRequestResult(reply.Code(), reply.ErrorMsg().value_or("")));
+                WhiteTextTip(Zarn::LocalizeUtils::GetRequestResult(reply.Code(), reply.ErrorMsg().value_or("")));
         });
 }
 

@@ -1,5 +1,4 @@
 #include "game/social/page/social_page.h"
-#include "game/hangar/settings/choice_buttons.h"
 
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
@@ -54,8 +53,6 @@ SocialPage::SocialSubPageTyp SocialPage::GetOpenPageType() {
 }
 
 void SocialPage::OnCreate() {
-    // Each tab button passes the number that ends its name.
-    ChoiceButtons::Bind(GetGameObject());
     StopMove = false;
     // Each tab button passes the tab number its name ends with.
     ChoiceButtons::Bind(GetGameObject());

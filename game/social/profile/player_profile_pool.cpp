@@ -75,10 +75,15 @@ void PlayerProfilePool::Show(std::int32_t id, const std::string& fromPage) {
 }
 
 void PlayerProfilePool::UpdatePlayerInfo(const engine::Value& data) {
+    if (const std::shared_ptr<PlayerProfile> profile = Import(data))
+        ShowPage(profile);
+}
+
+std::shared_ptr<PlayerProfile> PlayerProfilePool::Import(const engine::Value& data) {
     const auto object = data.AsDict();
     const engine::Value* idValue = object ? object->Find("id") : nullptr;
     if (idValue == nullptr)
-        return;
+        return nullptr;
     const std::int32_t id = idValue->ToInt32();
     const std::int32_t index = GetIndex(id);
     std::shared_ptr<PlayerProfile> profile = index >= 0 ? pools[index] : nullptr;
@@ -94,10 +99,10 @@ void PlayerProfilePool::UpdatePlayerInfo(const engine::Value& data) {
         }
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "GetPlayerInfo");
-        return;
+        return nullptr;
     }
     profile->UpdateTime = ServerNow();
-    ShowPage(profile);
+    return profile;
 }
 
 void PlayerProfilePool::ShowPage(const std::shared_ptr<PlayerProfile>& profile) {

@@ -27,6 +27,9 @@ public:
     /// an object with an "id" is ignored, and a value of the wrong type ends the import there,
     /// logged, without showing the page.
     void UpdatePlayerInfo(const engine::Value& data);
+    /// The import alone: the player's record, filled and stamped, or null when nothing was
+    /// imported whole.
+    std::shared_ptr<PlayerProfile> Import(const engine::Value& data);
     void ShowPage(const std::shared_ptr<PlayerProfile>& profile);
     std::int32_t GetIndex(std::int32_t id) const;
     const std::vector<std::shared_ptr<PlayerProfile>>& Pools() const { return pools; }

@@ -149,8 +149,35 @@ void Store_Discount::EvaluateFreeDiamond(bool allowLoad) {
     StandardModel->_privateFreeVisibleProperty.SetValue(false);
     if (!StandardModel->FreeEnable() || !CfgDataCollection::GetMiscCfgData()->FreeDiamondVisible())
         return;
-    // PENDING(platform): the video-ad and offer-wall components, which set FreeVisible when one
-    // has an offer and load one when allowed
+    if (!_adsLookedUp) {
+        _adsLookedUp = true;
+        _videoAd = engine::Ref<VideoAd>(engine::Object::FindObjectOfType<VideoAd>());
+        _pointWallAd = engine::Ref<PointWallAd>(engine::Object::FindObjectOfType<PointWallAd>());
+        if (_videoAd)
+            _videoAd->OnAdAvailabilityChange().Add({this, &Store_Discount::OnAdAvailabilityChange});
+        if (_pointWallAd)
+            _pointWallAd->OnAdAvailabilityChange().Add({this, &Store_Discount::OnAdAvailabilityChange});
+    }
+    for (Ad* source : {static_cast<Ad*>(_videoAd.Get()), static_cast<Ad*>(_pointWallAd.Get())}) {
+        if (source == nullptr)
+            continue;
+        if (source->IsAdAvailable())
+            StandardModel->_privateFreeVisibleProperty.SetValue(true);
+        else if (allowLoad)
+            source->RequestAd();
+    }
+}
+
+void Store_Discount::OnAdAvailabilityChange() {
+    EvaluateFreeDiamond(false);
+}
+
+void Store_Discount::OnObjectDestroyed() {
+    AbstractPage::OnObjectDestroyed();
+    if (_videoAd)
+        _videoAd->OnAdAvailabilityChange().Remove({this, &Store_Discount::OnAdAvailabilityChange});
+    if (_pointWallAd)
+        _pointWallAd->OnAdAvailabilityChange().Remove({this, &Store_Discount::OnAdAvailabilityChange});
 }
 
 void Store_Discount::ScrollInternal(std::int32_t index) {

@@ -4,6 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/platform/ads/ad.h"
 #include "game/store/gold/gold_item.h"
 #include "game/store/items/base_store_item.h"
 #include "game/store/market/market_item.h"
@@ -70,14 +71,21 @@ protected:
     void OnBringIn() override;
     void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
+    void OnObjectDestroyed() override;
 
 private:
+    void OnAdAvailabilityChange();
     void RefreshGold();
     void RefreshDiamond();
     void RefreshMarket();
     void MarketCountdown();
     void EvaluateFreeDiamond(bool allowLoad);
     engine::Routine ScrollTo(std::int32_t index);
+
+    /// The video-ad and offer-wall sources of the scene, looked up at first use.
+    bool _adsLookedUp = false;
+    engine::Ref<Zarn::VideoAd> _videoAd;
+    engine::Ref<Zarn::PointWallAd> _pointWallAd;
 };
 
 } // namespace ZarnGUI

@@ -83,8 +83,10 @@ void PopPage_StoreGiftInfo::OnBringIn() {
     engine::Value goodsValue;
     if (!Param.TryGetValue("GoodsItem", goodsValue) || goodsValue.AsList() == nullptr)
         return;
+    // A title is a text key, or a name already in the player's language (an equipment gift's).
+    const std::string title = Param.TryGet<std::string>("Title", "GiftContent");
     model._privateTitleProperty.SetValue(
-        Zarn::LanguageManager::GetValue(Param.TryGet<std::string>("Title", "GiftContent")));
+        Zarn::LanguageManager::ContainsKey(title) ? Zarn::LanguageManager::GetValue(title) : title);
     engine::Value action;
     if (Param.TryGetValue("BuyAction", action)) {
         model.SetUp(Zarn::ResCost::FromString(Param.TryGet<std::string>("BuyPrice", "")));

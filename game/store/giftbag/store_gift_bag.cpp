@@ -1,14 +1,21 @@
 #include "game/store/giftbag/store_gift_bag.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "game/chests/tables/chest_cfg_data.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
+#include "game/core/time/time_util.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/season/season_manual_cfg_data.h"
+#include "game/season/season_manual_overview_cfg_data.h"
+#include "game/season/season_manual_profile.h"
 #include "game/store/blueprint_gift/blueprint_gift_profile.h"
 #include "game/store/catalogue/iap_product.h"
 #include "game/store/catalogue/iap_product_cfg_data.h"
@@ -24,6 +31,7 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/ui/widgets/layout/scroll_rect_extend.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,6 +43,9 @@ using namespace Zarn;
 
 constexpr const char* kPerSecond = "FreshTimesOnPage";
 constexpr std::int32_t kPushPackPositions = 100;
+constexpr float kScrollSeconds = 0.5F;
+/// The package whose value the season-manual privilege shows.
+constexpr std::int32_t kSeasonPrivilegePackage = 800;
 
 std::string Countdown(const char* prefix, double seconds) {
     return LanguageManager::GetValue(prefix) + " " +
@@ -44,6 +55,24 @@ std::string Countdown(const char* prefix, double seconds) {
 double SecondsUntil(engine::DateTime end) {
     const TimeManager* clock = TimeManager::Inst();
     return clock ? (end - clock->ClientTrustyNowTime()).TotalSeconds() : 0.0;
+}
+
+// Orders by the key, keeping the order of equal keys.
+template <typename T, typename Key>
+void StableSortBy(std::vector<T>& items, Key key) {
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const auto ka = key(items[a]);
+        const auto kb = key(items[b]);
+        return ka < kb || (!(kb < ka) && a < b);
+    });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : order)
+        sorted.push_back(items[i]);
+    items = std::move(sorted);
 }
 
 // A section that fails is reported and leaves the others to refresh.
@@ -72,6 +101,8 @@ void Store_GiftBagModel::OnTapFreeFestivalGift() {
         [](const JsonRPCResult&) {});
 }
 
+// PENDING(season): OnTapSMPrivilegeInfo, the season privilege's tip page "PopPage_SMPrivilegeInfo"
+
 void Store_GiftBagModel::OnTapPushedPlane() {
     if (!ProfileMgr::Get<PushPlaneProfile>()->GetPushedDontBuyedPlanes().empty())
         PageMgr::ShowPopPage("PopPage_TodayPushedPlane");
@@ -83,10 +114,48 @@ void Store_GiftBag::OnCreate() {}
 
 void Store_GiftBag::OnBringIn() {
     Messenger<>::AddListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
+    if (StandardModel)
+        StandardModel->_privateIsSpecialSeasonProperty.SetValue(
+            ProfileMgr::Get<SeasonManualProfile>()->IsSpecialSeason(-1));
     Refresh();
     InvokeRepeating(kPerSecond, 0.0f, 1.0f, [this] { FreshTimesOnPage(); });
-    if (scroll)
-        scroll->SetVerticalNormalizedPosition(1.0f);
+}
+
+void Store_GiftBag::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    const std::int32_t to = Param.TryPopGet<std::int32_t>("To", -1);
+    if (to < 1) {
+        if (scroll)
+            scroll->SetVerticalNormalizedPosition(1.0f);
+        return;
+    }
+    StartRoutine(ScrollTo(to));
+}
+
+engine::Routine Store_GiftBag::ScrollTo(std::int32_t to) {
+    co_await engine::WaitForEndOfFrame{};
+    if (!column || !scroll)
+        co_return;
+    const engine::Ref<engine::RectTransform>* named[] = {
+        &seasonManualSection, &festivalPlaneSection, &newPlayerGiftSection, &newbieEquipGiftSection, &equipGiftSection};
+    engine::RectTransform* target = nullptr;
+    if (to <= 5) {
+        target = named[to - 1]->Get();
+    } else if (to < static_cast<std::int32_t>(column->GetTransform().ChildCount())) {
+        target = column->GetTransform()
+                     .GetChild(static_cast<std::size_t>(to))
+                     .GetGameObject()
+                     .GetComponent<engine::RectTransform>();
+    }
+    if (target == nullptr)
+        co_return;
+    co_await engine::WaitForEndOfFrame{};
+    if (!scroll || !column)
+        co_return;
+    // The sections were refilled at the bring-in: lay the column out before reading where the
+    // target stands.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
+    ScrollRectExtend::Move2TargetPosition(*scroll, *target, kScrollSeconds, {0.0F, offsetY}, engine::Ease::Linear);
 }
 
 void Store_GiftBag::OnDismiss(bool destroyed) {
@@ -98,12 +167,116 @@ void Store_GiftBag::OnDismiss(bool destroyed) {
 void Store_GiftBag::Refresh() {
     if (!StandardModel)
         return;
+    Guarded([this] { RefreshUpgradeOffers(); });
     Guarded([this] { RefreshFestivalGift(); });
+    Guarded([this] { RefreshSupplyChests(); });
+    // PENDING(teams): the team gifts, listed while the player is in a team
     Guarded([this] { RefreshBlueprintGift(); });
     Guarded([this] { RefreshFestivalPushPlane(); });
     Guarded([this] { RefreshPushPlane(); });
+    Guarded([this] { RefreshNewPlayerGifts(); });
+    Guarded([this] { RefreshSeasonManual(); });
     Guarded([this] { RefreshExchangeGifts(true); });
     Guarded([this] { RefreshExchangeGifts(false); });
+    Guarded([this] { RefreshEquipGifts(true); });
+    Guarded([this] { RefreshEquipGifts(false); });
+}
+
+void Store_GiftBag::RefreshUpgradeOffers() {
+    auto& items = StandardModel->UpgradeOfferList();
+    auto offers = ProfileMgr::Get<IAPRecordProfile>()->GetUpgradeOffer();
+    const auto catalogue = CfgDataCollection::GetTextCfg<IAPProductCfgData>();
+    const auto price = [&](std::int32_t key) {
+        const auto package = catalogue->GetProductByPrimaryKey(key);
+        return package ? package->Price_CNY : 0.0F;
+    };
+    StableSortBy(offers, price);
+    const int count = static_cast<int>(offers.size());
+    for (int i = 0; i < count; ++i)
+        ItemAt(items, i)->SetUp(offers[static_cast<std::size_t>(i)]);
+    // Fewer offers than before: the ones left over go, rather than keep their old content.
+    PageHepler::RemoveMoreoutItem(count, &items);
+}
+
+void Store_GiftBag::RefreshSupplyChests() {
+    const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>()->GetChestBasicCfgInfoByTag("iap");
+    auto& items = StandardModel->SupplyBoxItemList();
+    for (std::size_t i = 0; i < chests.size(); ++i)
+        ItemAt(items, static_cast<int>(i))->SetUp(chests[i]->id);
+}
+
+bool Store_GiftBag::NewPlayerGiftOpen() const {
+    const auto records = ProfileMgr::Get<IAPRecordProfile>();
+    if (records->GetNewPlayerGiftLeftTime() <= 0 || records->OncePurchasedNewPlayerBefore280)
+        return false;
+    const TimeManager* clock = TimeManager::Inst();
+    const engine::DateTime now = clock ? clock->ClientTrustyNowTime() : engine::DateTime::Now();
+    return records->HasNewPlayerGiftCanBuy() || TimeUtil::IsSameDay(records->NewPlayerGiftTime, now);
+}
+
+void Store_GiftBag::RefreshNewPlayerGifts() {
+    Store_GiftBagModel& model = *StandardModel;
+    const bool open = NewPlayerGiftOpen();
+    model._privateNewPlayerGiftOpenProperty.SetValue(open);
+    if (!open)
+        return;
+    model._privateNewPlayerGiftTimeProperty.SetValue(
+        Countdown("ExpireIn", ProfileMgr::Get<IAPRecordProfile>()->GetNewPlayerGiftLeftTime()));
+    const auto* list = CfgDataCollection::GetTextCfg<IAPProductCfgData>()->GetIAPProductList(IAPType::NewPlayerGift);
+    if (list == nullptr)
+        return;
+    std::vector<std::shared_ptr<const IAPProduct>> gifts(list->begin(), list->end());
+    StableSortBy(gifts, [](const auto& gift) { return gift->Index; });
+    auto& items = model.NewPlayerGiftList();
+    for (std::size_t i = 0; i < gifts.size(); ++i) {
+        auto item = ItemAt(items, static_cast<int>(i));
+        item->PositionIndex = static_cast<int>(i);
+        item->SetUp(gifts[i]->PrimaryKey);
+    }
+}
+
+void Store_GiftBag::RefreshSeasonManual() {
+    Store_GiftBagModel& model = *StandardModel;
+    const TimeManager* clock = TimeManager::Inst();
+    const double now = clock ? clock->ServerTimestamp() : 0.0;
+    const SeasonManualCfgSeason* season =
+        CfgDataCollection::GetTextCfg<SeasonManualCfgData>()->GetSeasonAtGivenTime(now);
+    const bool open = season != nullptr && !ProfileMgr::Get<SeasonManualProfile>()->HasPrivilege() &&
+                      GameFuncMgr::IsSeasonManualUnlock();
+    model._privateSeasonManualOpenProperty.SetValue(open);
+    if (!open)
+        return;
+    model._privateSMIdProperty.SetValue(season->id);
+    model._privateSeasonManualTimeProperty.SetValue(Countdown("LeftIn", season->closeTimestamp - now));
+    const auto package =
+        CfgDataCollection::GetTextCfg<IAPProductCfgData>()->GetProductByPrimaryKey(kSeasonPrivilegePackage);
+    model._privateSMScaleProperty.SetValue(package ? IAPScaleCaption(*package) : std::string());
+    model._privateSMAvatarProperty.SetValue(
+        "RW_" + UIDataUtils::GetAvatarSprite(std::to_string(SeasonManualOverviewCfgData::GetAvatarId(season->id))));
+}
+
+void Store_GiftBag::RefreshEquipGifts(bool newbie) {
+    Store_GiftBagModel& model = *StandardModel;
+    const auto records = ProfileMgr::Get<IAPRecordProfile>();
+    const double left = records->GetEquipGiftLeftTime(newbie);
+    (newbie ? model._privateNewbieEquipGiftOpenProperty : model._privateEquipGiftOpenProperty).SetValue(left > 0);
+    if (left <= 0)
+        return;
+    (newbie ? model._privateNewbieEquipGiftTimeProperty : model._privateEquipGiftTimeProperty)
+        .SetValue(Countdown("ExpireIn", left));
+    if (newbie) {
+        ItemAt(model.NewbieEquipGiftList(), 0)->SetUp(IAPRecordProfile::newbieEquipPrimaryKey);
+        return;
+    }
+    auto& items = model.EquipGiftList();
+    const int count = records->GetEquipIapCntBy();
+    for (int i = 0; i < count; ++i) {
+        std::int32_t nature = 0;
+        const std::int32_t key = records->GetEquipIapByPosIdx(i, nature);
+        ItemAt(items, i)->SetUp(key, nature);
+    }
+    // Fewer gifts than before: the ones left over go, rather than keep their old content.
+    PageHepler::RemoveMoreoutItem(count, &items);
 }
 
 void Store_GiftBag::RefreshExchangeGifts(bool exchange) {
@@ -156,6 +329,14 @@ void Store_GiftBag::RefreshFestivalGift() {
     }
     engine::Vector3 scale(1.0f, 1.0f, 1.0f);
     model._privateActIconProperty.SetValue(UIDataUtils::GetFestivalGiftBagBannerIcon(festival->tag, scale));
+    // The first package stands for the free gift while that is shown.
+    const std::size_t first = model._privateHasFreeFestivalGiftProperty.Value ? 1 : 0;
+    const bool flag = packages > 2 || festival->hasFreeGift;
+    auto& items = model.FestivalGiftItemList();
+    int count = 0;
+    for (std::size_t i = first; i < packages; ++i)
+        ItemAt(items, count++)->SetUp(festival->IAPGift[i], flag);
+    PageHepler::RemoveMoreoutItem(count, &items);
 }
 
 void Store_GiftBag::RefreshBlueprintGift() {
@@ -243,6 +424,26 @@ void Store_GiftBag::FreshTimesOnPage() {
         model._privateExchangeGiftOpenProperty.SetValue(left > 0 && profile->IsOpen());
         if (left > 0)
             model._privateExchangeGiftTimeProperty.SetValue(Countdown("ExpireIn", left));
+    });
+    Guarded([&] {
+        if (!model._privateNewPlayerGiftOpenProperty.Value)
+            return;
+        const bool open = NewPlayerGiftOpen();
+        model._privateNewPlayerGiftOpenProperty.SetValue(open);
+        if (open)
+            model._privateNewPlayerGiftTimeProperty.SetValue(
+                Countdown("ExpireIn", ProfileMgr::Get<IAPRecordProfile>()->GetNewPlayerGiftLeftTime()));
+    });
+    Guarded([&] {
+        const auto records = ProfileMgr::Get<IAPRecordProfile>();
+        for (const bool newbie : {true, false}) {
+            const double left = records->GetEquipGiftLeftTime(newbie);
+            (newbie ? model._privateNewbieEquipGiftOpenProperty : model._privateEquipGiftOpenProperty)
+                .SetValue(left > 0);
+            if (left > 0)
+                (newbie ? model._privateNewbieEquipGiftTimeProperty : model._privateEquipGiftTimeProperty)
+                    .SetValue(Countdown("ExpireIn", left));
+        }
     });
     Guarded([&] {
         const auto push = ProfileMgr::Get<PushPlaneProfile>();

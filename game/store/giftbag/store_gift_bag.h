@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/store/blueprint_gift/blueprint_gift_item.h"
+#include "game/store/chest/pop_page_buy_store_chest_page.h"
+#include "game/store/equip_gift/equip_gift_items.h"
 #include "game/store/exchange_gift/exchange_gift_context.h"
+#include "game/store/festival/festival_gift_item.h"
 #include "game/store/festival_plane/festival_push_plane_item.h"
+#include "game/store/giftbag/gift_bag_items.h"
 #include "game/store/push_plane/push_plane_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
@@ -43,6 +48,24 @@ public:
     Zarn::Property<std::string> _privateExchangeGiftTimeProperty;
     Zarn::BoolProperty _privateBlueprintBookGiftOpenProperty;
     Zarn::Property<std::string> _privateBlueprintBookGiftTimeProperty;
+    Zarn::BoolProperty _privateNewPlayerGiftOpenProperty;
+    Zarn::Property<std::string> _privateNewPlayerGiftTimeProperty;
+    Zarn::BoolProperty _privateSeasonManualOpenProperty;
+    Zarn::Property<std::string> _privateSeasonManualTimeProperty;
+    Zarn::IntProperty _privateSMIdProperty;
+    Zarn::Property<std::string> _privateSMScaleProperty;
+    Zarn::Property<std::string> _privateSMAvatarProperty;
+    Zarn::BoolProperty _privateIsSpecialSeasonProperty;
+    Zarn::BoolProperty _privateNewbieEquipGiftOpenProperty;
+    Zarn::Property<std::string> _privateNewbieEquipGiftTimeProperty;
+    Zarn::BoolProperty _privateEquipGiftOpenProperty;
+    Zarn::Property<std::string> _privateEquipGiftTimeProperty;
+    Zarn::Collection<UpgradeOfferItem>& UpgradeOfferList() { return _privateUpgradeOfferList; }
+    Zarn::Collection<FestivalGiftItem>& FestivalGiftItemList() { return _privateFestivalGiftItemList; }
+    Zarn::Collection<SupplyBoxItem>& SupplyBoxItemList() { return _privateSupplyBoxItemList; }
+    Zarn::Collection<NewPlayerGiftItem>& NewPlayerGiftList() { return _privateNewPlayerGiftList; }
+    Zarn::Collection<NewbieEquipGiftItem>& NewbieEquipGiftList() { return _privateNewbieEquipGiftList; }
+    Zarn::Collection<EquipGiftItem>& EquipGiftList() { return _privateEquipGiftList; }
     Zarn::Collection<ExchangeGiftContext>& ExchangeGiftItemList() { return _privateExchangeGiftItemList; }
     Zarn::Collection<ExchangeGiftContext>& BlueprintBookGiftItemList() { return _privateBlueprintBookGiftItemList; }
 
@@ -51,6 +74,12 @@ public:
     Zarn::Collection<PushPlaneItem>& PushPlaneItemList() { return _privatePushPlaneItemList; }
 
 private:
+    Zarn::Collection<UpgradeOfferItem> _privateUpgradeOfferList;
+    Zarn::Collection<FestivalGiftItem> _privateFestivalGiftItemList;
+    Zarn::Collection<SupplyBoxItem> _privateSupplyBoxItemList;
+    Zarn::Collection<NewPlayerGiftItem> _privateNewPlayerGiftList;
+    Zarn::Collection<NewbieEquipGiftItem> _privateNewbieEquipGiftList;
+    Zarn::Collection<EquipGiftItem> _privateEquipGiftList;
     Zarn::Collection<BlueprintGiftItem> _privateBlueprintGiftItemList;
     Zarn::Collection<FestivalPushPlaneItem> _privateFestivalPushPlaneItemList;
     Zarn::Collection<PushPlaneItem> _privatePushPlaneItemList;
@@ -68,6 +97,13 @@ public:
     static constexpr float offsetY = 20.0f;
 
     engine::Ref<engine::ScrollRect> scroll;
+    engine::Ref<engine::RectTransform> column;
+    /// The sections that "To" 1 to 5 name.
+    engine::Ref<engine::RectTransform> seasonManualSection;
+    engine::Ref<engine::RectTransform> festivalPlaneSection;
+    engine::Ref<engine::RectTransform> newPlayerGiftSection;
+    engine::Ref<engine::RectTransform> newbieEquipGiftSection;
+    engine::Ref<engine::RectTransform> equipGiftSection;
 
     void Refresh();
     void FreshTimesOnPage();
@@ -75,9 +111,17 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
 
 private:
+    engine::Routine ScrollTo(std::int32_t to);
+    void RefreshUpgradeOffers();
+    void RefreshSupplyChests();
+    void RefreshNewPlayerGifts();
+    bool NewPlayerGiftOpen() const;
+    void RefreshSeasonManual();
+    void RefreshEquipGifts(bool newbie);
     void RefreshFestivalGift();
     void RefreshBlueprintGift();
     void RefreshFestivalPushPlane();

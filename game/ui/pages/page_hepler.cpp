@@ -31,7 +31,8 @@ namespace ZarnGUI {
 // PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).
-// PENDING(social): SwitchAwayFromCustomService, CallFriendBubble and CallDrGhostRankBubble
+// SwitchAwayFromCustomService is in game/social/profile/page_hepler_profile.cpp.
+// PENDING(social): CallFriendBubble and CallDrGhostRankBubble
 // Init and RefreshVal of the currency lists are templates of page_hepler.h.
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/ui/binding/collection.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -86,6 +87,9 @@ public:
     static void ShowRoomDisconnectPage(bool needLogout);
     /// Whether the player's reputation allows a battle; if not, says why.
     static bool CheckReputation();
+    /// Runs the action at once, unless a customer-service ticket is being written: then only
+    /// after the player agreed to drop it (game/social/profile/page_hepler_profile.cpp).
+    static void SwitchAwayFromCustomService(std::function<void()> action);
     /// Whether buying blueprints for the plane makes sense; if not, a red tip says why.
     static bool CheckBeforePurchaseBlueprint(const std::string& planeCode);
     /// The featured-plane bubble of a plane, beside the mark just tapped.

@@ -3,6 +3,7 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/mail/server_mailbox.h"
+#include "services/game/profile_json.h"
 #include "services/game/store/server_goods.h"
 #include "services/server_context.h"
 
@@ -10,8 +11,11 @@
 #include "engine/base/number_parse.h"
 #include "engine/base/value_list.h"
 #include "game/chests/reward_content_item.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_data_utils.h"
 #include "game/mail/mail_status.h"
+#include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/store/res_helper.h"
 
 #include <memory>
 #include <set>
@@ -49,9 +53,24 @@ std::string ShownKey(const RewardContentItem& item) {
     return item.k2;
 }
 
-/// Hands the player an attachment's rewards and adds them to the reward line being shown.
+bool Owns(GameCall& call, const std::string& plane) {
+    for (const engine::Value& owned : ProfileJson::ReadList(call.Player().profile, "OwnerPlanes"))
+        if (owned.ToString() == plane)
+            return true;
+    return false;
+}
+
+/// Hands the player an attachment's rewards and adds them to the reward line being shown. A plane
+/// the player owns already comes as its return price instead, as the mail page warned.
 void Grant(GameCall& call, const std::string& attachment, engine::ValueDict& shown) {
-    for (const RewardContentItem& item : CfgDataUtils::ParseRewardList(attachment)) {
+    for (RewardContentItem item : CfgDataUtils::ParseRewardList(attachment)) {
+        if (item.k1 == "FJ" && Owns(call, item.k2)) {
+            const auto info = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(item.k2);
+            if (info == nullptr)
+                Fail(GameCode::kGoodsNotExist, "no plane " + item.k2);
+            item = RewardContentItem("R", ResHelper::UnifyResId(info->ReCost.CostType),
+                                     info->ReCost.CostValue * item.amount);
+        }
         ServerGoods::Grant(call, item.k1, item.k2, item.amount);
         const std::string key = ShownKey(item);
         const engine::Value* before = shown.Find(key);

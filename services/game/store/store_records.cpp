@@ -3,6 +3,7 @@
 #include "services/game/profile_json.h"
 
 #include "engine/base/json.h"
+#include "engine/base/value_list.h"
 
 #include <cmath>
 #include <memory>
@@ -17,6 +18,18 @@ constexpr const char* kSeededCard = "200";
 constexpr std::int64_t kCardDays = 30;
 constexpr const char* kSeededBox = "202";
 constexpr std::int64_t kBoxDays = 7;
+/// The upgrade offer a new pilot is given, and the equipment gifts of the two passes (one
+/// package per place, with the nature of the pass).
+constexpr const char* kSeededUpgradeOffer = "600";
+constexpr std::int32_t kEquipPasses[2][3] = {{320, 321, 322}, {323, 324, 325}};
+constexpr std::int32_t kEquipPassNatures[2] = {1, 2};
+
+engine::Value IntList(const std::int32_t* values, std::size_t count) {
+    auto list = std::make_shared<engine::ValueList>();
+    for (std::size_t i = 0; i < count; ++i)
+        list->Add(engine::Value(values[i]));
+    return engine::Value(list);
+}
 
 std::shared_ptr<engine::ValueDict> Entry(const char* claim, const char* end, std::int64_t endSeconds) {
     auto entry = std::make_shared<engine::ValueDict>();
@@ -32,9 +45,24 @@ engine::Value StoreRecords::NewAccount(std::int64_t nowSeconds) {
     cards->Set(kSeededCard, engine::Value(Entry("RTime", "ETime", nowSeconds + kCardDays * kSecondsPerDay)));
     auto boxes = std::make_shared<engine::ValueDict>();
     boxes->Set(kSeededBox, engine::Value(Entry("t", "et", nowSeconds + kBoxDays * kSecondsPerDay)));
+    auto upgrade = std::make_shared<engine::ValueDict>();
+    upgrade->Set(kSeededUpgradeOffer, nowSeconds);
+    upgrade->Set("cnt", engine::Value(std::make_shared<engine::ValueDict>()));
+    // The newbie equipment gift and the equipment gifts are on offer for a day from sign-up.
+    auto passes = std::make_shared<engine::ValueList>();
+    for (const auto& pass : kEquipPasses)
+        passes->Add(IntList(pass, std::size(pass)));
+    auto equip = std::make_shared<engine::ValueDict>();
+    equip->Set("313", nowSeconds);
+    equip->Set("t", nowSeconds);
+    equip->Set("nat", IntList(kEquipPassNatures, std::size(kEquipPassNatures)));
+    equip->Set("passNum", 0);
+    equip->Set("iap", engine::Value(passes));
     auto record = std::make_shared<engine::ValueDict>();
     record->Set("MonthlyCard", engine::Value(cards));
     record->Set("WeeklyGift", engine::Value(boxes));
+    record->Set("UpgradeOffer", engine::Value(upgrade));
+    record->Set("EquipGift", engine::Value(equip));
     return engine::Value(engine::Json::Write(engine::Value(record)));
 }
 

@@ -14,7 +14,8 @@ namespace Zarn::Services {
 class StoreRecords {
 public:
     /// A new account's record: a monthly card and a weekly supply box running from now, so that
-    /// their daily claims can be played without a real-money purchase.
+    /// their daily claims can be played without a real-money purchase, an upgrade offer, and the
+    /// newbie equipment gift and the equipment gifts of two passes on offer for a day.
     static engine::Value NewAccount(std::int64_t nowSeconds);
 
     explicit StoreRecords(GameCall& call);

@@ -6,6 +6,7 @@
 #include "services/game/planes/server_plane_chars.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
+#include "services/game/social/friends/friend_graph.h"
 #include "services/game/store/premium_time.h"
 #include "services/server_context.h"
 
@@ -220,6 +221,21 @@ std::optional<std::string> BattleDesk::Pay(const std::string& clientId, const st
     std::optional<std::string> result;
     _server.RunOnServerThread([&] { result = OnlineBattlePayer(_server.Context()).Pay(clientId, statusJson, facts); });
     return result;
+}
+
+void BattleDesk::MetInBattle(const std::vector<std::string>& clientIds) {
+    _server.RunOnServerThread([&] {
+        ServerContext& context = _server.Context();
+        std::vector<std::int64_t> players;
+        for (const std::string& clientId : clientIds)
+            if (const auto player = OnlineBattlePayer::FindByClientId(context, clientId))
+                players.push_back(player->playerId);
+        FriendGraph graph(context.Database());
+        const std::int64_t now = context.Clock().NowSeconds();
+        for (std::size_t i = 0; i < players.size(); ++i)
+            for (std::size_t j = i + 1; j < players.size(); ++j)
+                graph.MetInBattle(players[i], players[j], now);
+    });
 }
 
 } // namespace Zarn::Services

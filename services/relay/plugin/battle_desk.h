@@ -33,6 +33,8 @@ public:
     std::int32_t NowSeconds();
     BattleBirth Birth(std::int32_t gameMode, std::uint8_t terrain);
     /// Pays a player's own battle status once; the result JSON, or none when nobody was paid.
+    /// Notes that the players of these client ids met in one battle, for their recent-match lists.
+    void MetInBattle(const std::vector<std::string>& clientIds);
     std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson,
                                    const BattleFacts& facts = {});
 

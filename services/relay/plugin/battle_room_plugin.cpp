@@ -391,6 +391,11 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     const std::int32_t cause = !loserFlying                              ? BattleRecordKeeper::kCauseNoPlanes
                                : GameTimeMs() >= _rules->MaxGameTimeMs() ? BattleRecordKeeper::kCauseTime
                                                                          : BattleRecordKeeper::kCauseScore;
+    std::vector<std::string> pilots;
+    for (const BattleUnit& unit : _referee->Units())
+        if (!unit.IsComputer())
+            pilots.push_back(unit.clientId);
+    _desk.MetInBattle(pilots);
     for (const BattleUnit& unit : _referee->Units()) {
         if (unit.IsComputer())
             continue;

@@ -1,6 +1,7 @@
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/online_battle_payer.h"
 #include "services/game/player_store.h"
+#include "services/game/social/friends/friend_graph.h"
 #include "services/relay/plugin/battle_desk.h"
 #include "services/relay/plugin/battle_room_plugin.h"
 #include "services/server_context.h"
@@ -362,6 +363,17 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
     }
     EXPECT_EQ(Medals(Profile(a.Id())), 20);
     EXPECT_EQ(Medals(Profile(b.Id())), 80);
+    // The two pilots are in each other's recent matches.
+    server.Server().RunOnServerThread([&] {
+        auto& context = server.Server().Context();
+        const auto idA = OnlineBattlePayer::FindByClientId(context, a.Id())->playerId;
+        const auto idB = OnlineBattlePayer::FindByClientId(context, b.Id())->playerId;
+        Zarn::Services::FriendGraph graph(context.Database());
+        ASSERT_EQ(graph.RecentMatches(idA).size(), 1u);
+        EXPECT_EQ(graph.RecentMatches(idA)[0].playerId, idB);
+        ASSERT_EQ(graph.RecentMatches(idB).size(), 1u);
+        EXPECT_EQ(graph.RecentMatches(idB)[0].playerId, idA);
+    });
     const std::int32_t goldAfter = Gold(Profile(a.Id()));
     EXPECT_GT(goldAfter, goldBefore);
     EXPECT_TRUE(desk.Pay(a.Id(), overA->ToString()));

@@ -12,6 +12,7 @@ local AB = host.type("Zarn::ABManager")
 local Loader = host.type("Zarn::Loader")
 local Paths = host.type("engine::Paths")
 local RT = host.type("engine::RectTransform")
+local Text = host.type("Zarn::LanguageManager").GetValue
 
 local scene = { records = records, RT = RT, Loader = Loader }
 scene.bundle = Paths.StreamingAssetsFolder() .. "/Linux/plane/playerprefab.ab"
@@ -118,7 +119,7 @@ function scene.pause_and_move_cannon(prefix)
     local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
     assert(moved.x < from.x - 150, "the cannon moved left in the editor")
     tap("KeyPositionPage/Panel/Save")
-    wait_until(function() return exists("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == "Layout saved" end,
+    wait_until(function() return exists("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == Text("CurrentChangeSaved") end,
                5, "the editor saying the layout is saved")
     shot(prefix .. "layout_saved")
     -- The tip rises above the editor's copy of the flight panel.

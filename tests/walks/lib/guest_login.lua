@@ -3,7 +3,9 @@
 -- hangar scene stands. `login.again()` is the same login after a restart, when the agreement has
 -- been answered already. `login.skip_lesson()` is the last step alone, for walks that sign in their
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
--- taps the lesson's skip button and confirms.
+-- taps the lesson's skip button and confirms. Both close the pages the hangar shows by itself on
+-- arrival (the first-purchase reward, the equipment offers), as a player who wants the hangar
+-- does, unless `login.keep_start_up` is set by a walk that looks at them.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
 -- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
@@ -18,6 +20,34 @@ local function in_lesson()
     return Scenes.GetSceneByName("Level4"):IsValid()
 end
 
+local start_up = { "PopPage_FristPurchasePage", "PopPage_EquipGift" }
+local keep = {}
+
+-- The start-up pages come one after another, each a frame after the last one closed.
+local function close_start_up()
+    if keep.start_up or not exists("/Hangar") then return end
+    local AutoPop = host.type("Zarn::AutoPopPageManager")
+    local quiet = 0
+    for _ = 1, 40 do
+        wait(0.25)
+        local shown
+        for _, name in ipairs(start_up) do
+            if visible(name) then shown = name end
+        end
+        if shown then
+            quiet = 0
+            wait_until(pages.up(shown), 5, "the start-up page " .. shown)
+            -- The same close button may come back at once with the next offer: its click binding
+            -- lets one click through per interval.
+            pages.tap(shown .. "/Frame/Panel/Body/Close", "the close button of " .. shown)
+            wait_until(function() return not visible(shown) end, 5, "the start-up page " .. shown .. " closed")
+        elseif AutoPop.Exist() and AutoPop.Inst().IsComplete and pages.settled() then
+            quiet = quiet + 1
+            if quiet >= 3 then return end
+        end
+    end
+end
+
 local function skip_lesson()
     wait_until(function() return hangar_up() or in_lesson() end, 60, "the hangar or the first battle's lesson")
     if in_lesson() then
@@ -30,6 +60,8 @@ local function skip_lesson()
         tap("PopPage_SkipTutorial/Frame/Panel/Body/Skip")
     end
     wait_until(hangar_up, 60, "the hangar scene")
+    wait_until(pages.settled, 10, "the hangar's pages at rest")
+    close_start_up()
 end
 
 local function login(first)
@@ -60,4 +92,7 @@ local function login(first)
 end
 
 return setmetatable({ skip_lesson = skip_lesson, again = function() login(false) end },
-                    { __call = function(_) login(true) end })
+                    { __call = function(_) login(true) end,
+                      __newindex = function(_, key, value)
+                          if key == "keep_start_up" then keep.start_up = value else rawset(_, key, value) end
+                      end })

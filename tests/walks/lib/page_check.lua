@@ -49,9 +49,6 @@ if #check.allowed == 0 then
     check.allow("KeyBonusBubble/.+", "UIMapBuildingMgr/.+",
                 "the star chest's bubble, opened by the player, stands over the map until the next tap closes it")
 end
-if #check.open_cases == 0 then
-    check.open("TipsParent/TipsTemplate/Label", "Tree/TechItem_%d+.*", "at 4:3 a tip over the research tree's last node")
-end
 
 -- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
 local kSlack = 2

@@ -6,6 +6,7 @@ local guide = dofile(here .. "guide_paths.lua")
 local level_up = dofile(here .. "level_up.lua")
 local touch = dofile(here .. "touch_targets.lua")
 local User = host.type("Zarn::UserProfile")
+local Text = host.type("Zarn::LanguageManager").GetValue
 
 local steps = { guide = guide }
 
@@ -76,24 +77,24 @@ function steps.buy_vipers()
     shot("missile_tab")
     touch.check("/Main_Weapon/")
     assert(visible(Missiles .. "WeaponItem_0/NotInMarket/Free/Equipped"), "the free missile is equipped")
-    assert(text_of(Missiles .. "WeaponItem_0/NotInMarket/Free/Tip") == "Free, unlimited", "the free missile costs nothing")
+    assert(text_of(Missiles .. "WeaponItem_0/NotInMarket/Free/Tip") == Text("Free"), "the free missile costs nothing")
     assert(not visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own"), "no Viper missiles are held yet")
     tap(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Buy")
     wait_until(page_up("PopPage_BuyWeapon"), 5, "the weapon purchase page")
     local amount = "PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Amount"
-    assert(text_of(amount) == "+10 Ammo", "one pack holds ten missiles")
+    assert(text_of(amount) == "+10 " .. Text("AMMO"), "one pack holds ten missiles")
     tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Reduce")
     wait(0.3)
-    assert(text_of(amount) == "+10 Ammo", "the minus stops at one pack")
+    assert(text_of(amount) == "+10 " .. Text("AMMO"), "the minus stops at one pack")
     tap("PopPage_BuyWeapon/Frame/Panel/Body/Chunk/Plus")
-    wait_until(function() return text_of(amount) == "+20 Ammo" end, 5, "two packs of twenty")
+    wait_until(function() return text_of(amount) == "+20 " .. Text("AMMO") end, 5, "two packs of twenty")
     assert(text_of("PopPage_BuyWeapon/Purchase/Value") == "1,000", "two packs cost 1000 gold")
     shot("buy_missiles")
     tap("PopPage_BuyWeapon/Purchase")
     wait_until(function() return User.Inst():Gold() == gold - 1000 end, 10, "the purchase to be paid")
-    wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Current") == "Ammo: 20" end, 5,
+    wait_until(function() return text_of("PopPage_BuyWeapon/Frame/Panel/Body/Current") == Text("AMMO") .. ": 20" end, 5,
                "the page to show the missiles held")
-    assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/ActiveTag") == "Equipped", "a bought missile is equipped")
+    assert(text_of("PopPage_BuyWeapon/Frame/Panel/Body/ActiveTag") == Text("WeaponActive"), "a bought missile is equipped")
     tap("PopPage_BuyWeapon/Close")
     wait_until(function() return not visible("PopPage_BuyWeapon") end, 5, "the purchase page to close")
     wait_until(pages.up("Main_Weapon"), 5, "the weapon page at rest")
@@ -110,6 +111,12 @@ function steps.buy_vipers()
     assert(text_of("MainPage/Bottom/Weapon/Missile/Amount") == "20", "the main page counts the missiles")
     assert(User.Inst():Gold() == gold - 1000, "the missiles cost 1000 gold")
 end
+
+-- A position's level as its card reads it, "Level 2/5" in English.
+local function level_label(level)
+    return (Text("TechLevelLabel"):gsub("{0}", level .. "/5"))
+end
+steps.level_label = level_label
 
 local function position(index)
     return text_of(Tree .. "TechItem_" .. (index - 1) .. "/Level")
@@ -129,10 +136,11 @@ end
 -- position after it opens. Returns the gold paid.
 function steps.research_first_position()
     local before = User.Inst():Gold()
-    assert(position(1) == "Level 0/5", "the first position is open at level 0")
-    assert(text_of(Tree .. "TechItem_0/Name") == "Agility", "a position names its technology")
-    assert(text_of(Tree .. "TechItem_0/Effect"):match("^Agility %+[%d.]+%%$"), "and what its next level gives")
-    assert(position(6) == "Locked", "a closed position says so")
+    assert(position(1) == level_label(0), "the first position is open at level 0")
+    assert(text_of(Tree .. "TechItem_0/Name") == Text("techName_Agility"), "a position names its technology")
+    assert(text_of(Tree .. "TechItem_0/Effect"):match("^" .. Text("techPara_Agility") .. " %+[%d.]+%%$"),
+           "and what its next level gives")
+    assert(position(6) == Text("TechLevelLocked"), "a closed position says so")
     assert(visible(Tree .. "TechItem_5/Closed"), "the position that needs it is closed")
     for level = 1, 5 do
         tap(guide.path.first_technology)
@@ -147,11 +155,11 @@ function steps.research_first_position()
         end
         wait_until(function() return User.Inst():Gold() == before - 100 * level * (level + 1) end, 10,
                    "the level's gold to be paid")
-        local reads = level < 5 and "Level " .. level .. "/5" or "Fully researched"
+        local reads = level < 5 and level_label(level) or Text("UpgradeCompleted")
         wait_until(function() return position(1) == reads end, 5, "the tree to follow the reply")
         wait(0.5)
         if level == 1 and not visible("PopPage_LevelUpPage") then
-            assert(text_of("TipsParent/TipsTemplate/Label") == "Research complete!", "the research's tip")
+            assert(text_of("TipsParent/TipsTemplate/Label") == Text("TechUpgradeSuccess"), "the research's tip")
             shot("research_complete_tip")
         end
         if visible("PopPage_LevelUpPage") then
@@ -170,7 +178,7 @@ function steps.research_first_position()
         wait(0.5)
     end
     assert(User.Inst():Gold() == before - 3000, "a full position cost 3000 gold")
-    assert(not visible(Tree .. "TechItem_5/Closed") and position(6) == "Level 0/5", "the full position opened the one after it")
+    assert(not visible(Tree .. "TechItem_5/Closed") and position(6) == level_label(0), "the full position opened the one after it")
     shot("technology_full")
     tap(guide.path.first_technology)
     wait_until(page_up("PopPage_TechUpgrade"), 5, "the full position's page")

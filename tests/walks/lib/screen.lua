@@ -75,6 +75,23 @@ function screen.world(element)
     return measure(element, false)
 end
 
+-- The shown children of a row or column that reach outside it by more than a unit, as "name
+-- (N units out)" lines: a layout box too small for what it holds lets its items run past its
+-- edge into what stands beside it.
+function screen.overrun(path)
+    local box, out = screen.rect(path), {}
+    local node = find(path):GetTransform()
+    for i = 0, node:ChildCount() - 1 do
+        local child = node:GetChild(i):GetGameObject()
+        if child:IsActiveInHierarchy() then
+            local r = screen.rect(child)
+            local past = math.max(box.left - r.left, r.right - box.right, box.bottom - r.bottom, r.top - box.top)
+            if past > 1 then out[#out + 1] = string.format("%s (%.0f units out)", child:GetName(), past) end
+        end
+    end
+    return out
+end
+
 -- Whether two rectangles share any area (touching edges do not).
 function screen.overlap(a, b)
     return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top

@@ -12,6 +12,11 @@ function store_walk.login(first)
     wait_until(pages.up("MainPage"), 20, "the main page")
 end
 
+-- Whether the next logins leave the pages the hangar shows on arrival open for the walk.
+function store_walk.keep_start_up(keep)
+    guest_sign_in.keep_start_up = keep
+end
+
 function store_walk.balances()
     return User.Inst():Gold(), User.Inst():Diamond()
 end

@@ -149,6 +149,57 @@ local function overflow(label)
 end
 
 -- Every finding among the labels on screen now: "<where>: <path> \"<text>\": <what>".
+-- A key's text in the game's language now, its "{0}", "{1}"... filled by the arguments in turn,
+-- each given as the player reads it ("1,280", not 1280): what a label built from that key shows.
+function texts.say(key, ...)
+    local text = host.type("Zarn::LanguageManager").GetValue(key):gsub("\\n", "\n")
+    for i, value in ipairs({ ... }) do
+        text = text:gsub("{" .. (i - 1) .. "[^}]*}", (tostring(value):gsub("%%", "%%%%")))
+    end
+    return text
+end
+
+-- Stands for an argument whose value the walk does not know (a generated name) in `texts.reads`.
+texts.any = {}
+
+-- Whether a shown text reads as the key's text with the arguments filled in, `texts.any` taking
+-- whatever stands in its place.
+function texts.reads(shown, key, ...)
+    local template = host.type("Zarn::LanguageManager").GetValue(key):gsub("\\n", "\n")
+    local args = { ... }
+    local pattern = template:gsub("[%^%$%(%)%%%.%[%]%*%+%-%?]", "%%%0"):gsub("{(%d+)[^}]*}", function(index)
+        local value = args[tonumber(index) + 1]
+        if value == nil or value == texts.any then return ".-" end
+        return (tostring(value):gsub("[%^%$%(%)%%%.%[%]%*%+%-%?]", "%%%0"))
+    end)
+    return shown:find("^" .. pattern .. "$") ~= nil
+end
+
+-- Each language under its own name, as the language page and the settings' row name it.
+texts.own_names = {
+    English = "English", German = "Deutsch", Spanish = "Español", French = "Français", Italian = "Italiano",
+    ChineseSimplified = "简体中文", ChineseTraditional = "繁體中文", Japanese = "日本語", Portuguese = "Português",
+    Russian = "Русский", Korean = "한국어",
+}
+
+-- The language the game shows now: the one whose own texts agree most with what the game's lookup
+-- gives for the same keys (a walk starts in the language its environment names).
+function texts.current()
+    local lookup = host.type("Zarn::LanguageManager").GetValue
+    local keys = {}
+    for key in pairs(texts.load("English")) do keys[#keys + 1] = key end
+    table.sort(keys)
+    local best, best_count = nil, -1
+    for member in pairs(texts.own_names) do
+        local own, count = texts.load(member), 0
+        for i = 1, #keys, math.max(1, #keys // 200) do
+            if own[keys[i]] ~= nil and own[keys[i]] == lookup(keys[i]) then count = count + 1 end
+        end
+        if count > best_count then best, best_count = member, count end
+    end
+    return best
+end
+
 function texts.check(member, where, names)
     local found = { foreign = {}, overflow = {}, missing = {} }
     for _, label in ipairs(labels()) do

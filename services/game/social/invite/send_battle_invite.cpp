@@ -4,9 +4,11 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/realtime/realtime_client_id.h"
+#include "services/game/social/friends/friend_graph.h"
 #include "services/realtime/realtime_service.h"
 #include "services/server_context.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Zarn::Services {
@@ -15,6 +17,20 @@ namespace {
 constexpr std::int32_t kNotInThatGroup = -61001;
 constexpr std::int32_t kInviteeOffline = -61002;
 constexpr std::int32_t kCannotInvite = -61003;
+constexpr std::int32_t kNotAnAcquaintance = -61004;
+
+// The invitation page lists friends and the players of recent battles; those are the players one
+// may invite, and no one who has blocked the inviter hears from him.
+bool MayInvite(FriendGraph& graph, std::int64_t me, std::int64_t other) {
+    if (graph.IsBlocked(other, me))
+        return false;
+    if (graph.IsFriend(me, other))
+        return true;
+    // PENDING(teams): the members of the inviter's team
+    const auto recent = graph.RecentMatches(me);
+    return std::any_of(recent.begin(), recent.end(),
+                       [&](const FriendGraph::Link& link) { return link.playerId == other; });
+}
 
 // The arguments in the client's order; the inviter's alias and avatar (7 and 8) and the group's
 // modes (3 to 5) are read from the server's own records, so that no one invites in another's
@@ -32,6 +48,11 @@ void SendBattleInvite(GameCall& call) {
         Fail(GameCode::kDataError, "SendBattleInviteMsg: bad arguments");
 
     const PlayerRecord& me = call.Player();
+    if (invitee == me.playerId)
+        Fail(kCannotInvite, "a player does not invite himself");
+    FriendGraph graph(call.Server().Database());
+    if (!MayInvite(graph, me.playerId, invitee))
+        Fail(kNotAnAcquaintance, "only friends and recent opponents are invited");
     const auto invitedClient = realtime->Presence().ClientOf(static_cast<std::int32_t>(invitee));
     if (!invitedClient)
         Fail(kInviteeOffline, "the invited player is offline");

@@ -2,6 +2,9 @@
 
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/store/records/iap_record_profile.h"
+#include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/page_mgr.h"
 #include "tests/game/store/spending_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +15,21 @@ using Zarn::AutoPopPageManager;
 
 class AutoPopPageManagerTest : public testing_support::SpendingFixture {
 protected:
+    void SetUp() override {
+        SpendingFixture::SetUp();
+        // Bare pages: what the manager decides is under test, not what the pages show.
+        AddPage("PopPage_FristPurchasePage", "ZarnGUI::PopPage_EquipGift");
+        AddPage("PopPage_EquipGift", "ZarnGUI::PopPage_EquipGift");
+    }
     static const Zarn::PlayerPrefsWithKeyWrapper& Prefs() { return Zarn::ProfileMgr::LocalUserProfile()->Prefs(); }
+    static ZarnGUI::AbstractPage* Shown(const std::string& name) {
+        ZarnGUI::AbstractPage* page = ZarnGUI::PageMgr::GetExistedPage(name);
+        return page != nullptr && page->Shown ? page : nullptr;
+    }
+    void Close(const std::string& name) {
+        ZarnGUI::PageMgr::Hide(name, false);
+        Frames(2);
+    }
 };
 
 // The first hangar of the day writes the day's record and runs the sequence to its end; a record
@@ -26,7 +43,11 @@ TEST_F(AutoPopPageManagerTest, TheFirstHangarOfTheDayStartsTheDaysRecord) {
     EXPECT_TRUE(pop->MainPageReady);
     EXPECT_FALSE(pop->IsNewDay()) << pop->LastShowTime();
     Frames(2);
-    EXPECT_TRUE(pop->IsComplete) << "nothing of the sequence is due";
+    ASSERT_NE(Shown("PopPage_FristPurchasePage"), nullptr) << "the first-purchase reward is due once a day";
+    EXPECT_FALSE(pop->IsComplete) << "the sequence waits while the page is open";
+    Close("PopPage_FristPurchasePage");
+    EXPECT_TRUE(pop->IsComplete) << "nothing else of the sequence is due";
+    EXPECT_TRUE(pop->IsShowToday("PopPage_FristPurchasePage"));
 
     const engine::DateTime now = timeManager->ClientTrustyNowTime();
     Prefs().SetString(AutoPopPageManager::kLastShowTimeKey, now.AddDays(-1).ToString("MM/dd/yyyy hh:mm:ss"));
@@ -35,6 +56,46 @@ TEST_F(AutoPopPageManagerTest, TheFirstHangarOfTheDayStartsTheDaysRecord) {
     EXPECT_TRUE(pop->IsNewDay());
     pop->AutoPop();
     EXPECT_FALSE(pop->IsNewDay());
+}
+
+// The newbie equipment offer shows once ever, the equipment offers once per pass, each only
+// within its day, and never over another open page.
+TEST_F(AutoPopPageManagerTest, EachEquipmentOfferShowsOnceWithinItsDay) {
+    const std::int64_t now = kMondayNoonMs / 1000;
+    const auto records = Zarn::ProfileMgr::Get<Zarn::IAPRecordProfile>();
+    const auto offer = [&](std::int64_t start, int passNum) {
+        records->LoadProfile(R"({"EquipGift":{"313":)" + std::to_string(start) + R"(,"t":)" + std::to_string(start) +
+                             R"(,"nat":[1,2],"passNum":)" + std::to_string(passNum) + R"(,"iap":[[320],[323]]}})");
+    };
+    offer(now - 3600, 0);
+    // Today's sequence is over: only the offers are left.
+    Prefs().SetInt(std::string(AutoPopPageManager::kShownKeyPrefix) + "PopPage_FristPurchasePage", 1);
+    Prefs().SetString(AutoPopPageManager::kLastShowTimeKey,
+                      timeManager->ClientTrustyNowTime().ToString("MM/dd/yyyy hh:mm:ss"));
+    AutoPopPageManager* pop = AutoPopPageManager::Inst();
+    pop->AutoPop();
+    Frames(2);
+    ZarnGUI::AbstractPage* page = Shown("PopPage_EquipGift");
+    ASSERT_NE(page, nullptr) << "the newbie offer first";
+    EXPECT_EQ(page->Param.TryGet<std::int32_t>("type", -1), 0);
+    EXPECT_EQ(Prefs().GetInt(AutoPopPageManager::kNewbieEquipShownKey, 0), -1);
+    Close("PopPage_EquipGift");
+    page = Shown("PopPage_EquipGift");
+    ASSERT_NE(page, nullptr) << "then the offers of the pass";
+    EXPECT_EQ(page->Param.TryGet<std::int32_t>("type", -1), 1);
+    EXPECT_EQ(Prefs().GetInt(AutoPopPageManager::kEquipShownKey, -1), 0);
+    Close("PopPage_EquipGift");
+    EXPECT_EQ(Shown("PopPage_EquipGift"), nullptr) << "each once";
+
+    offer(now - 3600, 1);
+    Frames(2);
+    ASSERT_NE(Shown("PopPage_EquipGift"), nullptr) << "a new pass brings its offers once more";
+    Close("PopPage_EquipGift");
+
+    offer(now - 86401, 2);
+    Prefs().SetInt(AutoPopPageManager::kNewbieEquipShownKey, 0);
+    Frames(2);
+    EXPECT_EQ(Shown("PopPage_EquipGift"), nullptr) << "neither offer after its day";
 }
 
 } // namespace

@@ -107,4 +107,20 @@ TEST(MailMethods, ReceiveAllPaysTheWaitingOnesAndNamesTheRestFailed) {
     EXPECT_EQ(failed, (std::vector<std::int64_t>{a, theirs}));
 }
 
+TEST(MailMethods, APlaneAlreadyOwnedComesAsItsReturnPrice) {
+    Mailroom room;
+    const std::int64_t me = room.PlayerId();
+    const auto list = engine::Json::Parse(room.pilot.Stored().At("OwnerPlanes").ToString()).AsList();
+    ASSERT_TRUE(list != nullptr && list->Count() > 0);
+    const std::string owned = (*list)[0].ToString();
+    const std::int64_t id = room.Send(me, "FJ-ID-" + owned + ":1");
+    const auto planes = room.pilot.Stored().At("OwnerPlanes").ToString();
+    const auto claim = room.pilot.Call("MailLogic:ReceiveSysMailReward", std::to_string(id));
+    ASSERT_EQ(claim.At("code").ToInt32(), 0) << claim.At("errorMsg").ToString();
+    EXPECT_EQ(room.pilot.Stored().At("OwnerPlanes").ToString(), planes) << "the plane is not given twice";
+    const auto shown = engine::Json::Parse(claim.At("_EtcRwd").ToString()).AsDict();
+    EXPECT_FALSE(shown->Contains("FJ_" + owned));
+    EXPECT_GT(shown->Count(), 1u) << "its return price is shown instead";
+}
+
 } // namespace

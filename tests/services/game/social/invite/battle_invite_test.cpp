@@ -34,6 +34,12 @@ engine::ValueDict Invite(TestServer& server, Player& from, const std::string& gi
                        from.pilot.userId);
 }
 
+void Befriend(TestServer& server, Player& a, Player& b) {
+    ASSERT_EQ(server.Call("FriendLogic:ApplyForFriend", b.PlayerId(), a.pilot.userId).At("code").ToInt32(), 0);
+    ASSERT_EQ(server.Call("FriendLogic:HandleFriendApply", a.PlayerId() + ",1", b.pilot.userId).At("code").ToInt32(),
+              0);
+}
+
 std::int32_t CampOf(const engine::ValueDict& group, const std::string& clientId) {
     return group.At("aps").AsDict()->At(clientId).AsDict()->At("37").ToInt32();
 }
@@ -42,6 +48,7 @@ TEST(BattleInvite, AnInvitedFriendJoinsTheFriendlyGroupAndBothAreStartedIntoOneB
     TestServer server;
     Player ann(server, "device-ann");
     Player bob(server, "device-bob");
+    Befriend(server, ann, bob);
 
     const auto created = ann.Call("CreateGroup", FriendlyArgs("fa", 1));
     ASSERT_EQ(created.At("code").ToInt32(), 0);
@@ -98,10 +105,19 @@ TEST(BattleInvite, InvitationsAreCheckedAgainstTheInviterTheInviteeAndTheJoiner)
     Player cid(server, "device-cid");
     ASSERT_EQ(ann.Code("CreateGroup", FriendlyArgs("fa", 2)), 0);
 
+    // Only friends (and recent opponents) are invited, and not by one they blocked.
+    EXPECT_EQ(Invite(server, ann, "fa", 1, bob.PlayerId()).At("code").ToInt32(), -61004);
+    Befriend(server, ann, bob);
+    Befriend(server, bob, cid);
+    ASSERT_EQ(server.Call("FriendLogic:AddToBlackList", ann.PlayerId(), cid.pilot.userId).At("code").ToInt32(), 0);
+    EXPECT_EQ(Invite(server, ann, "fa", 1, cid.PlayerId()).At("code").ToInt32(), -61004);
+    ASSERT_EQ(server.Call("FriendLogic:RemoveFromBlackList", ann.PlayerId(), cid.pilot.userId).At("code").ToInt32(), 0);
+    Befriend(server, ann, cid);
+
     // Only a member invites into a group, only an online player, and never one already in it.
     EXPECT_EQ(Invite(server, bob, "fa", 1, cid.PlayerId()).At("code").ToInt32(), -61001);
     EXPECT_EQ(Invite(server, ann, "other", 1, cid.PlayerId()).At("code").ToInt32(), -61001);
-    EXPECT_EQ(Invite(server, ann, "fa", 1, "987654").At("code").ToInt32(), -61002);
+    EXPECT_EQ(Invite(server, ann, "fa", 1, "987654").At("code").ToInt32(), -61004);
     EXPECT_EQ(Invite(server, ann, "fa", 1, ann.PlayerId()).At("code").ToInt32(), -61003);
     EXPECT_EQ(Invite(server, ann, "fa", 7, cid.PlayerId()).At("code").ToInt32(), -99992);
     EXPECT_FALSE(cid.Heard("RealtimeMsg"));

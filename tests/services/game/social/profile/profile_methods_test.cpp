@@ -129,4 +129,29 @@ TEST(ProfileMethods, AnotherPilotsSummaryComesByPlayerIdWithoutHisUserId) {
     testing_support::ExpectRefusedChangingNothing(pilot, refusals, {"Gold"});
 }
 
+TEST(TicketMethods, ATicketIsKeptOnceAndAMalformedOneIsRefused) {
+    TestServer server;
+    GamePilot pilot(server);
+    const char* ticket = R"("Account","I lost my \"plane\" 🛩 '); DROP TABLE players;--","pilot@example.org")";
+    const auto sent = pilot.Call("OALogic:SendTicket", ticket);
+    ASSERT_EQ(sent.At("code").ToInt32(), 0) << sent.At("errorMsg").ToString();
+    const std::string tooLong = "\"Account\",\"" + std::string(2001, 'x') + "\",\"a@b.org\"";
+    const Refusal refusals[] = {
+        {"the same ticket again", "OALogic:SendTicket", ticket, -50801},
+        {"no description", "OALogic:SendTicket", R"("Account","","pilot@example.org")", -50802},
+        {"an address with two dots in a row", "OALogic:SendTicket", R"("Account","x","a..b@example.org")", -50802},
+        {"an address whose domain has no dot", "OALogic:SendTicket", R"("Account","x","a@example")", -50802},
+        {"a domain label that begins with a hyphen", "OALogic:SendTicket", R"("Account","x","a@-b.org")", -50802},
+        {"a description too long", "OALogic:SendTicket", tooLong.c_str(), -50802},
+    };
+    testing_support::ExpectRefusedChangingNothing(pilot, refusals, {"Gold"});
+    std::int64_t count = 0;
+    server.Server().RunOnServerThread([&] {
+        auto rows = server.Server().Context().Database().Query("SELECT COUNT(*) FROM support_tickets");
+        count = rows.Step() ? rows.ColumnInt64(0) : -1;
+    });
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(pilot.Call("OALogic:SendTicket", R"("Other","x","a.b@example.co.uk")").At("code").ToInt32(), 0);
+}
+
 } // namespace

@@ -1,0 +1,170 @@
+#include "game/social/group/group_item.h"
+
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/modes/game_mode_helper.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/missions/act_mode.h"
+#include "game/planes/catalogue/plane_category.h"
+#include "game/realtime/groups/group.h"
+#include "game/realtime/groups/group_extensions.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/groups/group_utils.h"
+#include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+namespace ZarnGUI {
+
+namespace {
+
+using ::GroupExtensions;
+using Zarn::CloudMsgKey;
+using Zarn::Realtime::GroupMgr;
+
+/// A pilot who never chose an avatar shows the first one.
+constexpr const char* kDefaultAvatar = "1";
+
+std::string Text(const engine::ValueDict& data, std::uint8_t key) {
+    return GroupExtensions::Get(data, key, std::string());
+}
+
+std::string WeaponSprite(const std::string& code) {
+    return code.empty() ? std::string() : Zarn::UIDataUtils::GetWeaponSprite(code).value_or("");
+}
+
+std::string WeaponName(const std::string& code) {
+    return code.empty() ? std::string() : Zarn::LocalizeUtils::GetWeaponName(code);
+}
+
+bool IsTerritory(const Zarn::Realtime::Group& group) {
+    return group.GameMode == static_cast<std::int32_t>(Zarn::GameMode::Territory);
+}
+
+} // namespace
+
+void GroupItem::SetUpWithMode(std::optional<std::string> cid, std::shared_ptr<engine::ValueDict> playerGameData,
+                              Zarn::Realtime::Group* group, Zarn::Camp camp) {
+    _cid = std::move(cid);
+    _groupId = group != nullptr ? group->Id : std::string();
+    Camp = camp;
+    SetUp(_cid, std::move(playerGameData));
+}
+
+void GroupItem::SetUp(std::optional<std::string> cid, std::shared_ptr<engine::ValueDict> playerGameData) {
+    _cid = std::move(cid);
+    _privateHasPlayerProperty.SetValue(playerGameData != nullptr);
+    if (!playerGameData)
+        return;
+    const engine::ValueDict& data = *playerGameData;
+    const std::string avatar = Text(data, CloudMsgKey::UserAvatar);
+    _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(avatar.empty() ? kDefaultAvatar : avatar));
+    _privateAliasProperty.SetValue(Text(data, CloudMsgKey::NickName));
+    const bool vip = GroupExtensions::Get(data, CloudMsgKey::IsVip, false);
+    _privateIsVipProperty.SetValue(vip);
+    _privateAliasTypeProperty.SetValue(
+        PageHepler::GetAliasType(vip, GroupExtensions::Get(data, CloudMsgKey::HasSeasonManualPrivilege, false)));
+    _privateMedalProperty.SetValue(GroupExtensions::Get(data, CloudMsgKey::Medal, std::int32_t{0}));
+
+    const std::string plane = Text(data, CloudMsgKey::Plane);
+    _privatePlaneProperty.SetValue(plane);
+    _privatePlaneNameProperty.SetValue(plane.empty() ? std::string() : Zarn::LocalizeUtils::GetPlaneName(plane));
+    const std::string cannon = Text(data, CloudMsgKey::Cannon);
+    const std::string missile = Text(data, CloudMsgKey::Missile);
+    _privateCannonProperty.SetValue(WeaponSprite(cannon));
+    _privateCannonNameProperty.SetValue(WeaponName(cannon));
+    _privateMissileProperty.SetValue(WeaponSprite(missile));
+    _privateMissileNameProperty.SetValue(WeaponName(missile));
+
+    const bool isMe =
+        GroupExtensions::Get(data, CloudMsgKey::PlayerId, std::int32_t{0}) == Zarn::UserProfile::Inst().id();
+    _privateIsMeProperty.SetValue(isMe);
+
+    Zarn::Realtime::Group* group = LiveGroup();
+    if (group == nullptr) {
+        _privateIsShowKickProperty.SetValue(false);
+        _privateChangePlaneVisibleProperty.SetValue(false);
+        return;
+    }
+    if (IsTerritory(*group)) {
+        // PENDING(teams): the team titles of TeamProfile: the member's title shown, and the kick
+        // button for those of a lower title while the player's own is above teammate
+        _privateTitleProperty.SetValue(std::string());
+        _privateTerritoryTitleVisibleProperty.SetValue(false);
+        _privateRoomTitleVisibleProperty.SetValue(false);
+        _privateIsShowKickProperty.SetValue(false);
+        _privateNeedReadyProperty.SetValue(false);
+    } else {
+        _privateIsReadyProperty.SetValue(GroupExtensions::Get(data, CloudMsgKey::Opinion, false));
+        const bool master = _cid && group->IsMaster(*_cid);
+        _privateTitleProperty.SetValue(master ? Zarn::LanguageManager::GetValue("HOST") : std::string());
+        _privateRoomTitleVisibleProperty.SetValue(master);
+        _privateTerritoryTitleVisibleProperty.SetValue(false);
+        _privateIsShowKickProperty.SetValue(!isMe && group->IsMaster());
+        _privateNeedReadyProperty.SetValue(!master);
+    }
+    _privateChangePlaneVisibleProperty.SetValue(
+        isMe && (IsTerritory(*group) || Zarn::GameModeHelper::IsPVPMode(group->GameMode)));
+}
+
+Zarn::Realtime::Group* GroupItem::LiveGroup() const {
+    if (_groupId.empty() || !GroupMgr::Exist())
+        return nullptr;
+    Zarn::Realtime::Group* current = GroupMgr::Inst()->CurrentGroup.get();
+    return current != nullptr && current->Id == _groupId ? current : nullptr;
+}
+
+void GroupItem::OnTapChange() {
+    Zarn::Realtime::Group* group = LiveGroup();
+    if (group == nullptr)
+        return;
+    auto category = Zarn::PlaneCategory::None;
+    // PENDING(world): a territory group's planes are those of its region's category
+    // PENDING(missions): a class-challenge group's planes are those of its act mode's category
+    const std::string groupId = group->Id;
+    PageHepler::ChoosePlane(
+        static_cast<Zarn::GameMode>(group->GameMode), static_cast<Zarn::ActMode>(group->ActMode), category, Plane(),
+        [groupId](std::string plane) {
+            if (!GroupMgr::Exist() || !GroupMgr::Inst()->CurrentGroup || GroupMgr::Inst()->CurrentGroup->Id != groupId)
+                return;
+            GroupMgr::Inst()->UpdateActorProperty(Zarn::Realtime::GroupUtils::GetPlaneRelatedProperty(plane));
+        });
+}
+
+void GroupItem::OnTapKick() {
+    if (!_cid)
+        return;
+    const std::string cid = *_cid;
+    const std::string groupId = _groupId;
+    DialogPage::Show(
+        "Tip", Zarn::LanguageManager::GetValue("RemoveFromGroupConfirmMsg", Alias()), "", "Cancel", {}, "Ok",
+        [cid, groupId] {
+            if (!GroupMgr::Exist() || !GroupMgr::Inst()->CurrentGroup || GroupMgr::Inst()->CurrentGroup->Id != groupId)
+                return;
+            GroupMgr::Inst()->RemovePlayer(cid).Then([](const engine::Task<Zarn::Realtime::CommandResult>& done) {
+                if (done.Result().Success())
+                    TipsMgr::Inst()->Create("RemoveFromTeamSuccessful", engine::Color::Clear());
+            });
+        });
+}
+
+void GroupItem::OnTapInvite() {
+    Zarn::Realtime::Group* group = LiveGroup();
+    if (group == nullptr)
+        return;
+    PageParam param;
+    param.Set("Group", engine::Value(group->Id));
+    if (IsTerritory(*group)) {
+        // PENDING(teams): the tip "InviteFailedTip6" for a player whose team title is below 11
+        param.Set("SingleInvite", engine::Value(1));
+    } else {
+        param.Set("Camp", engine::Value(static_cast<std::int32_t>(Camp)));
+    }
+    PageMgr::ShowPopPage("PopPage_Invite", &param);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,138 @@
+#include "game/social/invite/bubble_invite_tips.h"
+
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/net/room_helper.h"
+#include "game/core/extensions/dictionary_extensions.h"
+#include "game/data/tables/game_func_mgr.h"
+#include "game/hangar/camera/camera_close_up.h"
+#include "game/missions/act_mode.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/social/invite/invite_tips_mgr.h"
+#include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
+
+namespace ZarnGUI {
+
+namespace {
+
+constexpr const char* kTick = "InviteTick";
+constexpr const char* kHighlight = "<color=#8F5B00>";
+constexpr const char* kHighlightEnd = "</color>";
+constexpr const char* kDefaultAvatar = "1";
+
+/// Another player's name is shown as it is written: a "<" in it opens no tag of ours.
+std::string Plain(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "\xEF\xBC\x9C"; // the full-width "<"
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string ModeName(std::int32_t gameMode, std::int32_t actMode, bool friendly) {
+    if (actMode != 0)
+        return Zarn::LocalizeUtils::GetActModeName(static_cast<Zarn::ActMode>(actMode));
+    return Zarn::LocalizeUtils::GetGroupGameModeName(static_cast<Zarn::GameMode>(gameMode), friendly);
+}
+
+} // namespace
+
+void Bubble_InviteTips::ShowInfo() {
+    engine::Value value;
+    const auto msg = Param.TryGetValue("msg", value) ? value.AsDict() : nullptr;
+    _showingDuration = kShowSeconds;
+    Waiting = true;
+    const engine::ValueDict empty;
+    const engine::ValueDict& m = msg ? *msg : empty;
+    _groupId = Zarn::Extensions::Get<std::string>(m, "groupId", std::string());
+    _camp = Zarn::Extensions::Get<std::uint8_t>(m, "camp", std::uint8_t{0});
+    _gameMode = Zarn::Extensions::Get<std::int32_t>(m, "gameMode", 0);
+    _actMode = Zarn::Extensions::Get<std::int32_t>(m, "actMode", 0);
+    _isFriendly = Zarn::Extensions::Get<bool>(m, "friendly", false);
+    const std::string avatar = Zarn::Extensions::Get<std::string>(m, "avatar", std::string());
+    _privateInvitorAvatarProperty.SetValue(
+        Zarn::UIDataUtils::GetAvatarSprite(avatar.empty() ? kDefaultAvatar : avatar));
+    const std::string alias = Plain(Zarn::Extensions::Get<std::string>(m, "alias", std::string()));
+    _privateInviteInfoProperty.SetValue(Zarn::LanguageManager::GetValue(
+        "InvitationReceivedTip", std::string(kHighlight) + alias + kHighlightEnd,
+        std::string(kHighlight) + ModeName(_gameMode, _actMode, _isFriendly) + kHighlightEnd));
+    CancelInvoke(kTick);
+    InvokeRepeating(kTick, 0.0f, 1.0f, [this] { Tick(); });
+}
+
+void Bubble_InviteTips::Tick() {
+    if (_showingDuration > 0)
+        --_showingDuration;
+    if (_showingDuration == 0)
+        OnTapDisagree();
+}
+
+void Bubble_InviteTips::OnTapAgree() {
+    if (!_isFriendly && !PageHepler::CheckReputation())
+        return;
+    // PENDING(social): PageHepler.SwitchAwayFromCustomService, leaving a ticket being written only after asking
+    if (_actMode != 0) {
+        // PENDING(missions): class-challenge invitations, joined through the mode's page and its entry
+        TipsMgr::Inst()->Create("JoinClassChallengeGroupFailedTip", engine::Color::Clear(),
+                                {ModeName(_gameMode, _actMode, _isFriendly)});
+        DoAgree(false);
+        return;
+    }
+    DoAgree(true);
+}
+
+void Bubble_InviteTips::DoAgree(bool agree) {
+    Waiting = false;
+    CancelInvoke(kTick);
+    if (!agree) {
+        if (InviteTipsMgr::Inst()->HasMoreInvite()) {
+            HideNow(true);
+            InviteTipsMgr::Inst()->OnDisagree();
+        } else {
+            Hide(true);
+        }
+        return;
+    }
+    if (Zarn::CameraCloseUp::Exist() && Zarn::CameraCloseUp::Inst()->IsCloseUp)
+        Zarn::CameraCloseUp::Inst()->Action(false);
+    if (OnAgree())
+        Hide(true);
+}
+
+bool Bubble_InviteTips::OnAgree() {
+    InviteTipsMgr::Inst()->ClearInvites();
+    if (!Zarn::GameFuncMgr::IsGroupOpened()) {
+        TipsMgr::Inst()->Create("JoinRoomFailedTip6", engine::Color::Clear());
+        return true;
+    }
+    if (_gameMode == static_cast<std::int32_t>(Zarn::GameMode::Territory)) {
+        // PENDING(world): the territory page, its join rule and plane check, then TBGroupMgr.JoinTerritoryBattleGroup
+        return true;
+    }
+    const std::string plane = Zarn::RoomHelper::GetCurrentPlane(_gameMode, 0, 0, false, 0);
+    Zarn::Realtime::GroupMgr::JoinGroupMatch(_groupId, 0, 0, _camp, true, plane)
+        .Then([](const engine::Task<Zarn::Realtime::CommandResult>& done) {
+            if (!done.Result().Success())
+                return;
+            PageParam param;
+            param.Set("fromInviteBubble", engine::Value(true));
+            PageMgr::ShowBasePage("SocialPage", &param);
+        });
+    return true;
+}
+
+void Bubble_InviteTips::OnDismiss(bool destroyed) {
+    CancelInvoke(kTick);
+    Param = PageParam();
+    AbstractPage::OnDismiss(destroyed);
+}
+
+} // namespace ZarnGUI

@@ -1,0 +1,202 @@
+-- A friendly battle between two friends. Two new guests at the level that opens groups (this
+-- walk's client, the host, and a second client process) sign in and become friends: the host
+-- applies, the other accepts, through the friend methods the friend pages send. The host opens the
+-- social page's group tab, picks the one-a-side friendly battle from the mode list and makes a
+-- group; its seats show the host's own row and an empty seat, on the blue and the red side. The
+-- empty red seat's invitation page lists the friend online; a tap invites him, and a second tap
+-- within the cool-down is refused; after it two more invitations follow. The
+-- second client sees the bubble name the host and the battle with the other two queued behind it;
+-- each decline shows the next at once, and it accepts the last, lands on its own group tab in the
+-- red seat and readies.
+-- The host's start button lights, the host starts, and both clients fly the battle against each
+-- other, each seeing the other's plane, to its result.
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local store_walk = dofile(here .. "lib/store_walk.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local Profile = host.type("Zarn::UserProfile")
+local Text = host.type("Zarn::LanguageManager").GetValue
+-- Groups open at level 6; this much experience makes a new guest level 9.
+local kGroupExp = 2610
+local kGroupTab = "SocialPage/Frame/Body/Tabs/Tab4"
+local kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
+
+local function group_tab()
+    return component("Social_Group", "ZarnGUI::Social_Group")
+end
+
+launch_game()
+login()
+seed_res("exp", kGroupExp)
+restart()
+login.again()
+local me = Profile.Inst():UserAlias()
+
+local peer = spawn_client()
+local peer_id = peer:run(string.format([[
+    local login = dofile(%q)
+    launch_game()
+    login()
+    return host.type("Zarn::UserProfile").Inst():id()
+]], here .. "lib/guest_login.lua"), 600)
+local my_id = Profile.Inst():id()
+server_call("FriendLogic:ApplyForFriend", tonumber(peer_id))
+peer:run(string.format([[
+    local friends = host.type("Zarn::FriendSysProfile").Inst()
+    friends:HandleFriendApply(%d, 1, "")
+    wait_until(function() return friends:IsFriend(%d) end, 20, "the host a friend")
+]], my_id, my_id), 60)
+seed_res("exp", kGroupExp, tonumber(peer_id))
+peer:run(string.format([[
+    restart()
+    dofile(%q).again()
+]], here .. "lib/guest_login.lua"), 300)
+
+-- The host's group tab, first without a group: the mode to play and the button that makes one.
+wait_until(pages.up("MainPage"), 20, "the main page")
+tap("MainPage/Right/Btns/Btn_Social")
+wait_until(pages.up("SocialPage"), 10, "the social page")
+pages.tap(kGroupTab)
+wait_until(pages.up("Social_Group"), 10, "the group tab")
+assert(not group_tab():HasRoom(), "a new pilot is in no group")
+store_walk.both_shapes("group_tab", { width = 1920, height = 1080 })
+pages.tap("Social_Group/Room/Mode")
+wait_until(function() return visible("Social_Group/Room/ModeList/GroupModelItem_4") end, 5, "the mode list")
+shot("modes")
+tap("Social_Group/Room/ModeList/GroupModelItem_2")
+wait_until(function() return not visible("Social_Group/Room/ModeList") end, 5, "the mode list closed")
+assert(group_tab():ModelType() == 1, "the one-a-side friendly battle seats two sides")
+pages.tap("Social_Group/Room/Body/NoRoom/Create")
+wait_until(function() return group_tab():HasRoom() end, 20, "the host's group")
+local blue = "Social_Group/Room/Body/Match/Sides/Blue/"
+local red = "Social_Group/Room/Body/Match/Sides/Red/"
+wait_until(function() return visible(blue .. "GroupItem_0/Seated") and visible(red .. "GroupItem_0/Empty") end, 10,
+           "the host's seat and the empty one")
+assert(text_of(blue .. "GroupItem_0/Seated/Alias") == me, "the host sits on the blue side")
+assert(group_tab():IsHomeowner(), "the maker of the group is its host")
+assert(not group_tab():IsFull(), "one of two seats is taken")
+store_walk.both_shapes("group_room", { width = 1920, height = 1080 })
+
+-- The empty seat's invitation page: the friend, online, and a tap that invites him; a second
+-- tap within the cool-down is refused.
+pages.tap(red .. "GroupItem_0/Empty/Invite")
+wait_until(pages.up("PopPage_Invite"), 10, "the invitation page")
+local row = "PopPage_Invite/Frame/Panel/Body/List/Viewport/Content/InviteItem_0"
+wait_until(function() return visible(row) and text_of(row .. "/Alias") ~= "" end, 10, "the friend's row")
+wait_until(function() return visible(row .. "/Right/State") and text_of(row .. "/Right/State") == Text("OnlineIdle") end, 10,
+           "the friend online")
+store_walk.both_shapes("invite_page", { width = 1920, height = 1080 })
+pages.tap(row)
+wait_until(function() return visible(row .. "/Right/CoolDown") end, 10, "the invitation's cool-down")
+shot("invite_sent")
+pages.tap(row)
+assert(visible(row .. "/Right/CoolDown"), "a second invitation waits for the cool-down")
+
+-- Once the cool-down is over the friend is invited again, twice: the invitations queue behind
+-- the first bubble, which waits half a minute for its answer.
+for _ = 1, 2 do
+    wait_until(function() return not visible(row .. "/Right/CoolDown") end, 15, "the cool-down over")
+    pages.tap(row)
+    wait_until(function() return visible(row .. "/Right/CoolDown") end, 10, "the next invitation's cool-down")
+end
+tap("PopPage_Invite/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_Invite") end, 5, "the invitation page closed")
+
+-- The second client: the bubble names the host; each decline shows the next invitation at once;
+-- accepting the last joins the group on the red side and opens its group tab, where it readies.
+local peer_alias = peer:run(string.format([[
+    local pages = dofile(%q)
+    local store_walk = dofile(%q)
+    wait_until(pages.up("Bubble_InviteTips"), 20, "the invitation bubble")
+    local info = text_of("Bubble_InviteTips/Tips/Info")
+    assert(info:find(%q, 1, true), "the bubble names the host: " .. info)
+    store_walk.both_shapes("bubble_peer", { width = 1920, height = 1080 })
+    local tips = host.type("ZarnGUI::InviteTipsMgr").Inst()
+    wait_until(function() return tips:HasMoreInvite() end, 20, "the queued invitations")
+    for declined = 1, 2 do
+        pages.tap("Bubble_InviteTips/Tips/Refuse")
+        wait_until(pages.up("Bubble_InviteTips"), 10, "the next invitation after decline " .. declined)
+    end
+    assert(not tips:HasMoreInvite(), "the third invitation was the last")
+    pages.tap("Bubble_InviteTips/Tips/Accept")
+    wait_until(pages.up("Social_Group"), 20, "the group tab after accepting")
+    local tab = component("Social_Group", "ZarnGUI::Social_Group")
+    wait_until(function() return tab:HasRoom() and visible(%q) end, 10, "the second pilot's seat")
+    assert(not tab:IsHomeowner(), "the invited pilot is no host")
+    pages.tap("Social_Group/Room/Actions/Member/Ready/ReadyButton")
+    wait_until(function() return tab:IsReady() end, 10, "the second pilot ready")
+    store_walk.both_shapes("group_ready_peer", { width = 1920, height = 1080 })
+    return host.type("Zarn::UserProfile").Inst():UserAlias()
+]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", me, red .. "GroupItem_0/Seated"), 120)
+
+-- The host sees him seated and ready, and starts.
+wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == peer_alias end,
+           10, "the invited pilot in the red seat")
+wait_until(function() return visible(red .. "GroupItem_0/Seated/State/Ready") and group_tab():IsFull() end, 10,
+           "the invited pilot's ready mark")
+shot("group_full")
+
+-- Both fly the battle: each finds the other's plane, this client's pilot goes for it, and both
+-- reach the result page.
+local battle_lib = [[
+    local Scenes = host.type("engine::SceneManager")
+    local function in_battle()
+        return Scenes.GetSceneByName("Level4"):IsLoaded() and not Scenes.GetSceneByName("Level3"):IsLoaded()
+    end
+    local function registry()
+        return component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+    end
+    local function other_plane(units, camp)
+        for _, unit in ipairs(units:GetAllUnits()) do
+            local ok, c = pcall(function() return unit.Camp end)
+            if ok and c ~= camp then
+                return unit
+            end
+        end
+    end
+    local function meet(what)
+        wait_until(in_battle, 90, what .. ": the battle scene")
+        wait_until(function() return registry() ~= nil and registry():Player() ~= nil end, 30, what .. ": the own plane")
+        local units = registry()
+        local camp = units.PlayerUnitManager.Camp
+        wait_until(function() return other_plane(units, camp) ~= nil end, 30, what .. ": the other plane")
+        wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 30,
+                   what .. ": the HUD")
+        wait(1) -- the battle's fade-in, for the picture
+        return units, camp
+    end
+]]
+peer:start(battle_lib .. [[
+    local units, camp = meet("the second client")
+    shot("battle_peer")
+    wait_until(function() return visible("PopPage_GameOverVersus") end, 420, "the second client's result")
+    shot("result_peer")
+    return tostring(camp)
+]])
+pages.tap("Social_Group/Room/Actions/Master/Start")
+local battle = load(battle_lib .. " return { meet = meet, other_plane = other_plane }")()
+local units, camp = battle.meet("this client")
+shot("battle")
+pilot.settings.enemy_camp = camp == 1 and 2 or 1
+pilot.settings.pursuit = true
+local started = game_time()
+while not visible("PopPage_GameOverVersus") do
+    assert(game_time() - started < 420, "the friendly battle ends")
+    local plane = units:Player()
+    if plane == nil or host.isnull(plane) or not visible(kMissileButton) then
+        pilot.release_all()
+        wait(0.1)
+    else
+        local ok, reason = pcall(pilot.step, units, plane)
+        if not ok and visible(kMissileButton) then
+            error(reason, 0)
+        end
+    end
+end
+pilot.release_all()
+wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
+shot("result")
+local peer_camp = peer:result(300)
+assert(tonumber(peer_camp) ~= camp, "the two fly for the two sides: " .. camp .. " and " .. peer_camp)
