@@ -13,6 +13,7 @@ local User = host.type("Zarn::UserProfile")
 local Friends = host.type("Zarn::FriendSysProfile")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
+dofile(here .. "lib/page_check.lua").allow("Chat/Newest/Label", "ChatTextMsgItem_%d+", "the jump to the newest message floats over the list")
 
 local Frame = "SocialPage/Frame/Body/SubPage/Social_Friend/"
 local Sub = Frame .. "SubPage/"

@@ -148,8 +148,16 @@ void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
     if (!item.ChatTextMsgItem)
         item.ChatTextMsgItem = engine::Ref<ChatTextMsgItem>(GetMsgItem(MsgItems, MsgItemTemplate));
     // The row skips a message it already shows.
-    if (ChatTextMsgItem* row = item.ChatTextMsgItem.Get())
-        row->SetUp(item.TextMessage, item.Height);
+    ChatTextMsgItem* row = item.ChatTextMsgItem.Get();
+    if (row == nullptr)
+        return;
+    row->SetUp(item.TextMessage, item.Height);
+    // A row keeps clear of a narrow list's sides, whichever way it is shifted.
+    engine::RectTransform* content = ContentRect();
+    if (row->RectTransform && content != nullptr && content->GetRect().width > 0.0f) {
+        const float room = content->GetRect().width - 2.0f * (FakeChatItem::kSideShift + kRowMargin);
+        row->RectTransform->SetSizeDelta({std::min(kRowWidth, room), row->RectTransform->GetSizeDelta().y});
+    }
 }
 
 void FakeChatItemMgr::UpdateMsgs() {

@@ -26,6 +26,9 @@ class FakeChatItemMgr : public engine::Component {
 public:
     /// The gap between rows.
     float Space = 15.0f;
+    /// The widest a chat row gets, and the room it leaves at the list's sides.
+    static constexpr float kRowWidth = 1100.0f;
+    static constexpr float kRowMargin = 24.0f;
     /// Its top and bottom are the content's top and bottom margins.
     engine::RectOffset RectOffset;
     engine::Ref<engine::RectTransform> ViewPortRectTrans;
