@@ -4,8 +4,10 @@
 -- social page's group tab, picks the one-a-side friendly battle from the mode list and makes a
 -- group; its seats show the host's own row and an empty seat, on the blue and the red side. The
 -- empty red seat's invitation page lists the friend online; a tap invites him, and a second tap
--- within the cool-down is refused. The second client sees the invitation bubble
--- name the host and the battle, accepts, lands on its own group tab in the red seat and readies.
+-- within the cool-down is refused; after it two more invitations follow. The
+-- second client sees the bubble name the host and the battle with the other two queued behind it;
+-- each decline shows the next at once, and it accepts the last, lands on its own group tab in the
+-- red seat and readies.
 -- The host's start button lights, the host starts, and both clients fly the battle against each
 -- other, each seeing the other's plane, to its result.
 
@@ -91,11 +93,19 @@ wait_until(function() return visible(row .. "/Right/CoolDown") end, 10, "the inv
 shot("invite_sent")
 pages.tap(row)
 assert(visible(row .. "/Right/CoolDown"), "a second invitation waits for the cool-down")
+
+-- Once the cool-down is over the friend is invited again, twice: the invitations queue behind
+-- the first bubble, which waits half a minute for its answer.
+for _ = 1, 2 do
+    wait_until(function() return not visible(row .. "/Right/CoolDown") end, 15, "the cool-down over")
+    pages.tap(row)
+    wait_until(function() return visible(row .. "/Right/CoolDown") end, 10, "the next invitation's cool-down")
+end
 tap("PopPage_Invite/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_Invite") end, 5, "the invitation page closed")
 
--- The second client: the bubble names the host; accepting joins the group on the red side and
--- opens its group tab, where it readies.
+-- The second client: the bubble names the host; each decline shows the next invitation at once;
+-- accepting the last joins the group on the red side and opens its group tab, where it readies.
 local peer_alias = peer:run(string.format([[
     local pages = dofile(%q)
     local store_walk = dofile(%q)
@@ -103,6 +113,13 @@ local peer_alias = peer:run(string.format([[
     local info = text_of("Bubble_InviteTips/Tips/Info")
     assert(info:find(%q, 1, true), "the bubble names the host: " .. info)
     store_walk.both_shapes("bubble_peer", { width = 1920, height = 1080 })
+    local tips = host.type("ZarnGUI::InviteTipsMgr").Inst()
+    wait_until(function() return tips:HasMoreInvite() end, 20, "the queued invitations")
+    for declined = 1, 2 do
+        pages.tap("Bubble_InviteTips/Tips/Refuse")
+        wait_until(pages.up("Bubble_InviteTips"), 10, "the next invitation after decline " .. declined)
+    end
+    assert(not tips:HasMoreInvite(), "the third invitation was the last")
     pages.tap("Bubble_InviteTips/Tips/Accept")
     wait_until(pages.up("Social_Group"), 20, "the group tab after accepting")
     local tab = component("Social_Group", "ZarnGUI::Social_Group")
@@ -145,6 +162,9 @@ local battle_lib = [[
         local units = registry()
         local camp = units.PlayerUnitManager.Camp
         wait_until(function() return other_plane(units, camp) ~= nil end, 30, what .. ": the other plane")
+        wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 30,
+                   what .. ": the HUD")
+        wait(1) -- the battle's fade-in, for the picture
         return units, camp
     end
 ]]

@@ -3,7 +3,8 @@
 -- fetches: the entry's dot and the page show it. The pilot opens it, receives its gold (the reward
 -- summary shows, the balance rises) and the attachment shows as received; two more reward mails
 -- are received at once with Receive all, and Delete read clears every finished mail. After a
--- restart the deleted mails do not come back. Then an online battle of four a side, alone among
+-- restart the deleted mails do not come back, and a claim whose reply is lost, or whose game dies
+-- before it reads the reply, pays once. Then an online battle of four a side, alone among
 -- computer pilots: back in the hangar its report is listed on the battle-report tab and opens
 -- with the battle's result, kills and reward.
 
@@ -115,6 +116,34 @@ open_mail()
 wait(1)
 assert(mail_count() == 0, "deleted mails do not come back: " .. mail_count())
 close_mail()
+
+-- A claim through a broken exchange pays once: the server marks the attachment received, and the
+-- synchronisation after the new login tells the box so.
+expect_error("AsyncJsonRPC")
+expect_error("the connection broke before the reply")
+for _, fault in ipairs({ "drop_reply", "kill_client" }) do
+    send_mail("MT_PilotReward", "MC_PilotReward", "gold:50")
+    wait_until(function() return sys_mails() ~= nil and sys_mails():MailsCnt() == 1 end, 15, fault .. ": a mail to claim")
+    open_mail()
+    wait_until(function() return mail_page():CanReceive() end, 5, fault .. ": the attachment waiting")
+    local before = Profile.Inst():Gold()
+    fault_next("MailLogic:ReceiveSysMailReward", fault)
+    tap(kPage .. "Detail/Shown/ReceiveBar/Receive")
+    wait_until(fault_fired, 20, "the " .. fault .. " at the claim")
+    if fault ~= "kill_client" then
+        wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
+        tap("DisconnectPage/Frame/Panel/Body/Ok")
+    end
+    restart()
+    login.again()
+    wait_until(pages.up("MainPage"), 30, fault .. ": the main page again")
+    wait_until(function() return sys_mails() ~= nil and sys_mails():MailsCnt() == 0 end, 15,
+               fault .. ": the server's word that the attachment was received")
+    assert(Profile.Inst():Gold() == before + 50, fault .. ": paid once: " .. Profile.Inst():Gold() - before)
+    open_mail()
+    assert(not mail_page():CanReceive(), fault .. ": nothing left to receive")
+    close_mail()
+end
 
 -- An online battle: four a side (open at level 7), alone among computer pilots, flown to its end
 -- by the scripted pilot.

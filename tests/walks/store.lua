@@ -27,33 +27,46 @@ local Store = "PopPage_Store/"
 local Discount = "Store_Discount/Scroll View/Viewport/Content/"
 local Senior = "Store_Senior/Scroll View/Viewport/Content/"
 
--- Whether the target lies inside the scroll view of the tab with its centre clear of its edges
--- (what `drawn` gives is clipped by the view's mask).
-local function in_view(target, view)
-    local item, box = drawn(target), drawn(view)
-    local bottom = box.bottom
+-- Whether the target stands in the part of the tab a player sees.
+-- The part of the tab's view a player sees: inside the store's frame, between its top bar and its
+-- tab buttons.
+local function seen(view)
+    local box = drawn(view)
+    local bottom, top = box.bottom, box.top
+    local framed, frame = pcall(drawn, "PopPage_Store/SubPage")
+    if framed then bottom, top = math.max(bottom, frame.bottom), math.min(top, frame.top) end
     if visible("PopPage_Store/ButtonGroup") then bottom = math.max(bottom, drawn("PopPage_Store/ButtonGroup").top) end
+    return bottom, top
+end
+
+local function in_view(target, view, whole)
+    local item = drawn(target)
+    local bottom, top = seen(view)
+    -- What `drawn` gives is clipped by the masks, and a tap aims at the whole target's middle: a
+    -- target to tap must stand clear of both edges, one to look at needs its middle in view.
+    if whole then return item.top - item.bottom > 40 and item.bottom > bottom + 2 and item.top < top - 2 end
     local middle = (item.bottom + item.top) / 2
-    return item.top - item.bottom > 100 and middle > bottom + 60 and middle < box.top - 60
+    return item.top - item.bottom > 100 and middle > bottom + 60 and middle < top - 60
 end
 
 -- Drags the tab's list until the target is in view, as a player scrolls to it.
 local function scroll_to(target, view)
-    for _ = 1, 12 do
+    for _ = 1, 20 do
         -- A fling runs on after the finger has left: the target must stay in view once it stops.
-        if in_view(target, view) then
+        if in_view(target, view, true) then
             wait(1.2)
-            if in_view(target, view) then return end
+            if in_view(target, view, true) then return end
         end
-        local item, box = drawn(target), drawn(view)
-        if item.top >= box.top - 1 then
-            swipe({ x = 960, y = 600 }, { x = 960, y = 300 }, 0.3)
+        local item, top = drawn(target), select(2, seen(view))
+        -- Slow, short drags, so that the list does not fly past the target.
+        if item.top >= top - 2 then
+            swipe({ x = 960, y = 560 }, { x = 960, y = 380 }, 0.8)
         else
-            swipe({ x = 960, y = 300 }, { x = 960, y = 600 }, 0.3)
+            swipe({ x = 960, y = 380 }, { x = 960, y = 560 }, 0.8)
         end
         wait(0.8)
     end
-    assert(in_view(target, view), "scrolled to " .. target)
+    assert(in_view(target, view, true), "scrolled to " .. target)
 end
 
 launch_game()
