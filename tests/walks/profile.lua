@@ -28,6 +28,16 @@ assert(profile.sprite_of("MainPage/Top/Player/Avatar") == "Avatar_1", "the hanga
 profile.open()
 assert(text_of(profile.header .. "Alias") == User.Inst():UserAlias(), "the header shows the pilot's name")
 both_shapes("info")
+-- The VIP plate of the pilot's own header opens his VIP status; without VIP time the status
+-- page closes itself at once.
+local vip_opened = 0
+host.patch("ZarnGUI::PopPage_VipInfo", "OnBringIn", function(self)
+    vip_opened = vip_opened + 1
+    return host.original(self, "OnBringIn")
+end)
+pages.tap(profile.header .. "Vip", "the VIP plate")
+wait_until(function() return vip_opened == 1 and not visible("PopPage_VipInfo") and pages.settled() end, 5,
+           "the VIP status, opened and closed")
 
 profile.tab(4, "Person_Medal")
 both_shapes("medal")

@@ -45,8 +45,7 @@ void WhiteTextTip(const std::string& text) {
 } // namespace
 
 void SocialBubble::OnBringIn() {
-    _direction = static_cast<BubbleDirection>(
-        Param.TryPopGet<std::int32_t>("direction", static_cast<std::int32_t>(BubbleDirection::Right)));
+    // The bubble base reads "direction" itself.
     _privateAliasProperty.SetValue(Param.TryPopGet<std::string>("alias"));
     playerId = Param.TryPopGet<std::int32_t>("playerId", 0);
     teamId = Param.TryPopGet<std::int32_t>("teamId", 0);

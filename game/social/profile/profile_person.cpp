@@ -17,6 +17,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
 #include <algorithm>
@@ -208,7 +209,7 @@ void Profile_Person::ClickPlayerTag() {
 void Profile_Person::OnTapVipInfo() {
     if (!IsMe())
         return;
-    // PENDING(store): the pop-up "PopPage_VipInfo"
+    PageMgr::ShowPopPage("PopPage_VipInfo");
 }
 
 } // namespace ZarnGUI

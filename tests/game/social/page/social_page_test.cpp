@@ -108,6 +108,17 @@ TEST_F(SocialBubbleTest, ItOffersOnlyTheActionsThatFitTheOtherPilot) {
     }
 }
 
+TEST_F(SocialBubbleTest, ItOpensTowardTheSideItIsGiven) {
+    for (const BubbleDirection side : {BubbleDirection::Right, BubbleDirection::Left, BubbleDirection::Bottom}) {
+        auto param =
+            PageParam::Hash("alias", "Kestrel", "playerId", kOther, "direction", static_cast<std::int32_t>(side));
+        auto* bubble = dynamic_cast<SocialBubble*>(PageMgr::ShowBubblePage("SocialBubble", param.get()));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->Direction(), side) << static_cast<int>(side);
+        PageMgr::Hide("SocialBubble", false);
+    }
+}
+
 TEST_F(SocialBubbleTest, WithFriendsLockedAskingAndBlockingLeaveTheBubbleOpen) {
     SocialBubble& bubble = Bubble(0, true);
     bubble.ShowAddFriendConfirm();
