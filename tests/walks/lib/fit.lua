@@ -48,7 +48,12 @@ function fit.check(part, what, also)
         end
     end
     for _, path in ipairs(also or {}) do
-        if visible(path) then
+        -- A named element that is a control too is already counted.
+        local counted = false
+        for _, control in ipairs(placed) do
+            if control.path == path or control.path:sub(-#path - 1) == "/" .. path then counted = true end
+        end
+        if visible(path) and not counted then
             placed[#placed + 1] = { path = path, rect = screen.world(path) }
         end
     end
