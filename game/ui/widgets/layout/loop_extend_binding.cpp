@@ -4,6 +4,8 @@
 #include "game/ui/binding/item_model_view.h"
 #include "game/ui/widgets/layout/loop_item_container.h"
 
+#include <algorithm>
+
 namespace Zarn {
 namespace {
 
@@ -86,10 +88,10 @@ void LoopExtendBinding::UpdateLoopContainer() {
     if (engine::ScrollRect* scroll = container->ScrollRect.Get();
         scroll != nullptr && (scroll->GetVelocity().x != 0 || scroll->GetVelocity().y != 0))
         scroll->StopMovement();
-    if (!_refreshCoro.IsRunning() && GetGameObject().IsActiveInHierarchy()) {
-        _needReStartCoro = true;
+    // A change while the list is hidden is owed to it and shown when it comes back.
+    _needReStartCoro = true;
+    if (!_refreshCoro.IsRunning() && GetGameObject().IsActiveInHierarchy())
         _refreshCoro = StartRoutine(Routine_LayoutRefresh());
-    }
 }
 
 std::shared_ptr<ItemContext> LoopExtendBinding::ItemAt(int position) const {
@@ -99,8 +101,13 @@ std::shared_ptr<ItemContext> LoopExtendBinding::ItemAt(int position) const {
 
 engine::Routine LoopExtendBinding::Routine_LayoutRefresh() {
     co_await engine::WaitForEndOfFrame{};
-    if (LoopItemContainer* container = ItemWrapper.Get())
+    if (LoopItemContainer* container = ItemWrapper.Get()) {
+        // Items that came while the list was hidden have no pool rows yet: the pool grows to what
+        // the collection and the view need before the rows are handed their items.
+        if (const int count = container->ItemsCount(); count > 0)
+            container->GetModeView(std::min(count, std::max(container->InitialCount(), 1)) - 1);
         container->LayoutRefresh();
+    }
     _refreshCoro = {};
     _needReStartCoro = false;
 }

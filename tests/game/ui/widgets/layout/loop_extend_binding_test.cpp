@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace Zarn::testing {
 namespace {
 
@@ -23,7 +27,7 @@ class LoopExtendBindingTest : public engine::testing::ControlsTest {
 protected:
     void SetUp() override {
         ControlsTest::SetUp();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < InitialRows(); ++i)
             Add("Row " + std::to_string(i));
         RectTransform& page = Box("Page", {0, 0}, {400, 300});
         page.GetGameObject().AddComponent<RootModelView>().SetContext(&model, false);
@@ -49,6 +53,8 @@ protected:
         grid->GetModeView(0);
         Frame();
     }
+
+    virtual int InitialRows() const { return 100; }
 
     void Add(const std::string& name, int at = -1) {
         auto row = std::make_shared<ShopRow>();
@@ -137,6 +143,32 @@ TEST_F(LoopExtendBindingTest, ARefreshCutOffByADisableRunsOnEnable) {
     Frame();
     EXPECT_FALSE(binding->RefreshPending());
     ExpectRowsShowTheirItems();
+}
+
+/// The same list begun with a single row, so that its pool was made for one.
+class LoopExtendBindingOneRowTest : public LoopExtendBindingTest {
+protected:
+    int InitialRows() const override { return 1; }
+};
+
+TEST_F(LoopExtendBindingOneRowTest, RowsAddedWhileTheListIsHiddenShowWhenItComesBack) {
+    content->GetGameObject().SetActive(false);
+    Add("Hidden 1");
+    Add("Hidden 2");
+    Frame();
+    EXPECT_TRUE(binding->RefreshPending()) << "the hidden list owes a refresh";
+    content->GetGameObject().SetActive(true);
+    Frame();
+    EXPECT_FALSE(binding->RefreshPending());
+    // Each row of the pool, as the screen has it, shows the item at its position.
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < content->GetTransform().ChildCount(); ++i) {
+        engine::GameObject& row = content->GetTransform().GetChild(i).GetGameObject();
+        if (row.GetName() != "Row" && row.IsActiveSelf())
+            shown.push_back(row.GetComponent<engine::Text>()->GetText());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Hidden 1", "Hidden 2", "Row 0"}));
 }
 
 } // namespace
