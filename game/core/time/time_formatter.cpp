@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Zarn {
 
@@ -16,8 +17,13 @@ constexpr int kHidden = -1;
 constexpr std::array<std::string_view, 7> kWeekdayKeys{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 
+/// Whole seconds of a span, none when it is not positive; a span beyond the count's reach (a ban
+/// for decades) holds at the largest count.
 int WholeSeconds(double totalSeconds) {
-    return totalSeconds > 0.0 ? static_cast<int>(totalSeconds) : 0;
+    if (!(totalSeconds > 0.0))
+        return 0;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    return totalSeconds >= static_cast<double>(kMost) ? kMost : static_cast<int>(totalSeconds);
 }
 
 void TrimTrailingBlanks(std::string& text) {

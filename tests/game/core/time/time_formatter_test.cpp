@@ -47,6 +47,8 @@ TEST_F(TimeFormatterTest, CountdownsShowTheirTwoLargestUnits) {
         {86400 + 3600, Type::t2, "1 day 1 hour"},
         {61, Type::t2, "1 minute 1 second"},
         {86400 + 3600, Type::t1, "1d 1h"},
+        // A span beyond the count's reach (a ban until 2100) holds at the largest count.
+        {3e9, Type::t1, "24855d 3h"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeFormatter::FormatTime(c.seconds, c.type), c.text) << c.seconds;
