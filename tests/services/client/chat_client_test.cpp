@@ -79,6 +79,12 @@ protected:
 
 TEST_F(ChatClient, AConversationSurvivesADroppedLinkWholeInOrderAndCountedOnce) {
     Start("im-client-1");
+    // The login's own sync of the friend list's conversations comes first (a slow client may
+    // otherwise fetch the friend's first words with it, not through their pushes).
+    ASSERT_TRUE(RunUntil([&] {
+        return std::find(events.begin(), events.end(), std::pair{convId, false}) != events.end();
+    })) << "the login syncs the conversations";
+    events.clear();
     FriendSays("one");
     FriendSays("two");
     ASSERT_TRUE(RunUntil([&] { return HeldIds().size() == 2; })) << "the pushes sync the conversation";
