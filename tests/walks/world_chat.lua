@@ -69,7 +69,9 @@ local list = component(World .. "List/Viewport/Content", "ZarnGUI::FakeChatItemM
 wait_until(function() return list.Length == 1 end, 10, "the message back through the room")
 assert(not visible(World .. "Notice/Empty"), "a room with a message says no more that it is empty")
 
--- At once a second one: refused, and the text stays for later.
+-- At once a second one: refused, and the text stays for later. (The echo through the room may
+-- come before the send's own reply, which blocks the screen while it runs.)
+wait_until(function() return not visible("UIParent/BlockParent/BlockPage") end, 10, "the send answered")
 tap(Input)
 type("Anyone up for a sortie?")
 key("Return")
