@@ -3,6 +3,7 @@
 
 #include "engine/base/json.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/planes/progression/blueprint_profile.h"
 #include "game/teams/team_profile.h"
 
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         SignIn(kMe);
+        UserProfile::Inst().SetTeamId(0); // the team of an earlier player is not his
         WriteConfig("miscCfg", R"({"DonationDuration": 86400, "NewTeamDonationLimit": 3600,
             "NewTeamRequestLimit": 7200, "DonationRequestDuration": 28800, "AccBpDonateAdd": 0.5})");
         WriteConfig("rankEtcData", R"({"1": {"minMedal": 0, "bpDon": {"A": 3, "C": 5, "dl": 4}}})");

@@ -49,6 +49,7 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         SignIn(kMe);
+        UserProfile::Inst().SetTeamId(0); // the team of an earlier player is not his
         WriteConfig("expData", R"({"1": 0, "2": 100, "3": 250})");
     }
     static JsonRPCResult Reply(const std::string& json) { return JsonRPCResult(*engine::Json::Parse(json).AsDict()); }

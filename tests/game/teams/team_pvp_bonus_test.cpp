@@ -3,6 +3,9 @@
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 
 #include "engine/base/json.h"
+#include "game/battle/modes/game_mode.h"
+#include "game/battle/net/game_room_mgr.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/teams/team_profile.h"
@@ -22,6 +25,7 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         SignIn(kMe);
+        UserProfile::Inst().SetTeamId(0); // the team of an earlier player is not his
         WriteConfig("appCfg", R"({"ServerTimezoneOffsetSeconds": 0})");
         WriteConfig("expData", R"({"1": 0})");
         UserProfile::Inst().SetTeamId(5012);
@@ -109,6 +113,38 @@ TEST_F(TeamPvpBonusTest, TheDailyCountStartsEachLocalDayAndStopsAtTheCap) {
     UserProfile::Inst().SetZoom(13 * 3600); // already Tuesday at the player's place
     EXPECT_EQ(Bonus()->GetKillsThisDay(), 0);
     EXPECT_EQ(Bonus()->monthDayFlag, "1114");
+}
+
+TEST_F(TeamPvpBonusTest, AVersusBattleAddsItsKillsToTheChestUpToTheDailyCap) {
+    // The week opens on Monday at 00:05 (UTC+8); the fixture's clock is Monday 20:00 there.
+    WriteConfig("teamPvpBonusLimit", R"({"open": {"from": {"days": 0, "hours": 0, "minutes": 5},
+        "to": {"days": 6, "hours": 12, "minutes": 0}}, "close": {}, "lpp": 50})");
+    struct Case {
+        const char* what;
+        GameMode mode;
+        bool friendly;
+        std::int64_t joined;
+        std::int32_t counted;
+        std::int32_t kills;
+        std::int32_t added;
+    };
+    const std::vector<Case> cases = {
+        {"under the cap", GameMode::PVP_1v1, false, kMonday, 10, 5, 5},
+        {"reaching the cap", GameMode::PVP_1v1, false, kMonday, 48, 5, 2},
+        {"at the cap", GameMode::PVP_1v1, false, kMonday, 50, 5, 0},
+        {"no kills", GameMode::PVP_1v1, false, kMonday, 0, 0, 0},
+        {"a friendly battle", GameMode::PVP_1v1, true, kMonday, 0, 5, 0},
+        {"joined this week", GameMode::PVP_1v1, false, kMonday + 60, 0, 5, 0},
+        {"a campaign battle", GameMode::Map_Defence, false, kMonday, 0, 5, 0},
+    };
+    for (const Case& c : cases) {
+        LoadTeam(c.joined, "");
+        Bonus()->LoadProfile(R"({"md": "1113", "ks": )" + std::to_string(c.counted) + "}");
+        GameRoomMgr::Inst()->SetGameMode(c.mode);
+        GameRoomMgr::Inst()->IsFriendlyBattle = c.friendly;
+        EXPECT_EQ(FightStatusDataMgr::CalcTeamChestContributeScore(c.kills), c.added) << c.what;
+        EXPECT_EQ(Bonus()->GetKillsThisDay(), c.counted + c.added) << c.what;
+    }
 }
 
 TEST_F(TeamPvpBonusTest, TheWindowsExcludeTheirEndsAndOpenWinsAnOverlap) {
