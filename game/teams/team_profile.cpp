@@ -66,6 +66,10 @@ PendingData PendingFrom(std::int32_t playerId, const engine::ValueDict& entry) {
 
 } // namespace
 
+std::shared_ptr<TeamProfile> ProfileMgr::TeamProfile() {
+    return Get<Zarn::TeamProfile>();
+}
+
 void TeamProfile::LoadProfile(const JsonRPCResult& reply) {
     const engine::Value* team = reply.TryGetValue("Team");
     if (team == nullptr)
