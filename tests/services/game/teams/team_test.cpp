@@ -132,7 +132,6 @@ TEST(Teams, FoundingChargesTheGoldAndAnswersTheTeamAsTheClientReadsIt) {
     const auto member = team.At("TeamMembers").AsList()->Items().front().AsDict();
     const auto etc = engine::Json::Parse(member->At("TeamEtc").ToString()).AsDict();
     EXPECT_GT(etc->At("jt").ToInt64(), 0);
-    EXPECT_FALSE(member->Contains("userId"));
 
     const auto stored = ann.Stored();
     EXPECT_EQ(stored.At("TeamId").ToInt64(), id);
@@ -248,6 +247,10 @@ TEST(Teams, AnOfficerAcceptsARequestAndEveryoneConcernedHearsOfIt) {
     ASSERT_EQ(accepted.At("code").ToInt32(), 0) << accepted.At("errorMsg").ToString();
     EXPECT_EQ(accepted.At("#HandleRequestJoinTeam").ToString(), "AgreeJoinTeamSuccess");
     EXPECT_EQ(Titles(TeamOf(accepted)).size(), 2u);
+    EXPECT_EQ(
+        engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(accepted))).find(bob.link.pilot.userId),
+        std::string::npos)
+        << "players know each other by player id only";
     EXPECT_TRUE(bob.link.Await("SyncTeam")) << "the new member hears before he follows the team";
     EXPECT_EQ(bob.Call("TeamLogic:GetTeam").At("TeamId").ToInt64(), team);
     EXPECT_EQ(bob.Stored().At("TeamName").ToString(), "Owls");
