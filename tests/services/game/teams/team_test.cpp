@@ -214,6 +214,8 @@ TEST(Teams, ALonePlayerFindsTheSeededTeamsByNameAndTagAndJoinsOne) {
     EXPECT_EQ(joined.At("TeamId").ToInt64(), hawks);
     EXPECT_EQ(Titles(TeamOf(joined)).at(ann.Id()), 10);
     EXPECT_EQ(Events(ann, hawks), std::vector<std::string>{"AGREE"}) << "only what happened since he joined";
+    EXPECT_TRUE(ListedIds(ann.Call("TeamLogic:GetCanJoinedTeams"), "CanJoinTeams").empty())
+        << "a member can join no team";
 }
 
 TEST(Teams, AnOfficerAcceptsARequestAndEveryoneConcernedHearsOfIt) {
