@@ -283,8 +283,8 @@ def team_badge_layers(fill, ink, glyph="star", *_):
         return min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in strokes)
 
     def at(x, y):
-        # The emblem fills the middle of the flag, a little above its centre like the shield's.
-        u, v = (x - 0.5) / 0.82 + 0.5, (y - 0.46) / 0.82 + 0.5
+        # The emblem fills its square, which the avatar centres on the flag.
+        u, v = (x - 0.5) / 1.25 + 0.5, (y - 0.5) / 1.25 + 0.5
         d = dist(u, v)
         if d < 0.05:
             return _mix(_shade(fill, -0.25), fill, min(1.0, max(0.0, v)))
