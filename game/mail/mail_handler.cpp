@@ -12,6 +12,8 @@
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/sys_mail_handler.h"
 #include "game/net/client.h"
+#include "game/teams/log/team_log_handler.h"
+#include "game/teams/mail/team_mail_handler.h"
 
 #include <algorithm>
 
@@ -24,7 +26,8 @@ void MailHandler::Create() {
     engine::GameObject& object = engine::GameObject::Create(kObjectName);
     object.AddComponent<SysMailHandler>();
     object.AddComponent<BattleReportHandler>();
-    // PENDING(teams): the TeamMailHandler and TeamLogHandler boxes with the team id and join time
+    object.AddComponent<TeamMailHandler>();
+    object.AddComponent<TeamLogHandler>();
     // PENDING(territory): the WarLogHandler box of the territory war log
     object.AddComponent<MailHandler>();
 }
@@ -32,8 +35,13 @@ void MailHandler::Create() {
 void MailHandler::Construct() {
     GetGameObject().SetName(kObjectName);
     UpdateHostNameMd5(UserProfile::Inst().HostNameMd5());
+    // PENDING(teams): SetTeamId(UserProfile.TeamId, TeamProfile.GetRealyJoinTime) on both team boxes in a team
     if (SysMailHandler::Exist())
         SysMailHandler::Inst()->Init();
+    if (TeamMailHandler::Exist())
+        TeamMailHandler::Inst()->Init();
+    if (TeamLogHandler::Exist())
+        TeamLogHandler::Inst()->Init();
     if (BattleReportHandler::Exist())
         BattleReportHandler::Inst()->Init();
 }
@@ -44,8 +52,12 @@ void MailHandler::UpdateHostNameMd5(const std::string& hostNameMd5) {
     HostNameMd5 = hostNameMd5;
     if (SysMailHandler::Exist())
         SysMailHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
+    if (TeamMailHandler::Exist())
+        TeamMailHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
     if (BattleReportHandler::Exist())
         BattleReportHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
+    if (TeamLogHandler::Exist())
+        TeamLogHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
 }
 
 void MailHandler::OnFrame() {
@@ -61,17 +73,20 @@ void MailHandler::SyncMail() {
         sysMaxId = SysMailHandler::Inst()->GetLocalMailId();
         unreceived = SysMailHandler::Inst()->GetLocalUnStatus();
     }
-    // PENDING(teams): TeamMailHandler.GetLocalMailId while the player is in a team
-    const std::int64_t teamMaxId = 0;
+    const bool inTeam = UserProfile::Inst().InTeam() && TeamMailHandler::Exist();
+    const std::int64_t teamMaxId = inTeam ? TeamMailHandler::Inst()->GetLocalMailId() : 0;
+    const std::int32_t team = inTeam ? TeamMailHandler::Inst()->TeamId() : 0;
     AsyncRPCExtensions::OnRequestSuccess(
         Client::Request("MailLogic:SyncMail",
                         {engine::Value(GameConfig::Version()), engine::Value(GameConfig::PlatformName()),
                          engine::Value(GameConfig::ChannelId()), engine::Value(sysMaxId), engine::Value(unreceived),
                          engine::Value(teamMaxId)}),
-        [](const JsonRPCResult& reply) {
+        [team](const JsonRPCResult& reply) {
             if (SysMailHandler::Exist())
                 SysMailHandler::Inst()->UpdateSyncMailResult(reply);
-            // PENDING(teams): TeamMailHandler.UpdateSyncMailResult
+            // The team mail of a team the player has left since goes into no table.
+            if (TeamMailHandler::Exist() && TeamMailHandler::Inst()->TeamId() == team)
+                TeamMailHandler::Inst()->UpdateSyncMailResult(reply);
         });
 }
 
