@@ -8,12 +8,14 @@
 #include "game/core/storage/sqlite_helper.h"
 #include "game/core/storage/sqlite_helper_mgr.h"
 #include "game/data/config/game_config.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/sys_mail_handler.h"
 #include "game/net/client.h"
 #include "game/teams/log/team_log_handler.h"
 #include "game/teams/mail/team_mail_handler.h"
+#include "game/teams/team_profile.h"
 
 #include <algorithm>
 
@@ -35,7 +37,14 @@ void MailHandler::Create() {
 void MailHandler::Construct() {
     GetGameObject().SetName(kObjectName);
     UpdateHostNameMd5(UserProfile::Inst().HostNameMd5());
-    // PENDING(teams): SetTeamId(UserProfile.TeamId, TeamProfile.GetRealyJoinTime) on both team boxes in a team
+    const UserProfile& user = UserProfile::Inst();
+    if (user.InTeam()) {
+        const std::int64_t joined = ProfileMgr::Get<TeamProfile>()->GetRealyJoinTime(user.id());
+        if (TeamMailHandler::Exist())
+            TeamMailHandler::Inst()->SetTeamId(user.TeamId(), joined);
+        if (TeamLogHandler::Exist())
+            TeamLogHandler::Inst()->SetTeamId(user.TeamId(), joined);
+    }
     if (SysMailHandler::Exist())
         SysMailHandler::Inst()->Init();
     if (TeamMailHandler::Exist())

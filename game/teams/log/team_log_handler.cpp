@@ -4,10 +4,12 @@
 #include "game/core/base/messenger.h"
 #include "game/core/storage/sqlite_helper.h"
 #include "game/core/storage/sqlite_helper_mgr.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/mail/mail_handler.h"
 #include "game/net/client.h"
 #include "game/teams/mail/team_table.h"
+#include "game/teams/team_profile.h"
 
 #include <algorithm>
 
@@ -17,7 +19,9 @@ void TeamLogHandler::Construct() {}
 void TeamLogHandler::Release() {}
 
 void TeamLogHandler::OnFrame() {
-    // PENDING(teams): Follow(UserProfile.TeamId, TeamProfile.GetRealyJoinTime of the player)
+    const UserProfile& user = UserProfile::Inst();
+    Follow(user.InTeam() ? user.TeamId() : 0,
+           [&user] { return ProfileMgr::Get<TeamProfile>()->GetRealyJoinTime(user.id()); });
 }
 
 void TeamLogHandler::Follow(std::int32_t teamId, const std::function<std::int64_t()>& joinTime) {

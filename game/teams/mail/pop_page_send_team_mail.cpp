@@ -1,10 +1,12 @@
 #include "game/teams/mail/pop_page_send_team_mail.h"
 
 #include "engine/base/utf16.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
+#include "game/teams/team_profile.h"
 #include "game/ui/pages/i18n/input_filter.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -89,7 +91,12 @@ void PopPage_SendTeamMail::OnMailContentChanged(bool) {
 }
 
 void PopPage_SendTeamMail::OnTapSend() {
-    // PENDING(teams): TeamProfile.CanSendMail of the player, else the tip "SendMailPermissionTip"
+    const auto team = Zarn::ProfileMgr::Get<Zarn::TeamProfile>();
+    const std::int32_t me = Zarn::UserProfile::Inst().id();
+    if (!team->CanSendMail(me)) {
+        ShowTip("SendMailPermissionTip");
+        return;
+    }
     const Draft draft = Prepare(MailTitle(), MailContent());
     _privateMailTitleProperty.SetValue(draft.title);
     _privateMailContentProperty.SetValue(draft.content);
@@ -97,8 +104,7 @@ void PopPage_SendTeamMail::OnTapSend() {
         ShowTip(draft.refusal);
         return;
     }
-    // PENDING(teams): TeamProfile.GetTeamTitle of the player
-    const std::int32_t senderTitle = 0;
+    const std::int32_t senderTitle = team->GetTeamTitle(me);
     Zarn::AsyncRPCExtensions::OnRequestSuccess(
         Zarn::Client::BlockedRequest(
             "MailLogic:SendTeamMail",
