@@ -326,8 +326,13 @@ void Friend_MyFriend::DisplayFriendList(std::int32_t playerId) {
             Select(item, true);
         ++index;
     }
-    for (int i = index; i < _privateFriendList.Count(); ++i)
-        _privateFriendList.GetItem(i)->SetVisible(false);
+    DropRowsFrom(index);
+}
+
+void Friend_MyFriend::DropRowsFrom(int count) {
+    // The list's pool shows every item of the collection, so a friend who left takes his item along.
+    while (_privateFriendList.Count() > count)
+        _privateFriendList.Remove(_privateFriendList.Count() - 1);
 }
 
 void Friend_MyFriend::Select(const std::shared_ptr<FriendChatItem>& item, bool rebuild) {
@@ -403,8 +408,7 @@ void Friend_MyFriend::RefreshPerSec() {
             Select(item, curPlayerId == 0);
         ++index;
     }
-    for (int i = index; i < _privateFriendList.Count(); ++i)
-        _privateFriendList.GetItem(i)->SetVisible(false);
+    DropRowsFrom(index);
 }
 
 void Friend_MyFriend::UpdateConvMsg(std::int32_t convId, bool isNewMsg) {

@@ -108,6 +108,8 @@ public:
 
     void RefreshFriendList();
     void DisplayFriendList(std::int32_t playerId);
+    /// Removes the items past the first `count`: one item per friend.
+    void DropRowsFrom(int count);
     void SelectFriend(std::shared_ptr<Zarn::ItemContext> item);
     void SortFriendList();
     /// Whether x goes after y.

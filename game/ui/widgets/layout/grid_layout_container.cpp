@@ -254,8 +254,11 @@ void GridLayoutContainer::Calcu_Constraint_Count() {
 void GridLayoutContainer::Init(int idx) {
     if (Inited)
         return;
-    // The pool is whatever items the container already holds; new ones are cloned.
-    LayoutGroup::CalculateLayoutInputHorizontal();
+    // The pool starts as whatever items the container holds when first made, and new ones are
+    // cloned. After that it keeps its items whether shown or not: a row whose own binding hides it
+    // is still the row of its position, and shows again when its item says so.
+    if (Pool().empty())
+        LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = std::min(std::max(idx, ItemsCount()), InitialCount());
     for (int i = 0; i < count; ++i)
         InitGo(i);
@@ -481,7 +484,6 @@ void GridLayoutContainer::LayoutReset(bool resetPos) {
     if (!ScrollRect || !Template)
         return;
     ScrollRect->StopMovement();
-    LayoutGroup::CalculateLayoutInputHorizontal();
     const bool isVertical = !IsHorizontal();
     CalcAlongAxis(0, isVertical);
     CalcAlongAxis(1, isVertical);

@@ -2,6 +2,7 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "game/ui/binding/active_binding.h"
 #include "game/ui/binding/item_model_view.h"
 #include "game/ui/binding/root_model_view.h"
 #include "game/ui/binding/view_text_binding.h"
@@ -39,6 +40,12 @@ protected:
         row.SetSizeDelta({400, 50});
         row.GetGameObject().AddComponent<engine::Text>();
         row.GetGameObject().AddComponent<ViewTextBinding>().Path = "Name";
+        if (RowsHideWithoutAName()) {
+            auto& active = row.GetGameObject().AddComponent<ActiveBinding>();
+            active.Path = "Name";
+            active.CheckType = BooleanBinding::CHECK_TYPE::IsEmpty;
+            active.Invert = true;
+        }
         row.GetGameObject().SetActive(false);
         scroll = &view.GetGameObject().AddComponent<engine::ScrollRect>();
         scroll->content = content;
@@ -55,6 +62,9 @@ protected:
     }
 
     virtual int InitialRows() const { return 100; }
+    /// Rows whose root is shown only while their item has a name, as list rows that hide
+    /// themselves do: a row not yet handed an item goes inactive.
+    virtual bool RowsHideWithoutAName() const { return false; }
 
     void Add(const std::string& name, int at = -1) {
         auto row = std::make_shared<ShopRow>();
@@ -169,6 +179,31 @@ TEST_F(LoopExtendBindingOneRowTest, RowsAddedWhileTheListIsHiddenShowWhenItComes
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"Hidden 1", "Hidden 2", "Row 0"}));
+}
+
+/// Rows that hide themselves while their item has no name.
+class LoopExtendBindingSelfHidingRowsTest : public LoopExtendBindingTest {
+protected:
+    int InitialRows() const override { return 3; }
+    bool RowsHideWithoutAName() const override { return true; }
+};
+
+TEST_F(LoopExtendBindingSelfHidingRowsTest, ARowThatHidItselfStaysInThePoolAndShowsItsItemAgain) {
+    model.Goods().GetItem(1)->SetName("");
+    Frame();
+    ASSERT_FALSE(grid->GetModeView(1)->GetGameObject().IsActiveSelf());
+    // A refresh while the row is hidden, then its item has a name again.
+    Add("Late");
+    Frame();
+    model.Goods().GetItem(1)->SetName("Back");
+    Frame();
+    for (int index = 0; index < model.Goods().Count(); ++index) {
+        ItemModelView* view = grid->GetModeView(index);
+        ASSERT_NE(view, nullptr) << index;
+        EXPECT_EQ(view->Item(), model.Goods().GetItem(index)) << index;
+        EXPECT_TRUE(view->GetGameObject().IsActiveSelf()) << index;
+    }
+    EXPECT_EQ(grid->GetModeView(1)->GetGameObject().GetComponent<engine::Text>()->GetText(), "Back");
 }
 
 } // namespace
