@@ -20,6 +20,7 @@
 #include "game/teams/team_type_enum.h"
 #include "game/world/territory/season_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -125,7 +126,16 @@ void TeamProfile::LoadTeam(const engine::Value& value) {
     }
     if (const engine::Value* members = r.Find("TeamMembers"))
         LoadMembers(*members);
-    // PENDING(teams): "TeamGift" into TeamGifts through TeamGift.Load, ordered newest first
+    if (const engine::Value* gifts = r.Find("TeamGift")) {
+        TeamGifts.clear();
+        if (const auto list = gifts->AsList())
+            for (const engine::Value& element : *list)
+                if (auto gift = TeamGift::Load(element))
+                    TeamGifts.push_back(std::move(*gift));
+        std::sort(TeamGifts.begin(), TeamGifts.end(), [](const TeamGift& a, const TeamGift& b) {
+            return a.Time != b.Time ? a.Time > b.Time : a.id > b.id;
+        });
+    }
 
     ReadInt(r, "SeasonRank", SeasonRank);
     ReadInt(r, "Status", Status);
@@ -297,6 +307,13 @@ bool TeamProfile::HasSeasonReward(std::int32_t playerId) const {
 
 bool TeamProfile::IsEliteTeam() const {
     return ProfileMgr::Get<SeasonProfile>()->TerritorySeasonId() == eliteId + 1;
+}
+
+std::int32_t TeamProfile::GetCanReceiveTeamGiftCount() const {
+    const std::int32_t me = UserProfile::Inst().id();
+    return static_cast<std::int32_t>(std::count_if(TeamGifts.begin(), TeamGifts.end(), [me](const TeamGift& gift) {
+        return gift.TycoonId != me && gift.LeftCount >= 1 && !gift.WasReceivedBy(me) && gift.GetLeftTime() > 0;
+    }));
 }
 
 std::string TeamProfile::ToString() const {
