@@ -9,9 +9,12 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
+local profile = dofile(here .. "lib/profile_steps.lua")
 local User = host.type("Zarn::UserProfile")
 local Funcs = host.type("Zarn::GameFuncMgr")
-dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
+local page_check = dofile(here .. "lib/page_check.lua")
+page_check.allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
+page_check.allow("TeamBubble/Body/.+", "Team_MyTeamInfo/.+", "the member bubble floats over the team's page")
 
 -- Enough experience for the team function and gold for founding and one enlargement.
 local kTeamExp = 20000
@@ -101,7 +104,7 @@ outsider:run(string.format([[
 ]], team, mate_id, me, me), 120)
 
 -- The commander sees the request and lets him in.
-teams.accept_request(mate_alias)
+teams.accept_request(mate_alias, "join_requests")
 wait_until(function() return teams.is_member(mate_id) end, 10, "the new pilot on the team")
 assert(teams.title_of(mate_id) == 10, "he starts as a pilot")
 mate:run(string.format([[
@@ -137,6 +140,34 @@ for _, button in ipairs({ "Edit", "Upgrade", "Mail", "Left" }) do
     assert(teams.shows(page, button), button .. " is offered to the commander")
 end
 shot("commander_page")
+-- The pages at 4:3 too: the team, a member's bubble, the rules, and the own team from the profile.
+local function pictures(suffix)
+    teams.open_own()
+    shot("own_team" .. suffix)
+    teams.bubble(mate_id)
+    shot("bubble" .. suffix)
+    host.type("ZarnGUI::BubbleManager").Inst():HideCurrentBubble()
+    page = teams.open_own()
+    tap(page .. teams.Header .. "Help")
+    wait_until(teams.settled("PopPage_TeamHelper", "ZarnGUI::PopPage_TeamHelper"), 5, "the team rules")
+    shot("rules" .. suffix)
+    tap("PopPage_TeamHelper/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_TeamHelper") end, 5, "the rules closed")
+    teams.close()
+    profile.open()
+    tap(profile.header .. "Team")
+    wait_until(teams.settled("PopPage_AlreadyInTeam", "ZarnGUI::PopPage_AlreadyInTeam"), 5, "the own team from the profile")
+    assert(text_of("PopPage_AlreadyInTeam/Frame/Panel/Body/Name") == kTeamName, "the profile names the team")
+    shot("already_in_team" .. suffix)
+    tap("PopPage_AlreadyInTeam/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_AlreadyInTeam") end, 5, "the own team's pop-up closed")
+    profile.close()
+end
+pictures("")
+window_size(1024, 768)
+pictures("_4x3")
+window_size(1280, 720)
+page = teams.open_own()
 -- The commander enlarges the team: ten places more, for the gold the server charges.
 local gold = User.Inst():Gold()
 tap(page .. teams.Header .. "Upgrade")
@@ -149,7 +180,7 @@ shot("upgrade")
 tap("PopPage_UpgradeTeam/Frame/Panel/Body/Actions/Confirm")
 wait_until(function() return host.type("ZarnGUI::PopPage_Team").OwnTeam().TeamCount == 20 end, 10, "twenty places")
 assert(User.Inst():Gold() < gold, "the server charged the enlargement")
-teams.promote(mate_id)
+teams.promote(mate_id, "promote_confirm")
 assert(teams.title_of(mate_id) == 20, "the pilot is a deputy commander")
 
 -- A deputy: the officer's buttons, but no action on the commander, here or on the server.

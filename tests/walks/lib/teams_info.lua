@@ -90,6 +90,9 @@ function teams.open_team(id)
     return teams.Other
 end
 
+teams.settled = settled
+teams.close = close_team_page
+
 -- Whether a button of the information page shows for the player, as its binding decides.
 function teams.shows(page, button)
     return visible(page .. teams.Header .. button)
@@ -116,8 +119,12 @@ function teams.join_open(id)
     return id
 end
 
-local function confirm()
+local function confirm(picture)
     wait_until(function() return visible(teams.Dialog .. "Two/Right") end, 5, "the confirmation")
+    if picture then
+        wait_until(settled("ConfirmPage", "ZarnGUI::DialogPage"), 5, "the confirmation at rest")
+        shot(picture)
+    end
     tap(teams.Dialog .. "Two/Right")
     wait_until(function() return not visible("ConfirmPage") end, 5, "the confirmation closed")
 end
@@ -159,17 +166,17 @@ function teams.bubble_offers(id, button)
     return shown
 end
 
-local function act_on(id, button, done, what)
+local function act_on(id, button, done, what, picture)
     teams.bubble(id)
     tap(teams.Bubble .. button)
-    confirm()
+    confirm(picture)
     wait_until(done, 10, what)
     close_team_page()
 end
 
-function teams.promote(id)
+function teams.promote(id, picture)
     local before = teams.title_of(id)
-    act_on(id, "Promote", function() return teams.title_of(id) > before end, "player " .. id .. " promoted")
+    act_on(id, "Promote", function() return teams.title_of(id) > before end, "player " .. id .. " promoted", picture)
 end
 
 function teams.demote(id)
@@ -182,9 +189,10 @@ function teams.kick(id)
 end
 
 -- Accepts (or refuses) the join request of a player, in the join requests pop-up.
-function teams.answer_request(alias, accept)
+function teams.answer_request(alias, accept, picture)
     close_team_page()
     Pages.ShowPopPage("PopPage_JoinTeamRequest", nil)
+    wait_until(settled("PopPage_JoinTeamRequest", "ZarnGUI::PopPage_JoinTeamRequest"), 5, "the join requests at rest")
     local rows = teams.Requests .. "Frame/Panel/Body/List/Viewport/Content/TeamJoinRequestRow_"
     local function row()
         for i = 0, 19 do
@@ -194,13 +202,14 @@ function teams.answer_request(alias, accept)
         end
     end
     wait_until(function() return row() ~= nil end, 10, "the request of " .. alias)
+    if picture then shot(picture) end
     tap(row() .. (accept and "/Allow" or "/Refuse"))
     wait_until(function() return row() == nil end, 10, "the request of " .. alias .. " answered")
     tap(teams.Requests .. "Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_JoinTeamRequest") end, 5, "the join requests closed")
 end
 
-function teams.accept_request(alias) teams.answer_request(alias, true) end
+function teams.accept_request(alias, picture) teams.answer_request(alias, true, picture) end
 
 function teams.leave()
     local page = teams.open_own()
