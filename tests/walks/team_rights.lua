@@ -235,3 +235,7 @@ mate:run([[
 wait_until(function() return not teams.is_member(mate_id) end, 20, "the pilot gone from the team")
 mate:close()
 outsider:close()
+
+-- The commander leaves last: the team is gone, and he is out of it before any later reply.
+teams.leave()
+assert(teams.team_id() == 0, "the last member's leaving dissolves the team")
