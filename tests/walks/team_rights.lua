@@ -112,8 +112,18 @@ mate:run(string.format([[
     return "ok"
 ]], team), 60)
 
--- A pilot: no officer's button, no action on the commander; the server refuses each.
+-- The outsider leaves his team and asks to join this one.
+outsider:run(string.format([[
+    teams.leave()
+    assert(teams.ask_to_join(%d) == false, "he waits for an officer")
+    return "ok"
+]], team), 120)
+
+-- A pilot: no officer's button, no action on the commander, no answer to the request; the
+-- server refuses each.
 mate:run(string.format([[
+    teams.cannot_answer(%q)
+    teams.refused("TeamLogic:HandleRequestJoinTeam", 1, %d)
     local page = teams.open_own()
     assert(teams.shows(page, "Left"), "a pilot may leave")
     for _, button in ipairs({ "Edit", "Upgrade", "Mail" }) do
@@ -128,7 +138,7 @@ mate:run(string.format([[
     teams.refused("TeamLogic:UpdateTeamScaleWithNum", 20)
     teams.refused("TeamLogic:EditTeam", "37", 0, 0, "a pilot's words")
     return "ok"
-]], me, me, mate_id), 120)
+]], outsider_alias, outsider_id, me, me, mate_id), 120)
 assert(teams.is_member(me) and teams.title_of(me) == 30, "the refusals changed nothing")
 
 -- The commander: every action on a pilot is offered; he promotes him.
@@ -201,12 +211,7 @@ mate:run(string.format([[
 ]], me, me, me, mate_id), 120)
 assert(teams.title_of(me) == 30 and teams.title_of(mate_id) == 20, "the deputy's refusals changed nothing")
 
--- The outsider leaves his team and asks; the deputy lets him in and, as deputy, may expel him.
-outsider:run(string.format([[
-    teams.leave()
-    assert(teams.ask_to_join(%d) == false, "he waits for an officer")
-    return "ok"
-]], team), 120)
+-- The deputy lets the waiting outsider in and, as deputy, may expel him.
 mate:run(string.format([[
     teams.accept_request(%q)
     wait_until(function() return teams.is_member(%d) end, 10, "the outsider let in by the deputy")

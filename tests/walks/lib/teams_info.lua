@@ -189,24 +189,45 @@ function teams.kick(id)
 end
 
 -- Accepts (or refuses) the join request of a player, in the join requests pop-up.
-function teams.answer_request(alias, accept, picture)
+-- The row of a player's join request in the join requests pop-up, or nil.
+local function request_row(alias)
+    local rows = teams.Requests .. "Frame/Panel/Body/List/Viewport/Content/TeamJoinRequestRow_"
+    for i = 0, 19 do
+        local path = rows .. i
+        if not exists(path) then return nil end
+        if visible(path) and text_of(path .. "/Info/Name") == alias then return path end
+    end
+end
+
+local function open_requests(alias)
     close_team_page()
     Pages.ShowPopPage("PopPage_JoinTeamRequest", nil)
     wait_until(settled("PopPage_JoinTeamRequest", "ZarnGUI::PopPage_JoinTeamRequest"), 5, "the join requests at rest")
-    local rows = teams.Requests .. "Frame/Panel/Body/List/Viewport/Content/TeamJoinRequestRow_"
-    local function row()
-        for i = 0, 19 do
-            local path = rows .. i
-            if not exists(path) then return nil end
-            if visible(path) and text_of(path .. "/Info/Name") == alias then return path end
-        end
-    end
-    wait_until(function() return row() ~= nil end, 10, "the request of " .. alias)
-    if picture then shot(picture) end
-    tap(row() .. (accept and "/Allow" or "/Refuse"))
-    wait_until(function() return row() == nil end, 10, "the request of " .. alias .. " answered")
+    wait_until(function() return request_row(alias) ~= nil end, 10, "the request of " .. alias)
+end
+
+local function close_requests()
     tap(teams.Requests .. "Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_JoinTeamRequest") end, 5, "the join requests closed")
+end
+
+function teams.answer_request(alias, accept, picture)
+    open_requests(alias)
+    if picture then shot(picture) end
+    tap(request_row(alias) .. (accept and "/Allow" or "/Refuse"))
+    wait_until(function() return request_row(alias) == nil end, 10, "the request of " .. alias .. " answered")
+    close_requests()
+end
+
+-- A member without the right taps accept: he is told so, and the request stays.
+function teams.cannot_answer(alias)
+    open_requests(alias)
+    tap(request_row(alias) .. "/Allow")
+    local tip = "TipsParent/TipsTemplate/Label"
+    local told = host.type("Zarn::LanguageManager").GetValue("NoHandleRequestPermission")
+    wait_until(function() return exists(tip) and visible(tip) and text_of(tip) == told end, 5, "the tip that he may not")
+    assert(request_row(alias) ~= nil, "the request stays")
+    close_requests()
 end
 
 function teams.accept_request(alias, picture) teams.answer_request(alias, true, picture) end
