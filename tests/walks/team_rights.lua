@@ -222,10 +222,26 @@ mate:run(string.format([[
     return "ok"
 ]], outsider_alias, outsider_id, outsider_id, outsider_id, outsider_id, outsider_id), 120)
 wait_until(function() return not teams.is_member(outsider_id) end, 20, "the expulsion in the commander's team")
-outsider:run([[
+-- The expelled pilot is barred for a day: the page tells him how long, and the server refuses him.
+outsider:run(string.format([[
     wait_until(function() return teams.team_id() == 0 end, 20, "the expulsion heard")
+    local page = teams.open_team(%d)
+    local join = page .. teams.Header .. "JoinBar/Join/"
+    wait_until(function() return visible(join .. "Refused") and not visible(join .. "Ask") end, 5, "the join button barred")
+    tap(join .. "Refused")
+    local tip = "TipsParent/TipsTemplate/Label"
+    -- A day's bar, counted from the server's clock, which may run a little ahead of this client's.
+    local told = host.type("Zarn::LanguageManager").GetValue("JoinTeamFailed_4")
+    local function says(days) return (told:gsub("{0}", tostring(days))) end
+    wait_until(function()
+        if not (exists(tip) and visible(tip)) then return false end
+        local shown = text_of(tip)
+        return shown == says(1) or shown == says(2)
+    end, 5, "the days he must wait")
+    shot("barred")
+    teams.refused("TeamLogic:RequestJoinTeam", %d)
     return "ok"
-]], 60)
+]], team, team), 60)
 
 -- The commander demotes the deputy, and a second commander's title is refused by the server
 -- for anyone but the commander.
