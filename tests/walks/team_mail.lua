@@ -103,14 +103,23 @@ teams_mail.read(kTitle, kText)
 store_walk.both_shapes("team_mail_tab", { width = 1920, height = 1080 })
 teams_mail.close_mail()
 
--- The top teams, and again within the throttle from the cached list.
-local row = teams_mail.open_leaderboard(kTeam)
-store_walk.both_shapes("team_leaderboard", { width = 1920, height = 1080 })
-teams_mail.close_leaderboard()
+-- The top teams, with the season rewards by rank.
 teams_mail.open_leaderboard(kTeam)
+store_walk.both_shapes("team_leaderboard", { width = 1920, height = 1080 })
+pages.tap("PopPage_LeaderboardPage/Frame/Panel/Body/SubPage/Leaderboard_TopTeams/Head/Rules")
+wait_until(pages.up("PopPage_TopTeamHelper"), 10, "the season rewards by rank")
+store_walk.both_shapes("team_leaderboard_rules", { width = 1920, height = 1080 })
+pages.tap("PopPage_TopTeamHelper/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_TopTeamHelper") end, 5, "the rewards closed")
+teams_mail.close_leaderboard()
+-- A list that comes in after the tab closed is shown when the tab opens again within the 30
+-- seconds in which the board is not asked for anew.
+host.type("Zarn::TeamLeaderboardManager").Inst():UpdateLeaderboard({ { 5000, 1, "11", 30, 99999, 30, "Late Reply", 0, 0 } })
+teams_mail.open_leaderboard("Late Reply")
 teams_mail.close_leaderboard()
 
 -- The season ends: the team's season reward waits for each member, and pays once.
+peer:close()
 set_server_clock(16 * 24 * 3600)
 restart()
 login.again()
@@ -123,7 +132,5 @@ shot("team_season_reward")
 pages.tap(Reward)
 wait_until(function() return User.Inst():Diamond() > diamonds end, 10, "the reward's diamonds")
 wait_until(function() return not visible(Reward) end, 10, "the reward claimed")
-local paid = User.Inst():Diamond()
 expect_fail(function() server_call("TeamLogic:ReceiveTeamSeasonReward") end, "no team season reward")
 teams_mail.close_leaderboard()
-peer:close()
