@@ -21,8 +21,8 @@ class JsonRPCResult;
 /// carries "Team" (with "TeamId" beside it); other teams get a fresh instance for each look
 /// (`TeamInfoMgr`). The title rules here only decide what the pages offer; the server decides.
 ///
-/// A record that names team 0 changes nothing but the id: a player who left keeps seeing his old
-/// team's rows only until a page asks `UserProfile::InTeam`, which every page does first.
+/// A record that names team 0 changes nothing but the id: the old team's rows stay, and the pages
+/// read them only while `UserProfile::InTeam`.
 class TeamProfile : public IProfile {
 public:
     static constexpr std::int32_t NULL_ID = 0;

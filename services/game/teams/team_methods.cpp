@@ -72,8 +72,8 @@ engine::Value Listed(GameCall& call, TeamStore& store, const std::vector<std::in
         const std::int64_t members = store.MemberCount(id);
         if (members < filters.minMembers || members > filters.maxMembers)
             continue;
-        if (filters.joinableOnly &&
-            ((mine && mine->teamId == id) || TeamCalls::JoinRefusal(call.Server(), store, *team, me, medals) != 0))
+        // A member joins no team before he leaves his own.
+        if (filters.joinableOnly && (mine || TeamCalls::JoinRefusal(call.Server(), store, *team, me, medals) != 0))
             continue;
         engine::Value summary = TeamCalls::Summary(call.Server(), store, *team);
         const std::int64_t point = summary.AsList()->Items().front().ToInt64();

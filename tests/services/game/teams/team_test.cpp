@@ -132,7 +132,6 @@ TEST(Teams, FoundingChargesTheGoldAndAnswersTheTeamAsTheClientReadsIt) {
     const auto member = team.At("TeamMembers").AsList()->Items().front().AsDict();
     const auto etc = engine::Json::Parse(member->At("TeamEtc").ToString()).AsDict();
     EXPECT_GT(etc->At("jt").ToInt64(), 0);
-    EXPECT_FALSE(member->Contains("userId"));
 
     const auto stored = ann.Stored();
     EXPECT_EQ(stored.At("TeamId").ToInt64(), id);
@@ -215,6 +214,8 @@ TEST(Teams, ALonePlayerFindsTheSeededTeamsByNameAndTagAndJoinsOne) {
     EXPECT_EQ(joined.At("TeamId").ToInt64(), hawks);
     EXPECT_EQ(Titles(TeamOf(joined)).at(ann.Id()), 10);
     EXPECT_EQ(Events(ann, hawks), std::vector<std::string>{"AGREE"}) << "only what happened since he joined";
+    EXPECT_TRUE(ListedIds(ann.Call("TeamLogic:GetCanJoinedTeams"), "CanJoinTeams").empty())
+        << "a member can join no team";
 }
 
 TEST(Teams, AnOfficerAcceptsARequestAndEveryoneConcernedHearsOfIt) {
@@ -236,10 +237,22 @@ TEST(Teams, AnOfficerAcceptsARequestAndEveryoneConcernedHearsOfIt) {
     const auto list = engine::Json::Parse(TeamOf(pulled).At("PendingList").ToString()).AsDict();
     EXPECT_EQ(list->At(bob.IdText()).AsDict()->At("name").ToString(), "Pilot" + bob.IdText());
 
+    // Outsiders see no one's request but their own; a request elsewhere ends when he joins here.
+    Mate cat(server, "team-cat");
+    const auto outside = cat.Call("TeamLogic:GetTeamInfo", std::to_string(team)).At("#result").AsDict();
+    EXPECT_EQ(outside->At("PendingList").ToString(), "{}");
+    EXPECT_EQ(outside->At("TeamMemberCount").ToInt32(), 1);
+    const std::int64_t other = cat.Found("Larks", 1);
+    ASSERT_EQ(bob.Code("TeamLogic:RequestJoinTeam", std::to_string(other)), 0);
+
     const auto accepted = ann.Call("TeamLogic:HandleRequestJoinTeam", "1," + bob.IdText());
     ASSERT_EQ(accepted.At("code").ToInt32(), 0) << accepted.At("errorMsg").ToString();
     EXPECT_EQ(accepted.At("#HandleRequestJoinTeam").ToString(), "AgreeJoinTeamSuccess");
     EXPECT_EQ(Titles(TeamOf(accepted)).size(), 2u);
+    EXPECT_EQ(
+        engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(accepted))).find(bob.link.pilot.userId),
+        std::string::npos)
+        << "players know each other by player id only";
     EXPECT_TRUE(bob.link.Await("SyncTeam")) << "the new member hears before he follows the team";
     EXPECT_EQ(bob.Call("TeamLogic:GetTeam").At("TeamId").ToInt64(), team);
     EXPECT_EQ(bob.Stored().At("TeamName").ToString(), "Owls");
@@ -247,6 +260,17 @@ TEST(Teams, AnOfficerAcceptsARequestAndEveryoneConcernedHearsOfIt) {
               "AgreeJoinTeamFailedForProcessed");
     EXPECT_EQ(bob.Code("TeamLogic:RequestJoinTeam", std::to_string(team)), -50102)
         << "a member leaves before he joins another team";
+    EXPECT_EQ(TeamOf(cat.Call("TeamLogic:GetTeam")).At("PendingList").ToString(), "{}");
+    EXPECT_EQ(cat.Call("TeamLogic:HandleRequestJoinTeam", "1," + bob.IdText()).At("#HandleRequestJoinTeam").ToString(),
+              "AgreeJoinTeamFailedForProcessed");
+
+    // A refused player hears of it and is asked no more.
+    Mate dan(server, "team-dan");
+    ASSERT_EQ(dan.Code("TeamLogic:RequestJoinTeam", std::to_string(team)), 0);
+    EXPECT_EQ(ann.Call("TeamLogic:HandleRequestJoinTeam", "0," + dan.IdText()).At("#HandleRequestJoinTeam").ToString(),
+              "RefuseJoinTeamSuccess");
+    EXPECT_TRUE(dan.link.Await("SyncTeam"));
+    EXPECT_EQ(TeamOf(ann.Call("TeamLogic:GetTeam")).At("PendingList").ToString(), "{}");
     EXPECT_EQ(Events(ann, team), (std::vector<std::string>{"CREATE", "AGREE"}));
 }
 
