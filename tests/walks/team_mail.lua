@@ -114,8 +114,21 @@ wait_until(function() return not visible("PopPage_TopTeamHelper") end, 5, "the r
 teams_mail.close_leaderboard()
 -- A list that comes in after the tab closed is shown when the tab opens again within the 30
 -- seconds in which the board is not asked for anew.
-host.type("Zarn::TeamLeaderboardManager").Inst():UpdateLeaderboard({ { 5000, 1, "11", 30, 99999, 30, "Late Reply", 0, 0 } })
-teams_mail.open_leaderboard("Late Reply")
+-- It holds 55 teams: a gap after the 10th and after the 50th, and no row after the last.
+local late = {}
+for i = 0, 54 do
+    late[#late + 1] = { 5000 - i, 1, "11", 30, 90000 + i, 30, "Late " .. i, 0, 0 }
+end
+host.type("Zarn::TeamLeaderboardManager").Inst():UpdateLeaderboard(late)
+teams_mail.open_leaderboard("Late 54")
+local Rows = "PopPage_LeaderboardPage/Frame/Panel/Body/SubPage/Leaderboard_TopTeams/List/Viewport/Content/TeamLeaderboardItem_"
+for position, name in pairs({ [0] = "Late 0", [9] = "Late 9", [11] = "Late 10", [50] = "Late 49", [52] = "Late 50", [56] = "Late 54" }) do
+    assert(visible(Rows .. position) and text_of(Rows .. position .. "/Name") == name, name .. " at " .. position)
+end
+for _, position in ipairs({ 10, 51 }) do
+    assert(not visible(Rows .. position), "the gap at " .. position)
+end
+assert(not exists(Rows .. 57) or not visible(Rows .. 57), "no row after the last team")
 teams_mail.close_leaderboard()
 
 -- The season ends: the team's season reward waits for each member, and pays once.
