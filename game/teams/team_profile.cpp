@@ -1,5 +1,7 @@
 #include "game/teams/team_profile.h"
 
+#include "game/teams/gifts/team_gift.h"
+
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
 #include "game/core/base/messenger.h"
@@ -13,6 +15,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/json_rpc_result.h"
+#include "game/teams/gifts/team_gift.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 #include "game/teams/team_record.h"
 #include "game/teams/team_status_enum.h"
@@ -20,6 +23,7 @@
 #include "game/teams/team_type_enum.h"
 #include "game/world/territory/season_profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -121,7 +125,14 @@ void TeamProfile::LoadTeam(const engine::Value& value) {
     }
     if (const engine::Value* members = r.Find("TeamMembers"))
         LoadMembers(*members);
-    // PENDING(teams): "TeamGift" into TeamGifts through TeamGift.Load, ordered newest first
+    if (const engine::Value* gifts = r.Find("TeamGift")) {
+        TeamGifts.clear();
+        if (const auto list = gifts->AsList())
+            for (const engine::Value& element : *list)
+                if (auto gift = TeamGift::Load(element))
+                    TeamGifts.push_back(std::move(*gift));
+        std::ranges::sort(TeamGifts, [](const TeamGift& a, const TeamGift& b) { return a.Time > b.Time; });
+    }
 
     ReadInt(r, "SeasonRank", SeasonRank);
     ReadInt(r, "Status", Status);
@@ -289,6 +300,13 @@ std::int32_t TeamProfile::SeasonReward(std::int32_t playerId) const {
 
 bool TeamProfile::HasSeasonReward(std::int32_t playerId) const {
     return id != NULL_ID && SeasonReward(playerId) > 0;
+}
+
+std::int32_t TeamProfile::GetCanReceiveTeamGiftCount() const {
+    const std::int32_t me = UserProfile::Inst().id();
+    return static_cast<std::int32_t>(std::ranges::count_if(TeamGifts, [me](const TeamGift& gift) {
+        return gift.TycoonId != me && gift.LeftCount >= 1 && !gift.WasReceivedBy(me) && gift.GetLeftTime() > 0.0;
+    }));
 }
 
 bool TeamProfile::IsEliteTeam() const {

@@ -3,6 +3,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "game/data/profiles/iprofile.h"
+#include "game/teams/gifts/team_gift.h"
 #include "game/teams/team_member.h"
 
 #include <cstdint>
@@ -75,6 +76,9 @@ public:
     std::int32_t SeasonReward(std::int32_t playerId) const;
     bool HasSeasonReward(std::int32_t playerId) const;
     bool IsEliteTeam() const;
+    const std::vector<TeamGift>& GetTeamGifts() const { return TeamGifts; }
+    /// Gifts of others that the player may still take a share of.
+    std::int32_t GetCanReceiveTeamGiftCount() const;
     // PENDING(territory): GetTerritoryBasicScore and GetTerritoryProduceScore from the regions the team holds
 
     std::int32_t GetHashCode() const { return id; }
@@ -95,7 +99,8 @@ public:
     std::int32_t Status = 0;
     std::int32_t ConvId = 0;
     std::int32_t SeasonRank = 0;
-    // PENDING(teams): TeamGifts from "TeamGift" through TeamGift.Load, newest first, and GetCanReceiveTeamGiftCount
+    /// The open team gifts, newest first.
+    std::vector<TeamGift> TeamGifts;
     std::int32_t Money = 0;
     std::int32_t TerritoryScore = 0;
     std::int32_t TerritoryFightScore = 0;

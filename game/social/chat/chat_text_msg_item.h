@@ -29,6 +29,8 @@ public:
     virtual void SetTip(const std::string& tip);
 
     std::string Tip() const { return _privateTipProperty.Value; }
+    /// The tip line, as rows derived from this one bind it.
+    Zarn::Property<std::string>& TipProperty() { return _privateTipProperty; }
     bool ShowBtnTranslate() const { return _privateShowBtnTranslateProperty.Value; }
     std::int64_t SentTime() const { return _sentTime; }
     /// The age text of a message sent `ageSeconds` ago.

@@ -3,9 +3,11 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/social/chat/chat_message_extensions.h"
 #include "game/social/page/fake_chat_item_mgr.h"
+#include "game/teams/team_profile.h"
 
 #include <algorithm>
 
@@ -66,9 +68,10 @@ std::int32_t FakeChatItem::VisibleIndex() const {
 }
 
 MsgItem* FakeChatItem::AttachedMsgItem() const {
-    // PENDING(teams): the attached TeamDonationRequestItem comes after the chat row
     if (ChatTextMsgItem)
         return ChatTextMsgItem.Get();
+    if (DonationRequestItem)
+        return DonationRequestItem.Get();
     if (GroupMsgItem)
         return GroupMsgItem.Get();
     return nullptr;
@@ -97,9 +100,13 @@ void FakeChatItem::SetUp(engine::Vector2 position, float height, std::int32_t in
             CanDonation = false;
             return;
         }
-        // PENDING(teams): CanDonation from the own member's DonationProfile.CanDonation("_sid", "RequestTime",
-        // "PlaneCode")
-        CanDonation = false;
+        const Zarn::TeamMember* me =
+            Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->GetTeamMember(static_cast<std::int32_t>(user.id()));
+        std::int32_t reason = 0;
+        CanDonation = me != nullptr && me->DonationProfile.CanDonation(
+                                           Reads::ReadOrDefault<std::int32_t>(*TextMessage, "_sid", 0),
+                                           Reads::ReadOrDefault<std::int64_t>(*TextMessage, "RequestTime", 0),
+                                           Reads::ReadOrDefault(*TextMessage, "PlaneCode", ""), reason);
         return;
     }
     if (Reads::ReadOrDefault<std::int64_t>(*TextMessage, "SenderId", 0) == user.PlayerId()) {

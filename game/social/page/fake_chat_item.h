@@ -5,6 +5,7 @@
 #include "engine/scene/ref.h"
 #include "game/social/chat/chat_text_msg_item.h"
 #include "game/social/chat/group_msg_item.h"
+#include "game/teams/hub/team_donation_request_item.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,7 @@ public:
     /// The real row attached while the placeholder lies near the window; at most one.
     engine::Ref<ZarnGUI::ChatTextMsgItem> ChatTextMsgItem;
     engine::Ref<ZarnGUI::GroupMsgItem> GroupMsgItem;
+    engine::Ref<ZarnGUI::TeamDonationRequestItem> DonationRequestItem;
 
     float Top() const { return Position.y + Height / 2.0f; }
     float Bottom() const { return Position.y - Height / 2.0f; }
@@ -65,7 +67,8 @@ public:
     /// For a donation request the player may donate to: -1 below the window, 1 above, 0 in view;
     /// 0 for every other row.
     std::int32_t VisibleIndex() const;
-    /// The attached chat row, else the group row; none while no row is attached.
+    /// The attached chat row, else the donation row, else the group row; none while no row is
+    /// attached.
     MsgItem* AttachedMsgItem() const;
     engine::RectTransform* AttachedTrans() const;
 

@@ -42,6 +42,8 @@ Row* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<Row>>& pool, const std:
 
 template ChatTextMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<ChatTextMsgItem>>&, const std::string&);
 template GroupMsgItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<GroupMsgItem>>&, const std::string&);
+template TeamDonationRequestItem* FakeChatItemMgr::GetMsgItem(std::vector<engine::Ref<TeamDonationRequestItem>>&,
+                                                              const std::string&);
 
 void FakeChatItemMgr::OnEnabled() {
     for (const auto& row : MsgItems)
@@ -68,6 +70,23 @@ void FakeChatItemMgr::ReleaseGroupRow(FakeChatItem& item) {
         row->SetVisible(false);
     }
     item.GroupMsgItem.Reset();
+}
+
+void FakeChatItemMgr::ReleaseDonationRow(FakeChatItem& item) {
+    if (TeamDonationRequestItem* row = item.DonationRequestItem.Get()) {
+        DonationRequestItems.push_back(item.DonationRequestItem);
+        row->SetVisible(false);
+    }
+    item.DonationRequestItem.Reset();
+}
+
+void FakeChatItemMgr::FitWidth(engine::RectTransform* row) {
+    engine::RectTransform* content = ContentRect();
+    if (row == nullptr || content == nullptr || content->GetRect().width <= 0.0f)
+        return;
+    // A row keeps clear of a narrow list's sides, whichever way it is shifted.
+    const float room = content->GetRect().width - 2.0f * (FakeChatItem::kSideShift + kRowMargin);
+    row->SetSizeDelta({std::min(kRowWidth, room), row->GetSizeDelta().y});
 }
 
 void FakeChatItemMgr::OnFirstFrame() {
@@ -130,14 +149,24 @@ void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
     if (!item.NeedVisible()) {
         // A group row stays until the list is trimmed.
         ReleaseChatRow(item);
-        // PENDING(teams): release the donation row
+        ReleaseDonationRow(item);
         return;
     }
     if (item.IsDonationMsg) {
-        // PENDING(teams): a TeamDonationRequestItem row bound to the request, its CanDonation copied back
         ReleaseChatRow(item);
+        if (!item.DonationRequestItem)
+            item.DonationRequestItem =
+                engine::Ref<TeamDonationRequestItem>(GetMsgItem(DonationRequestItems, DonationRequestItemTemplate));
+        if (TeamDonationRequestItem* row = item.DonationRequestItem.Get()) {
+            row->SetUp(item.TextMessage);
+            row->Refresh();
+            // The row's own check is the one the jump counters count by.
+            item.CanDonation = row->CanDonation();
+            FitWidth(row->RectTransform.Get());
+        }
         return;
     }
+    ReleaseDonationRow(item);
     if (item.IsGroupMsg) {
         if (!item.GroupMsgItem)
             item.GroupMsgItem = engine::Ref<GroupMsgItem>(GetMsgItem(GroupMsgItems, GroupMsgItemTemplate));
@@ -152,12 +181,7 @@ void FakeChatItemMgr::UpdateMsg(FakeChatItem& item) {
     if (row == nullptr)
         return;
     row->SetUp(item.TextMessage, item.Height);
-    // A row keeps clear of a narrow list's sides, whichever way it is shifted.
-    engine::RectTransform* content = ContentRect();
-    if (row->RectTransform && content != nullptr && content->GetRect().width > 0.0f) {
-        const float room = content->GetRect().width - 2.0f * (FakeChatItem::kSideShift + kRowMargin);
-        row->RectTransform->SetSizeDelta({std::min(kRowWidth, room), row->RectTransform->GetSizeDelta().y});
-    }
+    FitWidth(row->RectTransform.Get());
 }
 
 void FakeChatItemMgr::UpdateMsgs() {
@@ -183,7 +207,7 @@ void FakeChatItemMgr::ApplyContentHeight() {
 void FakeChatItemMgr::RemoveRedundantItem(std::int32_t index) {
     for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < FakeChatItems.size(); ++i) {
         ReleaseChatRow(*FakeChatItems[i]);
-        // PENDING(teams): release the donation row
+        ReleaseDonationRow(*FakeChatItems[i]);
         ReleaseGroupRow(*FakeChatItems[i]);
     }
     ApplyContentHeight();

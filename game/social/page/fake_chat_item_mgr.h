@@ -35,10 +35,11 @@ public:
     /// New rows are made from these templates when their pool is empty.
     std::string MsgItemTemplate = "ChatTextMsgItem";
     std::string GroupMsgItemTemplate = "GroupMsgItem";
-    // PENDING(teams): DonationRequestItemTemplate and the DonationRequestItems pool of TeamDonationRequestItem rows
+    std::string DonationRequestItemTemplate = "TeamDonationRequestItem";
     /// The idle rows of each kind.
     std::vector<engine::Ref<ChatTextMsgItem>> MsgItems;
     std::vector<engine::Ref<GroupMsgItem>> GroupMsgItems;
+    std::vector<engine::Ref<TeamDonationRequestItem>> DonationRequestItems;
 
     std::vector<std::shared_ptr<FakeChatItem>> FakeChatItems;
     std::int32_t Length = 0;
@@ -81,6 +82,9 @@ private:
     void ApplyContentHeight();
     void ReleaseChatRow(FakeChatItem& item);
     void ReleaseGroupRow(FakeChatItem& item);
+    void ReleaseDonationRow(FakeChatItem& item);
+    /// A row keeps clear of a narrow list's sides.
+    void FitWidth(engine::RectTransform* row);
     static void MoveRow(const FakeChatItem& item);
 
     engine::Ref<engine::RectTransform> _rect;

@@ -77,8 +77,12 @@ void SocialPage::OnRefresh() {
 }
 
 void SocialPage::Refresh() {
-    // The team may have been joined or left.
-    if (ActiveIndex() == static_cast<std::int32_t>(Tab::TeamPage))
+    // The team may have been joined or left: the tab changes only when its page does.
+    if (ActiveIndex() != static_cast<std::int32_t>(Tab::TeamPage) || !Zarn::GameFuncMgr::IsTeamOpened())
+        return;
+    const char* wanted =
+        kTabPages[static_cast<std::size_t>(Zarn::UserProfile::Inst().InTeam() ? Tab::TeamPage : Tab::NoTeamPage)];
+    if (!CurrentShownTabPage || CurrentShownTabPage->PageName != wanted)
         DoShowTabPage(Tab::TeamPage);
 }
 
@@ -89,7 +93,8 @@ void SocialPage::OnTapBtn(engine::ValueList parameters) {
 }
 
 void SocialPage::DoShowTabPage(SocialSubPageTyp tab) {
-    _privateTeamTabVisibleProperty.SetValue(!Zarn::GameFuncMgr::IsTeamOpened());
+    // The squadron tab stands with the others; while the function is locked it says when it opens.
+    _privateTeamTabVisibleProperty.SetValue(true);
     switch (tab) {
     case Tab::TeamPage:
         _privateActiveIndexProperty.SetValue(static_cast<std::int32_t>(Tab::TeamPage));
@@ -97,9 +102,8 @@ void SocialPage::DoShowTabPage(SocialSubPageTyp tab) {
             ShowLockPage("Team");
             break;
         }
-        // PENDING(teams): "Social_Team" for a player in a team (UserProfile.InTeam), "Social_NoTeam" without one
-        _privateActiveIndexProperty.SetValue(static_cast<std::int32_t>(Tab::GlobalChatPage));
-        ShowSubPage(kTabPages[static_cast<std::size_t>(Tab::GlobalChatPage)]);
+        ShowSubPage(
+            kTabPages[static_cast<std::size_t>(Zarn::UserProfile::Inst().InTeam() ? Tab::TeamPage : Tab::NoTeamPage)]);
         break;
     case Tab::GlobalChatPage:
         _privateActiveIndexProperty.SetValue(static_cast<std::int32_t>(tab));
@@ -124,8 +128,7 @@ void SocialPage::DoShowTabPage(SocialSubPageTyp tab) {
         break;
     case Tab::NoTeamPage:
     default:
-        // PENDING(teams): "Social_NoTeam" as it is
-        ShowSubPage(kTabPages[static_cast<std::size_t>(Tab::GlobalChatPage)]);
+        ShowSubPage(kTabPages[static_cast<std::size_t>(Tab::NoTeamPage)]);
         break;
     }
     if (tab != Tab::GroupPage || !Zarn::GameFuncMgr::IsGroupOpened())

@@ -10,6 +10,7 @@
 #include "services/game/profile_json.h"
 #include "services/game/realtime/realtime_client_id.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/teams/team_chest_cycle.h"
 #include "services/server_context.h"
 
 #include <algorithm>
@@ -85,6 +86,7 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         }
         FiredWeapons::Deduct(call, *status);
         BattleRecordKeeper::Record(call, *status, *reward, facts);
+        TeamChestCycle::CountBattle(call, *status, facts.gameMode);
         BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())
             _server.Players().Save(call.Player());

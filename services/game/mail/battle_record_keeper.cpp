@@ -26,16 +26,6 @@ double NumberOf(const engine::ValueDict& dict, const char* key) {
     return value != nullptr ? value->TryToDouble().value_or(0.0) : 0.0;
 }
 
-/// The player's own entry of the status ("Players" under "Self").
-engine::ValueDict SelfOf(const engine::ValueDict& status) {
-    const engine::Value* self = status.Find("Self");
-    const engine::Value* players = status.Find("Players");
-    const auto dict = players != nullptr ? players->AsDict() : nullptr;
-    const engine::Value* entry = dict != nullptr && self != nullptr ? dict->Find(self->ToString()) : nullptr;
-    const auto own = entry != nullptr ? entry->AsDict() : nullptr;
-    return own != nullptr ? *own : engine::ValueDict();
-}
-
 /// "PVP1", "PVP2" or "PVP4", by how many fly a side; empty for another mode.
 std::string ModeKey(std::int32_t gameMode) {
     switch (static_cast<GameMode>(gameMode)) {
@@ -60,6 +50,15 @@ void Add(engine::ValueDict& record, const std::string& key, double amount) {
 }
 
 } // namespace
+
+engine::ValueDict BattleRecordKeeper::SelfOf(const engine::ValueDict& status) {
+    const engine::Value* self = status.Find("Self");
+    const engine::Value* players = status.Find("Players");
+    const auto dict = players != nullptr ? players->AsDict() : nullptr;
+    const engine::Value* entry = dict != nullptr && self != nullptr ? dict->Find(self->ToString()) : nullptr;
+    const auto own = entry != nullptr ? entry->AsDict() : nullptr;
+    return own != nullptr ? *own : engine::ValueDict();
+}
 
 void BattleRecordKeeper::Record(GameCall& call, const engine::ValueDict& status, const engine::ValueDict& result,
                                 const BattleFacts& facts) {

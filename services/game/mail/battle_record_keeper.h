@@ -29,6 +29,8 @@ public:
     /// The losing camp had nothing left to fly.
     static constexpr std::int32_t kCauseNoPlanes = 3;
 
+    /// The player's own entry of his battle status ("Players" by "Self").
+    static engine::ValueDict SelfOf(const engine::ValueDict& status);
     /// `status` is the player's own battle status, `result` what it was paid.
     static void Record(GameCall& call, const engine::ValueDict& status, const engine::ValueDict& result,
                        const BattleFacts& facts);
