@@ -103,14 +103,36 @@ teams_mail.read(kTitle, kText)
 store_walk.both_shapes("team_mail_tab", { width = 1920, height = 1080 })
 teams_mail.close_mail()
 
--- The top teams, and again within the throttle from the cached list.
-local row = teams_mail.open_leaderboard(kTeam)
-store_walk.both_shapes("team_leaderboard", { width = 1920, height = 1080 })
-teams_mail.close_leaderboard()
+-- The top teams, with the season rewards by rank.
 teams_mail.open_leaderboard(kTeam)
+store_walk.both_shapes("team_leaderboard", { width = 1920, height = 1080 })
+pages.tap("PopPage_LeaderboardPage/Frame/Panel/Body/SubPage/Leaderboard_TopTeams/Head/Rules")
+wait_until(pages.up("PopPage_TopTeamHelper"), 10, "the season rewards by rank")
+store_walk.both_shapes("team_leaderboard_rules", { width = 1920, height = 1080 })
+pages.tap("PopPage_TopTeamHelper/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_TopTeamHelper") end, 5, "the rewards closed")
+teams_mail.close_leaderboard()
+-- A list that comes in after the tab closed is shown when the tab opens again within the 30
+-- seconds in which the board is not asked for anew.
+-- It holds 55 teams: a gap after the 10th and after the 50th, and no row after the last.
+local late = {}
+for i = 0, 54 do
+    late[#late + 1] = { 5000 - i, 1, "11", 30, 90000 + i, 30, "Late " .. i, 0, 0 }
+end
+host.type("Zarn::TeamLeaderboardManager").Inst():UpdateLeaderboard(late)
+teams_mail.open_leaderboard("Late 54")
+local Rows = "PopPage_LeaderboardPage/Frame/Panel/Body/SubPage/Leaderboard_TopTeams/List/Viewport/Content/TeamLeaderboardItem_"
+for position, name in pairs({ [0] = "Late 0", [9] = "Late 9", [11] = "Late 10", [50] = "Late 49", [52] = "Late 50", [56] = "Late 54" }) do
+    assert(visible(Rows .. position) and text_of(Rows .. position .. "/Name") == name, name .. " at " .. position)
+end
+for _, position in ipairs({ 10, 51 }) do
+    assert(not visible(Rows .. position), "the gap at " .. position)
+end
+assert(not exists(Rows .. 57) or not visible(Rows .. 57), "no row after the last team")
 teams_mail.close_leaderboard()
 
 -- The season ends: the team's season reward waits for each member, and pays once.
+peer:close()
 set_server_clock(16 * 24 * 3600)
 restart()
 login.again()
@@ -123,7 +145,5 @@ shot("team_season_reward")
 pages.tap(Reward)
 wait_until(function() return User.Inst():Diamond() > diamonds end, 10, "the reward's diamonds")
 wait_until(function() return not visible(Reward) end, 10, "the reward claimed")
-local paid = User.Inst():Diamond()
 expect_fail(function() server_call("TeamLogic:ReceiveTeamSeasonReward") end, "no team season reward")
 teams_mail.close_leaderboard()
-peer:close()

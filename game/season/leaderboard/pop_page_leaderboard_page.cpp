@@ -8,10 +8,11 @@ AbstractPage* PopPage_LeaderboardPage::ShowTabPage(const std::string& pageName, 
     // PENDING(season): the tabs "Leaderboard_MyRank" (the player's season rank) and
     // "Leaderboard_TopPlayers" (the top players); until they come, their asks open the top teams
     std::string shown = pageName;
-    if (shown != kTabs[kTopTeamsTab])
+    if (shown == kTabs[0] || shown == kTabs[1])
         shown = kTabs[kTopTeamsTab];
-    const auto index = std::ranges::find(kTabs, shown) - kTabs.begin();
-    _privateActiveIndexProperty.SetValue(static_cast<std::int32_t>(index));
+    // Other pages shown here (a team's information from its row) leave the tab marks as they are.
+    if (const auto tab = std::ranges::find(kTabs, shown); tab != kTabs.end())
+        _privateActiveIndexProperty.SetValue(static_cast<std::int32_t>(tab - kTabs.begin()));
     return AbstractPage::ShowTabPage(shown, param);
 }
 

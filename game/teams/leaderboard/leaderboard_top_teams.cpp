@@ -7,7 +7,6 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/net/client.h"
-#include "game/teams/team_info_mgr.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -28,12 +27,6 @@ bool GapBefore(std::int32_t index) {
 }
 
 } // namespace
-
-void TeamLeaderboardItemContext::Click() {
-    AbstractPage* page = Page.Get();
-    const AbstractPage* parent = page != nullptr ? page->ParentPage.Get() : nullptr;
-    Zarn::TeamInfoMgr::Inst().ShowTeamInfo(TeamId, parent != nullptr ? parent->PageName : std::string());
-}
 
 void Leaderboard_TopTeamsModel::ReceiveTeamSeasonreward() {
     Zarn::AsyncRPCExtensions::OnRequestSuccess(
@@ -135,17 +128,11 @@ Leaderboard_TopTeams::UpdateTeamLeaderboard(std::shared_ptr<const Zarn::TeamLead
 void Leaderboard_TopTeams::DisplayLeaderboardItem(TeamLeaderboardItemContext& row, const Zarn::TeamLeaderboard& team,
                                                   std::int32_t index) {
     const bool own = Zarn::UserProfile::Inst().InTeam() && team.TeamId == Zarn::UserProfile::Inst().TeamId();
+    row.SetUp(team, this);
     row.SetRank(index + 1);
     row.SetRankSprite(Zarn::UIDataUtils::GetRankIcon(index + 1));
-    row.SetTeamName(team.TeamName);
-    row.SetTeamAvatar(team.TeamAvatar);
-    row.SetTeamPoint(team.TeamPoint);
-    row.SetTeamMemberCount(std::to_string(team.TeamMemberCount) + "/" + std::to_string(team.TeamCount));
-    row.SetTeamType(Zarn::LocalizeUtils::GetTeamType(team.TeamType));
-    row.TeamId = team.TeamId;
+    row.SetBKGColor(engine::Color::White());
     row.SetBKGSprite(Zarn::UIDataUtils::GetRankItemBKGIcon(index, own));
-    row.SetActive(true);
-    row.Page = engine::Ref<AbstractPage>(*this);
 }
 
 std::shared_ptr<TeamLeaderboardItemContext> Leaderboard_TopTeams::GetTeamItem(std::int32_t index) {

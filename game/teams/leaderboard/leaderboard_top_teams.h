@@ -4,6 +4,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/teams/leaderboard/team_leaderboard_manager.h"
+#include "game/teams/search/team_item_context.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/typed_properties.h"
@@ -18,44 +19,18 @@ namespace ZarnGUI {
 
 class Leaderboard_TopTeams;
 
-/// One ranked team of the top-teams list: its place and badge, flag, name, members over places,
-/// how it takes members, and its points. A tap shows the team.
-class TeamLeaderboardItemContext : public Zarn::ItemContext {
+/// One ranked team of the top-teams list: a team row with its place and the badge of the first
+/// three. A tap shows the team, as any team row does.
+class TeamLeaderboardItemContext : public TeamItemContext {
 public:
-    std::int32_t TeamId = 0;
-    engine::Ref<AbstractPage> Page;
-
-    void Click() override;
-
     std::int32_t Rank() const { return _privateRankProperty.Value; }
     void SetRank(std::int32_t value) { _privateRankProperty.SetValue(value); }
     const std::string& RankSprite() const { return _privateRankSpriteProperty.Value; }
     void SetRankSprite(std::string value) { _privateRankSpriteProperty.SetValue(std::move(value)); }
-    const std::string& TeamName() const { return _privateTeamNameProperty.Value; }
-    void SetTeamName(std::string value) { _privateTeamNameProperty.SetValue(std::move(value)); }
-    const std::string& TeamAvatar() const { return _privateTeamAvatarProperty.Value; }
-    void SetTeamAvatar(std::string value) { _privateTeamAvatarProperty.SetValue(std::move(value)); }
-    std::int32_t TeamPoint() const { return _privateTeamPointProperty.Value; }
-    void SetTeamPoint(std::int32_t value) { _privateTeamPointProperty.SetValue(value); }
-    const std::string& TeamMemberCount() const { return _privateTeamMemberCountProperty.Value; }
-    void SetTeamMemberCount(std::string value) { _privateTeamMemberCountProperty.SetValue(std::move(value)); }
-    const std::string& TeamType() const { return _privateTeamTypeProperty.Value; }
-    void SetTeamType(std::string value) { _privateTeamTypeProperty.SetValue(std::move(value)); }
-    const std::string& BKGSprite() const { return _privateBKGSpriteProperty.Value; }
-    void SetBKGSprite(std::string value) { _privateBKGSpriteProperty.SetValue(std::move(value)); }
-    bool Active() const { return _privateActiveProperty.Value; }
-    void SetActive(bool value) { _privateActiveProperty.SetValue(value); }
 
 private:
     Zarn::IntProperty _privateRankProperty;
     Zarn::Property<std::string> _privateRankSpriteProperty;
-    Zarn::Property<std::string> _privateTeamNameProperty;
-    Zarn::Property<std::string> _privateTeamAvatarProperty;
-    Zarn::IntProperty _privateTeamPointProperty;
-    Zarn::Property<std::string> _privateTeamMemberCountProperty;
-    Zarn::Property<std::string> _privateTeamTypeProperty;
-    Zarn::Property<std::string> _privateBKGSpriteProperty;
-    Zarn::BoolProperty _privateActiveProperty;
 };
 
 /// What the top-teams tab shows: the rows, the season and the time it has left, and whether

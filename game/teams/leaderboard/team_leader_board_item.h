@@ -25,6 +25,9 @@ public:
     void SetTeamMemberCount(std::string value) { _privateTeamMemberCountProperty.SetValue(std::move(value)); }
     void SetTerritoryScore(std::int32_t value) { _privateTerritoryScoreProperty.SetValue(value); }
     void SetTerritoryCount(std::string value) { _privateTerritoryCountProperty.SetValue(std::move(value)); }
+    /// Regions held, "/", the most the team can hold.
+    const std::string& TerritoryCount() const { return _privateTerritoryCountProperty.Value; }
+    std::int32_t TerritoryScore() const { return _privateTerritoryScoreProperty.Value; }
 
 private:
     Zarn::Property<std::string> _privateBKGSpriteProperty;

@@ -12,6 +12,9 @@
 #include "game/teams/log/team_log_handler.h"
 #include "game/teams/mail/pop_page_send_team_mail.h"
 #include "game/teams/mail/team_mail_handler.h"
+#include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/i18n.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 #include "support/temp_folder.h"
 
@@ -152,9 +155,31 @@ TEST(TeamLogPage, EntriesGroupByConsecutiveLocalDaysAndTheFirstHundredOnly) {
     EXPECT_EQ(many[0].entries.size(), 100u);
 }
 
-TEST(TeamLogPage, SentencesThatDoNotReadAreEmpty) {
-    for (const char* content : {"not json", "[1]", R"({"JOIN":"Ace"})", "{}", R"({"":["Ace"]})"})
-        EXPECT_EQ(ZarnGUI::PopPage_TeamLog::Sentence(content), "") << content;
+TEST(TeamLogPage, SentencesTakeTheirEventsTextAndANameCannotOpenATag) {
+    I18N::LoadLanguage(R"({"Team_KICK": "{0} expelled {1}.", "Team_PEMOTION": "{0} promoted {1}.",
+                          "Team_OccupySuccess": "Took {0}.", "Team_OccupyFailed": "Lost at {0}.",
+                          "Team_ODD": "Odd {0}."})");
+    const auto named = [](const std::string& name) { return UIDataUtils::FormatNameColor(name); };
+    const struct {
+        const char* content;
+        std::string sentence;
+    } cases[] = {
+        {R"({"KICK":["Ace","Bo"]})", named("Ace") + " expelled " + named("Bo") + "."},
+        {R"({"PROMOTION":["Ace","Bo"]})", named("Ace") + " promoted " + named("Bo") + "."},
+        {R"({"ATTACK":[7,2]})", "Lost at " + UIDataUtils::FormatRegionLightClr(0, "7") + "."},
+        {R"({"ODD":["plain"]})", "Odd plain."},
+        // A name's "<" is shown as a full-width one, so that it closes or opens no colour.
+        {R"({"KICK":["</color><size=90>Ace","Bo"]})",
+         named("\xEF\xBC\x9C/color>\xEF\xBC\x9Csize=90>Ace") + " expelled " + named("Bo") + "."},
+        {"not json", ""},
+        {"[1]", ""},
+        {R"({"JOIN":"Ace"})", ""},
+        {"{}", ""},
+        {R"({"":["Ace"]})", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZarnGUI::PopPage_TeamLog::Sentence(c.content), c.sentence) << c.content;
+    I18N::LoadLanguage(std::shared_ptr<LanguageDictionary>());
 }
 
 TEST(SendTeamMail, TheDraftIsCheckedAndCutBeforeItGoes) {
