@@ -6,6 +6,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/planes/equipment/raw_mat_profile.h"
 #include "game/planes/progression/parts_profile.h"
+#include "game/teams/team_profile.h"
 
 namespace Zarn {
 
@@ -27,10 +28,8 @@ std::int32_t PlayerResAmounts::GetResAmount(std::string_view resId) const {
         // PENDING(missions): medals are the completed pilot-academy tasks
         return 0;
     }
-    if (resId == "moneyT") {
-        // PENDING(teams): team money from the team profile
-        return 0;
-    }
+    if (resId == "moneyT")
+        return ProfileMgr::Get<TeamProfile>()->Money;
     return ProfileMgr::MiscResProfile()->GetResAmount(resId);
 }
 

@@ -108,4 +108,14 @@ std::optional<std::string> ServerDatabase::Text(std::string_view sql, std::initi
     return std::get<std::string>(*value);
 }
 
+std::string ServerDatabase::LikeContaining(const std::string& text) {
+    std::string pattern = "%";
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
 } // namespace Zarn::Services

@@ -26,6 +26,8 @@ public:
     /// The first column of the first row, or nothing.
     std::optional<engine::SqlValue> Scalar(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
     std::optional<std::string> Text(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
+    /// A LIKE pattern (with ESCAPE '\\') that finds `text` anywhere, its wildcards matched literally.
+    static std::string LikeContaining(const std::string& text);
 
 private:
     engine::Database _db;

@@ -232,5 +232,69 @@ def trophy_layers(fill, ribbon, style="cup", *_):
     return at
 
 
+def _team_shield(x, y, inset):
+    # The outline every team flag shares: a squared top with cut corners narrowing to a point.
+    dx = abs(x - 0.5)
+    top, bottom, half = 0.08 + inset, 0.94 - inset * 1.4, 0.4 - inset
+    if y < top or y > bottom or dx > half:
+        return False
+    if y - top + (half - dx) < 0.08:
+        return False
+    knee = 0.56
+    return y <= knee or dx <= half * (bottom - y) / (bottom - knee)
+
+
+def team_flag_layers(fill, trim, pattern="plain", *_):
+    # A team's flag: the shield in its field colour with a pattern in the trim colour, a rim of
+    # the trim and a lit upper half, so that a badge on it reads at every size.
+    rim = _shade(trim, 0.25)
+    patterns = {
+        "plain": lambda x, y: False,
+        "chevron": lambda x, y: abs(y - (0.74 - abs(x - 0.5) * 0.9)) < 0.07,
+        "quarters": lambda x, y: (x < 0.5) == (y < 0.48),
+        "bend": lambda x, y: abs((x - 0.5) - (y - 0.5)) < 0.1,
+        "bars": lambda x, y: int((y - 0.08) / 0.14) % 2 == 1,
+        "saltire": lambda x, y: abs((x - 0.5) - (y - 0.5)) < 0.06 or abs((x - 0.5) + (y - 0.5)) < 0.06,
+        "pale": lambda x, y: abs(x - 0.5) < 0.12,
+        "chief": lambda x, y: y < 0.34,
+        "ring": lambda x, y: abs(math.hypot(x - 0.5, y - 0.48) - 0.27) < 0.05,
+    }
+    if pattern not in patterns:
+        raise SystemExit(f"unknown flag pattern {pattern}")
+    marked = patterns[pattern]
+
+    def at(x, y):
+        if not _team_shield(x, y, 0.0):
+            return None
+        if not _team_shield(x, y, 0.035):
+            return rim
+        base = trim if marked(x, y) else fill
+        return _mix(_shade(base, -0.18), _shade(base, 0.22), min(1.0, max(0.0, (y - 0.1) / 0.8)))
+
+    return at
+
+
+def team_badge_layers(fill, ink, glyph="star", *_):
+    # A team's badge: a bold line emblem in its colour, edged in a dark ink so that it stands
+    # out on any flag; transparent around it, as it is laid over the flag.
+    strokes = glyph_strokes(glyph)
+
+    def dist(x, y):
+        return min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in strokes)
+
+    def at(x, y):
+        # The emblem fills its square, which the avatar centres on the flag.
+        u, v = (x - 0.5) / 1.25 + 0.5, (y - 0.5) / 1.25 + 0.5
+        d = dist(u, v)
+        if d < 0.05:
+            return _mix(_shade(fill, -0.25), fill, min(1.0, max(0.0, v)))
+        if d < 0.085:
+            return ink
+        return None
+
+    return at
+
+
 KINDS = {"attr": attr_layers, "gradient": gradient_layers, "part": part_layers,
-         "rank": rank_layers, "trophy": trophy_layers}
+         "rank": rank_layers, "trophy": trophy_layers,
+         "teamflag": team_flag_layers, "teambadge": team_badge_layers}

@@ -17,6 +17,8 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/teams/pvp_bonus/team_pvp_bonus_cfg_data.h"
+#include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 
 #include <fmt/format.h>
 
@@ -179,8 +181,19 @@ std::int32_t FightStatusDataMgr::CalcTeamChestContributeScore(std::int32_t killO
         return 0;
     if (mode == kChampionsLeague2 || mode == kChampionsLeague3 || killOtherCount <= 0)
         return 0;
-    // PENDING(teams): the team chest's kill bonus (friendly battles, eligibility, the daily limit).
-    return 0;
+    if (GameRoomMgr::Exist() && GameRoomMgr::Inst()->IsFriendlyBattle)
+        return 0;
+    const auto bonus = ProfileMgr::Get<TeamPvpBonusProfile>();
+    const auto windows = CfgDataCollection::Get<TeamPvpBonusCfgData>();
+    if (!bonus->IsPlayerCanParticipate() || !windows->IsOpening())
+        return 0;
+    // Each member adds at most the daily cap to his team's chest; the server counts the same way.
+    const std::int32_t counted = bonus->GetKillsThisDay();
+    if (counted >= windows->KillsLimitPerDay())
+        return 0;
+    const std::int32_t added = std::min(windows->KillsLimitPerDay() - counted, killOtherCount);
+    bonus->AddKillsThisDay(added);
+    return added;
 }
 
 void FightStatusDataMgr::RecordUnlockPlane(std::int32_t preExp, std::int32_t curExp) {

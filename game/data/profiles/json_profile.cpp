@@ -8,6 +8,7 @@ void JsonProfile::LoadProfile(const std::optional<std::string>& jsonContent) {
     if (_jsonContent.has_value() && jsonContent.has_value() && *_jsonContent == *jsonContent)
         return;
     _jsonContent = jsonContent;
+    ++_loadCount;
     Load(jsonContent);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/value.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     /// Forgets the kept text, so that the next `LoadProfile` parses whatever it is given.
     void SetDirty();
     const std::optional<std::string>& JsonContent() const { return _jsonContent; }
+    /// How many server texts the profile has applied: a local change made ahead of a request can
+    /// be undone after its failure only while this has not moved since.
+    std::uint64_t LoadCount() const { return _loadCount; }
 
     /// The text parsed, or none for a null or malformed text: what most profiles treat as no data.
     static engine::Value ParseOrNone(const std::optional<std::string>& jsonContent);
@@ -31,6 +35,7 @@ protected:
 
 private:
     std::optional<std::string> _jsonContent;
+    std::uint64_t _loadCount = 0;
 };
 
 } // namespace Zarn

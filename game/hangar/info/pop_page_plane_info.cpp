@@ -24,6 +24,8 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/groups/group_utils.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/purchase_workflow.h"
 #include "game/store/push_plane/push_plane_profile.h"
@@ -167,8 +169,8 @@ PlaneState PopPage_PlaneInfo::GetPlaneState() {
 void PopPage_PlaneInfo::Refresh() {
     auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
     auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
-    // PENDING(teams): PlaneInGroup = GroupUtils.IsPlaneUsedInGroup, the plane chosen in the current group
-    _privatePlaneInGroupProperty.SetValue(false);
+    // PENDING(territory): also the plane chosen in the territory-battle group (TBGroupMgr.GetMyGroup)
+    _privatePlaneInGroupProperty.SetValue(Zarn::Realtime::GroupUtils::IsPlaneUsedInGroup(_planeCode));
     const auto row = _planeCode.empty() ? nullptr : catalogue->GetPlaneEtcInfo(_planeCode);
     _privateSellableProperty.SetValue(_privateCanSwitchProperty.Value && planes->IsPlaneOwned(_planeCode) && row &&
                                       row->SellGold != 0);
@@ -365,7 +367,11 @@ void PopPage_PlaneInfo::OnTapSell() {
 }
 
 void PopPage_PlaneInfo::OnTapCamera() {
-    // PENDING(teams): while in a realtime group the tip "PreviewPlaneFailedTip" instead
+    // The close-up would take the player away from the group's seats.
+    if (Zarn::Realtime::GroupMgr::Exist() && Zarn::Realtime::GroupMgr::Inst()->CurrentGroup != nullptr) {
+        TipsMgr::Inst()->Create("PreviewPlaneFailedTip", engine::Color::White());
+        return;
+    }
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->FocusPlane(_planeCode);
     if (Zarn::CameraCloseUp::Exist())

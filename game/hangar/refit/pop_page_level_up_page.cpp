@@ -47,7 +47,8 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     FuncLevelDic[Zarn::GameFuncMgr::Pvp4Limit()].push_back(Func_4V4);
     FuncLevelDic[Zarn::GameFuncMgr::BlueprintPropLimit()].push_back(Func_Blueprint);
     // PENDING(missions): Func_DailyTask at DailyTaskLimit; Func_CPA_C, _B, _A, _S at ChallengeLev of each stage
-    // PENDING(teams): Func_Team at TeamLimit, Func_Group at GroupLimit
+    FuncLevelDic[Zarn::GameFuncMgr::TeamLimit()].push_back(Func_Team);
+    FuncLevelDic[Zarn::GameFuncMgr::GroupLimit()].push_back(Func_Group);
     // PENDING(social): Func_Friend at UnlockFriendLimit, Func_WorldChat at WorldChatLev
     // PENDING(activities): Func_DrGhost at UnlockDrGhostLev
     // PENDING(season): Func_SMT at SeasonManualLimit

@@ -13,6 +13,7 @@
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime_mgr.h"
+#include "game/teams/team_profile.h"
 
 #include "engine/base/value_list.h"
 
@@ -71,9 +72,13 @@ engine::ValueDict GroupUtils::GetInvitationInfo(const std::string& message) {
     map.Set(Key(62), user.Level());
     map.Set(Key(179), ProfileMgr::Get<VipProfile>()->IsVip());
     // PENDING(season): HasSeasonManualPrivilege (185) of the player
-    if (user.InTeam())
+    if (user.InTeam()) {
+        const auto team = ProfileMgr::Get<TeamProfile>();
         map.Set(Key(69), user.TeamId());
-    // PENDING(teams): TeamAvatar (180), TeamName (181) and the player's CreateTitle (65) in the team
+        map.Set(Key(180), team->TeamAvatar);
+        map.Set(Key(181), team->TeamName);
+        map.Set(Key(65), team->Myself.TeamTitle);
+    }
     return map;
 }
 

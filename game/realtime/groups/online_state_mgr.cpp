@@ -2,11 +2,13 @@
 
 #include "engine/relay/relay_client.h"
 
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
+#include "game/teams/team_profile.h"
 
 #include "engine/base/value_list.h"
 
@@ -51,7 +53,6 @@ std::vector<std::int32_t> OnlineStateMgr::GetListenerIds(const std::vector<std::
 }
 
 void OnlineStateMgr::Subs() {
-    // PENDING(teams): the member ids of TeamProfile.TeamMembers
     // The states already known stay until logout; only the followed set starts again.
     const auto friends = FriendSysProfile::Inst();
     const auto idsOf = [](const FriendSysProfile::FriendList& list) {
@@ -60,8 +61,12 @@ void OnlineStateMgr::Subs() {
             ids.push_back(info->id);
         return ids;
     };
+    std::vector<std::int32_t> mates;
+    if (UserProfile::Inst().InTeam())
+        for (const auto& [memberId, member] : ProfileMgr::Get<TeamProfile>()->TeamMembers)
+            mates.push_back(memberId);
     const std::vector<std::int32_t> ids = GetListenerIds(
-        idsOf(friends->GetFriendList()), idsOf(friends->GetRecentMatchList()), {}, UserProfile::Inst().id());
+        idsOf(friends->GetFriendList()), idsOf(friends->GetRecentMatchList()), mates, UserProfile::Inst().id());
     _listenerIds = ids;
     FollowOnlineState(ids, false);
 }

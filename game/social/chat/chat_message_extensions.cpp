@@ -6,6 +6,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/vip/vip_profile.h"
+#include "game/teams/team_profile.h"
 
 #include <map>
 #include <vector>
@@ -21,9 +22,11 @@ engine::ValueDict MessageUtils::GetChatMsg(const std::string& text) {
     body.Set("_vip", ProfileMgr::Get<VipProfile>()->IsVip());
     body.Set("_smt", ProfileMgr::Get<SeasonManualProfile>()->HasPrivilege());
     if (user.InTeam()) {
-        // PENDING(teams): "_tn" and "_ta" from TeamProfile.TeamName and TeamAvatar
+        const auto team = ProfileMgr::Get<TeamProfile>();
+        body.Set("_tn", team->TeamName);
+        body.Set("_ta", team->TeamAvatar);
         body.Set("_tid", user.TeamId());
-        // PENDING(teams): "_tt" from TeamProfile.Myself.TeamTitle
+        body.Set("_tt", team->Myself.TeamTitle);
     }
     return body;
 }

@@ -8,10 +8,13 @@
 #include "game/core/base/messenger.h"
 #include "game/core/storage/sqlite_helper.h"
 #include "game/core/storage/sqlite_helper_mgr.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/friends/player_friend_info.h"
+#include "game/teams/team_profile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,7 +134,11 @@ std::vector<std::int32_t> IMMgr::GetAllConvIds() {
     for (const auto& info : FriendSysProfile::Inst()->GetFriendList())
         if (info != nullptr && info->convId != 0)
             ids.push_back(info->convId);
-    // PENDING(teams): TeamProfile.ConvId when UserProfile.InTeam and it is not 0
+    if (UserProfile::Inst().InTeam()) {
+        const std::int32_t teamConv = ProfileMgr::Get<TeamProfile>()->ConvId;
+        if (teamConv != 0)
+            ids.push_back(teamConv);
+    }
     return ids;
 }
 

@@ -3,6 +3,7 @@
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/missions/act_mode.h"
 #include "game/planes/catalogue/plane_category.h"
@@ -10,6 +11,8 @@
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/groups/group_utils.h"
+#include "game/teams/team_profile.h"
+#include "game/teams/team_title_enum.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -28,6 +31,9 @@ using Zarn::Realtime::GroupMgr;
 
 /// A pilot who never chose an avatar shows the first one.
 constexpr const char* kDefaultAvatar = "1";
+/// A team title below this is no title at all; the teammate's is the lowest that leads nobody.
+constexpr std::int32_t kLowestShownTitle = 2;
+constexpr std::int32_t kTeammateTitle = static_cast<std::int32_t>(Zarn::TeamTitleEnum::TITLE_TEAMMATE);
 
 std::string Text(const engine::ValueDict& data, std::uint8_t key) {
     return GroupExtensions::Get(data, key, std::string());
@@ -91,12 +97,16 @@ void GroupItem::SetUp(std::optional<std::string> cid, std::shared_ptr<engine::Va
         return;
     }
     if (IsTerritory(*group)) {
-        // PENDING(teams): the team titles of TeamProfile: the member's title shown, and the kick
-        // button for those of a lower title while the player's own is above teammate
-        _privateTitleProperty.SetValue(std::string());
-        _privateTerritoryTitleVisibleProperty.SetValue(false);
+        // In a territory battle the team's own ranks hold: titles above teammate remove those below.
+        const auto team = Zarn::ProfileMgr::Get<Zarn::TeamProfile>();
+        const std::int32_t title =
+            team->GetTeamTitle(GroupExtensions::Get(data, CloudMsgKey::PlayerId, std::int32_t{0}));
+        const std::int32_t mine = team->Myself.TeamTitle;
+        const std::string shown = title < kLowestShownTitle ? std::string() : Zarn::LocalizeUtils::GetTeamTitle(title);
+        _privateTitleProperty.SetValue(shown);
+        _privateTerritoryTitleVisibleProperty.SetValue(!shown.empty());
         _privateRoomTitleVisibleProperty.SetValue(false);
-        _privateIsShowKickProperty.SetValue(false);
+        _privateIsShowKickProperty.SetValue(!isMe && title < mine && mine > kTeammateTitle);
         _privateNeedReadyProperty.SetValue(false);
     } else {
         _privateIsReadyProperty.SetValue(GroupExtensions::Get(data, CloudMsgKey::Opinion, false));
@@ -159,7 +169,10 @@ void GroupItem::OnTapInvite() {
     PageParam param;
     param.Set("Group", engine::Value(group->Id));
     if (IsTerritory(*group)) {
-        // PENDING(teams): the tip "InviteFailedTip6" for a player whose team title is below 11
+        if (Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->Myself.TeamTitle <= kTeammateTitle) {
+            TipsMgr::Inst()->Create("InviteFailedTip6", engine::Color::Clear());
+            return;
+        }
         param.Set("SingleInvite", engine::Value(1));
     } else {
         param.Set("Camp", engine::Value(static_cast<std::int32_t>(Camp)));

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
@@ -12,6 +13,7 @@
 #include "game/realtime/groups/online_state_mgr.h"
 #include "game/season/rank_etc_cfg_data.h"
 #include "game/social/friends/friend_sys_profile.h"
+#include "game/teams/team_profile.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -114,7 +116,10 @@ std::vector<InviteItem::Cache> PopPage_Invite::SourceOf(InviteType type) const {
             fromList(friends->GetFriendList());
         break;
     case InviteType::TeamMember:
-        // PENDING(teams): one record per TeamProfile.TeamMembers entry while UserProfile.TeamId is set
+        if (Zarn::UserProfile::Inst().InTeam())
+            for (const auto& [memberId, member] : Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->TeamMembers)
+                source.emplace_back(memberId, member.Level, Zarn::RankEtcCfgData::GetMedal(member.VSPoint),
+                                    member.UserAlias);
         break;
     case InviteType::Recent:
         if (friends)

@@ -12,6 +12,7 @@
 #include "game/season/season_manual_profile.h"
 #include "game/social/profile/player_profile_pool.h"
 #include "game/store/vip/vip_profile.h"
+#include "game/teams/team_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -77,7 +78,11 @@ void Profile_Person::ShowUserProfile() {
     if (IsVip())
         StartVipRefresh();
     _privateInTeamProperty.SetValue(user.InTeam());
-    // PENDING(teams): TeamAvatar and TeamName of the player's own team from TeamProfile
+    if (user.InTeam()) {
+        const auto team = Zarn::ProfileMgr::Get<Zarn::TeamProfile>();
+        _privateTeamAvatarProperty.SetValue(team->TeamAvatar);
+        _privateTeamNameProperty.SetValue(team->TeamName);
+    }
     _privateUserAliasProperty.SetValue(user.UserAlias());
     _privateUserAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(user.UserAvatar()));
     _privatePlayerTagProperty.SetValue(user.PlayerTag());

@@ -263,7 +263,7 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     HashCodeMgr::Reset();
     GameRoomMgr::Inst()->Reset();
     LoadRoomPlugin();
-    // PENDING(teams): TBGroupMgr.CheckGroup, then CLGroupMgr.CheckGroup, each ending the chain when it took the
+    // PENDING(territory): TBGroupMgr.CheckGroup, then CLGroupMgr.CheckGroup, each ending the chain when it took the
     // player into a running group battle, before the rejoin below
     // A player whose game ended during a battle goes back into its room instead of the hangar.
     // The room's referee answers the rejoin with the battle's start-load, which loads the battle

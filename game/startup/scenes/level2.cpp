@@ -87,12 +87,12 @@ engine::Routine Level2::Start() {
     const bool fromBattle = transition.IsValid() && transition.IsLoaded();
     if (fromBattle)
         engine::SceneManager::UnloadSceneAsync(transition);
-    // PENDING(teams): LoadWordMap when teams are open to the player
+    // PENDING(territory): LoadWordMap when teams are open to the player
     if (fromBattle) {
         co_await engine::NextFrame{};
         co_await engine::WaitForEndOfFrame{};
     }
-    // PENDING(teams): RetainBattleGroup(fromBattle), the group the player stayed in
+    // PENDING(social): RetainBattleGroup(fromBattle), the group the player stayed in
     if (TutorialUtils::GroupRoomState == 0)
         TutorialUtils::GroupRoomState = 1;
 }

@@ -8,6 +8,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
@@ -173,7 +174,7 @@ void Store_GiftBag::Refresh() {
     Guarded([this] { RefreshUpgradeOffers(); });
     Guarded([this] { RefreshFestivalGift(); });
     Guarded([this] { RefreshSupplyChests(); });
-    // PENDING(teams): the team gifts, listed while the player is in a team
+    Guarded([this] { TeamGiftRefresh(); });
     Guarded([this] { RefreshBlueprintGift(); });
     Guarded([this] { RefreshFestivalPushPlane(); });
     Guarded([this] { RefreshPushPlane(); });
@@ -206,6 +207,16 @@ void Store_GiftBag::RefreshSupplyChests() {
     auto& items = StandardModel->SupplyBoxItemList();
     for (std::size_t i = 0; i < chests.size(); ++i)
         ItemAt(items, static_cast<int>(i))->SetUp(chests[i]->id);
+}
+
+void Store_GiftBag::TeamGiftRefresh() {
+    const bool open = UserProfile::Inst().InTeam();
+    StandardModel->_privateTeamGiftOpenProperty.SetValue(open);
+    auto& items = StandardModel->TeamGiftItemList();
+    const int count = open ? CfgDataCollection::GetTextCfg<IAPProductCfgData>()->Count(IAPType::TeamGift) : 0;
+    for (int i = 0; i < count; ++i)
+        ItemAt(items, i)->SetUp(IAPType::TeamGift, i);
+    PageHepler::RemoveMoreoutItem(count, &items);
 }
 
 bool Store_GiftBag::NewPlayerGiftOpen() const {

@@ -11,6 +11,7 @@
 #include "game/store/festival_plane/festival_push_plane_item.h"
 #include "game/store/giftbag/gift_bag_items.h"
 #include "game/store/push_plane/push_plane_item.h"
+#include "game/teams/gifts/team_gift_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_model.h"
@@ -60,6 +61,7 @@ public:
     Zarn::Property<std::string> _privateNewbieEquipGiftTimeProperty;
     Zarn::BoolProperty _privateEquipGiftOpenProperty;
     Zarn::Property<std::string> _privateEquipGiftTimeProperty;
+    Zarn::BoolProperty _privateTeamGiftOpenProperty;
     Zarn::Collection<UpgradeOfferItem>& UpgradeOfferList() { return _privateUpgradeOfferList; }
     Zarn::Collection<FestivalGiftItem>& FestivalGiftItemList() { return _privateFestivalGiftItemList; }
     Zarn::Collection<SupplyBoxItem>& SupplyBoxItemList() { return _privateSupplyBoxItemList; }
@@ -72,6 +74,7 @@ public:
     Zarn::Collection<BlueprintGiftItem>& BlueprintGiftItemList() { return _privateBlueprintGiftItemList; }
     Zarn::Collection<FestivalPushPlaneItem>& FestivalPushPlaneItemList() { return _privateFestivalPushPlaneItemList; }
     Zarn::Collection<PushPlaneItem>& PushPlaneItemList() { return _privatePushPlaneItemList; }
+    Zarn::Collection<TeamGiftItem>& TeamGiftItemList() { return _privateTeamGiftItemList; }
 
 private:
     Zarn::Collection<UpgradeOfferItem> _privateUpgradeOfferList;
@@ -83,6 +86,7 @@ private:
     Zarn::Collection<BlueprintGiftItem> _privateBlueprintGiftItemList;
     Zarn::Collection<FestivalPushPlaneItem> _privateFestivalPushPlaneItemList;
     Zarn::Collection<PushPlaneItem> _privatePushPlaneItemList;
+    Zarn::Collection<TeamGiftItem> _privateTeamGiftItemList;
     Zarn::Collection<ExchangeGiftContext> _privateExchangeGiftItemList;
     Zarn::Collection<ExchangeGiftContext> _privateBlueprintBookGiftItemList;
 };
@@ -118,6 +122,8 @@ private:
     engine::Routine ScrollTo(std::int32_t to);
     void RefreshUpgradeOffers();
     void RefreshSupplyChests();
+    /// The team gift packages, listed while the player is in a squadron to share them with.
+    void TeamGiftRefresh();
     void RefreshNewPlayerGifts();
     bool NewPlayerGiftOpen() const;
     void RefreshSeasonManual();

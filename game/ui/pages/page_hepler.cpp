@@ -28,7 +28,7 @@ namespace ZarnGUI {
 // ToStore is in game/store/page/page_hepler_store.cpp.
 // PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
 // PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
-// PENDING(teams): ShowMyTeam, the player's team in "PopPage_Team"
+// ShowMyTeam is in game/teams/info/page_hepler_team.cpp.
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).
 // SwitchAwayFromCustomService is in game/social/profile/page_hepler_profile.cpp.

@@ -62,6 +62,9 @@ public:
     static void ShowInfoPageWithTitle(const std::string& title, const engine::ValueList& dataArr);
     /// Shows a battle's result page, with the quality switch kept in front of it.
     static AbstractPage* ShowGameOverPage(const std::string& pageName);
+    /// The player's own team in "PopPage_Team"; nothing for a player in no team
+    /// (game/teams/info/page_hepler_team.cpp).
+    static void ShowMyTeam();
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.

@@ -12,14 +12,17 @@
 #include "services/game/social/chat/chat_friends.h"
 #include "services/game/social/chat/chat_links.h"
 #include "services/game/social/chat/chat_store.h"
+#include "services/game/teams/team_store.h"
 #include "services/server_context.h"
 
+#include "engine/base/json.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace Zarn::Services {
 namespace {
@@ -114,17 +117,27 @@ void SendFriendMsg(GameCall& call) {
 
 void SendTeamMsg(GameCall& call) {
     ChatStore store(call.Server().Database());
+    RefuseBanned(call, store);
     PlayerRecord& me = call.Player();
-    const engine::Value* team = me.profile.Find("TeamId");
-    const std::int64_t teamId = team != nullptr && team->IsInteger() ? team->ToInt64() : 0;
-    if (teamId <= 0)
+    TeamStore teams(call.Server().Database());
+    const auto member = teams.MemberOf(me.playerId);
+    const auto team = member ? teams.Find(member->teamId) : std::nullopt;
+    if (!team)
         Fail(kNotInTeam, "the caller is in no team");
-    const std::int32_t convId = store.TeamConversation(teamId, call.Server().Clock().NowSeconds());
+    const std::int32_t convId = store.TeamConversation(team->id, call.Server().Clock().NowSeconds());
     if (call.ArgCount() > 1 && call.IntArg(1) != convId)
         Fail(kNotYourConversation, "not the caller's team conversation");
-    // PENDING(teams): every member of the team hears of the message, not only those who wrote in it
-    store.AddMember(convId, me.playerId);
-    Post(call, store, convId, call.TextArg(0));
+    // The sender's team and title are the server's, whatever the client wrote.
+    std::string posted = call.TextArg(0);
+    if (const auto parsed = engine::Json::TryParse(posted); parsed && parsed->AsDict()) {
+        engine::ValueDict body = *parsed->AsDict();
+        body.Set("_tid", team->id);
+        body.Set("_tn", team->name);
+        body.Set("_ta", team->avatar);
+        body.Set("_tt", member->title);
+        posted = engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(body))));
+    }
+    Post(call, store, convId, posted);
 }
 
 void ReportUser(GameCall& call) {

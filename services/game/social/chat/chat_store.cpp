@@ -86,6 +86,11 @@ void ChatStore::AddMember(std::int32_t convId, std::int64_t playerId) {
                 {static_cast<std::int64_t>(convId), playerId});
 }
 
+void ChatStore::RemoveMember(std::int32_t convId, std::int64_t playerId) {
+    _db.Execute("DELETE FROM chat_members WHERE conv_id = ?1 AND player_id = ?2",
+                {static_cast<std::int64_t>(convId), playerId});
+}
+
 std::vector<std::int64_t> ChatStore::Members(std::int32_t convId) {
     std::vector<std::int64_t> members;
     auto statement = _db.Query("SELECT player_id FROM chat_members WHERE conv_id = ?1 ORDER BY player_id",

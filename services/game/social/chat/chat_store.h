@@ -36,6 +36,7 @@ public:
 
     std::int32_t TeamConversation(std::int64_t teamId, std::int64_t now);
     void AddMember(std::int32_t convId, std::int64_t playerId);
+    void RemoveMember(std::int32_t convId, std::int64_t playerId);
     std::vector<std::int64_t> Members(std::int32_t convId);
 
     std::int64_t Append(std::int32_t convId, std::int64_t sender, const std::string& data, std::int64_t nowSeconds);

@@ -53,16 +53,6 @@ CREATE TABLE IF NOT EXISTS friend_logins (
 );
 )sql";
 
-std::string LikePattern(const std::string& text) {
-    std::string pattern = "%";
-    for (char c : text) {
-        if (c == '%' || c == '_' || c == '\\')
-            pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
 std::int64_t Int(const std::optional<engine::SqlValue>& value) {
     if (!value)
         return 0;
@@ -245,7 +235,7 @@ std::vector<std::int64_t> FriendGraph::SearchByName(std::int64_t playerId, const
     auto statement = _db.Query("SELECT player_id FROM players WHERE player_id <> ?1 AND "
                                "json_extract(profile, '$.UserAlias') LIKE ?2 ESCAPE '\\' "
                                "ORDER BY length(json_extract(profile, '$.UserAlias')), player_id LIMIT ?3",
-                               {playerId, LikePattern(text), limit});
+                               {playerId, ServerDatabase::LikeContaining(text), limit});
     while (statement.Step())
         ids.push_back(statement.ColumnInt64(0));
     return ids;

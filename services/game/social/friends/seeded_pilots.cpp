@@ -52,4 +52,15 @@ bool SeededPilots::IsSeeded(FriendGraph& graph, std::int64_t playerId) {
     return graph.UserIdStartsWith(playerId, kUserIdPrefix);
 }
 
+std::vector<std::int64_t> SeededPilots::Ids(ServerContext& server) {
+    std::vector<std::int64_t> ids;
+    for (std::size_t i = 0; i < kPilots.size(); ++i) {
+        const auto id = server.Database().Scalar("SELECT player_id FROM players WHERE user_id = ?1",
+                                                 {std::string(kUserIdPrefix) + std::to_string(i)});
+        if (id && std::holds_alternative<std::int64_t>(*id))
+            ids.push_back(std::get<std::int64_t>(*id));
+    }
+    return ids;
+}
+
 } // namespace Zarn::Services

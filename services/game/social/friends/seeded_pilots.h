@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -16,6 +17,8 @@ public:
     /// Makes their rows when the server has none yet.
     static void EnsureSeeded(ServerContext& server);
     static bool IsSeeded(FriendGraph& graph, std::int64_t playerId);
+    /// Their player ids, in the order of their seeding.
+    static std::vector<std::int64_t> Ids(ServerContext& server);
 };
 
 } // namespace Zarn::Services

@@ -5,6 +5,7 @@
 #include "services/game/game_methods.h"
 #include "services/game/realtime/realtime_client_id.h"
 #include "services/game/social/friends/friend_graph.h"
+#include "services/game/teams/team_store.h"
 #include "services/realtime/realtime_service.h"
 #include "services/server_context.h"
 
@@ -19,14 +20,18 @@ constexpr std::int32_t kInviteeOffline = -61002;
 constexpr std::int32_t kCannotInvite = -61003;
 constexpr std::int32_t kNotAnAcquaintance = -61004;
 
-// The invitation page lists friends and the players of recent battles; those are the players one
-// may invite, and no one who has blocked the inviter hears from him.
-bool MayInvite(FriendGraph& graph, std::int64_t me, std::int64_t other) {
+// The invitation page lists friends, team mates and the players of recent battles; those are the
+// players one may invite, and no one who has blocked the inviter hears from him.
+bool MayInvite(ServerContext& server, FriendGraph& graph, std::int64_t me, std::int64_t other) {
     if (graph.IsBlocked(other, me))
         return false;
     if (graph.IsFriend(me, other))
         return true;
-    // PENDING(teams): the members of the inviter's team
+    TeamStore teams(server.Database());
+    const auto mine = teams.MemberOf(me);
+    const auto theirs = teams.MemberOf(other);
+    if (mine && theirs && mine->teamId == theirs->teamId)
+        return true;
     const auto recent = graph.RecentMatches(me);
     return std::any_of(recent.begin(), recent.end(),
                        [&](const FriendGraph::Link& link) { return link.playerId == other; });
@@ -51,8 +56,8 @@ void SendBattleInvite(GameCall& call) {
     if (invitee == me.playerId)
         Fail(kCannotInvite, "a player does not invite himself");
     FriendGraph graph(call.Server().Database());
-    if (!MayInvite(graph, me.playerId, invitee))
-        Fail(kNotAnAcquaintance, "only friends and recent opponents are invited");
+    if (!MayInvite(call.Server(), graph, me.playerId, invitee))
+        Fail(kNotAnAcquaintance, "only friends, team mates and recent opponents are invited");
     const auto invitedClient = realtime->Presence().ClientOf(static_cast<std::int32_t>(invitee));
     if (!invitedClient)
         Fail(kInviteeOffline, "the invited player is offline");

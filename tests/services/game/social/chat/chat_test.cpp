@@ -217,6 +217,10 @@ TEST(TeamChat, OnlyAPlayerInATeamWritesInItsConversation) {
     Chatter ann(server, "chat-ann");
     EXPECT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), -51108);
     ann.Seed("TeamId", 12);
+    EXPECT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), -51108)
+        << "a team id in the profile is no membership";
+    ann.Seed("Gold", 100000);
+    ASSERT_EQ(ann.Send("TeamLogic:CreateTeam", R"("Owls","11",0,0,"")").At("code").ToInt32(), 0);
     ASSERT_EQ(ann.Send("ChatLogic:SendTeamMsg", Chatter::Body("hi")).At("code").ToInt32(), 0);
     const auto push = ann.link->Await("syncMsg");
     ASSERT_TRUE(push);

@@ -1,4 +1,6 @@
+#include "services/game/player_store.h"
 #include "services/realtime/group_hall.h"
+#include "services/server_context.h"
 #include "services/support/realtime_player.h"
 #include "services/support/test_server.h"
 
@@ -96,6 +98,30 @@ TEST(BattleInvite, AnInvitedFriendJoinsTheFriendlyGroupAndBothAreStartedIntoOneB
     EXPECT_EQ(camps, 3); // one a side
     EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 0);
     EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 0);
+}
+
+TEST(BattleInvite, ATeamMateIsInvitedLikeAFriend) {
+    TestServer server;
+    Player ann(server, "device-ann");
+    Player bob(server, "device-bob");
+    ASSERT_EQ(ann.Code("CreateGroup", FriendlyArgs("fa", 1)), 0);
+    EXPECT_EQ(Invite(server, ann, "fa", 1, bob.PlayerId()).At("code").ToInt32(), -61004);
+    for (Player* player : {&ann, &bob}) {
+        server.Server().RunOnServerThread([&] {
+            Zarn::Services::PlayerStore store(server.Server().Context().Database());
+            auto stored = store.Find(player->pilot.userId);
+            stored->profile.Set("Exp", 1000000);
+            stored->profile.Set("Gold", 100000);
+            store.Save(*stored);
+        });
+    }
+    const auto team = server.Call("TeamLogic:CreateTeam", R"("Owls","11",0,0,"")", ann.pilot.userId);
+    ASSERT_EQ(team.At("code").ToInt32(), 0) << team.At("errorMsg").ToString();
+    ASSERT_EQ(
+        server.Call("TeamLogic:RequestJoinTeam", team.At("TeamId").ToString(), bob.pilot.userId).At("code").ToInt32(),
+        0);
+    EXPECT_EQ(Invite(server, ann, "fa", 1, bob.PlayerId()).At("code").ToInt32(), 0);
+    EXPECT_TRUE(bob.Await("RealtimeMsg"));
 }
 
 TEST(BattleInvite, InvitationsAreCheckedAgainstTheInviterTheInviteeAndTheJoiner) {

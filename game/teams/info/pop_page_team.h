@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/value_list.h"
+#include "game/ui/pages/pop_tabs_page.h"
+
+#include <array>
+#include <string>
+
+namespace ZarnGUI {
+
+/// The team pop-up. A player in a team finds his team, its chest and the search here; a player
+/// without one the search and the creation. The tab set follows the player's team on every
+/// profile update, so joining or leaving turns the pop-up over at once. Other teams and the pages
+/// opened from a tab come up inside it as steps that the back button retraces.
+class PopPage_Team : public PopTabsPage {
+public:
+    /// The tab pages and their button texts, for a player in a team and for one without.
+    struct TabSet {
+        std::array<const char*, 3> pages;
+        std::array<const char*, 3> texts;
+    };
+    static const TabSet& TabsFor(bool inTeam);
+
+    /// The tab buttons' command: the first argument is the tab's index.
+    void OnTapTab(engine::ValueList args);
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
+
+private:
+    void RefreshTabs();
+    void OnUserProfileUpdate();
+    void ShowTab(int index);
+
+    bool _listening = false;
+};
+
+} // namespace ZarnGUI

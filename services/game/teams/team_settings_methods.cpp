@@ -1,0 +1,136 @@
+// Founding a team and changing its settings: "TeamLogic:CreateTeam" (the creation price in gold,
+// a shortfall covered with diamonds as the client's purchase offers), "TeamLogic:EditTeam" (the
+// commander and his deputies) and "TeamLogic:UpdateTeamScaleWithNum" (ten places more at a time:
+// the step to 20 in gold, the later ones in diamonds). A team's name is unique whatever its
+// letter case, and names and descriptions are checked as the client's inputs make them.
+#include "services/game/game_call.h"
+#include "services/game/game_methods.h"
+#include "services/game/player_exp.h"
+#include "services/game/server_text.h"
+#include "services/game/store/server_wallet.h"
+#include "services/game/teams/team_calls.h"
+#include "services/server_context.h"
+
+#include "engine/base/utf16.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
+#include "game/data/tables/misc_cfg_data.h"
+#include "services/game/social/chat/chat_body.h"
+
+#include <algorithm>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr std::int32_t kNameTaken = -50103;
+constexpr std::int32_t kScaleAtMost = -50104;
+constexpr std::int32_t kNameInvalid = -50105;
+constexpr std::int32_t kNoUpgradeRight = -50106;
+constexpr std::int32_t kNameFiltered = -50107;
+constexpr std::int32_t kNoEditRight = -50115;
+constexpr std::int32_t kBadSettings = -50120;
+constexpr std::int32_t kDescTooLong = -50121;
+constexpr std::int32_t kDescFiltered = -50122;
+constexpr std::int32_t kNotNextScale = -50123;
+
+/// The team's name as stored: blanks at the ends cut, at most the table's length, on one line.
+std::string CheckedName(TeamStore& store, const std::string& typed, std::int64_t ownTeam) {
+    const std::string name = ServerText::Trim(typed);
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    if (name.empty() || name.find_first_of("\r\n") != std::string::npos || !ChatBody::IsValidUtf8(name) ||
+        engine::Utf16::Length(name) > static_cast<std::size_t>(misc->TeamNameCharacterLimit()))
+        Fail(kNameInvalid, "the team name is empty, too long or has a line break");
+    if (ServerText::HoldsFilteredWord(name))
+        Fail(kNameFiltered, "the team name holds a filtered word");
+    const auto holder = store.FindByName(name);
+    if (holder && *holder != ownTeam)
+        Fail(kNameTaken, "the team name is taken");
+    return name;
+}
+
+/// The avatar code of two to four digits, the type and the requirement as the creation page offers them.
+void CheckSettings(const std::string& avatar, std::int64_t type, std::int64_t require, const std::string& desc) {
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    const bool digits = std::all_of(avatar.begin(), avatar.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
+    if (avatar.size() < 2 || avatar.size() > 4 || !digits || type < TeamType::kOpen || type > TeamType::kClosed ||
+        require < 0 || require > misc->TeamMedalRequireLimit())
+        Fail(kBadSettings, "bad team avatar, type or requirement");
+    if (!ChatBody::IsValidUtf8(desc) ||
+        engine::Utf16::Length(desc) > static_cast<std::size_t>(misc->TeamDescCharacterLimit()))
+        Fail(kDescTooLong, "the team description is too long");
+    if (!desc.empty() && ServerText::HoldsFilteredWord(desc))
+        Fail(kDescFiltered, "the team description holds a filtered word");
+}
+
+// Arguments: name, avatar code, type, requirement, description.
+void CreateTeam(GameCall& call) {
+    TeamStore store = TeamCalls::Store(call);
+    PlayerRecord& me = call.Player();
+    if (PlayerExp::Level(me) < GameFuncMgr::TeamLimit())
+        Fail(GameCode::kFuncUnlock, "teams open at level " + std::to_string(GameFuncMgr::TeamLimit()));
+    if (store.MemberOf(me.playerId))
+        Fail(TeamCalls::kAlreadyInTeam, "the caller is in a team already");
+    TeamRow team;
+    team.name = CheckedName(store, call.TextArg(0), 0);
+    team.avatar = call.TextArg(1);
+    team.type = static_cast<std::int32_t>(call.IntArg(2));
+    team.require = static_cast<std::int32_t>(call.IntArg(3));
+    team.desc = call.TextArg(4);
+    CheckSettings(team.avatar, call.IntArg(2), call.IntArg(3), team.desc);
+    team.capacity = TeamStore::kFirstCapacity;
+    ServerWallet(call).Pay({ResCost("gold", CfgDataCollection::GetMiscCfgData()->CreateTeamGold())}, true);
+    team.id = store.Create(team, call.Server().Clock().NowSeconds());
+    TeamCalls::Join(call, store, team, me.playerId, TeamTitle::kCommander);
+    TeamCalls::Log(call, store, team.id, "CREATE", {TeamCalls::Alias(me)});
+    TeamCalls::Changed(call, store, team.id);
+    TeamCalls::Answer(call, store);
+}
+
+// Arguments: avatar code, type, requirement, description, and optionally a new name.
+void EditTeam(GameCall& call) {
+    TeamStore store = TeamCalls::Store(call);
+    MyTeam mine = TeamCalls::Mine(call, store);
+    TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoEditRight, "only officers edit the team");
+    TeamRow& team = mine.team;
+    team.avatar = call.TextArg(0);
+    team.type = static_cast<std::int32_t>(call.IntArg(1));
+    team.require = static_cast<std::int32_t>(call.IntArg(2));
+    team.desc = call.TextArg(3);
+    CheckSettings(team.avatar, call.IntArg(1), call.IntArg(2), team.desc);
+    if (call.ArgCount() > 4)
+        team.name = CheckedName(store, call.TextArg(4), team.id);
+    store.Update(team);
+    TeamCalls::RenameMembers(call, store, team);
+    TeamCalls::Log(call, store, team.id, "EDIT", {TeamCalls::Alias(call.Player())});
+    TeamCalls::Changed(call, store, team.id);
+    TeamCalls::Answer(call, store);
+}
+
+// Argument: the new capacity, ten above the present one.
+void UpdateTeamScaleWithNum(GameCall& call) {
+    TeamStore store = TeamCalls::Store(call);
+    MyTeam mine = TeamCalls::Mine(call, store);
+    TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoUpgradeRight, "only officers upgrade the team");
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    TeamRow& team = mine.team;
+    if (team.capacity >= misc->MaxTeamMembers())
+        Fail(kScaleAtMost, "the team has its largest capacity");
+    const std::int64_t target = call.IntArg(0);
+    if (target != std::min(team.capacity + TeamStore::kCapacityStep, misc->MaxTeamMembers()))
+        Fail(kNotNextScale, "not the next capacity");
+    const ResCost price = target == 2 * TeamStore::kCapacityStep ? ResCost("gold", misc->UpgradeTeamGold())
+                                                                 : ResCost("diamond", misc->UpgradeTeamDiamond());
+    ServerWallet(call).Pay({price}, true);
+    team.capacity = static_cast<std::int32_t>(target);
+    store.Update(team);
+    TeamCalls::Log(call, store, team.id, "UPGRADE", {TeamCalls::Alias(call.Player()), target});
+    TeamCalls::Changed(call, store, team.id);
+    TeamCalls::Answer(call, store);
+}
+
+const GameMethod kCreateTeam("TeamLogic:CreateTeam", &CreateTeam);
+const GameMethod kEditTeam("TeamLogic:EditTeam", &EditTeam);
+const GameMethod kUpdateTeamScaleWithNum("TeamLogic:UpdateTeamScaleWithNum", &UpdateTeamScaleWithNum);
+
+} // namespace
+} // namespace Zarn::Services
