@@ -22,20 +22,15 @@ local kGold = 200000
 local kTeamName = "Rights Check"
 
 -- A fresh pilot with the team function open, in a peer: returns his id and name.
--- The search and creation tabs of a player without a team come with their own feature.
-local kNoTeamTabs = 'There is no asset with name "Team_(Search|Create)"'
-expect_error(kNoTeamTabs)
-
 local function pilot_chunk()
     return string.format([[
         host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
-        expect_error(%q)
         local login = dofile(%q)
         launch_game()
         login()
         local me = host.type("Zarn::UserProfile").Inst()
         return me:id() .. " " .. me:UserAlias()
-    ]], kNoTeamTabs, here .. "lib/guest_login.lua")
+    ]], here .. "lib/guest_login.lua")
 end
 local again = string.format([[
     restart()
