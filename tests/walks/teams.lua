@@ -4,7 +4,8 @@
 -- team's page. A second pilot first tries the same name and is refused, sees the squadrons looking
 -- for pilots and the search's limits, finds the squadron by "#" and its tag, opens it from the
 -- list and asks to join. The founder accepts him and promotes him, and the team log shows both;
--- the founder writes to the team and the mate reads it; the mate leaves. The founder edits the
+-- the mate asks for blueprints and the founder donates one from the chat row; the founder writes
+-- to the team and the mate reads it; the mate leaves. The founder edits the
 -- team (its name stays fixed), and after a restart the team and its edit are still there.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -14,6 +15,7 @@ local store_walk = dofile(here .. "lib/store_walk.lua")
 local find = dofile(here .. "lib/teams_find.lua")
 local tinfo = dofile(here .. "lib/teams_info.lua")
 local tmail = dofile(here .. "lib/teams_mail.lua")
+local hub = dofile(here .. "lib/teams_hub.lua")
 dofile(here .. "lib/page_check.lua").allow("TipsParent/TipsTemplate/Label", ".+", "a tip over the page it answers")
 dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label", "a tip over the page it answers")
 local Profile = host.type("Zarn::UserProfile")
@@ -28,6 +30,8 @@ launch_game()
 login()
 seed_wallet(60000, 0)
 seed_res("exp", kTeamExp)
+-- Cards that turn into any plane's blueprints, for the donation later.
+seed_res("LTZHK_C", 5)
 restart()
 login.again()
 
@@ -44,6 +48,9 @@ local record = find.record(team_id)
 assert(record.TeamName == kName and record.TeamAvatar == "47", "the server keeps the name and the avatar as sent")
 assert(tonumber(record.TeamType) == 1 and tonumber(record.TeamRequire) == 0, "and the join rule and medals")
 find.editor_shot = nil
+find.close()
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("MainPage"), 10, "the main page")
 
 -- The second pilot: the founder's name is taken; "#" and the tag find the squadron.
 local peer = spawn_client()
@@ -95,6 +102,32 @@ tmail.read_log({ peer_alias })
 shot("team_log")
 tmail.close_log()
 
+-- An hour after joining the mate asks for blueprints from the hub; the founder donates one from
+-- the chat row: the request's progress rises, his stock falls and a gold tip shows.
+set_server_clock(3700)
+-- An hour's jump of the server's clock outlives the founder's realtime signature: the channel
+-- drops him until he signs in again.
+expect_error("signature expired")
+local plane = peer:run(string.format([[
+    local here = %q
+    restart()
+    dofile(here .. "lib/guest_login.lua").again()
+    local hub = dofile(here .. "lib/teams_hub.lua")
+    hub.open()
+    local plane = hub.ask_blueprints()
+    dofile(here .. "lib/pages.lua").tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+    return plane
+]], here), 300)
+-- The founder holds blueprints of that plane from his cards, and signs in again beside his mate.
+server_call("PlaneLogic:UseBpRedeemCard", "LTZHK_C", plane)
+login.peers = 1
+restart()
+login.again()
+hub.open()
+assert(hub.donate_from_row(tonumber(peer_id), plane) > 0, "the donation earns the donor gold")
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("MainPage"), 10, "the main page")
+
 -- Team mail: the founder writes, the mate reads it as plain text.
 local kTitle = "Dusk patrol"
 local kText = "Meet at the <b>north</b> strip; \"bring\" flares"
@@ -119,6 +152,7 @@ assert(record.TeamName == kName, "the name did not change")
 
 -- A restart keeps it all.
 peer:close()
+login.peers = 0
 restart()
 login.again()
 assert(Profile.Inst():TeamId() == team_id, "the founder is still in his squadron")
