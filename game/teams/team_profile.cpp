@@ -302,6 +302,10 @@ bool TeamProfile::HasSeasonReward(std::int32_t playerId) const {
     return id != NULL_ID && SeasonReward(playerId) > 0;
 }
 
+std::shared_ptr<TeamProfile> TeamProfile::Own() {
+    return ProfileMgr::Get<TeamProfile>();
+}
+
 std::int32_t TeamProfile::GetCanReceiveTeamGiftCount() const {
     const std::int32_t me = UserProfile::Inst().id();
     return static_cast<std::int32_t>(std::ranges::count_if(TeamGifts, [me](const TeamGift& gift) {

@@ -114,7 +114,8 @@ public:
     /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
     /// client's request would, with its prices and checks, and returns the reply; a refusal fails
     /// the walk with the server's reason. The client sees the change at its next login.
-    engine::ValueDict CallServerMethod(const std::string& method, std::vector<engine::Value> args);
+    engine::ValueDict CallServerMethod(const std::string& method, std::vector<engine::Value> args,
+                                       std::int64_t playerId = 0);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Closes the client at the end of this frame and starts it again, as a process that died

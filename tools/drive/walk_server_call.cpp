@@ -7,7 +7,8 @@
 
 namespace walks {
 
-engine::ValueDict WalkDriver::CallServerMethod(const std::string& method, std::vector<engine::Value> args) {
+engine::ValueDict WalkDriver::CallServerMethod(const std::string& method, std::vector<engine::Value> args,
+                                               std::int64_t playerId) {
     const Zarn::Services::GameMethods::Method* found = Zarn::Services::GameMethods::Find(method);
     if (found == nullptr)
         throw WalkFailure(fmt::format("server_call: the server has no method \"{}\"", method));
@@ -26,7 +27,7 @@ engine::ValueDict WalkDriver::CallServerMethod(const std::string& method, std::v
                 call.SetPlayer(before);
             }
         },
-        0, std::move(args));
+        playerId, std::move(args));
     if (!refusal.empty())
         throw WalkFailure(fmt::format("server_call {}: the server refused: {}", method, refusal));
     return reply;
