@@ -2,8 +2,8 @@
 -- find one; both pilots join the server's open squadron "Skyhook Wing", whose own pilots share a
 -- gift. An hour later the first asks for blueprints from the hub, the second donates one from the
 -- chat row (his stock falls, a gold tip shows) and the first sees the request's progress rise. The
--- first takes a share of the gift, and looks at the chest
--- tab and its help.
+-- first takes a share of the gift and looks at the chest tab and its help; the next week his
+-- versus kills fill the chest, which he opens in the week's closing window, once.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -99,4 +99,31 @@ store_walk.both_shapes("chest_tab", { width = 1920, height = 1080 })
 pages.tap("PopPage_Team/Frame/Panel/Body/SubPage/Team_Chest/InTeam/Top/Help", "the chest's help")
 wait_until(pages.up("PopPage_TeamChestHelp"), 10, "the chest's help")
 store_walk.both_shapes("chest_help", { width = 1920, height = 1080 })
+pages.tap("PopPage_TeamChestHelp/Frame/Panel/Body/Close", "the help's close button")
+wait_until(function() return not visible("PopPage_TeamChestHelp") end, 5, "the help closed")
+pages.tap("PopPage_Team/Frame/Panel/Body/Close", "the squadron pop-up's close button")
+wait_until(function() return not visible("PopPage_Team") end, 5, "the squadron pop-up closed")
 peer:close()
+
+-- Next week he counts: his versus kills of Tuesday fill the chest, and in the week's closing
+-- window (Sunday from 12:00, UTC+8) he opens it, once.
+local Clock = host.type("Zarn::TimeManager").Inst()
+local now = Clock:ServerTimestamp()
+local monday = host.type("Zarn::TimeUtil").GetMondayTimestamp(now, 8 * 3600)
+set_server_clock(monday + 8 * 86400 - now)
+restart()
+store_walk.login(false)
+seed_pvp_kills(12)
+set_server_clock(5 * 86400 + 14 * 3600)
+restart()
+store_walk.login(false)
+hub.open()
+shot("chest_ready")
+local gained = hub.open_chest_once()
+assert(gained > 0, "the chest held gold")
+wait_until(function() return pages.up(hub.Tab .. "Side/ChestPanel")() end, 20, "the hub again")
+pages.tap(hub.Tab .. "Side/ChestPanel", "the chest panel, once more")
+wait_until(function() return visible("PopPage_Team/Frame/Panel/Body/SubPage/Team_Chest/InTeam") end, 10,
+           "the chest tab instead of a second chest")
+assert(not host.type("Zarn::TeamPvpBonusProfile").Own():IsPlayerCanReceive(), "the chest opens once only")
+shot("chest_received")

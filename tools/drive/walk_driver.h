@@ -102,6 +102,9 @@ public:
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
+    /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
+    /// as the battle room's payment does.
+    void SeedPvpKills(std::int32_t kills);
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId = 0);

@@ -118,15 +118,35 @@ function hub.receive_gift()
     return User.Inst():Diamond() - diamonds
 end
 
--- Opens the squadron chest from the chest tab of the squadron pop-up once it is the player's;
--- a second tap opens nothing.
+-- Opens the squadron chest from the hub's chest panel once it is the player's: the opening page
+-- comes up and claims it. A second tap on the panel opens the chest tab instead of the chest.
 function hub.open_chest_once()
     local bonus = host.type("Zarn::TeamPvpBonusProfile").Own()
-    assert(bonus:IsPlayerCanReceive(), "the chest is the player's to open")
+    wait_until(function() return bonus:IsPlayerCanReceive() end, 10, "the chest the player's to open")
+    local gold = User.Inst():Gold()
     pages.tap(hub.Tab .. "Side/ChestPanel", "the chest panel")
-    wait_until(pages.up("PopPage_ChestOpen"), 10, "the chest opening")
-    wait_until(function() return not bonus:IsPlayerCanReceive() end, 10, "the chest claimed")
-    return Text("TeamChest")
+    wait_until(function() return visible("PopPage_ChestOpen") end, 10, "the chest opening")
+    wait_until(function() return User.Inst():Gold() > gold end, 15, "the chest's gold")
+    assert(not bonus:IsPlayerCanReceive(), "the chest is claimed")
+    -- Through the opening, the reveal and the summary, as a player taps them.
+    local Tweens = host.type("engine::Tweens")
+    wait_until(function()
+        local page = pages.ready("PopPage_ChestOpen") and component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
+        return page and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
+    end, 10, "the opening page with the chest landed")
+    shot("chest_opened")
+    tap("PopPage_ChestOpen/Chest")
+    wait_until(function() return visible("PopPage_ChestInclude") or visible("PopPage_ChestBalance") end, 10,
+               "the reveal")
+    local taps = 0
+    while visible("PopPage_ChestInclude") and taps < 20 do
+        wait(0.8)
+        if visible("PopPage_ChestInclude/Backdrop") then tap("PopPage_ChestInclude/Backdrop") end
+        taps = taps + 1
+    end
+    wait_until(pages.up("PopPage_ChestBalance"), 10, "the summary")
+    dofile(here .. "chest_summary.lua").close("chest_summary")
+    return User.Inst():Gold() - gold
 end
 
 return hub
