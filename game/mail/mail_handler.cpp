@@ -8,10 +8,14 @@
 #include "game/core/storage/sqlite_helper.h"
 #include "game/core/storage/sqlite_helper_mgr.h"
 #include "game/data/config/game_config.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/sys_mail_handler.h"
 #include "game/net/client.h"
+#include "game/teams/log/team_log_handler.h"
+#include "game/teams/mail/team_mail_handler.h"
+#include "game/teams/team_profile.h"
 
 #include <algorithm>
 
@@ -24,7 +28,8 @@ void MailHandler::Create() {
     engine::GameObject& object = engine::GameObject::Create(kObjectName);
     object.AddComponent<SysMailHandler>();
     object.AddComponent<BattleReportHandler>();
-    // PENDING(teams): the TeamMailHandler and TeamLogHandler boxes with the team id and join time
+    object.AddComponent<TeamMailHandler>();
+    object.AddComponent<TeamLogHandler>();
     // PENDING(territory): the WarLogHandler box of the territory war log
     object.AddComponent<MailHandler>();
 }
@@ -32,8 +37,20 @@ void MailHandler::Create() {
 void MailHandler::Construct() {
     GetGameObject().SetName(kObjectName);
     UpdateHostNameMd5(UserProfile::Inst().HostNameMd5());
+    const UserProfile& user = UserProfile::Inst();
+    if (user.InTeam()) {
+        const std::int64_t joined = ProfileMgr::Get<TeamProfile>()->GetRealyJoinTime(user.id());
+        if (TeamMailHandler::Exist())
+            TeamMailHandler::Inst()->SetTeamId(user.TeamId(), joined);
+        if (TeamLogHandler::Exist())
+            TeamLogHandler::Inst()->SetTeamId(user.TeamId(), joined);
+    }
     if (SysMailHandler::Exist())
         SysMailHandler::Inst()->Init();
+    if (TeamMailHandler::Exist())
+        TeamMailHandler::Inst()->Init();
+    if (TeamLogHandler::Exist())
+        TeamLogHandler::Inst()->Init();
     if (BattleReportHandler::Exist())
         BattleReportHandler::Inst()->Init();
 }
@@ -44,8 +61,12 @@ void MailHandler::UpdateHostNameMd5(const std::string& hostNameMd5) {
     HostNameMd5 = hostNameMd5;
     if (SysMailHandler::Exist())
         SysMailHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
+    if (TeamMailHandler::Exist())
+        TeamMailHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
     if (BattleReportHandler::Exist())
         BattleReportHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
+    if (TeamLogHandler::Exist())
+        TeamLogHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
 }
 
 void MailHandler::OnFrame() {
@@ -61,17 +82,20 @@ void MailHandler::SyncMail() {
         sysMaxId = SysMailHandler::Inst()->GetLocalMailId();
         unreceived = SysMailHandler::Inst()->GetLocalUnStatus();
     }
-    // PENDING(teams): TeamMailHandler.GetLocalMailId while the player is in a team
-    const std::int64_t teamMaxId = 0;
+    const bool inTeam = UserProfile::Inst().InTeam() && TeamMailHandler::Exist();
+    const std::int64_t teamMaxId = inTeam ? TeamMailHandler::Inst()->GetLocalMailId() : 0;
+    const std::int32_t team = inTeam ? TeamMailHandler::Inst()->TeamId() : 0;
     AsyncRPCExtensions::OnRequestSuccess(
         Client::Request("MailLogic:SyncMail",
                         {engine::Value(GameConfig::Version()), engine::Value(GameConfig::PlatformName()),
                          engine::Value(GameConfig::ChannelId()), engine::Value(sysMaxId), engine::Value(unreceived),
                          engine::Value(teamMaxId)}),
-        [](const JsonRPCResult& reply) {
+        [team](const JsonRPCResult& reply) {
             if (SysMailHandler::Exist())
                 SysMailHandler::Inst()->UpdateSyncMailResult(reply);
-            // PENDING(teams): TeamMailHandler.UpdateSyncMailResult
+            // The team mail of a team the player has left since goes into no table.
+            if (TeamMailHandler::Exist() && TeamMailHandler::Inst()->TeamId() == team)
+                TeamMailHandler::Inst()->UpdateSyncMailResult(reply);
         });
 }
 

@@ -9,9 +9,11 @@
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/sys_mail_handler.h"
 #include "game/mail/sys_mail_wrapper.h"
+#include "game/teams/mail/team_mail_handler.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
@@ -39,6 +41,15 @@ std::string SendTime(std::int64_t createAt) {
 
 std::shared_ptr<Zarn::SysMail> AsSysMail(const MailItem& row) {
     return std::dynamic_pointer_cast<Zarn::SysMail>(row.mail);
+}
+
+std::shared_ptr<Zarn::TeamMail> AsTeamMail(const MailItem& row) {
+    return std::dynamic_pointer_cast<Zarn::TeamMail>(row.mail);
+}
+
+/// The sender of a team mail: his title when he sent it, and his name.
+std::string TeamSender(const Zarn::TeamMail& mail) {
+    return Zarn::LocalizeUtils::GetTeamTitle(mail.SenderTitle) + " " + mail.SenderName;
 }
 
 bool Waiting(const Zarn::SysMail& mail) {
@@ -143,7 +154,10 @@ void MailPage::RefreshPage() {
                                     [](auto& report) { return report->ReadStatus == Zarn::MailStatus::kUnread; }));
         break;
     default:
-        // PENDING(teams): whether TeamMailHandler.Mails holds an unread mail
+        _privateCanReadAllProperty.SetValue(Zarn::TeamMailHandler::Exist() &&
+                                            std::ranges::any_of(Zarn::TeamMailHandler::Inst()->Mails, [](auto& mail) {
+                                                return mail->ReadStatus == Zarn::MailStatus::kUnread;
+                                            }));
         break;
     }
 }
@@ -182,10 +196,26 @@ void MailPage::RefreshMailItem() {
             ShowTabPage("LockPage", PageParam::Hash("Func", std::string("Mail_Team")).get());
             break;
         }
-        // PENDING(teams): the rows of TeamMailHandler.Mails while the player is in a team
-        _privateIsTipActiveProperty.SetValue(true);
-        _privateTipProperty.SetValue(
-            Zarn::LanguageManager::GetValue(Zarn::UserProfile::Inst().InTeam() ? "NoTeamMail" : "NotInTeamTitle"));
+        if (Zarn::UserProfile::Inst().InTeam() && Zarn::TeamMailHandler::Exist())
+            _privateHasMailProperty.SetValue(!Zarn::TeamMailHandler::Inst()->Mails.empty());
+        _privateIsTipActiveProperty.SetValue(!HasMail());
+        if (!HasMail()) {
+            _privateTipProperty.SetValue(
+                Zarn::LanguageManager::GetValue(Zarn::UserProfile::Inst().InTeam() ? "NoTeamMail" : "NotInTeamTitle"));
+            break;
+        }
+        for (const auto& mail : Zarn::TeamMailHandler::Inst()->Mails) {
+            const auto row = next();
+            row->SetType(kTeamTab);
+            row->mail = mail;
+            row->battleReport = nullptr;
+            row->SetMailTitle(mail->Title);
+            row->SetTime(GetMailItemTime(mail->CreateAt));
+            row->SetIsRead(mail->ReadStatus == Zarn::MailStatus::kRead);
+            row->SetHasAttachment(false);
+            row->SetGameResult(0);
+            row->SetHasTip(!row->IsRead());
+        }
         break;
     default: {
         const bool exists = Zarn::SysMailHandler::Exist();
@@ -244,7 +274,8 @@ void MailPage::Select(const std::shared_ptr<MailItem>& row, bool tellBox) {
             Zarn::BattleReportHandler::Inst()->Read(row->battleReport);
         else if (const auto mail = AsSysMail(*row); mail != nullptr && Zarn::SysMailHandler::Exist())
             Zarn::SysMailHandler::Inst()->Read(mail);
-        // PENDING(teams): TeamMailHandler.Read of a team mail
+        else if (const auto teamMail = AsTeamMail(*row); teamMail != nullptr && Zarn::TeamMailHandler::Exist())
+            Zarn::TeamMailHandler::Inst()->Read(teamMail);
         _markingRead = false;
     }
     _privateMailItemList.SelectedItem = nullptr;
@@ -260,6 +291,15 @@ void MailPage::RefreshMailInfo(const MailItem& row) {
         _privateMailTitleProperty.SetValue(GetBattleReportTitle(row.battleReport->GameMode));
         _privateMailContentProperty.SetValue(GetBattleReportContent(*row.battleReport));
         _privateMailSendTimeProperty.SetValue(SendTime(row.battleReport->CreateAt));
+        return;
+    }
+    if (const auto teamMail = AsTeamMail(row)) {
+        _privateHasAttachmentProperty.SetValue(false);
+        _privateCanReceiveProperty.SetValue(false);
+        _privateMailSenderProperty.SetValue(TeamSender(*teamMail));
+        _privateMailTitleProperty.SetValue(teamMail->Title);
+        _privateMailContentProperty.SetValue(teamMail->Content);
+        _privateMailSendTimeProperty.SetValue(SendTime(teamMail->CreateAt));
         return;
     }
     const auto mail = AsSysMail(row);
@@ -329,7 +369,8 @@ void MailPage::OnTapReadAll() {
             Zarn::BattleReportHandler::Inst()->ReadAll();
         break;
     default:
-        // PENDING(teams): TeamMailHandler.ReadAll
+        if (Zarn::TeamMailHandler::Exist())
+            Zarn::TeamMailHandler::Inst()->ReadAll();
         break;
     }
     ShowTip("AllMailsRead");
@@ -348,7 +389,8 @@ void MailPage::OnTapDeleteRead() {
                 Zarn::BattleReportHandler::Inst()->DeleteAll();
             break;
         default:
-            // PENDING(teams): TeamMailHandler.DeleteAll
+            if (Zarn::TeamMailHandler::Exist())
+                Zarn::TeamMailHandler::Inst()->DeleteAll();
             break;
         }
         ShowTip("DeleteReadMailsSuccessfully");

@@ -1,7 +1,5 @@
 #include "game/teams/team_profile.h"
 
-#include "game/teams/gifts/team_gift.h"
-
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
 #include "game/core/base/messenger.h"
@@ -15,7 +13,6 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/json_rpc_result.h"
-#include "game/teams/gifts/team_gift.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 #include "game/teams/team_record.h"
 #include "game/teams/team_status_enum.h"
@@ -69,6 +66,10 @@ PendingData PendingFrom(std::int32_t playerId, const engine::ValueDict& entry) {
 }
 
 } // namespace
+
+std::shared_ptr<TeamProfile> ProfileMgr::TeamProfile() {
+    return Get<Zarn::TeamProfile>();
+}
 
 void TeamProfile::LoadProfile(const JsonRPCResult& reply) {
     const engine::Value* team = reply.TryGetValue("Team");
@@ -131,7 +132,9 @@ void TeamProfile::LoadTeam(const engine::Value& value) {
             for (const engine::Value& element : *list)
                 if (auto gift = TeamGift::Load(element))
                     TeamGifts.push_back(std::move(*gift));
-        std::ranges::sort(TeamGifts, [](const TeamGift& a, const TeamGift& b) { return a.Time > b.Time; });
+        std::sort(TeamGifts.begin(), TeamGifts.end(), [](const TeamGift& a, const TeamGift& b) {
+            return a.Time != b.Time ? a.Time > b.Time : a.id > b.id;
+        });
     }
 
     ReadInt(r, "SeasonRank", SeasonRank);
@@ -306,15 +309,15 @@ std::shared_ptr<TeamProfile> TeamProfile::Own() {
     return ProfileMgr::Get<TeamProfile>();
 }
 
-std::int32_t TeamProfile::GetCanReceiveTeamGiftCount() const {
-    const std::int32_t me = UserProfile::Inst().id();
-    return static_cast<std::int32_t>(std::ranges::count_if(TeamGifts, [me](const TeamGift& gift) {
-        return gift.TycoonId != me && gift.LeftCount >= 1 && !gift.WasReceivedBy(me) && gift.GetLeftTime() > 0.0;
-    }));
-}
-
 bool TeamProfile::IsEliteTeam() const {
     return ProfileMgr::Get<SeasonProfile>()->TerritorySeasonId() == eliteId + 1;
+}
+
+std::int32_t TeamProfile::GetCanReceiveTeamGiftCount() const {
+    const std::int32_t me = UserProfile::Inst().id();
+    return static_cast<std::int32_t>(std::count_if(TeamGifts.begin(), TeamGifts.end(), [me](const TeamGift& gift) {
+        return gift.TycoonId != me && gift.LeftCount >= 1 && !gift.WasReceivedBy(me) && gift.GetLeftTime() > 0;
+    }));
 }
 
 std::string TeamProfile::ToString() const {

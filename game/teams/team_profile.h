@@ -80,7 +80,8 @@ public:
     bool HasSeasonReward(std::int32_t playerId) const;
     bool IsEliteTeam() const;
     const std::vector<TeamGift>& GetTeamGifts() const { return TeamGifts; }
-    /// Gifts of others that the player may still take a share of.
+    /// The gifts the player may still take a share of: another member's, with shares left, not
+    /// yet taken by him, and still open.
     std::int32_t GetCanReceiveTeamGiftCount() const;
     // PENDING(territory): GetTerritoryBasicScore and GetTerritoryProduceScore from the regions the team holds
 

@@ -34,7 +34,7 @@ end
 local function confirm()
     wait_until(pages.up("ConfirmPage_ReplacePlaneChar"), 5, "the question")
     both_shapes("confirm")
-    pages.tap("ConfirmPage_ReplacePlaneChar/Frame/Panel/Body/Right")
+    pages.tap("ConfirmPage_ReplacePlaneChar/Frame/Panel/Body/Actions/Right")
     wait_until(function() return not visible("ConfirmPage_ReplacePlaneChar") end, 5, "the question to close")
 end
 
@@ -132,7 +132,7 @@ gold = User.Inst():Gold()
 tap(Slots .. "PlaneCharSloatItem_1")
 wait_until(pages.up("PopPage_ActivatePlaneChar"), 5, "the activation page")
 both_shapes("activate")
-pages.tap("PopPage_ActivatePlaneChar/Frame/Panel/Body/Activate")
+pages.tap("PopPage_ActivatePlaneChar/Frame/Panel/Body/Actions/Activate")
 wait_until(function() return not visible(Slots .. "PlaneCharSloatItem_1/Plus") end, 10, "slot 1 to be active")
 assert(User.Inst():Gold() == gold - 8000, "slot 1 costs 8,000 gold")
 wait(0.4)

@@ -1,5 +1,5 @@
--- Broken exchanges: at a chest slot's purchase, at chest openings and at a battle's result, the
--- reply is lost, the server dies before answering, or the game dies before reading the answer. After each the player comes
+-- Broken exchanges: at a chest slot's purchase, at chest openings, at a battle's result and at a
+-- team's founding, the reply is lost, the server dies before answering, or the game dies before reading the answer. After each the player comes
 -- back (logging in again, the server started again, or the game launched again) to an account
 -- that is wholly before the request or wholly after it, and doing it again pays once.
 
@@ -317,3 +317,62 @@ for _, fault in ipairs(faults) do
     print(string.format("  %s: the engine was made %s the fault", fault, made == 1 and "through" or "after"))
 end
 shot("after_the_laboratory_faults")
+
+-- ## A team founded through each broken exchange
+-- The founding page asks the server to found the team; each fault hits that request. Back in
+-- the hangar the pilot leads the team and paid its price once, or has no team and paid nothing;
+-- in the second case founding it again pays once. Between the faults he leaves the team again.
+local PageMgr = host.type("ZarnGUI::PageMgr")
+local Found = "Team_Create/"
+seed_res("exp", 4000)
+seed_wallet(400000, 0)
+restart()
+guest_login.again()
+wait_until(function() return hangar_ready() or level_up.ready() end, 40, "the hangar after the login")
+if visible("PopPage_LevelUpPage") then level_up.close() end
+wait_until(pages.settled, 5, "the hangar's pages at rest")
+local function fill_in(path, text)
+    component(path, "engine::InputField"):SetText("")
+    tap(path)
+    type(text)
+    key("Return")
+end
+local price = 0
+local function found_team(name, fault)
+    PageMgr.ShowPopTabPage("PopPage_Team", "Team_Create", nil)
+    wait_until(pages.up("Team_Create"), 10, "the founding page")
+    price = component("Team_Create", "ZarnGUI::Team_Create"):CostVal()
+    fill_in(Found .. "NameField", name)
+    fill_in(Found .. "DescField", "Through the storm")
+    if fault then fault_next("TeamLogic:CreateTeam", fault) end
+    pages.tap(Found .. "Found/Create")
+    if fault then
+        come_back(fault)
+    else
+        wait_until(function() return User.Inst():InTeam() end, 20, "the new team")
+        pages.tap("PopPage_Team/Frame/Panel/Body/Close")
+        wait_until(function() return not visible("PopPage_Team") end, 10, "the team pop-up closed")
+    end
+end
+local function leave_team()
+    server_call("TeamLogic:LeftTeam")
+    restart()
+    sign_in_again()
+    assert(not User.Inst():InTeam(), "the pilot left his team")
+end
+for i, fault in ipairs(faults) do
+    local name = "Storm " .. i
+    local gold = User.Inst():Gold()
+    found_team(name, fault)
+    local paid = gold - User.Inst():Gold()
+    if User.Inst():InTeam() then
+        assert(paid == price, string.format("%s: founded, and paid %d of %d", fault, paid, price))
+    else
+        assert(paid == 0, string.format("%s: no team, yet %d gold paid", fault, paid))
+        found_team(name, nil)
+        assert(gold - User.Inst():Gold() == price, fault .. ": founding it again pays once")
+    end
+    print(string.format("  %s: the team was founded %s the fault", fault, paid > 0 and "through" or "after"))
+    leave_team()
+end
+shot("after_the_team_faults")

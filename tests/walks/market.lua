@@ -7,11 +7,21 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local pages = dofile(here .. "lib/pages.lua")
+local screen = dofile(here .. "lib/screen.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local store_walk = dofile(here .. "lib/store_walk.lua")
 local login, balances = store_walk.login, store_walk.balances
+-- The pictures at both shapes, then back to the window the walk was started in, so that a
+-- list scrolled there is still where the walk left it.
+local started_in
 local function both_shapes(name)
-    store_walk.both_shapes(name, { width = 1280, height = 720, shot = "_720p" })
+    if not started_in then
+        local window = drawn("PopPage_Store/Backdrop")
+        started_in = { width = math.floor(window.right - window.left + 0.5), height = math.floor(window.top - window.bottom + 0.5) }
+    end
+    store_walk.both_shapes(name, { width = started_in.width, height = started_in.height, shot = "_720p" })
+    -- A scroll view laid out again springs back inside its bounds before it is read.
+    wait(0.6)
 end
 local page_up = pages.up
 local User = host.type("Zarn::UserProfile")
@@ -21,22 +31,40 @@ local Market = Discount .. "MarketSection/Grid/"
 local GiftBag = "Store_GiftBag/Scroll View/Viewport/Content/"
 local Confirm = "PopPage_MarketConfirmPage/Frame/Panel/Body/"
 
--- Whether the target lies whole inside the tab's scroll view and above the tab buttons.
+-- Whether the target lies whole inside the tab's scroll view, below the top bar and above the tab
+-- buttons.
 local function in_view(target, view)
-    local item, box, tabs = drawn(target), drawn(view), drawn("PopPage_Store/ButtonGroup")
-    return item.bottom >= math.max(box.bottom, tabs.top) and item.top <= box.top
+    -- Whole rectangles, not what the list's mask leaves of them: a tap goes to the centre of the whole.
+    local item, box, tabs = screen.rect(target), screen.rect(view), screen.rect("PopPage_Store/ButtonGroup")
+    local bar = screen.rect("PopPage_Store/Top")
+    return item.bottom >= math.max(box.bottom, tabs.top) and item.top <= math.min(box.top, bar.bottom)
 end
 
--- Drags the tab's list towards the target until it is in view: up when it lies below the view,
--- down when above (a target out of the drawn area counts by where it would be drawn).
+-- Drags the tab's list towards the target until it is in view and at rest: up when it lies below
+-- the view, down when above, by as far as it still has to go (a long way in strokes of a fixed
+-- length), so that the list does not run past it whatever the window's shape.
 local function scroll_to(target, view)
-    for _ = 1, 16 do
-        if in_view(target, view) then return end
-        local item, box = drawn(target), drawn(view)
-        if item.top > box.top then
-            swipe({ x = 640, y = 440 }, { x = 640, y = 200 }, 0.4)
+    for _ = 1, 24 do
+        if in_view(target, view) then
+            -- The store's own opening scroll or a stroke's run-out may still carry the list.
+            local before = screen.rect(target)
+            wait(0.3)
+            if in_view(target, view) and math.abs(screen.rect(target).top - before.top) < 1 then return end
+        end
+        local item, box = screen.rect(target), screen.rect(view)
+        local bar, tabs = screen.rect("PopPage_Store/Top"), screen.rect("PopPage_Store/ButtonGroup")
+        local top, bottom = math.min(box.top, bar.bottom), math.max(box.bottom, tabs.top)
+        -- Units the list must move: down (positive) for a target above the view, up for one below.
+        local needed = item.top > top and item.top - top + 16 or -(bottom - item.bottom + 16)
+        local window, pixels = screen.rect("PopPage_Store/Backdrop"), drawn("PopPage_Store/Backdrop")
+        local per_unit = (pixels.top - pixels.bottom) / window.height
+        local stroke = math.max(24, math.min(240, math.abs(needed) * per_unit))
+        local lane = drawn(view)
+        local x, middle = (lane.left + lane.right) / 2, (lane.bottom + lane.top) / 2
+        if needed > 0 then
+            swipe({ x = x, y = middle + stroke / 2 }, { x = x, y = middle - stroke / 2 }, 0.6)
         else
-            swipe({ x = 640, y = 200 }, { x = 640, y = 440 }, 0.4)
+            swipe({ x = x, y = middle - stroke / 2 }, { x = x, y = middle + stroke / 2 }, 0.6)
         end
         wait(0.8)
     end
@@ -77,6 +105,7 @@ assert(User.Inst():Level() >= 6, "the seeded experience lifts the pilot to the p
 open_store()
 scroll_to(Market .. "MarketItem_0", "Store_Discount/Scroll View")
 both_shapes("market")
+scroll_to(Market .. "MarketItem_0", "Store_Discount/Scroll View")
 
 -- The first entry of every day's market is free: its dot shows until it is claimed.
 assert(visible(Market .. "MarketItem_0/FreeMark"), "the free entry is marked")

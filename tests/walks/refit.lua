@@ -109,6 +109,17 @@ local steps = dofile(here .. "lib/refit_steps.lua")
 local position = steps.position
 steps.open_refit()
 shot("technology_tree")
+-- The tree opens with the first open position at the top of its view and the positions it leads
+-- to beneath it: at every shape the first three rows are in sight, the third at least half.
+do
+    local view = screen.rect("PopPage_TechPage/Scroll View/Viewport")
+    for i = 0, 3 do
+        local item = screen.rect("PopPage_TechPage/Scroll View/Viewport/Content/Tree/TechItem_" .. i)
+        assert(item.top <= view.top and item.top - view.bottom >= (item.top - item.bottom) / 2,
+               string.format("position %d is out of sight (its top at %.0f, the view %.0f to %.0f)", i + 1, item.top,
+                             view.bottom, view.top))
+    end
+end
 assert(visible("PopPage_Alteration/ButtonGroup/BKG1"), "the technology tab button")
 steps.research_first_position()
 gold = User.Inst():Gold()

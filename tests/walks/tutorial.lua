@@ -184,7 +184,30 @@ wait_until(function()
     return guide_settled() and frame_in_sight({ guide[1], guide[2], top[1], top[2] })
 end, 4, "the diving enemy's frame in view, clear of the guide and the lesson's title")
 assert(state() == 511, "the guide still talks of the diving enemy")
+-- The enemy's radar arrow stays for as long as the guide talks of it, though the enemy is in
+-- view by now, and gives way to the enemy's frame once she moves on.
+local Radar = host.type("Zarn::Radar")
+local arrow_of = dofile(here .. "lib/objects.lua").component_of
+local function radar_arrows_shown()
+    local arrows, shown = find("BattleHUD/Radar"):GetTransform(), 0
+    for i = 0, arrows:ChildCount() - 1 do
+        local arrow = arrow_of(arrows:GetChild(i):GetGameObject(), "Zarn::ArrowBehaviour")
+        if arrow ~= nil and arrow:Type() == 0 and arrow:IsShown() then
+            shown = shown + 1
+        end
+    end
+    return shown
+end
+assert(radar_arrows_shown() == 1, "the diving enemy's radar arrow shows while its frame is in view")
 shot("e12_enemy")
+local samples = 0
+while state() == 511 do
+    assert(radar_arrows_shown() == 1, "the enemy's radar arrow left while the guide still talks of the radar")
+    samples = samples + 1
+    wait(0.1)
+end
+assert(samples > 5, "the radar lesson lasted " .. samples .. " samples")
+assert(not Radar.Inst():ArrowsKeptInView(), "the radar keeps its arrows up after the lesson moved on")
 wait_until(state_is(513), 12, "the weapon shown")
 -- The guide's speech box swings in (in real time) under the lesson's title; it is read at rest.
 wait_until(function()

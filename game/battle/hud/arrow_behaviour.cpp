@@ -177,6 +177,11 @@ float ArrowBehaviour::GetRotateZAngle2(Vector3 viewport) {
     return std::atan2(r.y, r.x) * 57.29578f + 270.0f;
 }
 
+float ArrowBehaviour::InViewAngle(Vector3 viewport) {
+    const Vector3 r = GetRelativePoint(viewport);
+    return std::atan2(r.y, r.x) * 57.29578f + 270.0f;
+}
+
 bool ArrowBehaviour::TargetViewport(Vector3& viewport) const {
     engine::Camera* camera = HudBattleState::CurrentCamera();
     if (camera == nullptr || !_target)
@@ -193,10 +198,15 @@ bool ArrowBehaviour::SetArrowParentRotate() {
     Vector3 viewport;
     if (!TargetViewport(viewport))
         return true;
-    const float a = GetRotateZAngle2(viewport);
-    // A radar arrow gives way to the target's own frame while the target is in view and near.
-    if (_arrowType == ArrowType::RadarArrow && a == -1.0f && InShowDistance())
-        return false;
+    float a = GetRotateZAngle2(viewport);
+    // A radar arrow gives way to the target's own frame while the target is in view and near,
+    // unless the radar is told to keep it: then it points from the centre at the target.
+    if (_arrowType == ArrowType::RadarArrow && a == -1.0f) {
+        if (!Radar::KeepsArrowsInView() && InShowDistance())
+            return false;
+        if (Radar::KeepsArrowsInView())
+            a = InViewAngle(viewport);
+    }
     const float d = std::fmod(a, 360.0f);
     const float wanted = (2.0f * d / 20.0f - 1.0f) * 10.0f;
     const float angle =
@@ -224,7 +234,7 @@ void ArrowBehaviour::SetArrowLocalPosition() {
     Vector3 viewport;
     if (!ArrowEntity || !TargetViewport(viewport))
         return;
-    if (IsInCameraViewport(GetRelativePoint(viewport)))
+    if (IsInCameraViewport(GetRelativePoint(viewport)) && !Radar::KeepsArrowsInView())
         return;
     const float goal = RadialDistanceFor(viewport.z) * DistanceModule;
     const float y = Mathf::SmoothDamp(ArrowEntity->GetLocalPosition().y, goal, _arrowLocalYVelocity, kRadialSmoothTime,

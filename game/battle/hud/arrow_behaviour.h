@@ -56,6 +56,8 @@ public:
     static bool IsInCameraViewport(engine::Vector3 relative);
     /// The arrow's direction in degrees, or -1 for a target in view.
     static float GetRotateZAngle2(engine::Vector3 viewport);
+    /// The direction in degrees from the view's centre to a target in view.
+    static float InViewAngle(engine::Vector3 viewport);
     /// The radial distance for a target at this depth in front of (or behind) the camera.
     static float RadialDistanceFor(float depth);
     /// The arrow's size factor at this squared distance.

@@ -37,6 +37,10 @@ bool Radar::NeedDisplayArrows() {
     return BattlefieldUnitsMgr::Exist() && HudBattleState::PlayerAlive() && !HudBattleState::EnterAnimPlaying();
 }
 
+bool Radar::KeepsArrowsInView() {
+    return Exist() && Inst()->_keepArrowsInView;
+}
+
 void Radar::HideAllArrow() {
     for (auto& [hashCode, arrow] : _arrows) {
         if (arrow)

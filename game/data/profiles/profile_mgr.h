@@ -14,6 +14,8 @@ class EquipProfile;
 class PlaneCharacterProfile;
 class RawMatProfile;
 class TechProfile;
+class TeamProfile;
+class TeamPvpBonusProfile;
 class GameEtcProfile;
 class GameFunctionProfile;
 class LocalSettings;
@@ -82,6 +84,9 @@ public:
     static std::shared_ptr<Zarn::TimingProfile> TimingProfile();
     static std::shared_ptr<Zarn::UserAliasProfile> UserAliasProfile();
     static std::shared_ptr<Zarn::WeaponProfile> WeaponProfile();
+    // The player's own team and his part of its chest; defined beside them, in game/teams.
+    static std::shared_ptr<Zarn::TeamProfile> TeamProfile();
+    static std::shared_ptr<Zarn::TeamPvpBonusProfile> TeamPvpBonusProfile();
 
 private:
     using Map = std::unordered_map<std::type_index, std::shared_ptr<IProfile>>;

@@ -1,4 +1,6 @@
 #include "game/hangar/main/main_page.h"
+#include "game/season/medal_profile.h"
+#include "game/teams/team_profile.h"
 
 #include "game/chests/battle_chest_profile.h"
 #include "game/chests/bonus/key_bonus_pkg_profile.h"
@@ -619,6 +621,14 @@ void MainPage::OnTapProfile() {
 
 void MainPage::OnTapMail() {
     PageMgr::ShowBasePage("MailPage");
+}
+
+void MainPage::OnTapRank() {
+    const bool teamReward =
+        Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->HasSeasonReward(Zarn::UserProfile::Inst().id()) &&
+        !Zarn::ProfileMgr::Get<Zarn::MedalProfile>()->HasMedalReward();
+    PageMgr::ShowPopTabPage("PopPage_LeaderboardPage", teamReward ? "Leaderboard_TopTeams" : "Leaderboard_MyRank",
+                            nullptr);
 }
 
 void MainPage::ShowBuyPlanePage() {

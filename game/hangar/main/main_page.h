@@ -119,6 +119,8 @@ public:
     /// The player's own information, from the avatar on the player plate.
     void OnTapProfile();
     void OnTapMail();
+    /// The leaderboards, on the top teams when the team season reward waits and no medal reward does.
+    void OnTapRank();
     void ShowBuyPlanePage();
     /// The featured-plane bubble of the plane on show, from its featured label.
     void ShowThemePlaneBubble();

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
@@ -23,6 +24,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/widgets/effects/simple_sequence_image_anim.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -36,8 +38,12 @@ constexpr int kTechPositions = 25;
 constexpr std::int32_t kCharSlots = 4;
 constexpr float kEffectInterval = 2.0f;
 // The tree is drawn at four fifths of the scale of its points, so that three rows of positions
-// fit in its view at every shape of the window.
+// are in sight at every shape of the window (the third in part in a 16:9 or wider window).
 constexpr float kTreeScale = 0.8f;
+// A position's height on the tree canvas (the TechItem template), and the room the opening scroll
+// leaves above the first open one.
+constexpr float kTechItemHeight = 240.0f;
+constexpr float kFocusMargin = 16.0f;
 
 std::string ShownPlane() {
     if (!Han::Exist())
@@ -208,11 +214,27 @@ void PopPage_TechPage::RefreshPathLine() {
     }
 }
 
-float PopPage_TechPage::FocusPosition(std::int32_t itemIndex) {
-    const float top = TechItem::Position.front().y;
-    const float bottom = TechItem::Position.back().y;
-    const float y = TechItem::Position[static_cast<std::size_t>(itemIndex)].y;
-    return ((top - bottom) * 0.5f + y) / (top - bottom);
+float PopPage_TechPage::FocusPosition(std::int32_t itemIndex, const TreeView& view) {
+    // Item i stands at point i + 1; the points are measured from the content's centre.
+    const std::size_t point =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(itemIndex, 0)) + 1, 1, TechItem::Position.size() - 2);
+    const float itemTop = TechItem::Position[point].y + kTechItemHeight * 0.5f;
+    const float range = view.contentHeight * view.scale - view.viewHeight;
+    if (range <= 0.0f)
+        return 1.0f;
+    const float offset = (view.contentHeight * 0.5f - itemTop) * view.scale - kFocusMargin;
+    return std::clamp(1.0f - offset / range, 0.0f, 1.0f);
+}
+
+PopPage_TechPage::TreeView PopPage_TechPage::ShownTree() const {
+    TreeView tree{0.0f, 0.0f, kTreeScale};
+    if (engine::ScrollRect* view = scroll.Get()) {
+        if (engine::Transform* viewport = view->GetTransform().Find("Viewport"))
+            tree.viewHeight = engine::RectTransform::Of(viewport->GetGameObject()).GetRect().height;
+        if (engine::Transform* content = view->GetTransform().Find("Viewport/Content"))
+            tree.contentHeight = engine::RectTransform::Of(content->GetGameObject()).GetRect().height;
+    }
+    return tree;
 }
 
 void PopPage_TechPage::FocusFirstOpenItem() {
@@ -224,7 +246,7 @@ void PopPage_TechPage::FocusFirstOpenItem() {
         if (!item->IsOpen() || item->IsFull)
             continue;
         engine::Ref<engine::ScrollRect> target(view);
-        engine::Tweens::Between(view->GetVerticalNormalizedPosition(), FocusPosition(i), 0.4f,
+        engine::Tweens::Between(view->GetVerticalNormalizedPosition(), FocusPosition(i, ShownTree()), 0.4f,
                                 [target](const float& value) {
                                     if (engine::ScrollRect* rect = target.Get())
                                         rect->SetVerticalNormalizedPosition(value);

@@ -47,8 +47,16 @@ public:
     /// Whether a line named by positions joined with '|' is lit: reading stops at the first
     /// number past the items, and a part that is no number is skipped.
     static bool IsLineLit(std::string_view lineName, const std::vector<bool>& maxLevels);
-    /// The scroll position that centres a 0-based item.
-    static float FocusPosition(std::int32_t itemIndex);
+    /// The tree's size as the scroll view shows it: the content's height in tree units, the
+    /// view's height and the scale the content is drawn at.
+    struct TreeView {
+        float contentHeight;
+        float viewHeight;
+        float scale;
+    };
+    /// The scroll position that brings a 0-based item to the top of the view, a margin below its
+    /// upper edge, so that the positions it leads to show beneath it; clamped to the scroll range.
+    static float FocusPosition(std::int32_t itemIndex, const TreeView& view);
 
 protected:
     void OnCreate() override;
@@ -58,6 +66,7 @@ protected:
 private:
     void RefreshThemeTime();
     void FocusFirstOpenItem();
+    TreeView ShownTree() const;
 };
 
 } // namespace ZarnGUI

@@ -14,6 +14,7 @@
 #include "game/script/script_env_manager.h"
 #include "game/social/chat/chat_profile.h"
 #include "game/social/friends/friend_sys_profile.h"
+#include "game/teams/mail/team_mail_handler.h"
 
 #include <algorithm>
 #include <cctype>
@@ -129,7 +130,8 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         if (SysMailHandler::Exist())
             TimeSlice(name, {SysMailHandler::Inst(), &SysMailHandler::SyncMail}, 5.0f);
     } else if (name == "syncteammail") {
-        // PENDING(teams): TeamMailHandler.SyncMail through TimeSlice (3 s) when its handler exists
+        if (TeamMailHandler::Exist())
+            TimeSlice(name, {TeamMailHandler::Inst(), &TeamMailHandler::SyncMail}, 3.0f);
     } else if (name == "updatefriendsys") {
         FriendSysProfile::Inst()->RequestUpdateFriendSys(0);
     } else if (name == "forbiddenchat") {

@@ -19,6 +19,7 @@
 #include "game/social/friends/friend_texts.h"
 #include "game/social/page/social_page.h"
 #include "game/social/profile/player_profile_pool.h"
+#include "game/teams/team_info_mgr.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -76,7 +77,7 @@ void FriendBubble::OnTapInfo() {
 void FriendBubble::OnTapTeam() {
     if (teamId == 0)
         return;
-    // PENDING(teams): TeamInfoMgr.ShowTeamInfo(teamId, "PopPage_ChatInfo")
+    Zarn::TeamInfoMgr::Inst().ShowTeamInfo(teamId, "PopPage_ChatInfo");
 }
 
 void FriendBubble::OnTapBlackList() {

@@ -5,6 +5,7 @@
 #include "game/net/client.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/social/profile/player_profile_pool.h"
+#include "game/teams/team_info_mgr.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -111,7 +112,7 @@ void SocialBubble::ShowAddFriendConfirm() {
 void SocialBubble::ShowTeamInfo() {
     Hide(false);
     if (teamId != Zarn::UserProfile::kNoTeam) {
-        // PENDING(teams): TeamInfoMgr.ShowTeamInfo(teamId, "PopPage_ChatInfo")
+        Zarn::TeamInfoMgr::Inst().ShowTeamInfo(teamId, "PopPage_ChatInfo");
         return;
     }
     DialogPage::Show("Info", "PlayerNotInTeamMsg", "", "Ok");

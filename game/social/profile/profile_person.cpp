@@ -200,7 +200,7 @@ void Profile_Person::ClickTeam() {
     if (!IsMe())
         return;
     if (Zarn::UserProfile::Inst().InTeam()) {
-        // PENDING(teams): the pop-up "PopPage_AlreadyInTeam"
+        PageMgr::ShowPopPage("PopPage_AlreadyInTeam");
         return;
     }
     DialogPage::Show("ClickTeamTitle", "NotInTeamMsg", "", "Ok");

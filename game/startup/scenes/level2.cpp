@@ -15,6 +15,7 @@
 #include "game/net/server_state_checker.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/loading_page.h"
+#include "game/teams/search/team_search_result_mgr.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/marks/mark_mgr.h"
@@ -61,6 +62,8 @@ engine::Routine Level2::Start() {
     else if (SGData::PopBool("WaitServerResponse", false, SGData::DataScope::Game))
         ProfileUtils::RequestUpdateUserProfile();
     GetGameObject().AddComponent<NetworkMonitor>();
+    // A hangar that starts asks the server for recommended teams afresh.
+    TeamSearchResultMgr::Inst()->ResetLastTime();
     ZarnGUI::PageMgr::SetPathRecording(true);
     // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page
     if (SGData::HasKey("DirectEnterMapUI", SGData::DataScope::Game)) {

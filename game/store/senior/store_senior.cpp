@@ -125,7 +125,9 @@ void Store_Senior::Refresh() {
     StandardModel->RefreshMonthly();
     StandardModel->RefreshBlueprintBox();
     StandardModel->RefreshWeekly();
-    if (ProfileMgr::Get<IAPRecordProfile>()->SeniorStore_MarkCnt() > 0)
+    // A profile update may arrive after the store has closed round this tab: then there is
+    // nothing to scroll.
+    if (ProfileMgr::Get<IAPRecordProfile>()->SeniorStore_MarkCnt() > 0 && GetGameObject().IsActiveInHierarchy())
         StartRoutine(ScrollToClaim());
 }
 

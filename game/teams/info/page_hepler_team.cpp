@@ -8,7 +8,7 @@ namespace ZarnGUI {
 void PageHepler::ShowMyTeam() {
     if (!Zarn::UserProfile::Inst().InTeam())
         return;
-    PageMgr::ShowPopTabPage("PopPage_Team", "Team_MyTeamInfo");
+    PageMgr::ShowPopTabPage("PopPage_Team", "Team_MyTeamInfo", PopPage_Team::OwnTeamParam().get());
 }
 
 } // namespace ZarnGUI

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/base/value_list.h"
+#include "game/teams/team_profile.h"
 #include "game/ui/pages/pop_tabs_page.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace ZarnGUI {
@@ -20,6 +22,10 @@ public:
         std::array<const char*, 3> texts;
     };
     static const TabSet& TabsFor(bool inTeam);
+    /// The player's own team, which every reply with "Team" refreshes.
+    static std::shared_ptr<Zarn::TeamProfile> OwnTeam();
+    /// The parameters of the own team's tab: "Team", the player's own team.
+    static std::shared_ptr<PageParam> OwnTeamParam();
 
     /// The tab buttons' command: the first argument is the tab's index.
     void OnTapTab(engine::ValueList args);
@@ -30,7 +36,11 @@ protected:
     void OnDismiss(bool destroyed) override;
 
 private:
-    void RefreshTabs();
+    /// True when the new tab set took the shown page away.
+    bool RefreshTabs();
+    std::string ShownPageName() const;
+    /// Whether the page in front is one of the tabs, not a step taken inside one.
+    bool ShowsTabPage() const;
     void OnUserProfileUpdate();
     void ShowTab(int index);
 

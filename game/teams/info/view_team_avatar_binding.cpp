@@ -11,6 +11,12 @@ std::string Index(const std::string& digits) {
     return digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
 }
 
+/// An image that never got its sprite stays hidden rather than show a blank plate.
+void HideBlank(engine::UIImage* image) {
+    if (image != nullptr)
+        image->SetEnabled(image->GetSprite() != nullptr);
+}
+
 void FitSimple(engine::UIImage* image, float scale) {
     if (image != nullptr && image->GetType() == engine::UIImage::Type::Simple)
         ViewImageBinding::SetNativeSize(*image, {scale, scale});
@@ -42,17 +48,27 @@ void ViewTeamAvatarBinding::ParseAvatar(const std::string& value, std::string& b
 void ViewTeamAvatarBinding::ApplyNewValue(std::string text) {
     engine::UIImage* flag = Team_B.Get();
     engine::UIImage* badge = Team_F.Get();
-    if (flag == nullptr || badge == nullptr || text.empty())
+    if (flag == nullptr || badge == nullptr)
         return;
+    if (text.empty()) {
+        HideBlank(flag);
+        HideBlank(badge);
+        return;
+    }
     std::string badgeIndex;
     std::string flagIndex;
     ParseAvatar(text, badgeIndex, flagIndex);
     const std::shared_ptr<engine::Sprite> flagSprite = Loader::SpriteLoader("Team_B_" + flagIndex);
     const std::shared_ptr<engine::Sprite> badgeSprite = Loader::SpriteLoader("Team_F_" + badgeIndex);
-    if (!flagSprite || !badgeSprite)
+    if (!flagSprite || !badgeSprite) {
+        HideBlank(flag);
+        HideBlank(badge);
         return;
+    }
     flag->SetSprite(flagSprite);
     badge->SetSprite(badgeSprite);
+    flag->SetEnabled(true);
+    badge->SetEnabled(true);
     if (MakePixelPerfect)
         UpdateScale(Scale);
 }

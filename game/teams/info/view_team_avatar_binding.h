@@ -11,7 +11,7 @@ namespace Zarn {
 /// Draws a team avatar code as the team's flag with its badge over it. A code is the flag's
 /// index followed by the badge's, in decimal ("37": flag 3, badge 7); the creation page makes
 /// two-character codes, and longer ones keep a leading zero before a one-digit index ("0412").
-/// A code whose flag or badge has no sprite leaves the avatar as it was.
+/// A code whose flag or badge has no sprite leaves the avatar as it was (hidden, when it never had one).
 class ViewTeamAvatarBinding : public TextBinding {
 public:
     engine::Ref<engine::UIImage> Team_B;

@@ -28,6 +28,10 @@ std::shared_ptr<engine::ValueDict> ObjectOf(const std::optional<std::string>& te
 
 } // namespace
 
+std::shared_ptr<TeamPvpBonusProfile> ProfileMgr::TeamPvpBonusProfile() {
+    return Get<Zarn::TeamPvpBonusProfile>();
+}
+
 void TeamPvpBonusProfile::Load(const std::optional<std::string>& jsonContent) {
     try {
         const auto record = ObjectOf(jsonContent);

@@ -16,6 +16,7 @@
 #include "game/battle/flight/player_plane_action.h"
 #include "game/battle/flight/player_plane_hierarchy_keeper.h"
 #include "game/battle/hud/hud_page.h"
+#include "game/battle/hud/radar.h"
 #include "game/battle/modes/birth_point_cfg_data.h"
 #include "game/battle/modes/camp.h"
 #include "game/battle/modes/fight_time_mgr.h"
@@ -159,6 +160,11 @@ constexpr std::pair<AerobaticType, State> kAerobaticTeachers[] = {
     {AerobaticType::RollLeft, State::e02_LeftRoll},
     {AerobaticType::RollRight, State::e03_RightRoll},
 };
+
+void KeepRadarArrows(bool keep) {
+    if (Radar::Exist())
+        Radar::Inst()->KeepArrowsInView(keep);
+}
 
 void SetHudObjectActive(const char* path, bool active) {
     if (engine::GameObject* object = ZarnGUI::HUDTutorialPage_View::FindHudObject(path))
@@ -381,9 +387,13 @@ void TutorialController::OnEnter(FightTutorialState state) {
         break;
     case State::e12_CreateNPC:
         CreateNPC();
+        // The enemy dives into view within a second; its radar arrow stays while the guide
+        // talks about it, pointing from the centre at it, and gives way to its frame afterwards.
+        KeepRadarArrows(true);
         ShowHintKey("tHint_FindEnemy");
         break;
     case State::e13_AutoLock:
+        KeepRadarArrows(false);
         ShowHintKey("tHint_AutoLock");
         break;
     case State::e14_ShowWeapon: {

@@ -140,7 +140,7 @@ std::string UIDataUtils::FormatRegionDeepClr(std::int32_t regionLevel, std::stri
 }
 
 std::string UIDataUtils::FormatNameColor(std::string_view text) {
-    return engine::Format("<color=#334E7BFF>{0}</color>", std::string(text));
+    return engine::Format("<color=#3CC8FFFF>{0}</color>", std::string(text));
 }
 
 std::string UIDataUtils::GetPlaneDetailRichText(std::string_view label, std::string_view value) {

@@ -5,6 +5,7 @@
 #include "services/game/mail/server_mailbox.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_goods.h"
+#include "services/game/teams/team_mailbox.h"
 #include "services/server_context.h"
 
 #include "engine/base/json.h"
@@ -112,8 +113,7 @@ void AnswerSync(GameCall& call, std::int64_t afterId, const std::string& waiting
 // [version, platform, channel, highest system-mail id, waiting ids, highest team-mail id].
 void SyncMail(GameCall& call) {
     AnswerSync(call, call.IntArg(3), call.TextArg(4));
-    // Team mail comes with the teams.
-    call.Reply().Set("TeamMails", engine::Value(std::make_shared<engine::ValueList>()));
+    TeamMailbox::AnswerSync(call, call.IntArg(5));
 }
 
 // [version, platform, channel, highest system-mail id, waiting ids].

@@ -337,7 +337,7 @@ bool TeamCalls::Remove(GameCall& call, TeamStore& store, const TeamRow& team, st
     return true;
 }
 
-void TeamCalls::RenameMembers(GameCall& call, TeamStore& store, const TeamRow& team) {
+void TeamCalls::StampMembers(GameCall& call, TeamStore& store, const TeamRow& team) {
     for (const MemberRow& member : store.Members(team.id))
         WriteTeamKeys(call, member.playerId, &team, false);
 }

@@ -87,8 +87,8 @@ void Join(GameCall& call, TeamStore& store, const TeamRow& team, std::int64_t pl
 /// followed the team for him. The last member's leaving dissolves the team; a commander's hands
 /// command to the next in rank. Returns false when he was no member.
 bool Remove(GameCall& call, TeamStore& store, const TeamRow& team, std::int64_t playerId);
-/// Writes the team's name and avatar into every member's profile.
-void RenameMembers(GameCall& call, TeamStore& store, const TeamRow& team);
+/// Writes the team's name and avatar anew into every member's profile.
+void StampMembers(GameCall& call, TeamStore& store, const TeamRow& team);
 
 } // namespace TeamCalls
 

@@ -58,7 +58,7 @@ void TeamSeeds::EnsureSeeded(GameCall& call, TeamStore& store) {
     }
 }
 
-bool TeamSeeds::IsSeeded(GameCall& call, long long playerId) {
+bool TeamSeeds::IsSeeded(GameCall& call, std::int64_t playerId) {
     FriendGraph graph(call.Server().Database());
     return SeededPilots::IsSeeded(graph, playerId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Zarn::Services {
 
 class GameCall;
@@ -13,7 +15,7 @@ namespace TeamSeeds {
 
 void EnsureSeeded(GameCall& call, TeamStore& store);
 /// Whether the player is one of the server's own pilots.
-bool IsSeeded(GameCall& call, long long playerId);
+bool IsSeeded(GameCall& call, std::int64_t playerId);
 
 } // namespace TeamSeeds
 

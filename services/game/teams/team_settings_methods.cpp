@@ -34,7 +34,7 @@ constexpr std::int32_t kDescFiltered = -50122;
 constexpr std::int32_t kNotNextScale = -50123;
 
 /// The team's name as stored: blanks at the ends cut, at most the table's length, on one line.
-std::string CheckedName(TeamStore& store, const std::string& typed, std::int64_t ownTeam) {
+std::string CheckedName(TeamStore& store, const std::string& typed) {
     const std::string name = ServerText::Trim(typed);
     const auto misc = CfgDataCollection::GetMiscCfgData();
     if (name.empty() || name.find_first_of("\r\n") != std::string::npos || !ChatBody::IsValidUtf8(name) ||
@@ -42,8 +42,7 @@ std::string CheckedName(TeamStore& store, const std::string& typed, std::int64_t
         Fail(kNameInvalid, "the team name is empty, too long or has a line break");
     if (ServerText::HoldsFilteredWord(name))
         Fail(kNameFiltered, "the team name holds a filtered word");
-    const auto holder = store.FindByName(name);
-    if (holder && *holder != ownTeam)
+    if (store.FindByName(name))
         Fail(kNameTaken, "the team name is taken");
     return name;
 }
@@ -71,7 +70,7 @@ void CreateTeam(GameCall& call) {
     if (store.MemberOf(me.playerId))
         Fail(TeamCalls::kAlreadyInTeam, "the caller is in a team already");
     TeamRow team;
-    team.name = CheckedName(store, call.TextArg(0), 0);
+    team.name = CheckedName(store, call.TextArg(0));
     team.avatar = call.TextArg(1);
     team.type = static_cast<std::int32_t>(call.IntArg(2));
     team.require = static_cast<std::int32_t>(call.IntArg(3));
@@ -86,7 +85,7 @@ void CreateTeam(GameCall& call) {
     TeamCalls::Answer(call, store);
 }
 
-// Arguments: avatar code, type, requirement, description, and optionally a new name.
+// Arguments: avatar code, type, requirement, description; the name stays the founder's.
 void EditTeam(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
     MyTeam mine = TeamCalls::Mine(call, store);
@@ -97,10 +96,8 @@ void EditTeam(GameCall& call) {
     team.require = static_cast<std::int32_t>(call.IntArg(2));
     team.desc = call.TextArg(3);
     CheckSettings(team.avatar, call.IntArg(1), call.IntArg(2), team.desc);
-    if (call.ArgCount() > 4)
-        team.name = CheckedName(store, call.TextArg(4), team.id);
     store.Update(team);
-    TeamCalls::RenameMembers(call, store, team);
+    TeamCalls::StampMembers(call, store, team);
     TeamCalls::Log(call, store, team.id, "EDIT", {TeamCalls::Alias(call.Player())});
     TeamCalls::Changed(call, store, team.id);
     TeamCalls::Answer(call, store);

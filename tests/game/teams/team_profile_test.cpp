@@ -171,6 +171,28 @@ TEST_F(TeamProfileTest, MembersComeAsAnArrayOrAnObjectAndAnythingElseKeepsThem) 
     EXPECT_EQ(team->TeamMemberCount(), 17) << "an empty list falls back on the record's own count";
 }
 
+TEST_F(TeamProfileTest, GiftsAreKeptNewestFirstAndCountedWhileThePlayerMayTakeOne) {
+    const auto gift = [](std::int32_t id, std::int32_t giver, std::int32_t left, std::int64_t time,
+                         const char* takers) {
+        return R"({"id": )" + std::to_string(id) + R"(, "TId": )" + std::to_string(giver) + R"(, "TA": "Ann", "V": 0,
+            "Q": 5, "LC": )" +
+               std::to_string(left) + R"(, "T": )" + std::to_string(time) + R"(, "RI": ")" + takers + "\"}";
+    };
+    const std::int64_t now = static_cast<std::int64_t>(kNow);
+    const auto team =
+        Team(R"({"id": 3, "TeamGift": [)" + gift(1, 8, 3, now - 100, "[]") + "," + gift(2, 8, 3, now - 50, "[]") + "," +
+             gift(3, kMe, 3, now - 10, "[]") + "," + gift(4, 8, 0, now - 20, "[]") + "," +
+             gift(5, 8, 3, now - 30, "[7]") + "," + gift(6, 8, 3, now - 90000, "[]") + R"(, "not a gift"]})");
+    std::vector<std::int32_t> order;
+    for (const TeamGift& g : team->GetTeamGifts())
+        order.push_back(g.id);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{3, 4, 5, 2, 1, 6}));
+    EXPECT_EQ(team->GetCanReceiveTeamGiftCount(), 2)
+        << "not his own, not one without shares, not one he took, not one that closed";
+    team->LoadTeam(engine::Json::Parse(R"({"id": 3, "TeamGift": {}})"));
+    EXPECT_EQ(team->GetCanReceiveTeamGiftCount(), 0);
+}
+
 TEST_F(TeamProfileTest, RightsFollowTheTitle) {
     const auto team = Team(R"({"id": 3, "TeamMembers": [{"id": 1, "T": 10}, {"id": 2, "T": 15}, {"id": 3, "T": 20},
         {"id": 4, "T": 20}, {"id": 5, "T": 30}]})");

@@ -1,9 +1,14 @@
-#include "services/client/client_fixture.h"
+#include "services/client/realtime_client_fixture.h"
+#include "services/game/player_store.h"
+#include "services/server_context.h"
+#include "services/support/realtime_player.h"
 
 #include "engine/base/json.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/net/account/identifys.h"
 #include "game/net/async_json_rpc.h"
+#include "game/realtime/realtime_mgr.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
 #include "game/teams/team_profile.h"
 
@@ -47,6 +52,51 @@ TEST_F(TeamClient, ARefusedChestClaimLeavesTheChestToOpen) {
     EXPECT_TRUE(bonus->IsReceived()) << "received while the request runs";
     ASSERT_TRUE(RunUntil([&] { return bonus->currentBonusId == 5; })) << "the refusal gave the chest back";
     EXPECT_TRUE(bonus->IsPlayerCanReceive());
+}
+
+/// The client signed in with its realtime channel, and other pilots on raw links of their own.
+class TeamSyncClient : public client_test::RealtimeClientTest {
+protected:
+    /// Gives a pilot the level teams need and gold for one, in the server's own records.
+    void Qualify(const std::string& userId) {
+        server.Server().RunOnServerThread([&] {
+            Zarn::Services::PlayerStore store(server.Server().Context().Database());
+            auto player = store.Find(userId);
+            player->profile.Set("Exp", 1000000);
+            player->profile.Set("Gold", 200000);
+            store.Save(*player);
+        });
+    }
+    engine::ValueDict Call(const testing_support::Player& pilot, const std::string& method, const std::string& args) {
+        return server.Call(method, args, pilot.pilot.userId);
+    }
+};
+
+// The client follows its team on the channel once it is in one ("joinTeam"); a change made by
+// another member reaches it as a "SyncTeam" push, which it answers by pulling the team record.
+TEST_F(TeamSyncClient, AMatesChangeReachesTheTeamThroughItsPushAndPull) {
+    SignIn("team-sync-device");
+    Qualify(Zarn::Identifys::UserId().value_or(""));
+    testing_support::Player founder(server, "team-sync-founder"), mate(server, "team-sync-mate");
+    Qualify(founder.pilot.userId);
+    Qualify(mate.pilot.userId);
+    const auto created = Call(founder, "TeamLogic:CreateTeam", R"("Sync Owls","37",0,0,"")");
+    ASSERT_EQ(created.At("code").ToInt32(), 0) << created.At("errorMsg").ToString();
+    const std::int64_t teamId = created.At("TeamId").ToInt64();
+
+    const Zarn::JsonRPCResult joined =
+        Await(Zarn::AsyncJsonRPC::Request("TeamLogic:RequestJoinTeam", {engine::Value(teamId)}));
+    ASSERT_TRUE(joined.Success()) << joined.ToString();
+    const auto team = ProfileMgr::Get<Zarn::TeamProfile>();
+    EXPECT_EQ(team->TeamId(), teamId);
+    EXPECT_EQ(team->TeamMemberCount(), 2);
+    EXPECT_NE(team->ConvId, 0) << "the team's conversation comes with the record";
+    EXPECT_EQ(team->Myself.TeamTitle, 10);
+    RunFor(0.5); // a frame or two for the channel to follow the team
+
+    ASSERT_EQ(Call(mate, "TeamLogic:RequestJoinTeam", std::to_string(teamId)).At("code").ToInt32(), 0);
+    EXPECT_TRUE(RunUntil([&] { return team->TeamMemberCount() == 3; })) << "the third member arrived by the pull";
+    EXPECT_TRUE(team->IsInTeam(std::stoi(mate.PlayerId())));
 }
 
 } // namespace

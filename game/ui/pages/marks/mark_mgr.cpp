@@ -46,6 +46,7 @@ std::vector<MarkTagAttribute> MarkMgr::Tags() {
         {ConstMark::Privacy, true, "RedPoint_PrivacyRecord", &MarkMgr::RedPoint_PrivacyRecord},
         {ConstMark::Mail, false, "RedPoint_Mail", &MarkMgr::RedPoint_Mail},
         {ConstMark::Mail_System, false, "RedPoint_Mail_System", &MarkMgr::RedPoint_Mail_System},
+        {ConstMark::Mail_Team, false, "RedPoint_Mail_Team", &MarkMgr::RedPoint_Mail_Team},
         {ConstMark::Mail_BattleReport, false, "RedPoint_Mail_BattleReport", &MarkMgr::RedPoint_Mail_BattleReport},
         {ConstMark::PersonProfile, false, "RedPoint_PersonProfile", &MarkMgr::RedPoint_PersonProfile},
         {ConstMark::EditAvatar, false, "RedPoint_EditAvatar", &MarkMgr::RedPoint_EditAvatar},

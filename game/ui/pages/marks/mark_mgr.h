@@ -111,6 +111,7 @@ public:
     void RedPoint_PrivacyRecord(IMark& mark);
     void RedPoint_Mail(IMark& mark);
     void RedPoint_Mail_System(IMark& mark);
+    void RedPoint_Mail_Team(IMark& mark);
     void RedPoint_Mail_BattleReport(IMark& mark);
     void RedPoint_PersonProfile(IMark& mark);
     void RedPoint_EditAvatar(IMark& mark);

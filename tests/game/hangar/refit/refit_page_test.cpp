@@ -154,10 +154,30 @@ TEST(TechTree, LinesLightByTheFirstCompletedPositionTheyName) {
         EXPECT_EQ(PopPage_TechPage::IsLineLit(c.name, full), c.lit) << c.name;
 }
 
-TEST(TechTree, FocusCentresThePositionInTheCanvas) {
-    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(0), 1.0005f);
-    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(26), 0.0005f);
-    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(12), (2000.0f + 2.0f) / 4000.0f);
+// Where an item's upper edge lands below the view's top, in view units, at a scroll position.
+float ItemTopInView(std::int32_t item, const PopPage_TechPage::TreeView& tree, float position) {
+    const float itemTop = TechItem::Position[static_cast<std::size_t>(item) + 1].y + 120.0f;
+    const float scrolled = (1.0f - position) * (tree.contentHeight * tree.scale - tree.viewHeight);
+    return (tree.contentHeight * 0.5f - itemTop) * tree.scale - scrolled;
+}
+
+TEST(TechTree, TheOpeningScrollBringsTheFirstOpenPositionToTheTopOfTheView) {
+    // The tree's content as the page has it, in the views of a 16:9 or 21:9 window and of 4:3.
+    const PopPage_TechPage::TreeView wide{4200.0f, 712.0f, 0.8f}, tall{4200.0f, 1072.0f, 0.8f};
+    for (const auto& tree : {wide, tall}) {
+        for (std::int32_t item : {0, 1, 5, 12, 18}) {
+            const float position = PopPage_TechPage::FocusPosition(item, tree);
+            EXPECT_NEAR(ItemTopInView(item, tree, position), 16.0f, 0.01f) << "item " << item;
+        }
+    }
+    // A new plane's tree opens with its first three rows in sight: positions 1 and 2 and the two
+    // that follow them, whose tops are inside the view (the old centring left them below it).
+    const float opening = PopPage_TechPage::FocusPosition(0, wide);
+    for (std::int32_t item : {0, 1, 2, 3})
+        EXPECT_LT(ItemTopInView(item, wide, opening), wide.viewHeight - 120.0f) << "item " << item;
+    // Near the foot of the tree the scroll stops at its end instead of running past it.
+    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(24, wide), 0.0f);
+    EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(0, {400.0f, 712.0f, 0.8f}), 1.0f) << "a tree shorter than its view";
 }
 
 } // namespace

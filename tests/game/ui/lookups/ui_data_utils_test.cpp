@@ -229,7 +229,7 @@ TEST(ListLookupsTest, RanksSlotsMapAndTerritory) {
         {UIDataUtils::FormatRegionDeepClr(3, "Nord"), "<color=#e2b0fe>Nord</color>"},
         {UIDataUtils::FormatRegionLightClr(1, "Nord"), "<color=#38624a>Nord</color>"},
         {UIDataUtils::FormatRegionLightClr(6, "Nord"), "Nord"},
-        {UIDataUtils::FormatNameColor("Ace"), "<color=#334E7BFF>Ace</color>"},
+        {UIDataUtils::FormatNameColor("Ace"), "<color=#3CC8FFFF>Ace</color>"},
         {UIDataUtils::GetPlaneDetailRichText("Speed", "320"),
          "<color=#4c4c4c>Speed:</color> <color=#323232>320</color>"},
         {UIDataUtils::FormatFloat(2.0f), "2"},

@@ -417,7 +417,13 @@ TEST(Teams, TheTeamConversationReachesEveryMemberWithTheSendersRealTitle) {
     EXPECT_EQ(stored->At("_tt").ToInt32(), 10) << "the server's title, not the one written";
     EXPECT_EQ(stored->At("_tid").ToInt64(), team);
 
+    // An edit reaches every member's profile, which his friends' lists and bubbles show.
+    ASSERT_EQ(ann.Code("TeamLogic:EditTeam", R"("45",0,0,"new")"), 0);
+    EXPECT_EQ(bob.Stored().At("TeamAvatar").ToString(), "45");
+    EXPECT_EQ(bob.Stored().At("TeamName").ToString(), "Owls");
+
     ASSERT_EQ(ann.Code("TeamLogic:KickoutTeamPlayer", bob.IdText()), 0);
+    EXPECT_EQ(bob.Stored().At("TeamName").ToString(), "");
     EXPECT_EQ(bob.link.Code("SyncConvMsg", R"("convId":)" + std::to_string(conv) + R"(,"localId":0)"), 403)
         << "an expelled member reads the conversation no more";
     EXPECT_EQ(bob.Code("ChatLogic:SendTeamMsg", body), -51108);

@@ -1,0 +1,185 @@
+#include "game/teams/mail/team_mail_handler.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/transaction.h"
+#include "game/core/base/messenger.h"
+#include "game/core/storage/sqlite_helper.h"
+#include "game/core/storage/sqlite_helper_mgr.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/mail/mail_handler.h"
+#include "game/net/client.h"
+#include "game/teams/mail/team_table.h"
+#include "game/teams/team_profile.h"
+
+#include <algorithm>
+
+namespace Zarn {
+
+void TeamMailHandler::Construct() {}
+void TeamMailHandler::Release() {}
+
+void TeamMailHandler::OnFrame() {
+    const UserProfile& user = UserProfile::Inst();
+    Follow(user.InTeam() ? user.TeamId() : 0,
+           [&user] { return ProfileMgr::Get<TeamProfile>()->GetRealyJoinTime(user.id()); });
+}
+
+void TeamMailHandler::Follow(std::int32_t teamId, const std::function<std::int64_t()>& joinTime) {
+    TeamTable::Follow(*this, teamId, joinTime);
+}
+
+void TeamMailHandler::UpdateHostNameMd5(const std::string& hostNameMd5) {
+    if (_teamId == 0)
+        return;
+    _tableName =
+        kTablePrefix + std::to_string(UserProfile::Inst().id()) + "_" + std::to_string(_teamId) + "_" + hostNameMd5;
+    _indexName = _tableName + "_createat_index";
+}
+
+void TeamMailHandler::SetTeamId(std::int32_t teamId, std::int64_t joinTime) {
+    _teamId = teamId;
+    _joinTime = joinTime;
+    UpdateHostNameMd5(MailHandler::HostNameMd5);
+}
+
+void TeamMailHandler::Init() {
+    _teamId = UserProfile::Inst().TeamId();
+    if (_teamId == 0)
+        return;
+    UpdateHostNameMd5(MailHandler::HostNameMd5);
+    Mails = LoadMails(0, kLoadLimit);
+}
+
+std::string TeamMailHandler::CreateTableSql() const {
+    return "CREATE TABLE " + MailHandler::Quoted(_tableName) +
+           " (\n"
+           "id INTEGER NOT NULL,\n"
+           "SenderName TEXT NOT NULL,\n"
+           "SenderTitle INTEGER NOT NULL,\n"
+           "Title TEXT NOT NULL,\n"
+           "Content TEXT NOT NULL,\n"
+           "CreateAt INTEGER NOT NULL,\n"
+           "ReceiverId INTEGER NOT NULL,\n"
+           "SenderId INTEGER NOT NULL,\n"
+           "ReadStatus INTEGER NOT NULL,\n"
+           "PRIMARY KEY(id AUTOINCREMENT))";
+}
+
+std::string TeamMailHandler::CreateCreateAtIndexSql() const {
+    return "CREATE INDEX " + MailHandler::Quoted(_indexName) + " ON " + MailHandler::Quoted(_tableName) +
+           " (\nCreateAt\n)";
+}
+
+void TeamMailHandler::CreateTableIfNotExist() {
+    const auto helper = SqliteHelperMgr::Helper();
+    if (_teamId == 0 || helper->HasTable(_tableName))
+        return;
+    const std::string table = CreateTableSql();
+    const std::string index = CreateCreateAtIndexSql();
+    auto transaction = helper->BeginTransaction();
+    try {
+        helper->ExecuteSql(table, true);
+        helper->ExecuteSql(index, true);
+        transaction->Commit();
+    } catch (const std::exception& error) {
+        engine::Log::Error("TeamMailHandler: " + table);
+        engine::Log::Error("TeamMailHandler: " + index);
+        engine::Log::Error(error.what());
+        transaction->Rollback();
+        throw;
+    }
+}
+
+std::vector<std::shared_ptr<TeamMail>> TeamMailHandler::LoadMails(std::int32_t page, std::int32_t limit) {
+    return TeamTable::LoadSince<TeamMail>(_tableName, MailHandler::Quoted(_tableName), _joinTime, page, limit,
+                                          "TeamMailHandler.LoadMails");
+}
+
+void TeamMailHandler::JoinTeam() {
+    Init();
+    SyncMail();
+}
+
+void TeamMailHandler::LeftTeam() {
+    _teamId = 0;
+    Mails.clear();
+}
+
+void TeamMailHandler::SyncMail() {
+    if (_teamId != 0)
+        TeamTable::Sync<TeamMailHandler>("MailLogic:SyncTeamMail", {engine::Value(GetLocalMailId())},
+                                         &TeamMailHandler::UpdateSyncMailResult);
+}
+
+std::int64_t TeamMailHandler::GetLocalMailId() {
+    if (_teamId == 0)
+        return 0;
+    CreateTableIfNotExist();
+    return MailHandler::GetLocalMaxMailId(_tableName);
+}
+
+std::shared_ptr<TeamMail> TeamMailHandler::Find(std::int64_t id) const {
+    const auto found = std::ranges::find_if(Mails, [id](const auto& mail) { return mail->id == id; });
+    return found != Mails.end() ? *found : nullptr;
+}
+
+bool TeamMailHandler::MailExist(const TeamMail& mail) const {
+    return Find(mail.id) != nullptr;
+}
+
+void TeamMailHandler::UpdateSyncMailResult(const JsonRPCResult& reply) {
+    const engine::Value* arrived = reply.TryGetValue("TeamMails");
+    if (arrived == nullptr)
+        return;
+    if (_teamId != 0) {
+        auto fresh = TeamTable::Arrivals<TeamMail>(*arrived, _tableName, _joinTime, Mails, "TeamMailHandler");
+        Mails.insert(Mails.begin(), fresh.begin(), fresh.end());
+        SaveMails(fresh);
+    }
+    Broadcast();
+}
+
+void TeamMailHandler::SaveMails(const std::vector<std::shared_ptr<TeamMail>>& mails) {
+    TeamTable::Save(mails, [this] { CreateTableIfNotExist(); }, "TeamMailHandler");
+}
+
+void TeamMailHandler::Read(const std::shared_ptr<TeamMail>& mail) {
+    if (mail == nullptr || MailHandler::SetRead(_tableName, mail->id) == 0)
+        return;
+    mail->ReadStatus = MailStatus::kRead;
+    Broadcast();
+}
+
+void TeamMailHandler::ReadAll() {
+    const std::vector<std::int64_t> ids = MailHandler::GetAllUnReadIds(_tableName);
+    if (ids.empty())
+        return;
+    for (const std::int64_t id : ids) {
+        if (const auto mail = Find(id))
+            mail->ReadStatus = MailStatus::kRead;
+        MailHandler::SetRead(_tableName, id);
+    }
+    Broadcast();
+}
+
+void TeamMailHandler::DeleteAll() {
+    const std::vector<std::int64_t> ids = MailHandler::GetAllReadIds(_tableName);
+    if (ids.empty())
+        return;
+    std::erase_if(Mails, [&](const auto& mail) { return std::ranges::find(ids, mail->id) != ids.end(); });
+    for (const std::int64_t id : ids)
+        MailHandler::Delete(_tableName, id);
+    Broadcast();
+}
+
+std::int32_t TeamMailHandler::MailsCnt() const {
+    return static_cast<std::int32_t>(
+        std::ranges::count_if(Mails, [](const auto& mail) { return mail->ReadStatus == MailStatus::kUnread; }));
+}
+
+void TeamMailHandler::Broadcast() {
+    Messenger<>::Broadcast("MSG_TeamMailUpdate", MessengerMode::DontRequireListener);
+}
+
+} // namespace Zarn
