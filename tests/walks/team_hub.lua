@@ -40,6 +40,9 @@ local me = User.Inst():id()
 local peer = spawn_client()
 local peer_id = tonumber(peer:run(string.format([[
     local login = dofile(%q)
+    -- The walk moves the server's clock on by an hour while this client stays signed in: its
+    -- realtime signature runs out, and the client signs in again with the next login.
+    expect_error("signature expired")
     launch_game()
     login()
     return tostring(host.type("Zarn::UserProfile").Inst():id())
@@ -49,6 +52,7 @@ seed_res("exp", 200000, peer_id)
 server_call_as(peer_id, "TeamLogic:RequestJoinTeam", team)
 
 -- New members ask for blueprints an hour after joining.
+expect_error("signature expired")
 set_server_clock(3700)
 restart()
 store_walk.login(false)
