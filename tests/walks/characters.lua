@@ -43,7 +43,7 @@ local function develop()
     pages.tap(Dev .. "Develop/Can/Research")
     wait(0.3)
     if visible("ConfirmPage_ReplacePlaneChar") then
-        assert(text_of("ConfirmPage_ReplacePlaneChar/Frame/Panel/Body/Message"):find("highest level", 1, true),
+        assert(text_of("ConfirmPage_ReplacePlaneChar/Frame/Panel/Body/Message") == Text("ResearchAgainConfirmMsg"),
                "only a character at its top level asks before a development")
         confirm()
     end

@@ -48,6 +48,8 @@ if #check.allowed == 0 then
                 "the outcome banner fades in over the HUD as the HUD fades out")
     check.allow("KeyBonusBubble/.+", "UIMapBuildingMgr/.+",
                 "the star chest's bubble, opened by the player, stands over the map until the next tap closes it")
+    check.allow("GeneralBubble/Body/.+", ".+",
+                "a bubble, opened by the player, stands on its plate beside what was tapped until the next tap")
 end
 
 -- Overlaps of less than this many pixels either way are glyph edges touching, not text on text.
