@@ -305,6 +305,10 @@ bool TeamProfile::HasSeasonReward(std::int32_t playerId) const {
     return id != NULL_ID && SeasonReward(playerId) > 0;
 }
 
+std::shared_ptr<TeamProfile> TeamProfile::Own() {
+    return ProfileMgr::Get<TeamProfile>();
+}
+
 bool TeamProfile::IsEliteTeam() const {
     return ProfileMgr::Get<SeasonProfile>()->TerritorySeasonId() == eliteId + 1;
 }

@@ -40,6 +40,9 @@ public:
     static constexpr std::int32_t kJoinBlackListed = 4;
     static constexpr std::int32_t kJoinTooFewMedals = 5;
 
+    /// The player's own team, as `ProfileMgr` holds it.
+    static std::shared_ptr<TeamProfile> Own();
+
     /// Reads "Team" of any reply, successful or not, and "_sn" beside it; broadcasts
     /// "TeamProfileUpdate" when the record is the player's own team.
     void LoadProfile(const JsonRPCResult& reply);

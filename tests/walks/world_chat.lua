@@ -48,6 +48,9 @@ restart()
 store_walk.login(false)
 assert(Funcs.IsWorldChatUnlock(), "the pilot reached the world chat's level")
 tap("MainPage/Right/Btns/Btn_Social")
+-- At his level squadrons open too: the page comes in on the squadron tab, which invites him to one.
+wait_until(pages.up("SocialPage/Frame/Body/SubPage/Social_NoTeam/Card"), 10, "the squadron tab of a pilot in none")
+pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
 wait_until(pages.up("Social_Global"), 10, "the world chat tab")
 
 -- At his level the friends and group tabs open: the friends tab on its friend list.
@@ -96,6 +99,8 @@ peer:run(string.format([[
     restart()
     store_walk.login(false)
     tap("MainPage/Right/Btns/Btn_Social")
+    wait_until(pages.up("SocialPage/Frame/Body/SubPage/Social_NoTeam/Card"), 10, "the squadron tab")
+    pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
     wait_until(pages.up("Social_Global"), 10, "the world chat tab")
     tap(%q)
     type("Tally ho, two bandits low")

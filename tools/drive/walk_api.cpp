@@ -464,6 +464,22 @@ void AddServer(const Setter& set, WalkDriver* d) {
         Say(fmt::format("call {} on the server for the account", method));
         return Value(std::make_shared<engine::ValueDict>(d->CallServerMethod(method, rest)));
     });
+    set("server_call_as", [d](Args args) {
+        NeedServer(d, "server_call_as");
+        // The same for another account, a peer's, named by its player id.
+        const auto playerId = static_cast<std::int64_t>(NumberArg(args, 0, 0.0));
+        const std::string method = TextArg(args, 1, "server_call_as's method");
+        const std::vector<Value> rest(args.begin() + 2, args.end());
+        Say(fmt::format("call {} on the server for player {}", method, playerId));
+        return Value(std::make_shared<engine::ValueDict>(d->CallServerMethod(method, rest, playerId)));
+    });
+    set("seed_pvp_kills", [d](Args args) {
+        NeedServer(d, "seed_pvp_kills");
+        const auto kills = static_cast<std::int32_t>(NumberArg(args, 0, 1.0));
+        Say(fmt::format("count {} kills of a versus battle for the account's squadron", kills));
+        d->SeedPvpKills(kills);
+        return Value();
+    });
     set("seed_wallet", [d](Args args) {
         NeedServer(d, "seed_wallet");
         const auto gold = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));

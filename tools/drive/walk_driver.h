@@ -102,6 +102,9 @@ public:
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
+    /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
+    /// as the battle room's payment does.
+    void SeedPvpKills(std::int32_t kills);
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId = 0);
@@ -114,7 +117,8 @@ public:
     /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
     /// client's request would, with its prices and checks, and returns the reply; a refusal fails
     /// the walk with the server's reason. The client sees the change at its next login.
-    engine::ValueDict CallServerMethod(const std::string& method, std::vector<engine::Value> args);
+    engine::ValueDict CallServerMethod(const std::string& method, std::vector<engine::Value> args,
+                                       std::int64_t playerId = 0);
     /// Closes the client at the end of the walk; fails the walk when closing logged an error.
     void Close();
     /// Closes the client at the end of this frame and starts it again, as a process that died

@@ -2,12 +2,16 @@
 
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/teams/team_chest_cycle.h"
+
+#include "engine/base/json.h"
 
 #include <fmt/format.h>
 
 namespace walks {
 
-engine::ValueDict WalkDriver::CallServerMethod(const std::string& method, std::vector<engine::Value> args) {
+engine::ValueDict WalkDriver::CallServerMethod(const std::string& method, std::vector<engine::Value> args,
+                                               std::int64_t playerId) {
     const Zarn::Services::GameMethods::Method* found = Zarn::Services::GameMethods::Find(method);
     if (found == nullptr)
         throw WalkFailure(fmt::format("server_call: the server has no method \"{}\"", method));
@@ -26,10 +30,18 @@ engine::ValueDict WalkDriver::CallServerMethod(const std::string& method, std::v
                 call.SetPlayer(before);
             }
         },
-        0, std::move(args));
+        playerId, std::move(args));
     if (!refusal.empty())
         throw WalkFailure(fmt::format("server_call {}: the server refused: {}", method, refusal));
     return reply;
+}
+
+void WalkDriver::SeedPvpKills(std::int32_t kills) {
+    RunOnSignedInPlayer("seed_pvp_kills", [&](Zarn::Services::GameCall& call) {
+        const engine::Value status =
+            engine::Json::Parse(R"({"Self":"1","Players":{"1":{"k":)" + std::to_string(kills) + "}}}");
+        Zarn::Services::TeamChestCycle::CountBattle(call, *status.AsDict(), 1);
+    });
 }
 
 } // namespace walks

@@ -26,6 +26,7 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/pages/rule_tips.h"
 #include "game/ui/widgets/layout/custom_button.h"
 
 #include <algorithm>
@@ -200,8 +201,10 @@ void PopPage_TeamChestHelp::InitPage() {
     currentBoxStage = Param.TryGet<std::int32_t>("stage", 0);
     _privateTitleProperty.SetValue(LanguageManager::GetValue("TeamChest"));
     const auto lines = RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf("TeamChestIntro"));
-    RuleTipsFactory::FillRules(_privateTextList, lines);
-    PageHepler::RemoveMoreoutItem(static_cast<int>(lines.size()), &_privateTextList);
+    const int count = static_cast<int>(lines.size());
+    for (int i = 0; i < count; ++i)
+        Zarn::UIBindingHelper::GetItem(i, _privateTextList)->SetMsg(lines[static_cast<std::size_t>(i)]);
+    PageHepler::RemoveMoreoutItem(count, &_privateTextList);
     const auto levels = Zarn::CfgDataCollection::GetTextCfg<Zarn::TeamChestRewardCfgData>()->GetCfgList();
     int i = 0;
     for (const auto& [level, row] : levels) {

@@ -6,11 +6,11 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/teams/chest/team_chest_model.h"
+#include "game/teams/info/pop_page_team_helper.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
-#include "game/ui/pages/rule_tips.h"
 #include "game/ui/widgets/layout/custom_button.h"
 
 #include <cstdint>
@@ -144,7 +144,7 @@ class PopPage_TeamChestHelp : public AbstractPage {
 public:
     std::int32_t currentBoxStage = 0;
 
-    Zarn::Collection<RuleTips>& TextList() { return _privateTextList; }
+    Zarn::Collection<TextWithNoImageItem>& TextList() { return _privateTextList; }
     Zarn::Collection<TeamChestBox>& BoxList() { return _privateBoxList; }
 
     void InitPage();
@@ -155,7 +155,7 @@ protected:
 
 private:
     Zarn::Property<std::string> _privateTitleProperty;
-    Zarn::Collection<RuleTips> _privateTextList;
+    Zarn::Collection<TextWithNoImageItem> _privateTextList;
     Zarn::Collection<TeamChestBox> _privateBoxList;
 };
 

@@ -58,7 +58,8 @@ void GiftModel::SetUp(const Zarn::TeamGift& gift) {
         _privateLeftCountStrProperty.SetValue(std::to_string(gift.LeftCount) + "/" +
                                               std::to_string(misc ? misc->SznManTeamGiftCount() : 0));
     } else {
-        _privateLeftCountStrProperty.SetValue(LanguageManager::GetValue("GiftLeft") + std::to_string(gift.LeftCount));
+        _privateLeftCountStrProperty.SetValue(LanguageManager::GetValue("GiftLeft") +
+                                              LanguageManager::GetLanguageSpace() + std::to_string(gift.LeftCount));
     }
     // The buyer's own gift offers him nothing to take: its state and lines stay as they were.
     if (!YouAreTycoon()) {

@@ -199,4 +199,8 @@ engine::Task<JsonRPCResult> TeamPvpBonusProfile::ReceiveTerritorySeasonRwd() con
     return Client::BlockedRequest("TerritoryLogic:ReceiveTSRwd");
 }
 
+std::shared_ptr<TeamPvpBonusProfile> TeamPvpBonusProfile::Own() {
+    return ProfileMgr::Get<TeamPvpBonusProfile>();
+}
+
 } // namespace Zarn

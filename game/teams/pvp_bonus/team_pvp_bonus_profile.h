@@ -28,6 +28,8 @@ class TeamPvpBonusProfile : public JsonProfile,
                             public IProfile,
                             public std::enable_shared_from_this<TeamPvpBonusProfile> {
 public:
+    /// The player's own chest record, as `ProfileMgr` holds it.
+    static std::shared_ptr<TeamPvpBonusProfile> Own();
     static constexpr std::int32_t TEAM_PVP_BONUS_TAG_INIT = 0;
     static constexpr std::int32_t TEAM_PVP_BONUS_TAG_OPENING = 1;
     static constexpr std::int32_t TEAM_PVP_BONUS_TAG_CLOSING = 2;

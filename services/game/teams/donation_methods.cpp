@@ -139,8 +139,9 @@ void Donate(GameCall& call, TeamStore& store, const MyTeam& mine, std::int64_t r
     ServerWallet(call).Add(ResCost("gold", upgrades->GetDonationGold(category)));
 }
 
-/// Now and then the server's own pilots of the team answer a new request, through the same rules
-/// as any member, each with a few blueprints of his own of the plane.
+/// Now and then one of the server's own pilots of the team answers a new request with a
+/// blueprint, through the same rules as any member, out of a few blueprints of his own of the
+/// plane; the rest of the request is left to the mates.
 void SeededMatesAnswer(GameCall& call, TeamStore& store, const MyTeam& mine, std::int64_t requestTime,
                        const std::string& planeCode) {
     ServerContext& server = call.Server();
@@ -151,6 +152,9 @@ void SeededMatesAnswer(GameCall& call, TeamStore& store, const MyTeam& mine, std
         // Every other request, by the pilot and the time it came.
         if ((member.playerId + requestTime) % 2 != 0)
             continue;
+        const engine::ValueDict request = ObjectOf(store.PlayerText(call.Player().playerId, "DR"));
+        if (IntIn(request, "lt") - IntIn(request, "rn") < 2)
+            return;
         auto pilot = TeamHubPlayers::Find(server, member.playerId);
         if (!pilot)
             continue;
@@ -164,6 +168,7 @@ void SeededMatesAnswer(GameCall& call, TeamStore& store, const MyTeam& mine, std
         try {
             Donate(pilotCall, store, MyTeam{mine.team, member}, call.Player().playerId, requestTime, planeCode);
             server.Players().Save(pilotCall.Player());
+            return;
         } catch (const GameFailure& refused) {
             engine::Log::Info("team donation of a seeded pilot refused: " + refused.message);
         }

@@ -77,6 +77,7 @@ engine::ValueList OpenGifts(ServerContext& server, TeamStore& store, std::int64_
     FriendGraph graph(server.Database());
     const auto seeded = [&](std::int64_t playerId) { return SeededPilots::IsSeeded(graph, playerId); };
     engine::ValueList open;
+    bool changed = false;
     std::int64_t newestSeeded = 0;
     std::int64_t nextId = 1;
     for (const engine::Value& element : GiftsOf(store, teamId)) {
@@ -84,8 +85,10 @@ engine::ValueList OpenGifts(ServerContext& server, TeamStore& store, std::int64_
         if (!gift)
             continue;
         nextId = std::max(nextId, IntIn(*gift, "id") + 1);
-        if (IntIn(*gift, "T") + kGiftLife <= now)
+        if (IntIn(*gift, "T") + kGiftLife <= now) {
+            changed = true;
             continue;
+        }
         if (seeded(IntIn(*gift, "TId")))
             newestSeeded = std::max(newestSeeded, IntIn(*gift, "T"));
         open.Add(element);
@@ -106,10 +109,13 @@ engine::ValueList OpenGifts(ServerContext& server, TeamStore& store, std::int64_
             gift->Set("GT", 0);
             gift->Set("RI", std::string("[]"));
             open.Insert(0, engine::Value(gift));
+            changed = true;
             break;
         }
     }
-    StoreGifts(store, teamId, open);
+    // A record is read far more often than a gift comes or goes.
+    if (changed)
+        StoreGifts(store, teamId, open);
     return open;
 }
 
