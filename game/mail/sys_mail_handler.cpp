@@ -10,6 +10,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/mail/mail_handler.h"
+#include "game/mail/mail_table.h"
 #include "game/net/client.h"
 
 #include <algorithm>
@@ -58,39 +59,12 @@ std::string SysMailHandler::CreateTableSql() const {
 }
 
 void SysMailHandler::CheckTable() {
-    const auto helper = SqliteHelperMgr::Helper();
-    if (helper->HasTable(tableName))
-        return;
-    const std::string sql = CreateTableSql();
-    try {
-        helper->ExecuteSql(sql, true);
-    } catch (const std::exception& error) {
-        engine::Log::Error("SysMailHandler: " + sql);
-        engine::Log::Error(error.what());
-        throw;
-    }
+    MailTable::Create(tableName, CreateTableSql(), "SysMailHandler");
 }
 
 std::vector<std::shared_ptr<SysMail>> SysMailHandler::LoadMails(std::int32_t page, std::int32_t limit) {
-    std::vector<std::shared_ptr<SysMail>> mails;
-    const auto helper = SqliteHelperMgr::Helper();
-    if (!helper->HasTable(tableName))
-        return mails;
-    SqliteDataReader reader = helper->ExecuteQuery(
-        "SELECT * FROM " + MailHandler::Quoted(tableName) + " ORDER BY CreateAt DESC LIMIT @skip, @limit",
-        {{"@skip", engine::SqlValue(std::int64_t{page} * limit)}, {"@limit", engine::SqlValue(std::int64_t{limit})}});
-    try {
-        while (reader.Read()) {
-            auto mail = std::make_shared<SysMail>(tableName);
-            mail->Import(reader);
-            if (!Hidden(*mail))
-                mails.push_back(std::move(mail));
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("SysMailHandler.LoadMails: ") + error.what());
-    }
-    reader.Close();
-    return mails;
+    return MailTable::Load<SysMail>(
+        tableName, "", {}, page, limit, [](const SysMail& mail) { return !Hidden(mail); }, "SysMailHandler.LoadMails");
 }
 
 void SysMailHandler::SyncMail() {
@@ -118,8 +92,7 @@ std::string SysMailHandler::GetLocalUnStatus() {
 }
 
 std::shared_ptr<SysMail> SysMailHandler::Find(std::int64_t id) const {
-    const auto found = std::ranges::find_if(Mails, [id](const auto& mail) { return mail->id == id; });
-    return found != Mails.end() ? *found : nullptr;
+    return MailTable::Find(Mails, id);
 }
 
 bool SysMailHandler::MailExist(const SysMail& mail) const {
@@ -158,27 +131,11 @@ void SysMailHandler::UpdateSyncMailResult(const JsonRPCResult& reply) {
         }
     }
     const engine::Value* arrived = reply.TryGetValue("SysMails");
-    const auto list = arrived != nullptr ? arrived->AsList() : nullptr;
-    if (list == nullptr)
+    if (arrived == nullptr || arrived->AsList() == nullptr)
         return;
-    std::vector<std::shared_ptr<SysMail>> fresh;
-    for (const engine::Value& entry : *list) {
-        const auto dict = entry.AsDict();
-        if (dict == nullptr)
-            continue;
-        auto mail = std::make_shared<SysMail>(tableName);
-        try {
-            mail->Import(*dict);
-        } catch (const std::exception& error) {
-            engine::Log::Warning(std::string("SysMailHandler: a mail that does not read: ") + error.what());
-            continue;
-        }
-        const bool repeated =
-            MailExist(*mail) || std::ranges::any_of(fresh, [&](const auto& other) { return other->id == mail->id; });
-        if (Hidden(*mail) || repeated)
-            continue;
-        fresh.push_back(std::move(mail));
-    }
+    auto fresh = MailTable::Arrivals<SysMail>(
+        *arrived, tableName, Mails, [](const SysMail& mail) { return !Hidden(mail); },
+        "SysMailHandler: a mail that does not read: ");
     // In reply order, in front of what is held.
     Mails.insert(Mails.begin(), fresh.begin(), fresh.end());
     SaveMails(fresh);
@@ -206,18 +163,7 @@ void SysMailHandler::UpdateStatus(const engine::ValueList& statuses) {
 }
 
 void SysMailHandler::SaveMails(const std::vector<std::shared_ptr<SysMail>>& mails) {
-    if (mails.empty())
-        return;
-    const auto helper = SqliteHelperMgr::Helper();
-    try {
-        CheckTable();
-        auto transaction = helper->BeginTransaction();
-        for (const auto& mail : mails)
-            helper->Insert(*mail, true);
-        transaction->Commit();
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("SysMailHandler.SaveMails: ") + error.what());
-    }
+    MailTable::Save(mails, [this] { CheckTable(); }, "SysMailHandler.SaveMails");
 }
 
 void SysMailHandler::Receive(std::shared_ptr<SysMail> mail, SuccessAction onSuccess) {
@@ -277,15 +223,8 @@ void SysMailHandler::Read(const std::shared_ptr<SysMail>& mail) {
 }
 
 void SysMailHandler::ReadAll() {
-    const std::vector<std::int64_t> ids = MailHandler::GetAllUnReadIds(tableName);
-    if (ids.empty())
-        return;
-    for (const std::int64_t id : ids) {
-        if (const auto mail = Find(id))
-            mail->ReadStatus = MailStatus::kRead;
-        MailHandler::SetRead(tableName, id);
-    }
-    Broadcast();
+    if (MailTable::ReadAll(tableName, Mails))
+        Broadcast();
 }
 
 void SysMailHandler::DeleteAll() {
@@ -297,12 +236,8 @@ void SysMailHandler::DeleteAll() {
         {{"@ReceiveStatus1", engine::SqlValue(std::int64_t{MailStatus::kReceived})},
          MailHandler::ReadParameter,
          {"@ReceiveStatus2", engine::SqlValue(std::int64_t{MailStatus::kNothingToReceive})}});
-    if (ids.empty())
-        return;
-    std::erase_if(Mails, [&](const auto& mail) { return std::ranges::find(ids, mail->id) != ids.end(); });
-    for (const std::int64_t id : ids)
-        MailHandler::Delete(tableName, id);
-    Broadcast();
+    if (MailTable::Delete(tableName, ids, Mails))
+        Broadcast();
 }
 
 std::int32_t SysMailHandler::MailsCnt() const {

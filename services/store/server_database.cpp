@@ -108,6 +108,14 @@ std::optional<std::string> ServerDatabase::Text(std::string_view sql, std::initi
     return std::get<std::string>(*value);
 }
 
+std::vector<std::int64_t> ServerDatabase::Ints(std::string_view sql, std::initializer_list<engine::SqlValue> values) {
+    engine::Statement statement = Query(sql, values);
+    std::vector<std::int64_t> ints;
+    while (statement.Step())
+        ints.push_back(statement.ColumnInt64(0));
+    return ints;
+}
+
 std::string ServerDatabase::LikeContaining(const std::string& text) {
     std::string pattern = "%";
     for (char c : text) {
@@ -116,6 +124,14 @@ std::string ServerDatabase::LikeContaining(const std::string& text) {
         pattern += c;
     }
     return pattern + "%";
+}
+
+std::int64_t IntOr(const std::optional<engine::SqlValue>& value, std::int64_t fallback) {
+    if (!value)
+        return fallback;
+    if (const auto* number = std::get_if<std::int64_t>(&*value))
+        return *number;
+    return fallback;
 }
 
 } // namespace Zarn::Services

@@ -3,10 +3,12 @@
 #include "engine/storage/database.h"
 #include "engine/storage/sql_value.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -26,11 +28,17 @@ public:
     /// The first column of the first row, or nothing.
     std::optional<engine::SqlValue> Scalar(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
     std::optional<std::string> Text(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
+    /// The first column of every row, read as integers: ids, mostly.
+    std::vector<std::int64_t> Ints(std::string_view sql, std::initializer_list<engine::SqlValue> values = {});
     /// A LIKE pattern (with ESCAPE '\\') that finds `text` anywhere, its wildcards matched literally.
     static std::string LikeContaining(const std::string& text);
 
 private:
     engine::Database _db;
 };
+
+/// An integer read back from `Scalar`: `fallback` when there was no row, the value was NULL or it
+/// was not an integer.
+std::int64_t IntOr(const std::optional<engine::SqlValue>& value, std::int64_t fallback = 0);
 
 } // namespace Zarn::Services

@@ -21,7 +21,6 @@ local Text = host.type("Zarn::LanguageManager").GetValue
 -- Groups open at level 6; this much experience makes a new guest level 9.
 local kGroupExp = 2610
 local kGroupTab = "SocialPage/Frame/Body/Tabs/Tab4"
-local kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
 
 local function group_tab()
     return component("Social_Group", "ZarnGUI::Social_Group")
@@ -140,62 +139,23 @@ shot("group_full")
 
 -- Both fly the battle: each finds the other's plane, this client's pilot goes for it, and both
 -- reach the result page.
-local battle_lib = [[
-    local Scenes = host.type("engine::SceneManager")
-    local function in_battle()
-        return Scenes.GetSceneByName("Level4"):IsLoaded() and not Scenes.GetSceneByName("Level3"):IsLoaded()
-    end
-    local function registry()
-        return component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
-    end
-    local function other_plane(units, camp)
-        for _, unit in ipairs(units:GetAllUnits()) do
-            local ok, c = pcall(function() return unit.Camp end)
-            if ok and c ~= camp then
-                return unit
-            end
-        end
-    end
-    local function meet(what)
-        wait_until(in_battle, 90, what .. ": the battle scene")
-        wait_until(function() return registry() ~= nil and registry():Player() ~= nil end, 30, what .. ": the own plane")
-        local units = registry()
-        local camp = units.PlayerUnitManager.Camp
-        wait_until(function() return other_plane(units, camp) ~= nil end, 30, what .. ": the other plane")
-        wait_until(function() return visible("HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn") end, 30,
-                   what .. ": the HUD")
-        wait(1) -- the battle's fade-in, for the picture
-        return units, camp
-    end
-]]
+local battle_lib = string.format("local battle = dofile(%q)\n", here .. "lib/battle_steps.lua")
 peer:start(battle_lib .. [[
-    local units, camp = meet("the second client")
+    local units, camp = battle.meet("the second client")
+    wait(1) -- the battle's fade-in, for the picture
     shot("battle_peer")
     wait_until(function() return visible("PopPage_GameOverVersus") end, 420, "the second client's result")
     shot("result_peer")
     return tostring(camp)
 ]])
 pages.tap("Social_Group/Room/Actions/Master/Start")
-local battle = load(battle_lib .. " return { meet = meet, other_plane = other_plane }")()
+local battle = dofile(here .. "lib/battle_steps.lua")
 local units, camp = battle.meet("this client")
+wait(1) -- the battle's fade-in, for the picture
 shot("battle")
 pilot.settings.enemy_camp = camp == 1 and 2 or 1
 pilot.settings.pursuit = true
-local started = game_time()
-while not visible("PopPage_GameOverVersus") do
-    assert(game_time() - started < 420, "the friendly battle ends")
-    local plane = units:Player()
-    if plane == nil or host.isnull(plane) or not visible(kMissileButton) then
-        pilot.release_all()
-        wait(0.1)
-    else
-        local ok, reason = pcall(pilot.step, units, plane)
-        if not ok and visible(kMissileButton) then
-            error(reason, 0)
-        end
-    end
-end
-pilot.release_all()
+battle.fly_to_result(pilot, units, "the friendly battle", 420)
 wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
 shot("result")
 local peer_camp = peer:result(300)

@@ -148,11 +148,7 @@ end
 -- An online battle: four a side (open at level 7), alone among computer pilots, flown to its end
 -- by the scripted pilot.
 local pilot = dofile(here .. "lib/pilot.lua")
-local Scenes = host.type("engine::SceneManager")
-local kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
-local function in_battle()
-    return Scenes.GetSceneByName("Level4"):IsLoaded() and not Scenes.GetSceneByName("Level3"):IsLoaded()
-end
+local battle = dofile(here .. "lib/battle_steps.lua")
 expect_error("Room 客户端时间和服务端时间相差巨大")
 seed_res("exp", 2610)
 restart()
@@ -161,28 +157,14 @@ wait_until(pages.up("MainPage"), 20, "the main page of a level 9 pilot")
 pages.tap("Owned/Versus")
 wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
 pages.tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode4v4")
-wait_until(in_battle, 180, "the battle of four a side")
-local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
+wait_until(battle.in_battle, 180, "the battle of four a side")
+local units = battle.registry()
 wait_until(function() return units:Player() ~= nil end, 30, "the own plane")
 local my_camp = units.PlayerUnitManager.Camp
 pilot.settings.enemy_camp = my_camp == 1 and 2 or 1
 pilot.settings.floor = 450
 pilot.settings.pursuit = false
-local started = game_time()
-while not visible("PopPage_GameOverVersus") do
-    assert(game_time() - started < 420, "the battle ends")
-    local me = units:Player()
-    if me == nil or host.isnull(me) or not visible(kMissileButton) then
-        pilot.release_all()
-        wait(0.1)
-    else
-        local ok, reason = pcall(pilot.step, units, me)
-        if not ok and visible(kMissileButton) then
-            error(reason, 0)
-        end
-    end
-end
-pilot.release_all()
+battle.fly_to_result(pilot, units, "the battle", 420)
 -- A pilot who levels up reads the level-up page first.
 if visible("PopPage_LevelUpPage") then
     dofile(here .. "lib/level_up.lua").close()
@@ -193,7 +175,7 @@ wait_until(function() return result:IsAnimationFinished() end, 15, "the result's
 -- Back to the hangar as the player leaves the result page, reading a level-up page that comes
 -- up meanwhile.
 local function back_home()
-    return exists("/Hangar") and not in_battle()
+    return exists("/Hangar") and not battle.in_battle()
 end
 local leaving = game_time()
 while not back_home() do

@@ -101,9 +101,10 @@ assert(seen == me, "the second client meets this one: " .. seen)
 -- own reckoning of the room's time, and logs that, and the battle goes on.
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
-local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_page = dofile(%q)\nlocal pages = dofile(%q)\n",
+local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_page = dofile(%q)\nlocal pages = dofile(%q)\n" ..
+                                     "local battle_steps = dofile(%q)\n",
                                      here .. "lib/screen.lua", here .. "lib/result_page.lua",
-                                     here .. "lib/pages.lua") .. [[
+                                     here .. "lib/pages.lua", here .. "lib/battle_steps.lua") .. [[
     expect_error("]] .. kClockSkew .. [[")
     -- The result page's frame fits what it shows, once its rewards are revealed: Return stands a
     -- spacing under the last row shown (the rewards, or the hints after a lost battle), with room
@@ -158,22 +159,9 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
         end
         return table.concat(labels, ",")
     end
-    local Scenes = host.type("engine::SceneManager")
-    local function in_battle()
-        return Scenes.GetSceneByName("Level4"):IsLoaded() and not Scenes.GetSceneByName("Level3"):IsLoaded()
-    end
-    local function registry()
-        return component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
-    end
+    local in_battle, registry = battle_steps.in_battle, battle_steps.registry
     -- The other client's plane on this one, by camp.
-    local function other_plane(units, my_camp)
-        for _, unit in ipairs(units:GetAllUnits()) do
-            local ok, camp = pcall(function() return unit.Camp end)
-            if ok and camp ~= my_camp then
-                return unit
-            end
-        end
-    end
+    local other_plane = battle_steps.other_plane
     local function position(unit)
         local p = unit:GetTransform():GetPosition()
         return { x = p.x, y = p.y, z = p.z }
@@ -201,7 +189,7 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
         return units, my_camp, distance
     end
 ]]
-local battle = load(in_battle_lib .. " return { meet = meet, other_plane = other_plane, registry = registry, in_battle = in_battle, reward_labels = reward_labels, result_fits = result_fits }")()
+local battle = load(in_battle_lib .. " return { steps = battle_steps, meet = meet, other_plane = other_plane, registry = registry, in_battle = in_battle, reward_labels = reward_labels, result_fits = result_fits }")()
 
 local Fight = host.type("Zarn::FightStatusDataMgr")
 local GameResult = host.type("Zarn::GameResult")
@@ -227,29 +215,9 @@ local function follow_height(enemy)
     end
 end
 
--- Flies this client's pilot at the other side until the result page; `watch`, when given, is
--- called at every step with the seconds since the start. The battle may end in the middle of a
--- step, and its HUD go with the fire buttons.
+-- Flies this client's pilot at the other side until the result page, and waits for it at rest.
 local function fight_to_the_end(units, what, limit, watch)
-    local started = game_time()
-    while not visible("PopPage_GameOverVersus") do
-        assert(game_time() - started < limit, what .. " ends")
-        local me = units:Player()
-        if me == nil or host.isnull(me) or not visible(kMissileButton) then
-            -- Shot down, or the battle is over and its HUD gone.
-            pilot.release_all()
-            wait(0.1)
-        else
-            local ok, reason = pcall(pilot.step, units, me)
-            if not ok and visible(kMissileButton) then
-                error(reason, 0)
-            end
-        end
-        if watch ~= nil then
-            watch(game_time() - started)
-        end
-    end
-    pilot.release_all()
+    battle.steps.fly_to_result(pilot, units, what, limit, watch)
     wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
 end
 

@@ -70,8 +70,7 @@ void TeamLogHandler::CreateTableIfNotExist() {
 }
 
 std::vector<std::shared_ptr<TeamLog>> TeamLogHandler::LoadLogs(std::int32_t page, std::int32_t limit) {
-    return TeamTable::LoadSince<TeamLog>(_tableName, MailHandler::Quoted(_tableName), _joinTime, page, limit,
-                                         "TeamLogHandler.LoadLogs");
+    return TeamTable::LoadSince<TeamLog>(_tableName, _joinTime, page, limit, "TeamLogHandler.LoadLogs");
 }
 
 void TeamLogHandler::JoinTeam() {

@@ -92,8 +92,7 @@ void TeamMailHandler::CreateTableIfNotExist() {
 }
 
 std::vector<std::shared_ptr<TeamMail>> TeamMailHandler::LoadMails(std::int32_t page, std::int32_t limit) {
-    return TeamTable::LoadSince<TeamMail>(_tableName, MailHandler::Quoted(_tableName), _joinTime, page, limit,
-                                          "TeamMailHandler.LoadMails");
+    return TeamTable::LoadSince<TeamMail>(_tableName, _joinTime, page, limit, "TeamMailHandler.LoadMails");
 }
 
 void TeamMailHandler::JoinTeam() {
@@ -120,8 +119,7 @@ std::int64_t TeamMailHandler::GetLocalMailId() {
 }
 
 std::shared_ptr<TeamMail> TeamMailHandler::Find(std::int64_t id) const {
-    const auto found = std::ranges::find_if(Mails, [id](const auto& mail) { return mail->id == id; });
-    return found != Mails.end() ? *found : nullptr;
+    return MailTable::Find(Mails, id);
 }
 
 bool TeamMailHandler::MailExist(const TeamMail& mail) const {
@@ -152,30 +150,17 @@ void TeamMailHandler::Read(const std::shared_ptr<TeamMail>& mail) {
 }
 
 void TeamMailHandler::ReadAll() {
-    const std::vector<std::int64_t> ids = MailHandler::GetAllUnReadIds(_tableName);
-    if (ids.empty())
-        return;
-    for (const std::int64_t id : ids) {
-        if (const auto mail = Find(id))
-            mail->ReadStatus = MailStatus::kRead;
-        MailHandler::SetRead(_tableName, id);
-    }
-    Broadcast();
+    if (MailTable::ReadAll(_tableName, Mails))
+        Broadcast();
 }
 
 void TeamMailHandler::DeleteAll() {
-    const std::vector<std::int64_t> ids = MailHandler::GetAllReadIds(_tableName);
-    if (ids.empty())
-        return;
-    std::erase_if(Mails, [&](const auto& mail) { return std::ranges::find(ids, mail->id) != ids.end(); });
-    for (const std::int64_t id : ids)
-        MailHandler::Delete(_tableName, id);
-    Broadcast();
+    if (MailTable::Delete(_tableName, MailHandler::GetAllReadIds(_tableName), Mails))
+        Broadcast();
 }
 
 std::int32_t TeamMailHandler::MailsCnt() const {
-    return static_cast<std::int32_t>(
-        std::ranges::count_if(Mails, [](const auto& mail) { return mail->ReadStatus == MailStatus::kUnread; }));
+    return MailTable::CountUnread(Mails);
 }
 
 void TeamMailHandler::Broadcast() {

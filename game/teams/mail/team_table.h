@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/base/log.h"
 #include "engine/base/value.h"
-#include "engine/base/value_list.h"
-#include "engine/storage/transaction.h"
-#include "game/core/storage/sqlite_helper.h"
-#include "game/core/storage/sqlite_helper_mgr.h"
+#include "game/mail/mail_table.h"
 #include "game/net/client.h"
 #include "game/net/json_rpc_result.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,29 +57,11 @@ void Sync(const std::string& method, std::vector<engine::Value> args, void (Box:
 
 /// The rows of a team table sent since the join time, newest first; none when there is no table.
 template <typename T>
-std::vector<std::shared_ptr<T>> LoadSince(const std::string& table, const std::string& quoted, std::int64_t joinTime,
-                                          std::int32_t page, std::int32_t limit, const char* who) {
-    std::vector<std::shared_ptr<T>> rows;
-    const auto helper = SqliteHelperMgr::Helper();
-    if (!helper->HasTable(table))
-        return rows;
-    SqliteDataReader reader = helper->ExecuteQuery("SELECT * FROM " + quoted +
-                                                       " WHERE CreateAt >= @joinTime ORDER BY CreateAt DESC LIMIT "
-                                                       "@skip, @limit",
-                                                   {{"@joinTime", engine::SqlValue(joinTime)},
-                                                    {"@skip", engine::SqlValue(std::int64_t{page} * limit)},
-                                                    {"@limit", engine::SqlValue(std::int64_t{limit})}});
-    try {
-        while (reader.Read()) {
-            auto row = std::make_shared<T>(table);
-            row->Import(reader);
-            rows.push_back(std::move(row));
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string(who) + ": " + error.what());
-    }
-    reader.Close();
-    return rows;
+std::vector<std::shared_ptr<T>> LoadSince(const std::string& table, std::int64_t joinTime, std::int32_t page,
+                                          std::int32_t limit, const char* who) {
+    return MailTable::Load<T>(
+        table, " WHERE CreateAt >= @joinTime", {{"@joinTime", engine::SqlValue(joinTime)}}, page, limit,
+        [](const T&) { return true; }, who);
 }
 
 /// The entries of a reply list that the store takes: those sent since the join time whose id it
@@ -92,46 +69,15 @@ std::vector<std::shared_ptr<T>> LoadSince(const std::string& table, const std::s
 template <typename T>
 std::vector<std::shared_ptr<T>> Arrivals(const engine::Value& value, const std::string& table, std::int64_t joinTime,
                                          const std::vector<std::shared_ptr<T>>& held, const char* who) {
-    std::vector<std::shared_ptr<T>> fresh;
-    const auto list = value.AsList();
-    if (list == nullptr)
-        return fresh;
-    const auto known = [&](std::int64_t id) {
-        const auto same = [id](const auto& row) { return row->id == id; };
-        return std::ranges::any_of(held, same) || std::ranges::any_of(fresh, same);
-    };
-    for (const engine::Value& entry : *list) {
-        const auto dict = entry.AsDict();
-        if (dict == nullptr)
-            continue;
-        auto row = std::make_shared<T>(table);
-        try {
-            row->Import(*dict);
-        } catch (const std::exception& error) {
-            engine::Log::Warning(std::string(who) + ": an entry that does not read: " + error.what());
-            continue;
-        }
-        if (row->CreateAt >= joinTime && !known(row->id))
-            fresh.push_back(std::move(row));
-    }
-    return fresh;
+    return MailTable::Arrivals<T>(
+        value, table, held, [joinTime](const T& row) { return row.CreateAt >= joinTime; },
+        std::string(who) + ": an entry that does not read: ");
 }
 
 /// Inserts the rows with their server ids in one transaction; a failure is logged and rolled back.
 template <typename T>
 void Save(const std::vector<std::shared_ptr<T>>& rows, const std::function<void()>& createTable, const char* who) {
-    if (rows.empty())
-        return;
-    const auto helper = SqliteHelperMgr::Helper();
-    try {
-        createTable();
-        auto transaction = helper->BeginTransaction();
-        for (const auto& row : rows)
-            helper->Insert(*row, true);
-        transaction->Commit();
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string(who) + ".Save: " + error.what());
-    }
+    MailTable::Save(rows, createTable, std::string(who) + ".Save");
 }
 
 } // namespace Zarn::TeamTable

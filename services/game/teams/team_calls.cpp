@@ -1,5 +1,6 @@
 #include "services/game/teams/team_calls.h"
 
+#include "services/game/player_exp.h"
 #include "services/game/social/chat/chat_links.h"
 #include "services/game/social/chat/chat_store.h"
 #include "services/game/teams/team_seeds.h"
@@ -7,6 +8,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
+#include "game/data/tables/game_func_mgr.h"
 
 #include <algorithm>
 #include <memory>
@@ -151,6 +153,14 @@ MyTeam TeamCalls::Mine(GameCall& call, TeamStore& store) {
     if (!mine)
         Fail(kNotInTeam, "the caller is in no team");
     return *mine;
+}
+
+void TeamCalls::RequireFree(GameCall& call, TeamStore& store) {
+    const PlayerRecord& me = call.Player();
+    if (PlayerExp::Level(me) < GameFuncMgr::TeamLimit())
+        Fail(GameCode::kFuncUnlock, "teams open at level " + std::to_string(GameFuncMgr::TeamLimit()));
+    if (store.MemberOf(me.playerId))
+        Fail(kAlreadyInTeam, "the caller is in a team already");
 }
 
 void TeamCalls::RequireTitle(const MyTeam& mine, std::int32_t title, std::int32_t code, const std::string& why) {

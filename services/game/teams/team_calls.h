@@ -47,6 +47,9 @@ TeamStore Store(GameCall& call);
 /// The caller's team; fails with `kNotInTeam` outside one.
 MyTeam Mine(GameCall& call, TeamStore& store);
 std::optional<MyTeam> FindMine(GameCall& call, TeamStore& store);
+/// Fails unless the caller may found or join a team: teams open at a level, and a player is in
+/// one team at most (`kAlreadyInTeam`).
+void RequireFree(GameCall& call, TeamStore& store);
 /// Fails with `code` when the caller's title is below `title`.
 void RequireTitle(const MyTeam& mine, std::int32_t title, std::int32_t code, const std::string& why);
 

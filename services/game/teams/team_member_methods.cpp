@@ -7,12 +7,9 @@
 // makes him a deputy). A player joins one team at most: he leaves before he joins another.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
-#include "services/game/player_exp.h"
 #include "services/game/teams/team_calls.h"
 #include "services/game/teams/team_seeds.h"
 #include "services/server_context.h"
-
-#include "game/data/tables/game_func_mgr.h"
 
 #include <memory>
 
@@ -30,6 +27,14 @@ constexpr std::int32_t kSameTitle = -50125;
 
 constexpr std::int64_t kKickBarSeconds = 24 * 3600;
 
+/// The member of the caller's team that a call names; fails when the player is in no team or another.
+MemberRow Teammate(TeamStore& store, const MyTeam& mine, std::int64_t playerId) {
+    const auto member = store.MemberOf(playerId);
+    if (!member || member->teamId != mine.team.id)
+        Fail(kNotAMember, "the player is no member of the caller's team");
+    return *member;
+}
+
 void AnswerRequest(GameCall& call, const std::string& outcome) {
     call.Reply().Set("#HandleRequestJoinTeam", outcome);
 }
@@ -45,10 +50,7 @@ void Admit(GameCall& call, TeamStore& store, const TeamRow& team, std::int64_t o
 void RequestJoinTeam(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
     PlayerRecord& me = call.Player();
-    if (PlayerExp::Level(me) < GameFuncMgr::TeamLimit())
-        Fail(GameCode::kFuncUnlock, "teams open at level " + std::to_string(GameFuncMgr::TeamLimit()));
-    if (store.MemberOf(me.playerId))
-        Fail(TeamCalls::kAlreadyInTeam, "the caller is in a team already");
+    TeamCalls::RequireFree(call, store);
     const auto team = store.Find(call.IntArg(0));
     if (!team)
         Fail(TeamCalls::kNoSuchTeam, "no such team");
@@ -124,13 +126,11 @@ void KickoutTeamPlayer(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
     const MyTeam mine = TeamCalls::Mine(call, store);
     const std::int64_t target = call.IntArg(0);
-    const auto member = store.MemberOf(target);
     if (target == call.Player().playerId)
         Fail(kNoKickRight, "a member does not expel himself");
-    if (!member || member->teamId != mine.team.id)
-        Fail(kNotAMember, "the player is no member of the caller's team");
+    const MemberRow member = Teammate(store, mine, target);
     const bool allowed = mine.me.title == TeamTitle::kCommander ||
-                         (mine.me.title == TeamTitle::kDeputy && member->title == TeamTitle::kMate);
+                         (mine.me.title == TeamTitle::kDeputy && member.title == TeamTitle::kMate);
     if (!allowed)
         Fail(kNoKickRight, "the caller may not expel that member");
     TeamCalls::Log(call, store, mine.team.id, "KICK",
@@ -151,13 +151,11 @@ void ChangeTeamMemberTitle(GameCall& call) {
     const std::int64_t title = call.IntArg(1);
     if (target == call.Player().playerId)
         Fail(kOwnTitle, "the commander does not change his own title");
-    const auto member = store.MemberOf(target);
-    if (!member || member->teamId != mine.team.id)
-        Fail(kNotAMember, "the player is no member of the caller's team");
+    const MemberRow member = Teammate(store, mine, target);
     if (title != TeamTitle::kMate && title != TeamTitle::kDiplomat && title != TeamTitle::kDeputy &&
         title != TeamTitle::kCommander)
         Fail(kNoTitleRight, "no such title");
-    if (title == member->title)
+    if (title == member.title)
         Fail(kSameTitle, "the member has that title already");
     const std::int64_t teamId = mine.team.id;
     const std::int64_t deputies = store.TitleCount(teamId, TeamTitle::kDeputy);
@@ -167,14 +165,14 @@ void ChangeTeamMemberTitle(GameCall& call) {
         Fail(kDeputiesFull, "the team has its four deputy commanders");
     if (title == TeamTitle::kCommander) {
         // The old commander becomes a deputy while there is room for one more.
-        const std::int64_t others = deputies - (member->title == TeamTitle::kDeputy ? 1 : 0);
+        const std::int64_t others = deputies - (member.title == TeamTitle::kDeputy ? 1 : 0);
         store.SetTitle(teamId, target, TeamTitle::kCommander);
         store.SetTitle(teamId, call.Player().playerId,
                        others < TeamStore::kMaxDeputies ? TeamTitle::kDeputy : TeamTitle::kMate);
         TeamCalls::Log(call, store, teamId, "TRANSFER", {commander, alias});
     } else {
         store.SetTitle(teamId, target, static_cast<std::int32_t>(title));
-        TeamCalls::Log(call, store, teamId, title > member->title ? "PROMOTION" : "DEMOTION", {commander, alias});
+        TeamCalls::Log(call, store, teamId, title > member.title ? "PROMOTION" : "DEMOTION", {commander, alias});
     }
     TeamCalls::Changed(call, store, teamId);
     TeamCalls::Answer(call, store);

@@ -5,7 +5,6 @@
 // letter case, and names and descriptions are checked as the client's inputs make them.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
-#include "services/game/player_exp.h"
 #include "services/game/server_text.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/teams/team_calls.h"
@@ -13,7 +12,6 @@
 
 #include "engine/base/utf16.h"
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "services/game/social/chat/chat_body.h"
 
@@ -65,10 +63,7 @@ void CheckSettings(const std::string& avatar, std::int64_t type, std::int64_t re
 void CreateTeam(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
     PlayerRecord& me = call.Player();
-    if (PlayerExp::Level(me) < GameFuncMgr::TeamLimit())
-        Fail(GameCode::kFuncUnlock, "teams open at level " + std::to_string(GameFuncMgr::TeamLimit()));
-    if (store.MemberOf(me.playerId))
-        Fail(TeamCalls::kAlreadyInTeam, "the caller is in a team already");
+    TeamCalls::RequireFree(call, store);
     TeamRow team;
     team.name = CheckedName(store, call.TextArg(0));
     team.avatar = call.TextArg(1);

@@ -66,14 +66,6 @@ CREATE TABLE IF NOT EXISTS team_meta (
 );
 )sql";
 
-std::int64_t Int(const std::optional<engine::SqlValue>& value) {
-    if (!value)
-        return 0;
-    if (const auto* number = std::get_if<std::int64_t>(&*value))
-        return *number;
-    return 0;
-}
-
 constexpr const char* kTeamColumns =
     "SELECT team_id, name, avatar, type, require, capacity, description, status, created_at FROM teams ";
 constexpr const char* kMemberColumns = "SELECT team_id, player_id, title, joined_at, reward FROM team_members ";
@@ -88,13 +80,6 @@ std::vector<std::pair<std::int64_t, std::int64_t>> Pairs(engine::Statement state
     while (statement.Step())
         pairs.emplace_back(statement.ColumnInt64(0), statement.ColumnInt64(1));
     return pairs;
-}
-
-std::vector<std::int64_t> Ids(engine::Statement statement) {
-    std::vector<std::int64_t> ids;
-    while (statement.Step())
-        ids.push_back(statement.ColumnInt64(0));
-    return ids;
 }
 
 } // namespace
@@ -124,7 +109,7 @@ std::optional<std::int64_t> TeamStore::FindByName(const std::string& name) {
     const auto id = _db.Scalar("SELECT team_id FROM teams WHERE name = ?1 COLLATE NOCASE", {name});
     if (!id)
         return std::nullopt;
-    return Int(id);
+    return IntOr(id);
 }
 
 std::int64_t TeamStore::Create(const TeamRow& settings, std::int64_t now) {
@@ -149,13 +134,13 @@ void TeamStore::Dissolve(std::int64_t teamId) {
 }
 
 std::vector<std::int64_t> TeamStore::SearchByName(const std::string& text, std::int64_t limit) {
-    return Ids(_db.Query("SELECT team_id FROM teams WHERE name LIKE ?1 ESCAPE '\\' ORDER BY length(name), team_id "
-                         "LIMIT ?2",
-                         {ServerDatabase::LikeContaining(text), limit}));
+    return _db.Ints("SELECT team_id FROM teams WHERE name LIKE ?1 ESCAPE '\\' ORDER BY length(name), team_id "
+                    "LIMIT ?2",
+                    {ServerDatabase::LikeContaining(text), limit});
 }
 
 std::vector<std::int64_t> TeamStore::AllTeams(std::int64_t limit) {
-    return Ids(_db.Query("SELECT team_id FROM teams ORDER BY team_id LIMIT ?1", {limit}));
+    return _db.Ints("SELECT team_id FROM teams ORDER BY team_id LIMIT ?1", {limit});
 }
 
 std::optional<MemberRow> TeamStore::MemberOf(std::int64_t playerId) {
@@ -175,12 +160,12 @@ std::vector<MemberRow> TeamStore::Members(std::int64_t teamId) {
 }
 
 std::int64_t TeamStore::MemberCount(std::int64_t teamId) {
-    return Int(_db.Scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?1", {teamId}));
+    return IntOr(_db.Scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?1", {teamId}));
 }
 
 std::int64_t TeamStore::TitleCount(std::int64_t teamId, std::int32_t title) {
-    return Int(_db.Scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?1 AND title = ?2",
-                          {teamId, std::int64_t{title}}));
+    return IntOr(_db.Scalar("SELECT COUNT(*) FROM team_members WHERE team_id = ?1 AND title = ?2",
+                            {teamId, std::int64_t{title}}));
 }
 
 void TeamStore::AddMember(std::int64_t teamId, std::int64_t playerId, std::int32_t title, std::int64_t now) {
@@ -222,7 +207,7 @@ bool TeamStore::DropPending(std::int64_t teamId, std::int64_t playerId) {
 }
 
 std::vector<std::int64_t> TeamStore::DropAllPendingOf(std::int64_t playerId) {
-    auto teams = Ids(_db.Query("SELECT team_id FROM team_pending WHERE player_id = ?1 ORDER BY team_id", {playerId}));
+    auto teams = _db.Ints("SELECT team_id FROM team_pending WHERE player_id = ?1 ORDER BY team_id", {playerId});
     _db.Execute("DELETE FROM team_pending WHERE player_id = ?1", {playerId});
     return teams;
 }
@@ -234,7 +219,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> TeamStore::Barred(std::int64_
 }
 
 std::int64_t TeamStore::BarredUntil(std::int64_t teamId, std::int64_t playerId) {
-    return Int(_db.Scalar("SELECT until FROM team_barred WHERE team_id = ?1 AND player_id = ?2", {teamId, playerId}));
+    return IntOr(_db.Scalar("SELECT until FROM team_barred WHERE team_id = ?1 AND player_id = ?2", {teamId, playerId}));
 }
 
 void TeamStore::Bar(std::int64_t teamId, std::int64_t playerId, std::int64_t until) {
@@ -297,7 +282,7 @@ std::vector<std::string> TeamStore::Followers(std::int64_t teamId) {
 }
 
 std::int64_t TeamStore::Meta(const std::string& key) {
-    return Int(_db.Scalar("SELECT value FROM team_meta WHERE key = ?1", {key}));
+    return IntOr(_db.Scalar("SELECT value FROM team_meta WHERE key = ?1", {key}));
 }
 
 void TeamStore::SetMeta(const std::string& key, std::int64_t value) {

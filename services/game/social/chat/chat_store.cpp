@@ -54,12 +54,6 @@ CREATE TABLE IF NOT EXISTS chat_reports (
 );
 )sql";
 
-std::int64_t IntOr(const std::optional<engine::SqlValue>& value, std::int64_t fallback) {
-    if (!value || engine::IsNull(*value))
-        return fallback;
-    return std::get<std::int64_t>(*value);
-}
-
 } // namespace
 
 ChatStore::ChatStore(ServerDatabase& db) : _db(db) {
@@ -92,12 +86,8 @@ void ChatStore::RemoveMember(std::int32_t convId, std::int64_t playerId) {
 }
 
 std::vector<std::int64_t> ChatStore::Members(std::int32_t convId) {
-    std::vector<std::int64_t> members;
-    auto statement = _db.Query("SELECT player_id FROM chat_members WHERE conv_id = ?1 ORDER BY player_id",
-                               {static_cast<std::int64_t>(convId)});
-    while (statement.Step())
-        members.push_back(statement.ColumnInt64(0));
-    return members;
+    return _db.Ints("SELECT player_id FROM chat_members WHERE conv_id = ?1 ORDER BY player_id",
+                    {static_cast<std::int64_t>(convId)});
 }
 
 std::int64_t ChatStore::Append(std::int32_t convId, std::int64_t sender, const std::string& data,

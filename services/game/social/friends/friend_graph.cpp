@@ -53,14 +53,6 @@ CREATE TABLE IF NOT EXISTS friend_logins (
 );
 )sql";
 
-std::int64_t Int(const std::optional<engine::SqlValue>& value) {
-    if (!value)
-        return 0;
-    if (const auto* number = std::get_if<std::int64_t>(&*value))
-        return *number;
-    return 0;
-}
-
 } // namespace
 
 FriendGraph::FriendGraph(ServerDatabase& db) : _db(db) {
@@ -90,7 +82,7 @@ bool FriendGraph::IsFriend(std::int64_t playerId, std::int64_t otherId) {
 }
 
 std::int64_t FriendGraph::FriendCount(std::int64_t playerId) {
-    return Int(_db.Scalar("SELECT COUNT(*) FROM friend_links WHERE player_id = ?1", {playerId}));
+    return IntOr(_db.Scalar("SELECT COUNT(*) FROM friend_links WHERE player_id = ?1", {playerId}));
 }
 
 std::int64_t FriendGraph::Befriend(std::int64_t a, std::int64_t b, std::int64_t now) {
@@ -111,7 +103,7 @@ std::int64_t FriendGraph::ConvOf(std::int64_t a, std::int64_t b) {
     const std::int64_t low = std::min(a, b);
     const std::int64_t high = std::max(a, b);
     if (const auto id = _db.Scalar("SELECT conv_id FROM friend_convs WHERE low_id = ?1 AND high_id = ?2", {low, high}))
-        return Int(id);
+        return IntOr(id);
     if (!_db.Scalar("SELECT 1 FROM friend_convs LIMIT 1"))
         _db.Execute("INSERT INTO friend_convs (conv_id, low_id, high_id) VALUES (?1, ?2, ?3)",
                     {kFirstConvId, low, high});
@@ -170,7 +162,7 @@ std::optional<std::int32_t> FriendGraph::GiftState(std::int64_t giver, std::int6
         "SELECT state FROM friend_gifts WHERE giver_id = ?1 AND receiver_id = ?2 AND day = ?3", {giver, receiver, day});
     if (!state)
         return std::nullopt;
-    return static_cast<std::int32_t>(Int(state));
+    return static_cast<std::int32_t>(IntOr(state));
 }
 
 void FriendGraph::SetGift(std::int64_t giver, std::int64_t receiver, std::int64_t day, std::int32_t state) {
@@ -200,8 +192,8 @@ std::vector<std::pair<std::int64_t, std::int32_t>> FriendGraph::GiftsReceived(st
 }
 
 std::int64_t FriendGraph::AcceptedCount(std::int64_t receiver, std::int64_t day) {
-    return Int(_db.Scalar("SELECT COUNT(*) FROM friend_gifts WHERE receiver_id = ?1 AND day = ?2 AND state = ?3",
-                          {receiver, day, static_cast<std::int64_t>(kGiftAccepted)}));
+    return IntOr(_db.Scalar("SELECT COUNT(*) FROM friend_gifts WHERE receiver_id = ?1 AND day = ?2 AND state = ?3",
+                            {receiver, day, static_cast<std::int64_t>(kGiftAccepted)}));
 }
 
 void FriendGraph::MetInBattle(std::int64_t a, std::int64_t b, std::int64_t now) {
@@ -226,32 +218,24 @@ void FriendGraph::SawLogin(std::int64_t playerId, std::int64_t now) {
 
 std::int64_t FriendGraph::LastLogin(std::int64_t playerId) {
     const auto at = _db.Scalar("SELECT at FROM friend_logins WHERE player_id = ?1", {playerId});
-    return Int(at);
+    return IntOr(at);
 }
 
 std::vector<std::int64_t> FriendGraph::SearchByName(std::int64_t playerId, const std::string& text,
                                                     std::int64_t limit) {
-    std::vector<std::int64_t> ids;
-    auto statement = _db.Query("SELECT player_id FROM players WHERE player_id <> ?1 AND "
-                               "json_extract(profile, '$.UserAlias') LIKE ?2 ESCAPE '\\' "
-                               "ORDER BY length(json_extract(profile, '$.UserAlias')), player_id LIMIT ?3",
-                               {playerId, ServerDatabase::LikeContaining(text), limit});
-    while (statement.Step())
-        ids.push_back(statement.ColumnInt64(0));
-    return ids;
+    return _db.Ints("SELECT player_id FROM players WHERE player_id <> ?1 AND "
+                    "json_extract(profile, '$.UserAlias') LIKE ?2 ESCAPE '\\' "
+                    "ORDER BY length(json_extract(profile, '$.UserAlias')), player_id LIMIT ?3",
+                    {playerId, ServerDatabase::LikeContaining(text), limit});
 }
 
 std::vector<std::int64_t> FriendGraph::Recommend(std::int64_t playerId, std::int64_t limit) {
-    std::vector<std::int64_t> ids;
-    auto statement = _db.Query("SELECT player_id FROM players WHERE player_id <> ?1 "
-                               "AND player_id NOT IN (SELECT friend_id FROM friend_links WHERE player_id = ?1) "
-                               "AND player_id NOT IN (SELECT to_id FROM friend_applies WHERE from_id = ?1) "
-                               "AND player_id NOT IN (SELECT blocked_id FROM friend_blocks WHERE player_id = ?1) "
-                               "ORDER BY player_id DESC LIMIT ?2",
-                               {playerId, limit});
-    while (statement.Step())
-        ids.push_back(statement.ColumnInt64(0));
-    return ids;
+    return _db.Ints("SELECT player_id FROM players WHERE player_id <> ?1 "
+                    "AND player_id NOT IN (SELECT friend_id FROM friend_links WHERE player_id = ?1) "
+                    "AND player_id NOT IN (SELECT to_id FROM friend_applies WHERE from_id = ?1) "
+                    "AND player_id NOT IN (SELECT blocked_id FROM friend_blocks WHERE player_id = ?1) "
+                    "ORDER BY player_id DESC LIMIT ?2",
+                    {playerId, limit});
 }
 
 bool FriendGraph::PlayerExists(std::int64_t playerId) {
@@ -259,9 +243,9 @@ bool FriendGraph::PlayerExists(std::int64_t playerId) {
 }
 
 std::int64_t FriendGraph::CommonFriends(std::int64_t a, std::int64_t b) {
-    return Int(_db.Scalar("SELECT COUNT(*) FROM friend_links x JOIN friend_links y ON x.friend_id = y.friend_id "
-                          "WHERE x.player_id = ?1 AND y.player_id = ?2",
-                          {a, b}));
+    return IntOr(_db.Scalar("SELECT COUNT(*) FROM friend_links x JOIN friend_links y ON x.friend_id = y.friend_id "
+                            "WHERE x.player_id = ?1 AND y.player_id = ?2",
+                            {a, b}));
 }
 
 std::optional<std::string> FriendGraph::ClientIdOf(std::int64_t playerId) {
