@@ -80,7 +80,10 @@ local function login(first)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
-    local function online() return realtime_online() == 1 end
+    -- The server counts every client of the walk; this one is online once it has logged in too.
+    local function online()
+        return realtime_online() >= 1 and host.type("Zarn::Realtime::RealtimeMgr").Inst():IsLogin()
+    end
     if first then
         wait_until(online, 30, "the realtime channel online")
         skip_lesson()
