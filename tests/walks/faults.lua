@@ -472,6 +472,9 @@ local function donate(plane, fault)
         shot("donation_tip")
         return tonumber((text_of(hub.Tip):gsub("[^0-9]", "")))
     end
+    if fault ~= "kill_client" then
+        wait_until(function() return held() == stock - 1 end, 5, "the blueprint taken off the stock at the tap")
+    end
     wait_until(fault_fired, 20, "the " .. fault .. " at the donation")
     local put_back = false
     if fault ~= "kill_client" then
