@@ -404,6 +404,8 @@ local asker = tonumber(peer:run(string.format([[
     return tostring(host.type("Zarn::UserProfile").Inst():id())
 ]], here .. "lib/guest_login.lua"), 600))
 assert(asker ~= nil and asker ~= me, "the second client is another pilot")
+-- The mate stays online while this pilot signs in again.
+guest_login.peers = 1
 seed_res("exp", 7400, asker)
 server_call_as(asker, "TeamLogic:RequestJoinTeam", team_id)
 
@@ -533,3 +535,4 @@ assert(final.stock - last.stock == last.given,
        string.format("%s: %d donated, %d reached the asker", last.what, last.given, final.stock - last.stock))
 shot("after_the_donation_faults")
 peer:close()
+guest_login.peers = 0

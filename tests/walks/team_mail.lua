@@ -63,7 +63,8 @@ peer:run(string.format([[
 ]], here .. "lib/teams_mail.lua"), 120)
 assert(#server_call("MailLogic:SyncTeamMail", 0).TeamMails == 0, "the mate's mail was refused")
 
--- The log shows his joining, and his promotion once the commander makes him a deputy.
+-- The log, from the social page's team tab, shows his joining, and his promotion once the
+-- commander makes him a deputy.
 server_call("TeamLogic:ChangeTeamMemberTitle", peer_id, 20)
 teams_mail.read_log({ peer_name })
 store_walk.both_shapes("team_log", { width = 1920, height = 1080 })
@@ -82,11 +83,14 @@ for _, line in ipairs(lines) do
 end
 assert(joined and promoted, "the log shows the join and the promotion: " .. table.concat(lines, " | "))
 teams_mail.close_log()
+teams_mail.close_social()
 
--- The commander writes; the mate's client is told, lists it with its dot, and reads it.
+-- The commander writes from his team's page; the mate's client is told, lists it with its dot,
+-- and reads it.
 teams_mail.open_send()
 store_walk.both_shapes("team_mail_send", { width = 1920, height = 1080 })
 teams_mail.send(kTitle, kText)
+teams_mail.close_send()
 peer:run(string.format([[
     local teams_mail = dofile(%q)
     teams_mail.wait_mail(%q)

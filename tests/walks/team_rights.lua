@@ -22,20 +22,15 @@ local kGold = 200000
 local kTeamName = "Rights Check"
 
 -- A fresh pilot with the team function open, in a peer: returns his id and name.
--- The search and creation tabs of a player without a team come with their own feature.
-local kNoTeamTabs = 'There is no asset with name "Team_(Search|Create)"'
-expect_error(kNoTeamTabs)
-
 local function pilot_chunk()
     return string.format([[
         host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
-        expect_error(%q)
         local login = dofile(%q)
         launch_game()
         login()
         local me = host.type("Zarn::UserProfile").Inst()
         return me:id() .. " " .. me:UserAlias()
-    ]], kNoTeamTabs, here .. "lib/guest_login.lua")
+    ]], here .. "lib/guest_login.lua")
 end
 local again = string.format([[
     restart()
@@ -174,6 +169,16 @@ local function pictures(suffix)
     profile.close()
 end
 pictures("")
+-- The officer's buttons open their pages: team mail, and the creation tab editing this team.
+page = teams.open_own()
+tap(page .. teams.Header .. "Mail")
+wait_until(teams.settled("PopPage_SendTeamMail", "ZarnGUI::PopPage_SendTeamMail"), 5, "the team mail page")
+tap("PopPage_SendTeamMail/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_SendTeamMail") end, 5, "the team mail page closed")
+page = teams.open_own()
+tap(page .. teams.Header .. "Edit")
+wait_until(function() return visible("PopPage_Team/Frame/Panel/Body/SubPage/Team_Create") end, 5, "the team's editing tab")
+teams.close()
 window_size(1024, 768)
 pictures("_4x3")
 window_size(1280, 720)

@@ -5,7 +5,8 @@
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
 -- taps the lesson's skip button and confirms. Both close the pages the hangar shows by itself on
 -- arrival (the first-purchase reward, the equipment offers), as a player who wants the hangar
--- does, unless `login.keep_start_up` is set by a walk that looks at them.
+-- does, unless `login.keep_start_up` is set by a walk that looks at them. A walk whose peers stay
+-- online while it signs in again says how many with `login.peers`.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
 -- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
@@ -80,10 +81,8 @@ local function login(first)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
-    -- The server counts every client of the walk; this one is online once it has logged in too.
-    local function online()
-        return realtime_online() >= 1 and host.type("Zarn::Realtime::RealtimeMgr").Inst():IsLogin()
-    end
+    -- The channel counts every client of the walk's server: this one and the peers still online.
+    local function online() return realtime_online() == 1 + (keep.peers or 0) end
     if first then
         wait_until(online, 30, "the realtime channel online")
         skip_lesson()
@@ -97,5 +96,11 @@ end
 return setmetatable({ skip_lesson = skip_lesson, again = function() login(false) end },
                     { __call = function(_) login(true) end,
                       __newindex = function(_, key, value)
-                          if key == "keep_start_up" then keep.start_up = value else rawset(_, key, value) end
+                          if key == "keep_start_up" then
+                              keep.start_up = value
+                          elseif key == "peers" then
+                              keep.peers = value
+                          else
+                              rawset(_, key, value)
+                          end
                       end })

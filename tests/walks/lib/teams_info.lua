@@ -199,9 +199,16 @@ local function request_row(alias)
     end
 end
 
+-- The join requests, from the team tab of the social page as a member opens them.
 local function open_requests(alias)
     close_team_page()
-    Pages.ShowPopPage("PopPage_JoinTeamRequest", nil)
+    if not visible("SocialPage") then
+        tap("MainPage/Right/Btns/Btn_Social")
+        wait_until(settled("SocialPage", "ZarnGUI::SocialPage"), 10, "the social page")
+    end
+    tap("SocialPage/Frame/Body/Tabs/Tab1")
+    wait_until(function() return visible("Social_Team") and visible("Actions/JoinRequests") end, 10, "the team tab")
+    tap("Actions/JoinRequests")
     wait_until(settled("PopPage_JoinTeamRequest", "ZarnGUI::PopPage_JoinTeamRequest"), 5, "the join requests at rest")
     wait_until(function() return request_row(alias) ~= nil end, 10, "the request of " .. alias)
 end
@@ -209,6 +216,8 @@ end
 local function close_requests()
     tap(teams.Requests .. "Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_JoinTeamRequest") end, 5, "the join requests closed")
+    tap("SocialPage/Frame/TopBar/Back")
+    wait_until(function() return not visible("SocialPage") end, 10, "back in the hangar")
 end
 
 function teams.answer_request(alias, accept, picture)

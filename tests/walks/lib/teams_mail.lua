@@ -31,19 +31,28 @@ local function tip_shows(key)
 end
 teams_mail.tip_shows = tip_shows
 
--- Opens the send page as the team page's mail button does, by its name.
+-- Opens the send page from the own team's page, whose mail button shows for the commander and
+-- his deputies; anyone else reaches it only by its name, as a page left open after a demotion.
 function teams_mail.open_send()
     if not visible("PopPage_SendTeamMail") then
-        PageMgr.ShowPopPage("PopPage_SendTeamMail", nil)
+        local info = dofile(here .. "teams_info.lua")
+        local page = info.open_own()
+        if info.shows(page, "Mail") then
+            pages.tap(page .. info.Header .. "Mail")
+        else
+            PageMgr.ShowPopPage("PopPage_SendTeamMail", nil)
+        end
     end
     wait_until(pages.up("PopPage_SendTeamMail"), 10, "the send page")
 end
 
 function teams_mail.close_send()
+    wait_until(pages.settled, 5, "the pages at rest")
     if visible("PopPage_SendTeamMail") then
         pages.tap(Send .. "Close")
         wait_until(function() return not visible("PopPage_SendTeamMail") end, 5, "the send page closed")
     end
+    dofile(here .. "teams_info.lua").close()
 end
 
 -- Types both texts into the send page and sends; `expect` is the tip it waits for.
@@ -114,11 +123,17 @@ function teams_mail.log_lines()
     return lines
 end
 
--- Opens the team log as the team hub's log button does, by its name, and waits for a sentence
--- holding each needle (a player's name, say).
+-- Opens the team log from the social page's team tab and waits for a sentence holding each
+-- needle (a player's name, say).
 function teams_mail.read_log(needles)
     if not visible("PopPage_TeamLog") then
-        PageMgr.ShowPopPage("PopPage_TeamLog", nil)
+        if not visible("Social_Team") then
+            pages.tap("Right/Btns/Btn_Social")
+            wait_until(pages.up("SocialPage"), 10, "the social page")
+            pages.tap("SocialPage/Frame/Body/Tabs/Tab1")
+            wait_until(pages.up("Social_Team"), 10, "the team tab")
+        end
+        pages.tap("Social_Team/Side/Actions/TeamLog")
     end
     wait_until(pages.up("PopPage_TeamLog"), 10, "the team log")
     for _, needle in ipairs(needles) do
@@ -134,6 +149,14 @@ end
 function teams_mail.close_log()
     pages.tap("PopPage_TeamLog/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_TeamLog") end, 5, "the log closed")
+end
+
+-- Back to the hangar from the social page.
+function teams_mail.close_social()
+    if visible("SocialPage") then
+        pages.tap("SocialPage/Frame/TopBar/Back")
+        wait_until(pages.up("MainPage"), 10, "the main page")
+    end
 end
 
 -- The top-teams row showing that team's name, or nil.
