@@ -404,8 +404,6 @@ local asker = tonumber(peer:run(string.format([[
     return tostring(host.type("Zarn::UserProfile").Inst():id())
 ]], here .. "lib/guest_login.lua"), 600))
 assert(asker ~= nil and asker ~= me, "the second client is another pilot")
--- The mate stays online while this pilot signs in again.
-guest_login.peers = 1
 seed_res("exp", 7400, asker)
 server_call_as(asker, "TeamLogic:RequestJoinTeam", team_id)
 
@@ -436,6 +434,8 @@ local function asker_side(ask)
         return string.format("%%d %%d %%d", stock, request.RequestTime, request.ReceiveNum)
     ]], here, ask and "true" or "false", Plane, Plane), 300)
     local stock, time, received = state:match("^(-?%d+) (%d+) (%d+)$")
+    -- The mate stays online while this pilot signs in again.
+    guest_login.peers = 1
     return { stock = tonumber(stock), time = tonumber(time), received = tonumber(received) }
 end
 
@@ -483,7 +483,11 @@ local function donate(plane, fault)
         wait_until(function() return held() == stock end, 20, "the blueprint put back after the failure")
         put_back = true
         wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
-        if fault == "kill_server" then start_server() end
+        if fault == "kill_server" then
+            start_server()
+            -- The mate's channel went down with the server; it comes back with his next login.
+            guest_login.peers = 0
+        end
         tap("DisconnectPage/Frame/Panel/Body/Ok")
     end
     restart()
