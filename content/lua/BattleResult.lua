@@ -54,7 +54,7 @@ local CAMPAIGN_MODES = {
 local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true }
 
 -- A versus battle pays for each kill and for the win; medals go up by as much for a win as they
--- go down for a loss, so two opponents' changes are opposite. Friendly battles move no medals.
+-- go down for a loss, so two opponents' changes are opposite.
 local VERSUS_KILL_GOLD = 20
 local VERSUS_WIN_GOLD = 120
 local VERSUS_LOSE_GOLD = 30
@@ -214,8 +214,13 @@ local function versus_result(status)
     elseif win == -1 then
         result.vicGold, result.exp = VERSUS_LOSE_GOLD, VERSUS_LOSE_EXP
     end
-    result.gold = result.gold + result.vicGold
-    if integer(status.FB) ~= 1 then result["#Medal"] = win * VERSUS_MEDAL end
+    -- A friendly battle pays its win or its loss, but neither kill gold nor medals.
+    if integer(status.FB) == 1 then
+        result.gold = result.vicGold
+    else
+        result.gold = result.gold + result.vicGold
+        result["#Medal"] = win * VERSUS_MEDAL
+    end
     return json.encode(result)
 end
 

@@ -678,11 +678,14 @@ void GroupHall::Start(Match& match) {
     engine::ValueList players;
     std::int32_t stage = 0;
     bool rematch = false;
+    bool friendly = false;
     for (auto& [id, group] : _groups) {
         if (group.matchId != match.id)
             continue;
         stage = std::max(stage, group.stage);
         rematch = rematch || group.rematch;
+        // Only a friendly group's own members fight its battle, so the flag is the group's.
+        friendly = friendly || group.friendly;
         for (const std::string& member : group.members) {
             engine::ValueDict player;
             player.Set("cid", member);
@@ -705,6 +708,7 @@ void GroupHall::Start(Match& match) {
     data.Set("players", engine::Value(std::make_shared<engine::ValueList>(std::move(players))));
     data.Set("bots", DictValue(std::move(bots)));
     data.Set("rematch", rematch);
+    data.Set("friendly", friendly);
     const std::string dataText = engine::Json::Write(DictValue(std::move(data)));
     // The relay gives the room this data, not what its creator sends, so that no client can seat
     // other players or change the battle it was matched into.

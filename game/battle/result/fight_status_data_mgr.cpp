@@ -184,7 +184,7 @@ std::int32_t FightStatusDataMgr::CalcTeamChestContributeScore(std::int32_t killO
     if (GameRoomMgr::Exist() && GameRoomMgr::Inst()->IsFriendlyBattle)
         return 0;
     const auto bonus = ProfileMgr::Get<TeamPvpBonusProfile>();
-    const auto windows = CfgDataCollection::Get<TeamPvpBonusCfgData>();
+    const auto windows = CfgDataCollection::GetTeamPvpBonusCfgData();
     if (!bonus->IsPlayerCanParticipate() || !windows->IsOpening())
         return 0;
     // Each member adds at most the daily cap to his team's chest; the server counts the same way.

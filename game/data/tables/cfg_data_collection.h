@@ -16,6 +16,8 @@ class DBIconCfgData;
 class MiscCfgData;
 class AnimationCfgData;
 class MarkMiscCfg;
+class TeamPvpBonusCfgData;
+class TeamChestRewardCfgData;
 class PlaneEtcInfoCfgData;
 class PlaneCodeMgr;
 class PlaneSizeMgr;
@@ -228,6 +230,14 @@ public:
     }
     template <typename T = MapResourceProduceMgr>
     static std::shared_ptr<T> GetMapResourceProduceMgr() {
+        return Get<T>();
+    }
+    template <typename T = TeamPvpBonusCfgData>
+    static std::shared_ptr<T> GetTeamPvpBonusCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TeamChestRewardCfgData>
+    static std::shared_ptr<T> GetTeamChestRewardCfgData() {
         return Get<T>();
     }
 

@@ -39,7 +39,7 @@ void FillLevel(TeamChestView& chest, const TeamPvpBonusCfgData& windows) {
 
 TeamChestView TeamChestView::Now() {
     const auto bonus = Zarn::ProfileMgr::Get<Zarn::TeamPvpBonusProfile>();
-    const auto windows = Zarn::CfgDataCollection::GetTextCfg<TeamPvpBonusCfgData>();
+    const auto windows = Zarn::CfgDataCollection::GetTeamPvpBonusCfgData();
     TeamChestView chest;
     chest.eligible = bonus->IsPlayerCanParticipate();
     chest.totalKills = bonus->GetValidTotalKills();

@@ -13,7 +13,7 @@ namespace Zarn {
 namespace {
 
 std::shared_ptr<TeamChestRewardCfgData> Levels() {
-    return CfgDataCollection::Get<TeamChestRewardCfgData>();
+    return CfgDataCollection::GetTeamChestRewardCfgData();
 }
 
 /// A window's two ends; both must be there as objects, though an end may be missing inside.

@@ -125,7 +125,7 @@ bool TeamPvpBonusProfile::IsMemberCanParticipate(const TeamMember* member) {
 bool TeamPvpBonusProfile::HasTeamPvpBonus() const {
     if (teamStatusTag == TEAM_PVP_BONUS_TAG_CLOSING && _boxId > 0)
         return true;
-    return CfgDataCollection::Get<TeamPvpBonusCfgData>()->IsClosing();
+    return CfgDataCollection::GetTeamPvpBonusCfgData()->IsClosing();
 }
 
 bool TeamPvpBonusProfile::IsReceived() const {
@@ -184,7 +184,7 @@ std::int32_t TeamPvpBonusProfile::GetKillsThisDay() {
 }
 
 void TeamPvpBonusProfile::AddKillsThisDay(std::int32_t kills) {
-    killsThisDay = std::min(killsThisDay + kills, CfgDataCollection::Get<TeamPvpBonusCfgData>()->KillsLimitPerDay());
+    killsThisDay = std::min(killsThisDay + kills, CfgDataCollection::GetTeamPvpBonusCfgData()->KillsLimitPerDay());
 }
 
 std::int32_t TeamPvpBonusProfile::GetTerritorySeasonRewardRank() const {

@@ -86,7 +86,9 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         }
         FiredWeapons::Deduct(call, *status);
         BattleRecordKeeper::Record(call, *status, *reward, facts);
-        TeamChestCycle::CountBattle(call, *status, facts.gameMode);
+        // The room marks a friendly group's battle; its kills do not count for the team chest.
+        if (IntOf(*status, "FB") != 1)
+            TeamChestCycle::CountBattle(call, *status, facts.gameMode);
         BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())
             _server.Players().Save(call.Player());

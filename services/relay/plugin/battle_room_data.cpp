@@ -63,6 +63,8 @@ std::optional<BattleRoomData> BattleRoomData::Parse(const engine::Value& propert
     data.master = TextOf(*dict, "master");
     if (const engine::Value* rematch = dict->Find("rematch"); rematch && rematch->Is<bool>())
         data.rematch = rematch->Get<bool>();
+    if (const engine::Value* friendly = dict->Find("friendly"); friendly && friendly->Is<bool>())
+        data.friendly = friendly->Get<bool>();
     if (data.seats < 1 || data.seats > static_cast<std::int32_t>(kMaxSeatsPerSide))
         return std::nullopt;
     const engine::Value* players = dict->Find("players");

@@ -38,6 +38,9 @@ struct BattleRoomData {
     /// The players of the last battle meet again: the clients load the battle anew even when its
     /// terrain is still loaded.
     bool rematch = false;
+    /// A friendly group's battle: it moves no medals, pays no kill gold and counts no kills for
+    /// the team chest.
+    bool friendly = false;
 
     /// Nothing for a property that is no such JSON object, names a side other than 1 or 2, or fills
     /// a side beyond its seats: such a room is not refereed.

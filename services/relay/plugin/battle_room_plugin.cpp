@@ -378,6 +378,7 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     status.seed = _seed;
     status.roomName = _roomName;
     status.battleNumber = _battleNumber;
+    status.friendly = _data->friendly;
     status.startedAt = _startedAt;
     status.fightSeconds = static_cast<float>(GameTimeMs()) / 1000.0f;
     status.winner = static_cast<std::uint8_t>(winner);
@@ -483,7 +484,7 @@ ByteDict BattleRoomPlugin::StartLoadTable(bool rematch) const {
     game.Set(Key::MaxGameTime, Value(_rules->MaxGameTimeMs()));
     game.Set(Key::OverTime, Value(_rules->OvertimeMs()));
     game.Set(Key::Terrain, Value(_terrain));
-    game.Set(Key::IsFriendlyBattle, Value(false));
+    game.Set(Key::IsFriendlyBattle, Value(_data->friendly));
     game.Set(Key::AutoStart, Value(true));
     game.Set(Key::Rematch, Value(rematch));
     ByteDict table;

@@ -24,6 +24,7 @@
 #include "game/battle/net/plane_property.h"
 #include "game/battle/net/room_table.h"
 #include "game/core/data/coord.h"
+#include "game/core/time/time_util.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/planes/characters/plane_character.h"
@@ -103,11 +104,12 @@ protected:
         std::string players = R"({"cid":")" + a.Id() + R"(","camp":1,"group":"ga","aps":{)" + asks + "}}";
         if (bots == 0)
             players += R"(,{"cid":")" + b.Id() + R"(","camp":2,"group":"gb","aps":{"7":"Bob"}})";
-        const std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":1,"seats":)" +
-                                 std::to_string(seats) + R"(,"master":")" + a.Id() + R"(","players":[)" + players +
-                                 R"(],"bots":{"1":)" + std::to_string(bots == 0 ? 0 : seats - 1) + R"(,"2":)" +
-                                 std::to_string(bots == 0 ? 0 : seats) + "}" +
-                                 (rematchRoom ? R"(,"rematch":true})" : "}");
+        std::string data = R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":1,"seats":)" +
+                           std::to_string(seats) + R"(,"master":")" + a.Id() + R"(","players":[)" + players +
+                           R"(],"bots":{"1":)" + std::to_string(bots == 0 ? 0 : seats - 1) + R"(,"2":)" +
+                           std::to_string(bots == 0 ? 0 : seats) + "}" + (rematchRoom ? R"(,"rematch":true})" : "}");
+        if (!roomData.empty())
+            data = roomData;
         server.Server().Context().Roster().Admit(room, {a.Id(), b.Id()});
         engine::RelayRoomOptions options;
         options.IsVisible = false;
@@ -131,6 +133,8 @@ protected:
 
     /// The room is the rematch group's battle.
     bool rematchRoom = false;
+    /// The room data that the group hall wrote for a match, in place of Meet's own.
+    std::string roomData;
 
     /// The next event of that kind the pilot receives, waited for while every link is served.
     std::optional<Value> Next(Pilot& pilot, std::uint8_t code,
@@ -206,6 +210,21 @@ protected:
             if (RoomTable::Read<std::int32_t>(*info->AsByteDict(), key) == value)
                 return true;
         return false;
+    }
+
+    /// A shoots B down three times, which ends a battle of one a side; the two's game-over statuses.
+    std::pair<std::optional<Value>, std::optional<Value>>
+    AShootsBDownForGood(const std::map<std::string, ByteDict>& planes) {
+        const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+        const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+        for (std::uint8_t deaths = 0; deaths < 3; ++deaths) {
+            a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, static_cast<std::int16_t>(deaths + 1), 1e6f, deaths));
+            EXPECT_EQ(NextHit(b).Deadly, 1);
+            if (deaths < 2)
+                NextData(b, hb, true);
+        }
+        auto overA = Next(a, Code::GameOver);
+        return {std::move(overA), Next(b, Code::GameOver)};
     }
 
     Zarn::BroadcastDamageData NextHit(Pilot& pilot) {
@@ -402,16 +421,7 @@ TEST_F(BattleRoomTest, ALoserWithoutMedalsIsToldOfNoneTaken) {
     ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
     auto planes = Load({&a, &b});
     ASSERT_EQ(planes.size(), 2u);
-    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
-    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
-    for (std::uint8_t deaths = 0; deaths < 3; ++deaths) {
-        a.peer.Raise(Code::ApplyDamage, Missile(hb, ha, static_cast<std::int16_t>(deaths + 1), 1e6f, deaths));
-        EXPECT_EQ(NextHit(b).Deadly, 1);
-        if (deaths < 2)
-            NextData(b, hb, true);
-    }
-    const auto overA = Next(a, Code::GameOver);
-    const auto overB = Next(b, Code::GameOver);
+    const auto [overA, overB] = AShootsBDownForGood(planes);
     ASSERT_TRUE(overA && overB);
     const auto medalsOf = [&](Pilot& pilot, const Value& status) {
         const auto paid = desk.Pay(pilot.Id(), status.ToString());
@@ -667,5 +677,115 @@ TEST_F(BattleRoomTest, BoughtMissilesRunOutInBattleAndComeOffTheStock) {
     ASSERT_NE(stock, nullptr);
     EXPECT_EQ(stock->ToString(), R"({"M3":0})");
 }
+
+} // namespace
+
+namespace {
+
+/// A battle of two pilots of one team, fought through a group of the hall: a friendly group that A
+/// made and invited B into, or two matchmaking groups matched with each other.
+class BattleKindTest : public BattleRoomTest, public ::testing::WithParamInterface<bool> {
+protected:
+    /// The hall's room data for the two, once their groups are started.
+    std::string Group(bool friendly) {
+        testing_support::Player& ann = a.player;
+        testing_support::Player& bob = b.player;
+        if (friendly) {
+            EXPECT_EQ(server.Call("FriendLogic:ApplyForFriend", bob.PlayerId(), ann.pilot.userId).At("code").ToInt32(),
+                      0);
+            EXPECT_EQ(server.Call("FriendLogic:HandleFriendApply", ann.PlayerId() + ",1", bob.pilot.userId)
+                          .At("code")
+                          .ToInt32(),
+                      0);
+            const std::string actor = R"(,"actMode":0,"friendlyBattle":true,"actorProperty":{"7":"Ann","149":"P01"})";
+            EXPECT_EQ(ann.Code("CreateGroup", R"("gid":"fa","lobby":"lobby","gameMode":1)" + actor), 0);
+            const auto invited =
+                server.Call("ChatLogic:SendBattleInviteMsg", R"("lobby","fa",1,0,true,1,"Ann","1",)" + bob.PlayerId(),
+                            ann.pilot.userId);
+            EXPECT_EQ(invited.At("code").ToInt32(), 0) << invited.At("errorMsg").ToString();
+            EXPECT_EQ(bob.Code("joinGroup", R"("gid":"fa","camp":1,"invite":true,"actorProperty":{"7":"Bob"})"), 0);
+            EXPECT_EQ(bob.Code("updateActorProperty", R"("actorProperty":{"42":true})"), 0);
+            EXPECT_EQ(ann.Code("startMatch"), 0);
+        } else {
+            EXPECT_EQ(ann.Code("CreateGroup", testing_support::CreateArgs("fa", 1, "Ann")), 0);
+            EXPECT_EQ(bob.Code("CreateGroup", testing_support::CreateArgs("fb", 1, "Bob")), 0);
+            EXPECT_EQ(ann.Code("startMatch"), 0);
+            EXPECT_EQ(bob.Code("startMatch"), 0);
+        }
+        EXPECT_TRUE(ann.Await("PrepareToStartGame") && bob.Await("PrepareToStartGame"));
+        EXPECT_EQ(ann.Code("ReadyToStart", R"("gid":"fa")"), 0);
+        EXPECT_EQ(bob.Code("ReadyToStart", friendly ? R"("gid":"fa")" : R"("gid":"fb")"), 0);
+        const auto start = ann.Await("StartGame");
+        EXPECT_TRUE(start && bob.Await("StartGame"));
+        return start ? start->At("data").ToString() : std::string();
+    }
+
+    /// The kills counted today for A's team chest.
+    std::int32_t ChestKills() {
+        const engine::ValueDict profile = Profile(a.Id());
+        const Value* etc = profile.Find("TeamEtc");
+        const auto parsed = etc ? engine::Json::TryParse(etc->ToString()) : std::nullopt;
+        const auto dict = parsed ? parsed->AsDict() : nullptr;
+        return dict && dict->Contains("ks") ? dict->At("ks").ToInt32() : 0;
+    }
+};
+
+// Whether a battle is friendly is the group's to say, through the server's own room data: the
+// clients are told so at the load, and it moves no medals, pays no kill gold and counts no kills
+// for the team chest, while a matched battle of the same two pilots does all three.
+TEST_P(BattleKindTest, AFriendlyGroupsBattlePaysItsResultButNoMedalsKillGoldOrTeamChestKills) {
+    const bool friendly = GetParam();
+    for (Pilot* pilot : {&a, &b}) {
+        Seed(pilot->Id(), "Exp", Value(1000000));
+        Seed(pilot->Id(), "Gold", Value(200000));
+        Seed(pilot->Id(), "MedalRecord", Value(R"({"cur":{"T":100}})"));
+    }
+    const auto team = server.Call("TeamLogic:CreateTeam", R"("Gulls","37",0,0,"")", a.player.pilot.userId);
+    ASSERT_EQ(team.At("code").ToInt32(), 0) << team.At("errorMsg").ToString();
+    // To the Tuesday after next Monday: the team chest's window is open and A joined before the week.
+    constexpr std::int64_t kDay = 86400;
+    const std::int64_t now = server.Clock().NowSeconds();
+    const auto monday =
+        static_cast<std::int64_t>(Zarn::TimeUtil::GetMondayTimestamp(static_cast<double>(now), 8 * 3600));
+    server.Clock().Advance((monday + 8 * kDay - now) * 1000);
+
+    roomData = Group(friendly);
+    ASSERT_FALSE(roomData.empty());
+    ASSERT_NO_FATAL_FAILURE(Meet({.reviveDelayMs = 200}));
+    const auto load = Next(a, Code::StartLoadBattlefield);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(RoomTable::Read<bool>(*RoomTable::Table(*load->AsByteDict(), CloudMsgKey::GroupProperties),
+                                    CloudMsgKey::IsFriendlyBattle),
+              friendly);
+    a.seen.clear();
+    const auto planes = Load({&a, &b});
+    ASSERT_EQ(planes.size(), 2u);
+    const std::int32_t goldBefore = Gold(Profile(a.Id()));
+    const auto [overA, overB] = AShootsBDownForGood(planes);
+    ASSERT_TRUE(overA && overB);
+    EXPECT_EQ(engine::Json::Parse(overA->ToString()).AsDict()->At("FB").ToInt32(), friendly ? 1 : 0);
+
+    const auto paid = desk.Pay(a.Id(), overA->ToString());
+    ASSERT_TRUE(paid);
+    const auto result = engine::Json::Parse(*paid).AsDict();
+    EXPECT_EQ(result->At("#Win").ToInt32(), 1);
+    EXPECT_GT(result->At("vicGold").ToInt32(), 0) << "the win is paid either way";
+    EXPECT_EQ(Gold(Profile(a.Id())) - goldBefore, result->At("gold").ToInt32());
+    if (friendly) {
+        EXPECT_EQ(result->At("gold").ToInt32(), result->At("vicGold").ToInt32()) << "no kill gold";
+        EXPECT_EQ(result->At("#Medal").ToInt32(), 0);
+        EXPECT_EQ(Medals(Profile(a.Id())), 100);
+        EXPECT_EQ(Medals(Profile(b.Id())), 100);
+        EXPECT_EQ(ChestKills(), 0);
+    } else {
+        EXPECT_GT(result->At("gold").ToInt32(), result->At("vicGold").ToInt32());
+        EXPECT_EQ(Medals(Profile(a.Id())), 120);
+        EXPECT_EQ(Medals(Profile(b.Id())), 80);
+        EXPECT_EQ(ChestKills(), 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupKinds, BattleKindTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Friendly" : "Matched"; });
 
 } // namespace
