@@ -376,3 +376,169 @@ for i, fault in ipairs(faults) do
     leave_team()
 end
 shot("after_the_team_faults")
+
+-- ## A donation through each broken exchange
+-- Both pilots fly in a team this pilot founds, open to all: a second client asks for blueprints
+-- of his plane from the team tab, and this pilot, who holds some, donates one from the team chat's
+-- request row while each fault hits the donation. A day passes between the rounds, so that every
+-- round has a request of its own and a donation allowance left. After the fault and the way back,
+-- both sides count the donation once or not at all: the donor's stock, the asker's stock, the
+-- request's progress and the donor's gold, which rises by the gold tip's amount per donation.
+local hub = dofile(here .. "lib/teams_hub.lua")
+local check = dofile(here .. "lib/page_check.lua")
+check.allow(hub.Tip, ".+", "a tip over the page it answers")
+check.allow(".+", hub.Tip, "a tip over the page it answers")
+-- The walk moves the server's clock on by a day while the clients are signed in.
+expect_error("signature expired")
+
+found_team("Donors", nil)
+local team_id = User.Inst():TeamId()
+seed_res("LTZHK_C", 200)
+local me = User.Inst():id()
+
+local peer = spawn_client()
+local asker = tonumber(peer:run(string.format([[
+    expect_error("signature expired")
+    launch_game()
+    dofile(%q)()
+    return tostring(host.type("Zarn::UserProfile").Inst():id())
+]], here .. "lib/guest_login.lua"), 600))
+assert(asker ~= nil and asker ~= me, "the second client is another pilot")
+seed_res("exp", 7400, asker)
+server_call_as(asker, "TeamLogic:RequestJoinTeam", team_id)
+
+-- The asker's side after a fresh login, as his client holds it: his open request's time and
+-- progress, and with `ask` his stock of the plane, read from the request pop-up before he asks for
+-- blueprints of it (once he has asked, the pop-up stays shut until the next request is due).
+local Plane = "C01"
+local function asker_side(ask)
+    local state = peer:run(string.format([[
+        local here = %q
+        local login = dofile(here .. "lib/guest_login.lua")
+        local level_up = dofile(here .. "lib/level_up.lua")
+        local hub = dofile(here .. "lib/teams_hub.lua")
+        local User = host.type("Zarn::UserProfile")
+        restart()
+        login.again()
+        wait_until(function() return exists("/Hangar") or level_up.ready() end, 40, "the hangar")
+        if visible("PopPage_LevelUpPage") then level_up.close() end
+        local team = host.type("Zarn::TeamProfile").Own()
+        wait_until(function() return team:GetTeamMember(User.Inst():id()) ~= nil end, 20, "the team record")
+        hub.open()
+        local stock = -1
+        if %s then
+            stock = hub.stock_of(%q)
+            assert(hub.ask_blueprints() == %q, "he asks for his own plane")
+        end
+        local request = hub.own_request()
+        return string.format("%%d %%d %%d", stock, request.RequestTime, request.ReceiveNum)
+    ]], here, ask and "true" or "false", Plane, Plane), 300)
+    local stock, time, received = state:match("^(-?%d+) (%d+) (%d+)$")
+    -- The mate stays online while this pilot signs in again.
+    guest_login.peers = 1
+    return { stock = tonumber(stock), time = tonumber(time), received = tonumber(received) }
+end
+
+local function sign_in_in_team()
+    guest_login.again()
+    wait_until(function() return hangar_ready() or level_up.ready() end, 40, "the hangar after the login")
+    if visible("PopPage_LevelUpPage") then level_up.close() end
+    wait_until(pages.settled, 5, "the hangar's pages at rest")
+    wait_until(function() return host.type("Zarn::TeamProfile").Own():GetTeamMember(asker) ~= nil end, 20,
+               "the mate in the team record")
+end
+
+-- The donor's side: his stock, his gold and the request's progress as his team record has them;
+-- the team tab stays open.
+local function donor_side(plane)
+    hub.open()
+    local request = host.type("Zarn::TeamProfile").Own():GetTeamMember(asker).DonationRequestProfile
+    return { stock = hub.stock_of(plane), gold = User.Inst():Gold(), time = request.RequestTime, received = request.ReceiveNum }
+end
+
+-- Donates from the row with the fault at the request. Without a fault it returns the gold the tip
+-- names; with one, it comes back through it and says whether the client gave the blueprint back
+-- to its stock when the request failed, before any reload.
+local function donate(plane, fault)
+    wait_until(function() local row = hub.request_row(asker); return row ~= nil and row:CanDonation() end, 15,
+               "the mate's request row offering a donation")
+    local _, row = hub.request_row(asker)
+    -- The row shows the donor's stock of the plane ("You own 5 / 10"), from the client's records.
+    local function held() return tonumber(text_of(row .. "/Owned"):match("(%d+)%s*/")) end
+    local stock = held()
+    if fault then fault_next("TeamLogic:Donation", fault) end
+    pages.tap(row .. "/Action/Donate/Button", "the donate button")
+    if not fault then
+        wait_until(function() return exists(hub.Tip) and visible(hub.Tip) and text_of(hub.Tip):sub(1, 1) == "+" end, 10,
+                   "the gold tip of the donation")
+        shot("donation_tip")
+        return tonumber((text_of(hub.Tip):gsub("[^0-9]", "")))
+    end
+    if fault ~= "kill_client" then
+        wait_until(function() return held() == stock - 1 end, 5, "the blueprint taken off the stock at the tap")
+    end
+    wait_until(fault_fired, 20, "the " .. fault .. " at the donation")
+    local put_back = false
+    if fault ~= "kill_client" then
+        wait_until(function() return held() == stock end, 20, "the blueprint put back after the failure")
+        put_back = true
+        wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
+        if fault == "kill_server" then
+            start_server()
+            -- The mate's channel went down with the server; it comes back with his next login.
+            guest_login.peers = 0
+        end
+        tap("DisconnectPage/Frame/Panel/Body/Ok")
+    end
+    restart()
+    sign_in_in_team()
+    return put_back
+end
+
+local tip_gold, last
+for round, fault in ipairs({ false, "drop_reply", "kill_server", "kill_client" }) do
+    local what = fault or "no fault"
+    -- A day on: the mate may ask again, and the donor's allowance is whole. The asker's stock now
+    -- is what the last round left him.
+    set_server_clock(86400 + 60)
+    local asked = asker_side(true)
+    if last then
+        assert(asked.stock - last.stock == last.given,
+               string.format("%s: %d donated, %d reached the asker", last.what, last.given, asked.stock - last.stock))
+    end
+    -- Cards fill the donor's stock up to what the plane's next level needs; a full stock is refused.
+    local ok, why = pcall(server_call, "PlaneLogic:UseBpRedeemCard", "LTZHK_C", Plane)
+    assert(ok or tostring(why):find("has the blueprints for its next level"), tostring(why))
+    restart()
+    sign_in_in_team()
+    local before = donor_side(Plane)
+    assert(before.time == asked.time and before.received == asked.received,
+           what .. ": both sides see the same request")
+    assert(before.stock > 0, what .. ": the donor holds blueprints of " .. Plane)
+    local result = donate(Plane, fault)
+    if not fault then
+        tip_gold = result
+        assert(tip_gold ~= nil and tip_gold > 0, "the tip names the donation's gold")
+        wait_until(function() return User.Inst():Gold() == before.gold + tip_gold end, 10, "the gold of the donation")
+        restart()
+        sign_in_in_team()
+    end
+    local after, got = donor_side(Plane), asker_side(false)
+    local given = before.stock - after.stock
+    assert(given == 0 or given == 1, string.format("%s: %d blueprints left the donor", what, given))
+    assert(after.gold - before.gold == given * tip_gold,
+           string.format("%s: %d donated, %d gold earned at %d", what, given, after.gold - before.gold, tip_gold))
+    assert(after.received - before.received == given and got.received - asked.received == given,
+           string.format("%s: %d donated, the progress rose by %d (donor) and %d (asker)", what, given,
+                         after.received - before.received, got.received - asked.received))
+    print(string.format("  %s: the donation went through %d time(s)%s", what, given,
+                        result == true and "; the client had put the blueprint back until the reload" or ""))
+    last = { what = what, given = given, stock = asked.stock }
+end
+set_server_clock(86400 + 60)
+local final = asker_side(true)
+assert(final.stock - last.stock == last.given,
+       string.format("%s: %d donated, %d reached the asker", last.what, last.given, final.stock - last.stock))
+shot("after_the_donation_faults")
+peer:close()
+guest_login.peers = 0

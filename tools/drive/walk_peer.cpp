@@ -7,7 +7,9 @@
 #include "engine/script/script_state.h"
 #include "game/realtime/realtime_mgr.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -176,6 +178,11 @@ Peer Spawn(WalkDriver& driver, int number) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(down[1]);
         ::close(up[0]);
+        // The peer keeps its two pipes and nothing else of the walk: an inherited listening socket
+        // of the walk's server would hold its port after a stop, so that it could not start again.
+        ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+        ::fcntl(down[0], F_SETFD, 0);
+        ::fcntl(up[1], F_SETFD, 0);
         std::FILE* out = std::freopen(log.c_str(), "w", stdout);
         (void)out;
         ::dup2(::fileno(stdout), 2);
