@@ -16,6 +16,7 @@
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::BattleContext")
@@ -177,6 +178,14 @@ local function play(count, phase)
             end
         end
         if i % shotEvery == 0 then
+            -- A page fading in over another shows both for a moment; the picture and its check
+            -- are of the pages at rest, which a slow build reaches a little later.
+            for _ = 1, 40 do
+                if pages.settled() then
+                    break
+                end
+                wait(0.25)
+            end
             shot(string.format("%s_%06d", phase, i))
             print(string.format("monkey %s: %d inputs in %d s, game time %.0f s", phase, i, os.time() - started,
                                 game_time()))

@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // A further client that is gone closes its pipe: writing to it is then an error the walk
+    // reports ("a peer's pipe is closed"), not a signal that ends the driver unexplained.
+    std::signal(SIGPIPE, SIG_IGN);
     CLI::App cli{"Plays a walk (a Lua file) through the game"};
     std::string walkPath;
     walks::WalkOptions options;
