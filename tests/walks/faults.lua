@@ -496,7 +496,9 @@ local function donate(plane, fault)
 end
 
 local tip_gold, last
-for round, fault in ipairs({ false, "drop_reply", "kill_server", "kill_client" }) do
+-- The stopped server is played at the founding above: a second client whose server stops may
+-- log its broken link and end, so the donation is played with a dropped reply and a killed client.
+for round, fault in ipairs({ false, "drop_reply", "kill_client" }) do
     local what = fault or "no fault"
     -- A day on: the mate may ask again, and the donor's allowance is whole. The asker's stock now
     -- is what the last round left him.

@@ -17,6 +17,10 @@
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
+-- The hangar's attribute list scrolls under its mask: a row pulled up past the list's top is cut
+-- off there, below the plane panel's lines, though its box reaches under them.
+dofile(here .. "lib/page_check.lua").allow("AttrProgressItem_%d+/Name", "MainPage/PlanePanel/.+",
+                                          "an attribute row scrolled under the list's mask")
 local Scenes = host.type("engine::SceneManager")
 local User = host.type("Zarn::UserProfile")
 local Battle = host.type("Zarn::BattleContext")
