@@ -34,7 +34,7 @@ std::string BattleReportHandler::CreateTableSql() const {
 }
 
 void BattleReportHandler::CreateTableIfNotExist() {
-    MailTable::Create(tableName, CreateTableSql(), "BattleReportHandler");
+    MailTable::Create(tableName, {CreateTableSql()}, "BattleReportHandler");
 }
 
 std::vector<std::shared_ptr<BattleReport>> BattleReportHandler::LoadBattleReport(std::int32_t page,
@@ -83,10 +83,8 @@ void BattleReportHandler::SaveReports(const std::vector<std::shared_ptr<BattleRe
 }
 
 void BattleReportHandler::Read(const std::shared_ptr<BattleReport>& report) {
-    if (report == nullptr || MailHandler::SetRead(tableName, report->id) == 0)
-        return;
-    report->ReadStatus = MailStatus::kRead;
-    Broadcast();
+    if (report != nullptr && MailTable::MarkRead(tableName, *report))
+        Broadcast();
 }
 
 void BattleReportHandler::ReadAll() {

@@ -22,18 +22,33 @@
 /// lines a failure logs.
 namespace Zarn::MailTable {
 
-/// Makes the table with its one statement; a failure is logged with the statement and passed on.
-inline void Create(const std::string& table, const std::string& sql, const char* who) {
+/// Makes the table with its statements (the table, then its indexes) in one transaction; a
+/// failure is logged with the statements and passed on, and leaves no part of the table.
+inline void Create(const std::string& table, const std::vector<std::string>& statements, const char* who) {
     const auto helper = SqliteHelperMgr::Helper();
     if (helper->HasTable(table))
         return;
+    auto transaction = helper->BeginTransaction();
     try {
-        helper->ExecuteSql(sql, true);
+        for (const std::string& sql : statements)
+            helper->ExecuteSql(sql, true);
+        transaction->Commit();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string(who) + ": " + sql);
+        for (const std::string& sql : statements)
+            engine::Log::Error(std::string(who) + ": " + sql);
         engine::Log::Error(error.what());
+        transaction->Rollback();
         throw;
     }
+}
+
+/// Marks one row read, in the table and in memory; false when the table had it read already.
+template <typename T>
+bool MarkRead(const std::string& table, T& row) {
+    if (MailHandler::SetRead(table, row.id) == 0)
+        return false;
+    row.ReadStatus = MailStatus::kRead;
+    return true;
 }
 
 /// One page of the table's rows, newest first, that `keep` takes; none when there is no table.

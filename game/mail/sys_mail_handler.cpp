@@ -59,7 +59,7 @@ std::string SysMailHandler::CreateTableSql() const {
 }
 
 void SysMailHandler::CheckTable() {
-    MailTable::Create(tableName, CreateTableSql(), "SysMailHandler");
+    MailTable::Create(tableName, {CreateTableSql()}, "SysMailHandler");
 }
 
 std::vector<std::shared_ptr<SysMail>> SysMailHandler::LoadMails(std::int32_t page, std::int32_t limit) {
@@ -217,8 +217,7 @@ void SysMailHandler::ReceiveAll() {
 void SysMailHandler::Read(const std::shared_ptr<SysMail>& mail) {
     if (mail == nullptr)
         return;
-    if (MailHandler::SetRead(tableName, mail->id) > 0)
-        mail->ReadStatus = MailStatus::kRead;
+    MailTable::MarkRead(tableName, *mail);
     Broadcast();
 }
 

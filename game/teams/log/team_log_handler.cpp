@@ -19,9 +19,7 @@ void TeamLogHandler::Construct() {}
 void TeamLogHandler::Release() {}
 
 void TeamLogHandler::OnFrame() {
-    const UserProfile& user = UserProfile::Inst();
-    Follow(user.InTeam() ? user.TeamId() : 0,
-           [&user] { return ProfileMgr::Get<TeamProfile>()->GetRealyJoinTime(user.id()); });
+    TeamTable::FollowPlayer(*this);
 }
 
 void TeamLogHandler::Follow(std::int32_t teamId, const std::function<std::int64_t()>& joinTime) {
@@ -56,17 +54,8 @@ std::string TeamLogHandler::CreateTableSql() const {
 }
 
 void TeamLogHandler::CreateTableIfNotExist() {
-    const auto helper = SqliteHelperMgr::Helper();
-    if (_teamId == 0 || helper->HasTable(_tableName))
-        return;
-    const std::string sql = CreateTableSql();
-    try {
-        helper->ExecuteSql(sql, true);
-    } catch (const std::exception& error) {
-        engine::Log::Error("TeamLogHandler: " + sql);
-        engine::Log::Error(error.what());
-        throw;
-    }
+    if (_teamId != 0)
+        MailTable::Create(_tableName, {CreateTableSql()}, "TeamLogHandler");
 }
 
 std::vector<std::shared_ptr<TeamLog>> TeamLogHandler::LoadLogs(std::int32_t page, std::int32_t limit) {

@@ -20,9 +20,7 @@ void TeamMailHandler::Construct() {}
 void TeamMailHandler::Release() {}
 
 void TeamMailHandler::OnFrame() {
-    const UserProfile& user = UserProfile::Inst();
-    Follow(user.InTeam() ? user.TeamId() : 0,
-           [&user] { return ProfileMgr::Get<TeamProfile>()->GetRealyJoinTime(user.id()); });
+    TeamTable::FollowPlayer(*this);
 }
 
 void TeamMailHandler::Follow(std::int32_t teamId, const std::function<std::int64_t()>& joinTime) {
@@ -72,23 +70,8 @@ std::string TeamMailHandler::CreateCreateAtIndexSql() const {
 }
 
 void TeamMailHandler::CreateTableIfNotExist() {
-    const auto helper = SqliteHelperMgr::Helper();
-    if (_teamId == 0 || helper->HasTable(_tableName))
-        return;
-    const std::string table = CreateTableSql();
-    const std::string index = CreateCreateAtIndexSql();
-    auto transaction = helper->BeginTransaction();
-    try {
-        helper->ExecuteSql(table, true);
-        helper->ExecuteSql(index, true);
-        transaction->Commit();
-    } catch (const std::exception& error) {
-        engine::Log::Error("TeamMailHandler: " + table);
-        engine::Log::Error("TeamMailHandler: " + index);
-        engine::Log::Error(error.what());
-        transaction->Rollback();
-        throw;
-    }
+    if (_teamId != 0)
+        MailTable::Create(_tableName, {CreateTableSql(), CreateCreateAtIndexSql()}, "TeamMailHandler");
 }
 
 std::vector<std::shared_ptr<TeamMail>> TeamMailHandler::LoadMails(std::int32_t page, std::int32_t limit) {
@@ -143,10 +126,8 @@ void TeamMailHandler::SaveMails(const std::vector<std::shared_ptr<TeamMail>>& ma
 }
 
 void TeamMailHandler::Read(const std::shared_ptr<TeamMail>& mail) {
-    if (mail == nullptr || MailHandler::SetRead(_tableName, mail->id) == 0)
-        return;
-    mail->ReadStatus = MailStatus::kRead;
-    Broadcast();
+    if (mail != nullptr && MailTable::MarkRead(_tableName, *mail))
+        Broadcast();
 }
 
 void TeamMailHandler::ReadAll() {

@@ -43,6 +43,16 @@ void Follow(Box& box, std::int32_t teamId, const std::function<std::int64_t()>& 
     }
 }
 
+/// The player's team (0 outside one), and his join time in it, asked when a team is joined.
+std::int32_t PlayersTeam();
+std::int64_t PlayersJoinTime();
+
+/// A team box's step of every frame: it follows the player's own membership.
+template <typename Box>
+void FollowPlayer(Box& box) {
+    box.Follow(PlayersTeam(), &PlayersJoinTime);
+}
+
 /// A team box's synchronisation request. The reply goes to `take` only while the box still
 /// holds the team it asked about: rows of a team left since go into no table.
 template <typename Box>
