@@ -29,7 +29,6 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNotInTeam = -52931;
 constexpr std::int32_t kNotReady = -52932;
 constexpr std::int32_t kReceived = -52933;
 constexpr std::int32_t kTeamChestId = 81;
@@ -113,10 +112,8 @@ std::string PlaneForBlueprints(const PlayerRecord& player) {
 
 void ReceiveTeamPvpBonus(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
-    const auto mine = TeamCalls::FindMine(call, store);
-    if (!mine)
-        Fail(kNotInTeam, "the caller is in no team");
-    const engine::ValueDict cycle = TeamChestCycle::Current(call.Server(), store, mine->team.id);
+    const MyTeam mine = TeamCalls::Mine(call, store);
+    const engine::ValueDict cycle = TeamChestCycle::Current(call.Server(), store, mine.team.id);
     const std::int64_t bonusId = IntIn(cycle, "bId2");
     if (IntIn(cycle, "tag2") != kTagSettled || bonusId == 0)
         Fail(kNotReady, "the team's chest is not settled");

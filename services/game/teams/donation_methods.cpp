@@ -25,7 +25,6 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNotInTeam = -52901;
 constexpr std::int32_t kNewMemberRequest = -52902;
 constexpr std::int32_t kRequestTooSoon = -52903;
 constexpr std::int32_t kPlaneRefused = -52904;
@@ -178,10 +177,7 @@ void SeededMatesAnswer(GameCall& call, TeamStore& store, const MyTeam& mine, std
 void DonationRequest(GameCall& call) {
     const std::string& planeCode = call.TextArg(0);
     TeamStore store = TeamCalls::Store(call);
-    const auto found = TeamCalls::FindMine(call, store);
-    if (!found)
-        Fail(kNotInTeam, "the caller is in no team");
-    const MyTeam& mine = *found;
+    const MyTeam mine = TeamCalls::Mine(call, store);
     const auto misc = Misc();
     const std::int64_t now = call.Server().Clock().NowSeconds();
     if (now < mine.me.joinedAt + misc->NewTeamRequestLimit())
@@ -218,12 +214,10 @@ void Donation(GameCall& call) {
     const std::int64_t requesterId = call.IntArg(1);
     const std::int64_t requestTime = call.IntArg(2);
     TeamStore store = TeamCalls::Store(call);
-    const auto mine = TeamCalls::FindMine(call, store);
-    if (!mine)
-        Fail(kNotInTeam, "the caller is in no team");
-    Donate(call, store, *mine, requesterId, requestTime, planeCode);
+    const MyTeam mine = TeamCalls::Mine(call, store);
+    Donate(call, store, mine, requesterId, requestTime, planeCode);
     call.Reply().Set("DonatePlaneCode", planeCode);
-    TeamCalls::Changed(call, store, mine->team.id, {requesterId});
+    TeamCalls::Changed(call, store, mine.team.id, {requesterId});
     TeamCalls::Answer(call, store);
 }
 

@@ -24,7 +24,6 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNotInTeam = -52921;
 constexpr std::int32_t kNoSuchGift = -52922;
 constexpr std::int32_t kOwnGift = -52923;
 constexpr std::int32_t kTakenAlready = -52924;
@@ -122,11 +121,9 @@ engine::ValueList OpenGifts(ServerContext& server, TeamStore& store, std::int64_
 void ReceiveTeamGift(GameCall& call) {
     const std::int64_t giftId = call.IntArg(0);
     TeamStore store = TeamCalls::Store(call);
-    const auto mine = TeamCalls::FindMine(call, store);
-    if (!mine)
-        Fail(kNotInTeam, "the caller is in no team");
+    const MyTeam mine = TeamCalls::Mine(call, store);
     const std::int64_t me = call.Player().playerId;
-    engine::ValueList gifts = OpenGifts(call.Server(), store, mine->team.id);
+    engine::ValueList gifts = OpenGifts(call.Server(), store, mine.team.id);
     for (engine::Value& element : gifts) {
         const auto gift = element.AsDict();
         if (!gift || IntIn(*gift, "id") != giftId)
@@ -141,7 +138,7 @@ void ReceiveTeamGift(GameCall& call) {
         takers.Add(me);
         gift->Set("RI", engine::Json::Write(engine::Value(std::make_shared<engine::ValueList>(std::move(takers)))));
         gift->Set("LC", IntIn(*gift, "LC") - 1);
-        StoreGifts(store, mine->team.id, gifts);
+        StoreGifts(store, mine.team.id, gifts);
         const std::int32_t share = FirstPackage().diamondsEach;
         ServerWallet(call).Add(ResCost("diamond", share));
         engine::ValueDict reward;
@@ -149,7 +146,7 @@ void ReceiveTeamGift(GameCall& call) {
         reward.Set("diamond", share);
         call.Reply().Set("@rwdResponse",
                          engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(reward)))));
-        TeamCalls::Changed(call, store, mine->team.id);
+        TeamCalls::Changed(call, store, mine.team.id);
         TeamCalls::Answer(call, store);
         return;
     }

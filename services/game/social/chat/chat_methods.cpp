@@ -12,6 +12,7 @@
 #include "services/game/social/chat/chat_friends.h"
 #include "services/game/social/chat/chat_links.h"
 #include "services/game/social/chat/chat_store.h"
+#include "services/game/teams/team_calls.h"
 #include "services/game/teams/team_store.h"
 #include "services/server_context.h"
 
@@ -118,23 +119,21 @@ void SendFriendMsg(GameCall& call) {
 void SendTeamMsg(GameCall& call) {
     ChatStore store(call.Server().Database());
     RefuseBanned(call, store);
-    PlayerRecord& me = call.Player();
     TeamStore teams(call.Server().Database());
-    const auto member = teams.MemberOf(me.playerId);
-    const auto team = member ? teams.Find(member->teamId) : std::nullopt;
-    if (!team)
+    const auto mine = TeamCalls::FindMine(call, teams);
+    if (!mine)
         Fail(kNotInTeam, "the caller is in no team");
-    const std::int32_t convId = store.TeamConversation(team->id, call.Server().Clock().NowSeconds());
+    const std::int32_t convId = store.TeamConversation(mine->team.id, call.Server().Clock().NowSeconds());
     if (call.ArgCount() > 1 && call.IntArg(1) != convId)
         Fail(kNotYourConversation, "not the caller's team conversation");
     // The sender's team and title are the server's, whatever the client wrote.
     std::string posted = call.TextArg(0);
     if (const auto parsed = engine::Json::TryParse(posted); parsed && parsed->AsDict()) {
         engine::ValueDict body = *parsed->AsDict();
-        body.Set("_tid", team->id);
-        body.Set("_tn", team->name);
-        body.Set("_ta", team->avatar);
-        body.Set("_tt", member->title);
+        body.Set("_tid", mine->team.id);
+        body.Set("_tn", mine->team.name);
+        body.Set("_ta", mine->team.avatar);
+        body.Set("_tt", mine->me.title);
         posted = engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(body))));
     }
     Post(call, store, convId, posted);
