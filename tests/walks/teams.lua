@@ -225,7 +225,7 @@ restart()
 login.again()
 hub.open()
 wait_until(function() return Bonus.Own():IsPlayerCanReceive() end, 10, "the chest the founder's to open")
-shot("chest_ready")
+store_walk.both_shapes("chest_ready", kSize)
 -- A few kills settle a level-1 chest, and the panel names the level that opening it pays.
 local stage
 for _, shown in ipairs(texts()) do
