@@ -382,6 +382,35 @@ wait_until(pages.up("PopPage_FriendTipsHelper"), 5, "the rules")
 store_walk.both_shapes("friends_rules", { width = 1920, height = 1080 })
 tap("PopPage_FriendTipsHelper/Frame/Panel/Body/Close")
 
+-- The friends page is also the second tab of the pilot's own profile, opened from the hangar.
+local profile = dofile(here .. "lib/profile_steps.lua")
+wait_until(function() return not visible("PopPage_FriendTipsHelper") and pages.settled() end, 5, "the rules closed")
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("MainPage"), 10, "the hangar")
+profile.open()
+pages.tap(profile.root .. "Tabs/Tab2", "the profile's friends tab")
+local Lent = profile.root .. "SubPage/Social_Friend/SubPage/Friend_MyFriend/"
+wait_until(pages.up(Lent:sub(1, -2)), 10, "the friend list in the profile")
+wait_until(function() return exists(Lent .. "Friends/List/Viewport/Content/FriendChatRow_1") and
+                      visible(Lent .. "Friends/List/Viewport/Content/FriendChatRow_1") end, 5, "both friends listed")
+local his_row
+for i = 0, 1 do
+    local path = Lent .. "Friends/List/Viewport/Content/FriendChatRow_" .. i
+    if text_of(path .. "/Name") == Friends.Inst():GetFriendInfo(peer_id).UserAlias then his_row = path end
+end
+pages.tap(his_row)
+wait_until(function() return component(Lent .. "Chat/List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length > 0 end, 10,
+           "a conversation in the profile's friends tab")
+store_walk.both_shapes("profile_friends", { width = 1920, height = 1080 })
+pages.tap(profile.root .. "Tabs/Tab1", "the profile's information tab")
+wait_until(pages.up(profile.person .. "SubPage/Person_Info"), 10, "the information again")
+profile.close()
+-- The social page takes its friends page back.
+tap("MainPage/Right/Btns/Btn_Social")
+wait_until(pages.up("SocialPage"), 10, "the social page again")
+pages.tap("SocialPage/Frame/Body/Tabs/Tab3")
+wait_until(pages.up(Sub .. "Friend_MyFriend"), 10, "the friend list back on the social page")
+
 -- This client heard the other's user id in no reply or push, though many of them named him.
 local heard, naming = load(leak_check)(peer_secret, peer_id):match("^(%d+) (%d+)$")
 heard = heard + heard_before_restart
