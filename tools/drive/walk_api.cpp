@@ -464,6 +464,12 @@ void AddServer(const Setter& set, WalkDriver* d) {
         Say(fmt::format("the server sends the account the mail \"{}\" with \"{}\"", title, attachment));
         return Value(d->SendMail(title, content, attachment));
     });
+    set("seed_pilot", [d](Args args) {
+        NeedServer(d, "seed_pilot");
+        const std::string alias = TextArg(args, 0, "seed_pilot's name");
+        Say(fmt::format("make the server an account named \"{}\"", alias));
+        return Value(d->SeedPilot(alias));
+    });
     set("server_call", [d](Args args) {
         NeedServer(d, "server_call");
         const std::string method = TextArg(args, 0, "server_call's method");

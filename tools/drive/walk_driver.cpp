@@ -257,6 +257,25 @@ std::int64_t WalkDriver::SendMail(const std::string& title, const std::string& c
     return id;
 }
 
+std::int64_t WalkDriver::SeedPilot(const std::string& alias) {
+    std::int64_t id = 0;
+    Server().RunOnServerThread([&] {
+        Zarn::Services::ServerContext& server = Server().Context();
+        // No login reaches such a user id: a pilot of the walk is only ever acted for by it.
+        const auto made = server.Database().Scalar("SELECT COUNT(*) FROM players WHERE user_id LIKE 'walk-pilot:%'");
+        const std::int64_t before =
+            made && std::holds_alternative<std::int64_t>(*made) ? std::get<std::int64_t>(*made) : 0;
+        const std::string userId = fmt::format("walk-pilot:{}", before + 1);
+        engine::ValueDict profile;
+        profile.Set("UserAlias", alias);
+        const Zarn::Services::PlayerRecord pilot =
+            server.Players().Create(userId, std::move(profile), server.Clock().NowSeconds());
+        server.Players().Save(pilot);
+        id = pilot.playerId;
+    });
+    return id;
+}
+
 void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId) {
     RunOnSignedInPlayer(
         "seed_res",

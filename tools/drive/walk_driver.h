@@ -114,6 +114,9 @@ public:
     /// Sends the signed-in account a system mail from the server, as the game's own mail reaches
     /// a player while playing; its id.
     std::int64_t SendMail(const std::string& title, const std::string& content, const std::string& attachment);
+    /// Makes an account on the server with that name and no client behind it, as a player who
+    /// signed up elsewhere; its player id. The walk acts for it with `CallServerMethod`.
+    std::int64_t SeedPilot(const std::string& alias);
     /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
     /// client's request would, with its prices and checks, and returns the reply; a refusal fails
     /// the walk with the server's reason. The client sees the change at its next login.
