@@ -29,6 +29,9 @@ end
 launch_game()
 login()
 seed_res("exp", kGroupExp)
+-- A second plane, for the host's seat to change to.
+seed_wallet(20000, 0)
+server_call("PlaneLogic:PurchasePlane", "C02", 1)
 restart()
 login.again()
 local me = Profile.Inst():UserAlias()
@@ -104,6 +107,28 @@ peer:run(string.format([[
     pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
     wait_until(pages.up("MainPage"), 10, "the hangar again")
 ]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", kGroupTab, me), 120)
+
+-- The host's own seat changes its plane through the plane choice: the other plane picked there
+-- shows on the seat once the group's update comes back.
+local seat = blue .. "GroupItem_0/Seated/"
+local flown = text_of(seat .. "Plane")
+pages.tap(seat .. "Action/Change")
+local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+local Items = Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_"
+wait_until(function() return visible(Items .. "1") end, 10, "the plane choice with both planes")
+wait_until(pages.up("PopPage_ChoosePlane"), 5, "the plane choice at rest")
+local other = Text("planeName_C02") == flown and Text("planeName_C01") or Text("planeName_C02")
+for i = 0, 1 do
+    pages.tap(Items .. i)
+    wait(0.3)
+    if text_of(Choice .. "Detail/Picked/PlaneName") == other then break end
+end
+assert(text_of(Choice .. "Detail/Picked/PlaneName") == other, "the other plane picked")
+store_walk.both_shapes("group_choose_plane", { width = 1920, height = 1080 })
+pages.tap(Choice .. "Confirm")
+wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the plane choice closed")
+wait_until(function() return text_of(seat .. "Plane") == other end, 10, "the seat to show " .. other)
+shot("group_plane_changed")
 
 -- The empty seat's invitation page: the friend, online, and a tap that invites him; a second
 -- tap within the cool-down is refused.

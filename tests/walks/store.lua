@@ -99,7 +99,7 @@ wait_until(function() return pages.settled() and not visible("PopPage_EquipGift"
 wait(1)
 assert(not visible("PopPage_EquipGift") and not visible("PopPage_FristPurchasePage"), "each start-up page shows once")
 -- The Versus button carries the fight mark, dark until a level opens a battle mode.
-local fight_mark = component("MainPage/State/Owned", "ZarnGUI::Mark_MainFight")
+local fight_mark = component("MainPage/State/Owned/Versus", "ZarnGUI::Mark_MainFight")
 assert(fight_mark ~= nil and not fight_mark:IsActive(), "the fight mark waits dark on the Versus button")
 
 -- ## The store and its gold packages

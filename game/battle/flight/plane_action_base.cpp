@@ -1,5 +1,8 @@
 #include "game/battle/flight/plane_action_base.h"
 
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "engine/base/value_list.h"
 #include "engine/math/random.h"
 #include "engine/scene/game_object.h"
 #include "game/battle/flight/weapons/bullet_move.h"
@@ -7,6 +10,8 @@
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/core/base/messenger.h"
 
 namespace Zarn {
 
@@ -52,6 +57,7 @@ void PlaneActionBase::InitUnitAction(const engine::ByteDict& parameters, UnitMan
     Cannon = CannonProperty.WeaponName;
     Missile = MissileProperty.WeaponName;
     NowSpeed = PlaneProperty.NormalSpeed;
+    LoadServerPlaneChars(parameters);
 }
 
 void PlaneActionBase::UpdateUnitAction(const engine::ByteDict& parameters) {
@@ -62,6 +68,27 @@ void PlaneActionBase::UpdateUnitAction(const engine::ByteDict& parameters) {
         UpdateMissileProperty(*missile);
     if (auto cannon = Record<Zarn::CannonProperty>(parameters, CloudMsgKey::CannonProperty))
         UpdateCannonProperty(*cannon);
+    LoadServerPlaneChars(parameters);
+}
+
+void PlaneActionBase::LoadPlaneChars(const std::vector<engine::Value>& list) {
+    PlaneCharProperty.Load(list);
+    if (Manager && Manager->IsMyself)
+        Messenger<Zarn::PlaneCharProperty*>::Broadcast("MSG_RefreshPlaneChars", &PlaneCharProperty,
+                                                       MessengerMode::DontRequireListener);
+}
+
+void PlaneActionBase::LoadServerPlaneChars(const engine::ByteDict& parameters) {
+    const engine::Value* text = IsOnlineBattle() ? parameters.Find(CloudMsgKey::PlayerPlaneChar) : nullptr;
+    if (text == nullptr || text->ToString().empty())
+        return;
+    const auto parsed = engine::Json::TryParse(text->ToString());
+    const auto list = parsed ? parsed->AsList() : nullptr;
+    if (!list) {
+        engine::Log::Error("the server's plane characters are no list: " + text->ToString());
+        return;
+    }
+    LoadPlaneChars(std::vector<engine::Value>(list->begin(), list->end()));
 }
 
 void PlaneActionBase::InitUnitProperty(std::shared_ptr<Zarn::UnitProperty> record) {

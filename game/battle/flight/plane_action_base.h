@@ -9,9 +9,11 @@
 #include "game/battle/net/plane_property.h"
 #include "game/battle/units/unit_action_base.h"
 #include "game/planes/attributes/plane_attr_type.h"
+#include "game/planes/characters/battle/plane_char_property.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Zarn {
 
@@ -19,6 +21,9 @@ namespace Zarn {
 /// points and lives, its attribute record, its cannon and missile records, its code and weapon
 /// names, taken from the unit data the room delivers and kept current as new data arrives; and
 /// the cannon shot that every shooter fires.
+///
+/// Its plane characters: online the room works them out for every plane and sends the list with
+/// the unit; offline the local player's plane runs its own.
 ///
 /// The unit layer's `UnitProperty` always points at this plane's own `PlaneProperty`, so the
 /// hit-point share and the special attributes read the record that flight and weapons change.
@@ -40,6 +45,11 @@ public:
                                 engine::Vector3 position, engine::Quaternion rotation, std::int16_t fireId,
                                 bool isLocal);
 
+    /// Takes the list of active characters; the local player's plane shows it on the HUD.
+    void LoadPlaneChars(const std::vector<engine::Value>& list);
+    /// An online battle's characters, as the room sends them with the unit.
+    void LoadServerPlaneChars(const engine::ByteDict& parameters);
+
     Zarn::PlaneProperty PlaneProperty;
     Zarn::CannonProperty CannonProperty;
     Zarn::MissileProperty MissileProperty;
@@ -49,6 +59,7 @@ public:
     float NowSpeed = 0.0f;
     std::int16_t LastCannonFireId = 0;
     std::int16_t LastMissileFireId = 0;
+    Zarn::PlaneCharProperty PlaneCharProperty;
 
     /// The battle's game mode, taken from the room at initialisation; online battles skip what
     /// only offline battles do.

@@ -56,13 +56,6 @@ void PlayerPlaneAction::OnGameStart() {
     UpdateUnitAction();
 }
 
-void PlayerPlaneAction::LoadPlaneChars(const std::vector<engine::Value>& list) {
-    PlaneCharProperty.Load(list);
-    if (Manager && Manager->IsMyself)
-        Messenger<Zarn::PlaneCharProperty*>::Broadcast("MSG_RefreshPlaneChars", &PlaneCharProperty,
-                                                       MessengerMode::DontRequireListener);
-}
-
 void PlayerPlaneAction::UpdatePlaneChars() {
     if (PlaneCharMgr && PlaneCharMgr->IntervalUpdate()) {
         UpdateUnitAction();
@@ -109,7 +102,6 @@ void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitM
         _freeMissileProperty = *free;
     InitUnitProperty(UnitProperty);
     UpdateMissileProperty(MissileProperty);
-    LoadServerPlaneChars(parameters);
     if (!IsOnlineBattle()) {
         const auto characters = ProfileMgr::PlaneCharacterProfile();
         if (auto slots = characters ? characters->GetPlaneCharsWithListObject(PlaneCode) : std::nullopt) {
@@ -150,22 +142,7 @@ void PlayerPlaneAction::InitUnitAction(const engine::ByteDict& parameters, UnitM
 
 void PlayerPlaneAction::UpdateUnitAction(const engine::ByteDict& parameters) {
     PlaneActionBase::UpdateUnitAction(parameters);
-    LoadServerPlaneChars(parameters);
     UpdateUnitAction();
-}
-
-void PlayerPlaneAction::LoadServerPlaneChars(const engine::ByteDict& parameters) {
-    // Online the server works the characters out and sends the list as JSON text.
-    const engine::Value* text = IsOnlineBattle() ? parameters.Find(CloudMsgKey::PlayerPlaneChar) : nullptr;
-    if (text == nullptr)
-        return;
-    const auto parsed = engine::Json::TryParse(text->ToString());
-    const auto list = parsed ? parsed->AsList() : nullptr;
-    if (!list) {
-        engine::Log::Error("the server's plane characters are no list: " + text->ToString());
-        return;
-    }
-    LoadPlaneChars(std::vector<engine::Value>(list->begin(), list->end()));
 }
 
 void PlayerPlaneAction::UpdateUnitAction() {

@@ -3,7 +3,6 @@
 #include "engine/scene/ref.h"
 #include "game/battle/flight/plane_action_base.h"
 #include "game/battle/net/fire_data.h"
-#include "game/planes/characters/battle/plane_char_property.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,8 +36,6 @@ public:
 
     void InitUnitAction(const engine::ByteDict& parameters, UnitManager& unitManager) override;
     void UpdateUnitAction(const engine::ByteDict& parameters) override;
-    /// An online battle's characters, as the server sends them with the unit.
-    void LoadServerPlaneChars(const engine::ByteDict& parameters);
     /// Re-reads the plane's attributes after something changed them in place.
     void UpdateUnitAction();
     void ApplyDamage(std::uint8_t attackActorNr, float damage, DamageSource damageSource) override;
@@ -99,10 +96,7 @@ public:
     bool CurDamagedByGroundOrSea = false;
     /// The plane characters of an offline battle; none online, where the server runs them.
     std::shared_ptr<PlaneChar::PlaneCharManager> PlaneCharMgr;
-    Zarn::PlaneCharProperty PlaneCharProperty;
 
-    /// Takes the list of active characters and shows it on the HUD.
-    void LoadPlaneChars(const std::vector<engine::Value>& list);
     /// The characters' update, when the plane has them; the properties are rebuilt on a change.
     void UpdatePlaneChars();
     /// Counts the enemy planes in the rings that the character conditions ask about.

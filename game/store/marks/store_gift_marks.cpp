@@ -4,6 +4,7 @@
 #include "engine/base/number_parse.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -112,7 +113,34 @@ void Mark_StoreGift::Record() {
         ActiveTip(left ? 1 : 0, Zarn::MarkStatus::Green);
 }
 
+namespace {
+
+using Scope = Zarn::SGData::DataScope;
+
+// Whether the last level-up of this run opened a battle mode and the mark has not been tapped
+// since. Most levels are reached in battle, where the main page and its mark are gone, so the
+// run's blackboard keeps what the mark would have shown; it is not saved, and a new run starts
+// dark.
+constexpr std::string_view kFightMarkLit = "Mark_MainFightLit";
+
+bool OpensBattleMode(std::int32_t level) {
+    return level == Zarn::GameFuncMgr::Pvp1Limit() || level == Zarn::GameFuncMgr::Pvp2Limit();
+}
+
+void NoteLevelUp(std::int32_t level) {
+    Zarn::SGData::Put(kFightMarkLit, engine::Value(OpensBattleMode(level)), Scope::Game);
+}
+
+} // namespace
+
 void Mark_MainFight::AddEventListener() {
+    // Heard for the rest of the run, with or without a mark on screen; added before the
+    // widget's own listener, so that the note is there when the widget shows it.
+    static const bool noting = [] {
+        Zarn::Messenger<std::int32_t>::AddListener("UserLevelUp", {&NoteLevelUp});
+        return true;
+    }();
+    (void)noting;
     Zarn::Messenger<std::int32_t>::AddListener("UserLevelUp", {this, &Mark_MainFight::OnLevelUp});
 }
 
@@ -121,13 +149,15 @@ void Mark_MainFight::RemoveEventListener() {
 }
 
 void Mark_MainFight::OnLevelUp(std::int32_t level) {
-    const bool opens = level == Zarn::GameFuncMgr::Pvp1Limit() || level == Zarn::GameFuncMgr::Pvp2Limit();
-    ActiveTip(opens ? 1 : 0, Zarn::MarkStatus::Default);
+    ActiveTip(OpensBattleMode(level) ? 1 : 0, Zarn::MarkStatus::Default);
 }
 
-void Mark_MainFight::Refresh() {}
+void Mark_MainFight::Refresh() {
+    ActiveTip(Zarn::SGData::GetBool(kFightMarkLit, false, Scope::Game) ? 1 : 0, Zarn::MarkStatus::Default);
+}
 
 void Mark_MainFight::Record() {
+    Zarn::SGData::Put(kFightMarkLit, engine::Value(false), Scope::Game);
     DeActiveTip();
 }
 

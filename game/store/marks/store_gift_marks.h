@@ -19,6 +19,7 @@ public:
 };
 
 /// The mark on the way into battle: lit at the level-up that opens a battle mode, off once tapped.
+/// What it shows lasts for the run, through the battles where the main page is gone.
 class Mark_MainFight : public Zarn::ViewMark {
 public:
     void AddEventListener() override;

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace Zarn::Services {
 namespace {
@@ -83,8 +84,7 @@ std::shared_ptr<const PremiumSnapshot> Premiums(const engine::ValueDict& profile
 }
 
 /// The plane's characters from the player's stored slots, in slot order, with their values at the
-/// slot's level. An empty slot and a character of offline battles only are left out, and so is one
-/// that acts on teammates: it shows only while a condition of the fight holds.
+/// slot's level. An empty slot and a character of offline battles only are left out.
 std::vector<PilotChar> PlaneChars(const PlayerRecord& player, const std::string& plane) {
     std::vector<PilotChar> chars;
     const auto table = CfgDataCollection::GetPlaneCharacterCfgData();
@@ -98,18 +98,47 @@ std::vector<PilotChar> PlaneChars(const PlayerRecord& player, const std::string&
         if (id == kEmptySlot)
             continue;
         const auto row = table->GetPlaneCharacterByFullTypeId(id);
-        if (!row || row->UseMode == static_cast<std::int32_t>(PlaneCharUseMode::Offine) ||
-            row->PlaneCharDispType == static_cast<std::int32_t>(PlaneCharDispType::SelfAlways_TeamTrigger))
+        if (!row || row->UseMode == static_cast<std::int32_t>(PlaneCharUseMode::Offine))
             continue;
         const std::int32_t level = ServerPlaneChars::LevelOf(record);
         PilotChar& character = chars.emplace_back();
         character.id = row->CharFullTypeId;
         character.conId = row->ConId;
         character.seconds = row->Time;
+        character.dispType = row->PlaneCharDispType;
         character.add = row->GetValue01(level, *misc);
         character.add2 = row->NeedDispTwoAttr2UI() ? row->GetValue02(level, *misc) : 0.0f;
+        if (character.ForTeam())
+            character.area = row->GetValue02(level, *misc);
+        character.affecteds.emplace_back(row->PlaneAttrType, character.add);
+        if (row->PlaneAttrType_2 != PlaneAttrType::None && character.add2 != 0.0f)
+            character.affecteds.emplace_back(row->PlaneAttrType_2, character.add2);
     }
     return chars;
+}
+
+/// The plane's and its weapons' battle values, with the characters' additions when given.
+PropertyCfg::PlaneRecords Records(const std::string& plane, std::int32_t level, const PlaneBuild& build,
+                                  const PropertyCfg::CharValues& chars) {
+    const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(plane);
+    const auto tech =
+        std::make_shared<const TechPropertyWrapper>(nature, &build.tech, *CfgDataCollection::GetTechPropertyCfgData());
+    const auto equipment = std::make_shared<const EquipmentAttrWrapper>();
+    const auto& premiums = build.premiums;
+    const std::int32_t mode = build.gameMode;
+    PropertyCfg::PlaneRecords records;
+    records.plane = PropertyCfg::ConfigPlaneProperty(plane, equipment, tech, premiums, level, mode, chars);
+    records.cannon = PropertyCfg::ConfigCannonProperty(plane, equipment, tech, build.cannon, build.cannonCount,
+                                                       premiums, level, mode, chars);
+    records.missile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, tech, build.missile, build.missileCount,
+                                                              premiums, level, mode, chars);
+    if (build.cannon != kFreeCannon)
+        records.freeCannon = PropertyCfg::ConfigCannonProperty(plane, equipment, tech, kFreeCannon, kEndless, premiums,
+                                                               level, mode, chars);
+    if (build.missile != kFreeMissile)
+        records.freeMissile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, tech, kFreeMissile, kEndless,
+                                                                      premiums, level, mode, chars);
+    return records;
 }
 
 std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& seat, std::int32_t gameMode) {
@@ -141,33 +170,22 @@ std::optional<PilotLoadout> Loadout(ServerContext& server, const BattleSeat& sea
             if (const auto position = engine::NumberParse::TryParseInt32(entry.key))
                 tech[*position] = IntOf(*tree->AsDict(), entry.key);
     const engine::ValueDict stock = ProfileJson::ReadObject(player->profile, "Weapon");
-    const auto [cannon, cannonCount] =
+    const auto cannon =
         Weapon(stock, RoomTable::Read<std::string>(seat.actorProperties, CloudMsgKey::Cannon), kFreeCannon);
-    const auto [missile, missileCount] =
+    const auto missile =
         Weapon(stock, RoomTable::Read<std::string>(seat.actorProperties, CloudMsgKey::Missile), kFreeMissile);
 
     // The game's own attribute calculation, with what the server stores of the plane and the
     // premiums running. Equipment is not kept by this server, so none counts.
-    const auto premiums = Premiums(player->profile, static_cast<double>(server.Clock().NowSeconds()));
+    PlaneBuild& build = loadout.build.emplace();
+    build.gameMode = gameMode;
+    build.tech = std::move(tech);
+    build.premiums = Premiums(player->profile, static_cast<double>(server.Clock().NowSeconds()));
+    std::tie(build.cannon, build.cannonCount) = cannon;
+    std::tie(build.missile, build.missileCount) = missile;
     loadout.planeChars = PlaneChars(*player, plane);
     loadout.StartChars({kOnBirth}, static_cast<std::int32_t>(server.Clock().NowSeconds()));
-    const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(plane);
-    const auto techWrapper =
-        std::make_shared<const TechPropertyWrapper>(nature, &tech, *CfgDataCollection::GetTechPropertyCfgData());
-    const auto equipment = std::make_shared<const EquipmentAttrWrapper>();
-    const std::int32_t level = loadout.level;
-    PropertyCfg::PlaneRecords& records = loadout.records;
-    records.plane = PropertyCfg::ConfigPlaneProperty(plane, equipment, techWrapper, premiums, level, gameMode, nullptr);
-    records.cannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, cannon, cannonCount, premiums,
-                                                       level, gameMode, nullptr);
-    records.missile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, techWrapper, missile, missileCount,
-                                                              premiums, level, gameMode, nullptr);
-    if (cannon != kFreeCannon)
-        records.freeCannon = PropertyCfg::ConfigCannonProperty(plane, equipment, techWrapper, kFreeCannon, kEndless,
-                                                               premiums, level, gameMode, nullptr);
-    if (missile != kFreeMissile)
-        records.freeMissile = PropertyCfg::ConfigMissilePropertyToAir(plane, equipment, techWrapper, kFreeMissile,
-                                                                      kEndless, premiums, level, gameMode, nullptr);
+    loadout.records = Records(loadout.planeCode, loadout.level, build, nullptr);
     return loadout;
 }
 
@@ -194,6 +212,14 @@ PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t
             loadout.records = {};
     });
     return loadout;
+}
+
+void BattleDesk::Remake(PilotLoadout& loadout, const PlaneAttrValues& chars) {
+    if (!loadout.build)
+        return;
+    const auto values = std::make_shared<const PlaneAttrValues>(chars);
+    _server.RunOnServerThread(
+        [&] { loadout.records = Records(loadout.planeCode, loadout.level, *loadout.build, values); });
 }
 
 std::int32_t BattleDesk::NowSeconds() {

@@ -29,6 +29,8 @@ public:
     std::vector<std::optional<PilotLoadout>> LoadPilots(const std::vector<BattleSeat>& seats, std::int32_t gameMode);
     /// A computer pilot flying that plane at the lowest computer grade.
     PilotLoadout ComputerPilot(const std::string& planeCode, std::size_t index);
+    /// Makes a player's battle values again with these additions of the plane's characters.
+    void Remake(PilotLoadout& loadout, const PlaneAttrValues& chars);
     /// The game server's time in whole seconds, which the characters' effects are timed by.
     std::int32_t NowSeconds();
     BattleBirth Birth(std::int32_t gameMode, std::uint8_t terrain);

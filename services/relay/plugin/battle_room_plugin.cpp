@@ -4,6 +4,7 @@
 
 #include "services/relay/plugin/battle_desk.h"
 #include "services/relay/plugin/battle_status.h"
+#include "services/relay/plugin/fight_chars.h"
 #include "services/relay/relay_server_room.h"
 
 #include "engine/base/log.h"
@@ -33,7 +34,9 @@ namespace {
 
 /// The terrains a versus battle is fought over.
 constexpr std::uint8_t kTerrainCount = 7;
-/// The conditions of the characters whose effects begin with the fight.
+/// The conditions of the characters whose effects begin with the plane, with the fight, and with
+/// the fight and each revival.
+constexpr std::string_view kOnBirth = "T_00";
 constexpr std::string_view kOnFightStart = "T_11";
 constexpr std::string_view kOnFightStartAndRevival = "T_12";
 /// Wingmen are born further apart than a computer pilot looks for obstacles beside it: closer, a
@@ -152,6 +155,9 @@ bool BattleRoomPlugin::OnEvent(RelayRoomHost& host, std::int32_t sender, std::ui
             _ready.insert(ClientOf(sender));
         return false;
     case Code::SerializeData:
+        if (_phase == Phase::Fighting)
+            if (const auto content = Content(parameters))
+                NoteFlight(host, sender, *content);
         return _phase == Phase::Loading || _phase == Phase::Fighting;
     case Code::CannonFire:
     case Code::MissileFire:
@@ -335,22 +341,75 @@ void BattleRoomPlugin::StartFight(RelayRoomHost& host) {
     _startedAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
     SendTime(host);
-    // The characters that begin with the fight start now; every client is sent the planes' new lists.
-    const std::int32_t now = _desk.NowSeconds();
+    // The characters that begin with the fight start now, those of a battle before this one
+    // over; every client is sent the planes' new lists.
+    _fightStartSeconds = _desk.NowSeconds();
+    _lastCharsMs = _nowMs;
     std::vector<std::uint8_t> started;
-    for (BattleUnit& unit : _referee->Units())
-        if (unit.loadout.StartChars({kOnFightStart, kOnFightStartAndRevival}, now)) {
+    for (BattleUnit& unit : _referee->Units()) {
+        bool wasOn = false;
+        for (PilotChar& character : unit.loadout.planeChars) {
+            wasOn = wasOn || (character.active && character.conId != kOnBirth);
+            if (character.conId != kOnBirth)
+                character.Stop();
+        }
+        unit.flight = {};
+        unit.teamChars.clear();
+        if (unit.loadout.StartChars({kOnFightStart, kOnFightStartAndRevival}, _fightStartSeconds) || wasOn) {
             unit.charsChanged = true;
             started.push_back(unit.hashCode);
         }
+    }
     if (!started.empty())
         SendUnitData(host, started, false);
 }
 
+std::int32_t BattleRoomPlugin::NowSeconds() const {
+    return _fightStartSeconds + static_cast<std::int32_t>((_nowMs - _fightStartMs) / 1000);
+}
+
+void BattleRoomPlugin::NoteFlight(RelayRoomHost& host, std::int32_t sender, const Value& content) {
+    const auto envelope = content.AsObject<TransformSyncData<SyncState>>();
+    const std::string clientId = ClientOf(sender);
+    if (!envelope || clientId.empty())
+        return;
+    const bool master = sender == host.Room().MasterClient();
+    for (const SyncState& state : envelope->States) {
+        BattleUnit* unit = _referee->Unit(state.HashCode);
+        if (unit == nullptr || !_referee->Flies(state.HashCode, clientId, master) || state.DieCount != unit->deaths)
+            continue;
+        unit->flight = {true, state.Position, state.Forward, static_cast<float>(state.CurSpeed), state.CurEnergy};
+    }
+}
+
+void BattleRoomPlugin::UpdateChars(RelayRoomHost& host) {
+    if (_nowMs - _lastCharsMs < FightChars::kIntervalMs)
+        return;
+    _lastCharsMs = _nowMs;
+    FightChars::Changes changes = FightChars::Update(_referee->Units(), NowSeconds());
+    for (std::uint8_t hashCode : changes.additions) {
+        BattleUnit* unit = _referee->Unit(hashCode);
+        _desk.Remake(unit->loadout, unit->additions);
+        unit->recordsChanged = true;
+        if (std::ranges::find(changes.lists, hashCode) == changes.lists.end())
+            changes.lists.push_back(hashCode);
+    }
+    if (!changes.lists.empty())
+        SendUnitData(host, changes.lists, false);
+}
+
 void BattleRoomPlugin::Fight(RelayRoomHost& host) {
     const std::vector<std::uint8_t> born = _referee->Revive(_nowMs);
+    for (std::uint8_t hashCode : born) {
+        // Born again where it started: what its owner sent of its flight before is no more.
+        BattleUnit* unit = _referee->Unit(hashCode);
+        unit->flight = {};
+        unit->charsChanged =
+            unit->loadout.StartChars({kOnBirth, kOnFightStartAndRevival}, NowSeconds()) || unit->charsChanged;
+    }
     if (!born.empty())
         SendUnitData(host, born, true);
+    UpdateChars(host);
     if (_nowMs - _lastSyncMs >= kSyncTimeMs) {
         _lastSyncMs = _nowMs;
         SendTime(host);

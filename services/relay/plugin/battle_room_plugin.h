@@ -65,6 +65,12 @@ private:
     void MarkFired(const std::string& clientId, std::uint8_t hashCode);
     void Damage(RelayRoomHost& host, std::int32_t sender, const engine::Value& content);
     void Rematch(RelayRoomHost& host, std::int32_t sender);
+    /// Keeps the flight states a plane's owner sends, which the characters' conditions read.
+    void NoteFlight(RelayRoomHost& host, std::int32_t sender, const engine::Value& content);
+    /// The characters' conditions looked at, a few times a second; what changed is sent.
+    void UpdateChars(RelayRoomHost& host);
+    /// The game server's time in whole seconds, by the room's clock since the fight began.
+    std::int32_t NowSeconds() const;
     void CheckMaster(RelayRoomHost& host);
 
     engine::ByteDict StartLoadTable(bool rematch) const;
@@ -103,6 +109,8 @@ private:
     double _startedAt = 0.0;
     std::int64_t _lastSyncMs = 0;
     std::int64_t _lastFetchMs = 0;
+    std::int64_t _lastCharsMs = 0;
+    std::int32_t _fightStartSeconds = 0;
     std::int32_t _master = 0;
     /// Seated members by actor number; kept after they leave for good, to name them.
     std::map<std::int32_t, std::string> _clients;

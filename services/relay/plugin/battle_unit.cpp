@@ -6,7 +6,9 @@
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace Zarn::Services {
 
@@ -26,6 +28,9 @@ engine::ByteDict BattleUnit::DataTable(bool withCoord) {
     if (charsChanged)
         table.Set(CloudMsgKey::PlayerPlaneChar, Value(PlaneCharsJson()));
     charsChanged = false;
+    if (recordsChanged)
+        SetRemadeRecords(table);
+    recordsChanged = false;
     sent = Sent{hp, lives, deaths, kills, score};
     return table;
 }
@@ -49,21 +54,57 @@ std::shared_ptr<ChangedUnitData> BattleUnit::Changes() {
     return record;
 }
 
+namespace {
+
+// The condition whose effect counts once per enemy that meets it.
+constexpr std::string_view kPerEnemy = "T_45";
+
+Value CharEntry(const PilotChar& character, std::uint8_t plane, bool disabled) {
+    Value entry = Value::NewDict();
+    const auto dic = entry.AsDict();
+    dic->Set("id", character.id);
+    dic->Set("add", character.add);
+    dic->Set("add2", character.add2);
+    dic->Set("et", character.endTime);
+    dic->Set("it", character.seconds == 0);
+    dic->Set("phc", static_cast<std::int32_t>(plane));
+    dic->Set("at", character.active);
+    if (disabled)
+        dic->Set("dis", true);
+    else if (character.active && character.conId == kPerEnemy)
+        dic->Set("mcnt", character.meetCnt);
+    return entry;
+}
+
+} // namespace
+
 std::string BattleUnit::PlaneCharsJson() const {
+    // The own characters in slot order, then those acting on teammates as this plane has them.
     Value list = Value::NewList();
-    for (const PilotChar& character : loadout.planeChars) {
-        Value entry = Value::NewDict();
-        const auto dic = entry.AsDict();
-        dic->Set("id", character.id);
-        dic->Set("add", character.add);
-        dic->Set("add2", character.add2);
-        dic->Set("et", character.endTime);
-        dic->Set("it", character.seconds == 0);
-        dic->Set("phc", static_cast<std::int32_t>(hashCode));
-        dic->Set("at", character.active);
-        list.AsList()->Add(std::move(entry));
-    }
+    for (const PilotChar& character : loadout.planeChars)
+        if (!character.ForTeam())
+            list.AsList()->Add(CharEntry(character, hashCode, false));
+    for (const SharedChar& shared : teamChars)
+        list.AsList()->Add(CharEntry(shared.character, shared.giver, shared.disabled));
     return engine::Json::Write(list);
+}
+
+void BattleUnit::SetRemadeRecords(engine::ByteDict& table) const {
+    const PropertyCfg::PlaneRecords& records = loadout.records;
+    if (records.plane)
+        table.Set(CloudMsgKey::UnitProperty, Value(records.plane));
+    // A weapon's record carries its rounds: a remade one carries those still left, and none goes
+    // out for a bought weapon used up, since the plane flies its free one then.
+    if (records.cannon && !cannonEmpty) {
+        auto cannon = std::make_shared<CannonProperty>(*records.cannon);
+        cannon->Count = std::max(cannon->Count - cannonFired, 0);
+        table.Set(CloudMsgKey::CannonProperty, Value(cannon));
+    }
+    if (records.missile && !missilesEmpty) {
+        auto missile = std::make_shared<MissileProperty>(*records.missile);
+        missile->Count = std::max(missile->Count - missilesFired, 0);
+        table.Set(CloudMsgKey::MissileProperty, Value(missile));
+    }
 }
 
 engine::ByteDict BattleUnit::JoinTable() {

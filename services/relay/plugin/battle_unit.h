@@ -50,8 +50,28 @@ struct BattleUnit {
     std::int32_t missilesFired = 0;
     bool cannonEmpty = false;
     bool missilesEmpty = false;
-    /// The characters changed since the clients were last sent them.
+    /// The characters changed since the clients were last sent them, and the battle values with
+    /// them.
     bool charsChanged = false;
+    bool recordsChanged = false;
+    /// The plane's flight as its owner last sent it.
+    struct Flight {
+        bool known = false;
+        engine::Vector3 position;
+        engine::Vector3 forward;
+        float speed = 0.0f;
+        float energy = 0.0f;
+    } flight;
+    /// A character of a teammate (or the plane's own) that acts on teammates, as this plane lists it:
+    /// acting on it, or its own one outshone by a teammate's and so off.
+    struct SharedChar {
+        PilotChar character;
+        std::uint8_t giver = 0;
+        bool disabled = false;
+    };
+    std::vector<SharedChar> teamChars;
+    /// The additions the battle values were last made with.
+    PlaneAttrValues additions;
     /// The room clock at which a dead plane is born again; 0 while it flies or has no life left.
     std::int64_t reviveAtMs = 0;
     /// The values the clients were last sent, against which a delta record marks what changed.
@@ -76,6 +96,9 @@ struct BattleUnit {
     std::shared_ptr<ChangedUnitData> Changes();
     /// The plane's characters as the clients load them: a JSON list of one object per character.
     std::string PlaneCharsJson() const;
+    /// The plane's and its weapons' battle values made again in the fight; a weapon's with the
+    /// rounds still left.
+    void SetRemadeRecords(engine::ByteDict& table) const;
 };
 
 } // namespace Zarn::Services

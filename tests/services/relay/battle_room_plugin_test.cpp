@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <ranges>
 
@@ -247,6 +248,17 @@ protected:
             player->profile.Set(key, std::move(value));
             server.Server().Context().Players().Save(*player);
         });
+    }
+
+    /// A's first plane with these character slots.
+    void SeedChars(const std::string& slots) {
+        std::string plane;
+        server.Server().RunOnServerThread([&] {
+            const auto player = OnlineBattlePayer::FindByClientId(server.Server().Context(), a.Id());
+            plane =
+                engine::Json::Parse(player->profile.At("OwnerPlanes").ToString()).AsList()->operator[](0).ToString();
+        });
+        Seed(a.Id(), "OwnerPlaneCharacter", Value(R"({")" + plane + R"(":)" + slots + "}"));
     }
 
     static std::int32_t Gold(const engine::ValueDict& profile) {
@@ -528,17 +540,10 @@ std::map<std::string, engine::ValueDict> PlaneChars(const ByteDict& table) {
 }
 
 TEST_F(BattleRoomTest, APlayersPlaneCharactersReachTheOtherClientsAndThoseOfTheFightStartWithIt) {
-    std::string plane;
-    server.Server().RunOnServerThread([&] {
-        const auto player = OnlineBattlePayer::FindByClientId(server.Server().Context(), a.Id());
-        plane = engine::Json::Parse(player->profile.At("OwnerPlanes").ToString()).AsList()->operator[](0).ToString();
-    });
     // On from birth at level 3, an empty slot, one that begins with the fight, a timed one of a
     // condition of the fight, and one that acts on teammates only while its condition holds.
-    Seed(a.Id(), "OwnerPlaneCharacter",
-         Value(R"({")" + plane +
-               R"(":[{"id":"SUBSTDYC1","lv":3,"lk":0},{"id":"0","lv":1,"lk":0},{"id":"SUBPLATC1","lv":1,"lk":0},)"
-               R"({"id":"SUBBURNC1","lv":1,"lk":1},{"id":"SUBWINGC1","lv":1,"lk":0}]})"));
+    SeedChars(R"([{"id":"SUBSTDYC1","lv":3,"lk":0},{"id":"0","lv":1,"lk":0},{"id":"SUBPLATC1","lv":1,"lk":0},)"
+              R"({"id":"SUBBURNC1","lv":1,"lk":1},{"id":"SUBWINGC1","lv":1,"lk":0}])");
     float steady = 0.0f;
     server.Server().RunOnServerThread([&] {
         steady = Zarn::CfgDataCollection::GetPlaneCharacterCfgData()
@@ -572,6 +577,98 @@ TEST_F(BattleRoomTest, APlayersPlaneCharactersReachTheOtherClientsAndThoseOfTheF
         EXPECT_TRUE(chars.at("SUBSTDYC1").At("at").ToBool());
         EXPECT_FALSE(chars.at("SUBBURNC1").At("at").ToBool()) << "its condition is the fight's";
     }
+}
+
+/// Flight states as a plane's owner sends them: level, at cruise speed, with energy to spare.
+Value Flight(std::initializer_list<std::pair<std::uint8_t, engine::Vector3>> planes) {
+    auto envelope = std::make_shared<Zarn::TransformSyncData<Zarn::SyncState>>();
+    for (const auto& [hashCode, position] : planes) {
+        Zarn::SyncState& state = envelope->States.emplace_back();
+        state.HashCode = hashCode;
+        state.Position = position;
+        state.Forward = engine::Vector3(0.0f, 0.0f, 1.0f);
+        state.CurSpeed = 200;
+        state.CurEnergy = 50.0f;
+    }
+    return Value(envelope);
+}
+
+// Two players of one camp against two computer pilots. The room judges A's low flight from the
+// states A sends: its character of low flight starts, raises A's agility in the values the room
+// sends everyone, and ends a few seconds after A climbs back. A's character that acts on teammates
+// reaches B while B flies within its area, raising B's cannon precision, and leaves B when B flies
+// off.
+TEST_F(BattleRoomTest, TheRoomJudgesTheFightsConditionsFromTheFlightAndHandsTeamCharactersToTeammatesNearby) {
+    SeedChars(R"([{"id":"SUBLOWFC1","lv":1,"lk":0},{"id":"SUBWINGC1","lv":1,"lk":0}])");
+    roomData = R"({"gameMode":2,"actMode":0,"stage":1,"seats":2,"master":")" + a.Id() + R"(","players":[)" +
+               R"({"cid":")" + a.Id() + R"(","camp":1,"group":"ga","aps":{"7":"Ann"}},)" + R"({"cid":")" + b.Id() +
+               R"(","camp":1,"group":"ga","aps":{"7":"Bob"}}],"bots":{"1":0,"2":2}})";
+    ASSERT_NO_FATAL_FAILURE(Meet({}, 2));
+    const auto planes = Load({&a, &b});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto hb = RoomTable::Read<std::uint8_t>(planes.at(b.Id()), CloudMsgKey::HashCode);
+    const auto property = [](const ByteDict& data) {
+        return RoomTable::Object<Zarn::PlaneProperty>(data, CloudMsgKey::UnitProperty);
+    };
+    const float agility = property(planes.at(a.Id()))->RotateSpeed;
+    EXPECT_EQ(property(planes.at(b.Id()))->CPrecisionAddScaleByTeammate, 0.0f);
+    // The next data of the plane, as B is sent it, that carries its characters and passes `test`;
+    // one event may carry both planes' data.
+    std::map<std::uint8_t, std::deque<ByteDict>> sent;
+    const auto until = [&](std::uint8_t hashCode, const auto& test) {
+        for (int events = 0; events < 40;) {
+            auto& queue = sent[hashCode];
+            if (queue.empty()) {
+                const auto datas = Next(b, Code::UpdateUnitDatas);
+                if (!datas)
+                    break;
+                ++events;
+                for (const Value& each : *datas->AsList())
+                    sent[RoomTable::Read<std::uint8_t>(*each.AsByteDict(), CloudMsgKey::HashCode)].push_back(
+                        *each.AsByteDict());
+                continue;
+            }
+            const ByteDict data = queue.front();
+            queue.pop_front();
+            if (data.Contains(CloudMsgKey::PlayerPlaneChar) && test(PlaneChars(data), data))
+                return data;
+        }
+        ADD_FAILURE() << "no such data of plane " << static_cast<int>(hashCode);
+        return ByteDict{};
+    };
+
+    // A low, B beside it.
+    a.peer.Raise(Code::SerializeData, Flight({{ha, {0.0f, 300.0f, 0.0f}}}));
+    b.peer.Raise(Code::SerializeData, Flight({{hb, {150.0f, 350.0f, 0.0f}}}));
+    ByteDict data = until(ha, [](const auto& chars, const ByteDict&) {
+        return chars.contains("SUBLOWFC1") && chars.at("SUBLOWFC1").At("at").ToBool();
+    });
+    ASSERT_TRUE(property(data)) << "the values made again are sent with the list";
+    EXPECT_GT(property(data)->RotateSpeed, agility) << "low flight raises A's agility";
+    EXPECT_FALSE(PlaneChars(data).at("SUBLOWFC1").At("it").ToBool());
+    data = until(hb, [&](const auto& chars, const ByteDict&) { return chars.contains("SUBWINGC1"); });
+    const engine::ValueDict wing = PlaneChars(data).at("SUBWINGC1");
+    EXPECT_EQ(wing.At("phc").ToInt32(), ha) << "B lists A's character as A's";
+    EXPECT_TRUE(wing.At("at").ToBool());
+    EXPECT_FALSE(wing.Contains("dis"));
+    ASSERT_TRUE(property(data));
+    EXPECT_GT(property(data)->CPrecisionAddScaleByTeammate, 0.0f) << "and receives its precision";
+
+    // B flies off, out of the character's area.
+    b.peer.Raise(Code::SerializeData, Flight({{hb, {2500.0f, 350.0f, 0.0f}}}));
+    data = until(hb, [](const auto& chars, const ByteDict&) { return !chars.contains("SUBWINGC1"); });
+    ASSERT_TRUE(property(data));
+    EXPECT_EQ(property(data)->CPrecisionAddScaleByTeammate, 0.0f);
+
+    // A climbs back: low flight lasts its few seconds more, then ends.
+    const auto climbed = std::chrono::steady_clock::now();
+    a.peer.Raise(Code::SerializeData, Flight({{ha, {0.0f, 900.0f, 0.0f}}}));
+    data = until(ha, [](const auto& chars, const ByteDict&) { return !chars.at("SUBLOWFC1").At("at").ToBool(); });
+    EXPECT_GE(std::chrono::steady_clock::now() - climbed, std::chrono::milliseconds(1500))
+        << "the effect outlasts its condition";
+    ASSERT_TRUE(property(data));
+    EXPECT_EQ(property(data)->RotateSpeed, agility);
+    EXPECT_TRUE(PlaneChars(data).contains("SUBWINGC1")) << "A keeps its own character for the team";
 }
 
 TEST_F(BattleRoomTest, ALonePlayerFightsComputerPilotsThatTheMasterFlies) {

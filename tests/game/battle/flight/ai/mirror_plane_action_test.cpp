@@ -4,8 +4,10 @@
 #include "game/battle/flight/ai/mirror_plane_action.h"
 #include "game/battle/flight/weapons/missile_trace.h"
 #include "game/battle/net/fire_data.h"
+#include "game/battle/net/game_room_mgr.h"
 #include "game/battle/pools/pool_manager.h"
 #include "game/battle/units/scene_object_creator.h"
+#include "game/core/base/messenger.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ protected:
         engine::GameObject::Create("Pools").AddComponent<PoolManager>();
     }
 
-    Mirror& MakeMirror(engine::Vector3 position) {
+    Mirror& MakeMirror(engine::Vector3 position, const engine::ByteDict& more = {}) {
         engine::GameObject& object = engine::GameObject::Create("Remote");
         object.GetTransform().SetPosition(position);
         object.SetLayer(LayerMgr::Layer_FightUnit());
@@ -45,6 +47,8 @@ protected:
         missile.TraceAbility = 40.0f;
         missile.ParamY = 2000.0f;
         data.Set(CloudMsgKey::MissileProperty, engine::Value(std::make_shared<MissileProperty>(missile)));
+        for (const auto& [key, value] : more)
+            data.Set(key, value);
         unit.InitUnitManager(data);
         return mirror;
     }
@@ -156,6 +160,38 @@ TEST_F(MirrorPlaneActionTest, ALaunchWithoutALivingTargetFliesStraight) {
     ASSERT_EQ(flying.size(), 2u);
     for (MissileTrace* missile : flying)
         EXPECT_EQ(missile->TargetUnitManager.Get(), nullptr) << "fire id " << missile->FireId;
+}
+
+} // namespace Zarn::testing_flight
+
+namespace Zarn::testing_flight {
+
+// Online the room sends every plane's characters with its unit: another player's plane takes
+// them when it is made and whenever they change, while only the own plane's go to the HUD.
+TEST_F(MirrorPlaneActionTest, AnotherPlayersPlaneTakesTheCharactersTheRoomSendsAndLeavesTheHudAlone) {
+    GameRoomMgr::Inst()->SetGameMode(GameMode::PVP_2v2);
+    int shown = 0;
+    const Messenger<PlaneCharProperty*>::Callback count = [&shown](PlaneCharProperty*) { ++shown; };
+    Messenger<PlaneCharProperty*>::AddListener("MSG_RefreshPlaneChars", count);
+    engine::ByteDict born;
+    born.Set(
+        CloudMsgKey::PlayerPlaneChar,
+        engine::Value(std::string(R"([{"id":"SUBSTDYC1","add":0.02,"add2":0,"et":0,"it":true,"phc":30,"at":true}])")));
+    Mirror& mirror = MakeMirror({0.0f, 1000.0f, 0.0f}, born);
+    ASSERT_EQ(mirror.PlaneCharProperty.ActivatePlaneChars.size(), 1u);
+    EXPECT_EQ(mirror.PlaneCharProperty.ActivatePlaneChars[0].CharFullTypeId, "SUBSTDYC1");
+
+    engine::ByteDict changed;
+    changed.Set(
+        CloudMsgKey::PlayerPlaneChar,
+        engine::Value(std::string(R"([{"id":"SUBSTDYC1","add":0.02,"add2":0,"et":0,"it":true,"phc":30,"at":true},)"
+                                  R"({"id":"SUBWINGC1","add":0.02,"add2":0,"et":0,"it":true,"phc":31,"at":true}])")));
+    mirror.UpdateUnitAction(changed);
+    ASSERT_EQ(mirror.PlaneCharProperty.ActivatePlaneChars.size(), 2u);
+    EXPECT_EQ(mirror.PlaneCharProperty.ActivatePlaneChars[1].PlaneHashCode, 31);
+    EXPECT_EQ(shown, 0) << "another player's characters are not the HUD's";
+    Messenger<PlaneCharProperty*>::RemoveListener("MSG_RefreshPlaneChars", count);
+    GameRoomMgr::Inst()->SetGameMode(GameMode::Null);
 }
 
 } // namespace Zarn::testing_flight
