@@ -22,18 +22,18 @@ float Now() {
 } // namespace
 
 void ContentReveal::Hide(engine::CanvasGroup* content) {
-    if (content != nullptr && _totalDisplayTime < kSettledSeconds)
+    if (content != nullptr && pageTotalDisplayTime < kSettledSeconds)
         content->SetAlpha(0.0f);
 }
 
 void ContentReveal::BringIn(engine::Component& page, engine::CanvasGroup* content) {
     if (content != nullptr && content->GetAlpha() < 1.0f)
         page.StartRoutine(ShowAfterFrames(engine::Ref<engine::CanvasGroup>(*content)));
-    _enterTime = Now();
+    enterPageTime = Now();
 }
 
 void ContentReveal::Dismiss(engine::CanvasGroup* content) {
-    _totalDisplayTime += Now() - _enterTime;
+    pageTotalDisplayTime += Now() - enterPageTime;
     Hide(content);
 }
 

@@ -28,11 +28,11 @@ public:
     /// Counts this visit's time and hides the content again for the next one when still needed.
     void Dismiss(engine::CanvasGroup* content);
 
-    float TotalDisplayTime() const { return _totalDisplayTime; }
+    float TotalDisplayTime() const { return pageTotalDisplayTime; }
 
 private:
-    float _enterTime = 0.0f;
-    float _totalDisplayTime = 0.0f;
+    float enterPageTime = 0.0f;
+    float pageTotalDisplayTime = 0.0f;
 };
 
 } // namespace ZarnGUI
