@@ -501,6 +501,13 @@ void AddServer(const Setter& set, WalkDriver* d) {
         d->SeedWallet(gold, diamonds);
         return Value();
     });
+    set("open_tutorial_stage", [d](Args args) {
+        NeedServer(d, "open_tutorial_stage");
+        const std::string stage = TextArg(args, 0, "open_tutorial_stage's stage");
+        Say(fmt::format("leave the tutorial stage {} unplayed on the account", stage));
+        d->ReopenTutorialStage(stage);
+        return Value();
+    });
     set("game_quit", [d](Args) { return Value(d->GameQuit()); });
     set("restart", [d](Args) {
         Say("restart the client");

@@ -31,6 +31,7 @@
 #include "services/game/player_exp.h"
 #include "services/game/player_store.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/tutorial/tutorial_stages.h"
 #include "services/net/http_message.h"
 #include "services/server_context.h"
 
@@ -294,6 +295,11 @@ void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
         wallet.Add({"gold", gold});
         wallet.Add({"diamond", diamonds});
     });
+}
+
+void WalkDriver::ReopenTutorialStage(const std::string& stage) {
+    RunOnSignedInPlayer("open_tutorial_stage",
+                        [&](Zarn::Services::GameCall& call) { Zarn::Services::TutorialStages::Reopen(call, stage); });
 }
 
 bool WalkDriver::GameQuit() const {

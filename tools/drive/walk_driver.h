@@ -102,6 +102,8 @@ public:
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
+    /// Takes a tutorial stage out of the signed-in account's progress on the server.
+    void ReopenTutorialStage(const std::string& stage);
     /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
     /// as the battle room's payment does.
     void SeedPvpKills(std::int32_t kills);
