@@ -434,8 +434,6 @@ local function asker_side(ask)
         return string.format("%%d %%d %%d", stock, request.RequestTime, request.ReceiveNum)
     ]], here, ask and "true" or "false", Plane, Plane), 300)
     local stock, time, received = state:match("^(-?%d+) (%d+) (%d+)$")
-    -- The mate stays online while this pilot signs in again.
-    guest_login.peers = 1
     return { stock = tonumber(stock), time = tonumber(time), received = tonumber(received) }
 end
 
@@ -485,8 +483,6 @@ local function donate(plane, fault)
         wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
         if fault == "kill_server" then
             start_server()
-            -- The mate's channel went down with the server; it comes back with his next login.
-            guest_login.peers = 0
         end
         tap("DisconnectPage/Frame/Panel/Body/Ok")
     end
@@ -543,4 +539,3 @@ assert(final.stock - last.stock == last.given,
        string.format("%s: %d donated, %d reached the asker", last.what, last.given, final.stock - last.stock))
 shot("after_the_donation_faults")
 peer:close()
-guest_login.peers = 0

@@ -120,7 +120,6 @@ local plane = peer:run(string.format([[
 ]], here), 300)
 -- The founder holds blueprints of that plane from his cards, and signs in again beside his mate.
 server_call("PlaneLogic:UseBpRedeemCard", "LTZHK_C", plane)
-login.peers = 1
 restart()
 login.again()
 hub.open()
@@ -152,7 +151,6 @@ assert(record.TeamName == kName, "the name did not change")
 
 -- A restart keeps it all.
 peer:close()
-login.peers = 0
 restart()
 login.again()
 assert(Profile.Inst():TeamId() == team_id, "the founder is still in his squadron")

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/realtime/realtime_mgr.h"
 #include "game/ui/widgets/layout/grid_layout_container.h"
 #include "tools/drive/walk_button.h"
 #include "tools/drive/walk_driver.h"
@@ -403,6 +404,12 @@ void AddServer(const Setter& set, WalkDriver* d) {
         if (!d->ServerRunning())
             throw WalkFailure("realtime_online needs the local server: call launch_game first");
         return Value(static_cast<std::int32_t>(d->RealtimeOnlineCount()));
+    });
+    // This client's own side of the channel: its login was answered. Other clients of the same
+    // server may come and go meanwhile (a peer whose signature ran out signs in again when it can).
+    set("realtime_logged_in", [](Args) {
+        using Zarn::Realtime::RealtimeMgr;
+        return Value(RealtimeMgr::Exist() && RealtimeMgr::Inst()->IsLogin());
     });
     set("stop_server", [d](Args) {
         Say("stop the local server");

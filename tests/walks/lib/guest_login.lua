@@ -5,8 +5,7 @@
 -- own way: a new pilot's login opens the lesson, and a player who does not want it picks a control,
 -- taps the lesson's skip button and confirms. Both close the pages the hangar shows by itself on
 -- arrival (the first-purchase reward, the equipment offers), as a player who wants the hangar
--- does, unless `login.keep_start_up` is set by a walk that looks at them. A walk whose peers stay
--- online while it signs in again says how many with `login.peers`.
+-- does, unless `login.keep_start_up` is set by a walk that looks at them.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
 -- Every picture a walk that loads this takes is checked for overlaps (page_check.lua).
@@ -81,8 +80,7 @@ local function login(first)
     tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
     wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
     tap("SelectServerPage/Panel/Enter")
-    -- The channel counts every client of the walk's server: this one and the peers still online.
-    local function online() return realtime_online() == 1 + (keep.peers or 0) end
+    local function online() return realtime_logged_in() end
     if first then
         wait_until(online, 30, "the realtime channel online")
         skip_lesson()
@@ -98,8 +96,6 @@ return setmetatable({ skip_lesson = skip_lesson, again = function() login(false)
                       __newindex = function(_, key, value)
                           if key == "keep_start_up" then
                               keep.start_up = value
-                          elseif key == "peers" then
-                              keep.peers = value
                           else
                               rawset(_, key, value)
                           end
