@@ -17,6 +17,7 @@ void CostItem::Refresh() {
     SetCostIcon(UIDataUtils::GetCostSprite(_cost.CostType, false));
     SetCostValue(std::to_string(_cost.CostValue));
     SetCostColor(ResHelper::IsResEnough(_cost, false) ? UIDataUtils::WHITE_TXT_COLOR : UIDataUtils::RED_TXT_COLOR);
+    _privateCanPayProperty.SetValue(ResHelper::IsResEnough(_cost, true));
 }
 
 void CostItem::Refresh(const ResCost& cost) {

@@ -34,6 +34,8 @@ public:
     void SetCostIconActive(bool value) { _privateCostIconActiveProperty.SetValue(value); }
     bool CostActive() const { return _privateCostActiveProperty.Value; }
     void SetCostActive(bool value) { _privateCostActiveProperty.SetValue(value); }
+    /// Whether the player can pay the price now, diamonds covering what another resource lacks.
+    bool CanPay() const { return _privateCanPayProperty.Value; }
 
 private:
     ResCost _cost;
@@ -42,6 +44,7 @@ private:
     ColorProperty _privateCostColorProperty;
     BoolProperty _privateCostIconActiveProperty;
     BoolProperty _privateCostActiveProperty;
+    BoolProperty _privateCanPayProperty;
 };
 
 } // namespace Zarn

@@ -53,6 +53,7 @@ void PayConfirmPage::OnBringIn() {
     const bool hasBehaviour = Param.TryGetValue("behavior", value) && !value.ToString().empty();
     _privateBehaviourProperty.SetValue(hasBehaviour ? Zarn::LanguageManager::GetValue(value.ToString()) : "");
     _privateBehaviorActiveProperty.SetValue(!Behaviour().empty());
+    _privatePayTextProperty.SetValue(BehaviorActive() ? Behaviour() : Zarn::LanguageManager::GetValue("Buy"));
     if (Param.TryGetValue("cost", value))
         SetCost(Zarn::ResCost::FromString(value.ToString()));
 }

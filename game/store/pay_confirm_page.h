@@ -29,6 +29,8 @@ public:
 
     std::string Behaviour() const { return _privateBehaviourProperty.Value; }
     bool BehaviorActive() const { return _privateBehaviorActiveProperty.Value; }
+    /// The paying button's caption: what the spending does when the caller names it, else "Buy".
+    std::string PayText() const { return _privatePayTextProperty.Value; }
     std::string CostIcon() const { return _privateCostIconProperty.Value; }
     std::int32_t CostValue() const { return _privateCostValueProperty.Value; }
     bool IsEnoughMoney() const { return _privateIsEnoughMoneyProperty.Value; }
@@ -44,6 +46,7 @@ private:
 
     Zarn::Property<std::string> _privateBehaviourProperty;
     Zarn::BoolProperty _privateBehaviorActiveProperty;
+    Zarn::Property<std::string> _privatePayTextProperty;
     Zarn::Property<std::string> _privateCostIconProperty;
     Zarn::IntProperty _privateCostValueProperty;
     Zarn::BoolProperty _privateIsEnoughMoneyProperty;

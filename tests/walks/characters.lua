@@ -123,6 +123,20 @@ tap(Slots .. "PlaneCharSloatItem_2")
 wait(0.3)
 shot("slot_2_requirement")
 assert(text_of("TipsParent/TipsTemplate/Label") == Text("SubAttributeRequirement2"), "slot 2 waits for slot 1")
+-- The tip speaks of the refit page: it goes at once when the store comes over it from the gold.
+local function tip_shown()
+    for _, label in ipairs(labels()) do
+        if label.path:find("TipsTemplate/Label", 1, true) then return true end
+    end
+    return false
+end
+assert(tip_shown(), "the tip shows over the refit page")
+tap("PopPage_Alteration/FullScreenTop/Economy/EconomyItem_1/Gold")
+wait_until(pages.up("PopPage_Store"), 5, "the store from the refit page's gold")
+shot("store_over_slot_tip")
+assert(not tip_shown(), "the slot's tip closed when the store came over the refit page")
+tap("PopPage_Store/Top/BackButton")
+wait_until(pages.up("PopPage_Alteration"), 5, "the refit page again")
 tap(steps.guide.path.refit_back)
 wait_until(pages.up("MainPage"), 5, "the main page")
 restart()

@@ -399,6 +399,11 @@ local me = User.Inst():id()
 local peer = spawn_client()
 local asker = tonumber(peer:run(string.format([[
     expect_error("signature expired")
+    -- The server stops under the donation while the mate waits: a pull of his own that meets it
+    -- finds a broken link, as the donor's request does.
+    expect_error("AsyncJsonRPC")
+    expect_error("the connection broke before the reply")
+    expect_error("Couldn't connect")
     launch_game()
     dofile(%q)()
     return tostring(host.type("Zarn::UserProfile").Inst():id())
@@ -483,6 +488,12 @@ local function donate(plane, fault)
         wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
         if fault == "kill_server" then
             start_server()
+            -- The mate's channel went down with the server; his client, still running, signs in
+            -- again by itself once the server is back.
+            assert(peer:run([[
+                wait_until(function() return realtime_online() == 1 end, 30, "the channel back with the server")
+                return "back"
+            ]], 60) == "back", "the mate's client is there after the server's stop")
         end
         tap("DisconnectPage/Frame/Panel/Body/Ok")
     end
@@ -492,9 +503,7 @@ local function donate(plane, fault)
 end
 
 local tip_gold, last
--- The stopped server is played at the founding above: a second client whose server stops may
--- log its broken link and end, so the donation is played with a dropped reply and a killed client.
-for round, fault in ipairs({ false, "drop_reply", "kill_client" }) do
+for round, fault in ipairs({ false, "drop_reply", "kill_server", "kill_client" }) do
     local what = fault or "no fault"
     -- A day on: the mate may ask again, and the donor's allowance is whole. The asker's stock now
     -- is what the last round left him.

@@ -550,24 +550,9 @@ wait_until(page_up("MainPage"), 5, "the main page again")
 
 -- A featured plane of the season: its label on the main page opens the bubble that tells what a
 -- trial gives.
-local Theme = "MainPage/PlanePanel/Theme"
-local function find_featured()
-    for category = 0, 3 do
-        local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
-        if not exists(tab) then return false end
-        tap(tab)
-        wait(0.8)
-        local first = text_of(plane_name)
-        for _ = 1, 12 do
-            if visible(Theme) then return true end
-            tap("MainPage/Btn_NextPlane")
-            wait(0.8)
-            if text_of(plane_name) == first then break end
-        end
-    end
-    return visible(Theme)
-end
-assert(find_featured(), "the open season features a plane on the carousel")
+local featured = dofile(here .. "lib/featured_plane.lua")
+local Theme = featured.theme
+assert(featured.find(), "the open season features a plane on the carousel")
 shot("featured_plane")
 assert(visible(Theme), "the featured plane's label is shown")
 main_page_taps()

@@ -81,6 +81,33 @@ assert(group_tab():IsHomeowner(), "the maker of the group is its host")
 assert(not group_tab():IsFull(), "one of two seats is taken")
 store_walk.both_shapes("group_room", { width = 1920, height = 1080 })
 
+-- Posted, the group stands among the open groups of the friend's group tab, with who opened it,
+-- its battle and its seats.
+pages.tap("Social_Group/Room/Actions/Master/Invite")
+wait_until(function()
+    return exists("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == Text("AlreadySentToGroup")
+end, 10, "the group posted")
+wait_until(function() return group_tab():IsCoolDown() end, 5, "a posted group waiting before it is posted again")
+peer:run(string.format([[
+    local pages = dofile(%q)
+    local store_walk = dofile(%q)
+    wait_until(pages.up("MainPage"), 20, "the main page")
+    tap("MainPage/Right/Btns/Btn_Social")
+    wait_until(pages.up("SocialPage"), 10, "the social page")
+    pages.tap(%q)
+    wait_until(pages.up("Social_Group"), 10, "the group tab")
+    local row = "Social_Group/Lobby/List/Viewport/Content/GroupMsgItem_0"
+    wait_until(function() return exists(row) and visible(row) end, 15, "the posted group among the open groups")
+    assert(text_of(row .. "/Alias") == %q, "the row names who opened it: " .. text_of(row .. "/Alias"))
+    assert(text_of(row .. "/Members") == "1/2", "one of two seats taken: " .. text_of(row .. "/Members"))
+    local ago = host.type("Zarn::LanguageManager").GetValue("Ago"):gsub("{0}", "")
+    local _, agos = text_of(row .. "/Time"):gsub(ago, "")
+    assert(agos == 1, "the row says once how long ago it was posted: " .. text_of(row .. "/Time"))
+    store_walk.both_shapes("lobby_peer", { width = 1920, height = 1080 })
+    pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+    wait_until(pages.up("MainPage"), 10, "the hangar again")
+]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", kGroupTab, me), 120)
+
 -- The host's own seat changes its plane through the plane choice: the other plane picked there
 -- shows on the seat once the group's update comes back.
 local seat = blue .. "GroupItem_0/Seated/"

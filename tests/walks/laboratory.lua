@@ -12,6 +12,8 @@ local level_up = dofile(here .. "lib/level_up.lua")
 local guide = dofile(here .. "lib/guide_paths.lua")
 local page_up = pages.up
 local check = dofile(here .. "lib/page_check.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local featured = dofile(here .. "lib/featured_plane.lua")
 check.allow("PartsBubble/Body/.+", "Viewport/Content/OwnEquipItem_%d+",
             "a part's bubble opens over the storage; a tap beside it closes it")
 local PM = host.type("ZarnGUI::PageMgr")
@@ -268,10 +270,24 @@ for try = 1, 2 do
 end
 pages.tap(Frame .. "Close")
 wait_until(gone(Batch), 5, "the creation page to close")
+-- A player whose laboratory lesson is still to come reaches the laboratory with a full storage:
+-- the lesson, which would make a piece, is skipped, and the parts it gives show on the reward page.
+open_tutorial_stage("Laboratory")
 restart()
 guest_login.again()
 window_size(1920, 1080)
-open_lab_tab("Tab3", Storage)
+local a1 = held("A1")
+wait_until(page_up("MainPage"), 20, "the main page")
+pages.tap(guide.path.refit)
+wait_until(page_up("PopPage_TechPage"), 5, "the refit page")
+pages.tap("PopPage_Alteration/ButtonGroup/BKG3")
+wait_until(page_up("PopPage_ChestBalance"), 5, "the lesson's reward page")
+wait_until(function() return held("A1") == a1 + 12 end, 10, "the lesson's 12 A1 from the server")
+wait(2.5)
+shots("lesson_skipped")
+chest_summary.close()
+pages.tap(Lab .. "/Top/Tabs/Tab3")
+wait_until(page_up(Storage), 5, "the storage tab")
 wait(0.5)
 shots("storage_full")
 assert(select(1, fill()) == cap, "the storage is full: " .. text_of(Lab .. "/Top/StorageBar/Status"))
@@ -363,3 +379,23 @@ assert(text_of("PopPage_CreateEquipConfirmPage/Frame/Panel/Body/Result/Gain/Valu
 pages.tap("PopPage_CreateEquipConfirmPage/Frame/Panel/Body/Result/Done")
 wait_until(gone("PopPage_CreateEquipConfirmPage"), 5, "the new piece's page to close")
 assert(closed == 1, "the display goes on once")
+
+-- A season's featured plane on the fitting tab: its mark opens the bubble that tells what a trial
+-- gives.
+pages.tap(guide.path.refit_back)
+wait_until(page_up("MainPage"), 5, "the main page")
+assert(featured.find(), "the open season features a plane on the carousel")
+pages.tap(guide.path.refit)
+wait_until(page_up("PopPage_TechPage"), 5, "the refit page")
+pages.tap("PopPage_Alteration/ButtonGroup/BKG3")
+wait_until(page_up(Create), 5, "the laboratory")
+pages.tap(Lab .. "/Top/Tabs/Tab2")
+wait_until(page_up(Install), 5, "the fitting tab of the featured plane")
+local Mark = Install .. "/Left/Head/Theme"
+wait_until(function() return visible(Mark) end, 5, "the featured plane's mark")
+shots("featured_install")
+pages.tap(Mark)
+wait_until(page_up("ThemePlaneBubble"), 5, "the featured-plane bubble")
+assert(texts.reads(text_of("ThemePlaneBubble/Body/Tip"), "SeasonFeaturedPlaneIntro", texts.any, texts.any),
+       "the bubble tells what a trial gives")
+shots("featured_bubble")

@@ -155,6 +155,26 @@ shot("market_short_of_gold")
 pages.tap("PopPage_NeedMoreMoney/Frame/Panel/Body/Use/UseDiamond")
 wait_until(function() local g, d = balances(); return g == 0 and d < gems2 end, 10, "the shortfall covered with diamonds")
 wait_until(function() return visible(Market .. "MarketItem_1/Sold") end, 10, "the weapon sold out")
+tip_gone()
+if visible("PopPage_MarketConfirmPage") then
+    pages.tap(Confirm .. "Close")
+    wait_until(function() return not visible("PopPage_MarketConfirmPage") end, 5, "the weapon's page to close")
+end
+
+-- A plane's blueprints and a piece of equipment have confirm pages of their own: what the
+-- blueprints bring the plane towards, what the piece does and what recycling it returns.
+for _, entry in ipairs({ { item = "MarketItem_2", page = "PopPage_MarketBluePrintConfirmPage", shot = "market_blueprint_confirm" },
+                          { item = "MarketItem_3", page = "PopPage_MarketEquipConfirmPage", shot = "market_equipment_confirm" } }) do
+    scroll_to(Market .. entry.item, "Store_Discount/Scroll View")
+    tap(Market .. entry.item)
+    wait_until(page_up(entry.page), 5, "the confirm page of " .. entry.item)
+    both_shapes(entry.shot)
+    local asked, listed = text_of(entry.page .. "/Frame/Panel/Body/Buy/Price/Value"), text_of(Market .. entry.item .. "/Price/Value")
+    assert(number_in(entry.page .. "/Frame/Panel/Body/Buy/Price/Value") == number_in(Market .. entry.item .. "/Price/Value"),
+           "the page asks the entry's price: " .. asked .. " for " .. listed)
+    pages.tap(entry.page .. "/Frame/Panel/Body/Close")
+    wait_until(function() return not visible(entry.page) end, 5, "the confirm page to close")
+end
 
 -- ## The gift bag
 pages.tap("PopPage_Store/ButtonGroup/Tab2")
@@ -194,6 +214,15 @@ pages.tap("PayConfirmPage/Frame/Panel/Body/One/Center/Pay")
 wait_until(function() return select(2, balances()) == gems - 20 end, 10, "the refresh paid with 20 diamonds")
 tip_gone()
 shot("pushed_plane_refreshed")
+-- The planes on offer today and not bought: the one drawn first and the one drawn for diamonds.
+scroll_to(GiftBag .. "PushPlaneSection/PushedRow/Pushed", "Store_GiftBag/Scroll View")
+pages.tap(GiftBag .. "PushPlaneSection/PushedRow/Pushed")
+wait_until(page_up("PopPage_TodayPushedPlane"), 5, "the planes on offer")
+wait_until(function() return visible("PopPage_TodayPushedPlane/Frame/Panel/Body/Scroll/Viewport/Content/PushPlaneItem_1") end,
+           5, "both planes on offer listed")
+both_shapes("planes_on_offer")
+pages.tap("PopPage_TodayPushedPlane/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_TodayPushedPlane") end, 5, "the planes on offer to close")
 seed_wallet(0, 4000)
 restart()
 login(false)

@@ -163,15 +163,19 @@ local function play(count, phase)
     local lastWayOn = game_time()
     local lastCheck = -math.huge
     local started = os.time()
-    local function step(i)
-        one_input()
-        pause()
+    -- The player quit the game (the game goes a few frames after its "Quit" is confirmed); they
+    -- start it again.
+    local function start_again_if_quit()
         if game_quit() then
-            -- The player quit the game; they start it again.
             held = {}
             restart()
             back_to_hangar()
         end
+    end
+    local function step(i)
+        one_input()
+        pause()
+        start_again_if_quit()
         if game_time() - lastCheck >= kWayOnCheckSeconds then
             lastCheck = game_time()
             if in_battle() or #open_controls() > 0 then
@@ -185,11 +189,12 @@ local function play(count, phase)
             -- A page fading in over another shows both for a moment; the picture and its check
             -- are of the pages at rest, which a slow build reaches a little later.
             for _ = 1, 40 do
-                if pages.settled() then
+                if game_quit() or pages.settled() then
                     break
                 end
                 wait(0.25)
             end
+            start_again_if_quit()
             shot(string.format("%s_%06d", phase, i))
             print(string.format("monkey %s: %d inputs in %d s, game time %.0f s", phase, i, os.time() - started,
                                 game_time()))

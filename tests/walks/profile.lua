@@ -28,6 +28,13 @@ assert(profile.sprite_of("MainPage/Top/Player/Avatar") == "Avatar_1", "the hanga
 profile.open()
 assert(text_of(profile.header .. "Alias") == User.Inst():UserAlias(), "the header shows the pilot's name")
 both_shapes("info")
+-- Its second tab is the friends page; a new pilot's says when the friends open.
+pages.tap(profile.root .. "Tabs/Tab2", "the friends tab")
+wait_until(pages.up(profile.root .. "SubPage/LockPage"), 5, "the friends tab's lock page")
+assert(text_of(profile.root .. "SubPage/LockPage/Card/Title") == Text("Friends"), "the lock page names the friends")
+both_shapes("friends_locked")
+pages.tap(profile.root .. "Tabs/Tab1", "the information tab")
+wait_until(pages.up(profile.person .. "SubPage/Person_Info"), 10, "the information again")
 -- The VIP plate of the pilot's own header opens his VIP status; without VIP time the status
 -- page closes itself at once.
 local vip_opened = 0

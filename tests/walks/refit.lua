@@ -110,14 +110,16 @@ local position = steps.position
 steps.open_refit()
 shot("technology_tree")
 -- The tree opens with the first open position at the top of its view and the positions it leads
--- to beneath it: at every shape the first three rows are in sight, the third at least half.
+-- to beneath it: at every shape the first three rows show whole, and no row is cut at the foot.
 do
     local view = screen.rect("PopPage_TechPage/Scroll View/Viewport")
-    for i = 0, 3 do
+    for i = 0, 6 do
         local item = screen.rect("PopPage_TechPage/Scroll View/Viewport/Content/Tree/TechItem_" .. i)
-        assert(item.top <= view.top and item.top - view.bottom >= (item.top - item.bottom) / 2,
-               string.format("position %d is out of sight (its top at %.0f, the view %.0f to %.0f)", i + 1, item.top,
-                             view.bottom, view.top))
+        local whole = item.top <= view.top and item.bottom >= view.bottom
+        local out = item.top <= view.bottom
+        assert(whole or (i > 3 and out),
+               string.format("position %d is %s (from %.0f to %.0f, the view %.0f to %.0f)", i + 1,
+                             i > 3 and "cut" or "not whole", item.bottom, item.top, view.bottom, view.top))
     end
 end
 assert(visible("PopPage_Alteration/ButtonGroup/BKG1"), "the technology tab button")

@@ -227,6 +227,79 @@ wait_until(function() return chat_rows() == 2 end, 5, "both messages in our chat
 wait_until(function() return not visible(Unread) end, 5, "his badge gone once read")
 store_walk.both_shapes("friends_chat", { width = 1920, height = 1080 })
 
+-- The day's gold between the two. The first pilot sends to every friend not yet given gold today,
+-- which costs him nothing, and a second send finds none left.
+local my_gold = User.Inst():Gold()
+pages.tap(Sub .. "Friend_MyFriend/Friends/Gold")
+wait_until(pages.up("PopPage_FriendGold"), 10, "the gold gifts again")
+pages.tap(Gold .. "Actions/SendAll")
+wait_until(tip_says("GoldSentSuccessfully"), 10, "the tip of the gold sent")
+wait_until(function() return Friends.Inst():GetGiveGoldInfo(peer_id) ~= 0 end, 10, "the gift to the second pilot")
+pages.tap(Gold .. "Actions/SendAll")
+wait_until(tip_says("NoFriendToSend"), 5, "every friend given gold today")
+assert(User.Inst():Gold() == my_gold, "sending gold costs the sender none: " .. User.Inst():Gold() .. " of " .. my_gold)
+tap("PopPage_FriendGold/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_FriendGold") end, 5, "the gold page closed again")
+-- Twenty more pilots, with no client of theirs, befriend the second and give him gold too.
+for i = 1, 20 do
+    local pilot = seed_pilot("Wingmate " .. i)
+    server_call_as(pilot, "FriendLogic:ApplyForFriend", peer_id)
+    server_call_as(peer_id, "FriendLogic:HandleFriendApply", pilot, 1)
+    server_call_as(pilot, "FriendLogic:GiveGoldToFriend", peer_id)
+end
+-- He accepts twenty gifts, the day's limit: a second accept of all finds none he may take, and
+-- the one gift left waiting is refused with the limit's text.
+local peer_gold = peer:run(string.format([[
+    local pages = dofile(%q)
+    local store_walk = dofile(%q)
+    local Friends = host.type("Zarn::FriendSysProfile")
+    local User = host.type("Zarn::UserProfile")
+    local Text = host.type("Zarn::LanguageManager").GetValue
+    local Tip = %q
+    local Gold = %q
+    local function tip_says(key)
+        return function() return exists(Tip) and visible(Tip) and text_of(Tip) == Text(key) end
+    end
+    local function waiting()
+        local count = 0
+        local list = Friends.Inst():GetFriendList()
+        for i = 1, #list do
+            if Friends.Inst():GetAcceptGoldInfo(list[i].id) == 1 then count = count + 1 end
+        end
+        return count
+    end
+    wait_until(function() return waiting() == 21 end, 30, "twenty-one gifts waiting")
+    local gold = User.Inst():Gold()
+    pages.tap(%q .. "Friends/Gold")
+    wait_until(pages.up("PopPage_FriendGold"), 10, "his gold gifts")
+    wait_until(function() return text_of(Gold .. "ReceiveNum") == "0/2000" end, 5, "none accepted yet")
+    pages.tap(Gold .. "Actions/ReceiveAll")
+    wait_until(tip_says("GoldReceived"), 10, "the tip of the gold accepted")
+    wait_until(function() return User.Inst():Gold() == gold + 2000 end, 10, "twenty gifts of 100 gold")
+    wait_until(function() return text_of(Gold .. "ReceiveNum") == "2000/2000" end, 5, "the day's 2000 reached")
+    assert(waiting() == 1, "one gift is left waiting")
+    pages.tap(Gold .. "Actions/ReceiveAll")
+    wait_until(tip_says("NoGoldToReceive"), 5, "nothing more he may accept today")
+    local rows = Gold .. "List/Viewport/Content/"
+    local left
+    for i = 0, 20 do
+        if visible(rows .. "MyFriendGoldRow_" .. i .. "/ReceiveSlot/Receive") then left = rows .. "MyFriendGoldRow_" .. i end
+    end
+    assert(left ~= nil, "the waiting gift's row offers to accept it")
+    component(Gold .. "List", "engine::ScrollRect"):SetVerticalNormalizedPosition(0)
+    wait_until(pages.settled, 5, "the list at rest")
+    store_walk.both_shapes("friends_gold_limit", { width = 1920, height = 1080 })
+    pages.tap(left .. "/ReceiveSlot/Receive")
+    wait_until(tip_says("DailyGoldLimitReached"), 5, "the day's limit refusing the last gift")
+    shot("friends_gold_refused")
+    assert(User.Inst():Gold() == gold + 2000 and waiting() == 1, "the refused gift is still waiting, unpaid")
+    tap("PopPage_FriendGold/Frame/Panel/Body/Close")
+    wait_until(function() return not visible("PopPage_FriendGold") end, 5, "his gold page closed")
+    return User.Inst():Gold() - gold
+]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", Tip, Gold, Sub .. "Friend_MyFriend/"), 180)
+assert(tonumber(peer_gold) == 2000, "the second pilot gained the day's 2000 gold: " .. tostring(peer_gold))
+assert(User.Inst():Gold() == my_gold, "the first pilot's gold unchanged by the gifts")
+
 -- A longer conversation, then a restart: it is still there, and pulling down fetches older messages.
 local conv = Friends.Inst():GetFriendInfo(peer_id).convId
 for i = 1, 30 do
@@ -308,6 +381,35 @@ pages.tap(Sub .. "Friend_MyFriend/Friends/Help")
 wait_until(pages.up("PopPage_FriendTipsHelper"), 5, "the rules")
 store_walk.both_shapes("friends_rules", { width = 1920, height = 1080 })
 tap("PopPage_FriendTipsHelper/Frame/Panel/Body/Close")
+
+-- The friends page is also the second tab of the pilot's own profile, opened from the hangar.
+local profile = dofile(here .. "lib/profile_steps.lua")
+wait_until(function() return not visible("PopPage_FriendTipsHelper") and pages.settled() end, 5, "the rules closed")
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("MainPage"), 10, "the hangar")
+profile.open()
+pages.tap(profile.root .. "Tabs/Tab2", "the profile's friends tab")
+local Lent = profile.root .. "SubPage/Social_Friend/SubPage/Friend_MyFriend/"
+wait_until(pages.up(Lent:sub(1, -2)), 10, "the friend list in the profile")
+wait_until(function() return exists(Lent .. "Friends/List/Viewport/Content/FriendChatRow_1") and
+                      visible(Lent .. "Friends/List/Viewport/Content/FriendChatRow_1") end, 5, "both friends listed")
+local his_row
+for i = 0, 1 do
+    local path = Lent .. "Friends/List/Viewport/Content/FriendChatRow_" .. i
+    if text_of(path .. "/Name") == Friends.Inst():GetFriendInfo(peer_id).UserAlias then his_row = path end
+end
+pages.tap(his_row)
+wait_until(function() return component(Lent .. "Chat/List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length > 0 end, 10,
+           "a conversation in the profile's friends tab")
+store_walk.both_shapes("profile_friends", { width = 1920, height = 1080 })
+pages.tap(profile.root .. "Tabs/Tab1", "the profile's information tab")
+wait_until(pages.up(profile.person .. "SubPage/Person_Info"), 10, "the information again")
+profile.close()
+-- The social page takes its friends page back.
+tap("MainPage/Right/Btns/Btn_Social")
+wait_until(pages.up("SocialPage"), 10, "the social page again")
+pages.tap("SocialPage/Frame/Body/Tabs/Tab3")
+wait_until(pages.up(Sub .. "Friend_MyFriend"), 10, "the friend list back on the social page")
 
 -- This client heard the other's user id in no reply or push, though many of them named him.
 local heard, naming = load(leak_check)(peer_secret, peer_id):match("^(%d+) (%d+)$")

@@ -41,7 +41,7 @@ local peer = spawn_client()
 local peer_id = tonumber(peer:run(string.format([[
     local login = dofile(%q)
     -- The walk moves the server's clock on by an hour while this client stays signed in: its
-    -- realtime signature runs out, and the client signs in again with the next login.
+    -- realtime signature runs out, and the client signs in again by itself and with the next login.
     expect_error("signature expired")
     launch_game()
     login()
@@ -51,11 +51,16 @@ assert(peer_id ~= nil and peer_id ~= me, "the second client is another pilot")
 seed_res("exp", 200000, peer_id)
 server_call_as(peer_id, "TeamLogic:RequestJoinTeam", team)
 
--- New members ask for blueprints an hour after joining.
+-- New members ask for blueprints an hour after joining. The hour outlives both realtime
+-- signatures; the mate's client signs in again by itself a few seconds later, so he signs in
+-- first.
 expect_error("signature expired")
 set_server_clock(3700)
+peer:run(string.format("restart() dofile(%q).login(false)", here .. "lib/store_walk.lua"), 300)
 restart()
-store_walk.login(false)
+local login = dofile(here .. "lib/guest_login.lua")
+login.again()
+wait_until(pages.up("MainPage"), 20, "the main page")
 assert(User.Inst():InTeam(), "the pilot is in the squadron")
 hub.open()
 store_walk.both_shapes("hub", { width = 1920, height = 1080 })

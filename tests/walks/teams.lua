@@ -5,8 +5,10 @@
 -- for pilots and the search's limits, finds the squadron by "#" and its tag, opens it from the
 -- list and asks to join. The founder accepts him and promotes him, and the team log shows both;
 -- the mate asks for blueprints and the founder donates one from the chat row; the founder writes
--- to the team and the mate reads it; the mate leaves. The founder edits the
--- team (its name stays fixed), and after a restart the team and its edit are still there.
+-- to the team and the mate reads it. The next week the two fly a versus battle one a side, in
+-- which the founder shoots his mate down; in the week's closing window the founder opens the
+-- squadron chest those kills filled, once. The mate leaves. The founder edits the team (its name
+-- stays fixed), and after a restart the team and its edit are still there.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
@@ -138,8 +140,119 @@ peer:run(string.format([[
     tmail.read(%q, %q)
     shot("mate_reads_mail")
     tmail.close_mail()
-    dofile(%q).leave()
-]], here .. "lib/teams_mail.lua", kTitle, kTitle, kText, here .. "lib/teams_info.lua"), 120)
+]], here .. "lib/teams_mail.lua", kTitle, kTitle, kText), 120)
+
+-- The squadron chest. The founder counts for it from the week after the founding: on its Tuesday
+-- (the open window, UTC+8) the two fly a versus battle one a side, matched with each other. The
+-- founder's pilot shoots the mate down, who flies straight and slow, and the room's referee counts
+-- the kills when it pays the battle. In the week's closing window (Sunday from 12:00) the founder
+-- opens the chest, once.
+local Clock = host.type("Zarn::TimeManager").Inst()
+local Fight = host.type("Zarn::FightStatusDataMgr")
+local Bonus = host.type("Zarn::TeamPvpBonusProfile")
+local now = Clock:ServerTimestamp()
+local monday = host.type("Zarn::TimeUtil").GetMondayTimestamp(now, 8 * 3600)
+set_server_clock(monday + 8 * 86400 - now)
+-- The jump outlives both realtime signatures: both sign in again, the mate first, so that the
+-- founder's sign-in counts him online.
+local sign_in_again = string.format([[
+    expect_error("signature expired")
+    restart()
+    dofile(%q).again()
+    return "ok"
+]], here .. "lib/guest_login.lua")
+peer:run(sign_in_again, 300)
+restart()
+login.again()
+local battle_steps = dofile(here .. "lib/battle_steps.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local me = Profile.Inst():id()
+assert(Bonus.Own():IsPlayerCanParticipate(), "the founder counts for this week's chest")
+assert(Bonus.Own():GetTeamMemberKills(me) == 0, "no kills counted before the battle")
+peer:start(string.format([[
+    local battle_steps = dofile(%q)
+    battle_steps.enter_1v1()
+    local alias = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
+    wait_until(function() return visible(alias) and text_of(alias) ~= "" end, 60, "the opponent's card")
+    local seen = text_of(alias)
+    local units = battle_steps.meet("the mate")
+    battle_steps.drift_to_result(units, "the mate's battle", 400)
+    shot("mate_result")
+    battle_steps.back_to_hangar()
+    return seen
+]], here .. "lib/battle_steps.lua"))
+battle_steps.enter_1v1()
+local opponent = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
+wait_until(function() return visible(opponent) and text_of(opponent) ~= "" end, 60, "the opponent's card")
+assert(text_of(opponent) == peer_alias, "the founder is matched with his mate: " .. text_of(opponent))
+shot("versus_matched")
+local units, camp = battle_steps.meet("the founder")
+local downed = battle_steps.chase_to_result(pilot, units, camp, "the founder's battle", 400)
+wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
+wait_until(function() return component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() end,
+           15, "the result's rewards revealed")
+local kills = Fight.TeammateScore()
+print(string.format("the versus battle: %d to %d, the mate's plane seen shot down %d times", kills,
+                    Fight.OpponentScore(), downed))
+shot("versus_result")
+assert(kills >= 1 and downed >= 1, "the founder shot his mate down: " .. kills .. " kills")
+assert(Fight.TeamChestContributeScore() == kills, "the result page counts every kill for the squadron chest: " ..
+       Fight.TeamChestContributeScore())
+battle_steps.back_to_hangar()
+local seen = peer:result(120)
+assert(seen == Profile.Inst():UserAlias(), "the mate was matched with the founder: " .. seen)
+
+-- The referee's kills are the squadron's: at his next sign-in the chest tab ranks the founder by
+-- them.
+restart()
+login.again()
+hub.open()
+assert(Bonus.Own():GetTeamMemberKills(me) == kills, "every kill of the battle counts: " ..
+       Bonus.Own():GetTeamMemberKills(me) .. " of " .. kills)
+assert(not Bonus.Own():IsPlayerCanReceive(), "the chest is not to be opened while the week runs")
+pages.tap(hub.Tab .. "Side/ChestPanel", "the chest panel")
+wait_until(function() return visible("PopPage_Team/Frame/Panel/Body/SubPage/Team_Chest/InTeam") end, 10, "the chest tab")
+wait_until(pages.up("PopPage_Team"), 10, "the squadron pop-up at its chest tab")
+store_walk.both_shapes("chest_kills", kSize)
+tinfo.close()
+
+-- Sunday afternoon: the chest is his to open, once; the panel then opens the chest tab.
+set_server_clock(5 * 86400 + 14 * 3600)
+-- Both sign in again after the jump, the mate first.
+peer:run(sign_in_again, 300)
+restart()
+login.again()
+hub.open()
+wait_until(function() return Bonus.Own():IsPlayerCanReceive() end, 10, "the chest the founder's to open")
+store_walk.both_shapes("chest_ready", kSize)
+-- A few kills settle a level-1 chest, and the panel names the level that opening it pays.
+local stage
+for _, shown in ipairs(texts()) do
+    if shown.path:find("Social_Team/Side/ChestPanel/", 1, true) and shown.path:match("/Stage$") then
+        stage = shown.text
+    end
+end
+assert(Bonus.Own():BoxLevel() == 1 and stage ~= nil and stage:find("1/", 1, true),
+       "the ready chest shows its own level: " .. tostring(stage))
+local gold = hub.open_chest_once()
+assert(gold > 0, "the chest held gold")
+wait_until(function() return pages.up(hub.Tab .. "Side/ChestPanel")() end, 20, "the squadron tab again")
+local after = Profile.Inst():Gold()
+pages.tap(hub.Tab .. "Side/ChestPanel", "the chest panel, once more")
+wait_until(function() return visible("PopPage_Team/Frame/Panel/Body/SubPage/Team_Chest/InTeam") end, 10,
+           "the chest tab instead of a second chest")
+assert(not visible("PopPage_ChestOpen"), "no second chest opening")
+wait_until(pages.up("PopPage_Team"), 10, "the squadron pop-up at its chest tab")
+store_walk.both_shapes("chest_received", kSize)
+tinfo.close()
+local claimed, why = pcall(server_call, "MapLogic:ReceiveTeamPvpBonus")
+assert(not claimed and tostring(why):find("opened"), "the server pays the chest once: " .. tostring(why))
+assert(Profile.Inst():Gold() == after, "the second tap paid nothing")
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("MainPage"), 10, "the main page")
+
+-- The mate leaves.
+peer:run(string.format("dofile(%q).leave()", here .. "lib/teams_info.lua"), 120)
 wait_until(function() return not tinfo.is_member(tonumber(peer_id)) end, 20, "the mate gone from the squadron")
 
 -- The founder edits his squadron: a new description and badge; the name stays.

@@ -103,7 +103,7 @@ peer:run(string.format([[
     pages.tap("SocialPage/Frame/Body/Tabs/Tab2")
     wait_until(pages.up("Social_Global"), 10, "the world chat tab")
     tap(%q)
-    type("Tally ho, two bandits low")
+    type("Tally ho, two bandits low /06E")
     key("Return")
     return ""
 ]], here .. "lib/store_walk.lua", here .. "lib/pages.lua", Input), 600)
@@ -116,7 +116,7 @@ assert(list.FakeChatItems[1].Alignment == host.type("ZarnGUI::Alignment").Right,
 -- A tap on his message opens the bubble of actions on him: report him, then block him, and his
 -- message leaves the list.
 local Bubble = "SocialBubble/Body/"
-local their_text = "Tally ho, two bandits low"
+local their_text = "Tally ho, two bandits low /06E"
 -- The list's row that shows his message.
 local function their_row()
     for i = 0, 7 do
@@ -125,6 +125,8 @@ local function their_row()
     end
 end
 wait_until(function() return their_row() ~= nil end, 5, "his message on screen")
+-- The game's emoji code in it is drawn as that emoji.
+assert(#component(their_row() .. "/Msg", "Zarn::LinkImageText"):EmojiIndexList() == 1, "his message shows its emoji")
 store_walk.both_shapes("world_two_pilots", { width = 1920, height = 1080 })
 tap(their_row())
 wait_until(pages.up("SocialBubble"), 5, "the bubble of actions on the other pilot")

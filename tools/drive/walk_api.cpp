@@ -464,6 +464,12 @@ void AddServer(const Setter& set, WalkDriver* d) {
         Say(fmt::format("the server sends the account the mail \"{}\" with \"{}\"", title, attachment));
         return Value(d->SendMail(title, content, attachment));
     });
+    set("seed_pilot", [d](Args args) {
+        NeedServer(d, "seed_pilot");
+        const std::string alias = TextArg(args, 0, "seed_pilot's name");
+        Say(fmt::format("make the server an account named \"{}\"", alias));
+        return Value(d->SeedPilot(alias));
+    });
     set("server_call", [d](Args args) {
         NeedServer(d, "server_call");
         const std::string method = TextArg(args, 0, "server_call's method");
@@ -493,6 +499,13 @@ void AddServer(const Setter& set, WalkDriver* d) {
         const auto diamonds = static_cast<std::int32_t>(NumberArg(args, 1, 0.0));
         Say(fmt::format("give the account {} gold and {} diamonds", gold, diamonds));
         d->SeedWallet(gold, diamonds);
+        return Value();
+    });
+    set("open_tutorial_stage", [d](Args args) {
+        NeedServer(d, "open_tutorial_stage");
+        const std::string stage = TextArg(args, 0, "open_tutorial_stage's stage");
+        Say(fmt::format("leave the tutorial stage {} unplayed on the account", stage));
+        d->ReopenTutorialStage(stage);
         return Value();
     });
     set("game_quit", [d](Args) { return Value(d->GameQuit()); });

@@ -31,6 +31,7 @@
 #include "services/game/player_exp.h"
 #include "services/game/player_store.h"
 #include "services/game/store/server_wallet.h"
+#include "services/game/tutorial/tutorial_stages.h"
 #include "services/net/http_message.h"
 #include "services/server_context.h"
 
@@ -257,6 +258,25 @@ std::int64_t WalkDriver::SendMail(const std::string& title, const std::string& c
     return id;
 }
 
+std::int64_t WalkDriver::SeedPilot(const std::string& alias) {
+    std::int64_t id = 0;
+    Server().RunOnServerThread([&] {
+        Zarn::Services::ServerContext& server = Server().Context();
+        // No login reaches such a user id: a pilot of the walk is only ever acted for by it.
+        const auto made = server.Database().Scalar("SELECT COUNT(*) FROM players WHERE user_id LIKE 'walk-pilot:%'");
+        const std::int64_t before =
+            made && std::holds_alternative<std::int64_t>(*made) ? std::get<std::int64_t>(*made) : 0;
+        const std::string userId = fmt::format("walk-pilot:{}", before + 1);
+        engine::ValueDict profile;
+        profile.Set("UserAlias", alias);
+        const Zarn::Services::PlayerRecord pilot =
+            server.Players().Create(userId, std::move(profile), server.Clock().NowSeconds());
+        server.Players().Save(pilot);
+        id = pilot.playerId;
+    });
+    return id;
+}
+
 void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId) {
     RunOnSignedInPlayer(
         "seed_res",
@@ -275,6 +295,11 @@ void WalkDriver::SeedWallet(std::int32_t gold, std::int32_t diamonds) {
         wallet.Add({"gold", gold});
         wallet.Add({"diamond", diamonds});
     });
+}
+
+void WalkDriver::ReopenTutorialStage(const std::string& stage) {
+    RunOnSignedInPlayer("open_tutorial_stage",
+                        [&](Zarn::Services::GameCall& call) { Zarn::Services::TutorialStages::Reopen(call, stage); });
 }
 
 bool WalkDriver::GameQuit() const {

@@ -102,6 +102,8 @@ public:
     /// Adds gold and diamonds to the signed-in account on the server; the client sees them at its
     /// next reply that carries the wallet.
     void SeedWallet(std::int32_t gold, std::int32_t diamonds);
+    /// Takes a tutorial stage out of the signed-in account's progress on the server.
+    void ReopenTutorialStage(const std::string& stage);
     /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
     /// as the battle room's payment does.
     void SeedPvpKills(std::int32_t kills);
@@ -114,6 +116,9 @@ public:
     /// Sends the signed-in account a system mail from the server, as the game's own mail reaches
     /// a player while playing; its id.
     std::int64_t SendMail(const std::string& title, const std::string& content, const std::string& attachment);
+    /// Makes an account on the server with that name and no client behind it, as a player who
+    /// signed up elsewhere; its player id. The walk acts for it with `CallServerMethod`.
+    std::int64_t SeedPilot(const std::string& alias);
     /// Runs a game-server method ("PlaneLogic:PurchasePlane") for the signed-in account as its
     /// client's request would, with its prices and checks, and returns the reply; a refusal fails
     /// the walk with the server's reason. The client sees the change at its next login.

@@ -121,8 +121,12 @@ std::map<int, Peer>& Peers() {
     return peers;
 }
 
+/// The peer a walk function names: its handle (the table `spawn_client` gives, as the methods
+/// take it) or its number.
 Peer& PeerOf(Args args) {
-    const int number = args.empty() ? 0 : args[0].ToInt32();
+    const auto handle = args.empty() ? nullptr : args[0].AsDict();
+    const Value* id = handle ? handle->Find("id") : nullptr;
+    const int number = id ? id->ToInt32() : args.empty() ? 0 : args[0].ToInt32();
     const auto found = Peers().find(number);
     if (found == Peers().end())
         throw WalkFailure(fmt::format("there is no peer {}", number));
@@ -254,6 +258,12 @@ void WalkPeers::Install(engine::ScriptState& state, WalkDriver& driver) {
         const double timeout = args.size() > 1 && !args[1].IsNone() ? args[1].ToDouble() : 300.0;
         return Result(*d, PeerOf(args), timeout);
     });
+    set("_peer_run", [d](Args args) {
+        Peer& peer = PeerOf(args);
+        Start(peer, args.size() > 1 ? args[1].ToString() : std::string());
+        const double timeout = args.size() > 2 && !args[2].IsNone() ? args[2].ToDouble() : 300.0;
+        return Result(*d, peer, timeout);
+    });
     set("_peer_close", [](Args args) {
         EndPeer(PeerOf(args));
         return Value();
@@ -289,11 +299,8 @@ void WalkPeers::Install(engine::ScriptState& state, WalkDriver& driver) {
     state.Run(R"(
 local Peer = {}
 Peer.__index = Peer
-function Peer:start(chunk) _peer_start(self.id, chunk) end
-function Peer:done() return _peer_done(self.id) end
-function Peer:result(timeout) return _peer_result(self.id, timeout) end
-function Peer:run(chunk, timeout) _peer_start(self.id, chunk); return _peer_result(self.id, timeout) end
-function Peer:close() _peer_close(self.id) end
+-- The methods are the driver's own functions, so that a failure names the walk's line.
+Peer.start, Peer.done, Peer.result, Peer.run, Peer.close = _peer_start, _peer_done, _peer_result, _peer_run, _peer_close
 function spawn_client() return setmetatable({ id = _peer_spawn() }, Peer) end
 )",
               "walk peers");
@@ -325,18 +332,33 @@ int WalkPeers::Serve(engine::ScriptState& state, WalkDriver& driver) {
                         return Value(RealtimeMgr::Exist() && RealtimeMgr::Inst()->IsLogin() ? 1 : 0);
                     }))));
     std::string buffer;
+    // What failed while the peer waited for its next chunk (an unexpected error its client logged,
+    // say): the peer goes on, and that chunk answers with the failure instead of running.
+    std::optional<std::string> idleFailure;
     for (;;) {
         if (!ReadAvailable(in, buffer))
             return 0;
         auto message = TakeMessage(buffer);
         if (!message) {
             const auto started = std::chrono::steady_clock::now();
-            driver.Step();
+            try {
+                driver.Step();
+            } catch (const std::exception& error) {
+                std::printf("FAILED between chunks: %s\n", error.what());
+                std::fflush(stdout);
+                if (!idleFailure)
+                    idleFailure = std::string("between chunks: ") + error.what();
+            }
             std::this_thread::sleep_until(started + std::chrono::duration<double>(WalkDriver::kStep));
             continue;
         }
         if (message->first == 'Q')
             return 0;
+        if (idleFailure) {
+            WriteAll(out, Message('F', *idleFailure));
+            idleFailure.reset();
+            continue;
+        }
         try {
             const Value result = state.Run(message->second, "=peer chunk");
             WriteAll(out, Message('O', result.IsNone() ? std::string() : result.ToString()));

@@ -25,7 +25,8 @@ class WalkDriver;
 ///                                peer's failure as this walk's failure
 ///   peer:close()                 ends the peer's walk and its process
 ///
-/// A peer is ended by its process id when the walk ends; nothing else is touched.
+/// An unexpected error that a peer's client logs between chunks fails its next chunk instead of
+/// ending the peer. A peer is ended by its process id when the walk ends; nothing else is touched.
 class WalkPeers {
 public:
     static void Install(engine::ScriptState& state, WalkDriver& driver);

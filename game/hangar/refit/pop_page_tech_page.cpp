@@ -23,6 +23,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/widgets/effects/simple_sequence_image_anim.h"
+#include "game/ui/widgets/layout/rect_transform_listener.h"
 
 #include <algorithm>
 #include <charconv>
@@ -37,13 +38,17 @@ namespace {
 constexpr int kTechPositions = 25;
 constexpr std::int32_t kCharSlots = 4;
 constexpr float kEffectInterval = 2.0f;
-// The tree is drawn at four fifths of the scale of its points, so that three rows of positions
-// are in sight at every shape of the window (the third in part in a 16:9 or wider window).
-constexpr float kTreeScale = 0.8f;
-// A position's height on the tree canvas (the TechItem template), and the room the opening scroll
-// leaves above the first open one.
+// The tree is drawn at four fifths of the scale of its points at most, and smaller where the view
+// is too low for that: the opening scroll shows the first open position and the two rows it leads
+// to whole, with a margin above and below, at every shape of the window.
+constexpr float kLargestTreeScale = 0.8f;
+// A position's height on the tree canvas (the TechItem template), and the room the view leaves
+// above the first open position and below the third row.
 constexpr float kTechItemHeight = 240.0f;
-constexpr float kFocusMargin = 16.0f;
+constexpr float kFocusMargin = 8.0f;
+// Any three rows in a run of the tree span at most this much of its canvas: two steps between
+// rows (the longest pair is 300 and 400) and a position's height.
+constexpr float kThreeRowsHeight = 700.0f + kTechItemHeight;
 
 std::string ShownPlane() {
     if (!Han::Exist())
@@ -57,8 +62,13 @@ void PopPage_TechPage::OnCreate() {
     if (engine::Transform* found = GetTransform().Find("Scroll View"))
         scroll = engine::Ref<engine::ScrollRect>(found->GetGameObject().GetComponent<engine::ScrollRect>());
     techItemRoot = engine::Ref<engine::Transform>(GetTransform().Find("Scroll View/Viewport/Content/Tree"));
-    if (engine::Transform* content = GetTransform().Find("Scroll View/Viewport/Content"))
-        content->SetLocalScale({kTreeScale, kTreeScale, 1.0f});
+    if (engine::Transform* viewport = GetTransform().Find("Scroll View/Viewport")) {
+        _viewSize = engine::Ref<Zarn::RectTransformListener>(
+            viewport->GetGameObject().GetComponent<Zarn::RectTransformListener>());
+        if (_viewSize)
+            _viewSize->rectSizeChanged.Add({this, &PopPage_TechPage::FitTreeToView});
+    }
+    FitTreeToView();
     if (engine::Transform* lines = GetTransform().Find("Scroll View/Viewport/Content/Lines"))
         realLinesRoot = engine::Ref<engine::GameObject>(lines->GetGameObject());
     upgradeAnim = engine::Ref<engine::Transform>(GetTransform().Find("UpgradeAnim"));
@@ -86,6 +96,7 @@ void PopPage_TechPage::OnBringIn() {
     }
     OnTechnologyUpdate();
     InvokeRepeating("RefreshEffect", 0.0f, kEffectInterval, [this] { RefreshEffect(); });
+    FitTreeToView();
     FocusFirstOpenItem();
     isFirstBring = false;
     lastPlane = curPlane;
@@ -226,15 +237,33 @@ float PopPage_TechPage::FocusPosition(std::int32_t itemIndex, const TreeView& vi
     return std::clamp(1.0f - offset / range, 0.0f, 1.0f);
 }
 
+float PopPage_TechPage::TreeScale(float viewHeight) {
+    return std::clamp((viewHeight - 2.0f * kFocusMargin) / kThreeRowsHeight, 0.0f, kLargestTreeScale);
+}
+
 PopPage_TechPage::TreeView PopPage_TechPage::ShownTree() const {
-    TreeView tree{0.0f, 0.0f, kTreeScale};
+    TreeView tree{0.0f, 0.0f, kLargestTreeScale};
     if (engine::ScrollRect* view = scroll.Get()) {
         if (engine::Transform* viewport = view->GetTransform().Find("Viewport"))
             tree.viewHeight = engine::RectTransform::Of(viewport->GetGameObject()).GetRect().height;
-        if (engine::Transform* content = view->GetTransform().Find("Viewport/Content"))
+        if (engine::Transform* content = view->GetTransform().Find("Viewport/Content")) {
             tree.contentHeight = engine::RectTransform::Of(content->GetGameObject()).GetRect().height;
+            tree.scale = content->GetLocalScale().y;
+        }
     }
     return tree;
+}
+
+void PopPage_TechPage::FitTreeToView() {
+    engine::ScrollRect* view = scroll.Get();
+    engine::Transform* viewport = view != nullptr ? view->GetTransform().Find("Viewport") : nullptr;
+    engine::Transform* content = view != nullptr ? view->GetTransform().Find("Viewport/Content") : nullptr;
+    if (viewport == nullptr || content == nullptr)
+        return;
+    const float height = engine::RectTransform::Of(viewport->GetGameObject()).GetRect().height;
+    // Before its first layout the view has no height yet; it is fitted again once it has one.
+    const float scale = height > 0.0f ? TreeScale(height) : kLargestTreeScale;
+    content->SetLocalScale({scale, scale, 1.0f});
 }
 
 void PopPage_TechPage::FocusFirstOpenItem() {

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Zarn {
+class RectTransformListener;
+} // namespace Zarn
+
 namespace engine {
 class GameObject;
 class ScrollRect;
@@ -57,6 +61,9 @@ public:
     /// The scroll position that brings a 0-based item to the top of the view, a margin below its
     /// upper edge, so that the positions it leads to show beneath it; clamped to the scroll range.
     static float FocusPosition(std::int32_t itemIndex, const TreeView& view);
+    /// The scale the tree is drawn at in a view of that height: any three rows after one another
+    /// fit whole, with a margin above and below, up to four fifths of the points' scale.
+    static float TreeScale(float viewHeight);
 
 protected:
     void OnCreate() override;
@@ -67,6 +74,10 @@ private:
     void RefreshThemeTime();
     void FocusFirstOpenItem();
     TreeView ShownTree() const;
+    /// Scales the tree to its view's height; runs again whenever the view changes size.
+    void FitTreeToView();
+
+    engine::Ref<Zarn::RectTransformListener> _viewSize;
 };
 
 } // namespace ZarnGUI

@@ -5,6 +5,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/social/chat/chat_message_extensions.h"
+#include "game/social/friends/friend_texts.h"
 #include "game/social/page/fake_chat_item_mgr.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_hepler.h"
@@ -43,7 +44,8 @@ void ChatTextMsgItem::SetUp(const std::shared_ptr<engine::ValueDict>& message, f
     PlayerId = Reads::ReadOrDefault(*message, "SenderId", 0);
     TeamId = Reads::ReadOrDefault(*message, "SenderTeamId", 0);
     MsgId = msgId;
-    _msg.SetValue(Reads::ReadOrDefault(*message, "TextContent", ""));
+    // The row draws the game's emoji codes; another player's tags are shown, never read.
+    _msg.SetValue(FriendTexts::PlainName(Reads::ReadOrDefault(*message, "TextContent", "")));
     TranslateMsg.clear();
     SetIsMe(PlayerId == Zarn::UserProfile::Inst().PlayerId());
     // A translation needs a translation service, which this game does not have.

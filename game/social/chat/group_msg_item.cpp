@@ -33,9 +33,9 @@ void GroupMsgItem::OnFrame() {
     const double now = engine::Time::GameTime();
     if (_displayGroup != nullptr && (_lastUpdateTime < 0.0 || now - _lastUpdateTime >= MsgUpdateIntertval)) {
         _lastUpdateTime = now;
-        _privateTimeInfoProperty.SetValue(Zarn::LanguageManager::GetValue(
-            "Ago",
-            Zarn::LocalizeUtils::GetCorrespondenceTime(static_cast<double>(_displayGroup->CreateAt()) / 1000.0)));
+        // The correspondence time already reads "... ago".
+        _privateTimeInfoProperty.SetValue(
+            Zarn::LocalizeUtils::GetCorrespondenceTime(static_cast<double>(_displayGroup->CreateAt()) / 1000.0));
     }
     _privateCanJoinProperty.SetValue(!Zarn::Realtime::GroupMgr::Exist() ||
                                      Zarn::Realtime::GroupMgr::Inst()->CurrentGroup == nullptr);

@@ -13,7 +13,6 @@
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
-#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_param.h"
 
@@ -96,8 +95,8 @@ void ApplyFriendItem::OnTapRefuse() {
 void BlackListItem::OnTapMove() {
     const std::int32_t id = PlayerId;
     const std::string alias = UserAlias();
-    const std::string message = Zarn::LanguageManager::GetValue(
-        "MoveoutBlackListTip", Zarn::LocalizeUtils::FormatStringHighlight(alias, "#3e416e"));
+    const std::string message =
+        Zarn::LanguageManager::GetValue("MoveoutBlackListTip", FriendTexts::NameInQuestion(alias));
     DialogPage::Show("Tip", message, "", "Cancel", {}, "OK", DialogPage::Handler([id, alias] {
                          Zarn::AsyncRPCExtensions::OnRequestSuccess(FriendSysProfile::Inst()->RemoveFromBlackList(id),
                                                                     [alias](const Zarn::JsonRPCResult&) {

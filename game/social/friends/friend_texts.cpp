@@ -26,6 +26,10 @@ std::string FriendTexts::PlainName(const std::string& name) {
     return plain;
 }
 
+std::string FriendTexts::NameInQuestion(const std::string& name) {
+    return "<color=#3CC8FF>" + PlainName(name) + "</color>";
+}
+
 void FriendTexts::BroadcastChatListsChanged() {
     Zarn::Messenger<bool>::Broadcast("UpdateWorldMsg", false, Zarn::MessengerMode::DontRequireListener);
     Zarn::Messenger<>::Broadcast("UpdateFriendMsg", Zarn::MessengerMode::DontRequireListener);

@@ -17,6 +17,9 @@ struct FriendTexts {
     /// Another player's name as plain text: an opening bracket becomes a look-alike, so that a tag
     /// in his name cannot restyle or hide what stands around it.
     static std::string PlainName(const std::string& name);
+    /// The name as a question about him shows it: plain, in the cyan that reads on a dialog's
+    /// dark panel.
+    static std::string NameInQuestion(const std::string& name);
     /// "UpdateWorldMsg" (false) and "UpdateFriendMsg": the chat lists read the black list again.
     static void BroadcastChatListsChanged();
     /// Opens "FriendBubble" beside the row just tapped.

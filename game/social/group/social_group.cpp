@@ -230,7 +230,7 @@ void Social_Group::UpdateRealyMsg(std::int32_t& index) {
     _privateHasLobbyGroupsProperty.SetValue(any);
     if (!any || !FakeChatItemMgr)
         return;
-    // PENDING(im): each placeholder shows as a GroupMsgItem row, the posted group with its join button
+    // Each posted group is a row of its own, with who opened it and the join button.
     for (const auto& displayGroup : GroupMgr::Inst()->DisplayGroups)
         FakeChatItemMgr->AddFakeItem(index++, kLobbyRowHeight, displayGroup);
 }

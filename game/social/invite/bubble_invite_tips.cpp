@@ -78,15 +78,21 @@ void Bubble_InviteTips::Tick() {
 void Bubble_InviteTips::OnTapAgree() {
     if (!_isFriendly && !PageHepler::CheckReputation())
         return;
-    // PENDING(social): PageHepler.SwitchAwayFromCustomService, leaving a ticket being written only after asking
-    if (_actMode != 0) {
-        // PENDING(missions): class-challenge invitations, joined through the mode's page and its entry
-        TipsMgr::Inst()->Create("JoinClassChallengeGroupFailedTip", engine::Color::Clear(),
-                                {ModeName(_gameMode, _actMode, _isFriendly)});
-        DoAgree(false);
-        return;
-    }
-    DoAgree(true);
+    // A support ticket being written is left only once the player says so.
+    const engine::Ref<Bubble_InviteTips> self(this);
+    PageHepler::SwitchAwayFromCustomService([self] {
+        Bubble_InviteTips* bubble = self.Get();
+        if (bubble == nullptr)
+            return;
+        if (bubble->_actMode != 0) {
+            // PENDING(missions): class-challenge invitations, joined through the mode's page and its entry
+            TipsMgr::Inst()->Create("JoinClassChallengeGroupFailedTip", engine::Color::Clear(),
+                                    {ModeName(bubble->_gameMode, bubble->_actMode, bubble->_isFriendly)});
+            bubble->DoAgree(false);
+            return;
+        }
+        bubble->DoAgree(true);
+    });
 }
 
 void Bubble_InviteTips::DoAgree(bool agree) {

@@ -4,6 +4,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
 #include "game/social/friends/friend_sys_profile.h"
+#include "game/social/friends/friend_texts.h"
 #include "game/social/profile/player_profile_pool.h"
 #include "game/teams/team_info_mgr.h"
 #include "game/ui/pages/dialog_page.h"
@@ -15,23 +16,6 @@
 namespace ZarnGUI {
 
 namespace {
-
-/// The colour the block question names the player in, on the dialog's light plate.
-constexpr const char* kBlockedNameColour = "<color=#3e416e>";
-
-/// A player's name as plain text inside the dialog's own tags: an opening bracket of his becomes a
-/// look-alike, so a tag in his name cannot restyle or hide the question.
-std::string PlainName(const std::string& name) {
-    std::string plain;
-    plain.reserve(name.size());
-    for (const char c : name) {
-        if (c == '<')
-            plain += "\u2039";
-        else
-            plain += c;
-    }
-    return plain;
-}
 
 void WhiteTip(const std::string& key) {
     TipsMgr::Inst()->Create(key, engine::Color{0, 0, 0, 0});
@@ -79,7 +63,7 @@ void SocialBubble::Report() {
             if (reply.Success())
                 WhiteTip("ReportSuccess");
             else if (reply.Code() == kAlreadyReported)
-                WhiteTextTip(Zarn::LanguageManager::GetValue("AlreadyReport", PlainName(alias)));
+                WhiteTextTip(Zarn::LanguageManager::GetValue("AlreadyReport", FriendTexts::PlainName(alias)));
             else
                 WhiteTextTip(Zarn::LocalizeUtils::GetRequestResult(reply.Code(), reply.ErrorMsg().value_or("")));
         });
@@ -91,7 +75,7 @@ void SocialBubble::ShowBlockConfirm() {
         return;
     }
     Hide(false);
-    const std::string named = std::string(kBlockedNameColour) + PlainName(Alias()) + "</color>";
+    const std::string named = FriendTexts::NameInQuestion(Alias());
     DialogPage::Show("Block", Zarn::LanguageManager::GetValue("BlockMsg", named), "", "Cancel", {}, "Ok",
                      DialogPage::Handler([this] { Block(); }));
 }

@@ -12,8 +12,10 @@ namespace ZarnGUI {
 /// choice opens inside it with a way back.
 class PopPage_Profile : public AbstractPage {
 public:
-    static constexpr std::array<const char*, 3> kTabs{"", "Profile_Person", "Profile_Friends"};
+    /// The friends tab is the social page's friends page, lent to the pop-up while it shows.
+    static constexpr std::array<const char*, 3> kTabs{"", "Profile_Person", "Social_Friend"};
     static constexpr int kPersonTab = 1;
+    static constexpr int kFriendsTab = 2;
 
     int ActiveIndex() const { return _privateActiveIndexProperty.Value; }
     bool BackButtonVisible() const { return _privateBackButtonVisibleProperty.Value; }

@@ -1,6 +1,7 @@
 #include "game/store/giftbag/store_gift_bag.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/core/base/messenger.h"
@@ -111,7 +112,9 @@ void Store_GiftBagModel::OnTapPushedPlane() {
         TipsMgr::Inst()->Create("PlanesRefreshedToday", engine::Color::Clear());
 }
 
-void Store_GiftBag::OnCreate() {}
+void Store_GiftBag::OnCreate() {
+    reveal.Hide(content.Get());
+}
 
 void Store_GiftBag::OnBringIn() {
     Messenger<>::AddListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
@@ -120,6 +123,7 @@ void Store_GiftBag::OnBringIn() {
             ProfileMgr::Get<SeasonManualProfile>()->IsSpecialSeason(-1));
     Refresh();
     InvokeRepeating(kPerSecond, 0.0f, 1.0f, [this] { FreshTimesOnPage(); });
+    reveal.BringIn(*this, content.Get());
 }
 
 void Store_GiftBag::OnFinishBringIn() {
@@ -165,6 +169,7 @@ engine::Routine Store_GiftBag::ScrollTo(std::int32_t to) {
 void Store_GiftBag::OnDismiss(bool destroyed) {
     Messenger<>::RemoveListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
     CancelInvoke(kPerSecond);
+    reveal.Dismiss(content.Get());
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/store/blueprint_gift/blueprint_gift_item.h"
 #include "game/store/chest/pop_page_buy_store_chest_page.h"
@@ -16,6 +17,7 @@
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_model.h"
 #include "game/ui/pages/abstract_page_of.h"
+#include "game/ui/pages/content_reveal.h"
 
 #include <cstdint>
 #include <string>
@@ -108,6 +110,8 @@ public:
     engine::Ref<engine::RectTransform> newPlayerGiftSection;
     engine::Ref<engine::RectTransform> newbieEquipGiftSection;
     engine::Ref<engine::RectTransform> equipGiftSection;
+    /// The column, shown only once its sections have been laid out.
+    engine::Ref<engine::CanvasGroup> content;
 
     void Refresh();
     void FreshTimesOnPage();
@@ -135,6 +139,7 @@ private:
     void RefreshExchangeGifts(bool exchange);
 
     std::int32_t lastIapFestivalGiftId = -1;
+    ContentReveal reveal;
 };
 
 } // namespace ZarnGUI

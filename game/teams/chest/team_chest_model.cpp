@@ -12,6 +12,8 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
+#include <algorithm>
+
 namespace ZarnGUI {
 
 namespace {
@@ -51,7 +53,10 @@ TeamChestView TeamChestView::Now() {
 
     if (chest.eligible && hasBonus && bonus->IsPlayerCanReceive()) {
         chest.state = kReady;
-        chest.stage = std::to_string(windows->GetBonusLevel(chest.totalKills)) + "/" + std::to_string(chest.maxLevel);
+        // The settled chest's own level where the record names it: a week of a few kills still
+        // settles a level-1 chest, which is what opening it pays.
+        const std::int32_t level = std::max(windows->GetBonusLevel(chest.totalKills), bonus->BoxLevel());
+        chest.stage = std::to_string(level) + "/" + std::to_string(chest.maxLevel);
         return chest;
     }
     if (closing) {

@@ -86,7 +86,7 @@ void ViewMainActionBinding::ApplyNewValue(bool value) {
     }
     if (Label)
         Label->SetColor(value ? ActiveText : DeactiveText);
-    if (Button)
+    if (Button && !KeepsTap)
         Button->SetInteractable(value);
 }
 

@@ -98,6 +98,9 @@ public:
     engine::Color DeactiveColor = engine::Color::White();
     engine::Color DeactiveLine = engine::Color::White();
     engine::Color DeactiveText = engine::Color::White();
+    /// The neutral form still takes a tap: the action cannot be completed now, but the tap tells
+    /// why or shows the way there (a price that cannot be paid leads to the shortfall page).
+    bool KeepsTap = false;
     engine::Ref<engine::Button> Button;
     engine::Ref<engine::Graphic> Graphic;
     engine::Ref<engine::Text> Label;

@@ -40,14 +40,14 @@ public:
     /// Whether a point on the stack has that base page, so closing a page can go back to it.
     bool CachedBasePage(const std::string& basePageName) const;
     std::size_t PathDepth() const { return _pathPointsStack.size(); }
+    /// Every cached page that still lives, shown or not.
+    std::vector<AbstractPage*> LivePages() const;
 
 protected:
     void Construct() override;
     void Release() override;
 
 private:
-    std::vector<AbstractPage*> LivePages() const;
-
     std::vector<std::pair<std::string, engine::Ref<AbstractPage>>> _caches;
     std::vector<std::shared_ptr<PagePathPoint>> _pathPointsStack;
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/template_instantiator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/time.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/assets/loader.h"
+#include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/widgets/small/multi_tween_manager.h"
@@ -34,6 +37,21 @@ engine::Routine DelayedRewardTip(engine::Ref<TipsMgr> manager, std::string iconN
         live->CreateRewardTip(iconName, tip, worldPosition, std::move(onComplete));
 }
 
+// The pages a tip stands over: base, pop, tab and blocking pages. Bubbles, surfaces and tip
+// pages open over a page without taking the player from it.
+std::vector<AbstractPage*> PagesShown() {
+    std::vector<AbstractPage*> shown;
+    if (!PageCaches::Exist())
+        return shown;
+    for (AbstractPage* page : PageCaches::Inst()->LivePages()) {
+        const bool covers = page->PageType == PageType::BasePage || page->PageType == PageType::PopPage ||
+                            page->PageType == PageType::TabPage || page->PageType == PageType::BlockPage;
+        if (covers && page->Shown && !page->Dismissing() && page->GetGameObject().IsActiveInHierarchy())
+            shown.push_back(page);
+    }
+    return shown;
+}
+
 } // namespace
 
 void TextTipData::Restart(const std::string& tip, engine::Color color) {
@@ -43,6 +61,31 @@ void TextTipData::Restart(const std::string& tip, engine::Color color) {
     }
     Create();
     sequence->Restart();
+    _pagesBeneath.clear();
+    for (AbstractPage* page : PagesShown())
+        _pagesBeneath.emplace_back(*page);
+    _startedAt = engine::Time::UnscaledTime();
+}
+
+void TextTipData::OnFrame() {
+    if (!sequence || !sequence->IsPlaying() || sequence->IsComplete() || _pagesBeneath.empty())
+        return;
+    const bool settling = engine::Time::UnscaledTime() - _startedAt < kSettleSeconds;
+    for (AbstractPage* page : PagesShown()) {
+        const bool beneath =
+            std::any_of(_pagesBeneath.begin(), _pagesBeneath.end(),
+                        [page](const engine::Ref<AbstractPage>& known) { return known.Get() == page; });
+        if (beneath)
+            continue;
+        if (settling) {
+            _pagesBeneath.emplace_back(*page);
+            continue;
+        }
+        // The page the tip spoke of is covered or left: what it said no longer stands by it.
+        _pagesBeneath.clear();
+        sequence->Complete();
+        return;
+    }
 }
 
 void TextTipData::Create() {

@@ -22,9 +22,12 @@ class Transform;
 
 namespace ZarnGUI {
 
+class AbstractPage;
+
 /// The floating line of a text tip: it rises and fades out, and starts again from the bottom,
 /// fully opaque, whenever a new tip comes. The template "TipsTemplate" carries it and sets its
-/// parts, distances and curves.
+/// parts, distances and curves. A tip speaks of the page it was given on: it goes at once when
+/// another page comes over that page or takes its place.
 class TextTipData : public engine::Component {
 public:
     std::shared_ptr<engine::Sequence> sequence;
@@ -60,9 +63,18 @@ public:
     static constexpr float kTipClearance = 8.0f;
     /// Builds the animation once; later calls jump a running one to its end.
     void Create();
+    /// Pages that open this soon after the tip came with it (a refusal and the offer that
+    /// follows it) and do not close it.
+    static constexpr double kSettleSeconds = 0.25;
 
 protected:
+    void OnFrame() override;
     void OnObjectDestroyed() override;
+
+private:
+    /// The pages shown when the tip came, and those that opened while it settled.
+    std::vector<engine::Ref<AbstractPage>> _pagesBeneath;
+    double _startedAt = 0.0;
 };
 
 /// The transient feedback every page gives without a page of its own: the one floating text tip

@@ -10,6 +10,7 @@
 #include "services/game/chests/server_rnd_bonus.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/mail/battle_record_keeper.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
@@ -109,6 +110,8 @@ void CalcBattleResult(GameCall& call) {
         ServerKeyBonus stars(call);
         stars.AddStars(1);
         stars.Save();
+        if (modeName.starts_with("Map_"))
+            BattleRecordKeeper::CountMapLevelWin(call);
     }
     // Any offline battle may drop a bonus package on the map; the client says whether it
     // reckons one is due, and the server judges by its own clock.

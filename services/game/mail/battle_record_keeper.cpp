@@ -71,10 +71,11 @@ void BattleRecordKeeper::Record(GameCall& call, const engine::ValueDict& status,
     const std::int64_t now = call.Server().Clock().NowSeconds();
 
     const std::int32_t gold = IntOf(result, "gold");
-    auto detail = std::make_shared<engine::ValueList>(engine::ValueList{
-        engine::Value(kills), engine::Value(deaths), engine::Value(facts.damage),
-        engine::Value(gameResult == 0 ? 0 : facts.cause), engine::Value(gold > 0 ? "gold:" + std::to_string(gold) : ""),
-        engine::Value(0), engine::Value(0), engine::Value(static_cast<std::int64_t>(NumberOf(status, "Timestamp")))});
+    auto detail = std::make_shared<engine::ValueList>(
+        engine::ValueList{engine::Value(kills), engine::Value(deaths), engine::Value(facts.damage),
+                          engine::Value(gameResult == 0 ? 0 : facts.cause),
+                          engine::Value(gold > 0 ? "gold:" + std::to_string(gold) : ""), engine::Value(facts.passive),
+                          engine::Value(0), engine::Value(static_cast<std::int64_t>(NumberOf(status, "Timestamp")))});
     ServerMailbox(call.Server().Database())
         .WriteReport(call.Player().playerId, facts.gameMode, gameResult, engine::Json::Write(engine::Value(detail)),
                      now);
@@ -95,6 +96,12 @@ void BattleRecordKeeper::Record(GameCall& call, const engine::ValueDict& status,
         record.Set("DWPvp", 0);
     }
     Add(record, "DWPvp", gameResult == 1 ? 1 : 0);
+    ProfileJson::Write(call, "BattleRecord", std::move(record));
+}
+
+void BattleRecordKeeper::CountMapLevelWin(GameCall& call) {
+    engine::ValueDict record = ProfileJson::ReadObject(call.Player().profile, "BattleRecord");
+    Add(record, "NormalLevWinCnt", 1);
     ProfileJson::Write(call, "BattleRecord", std::move(record));
 }
 

@@ -15,6 +15,9 @@ public:
     static std::string NewAccount();
     /// Whether a name is one of the stages.
     static bool IsStage(const std::string& name);
+    /// Takes a stage out of the player's progress, as for an account that has not played it yet.
+    /// For the server's owner when seeding an account; no client method does this.
+    static void Reopen(GameCall& call, const std::string& stage);
 };
 
 } // namespace Zarn::Services

@@ -123,6 +123,8 @@ void BattleRoomPlugin::OnLeft(RelayRoomHost& host, std::int32_t actor, bool /*in
     const std::string clientId = ClientOf(actor);
     _loaded.erase(clientId);
     _ready.erase(clientId);
+    if (_phase == Phase::Fighting && _referee->UnitOf(clientId) != nullptr)
+        _leftFight.insert(clientId);
     if (const BattleUnit* unit = _referee->UnitOf(clientId);
         unit != nullptr && (_phase == Phase::Loading || _phase == Phase::Fighting))
         Send(host, Code::PlayerLeaveBattlefiled, Value(unit->hashCode));
@@ -301,6 +303,8 @@ void BattleRoomPlugin::StartLoad(RelayRoomHost& host, bool rematch) {
     _ready.clear();
     _rematch.clear();
     _statuses.clear();
+    _fired.clear();
+    _leftFight.clear();
     _phase = Phase::Loading;
     _loadSentMs = _nowMs;
     engine::Log::Info(fmt::format("BattleRoom {}: battle {} loads on {} with {} planes", _roomName, _battleNumber,
@@ -461,7 +465,10 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
             continue;
         const std::string text = status.Write(_referee->Units(), unit.hashCode);
         _statuses[unit.clientId] = text;
-        const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause};
+        const bool fought = _fired.contains(unit.clientId) || unit.damageDealt > 0.0f;
+        const std::int32_t passive = (fought ? 0 : BattleRecordKeeper::kPassiveIdle) |
+                                     (_leftFight.contains(unit.clientId) ? BattleRecordKeeper::kPassiveLeft : 0);
+        const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause, passive};
         if (!_desk.Pay(unit.clientId, text, facts))
             engine::Log::Warning("BattleRoom " + _roomName + ": " + unit.clientId + " was not paid.");
         if (const std::int32_t actor = ActorOf(host, unit.clientId); actor != 0)
@@ -480,11 +487,13 @@ bool BattleRoomPlugin::Fire(RelayRoomHost& host, std::int32_t sender, std::uint8
         if (!fire || !_referee->Flies(fire->HashCode, clientId, master))
             return false;
         emptied = _referee->CannonFire(*fire);
+        MarkFired(clientId, fire->HashCode);
     } else if (code == Code::MissileFire) {
         const auto fire = content.AsObject<MissileFireData>();
         if (!fire || !_referee->Flies(fire->HashCode, clientId, master))
             return false;
         emptied = _referee->MissileFire(*fire);
+        MarkFired(clientId, fire->HashCode);
     } else {
         const auto untrack = content.AsObject<UnTrackData>();
         return untrack && _referee->Flies(untrack->AttackerHashCode, clientId, master);
@@ -493,6 +502,12 @@ bool BattleRoomPlugin::Fire(RelayRoomHost& host, std::int32_t sender, std::uint8
     if (emptied)
         Send(host, Code::SwitchWeapon, Value(*emptied), {sender});
     return true;
+}
+
+void BattleRoomPlugin::MarkFired(const std::string& clientId, std::uint8_t hashCode) {
+    // The master's shots for the computer pilots are theirs, not his.
+    if (const BattleUnit* own = _referee->UnitOf(clientId); own != nullptr && own->hashCode == hashCode)
+        _fired.insert(clientId);
 }
 
 void BattleRoomPlugin::Damage(RelayRoomHost& host, std::int32_t sender, const Value& content) {

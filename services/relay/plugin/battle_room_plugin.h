@@ -61,6 +61,8 @@ private:
     void SceneLoaded(RelayRoomHost& host, std::int32_t sender);
     /// Whether a fire event goes on to the others.
     bool Fire(RelayRoomHost& host, std::int32_t sender, std::uint8_t code, const engine::Value& content);
+    /// Notes a pilot who fired from his own plane this battle.
+    void MarkFired(const std::string& clientId, std::uint8_t hashCode);
     void Damage(RelayRoomHost& host, std::int32_t sender, const engine::Value& content);
     void Rematch(RelayRoomHost& host, std::int32_t sender);
     /// Keeps the flight states a plane's owner sends, which the characters' conditions read.
@@ -118,6 +120,10 @@ private:
     std::vector<std::string> _rematch;
     /// Each player's own status of the battle that ended.
     std::map<std::string, std::string> _statuses;
+    /// Who fired from his own plane, and who left while it was fought, this battle: the report
+    /// names a pilot who did neither as inactive.
+    std::set<std::string> _fired;
+    std::set<std::string> _leftFight;
 };
 
 } // namespace Zarn::Services

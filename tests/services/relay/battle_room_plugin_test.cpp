@@ -1,5 +1,6 @@
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/online_battle_payer.h"
+#include "services/game/mail/battle_record_keeper.h"
 #include "services/game/player_store.h"
 #include "services/game/social/friends/friend_graph.h"
 #include "services/relay/plugin/battle_desk.h"
@@ -404,6 +405,15 @@ TEST_F(BattleRoomTest, AVersusBattleIsRefereedFromTheLoadToTheRematch) {
         EXPECT_EQ(graph.RecentMatches(idA)[0].playerId, idB);
         ASSERT_EQ(graph.RecentMatches(idB).size(), 1u);
         EXPECT_EQ(graph.RecentMatches(idB)[0].playerId, idA);
+        // Each report's inactivity: A shot, B, shot down three times, never fought back.
+        const auto passive = [&](std::int64_t id) {
+            const auto detail =
+                context.Database().Text("SELECT result_detail FROM battle_reports WHERE player_id = ?", {id});
+            const auto list = detail ? engine::Json::Parse(*detail).AsList() : nullptr;
+            return list != nullptr && list->Count() > 5 ? (*list)[5].ToInt32() : -1;
+        };
+        EXPECT_EQ(passive(idA), 0);
+        EXPECT_EQ(passive(idB), Zarn::Services::BattleRecordKeeper::kPassiveIdle);
     });
     const std::int32_t goldAfter = Gold(Profile(a.Id()));
     EXPECT_GT(goldAfter, goldBefore);

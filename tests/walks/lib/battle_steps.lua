@@ -3,6 +3,8 @@
 -- page. A second client loads this file too, so it needs nothing of the walk that loads it.
 local battle_steps = {}
 
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
+local pages = dofile(here .. "pages.lua")
 local Scenes = host.type("engine::SceneManager")
 battle_steps.kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
 
@@ -47,8 +49,10 @@ function battle_steps.fly_to_result(pilot, units, what, limit, watch)
     while not visible("PopPage_GameOverVersus") do
         assert(game_time() - started < limit, what .. " ends")
         local plane = units:Player()
-        if plane == nil or host.isnull(plane) or not visible(battle_steps.kMissileButton) then
-            -- Shot down, or the battle is over and its HUD gone.
+        if plane == nil or host.isnull(plane) or not visible(battle_steps.kMissileButton) or
+           visible("ReconnectPage") then
+            -- Shot down, the battle over and its HUD gone, or the room's link being mended under
+            -- the reconnection page.
             pilot.release_all()
             wait(0.1)
         else
@@ -62,6 +66,81 @@ function battle_steps.fly_to_result(pilot, units, what, limit, watch)
         end
     end
     pilot.release_all()
+end
+
+-- The hangar's versus entry, the choice page and one-a-side matching, as the player taps them.
+function battle_steps.enter_1v1()
+    pages.tap("Owned/Versus", "the hangar's versus button")
+    wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
+    pages.tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1", "one a side")
+    wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
+end
+
+-- Flies the scripted pilot at the other side's plane of a one-a-side battle until the result
+-- page, going as low as that plane flies (and no lower than that needs). Gives how often this
+-- client saw the other plane shot down.
+function battle_steps.chase_to_result(pilot, units, camp, what, limit)
+    pilot.settings.enemy_camp = camp == 1 and 2 or 1
+    pilot.settings.pursuit = true
+    local enemy = battle_steps.other_plane(units, camp)
+    local downed, was_alive = 0, true
+    battle_steps.fly_to_result(pilot, units, what, limit, function()
+        -- The battle's objects go as it ends, before its result page shows.
+        if host.isnull(enemy) then return end
+        local alive = enemy.Action ~= nil and enemy.Action:IsAlive()
+        if alive then
+            pilot.settings.floor = math.max(300, math.min(1100, enemy:GetTransform():GetPosition().y - 250))
+        elseif was_alive then
+            downed = downed + 1
+        end
+        was_alive = alive
+    end)
+    return downed
+end
+
+-- Flies straight and slow, the brake held and no stick, until the result page: a plane for the
+-- other client's pilot to shoot down. A plane born again brakes at its own press.
+function battle_steps.drift_to_result(units, what, limit)
+    local started, alive = game_time(), true
+    key_down("Left Ctrl")
+    while not visible("PopPage_GameOverVersus") do
+        assert(game_time() - started < limit, what .. " ends")
+        local me = units.PlayerUnitManager
+        local flying = me ~= nil and not host.isnull(me) and me.Action ~= nil and me.Action:IsAlive()
+        if flying and not alive then
+            key_up("Left Ctrl")
+            wait(0.1)
+            key_down("Left Ctrl")
+        end
+        alive = flying
+        wait(0.05)
+    end
+    key_up("Left Ctrl")
+end
+
+-- From the result page back to the hangar, as the player leaves it: the level-up page that the
+-- battle's experience may bring comes over the result page, and is read first.
+function battle_steps.back_to_hangar()
+    local level_up = dofile(here .. "level_up.lua")
+    local result = "PopPage_GameOverVersus"
+    local function hangar() return exists("/Hangar") and not battle_steps.in_battle() end
+    local started = game_time()
+    while not hangar() do
+        assert(game_time() - started < 90, "back in the hangar from the result page")
+        if visible("PopPage_LevelUpPage") then
+            level_up.close()
+        elseif pages.up(result)() and component(result, "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() and
+               pages.takes_taps(result .. "/Frame/Panel/Body/MainButton") then
+            tap(result .. "/Frame/Panel/Body/MainButton")
+            wait_until(function() return not visible(result) or visible("PopPage_LevelUpPage") end, 10,
+                       "the result page left")
+        else
+            wait(0.1)
+        end
+    end
+    wait_until(function() return pages.up("MainPage")() or visible("PopPage_LevelUpPage") end, 20, "the main page")
+    if visible("PopPage_LevelUpPage") then level_up.close() end
+    wait_until(pages.up("MainPage"), 20, "the main page after the battle")
 end
 
 return battle_steps

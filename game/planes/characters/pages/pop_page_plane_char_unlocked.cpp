@@ -72,8 +72,10 @@ void PopPage_PlaneCharUnlocked::OnTapClose() {
     if (IsInvoking(kWaitRoutine) || !ShowTip())
         return;
     Hide(true);
+    // The upgrade closes with the announcement for good: the way back to the refit page (from the
+    // store, say) does not bring it up again.
     if (AbstractPage* upgrade = ZarnGUI::PageMgr::GetExistedPage("PopPage_TechUpgrade"); upgrade && upgrade->Shown)
-        ZarnGUI::PageMgr::Hide("PopPage_TechUpgrade");
+        ZarnGUI::PageMgr::Hide("PopPage_TechUpgrade", true, true);
 }
 
 void PopPage_PlaneCharUnlocked::OnFinishDismiss(bool destroyed) {

@@ -1,7 +1,8 @@
 #include "game/planes/equipment/lab/pop_page_equipment_page.h"
 
+#include "engine/ui/canvas_group.h"
+#include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
-#include "game/core/time/real_time.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/refit/pop_page_alteration.h"
@@ -130,6 +131,7 @@ void PopPage_EquipmentPageModel::ListCompare(std::vector<EquipmentRecordIndexDet
 }
 
 void PopPage_EquipmentPage::OnCreate() {
+    reveal.Hide(content.Get());
     if (PopPage_EquipmentPageModel* model = StandardModel.get()) {
         model->SetTitle(LanguageManager::GetValue("Lab"));
         model->SetCaptions(LanguageManager::GetValue("Create"), LanguageManager::GetValue("Install"),
@@ -144,19 +146,21 @@ void PopPage_EquipmentPage::OnBringIn() {
     RefreshAct();
     Messenger<>::AddListener("ReclaimEquipmentSuccess", {this, &PopPage_EquipmentPage::RefreshAct});
     Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_EquipmentPage::RefreshOwnParts});
-    enterPageTime = static_cast<float>(RealTime::time());
+    reveal.BringIn(*this, content.Get());
     // A player who reaches the laboratory's lesson with a full storage could not finish it:
-    // it is skipped, with the parts it would have given.
+    // it is skipped, with the parts it would have given, and the reward page says so.
     const auto tutorial = ProfileMgr::Get<TutorialProfile>();
-    if (!tutorial->IsComplete(TutorialStage::Laboratory) && ProfileMgr::EquipProfile()->IsStorageFull(0))
+    if (!tutorial->IsComplete(TutorialStage::Laboratory) && ProfileMgr::EquipProfile()->IsStorageFull(0)) {
         tutorial->SkipTutorialStage({TutorialStage::Laboratory});
+        ChestWorkflows::Workflow_ShowRewardBalance({{"LJ", kLaboratoryLessonPart, kLaboratoryLessonPartCount}}, {});
+    }
 }
 
 void PopPage_EquipmentPage::OnDismiss(bool destroyed) {
     Messenger<>::RemoveListener("ReclaimEquipmentSuccess", {this, &PopPage_EquipmentPage::RefreshAct});
     Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_EquipmentPage::RefreshOwnParts});
     Messenger<bool>::Broadcast("MSG_InEquipInstallPage", false);
-    pageTotalDisplayTime += static_cast<float>(RealTime::time()) - enterPageTime;
+    reveal.Dismiss(content.Get());
     AbstractPage::OnDismiss(destroyed);
 }
 

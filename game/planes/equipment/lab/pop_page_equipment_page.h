@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/value_list.h"
+#include "engine/ui/canvas_group.h"
 #include "game/planes/equipment/lab/equip_items.h"
 #include "game/store/parts_exchange/parts_item.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page_of.h"
+#include "game/ui/pages/content_reveal.h"
 #include "game/ui/pages/pop_page_models.h"
 
 #include <array>
@@ -87,14 +89,16 @@ public:
     void RefreshOwnParts();
     void OnRefresh() override;
 
+    /// The tab pages, shown only once their lists have been laid out.
+    engine::Ref<engine::CanvasGroup> content;
+
 protected:
     void OnCreate() override;
     void OnBringIn() override;
     void OnDismiss(bool destroyed) override;
 
 private:
-    float enterPageTime = 0.0f;
-    float pageTotalDisplayTime = 0.0f;
+    ContentReveal reveal;
 };
 
 } // namespace ZarnGUI

@@ -163,19 +163,30 @@ float ItemTopInView(std::int32_t item, const PopPage_TechPage::TreeView& tree, f
 
 TEST(TechTree, TheOpeningScrollBringsTheFirstOpenPositionToTheTopOfTheView) {
     // The tree's content as the page has it, in the views of a 16:9 or 21:9 window and of 4:3.
-    const PopPage_TechPage::TreeView wide{4200.0f, 712.0f, 0.8f}, tall{4200.0f, 1072.0f, 0.8f};
-    for (const auto& tree : {wide, tall}) {
+    for (const float viewHeight : {712.0f, 1072.0f}) {
+        const PopPage_TechPage::TreeView tree{4200.0f, viewHeight, PopPage_TechPage::TreeScale(viewHeight)};
         for (std::int32_t item : {0, 1, 5, 12, 18}) {
             const float position = PopPage_TechPage::FocusPosition(item, tree);
-            EXPECT_NEAR(ItemTopInView(item, tree, position), 16.0f, 0.01f) << "item " << item;
+            EXPECT_NEAR(ItemTopInView(item, tree, position), 8.0f, 0.01f) << "item " << item;
+        }
+        // A new plane's tree opens with its first three rows whole in sight (positions 1 to 4),
+        // and the next row wholly in or wholly out of the view: no row is cut at its foot.
+        const float opening = PopPage_TechPage::FocusPosition(0, tree);
+        const float itemHeight = 240.0f * tree.scale;
+        for (std::int32_t item : {0, 1, 2, 3})
+            EXPECT_LE(ItemTopInView(item, tree, opening) + itemHeight, viewHeight)
+                << "item " << item << " in " << viewHeight;
+        for (std::int32_t item : {4, 6, 10}) {
+            const float top = ItemTopInView(item, tree, opening);
+            EXPECT_TRUE(top >= viewHeight || top + itemHeight <= viewHeight)
+                << "item " << item << " cut at the foot of a view of " << viewHeight;
         }
     }
-    // A new plane's tree opens with its first three rows in sight: positions 1 and 2 and the two
-    // that follow them, whose tops are inside the view (the old centring left them below it).
-    const float opening = PopPage_TechPage::FocusPosition(0, wide);
-    for (std::int32_t item : {0, 1, 2, 3})
-        EXPECT_LT(ItemTopInView(item, wide, opening), wide.viewHeight - 120.0f) << "item " << item;
+    // Where the view is tall enough the tree keeps four fifths of its points' scale.
+    EXPECT_FLOAT_EQ(PopPage_TechPage::TreeScale(1072.0f), 0.8f);
+    EXPECT_LT(PopPage_TechPage::TreeScale(712.0f), 0.8f);
     // Near the foot of the tree the scroll stops at its end instead of running past it.
+    const PopPage_TechPage::TreeView wide{4200.0f, 712.0f, PopPage_TechPage::TreeScale(712.0f)};
     EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(24, wide), 0.0f);
     EXPECT_FLOAT_EQ(PopPage_TechPage::FocusPosition(0, {400.0f, 712.0f, 0.8f}), 1.0f) << "a tree shorter than its view";
 }

@@ -45,7 +45,9 @@ TEST_F(ChatRows, ARowShowsAnotherPlayersBodyAsTextAndKeepsItsFirstFill) {
     row.SetUp(Body(R"({"msgId":5,"from":77,"_c":"<color=red>hi</color>","_sn":"Bob","_vip":true,"_smt":true,
                        "ServerTimestamp":1000})"),
               140.0f);
-    EXPECT_EQ(row.Msg(), "<color=red>hi</color>");
+    // Its emoji codes are drawn; its tags are shown with a look-alike bracket, never read.
+    const std::string shown = "\u2039color=red>hi\u2039/color>";
+    EXPECT_EQ(row.Msg(), shown);
     EXPECT_EQ(row.Alias(), "Bob");
     EXPECT_FALSE(row.IsMe());
     EXPECT_EQ(row.PlayerId, 77);
@@ -56,7 +58,7 @@ TEST_F(ChatRows, ARowShowsAnotherPlayersBodyAsTextAndKeepsItsFirstFill) {
 
     row.TranslateMsg = "kept";
     row.SetUp(Body(R"({"msgId":5,"_c":"other"})"), 90.0f);
-    EXPECT_EQ(row.Msg(), "<color=red>hi</color>") << "the same message id binds nothing again";
+    EXPECT_EQ(row.Msg(), shown) << "the same message id binds nothing again";
     EXPECT_EQ(row.TranslateMsg, "kept");
 
     // Wrongly typed fields read as their defaults; the row still shows.

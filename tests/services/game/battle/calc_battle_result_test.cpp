@@ -94,11 +94,14 @@ TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
     EXPECT_EQ(result->At("#Box").ToInt32(), 201);
     EXPECT_EQ(result->At("boxLev").ToInt32(), first->At("lg").ToInt32());
     EXPECT_EQ(result->At("gold").ToInt32(), pays);
+    // The won map level counts in the battle record.
+    EXPECT_EQ(engine::Json::Parse(paid.At("BattleRecord").ToString()).AsDict()->At("NormalLevWinCnt").ToInt32(), 1);
 
     const auto again = Post(2, "fedcba9876543210fedcba9876543210");
     ASSERT_EQ(again.At("code").ToInt32(), 0) << "a repost is accepted";
     EXPECT_FALSE(again.Contains("Gold")) << "and pays nothing more";
     EXPECT_FALSE(again.Contains("BattleChest")) << "nor brings another chest";
+    EXPECT_FALSE(again.Contains("BattleRecord")) << "nor counts the level again";
     EXPECT_EQ(again.At("Result").ToString(), paid.At("Result").ToString()) << "but names the same chest";
     const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
     EXPECT_EQ(login.At("Gold").ToInt32(), gold + pays);
