@@ -368,7 +368,7 @@ wait_until(function() return exists(Blocked .. "Move") end, 5, "his row in the b
 store_walk.both_shapes("friends_blocked", { width = 1920, height = 1080 })
 pages.tap(Blocked .. "Move")
 wait_until(pages.up("ConfirmPage"), 5, "the unblock question")
-shot("friends_unblock")
+store_walk.both_shapes("friends_unblock", { width = 1920, height = 1080 })
 pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right")
 wait_until(function() return not Friends.Inst():IsInBlackList(peer_id) end, 10, "him off the black list")
 wait_until(function() return not exists(Blocked .. "Move") or not visible(Blocked .. "Move") end, 5, "the black list empty")
