@@ -402,8 +402,20 @@ pages.tap(his_row)
 wait_until(function() return component(Lent .. "Chat/List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length > 0 end, 10,
            "a conversation in the profile's friends tab")
 store_walk.both_shapes("profile_friends", { width = 1920, height = 1080 })
+-- His information opens over the profile from his row, and the profile's own tab shows the pilot
+-- again afterwards.
+pages.tap(his_row .. "/Avatar")
+wait_until(pages.up("FriendBubble"), 5, "the friend bubble in the profile")
+pages.tap("FriendBubble/Body/Info")
+wait_until(function() return pages.ready("PopPage_ChatInfo") and
+                      text_of("PopPage_ChatInfo/Frame/Panel/Body/SubPage/Profile_Person/Header/Alias") ==
+                          Friends.Inst():GetFriendInfo(peer_id).UserAlias end, 15, "his information over the profile")
+shot("profile_friend_info")
+tap("PopPage_ChatInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_ChatInfo") and pages.settled() end, 5, "his information closed")
 pages.tap(profile.root .. "Tabs/Tab1", "the profile's information tab")
 wait_until(pages.up(profile.person .. "SubPage/Person_Info"), 10, "the information again")
+assert(text_of(profile.header .. "Alias") == User.Inst():UserAlias(), "the profile shows the pilot himself again")
 profile.close()
 -- The social page takes its friends page back.
 tap("MainPage/Right/Btns/Btn_Social")
