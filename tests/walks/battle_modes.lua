@@ -24,10 +24,26 @@ pilot.win(302, 1, "the first duel", "duel_HG")
 pilot.win(303, 2, "the first survival level", "survival_HM")
 
 -- A pilot who dives into the sea, or into the ground, crashes there and loses the blitz without pay;
--- the result says the plane crashed. A battle lost otherwise names no cause.
+-- the result says the plane crashed, on a line of its own centred under the outcome and clear of
+-- the rewards below. A battle lost otherwise names no cause.
 pilot.settings.on_result = function(what)
-    assert(text_of("PopPage_GameOverMap/Frame/Panel/Body/Result/Cause") == Text("ResultCrashed"),
-           what .. ": the result says the plane crashed")
+    local body = "PopPage_GameOverMap/Frame/Panel/Body/"
+    assert(text_of(body .. "Result/Cause") == Text("ResultCrashed"), what .. ": the result says the plane crashed")
+    local boxes = {}
+    for _, t in ipairs(texts()) do
+        for _, name in ipairs({ "Result/Text", "Result/Cause" }) do
+            if t.path:sub(-#name) == name then boxes[name] = t end
+        end
+    end
+    local outcome, cause = boxes["Result/Text"], boxes["Result/Cause"]
+    assert(outcome ~= nil and cause ~= nil, what .. ": the outcome and its cause are drawn")
+    local middle = function(b) return (b.left + b.right) / 2 end
+    assert(math.abs(middle(cause) - middle(outcome)) < 4,
+           string.format("%s: the cause stands %.0f px off the outcome's middle", what, middle(cause) - middle(outcome)))
+    assert(cause.top < outcome.bottom, what .. ": the cause stands under the outcome")
+    local first = drawn(body .. "Bounds/GameOverBoundItem_0")
+    assert(cause.bottom > first.top,
+           string.format("%s: the cause runs %.0f px into the rewards", what, first.top - cause.bottom))
 end
 assert(pilot.fight(304, 1, 4, "a dive into the sea", "sea_crash_HY", "dive") == GameResult.Lose,
        "a crash into the sea loses the blitz")

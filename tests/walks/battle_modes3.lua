@@ -103,7 +103,20 @@ wait_until(function() return visible(intro) end, 10, "the intro's time")
 wait_until(function() return CanvasGroup.InheritedAlpha(find(intro)) == 0 end, 2, "the intro giving way to the result")
 shot("surrender_at_once")
 wait_until(pages.up("PopPage_GameOverMap"), 20, "the result page")
-shot("surrender_at_once_result")
 assert(CanvasGroup.InheritedAlpha(find(intro)) == 0, "no intro over the result page")
+-- A lost battle pays its experience for trying, a surrender too: the cell is there once revealed.
+local result_page = component("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap")
+wait_until(function() return result_page:IsAnimationFinished() end, 15, "the surrender's rewards revealed")
+shot("surrender_at_once_result")
+local Data = host.type("Zarn::FightStatusDataMgr")
+local exp_cell = false
+local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"
+for i = 0, 9 do
+    if exists(cells .. i) and component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite().name == "RW_Icon_xp" then
+        exp_cell = text_of(cells .. i .. "/RewardNum") == "+" .. Data.RewardExp()
+            and CanvasGroup.InheritedAlpha(find(cells .. i)) > 0.99
+    end
+end
+assert(Data.RewardExp() > 0 and exp_cell, "the surrender's result shows the experience it earned")
 Level3.BackToLevel2()
 wait_until(function() return exists("/Hangar") and not pilot.loaded("Level4") end, 30, "back in the hangar")

@@ -106,6 +106,19 @@ void PopPage_GameOverHorizontal::FillBounds() {
     BoundsTipProperty().SetValue(index == 0 ? Zarn::LanguageManager::GetValue("GetNoVictoryBonus") : std::string());
 }
 
+void PopPage_GameOverHorizontal::LowerRows(float by) {
+    engine::Transform* body = GetTransform().Find("Frame/Panel/Body");
+    const std::array<engine::RectTransform*, 3> rows{RectOf(body, "Bounds"), RectOf(body, "BoundsTip"),
+                                                     RectOf(body, "FailHelp")};
+    if (std::find(rows.begin(), rows.end(), nullptr) != rows.end())
+        return;
+    if (!_rowTops)
+        _rowTops = std::array<float, 3>{rows[0]->GetAnchoredPosition().y, rows[1]->GetAnchoredPosition().y,
+                                        rows[2]->GetAnchoredPosition().y};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i]->SetAnchoredPosition({rows[i]->GetAnchoredPosition().x, (*_rowTops)[i] - by});
+}
+
 std::optional<float> PopPage_GameOverHorizontal::FitFrameUnderRows(float gap) {
     engine::Transform* panel = GetTransform().Find("Frame/Panel");
     engine::Transform* body = panel != nullptr ? panel->Find("Body") : nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/battle/result/pop_page_game_over_page.h"
 
+#include <array>
 #include <optional>
 
 namespace ZarnGUI {
@@ -26,9 +27,15 @@ protected:
     /// would stand. Gives the button's new height from the body's middle, or nothing when the
     /// page lacks one of its parts.
     std::optional<float> FitFrameUnderRows(float gap);
+    /// Lowers the rewards, their tip and the hints by `by` from where the template places them,
+    /// making room for a line under the outcome; 0 puts them back.
+    void LowerRows(float by);
 
 private:
     void FillBounds();
+
+    /// Where the template hangs the rewards, their tip and the hints, read on the first move.
+    std::optional<std::array<float, 3>> _rowTops;
 };
 
 } // namespace ZarnGUI

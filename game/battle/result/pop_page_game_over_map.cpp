@@ -23,9 +23,11 @@ void PopPage_GameOverMap::OnRefresh() {
     }
     if (mode == Zarn::GameMode::Map_Duel)
         ScoreProperty().SetValue(fmt::format("{}:{}", Data::TeammateScore(), Data::OpponentScore()));
-    // A lost battle that ended in the ground or the sea says so beside the outcome.
+    // A lost battle that ended in the ground or the sea says so on a line under the outcome, and
+    // the rows below make room for it.
     const bool crashed = Data::PlayerCrashed() && Data::GameResult() != Zarn::GameResult::Win;
     _privateCauseProperty.SetValue(crashed ? Zarn::LanguageManager::GetValue("ResultCrashed") : std::string());
+    LowerRows(crashed ? kCauseBand : 0.0f);
     if (Bounds().Count() == 0)
         BoundsTipProperty().SetValue(Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
     FitFrameUnderRows(kButtonGap);

@@ -15,6 +15,9 @@ public:
     std::string Cause() const { return _privateCauseProperty.Value; }
 
 private:
+    /// The height of the line under the outcome that says what ended the battle.
+    static constexpr float kCauseBand = 48.0f;
+
     Zarn::Property<std::string> _privateCauseProperty;
 };
 
