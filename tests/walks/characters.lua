@@ -277,6 +277,12 @@ wait_until(function() return not lit(1) end, 8, "Low Flyer to stop, its three se
 assert(agility() == high, "agility is back to " .. high .. ", not " .. agility())
 shot("battle_high_again")
 
+-- The online duel keeps the room's real-time clock, which a client slowed by the sanitizers falls
+-- behind; like the other online fights it is flown in the other builds.
+if sanitized() then
+    return
+end
+
 -- Online, one a side against a second pilot: no client runs the characters there, the room does,
 -- from the flight this client reports. The plane's own character acts from the start; Low Flyer
 -- lights below 400 m, the room's values make the plane turn faster, the other client's picture
@@ -290,7 +296,6 @@ peer:run(string.format([[
     launch_game()
     login()
 ]], here .. "lib/guest_login.lua"), 600)
-guest_login.peers = 1
 restart()
 guest_login.again()
 wait_until(pages.up("MainPage"), 20, "the hangar")

@@ -52,7 +52,6 @@ local peer_id = peer:run(string.format([[
 ]], here .. "lib/guest_login.lua"), 600)
 seed_res("exp", kShort)
 seed_res("exp", kShort, peer_id)
-guest_login.peers = 1
 restart()
 guest_login.again()
 wait_until(pages.up("MainPage"), 40, "the main page of a level 3 pilot")

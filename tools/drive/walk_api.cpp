@@ -405,6 +405,21 @@ void AddServer(const Setter& set, WalkDriver* d) {
             throw WalkFailure("realtime_online needs the local server: call launch_game first");
         return Value(static_cast<std::int32_t>(d->RealtimeOnlineCount()));
     });
+    // Whether this driver runs under the sanitizers, whose slowed client falls behind an online
+    // room's real-time clock: walks leave their online fights to the other builds.
+    set("sanitized", [](Args) {
+#if defined(__SANITIZE_ADDRESS__)
+        return Value(true);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return Value(true);
+#else
+        return Value(false);
+#endif
+#else
+        return Value(false);
+#endif
+    });
     // This client's own side of the channel: its login was answered. Other clients of the same
     // server may come and go meanwhile (a peer whose signature ran out signs in again when it can).
     set("realtime_logged_in", [](Args) {
