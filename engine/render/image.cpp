@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Weverything"
@@ -36,7 +37,16 @@ void Image::SavePng(const std::string& path) const {
     const std::filesystem::path target(path);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path());
-    if (width <= 0 || height <= 0 || !stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4))
+    // The encoder's own file writing does not look at what the writes return, so a full disk
+    // left an empty file behind as if it had been saved: the bytes go through a stream that does.
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    const auto write = [](void* stream, void* data, int size) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+    };
+    const bool encoded = width > 0 && height > 0 && file &&
+                         stbi_write_png_to_func(write, &file, width, height, 4, rgba.data(), width * 4) != 0;
+    file.close();
+    if (!encoded || file.fail())
         throw Error("cannot write the image " + path);
 }
 

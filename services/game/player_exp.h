@@ -10,8 +10,11 @@ namespace Zarn::Services {
 namespace PlayerExp {
 
 std::int32_t Level(const PlayerRecord& player);
-/// Adds experience and sends the level it now gives; celebrating a rise is the client's.
-void Add(GameCall& call, std::int32_t gain);
+enum class LevelReward { Pay, None };
+
+/// Adds experience and sends the level it now gives, paying the level-up's diamonds for every
+/// level risen unless told not to; celebrating a rise is the client's.
+void Add(GameCall& call, std::int32_t gain, LevelReward reward = LevelReward::Pay);
 
 } // namespace PlayerExp
 

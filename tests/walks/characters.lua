@@ -2,7 +2,9 @@
 -- share that opens its exclusive slot, where its own character is announced; developing that
 -- slot and replacing its character; opening sub slot 1, developing it and keeping the first
 -- result, giving the next one up and taking the one after; locking it and seeing the diamonds a
--- locked development costs. Balances are the server's, read from the player's profile.
+-- locked development costs. Balances are the server's, read from the player's profile. Then
+-- Low Flyer in battle: offline, where the plane runs it, and online against a second client,
+-- where the room judges it from the flight this client reports.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local guest_login = dofile(here .. "lib/guest_login.lua")
@@ -274,3 +276,82 @@ key_up("W")
 wait_until(function() return not lit(1) end, 8, "Low Flyer to stop, its three seconds after the climb")
 assert(agility() == high, "agility is back to " .. high .. ", not " .. agility())
 shot("battle_high_again")
+
+-- Online, one a side against a second pilot: no client runs the characters there, the room does,
+-- from the flight this client reports. The plane's own character acts from the start; Low Flyer
+-- lights below 400 m, the room's values make the plane turn faster, the other client's picture
+-- of this plane carries it too, and it ends a few seconds after the climb.
+local steps_online = dofile(here .. "lib/battle_steps.lua")
+local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
+expect_error(kClockSkew)
+local peer = spawn_client()
+peer:run(string.format([[
+    local login = dofile(%q)
+    launch_game()
+    login()
+]], here .. "lib/guest_login.lua"), 600)
+guest_login.peers = 1
+restart()
+guest_login.again()
+wait_until(pages.up("MainPage"), 20, "the hangar")
+local function enter_1v1(pages_lib)
+    return string.format("local pages = dofile(%q)\n", pages_lib) .. [[
+        pages.tap("Owned/Versus")
+        wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
+        pages.tap("PopPage_ChoosePvp/Frame/Panel/Body/Modes/Mode1v1")
+        wait_until(function() return visible("PopPage_Versus") end, 20, "the versus page")
+    ]]
+end
+-- The second client watches this one's plane for Low Flyer in the list the room sent it.
+peer:start(enter_1v1(here .. "lib/pages.lua") .. string.format("local steps = dofile(%q)\n", here .. "lib/battle_steps.lua") ..
+           string.format("expect_error(%q)\n", kClockSkew) .. [[
+    local units, camp = steps.meet("the second client")
+    local other = steps.other_plane(units, camp)
+    local seen = ""
+    wait_until(function()
+        if host.isnull(other) or other.Action == nil then return false end
+        seen = other.Action.PlaneCharProperty:ToJson()
+        return seen:find('"id":"SUBLOWFC1"[^}]*"at":true') ~= nil
+    end, 240, "the other plane's Low Flyer")
+    return seen
+]])
+load(enter_1v1(here .. "lib/pages.lua"))()
+local units_online = steps_online.meet("the online duel")
+me = units_online:Player()
+plane = pilot.component_of(me, "Zarn::PlayerPlaneAction")
+wait_until(function() return visible(Chars .. "HudPlaneCharItem_1") end, 15, "the room's characters on the HUD")
+assert(lit(0), "online too the plane's own character acts from the start")
+assert(not lit(1), "Low Flyer waits for low flight")
+high = agility()
+wait(1.5)
+shot("online_high")
+-- The duel starts higher online: a steeper dive first, then a shallow one into the band, with
+-- the stick held to a pitch.
+local held = {}
+local function hold(name, down)
+    if held[name] ~= down then
+        if down then key_down(name) else key_up(name) end
+        held[name] = down
+    end
+end
+local function hold_pitch(pitch)
+    local y = me:GetTransform():Forward().y
+    hold("S", y > pitch + 0.03)
+    hold("W", y < pitch - 0.03)
+end
+wait_until(function()
+    hold_pitch(height() > 700 and -0.35 or -0.12)
+    return height() < 380
+end, 120, "the plane below 400 m")
+hold("S", false)
+hold("W", true)
+wait_until(function() return lit(1) end, 3, "the room's Low Flyer")
+wait_until(function() return agility() > high end, 2, "the room's values of Low Flyer")
+both_shapes("online_low")
+local seen = peer:result(120)
+print("the second client's list of this plane: " .. seen)
+wait_until(function() return height() > 450 end, 60, "the plane above 400 m")
+hold("W", false)
+wait_until(function() return not lit(1) end, 8, "Low Flyer to stop a few seconds after the climb")
+assert(agility() == high, "agility is back to " .. high .. ", not " .. agility())
+shot("online_high_again")

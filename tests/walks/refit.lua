@@ -124,7 +124,8 @@ do
 end
 assert(visible("PopPage_Alteration/ButtonGroup/BKG1"), "the technology tab button")
 steps.research_first_position()
-gold = User.Inst():Gold()
+-- The research's experience may raise the pilot's level, which pays the level-up's diamonds.
+gold, diamond = User.Inst():Gold(), User.Inst():Diamond()
 tap(steps.guide.path.refit_back)
 wait_until(page_up("MainPage"), 5, "the main page after the refit page")
 

@@ -368,7 +368,7 @@ wait_until(function() return exists(Blocked .. "Move") end, 5, "his row in the b
 store_walk.both_shapes("friends_blocked", { width = 1920, height = 1080 })
 pages.tap(Blocked .. "Move")
 wait_until(pages.up("ConfirmPage"), 5, "the unblock question")
-shot("friends_unblock")
+store_walk.both_shapes("friends_unblock", { width = 1920, height = 1080 })
 pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right")
 wait_until(function() return not Friends.Inst():IsInBlackList(peer_id) end, 10, "him off the black list")
 wait_until(function() return not exists(Blocked .. "Move") or not visible(Blocked .. "Move") end, 5, "the black list empty")
@@ -402,8 +402,20 @@ pages.tap(his_row)
 wait_until(function() return component(Lent .. "Chat/List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length > 0 end, 10,
            "a conversation in the profile's friends tab")
 store_walk.both_shapes("profile_friends", { width = 1920, height = 1080 })
+-- His information opens over the profile from his row, and the profile's own tab shows the pilot
+-- again afterwards.
+pages.tap(his_row .. "/Avatar")
+wait_until(pages.up("FriendBubble"), 5, "the friend bubble in the profile")
+pages.tap("FriendBubble/Body/Info")
+wait_until(function() return pages.ready("PopPage_ChatInfo") and
+                      text_of("PopPage_ChatInfo/Frame/Panel/Body/SubPage/Profile_Person/Header/Alias") ==
+                          Friends.Inst():GetFriendInfo(peer_id).UserAlias end, 15, "his information over the profile")
+shot("profile_friend_info")
+tap("PopPage_ChatInfo/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_ChatInfo") and pages.settled() end, 5, "his information closed")
 pages.tap(profile.root .. "Tabs/Tab1", "the profile's information tab")
 wait_until(pages.up(profile.person .. "SubPage/Person_Info"), 10, "the information again")
+assert(text_of(profile.header .. "Alias") == User.Inst():UserAlias(), "the profile shows the pilot himself again")
 profile.close()
 -- The social page takes its friends page back.
 tap("MainPage/Right/Btns/Btn_Social")

@@ -281,8 +281,10 @@ void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std
     RunOnSignedInPlayer(
         "seed_res",
         [&](Zarn::Services::GameCall& call) {
+            // Seeded experience sets a walk's scene: it pays no level-up diamonds, so the walk's
+            // balances stay the ones it seeds.
             if (resId == "exp")
-                Zarn::Services::PlayerExp::Add(call, amount);
+                Zarn::Services::PlayerExp::Add(call, amount, Zarn::Services::PlayerExp::LevelReward::None);
             else
                 Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
         },

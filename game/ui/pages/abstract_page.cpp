@@ -290,7 +290,9 @@ void AbstractPage::OnObjectDestroyed() {
 }
 
 void AbstractPage::SetActive(engine::GameObject& object, bool state) {
-    if (object.IsActiveInHierarchy() != state)
+    // A page put away under a parent that has gone already is switched off all the same, or it
+    // comes back with the parent, unseen after its fade but taking taps.
+    if (state ? !object.IsActiveInHierarchy() : object.IsActiveSelf())
         object.SetActive(state);
 }
 

@@ -206,6 +206,9 @@ TEST_F(DrawingTest, ImagesRoundTripThroughPng) {
     EXPECT_EQ(back.rgba, image.rgba);
     EXPECT_THROW(Image::LoadPng(path + ".missing"), engine::Error);
     std::filesystem::remove(path);
+    // A disk that takes no more bytes is a failure, not an empty picture.
+    if (std::filesystem::exists("/dev/full"))
+        EXPECT_THROW(image.SavePng("/dev/full"), engine::Error);
 }
 
 } // namespace

@@ -207,6 +207,19 @@ TEST_F(PageTest, TweenedPagesFinishTheirBringInBeforeTheyGoAndEndShownWhenShownD
     EXPECT_FALSE(On("Slow"));
 }
 
+TEST_F(PageTest, APageWhoseClosingEndsUnderAParentGoneAlreadyStaysAwayWhenTheParentComesBack) {
+    RecordingPage& page = Page(PageMgr::ShowPopPage("Slow"));
+    Frames(20, 0.05);
+    page.Hide(false);
+    engine::GameObject& parent = page.GetTransform().GetParent()->GetGameObject();
+    parent.SetActive(false);
+    Frames(20, 0.05);
+    ASSERT_FALSE(page.Shown) << "the closing ran to its end";
+    parent.SetActive(true);
+    EXPECT_FALSE(page.GetGameObject().IsActiveSelf());
+    EXPECT_FALSE(On("Slow"));
+}
+
 TEST_F(PageTest, ASecondTabReplacesTheFirstAndATabNeverShownComesInWhileItsParentReturns) {
     RecordingPage& parent = Page(PageMgr::ShowBasePage("Hangar"));
     PageMgr::ShowBaseTabPage("Hangar", "TabA");

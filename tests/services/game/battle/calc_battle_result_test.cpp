@@ -2,7 +2,11 @@
 #include "game/battle/flight/ground/aa_gun_attr_cfg_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/exp_cfg_data.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "services/core/crypto.h"
+#include "services/game/player_store.h"
+#include "services/server_context.h"
 #include "services/support/test_server.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +138,34 @@ TEST_F(CalcBattleResultTest, AKillPaysItsTableGoldTimesTheLevelsScaleAndAWinTheL
     EXPECT_EQ(result->At("diamond").ToInt32(), RewardOf(level, "diamond"));
     EXPECT_GT(RewardOf(level, "diamond"), 0);
     EXPECT_EQ(paid.At("Diamond").ToInt32(), diamonds + RewardOf(level, "diamond"));
+}
+
+TEST_F(CalcBattleResultTest, ABattleThatRaisesThePilotsLevelPaysTheLevelUpsDiamonds) {
+    // The pilot stands one point short of level 3; the battle's experience takes him over it.
+    const auto exp = Zarn::CfgDataCollection::GetExpCfgData();
+    std::int32_t shortOf3 = 0;
+    while (exp->GetLevel(shortOf3 + 1) < 3)
+        ++shortOf3;
+    server.Server().RunOnServerThread([&] {
+        Zarn::Services::PlayerStore store(server.Server().Context().Database());
+        auto player = store.Find(userId);
+        player->profile.Set("Exp", shortOf3);
+        player->profile.Set("Level", exp->GetLevel(shortOf3));
+        store.Save(*player);
+    });
+    const auto before = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+    ASSERT_EQ(before.At("Level").ToInt32(), 2);
+    const auto paid = Post(1, "0123456789abcdef0123456789abcdef");
+    ASSERT_EQ(paid.At("code").ToInt32(), 0);
+    const std::int32_t rose = paid.At("Level").ToInt32() - 2;
+    ASSERT_GE(rose, 1);
+    const std::int32_t perLevel = Zarn::CfgDataCollection::GetMiscCfgData()->UpgradeRwdDmd();
+    ASSERT_GT(perLevel, 0);
+    const auto result = engine::Json::Parse(paid.At("Result").ToString()).AsDict();
+    ASSERT_NE(result, nullptr);
+    const engine::Value* won = result->Find("diamond");
+    EXPECT_EQ(paid.At("Diamond").ToInt32(),
+              before.At("Diamond").ToInt32() + (won ? won->ToInt32() : 0) + rose * perLevel);
 }
 
 // The rules are the server's: a status that names its own scale or reward is paid by the tables.
