@@ -111,7 +111,7 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
     -- for the rematch tip's line above the Rematch button when the offer is on the page, and the
     -- frame ends a margin under Return. The reputation and the Rematch button with its countdown
     -- stand level with Return; the tip stands over the Rematch button, clear of every row.
-    local function result_fits(what)
+    local function result_fits(what, photo)
         local page = component("PopPage_GameOverVersus", "ZarnGUI::PopPage_GameOverVersus")
         wait_until(function() return page:IsAnimationFinished() end, 15, what .. ": the result's rewards revealed")
         local body = "PopPage_GameOverVersus/Frame/Panel/Body/"
@@ -149,6 +149,20 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
             assert(tip.top <= panel.top and tip.bottom >= panel.bottom and tip.right <= panel.right,
                    what .. ": the rematch tip stands in the result's frame")
         end
+        -- The score has room of its own between the banner and the first row: on the picture its
+        -- glyphs end at least 24 canvas units above that row.
+        shot(photo)
+        local drawn_panel = drawn("PopPage_GameOverVersus/Frame/Panel")
+        local pixels = (drawn_panel.right - drawn_panel.left) / (panel.right - panel.left)
+        local room = nil
+        for _, t in ipairs(texts()) do
+            if t.path:sub(-#"Body/Result/Score") == "Body/Result/Score" then
+                room = (t.bottom - drawn(rows[1]).top) / pixels
+            end
+        end
+        assert(room ~= nil, what .. ": the result shows the score")
+        print(string.format("%s: the score stands %.0f units above the rewards", what, room))
+        assert(room >= 24, string.format("%s: the score stands %.0f units above the rewards", what, room))
     end
     -- The labels above the result page's rewards, in order, joined by commas.
     local function reward_labels()
@@ -272,8 +286,7 @@ peer:start(in_battle_lib .. [[
     end
     key_up("Left Ctrl")
     wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
-    result_fits("the second client")
-    shot("result_peer")
+    result_fits("the second client", "result_peer")
     local Fight = host.type("Zarn::FightStatusDataMgr")
     return string.format("%d %d %s %d %d %s|%s", deaths, births, tostring(Fight.GameResult()), Fight.RewardMedal(),
                          missiles, tostring(photographed), reward_labels())
@@ -316,8 +329,7 @@ fight_to_the_end(units, "the versus battle", 400, function(t)
         shot_taken = true
     end
 end)
-battle.result_fits("this client")
-shot("result")
+battle.result_fits("this client", "result")
 assert(hit, "this client's fire hits the other plane")
 assert(kills >= 1 and revived >= 1, string.format("the other plane is shot down (%d) and born again (%d)", kills, revived))
 assert(ping_seen:match("^Ping %d+%+? ms$"), "the HUD names and shows the link's round trip: " .. ping_seen)
@@ -414,8 +426,7 @@ fight_to_the_end(units, "the rematch", 400, function(t)
         shot("rematch_smoke")
     end
 end)
-battle.result_fits("the rematch")
-shot("rematch_result")
+battle.result_fits("the rematch", "rematch_result")
 assert(gone_seen, "the frame of the plane of a player who quit shows the player gone")
 print("the rematch: " .. Fight.TeammateScore() .. " to " .. Fight.OpponentScore())
 -- The plane left behind is flown by a computer pilot, which may score before the time is up. The
@@ -500,8 +511,7 @@ end)
 if visible("PopPage_LevelUpPage") then
     dofile(here .. "lib/level_up.lua").close("level_up_4v4")
 end
-battle.result_fits("four a side")
-shot("result_4v4")
+battle.result_fits("four a side", "result_4v4")
 print("four a side: result " .. tostring(Fight.GameResult()) .. ", " .. Fight.TeammateScore() .. " to " ..
       Fight.OpponentScore())
 assert(Fight.TeammateScore() + Fight.OpponentScore() > 0, "planes were shot down in the battle")
