@@ -230,7 +230,7 @@ open_store()
 pages.tap("PopPage_Store/ButtonGroup/Tab2")
 wait_until(page_up("Store_GiftBag"), 10, "the gift-bag tab again")
 scroll_to(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy", "Store_GiftBag/Scroll View")
-local planes_before = host.type("Zarn::ProfileMgr")
+local bought = text_of(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Name")
 gold, gems = balances()
 pages.tap(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy")
 wait_until(page_up("PopPage_StoreGiftInfo"), 5, "the plane's contents and price")
@@ -240,6 +240,33 @@ wait_until(page_up("PopPage_ChestBalance"), 10, "the plane received")
 local g2, d2 = balances()
 assert(g2 < gold or d2 < gems, "the plane was paid for")
 chest_summary.close("pushed_plane_bought")
+
+-- The plane bought stands in the hangar: the main page turns to it through its classes and
+-- carousels, and it is owned, with no price on it.
+tap("PopPage_Store/Top/BackButton")
+wait_until(page_up("MainPage"), 10, "the hangar after the store")
+local function turn_to(name)
+    for category = 0, 3 do
+        local tab = "MainPage/Categories/PlaneCategoryItem_" .. category
+        if not exists(tab) then return false end
+        tap(tab)
+        wait(0.8)
+        local first = text_of("MainPage/PlanePanel/Name")
+        for _ = 1, 16 do
+            if text_of("MainPage/PlanePanel/Name") == name then return true end
+            tap("MainPage/Btn_NextPlane")
+            wait(0.8)
+            if text_of("MainPage/PlanePanel/Name") == first then break end
+        end
+    end
+    return false
+end
+assert(turn_to(bought), "the hangar shows the bought plane " .. bought)
+assert(not visible("MainPage/State/Buy"), "the bought plane is owned: no price on it")
+shot("pushed_plane_in_hangar")
+open_store()
+pages.tap("PopPage_Store/ButtonGroup/Tab2")
+wait_until(page_up("Store_GiftBag"), 10, "the gift-bag tab after the hangar")
 
 -- ## A blueprint-book gift, for diamonds, up to its limit
 local Book = GiftBag .. "BlueprintBookGiftSection/Grid/ExchangeGiftContext_0"
