@@ -45,7 +45,7 @@ void ChestWorkflows::Workflow_OpenBattleChest(const std::string& slotId, bool us
 
 void ChestWorkflows::CallChestBubble(std::int32_t chestId, std::int32_t leagueLevel,
                                      ZarnGUI::BubbleDirection direction) {
-    // PENDING(social): a league level of -1 stands for the rank of the player's medals
+    // PENDING(league): a league level of -1 stands for the rank of the player's medals
     auto param = ZarnGUI::PageParam::Hash("ChestId", chestId, "LeagueLevel", leagueLevel);
     ZarnGUI::BubbleManager::Inst()->Show("ChestBubble", direction, param.get());
 }

@@ -17,7 +17,7 @@ namespace ZarnGUI {
 
 void CloseUpPage::OnCreate() {
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("View"));
-    // PENDING(social): the capture button shows once "SharePage" exists to share the picture
+    // PENDING(activities): the capture button shows once "SharePage" exists to share the picture
     _privateCaptureVisibleProperty.SetValue(false);
     if (Controls.empty()) {
         for (const char* name : {"Top", "Actions"}) {

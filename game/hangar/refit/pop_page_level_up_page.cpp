@@ -49,7 +49,8 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     // PENDING(missions): Func_DailyTask at DailyTaskLimit; Func_CPA_C, _B, _A, _S at ChallengeLev of each stage
     FuncLevelDic[Zarn::GameFuncMgr::TeamLimit()].push_back(Func_Team);
     FuncLevelDic[Zarn::GameFuncMgr::GroupLimit()].push_back(Func_Group);
-    // PENDING(social): Func_Friend at UnlockFriendLimit, Func_WorldChat at WorldChatLev
+    FuncLevelDic[Zarn::GameFuncMgr::UnlockFriendLimit()].push_back(Func_Friend);
+    FuncLevelDic[Zarn::GameFuncMgr::WorldChatLev()].push_back(Func_WorldChat);
     // PENDING(activities): Func_DrGhost at UnlockDrGhostLev
     // PENDING(season): Func_SMT at SeasonManualLimit
     FuncLevelDic[Zarn::GameFuncMgr::LabLimit()].push_back(Func_Laboratory);

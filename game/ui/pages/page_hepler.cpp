@@ -32,7 +32,8 @@ namespace ZarnGUI {
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).
 // SwitchAwayFromCustomService is in game/social/profile/page_hepler_profile.cpp.
-// PENDING(social): CallFriendBubble and CallDrGhostRankBubble
+// CallFriendBubble is ZarnGUI::FriendTexts::CallFriendBubble (game/social/friends/friend_texts.h).
+// PENDING(activities): CallDrGhostRankBubble, the rank bubble of the doctor-ghost activity
 // Init and RefreshVal of the currency lists are templates of page_hepler.h.
 
 namespace {

@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         SpendingFixture::SetUp();
         WriteConfig("miscCfg", R"({"UpgradeRwdDmd": 30, "Unlock4v4": 8, "UnlockBlueprintPropLv": 8,
-                                    "UnlockTerritoryLimit": 10, "UnlockLabLimit": 10})");
+                                    "UnlockTerritoryLimit": 10, "UnlockLabLimit": 10, "UnlockFriendLimit": 12,
+                                    "WorldChatLev": 12})");
         // The page with its list, whose spacing follows the number of lines.
         pages["PopPage_LevelUpPage"] = R"(<Object name="P"><RectTransform/><RootModelView/><PopPage_LevelUpPage/>
             <Object name="Grid"><RectTransform/><Object name="ItemList"><RectTransform/><VerticalLayoutGroup/>
@@ -75,13 +76,17 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
 
     // A level that unlocks nothing lists the reward alone, in place of the earlier lines, and so
     // does one that opens only a function this game has no way to yet (territory); the level that
-    // opens the laboratory says so and notes it for the hangar.
+    // opens the laboratory says so and notes it for the hangar; friends and the world chat open
+    // at theirs.
     const struct {
         std::int32_t level;
         std::vector<std::string> lines;
     } rises[] = {
         {9, {"reward +30"}},
         {10, {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}},
+        {12,
+         {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Friend),
+          PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_WorldChat)}},
     };
     for (const auto& rise : rises) {
         Zarn::GameWatchdog::PutEvent_PlayerUpgrade(rise.level);
