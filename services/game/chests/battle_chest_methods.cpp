@@ -12,6 +12,7 @@
 
 #include "engine/base/json.h"
 #include "game/chests/tables/chest_cfg_data.h"
+#include "game/data/profiles/progress_acc_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 
@@ -46,6 +47,16 @@ void PurchaseBattleChestSlot(GameCall& call) {
     record.Save();
 }
 
+/// The chest acceleration's window of the player's "ProAcc" holds the time now.
+bool ChestAccelerating(GameCall& call, double now) {
+    const engine::ValueDict windows = ProfileJson::ReadObject(call.Player().profile, "ProAcc");
+    if (windows.Empty())
+        return false;
+    ProgressAccProfile accelerations;
+    accelerations.LoadProfile(engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(windows))));
+    return accelerations.IsAccelerating(ProgressAccProfile::kChestAcc, now);
+}
+
 void UnlockBattleChest(GameCall& call) {
     const std::string& slotId = call.TextArg(0);
     BattleChestRecord record(call);
@@ -55,14 +66,20 @@ void UnlockBattleChest(GameCall& call) {
     const double now = Now(call);
     if (record.AnyCountingDown(now))
         Fail(BattleChestRecord::kOtherUnlocking, "another chest is unlocking");
-    // A VIP's chest unlocks sooner by the misc table's rate, as the client shows it.
+    // A VIP's chest unlocks sooner by the misc table's rate, and so does any chest while the
+    // server's chest acceleration runs; the rates add, at most the whole wait, as the client
+    // counts them.
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    float rate = 0.0F;
     const engine::Value* vip = call.Player().profile.Find("Vip");
-    if (vip != nullptr && vip->IsNumber() && vip->ToDouble() > now) {
-        const float rate = std::min(CfgDataCollection::GetMiscCfgData()->VipOpenChestAdd(), 1.0F);
-        chest.Set("sn", static_cast<std::int32_t>(
-                            std::ceil((1.0F - rate) * static_cast<float>(BattleChestRecord::IntOf(chest, "sn")))));
-    }
-    // PENDING(store): the acceleration rate (AccOpenChestAdd) once a chest acceleration can be had
+    if (vip != nullptr && vip->IsNumber() && vip->ToDouble() > now)
+        rate += misc->VipOpenChestAdd();
+    if (ChestAccelerating(call, now))
+        rate += misc->AccOpenChestAdd();
+    if (rate > 0.0F)
+        chest.Set("sn",
+                  static_cast<std::int32_t>(std::ceil((1.0F - std::min(rate, 1.0F)) *
+                                                      static_cast<float>(BattleChestRecord::IntOf(chest, "sn")))));
     chest.Set("st", BattleChestRecord::kTiming);
     chest.Set("tm", now);
     chest.Set("wt", 0);

@@ -4,10 +4,14 @@
 
 #include "engine/base/json.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +70,42 @@ TEST(BattleChestMethods, AChestUnlocksOnTheServerClockAndOpensFreeWithItsContent
     // Opened twice, the second finds nothing, and the gold stays.
     EXPECT_EQ(pilot.Call("BattleChestLogic:OpenBattleChest", R"("s1",false)").At("code").ToInt32(), -90201);
     EXPECT_EQ(pilot.Stored().At("Gold").ToInt32(), gold + won);
+}
+
+// A VIP's rate and the server's chest acceleration, while its window holds the time, shorten the
+// unlock together; an acceleration whose window has passed shortens nothing.
+TEST(BattleChestMethods, TheChestAccelerationAndVipShortenTheUnlockTogether) {
+    constexpr const char* kRunning = R"({"4":{"cur":{"s":0,"d":2000000000}}})";
+    const struct {
+        const char* what;
+        bool vip;
+        const char* acceleration;
+        bool accelerated;
+    } cases[] = {
+        {"no rate", false, nullptr, false},
+        {"a running acceleration", false, kRunning, true},
+        {"a passed acceleration", false, R"({"4":{"cur":{"s":0,"d":10}}})", false},
+        {"another acceleration", false, R"({"1":{"cur":{"s":0,"d":2000000000}}})", false},
+        {"both", true, kRunning, true},
+    };
+    for (const auto& c : cases) {
+        TestServer server;
+        GamePilot pilot(server);
+        // The server has read the game's tables by now.
+        const auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
+        ASSERT_GT(misc->AccOpenChestAdd(), 0.0F);
+        const float rate = (c.vip ? misc->VipOpenChestAdd() : 0.0F) + (c.accelerated ? misc->AccOpenChestAdd() : 0.0F);
+        SeedChest(pilot);
+        if (c.acceleration != nullptr)
+            pilot.Seed("ProAcc", engine::Value(std::string(c.acceleration)));
+        if (c.vip)
+            pilot.Seed("Vip", engine::Value(4000000000.0));
+        const auto unlocked = pilot.Call("BattleChestLogic:UnlockBattleChest", R"("s1")");
+        ASSERT_EQ(unlocked.At("code").ToInt32(), 0) << c.what;
+        EXPECT_EQ(SlotOf(pilot, "s1").At("sn").ToInt32(),
+                  static_cast<int>(std::ceil((1.0F - std::min(rate, 1.0F)) * 10800.0F)))
+            << c.what;
+    }
 }
 
 // Blueprints of a plane at its highest level are of no use: the reveal lists them with their
