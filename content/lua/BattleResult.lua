@@ -18,9 +18,11 @@
 -- An online versus battle's status comes from the battle room, one text for each player: its
 -- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
 -- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), "RedScore" and
--- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle. The room pays what this file
--- computes for each player, and the player's game shows the same, with "#Medal", "#TeammateScore"
--- and "#OpponentScore" besides. Its rules are fixed below; the tables play no part.
+-- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle; a player's "g" is the size of
+-- the group it came in. The room pays what this file computes for each player, and the player's
+-- game shows the same, with "#Medal", "#TeammateScore" and "#OpponentScore" besides, and "en" 1
+-- for a pilot who fought in a group of more than one. Its rules are fixed below; the tables play
+-- no part.
 
 -- Event codes of the battle log.
 local UNIT_DESTROY_AI_PLANE = 1
@@ -208,6 +210,7 @@ local function versus_result(status)
         gold = math.min(kills * VERSUS_KILL_GOLD, MAX_KILL_GOLD), vicGold = 0, exp = VERSUS_DRAW_EXP,
         ["#Win"] = win, ["#KillPlaneCnt"] = kills, ["#Wave"] = 0, ["#Medal"] = 0,
         ["#TeammateScore"] = teammates, ["#OpponentScore"] = opponents,
+        en = integer(me.g) > 1 and 1 or 0,
     }
     if win == 1 then
         result.vicGold, result.exp = VERSUS_WIN_GOLD, VERSUS_WIN_EXP

@@ -186,13 +186,17 @@ struct ScriptObjects : ScriptBridge {
         return 0;
     }
 
-    // Type.Name: an enumerator, a static method or `new`.
+    // Type.Name: an enumerator, a static field's value, a static method or `new`.
     static int TypeIndex(lua_State* lua) {
         return Guard(lua, [&] {
             const TypeInfo& type = TypeArg(lua, 1);
             std::string name = luaL_checkstring(lua, 2);
             if (auto value = type.EnumValue(name)) {
                 lua_pushinteger(lua, *value);
+                return 1;
+            }
+            if (const FieldInfo* field = type.FindField(name); field != nullptr && field->isStatic && field->get) {
+                Push(lua, field->get(nullptr));
                 return 1;
             }
             if (name != "new" && type.FindMethods(name).empty())

@@ -17,6 +17,11 @@ constexpr const char* kCampKey = "37";
 constexpr const char* kSeatKey = "41";
 constexpr const char* kOpinionKey = "42";
 constexpr const char* kStageKey = "67";
+// What the battle room learns of each player's group: its size, its id's hash and whether the
+// player leads it. The hall writes them; a member's own properties cannot.
+constexpr const char* kGroupSizeKey = "63";
+constexpr const char* kGroupHashKey = "64";
+constexpr const char* kGroupMasterKey = "71";
 constexpr std::size_t kMaxIdLength = 64;
 
 const std::string* TextArg(const engine::ValueDict& args, const char* key) {
@@ -47,6 +52,17 @@ engine::Value DictValue(engine::ValueDict dict) {
 
 constexpr std::int32_t kRed = 1;
 constexpr std::int32_t kBlue = 2;
+
+/// The same for every member of one group, so that after a battle its master's call to gather
+/// the group again is told from another group's.
+std::int32_t GroupIdHash(const std::string& id) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : id) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return static_cast<std::int32_t>(hash & 0x7fffffffu);
+}
 
 std::int32_t CampOf(const engine::ValueDict& props) {
     const engine::Value* camp = props.Find(kCampKey);
@@ -170,6 +186,10 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
         group.stage = stage->ToInt32();
     group.master = clientId;
     group.members.push_back(clientId);
+    if (const auto mates = _battleMates.find(clientId); mates != _battleMates.end()) {
+        group.invited = std::move(mates->second);
+        _battleMates.erase(mates);
+    }
     engine::ValueDict props = *actor;
     props.Remove(kCampKey);
     props.Set(kSeatKey, 0);
@@ -205,7 +225,7 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
     // to the lobby is open only to those it invited.
     const auto playerId = PresenceBoard::PlayerIdOf(clientId);
     const bool invited = playerId && group.invited.contains(*playerId);
-    if (FlagArg(args, "invite") ? !invited : (group.friendly && !group.rematch && !_posted.contains(group.id)))
+    if (!invited && (FlagArg(args, "invite") || (group.friendly && !group.rematch && !_posted.contains(group.id))))
         return kNoPermission;
     std::int32_t seat = 0;
     while (std::any_of(group.actors.begin(), group.actors.end(),
@@ -692,7 +712,11 @@ void GroupHall::Start(Match& match) {
             const bool red = std::find(match.red.begin(), match.red.end(), member) != match.red.end();
             player.Set("camp", red ? 1 : 2);
             player.Set("group", group.id);
-            player.Set("aps", DictValue(group.actors.at(member)));
+            engine::ValueDict props = group.actors.at(member);
+            props.Set(kGroupSizeKey, static_cast<std::int32_t>(group.members.size()));
+            props.Set(kGroupHashKey, GroupIdHash(group.id));
+            props.Set(kGroupMasterKey, member == group.master);
+            player.Set("aps", DictValue(std::move(props)));
             players.Add(DictValue(std::move(player)));
         }
     }
@@ -721,6 +745,13 @@ void GroupHall::Start(Match& match) {
             continue;
         group.state = kRoom;
         group.matchId = 0;
+        _battleMates.erase(group.master);
+        if (group.members.size() > 1) {
+            std::set<std::int32_t>& mates = _battleMates[group.master];
+            for (const std::string& member : group.members)
+                if (const auto playerId = PresenceBoard::PlayerIdOf(member); playerId && member != group.master)
+                    mates.insert(*playerId);
+        }
         for (const std::string& member : group.members) {
             engine::ValueDict push;
             push.Set("cmd", "StartGame");

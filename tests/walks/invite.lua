@@ -9,7 +9,9 @@
 -- each decline shows the next at once, and it accepts the last, lands on its own group tab in the
 -- red seat and readies.
 -- The host's start button lights, the host starts, and both clients fly the battle against each
--- other, each seeing the other's plane, to its result.
+-- other, each seeing the other's plane, to its result. The host, who led the group, keeps it: his
+-- hangar opens on the group tab with the friend seated again. He closes it; the friend, told on
+-- his result page, comes back to a hangar that opens on the main page and says the group is gone.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
@@ -212,3 +214,41 @@ wait_until(pages.up("PopPage_GameOverVersus"), 10, "the result page at rest")
 shot("result")
 local peer_camp = peer:result(300)
 assert(tonumber(peer_camp) ~= camp, "the two fly for the two sides: " .. camp .. " and " .. peer_camp)
+
+-- Back to the hangar. The host, the room's master, kept the group for both when the battle ended,
+-- and the friend's client followed it into the new group while reading its result: the host's
+-- hangar opens on the social page's group tab, both seats taken again, and the hangar's guides
+-- wait while it is up.
+battle.back_to_hangar("SocialPage")
+wait_until(pages.up("Social_Group"), 10, "the group tab after the battle")
+wait_until(function() return group_tab():HasRoom() and group_tab():IsHomeowner() end, 20, "the group kept after the battle")
+wait_until(function()
+    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == peer_alias
+end, 20, "the friend seated again in the kept group")
+assert(host.type("Zarn::TutorialUtils").GroupRoomState == -1, "the hangar's guides wait while the group tab is up")
+store_walk.both_shapes("group_after_battle", { width = 1920, height = 1080 })
+
+-- The host closes the group from the social page's back button. The friend, still on his result
+-- page, is told; once that tip is gone he leaves the result page, and his hangar opens on the
+-- main page, telling him again that the group of his battle was closed.
+pages.tap("SocialPage/Frame/TopBar/Back", "the social page's back button")
+wait_until(pages.up("ConfirmPage"), 10, "the question whether to close the group")
+assert(text_of("ConfirmPage/Frame/Panel/Body/Message") == Text("CreatorQuitChatConfirmMsg"),
+       "the question says the group closes: " .. text_of("ConfirmPage/Frame/Panel/Body/Message"))
+pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right", "the close button")
+wait_until(pages.up("MainPage"), 10, "the host's main page")
+peer:run(string.format([[
+    local battle = dofile(%q)
+    local Text = host.type("Zarn::LanguageManager").GetValue
+    local CanvasGroup = host.type("engine::CanvasGroup")
+    local tip = "TipsParent/TipsTemplate/Label"
+    local function shown() return visible(tip) and CanvasGroup.InheritedAlpha(find(tip)) > 0 end
+    local function dismissed() return shown() and text_of(tip) == Text("GroupDismissed") end
+    wait_until(dismissed, 15, "the closed group's tip on the result page")
+    wait_until(function() return not shown() end, 15, "the tip faded")
+    battle.back_to_hangar()
+    wait_until(dismissed, 10, "the hangar telling that the battle's group was closed")
+    assert(not visible("SocialPage"), "without a group the hangar opens on the main page")
+    shot("group_dismissed_peer")
+]], here .. "lib/battle_steps.lua"), 180)
+peer:close()

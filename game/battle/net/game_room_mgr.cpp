@@ -192,7 +192,7 @@ void GameRoomMgr::PrepareToCreateGroup() {
     if (RoomTable::Read<std::int32_t>(*player, CloudMsgKey::PlayerCountInGroup, 1) < 2 || !IsMasterClient)
         return;
     if (!ReputationAllowsBattle() && !IsFriendlyBattle) {
-        SGData::Put(kGroupRetainFail, engine::Value(1));
+        SGData::Put(kGroupRetainFail, engine::Value(1), SGData::DataScope::Game);
         return;
     }
     const std::string groupId = Realtime::GroupMgr::NewGroupId();
@@ -225,7 +225,7 @@ engine::Routine GameRoomMgr::Co_PrepareToRejoinGroup(engine::ByteDict data) {
         co_return;
     co_await engine::WaitUntil{[this] { return GameClosed; }};
     if (!IsFriendlyBattle && !ReputationAllowsBattle()) {
-        SGData::Put(kGroupRetainFail, engine::Value(1));
+        SGData::Put(kGroupRetainFail, engine::Value(1), SGData::DataScope::Game);
         co_return;
     }
     const engine::ByteDict* player = PlayerActorProperties();

@@ -7,20 +7,25 @@
 #include "engine/scene/transform.h"
 #include "game/battle/net/network_monitor.h"
 #include "game/battle/net/room_plugin.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/mail_handler.h"
 #include "game/net/server_state_checker.h"
+#include "game/realtime/groups/group_mgr.h"
+#include "game/social/page/social_page.h"
 #include "game/startup/scenes/level_manager.h"
 #include "game/startup/scenes/loading_page.h"
 #include "game/teams/search/team_search_result_mgr.h"
 #include "game/tutorial/tutorial_utils.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/marks/mark_mgr.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
 
 namespace Zarn {
 
@@ -95,7 +100,22 @@ engine::Routine Level2::Start() {
         co_await engine::NextFrame{};
         co_await engine::WaitForEndOfFrame{};
     }
-    // PENDING(social): RetainBattleGroup(fromBattle), the group the player stayed in
+    RetainBattleGroup(fromBattle);
+}
+
+void Level2::RetainBattleGroup(bool isFromBattle) {
+    if (SGData::PopInt("GroupRetainFail", 0, SGData::DataScope::Game) == 1)
+        ZarnGUI::DialogPage::Show(LanguageManager::GetValue("CannotFight"), LanguageManager::GetValue("ReputationMsg2"),
+                                  "", "Ok", {}, true, true);
+    if (Realtime::GroupMgr::Exist() && Realtime::GroupMgr::Inst()->CurrentGroup) {
+        // The group tab, not the hangar's tutorials, has the player's attention now.
+        TutorialUtils::GroupRoomState = -1;
+        constexpr auto kGroupTab = static_cast<std::int32_t>(ZarnGUI::SocialPage::SocialSubPageTyp::GroupPage);
+        ZarnGUI::PageMgr::ShowBasePage("SocialPage", ZarnGUI::PageParam::Hash("type", kGroupTab).get());
+    } else if (isFromBattle && FightStatusDataMgr::IsGroupBattle()) {
+        if (ZarnGUI::TipsMgr* tips = ZarnGUI::TipsMgr::Inst())
+            tips->Create("GroupDismissed", engine::Color::Clear());
+    }
     if (TutorialUtils::GroupRoomState == 0)
         TutorialUtils::GroupRoomState = 1;
 }

@@ -22,6 +22,11 @@ public:
     /// The room plugin refused its custom authentication: the server's message.
     void OnCustomAuthenticationFailed(const std::string& message);
 
+    /// The hangar's last step of a start: a player whose reputation kept him out of his battle
+    /// group is told so; a player still in a group lands on the social page's group tab; one who
+    /// fought a group battle and whose group is gone meanwhile reads that it was closed.
+    static void RetainBattleGroup(bool isFromBattle);
+
 protected:
     void Construct() override;
     void Release() override;

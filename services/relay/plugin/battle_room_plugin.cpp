@@ -16,6 +16,7 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/custom_types.h"
 #include "game/battle/net/plane_event_code.h"
+#include "game/battle/net/room_table.h"
 
 #include <fmt/format.h>
 
@@ -165,8 +166,13 @@ bool BattleRoomPlugin::OnEvent(RelayRoomHost& host, std::int32_t sender, std::ui
         if (const auto content = Content(parameters); content && _phase == Phase::Fighting)
             return Fire(host, sender, code, *content);
         return false;
-    case Code::PrepareToRejoinGroup:
-        return sender == host.Room().MasterClient();
+    case Code::PrepareToRejoinGroup: {
+        // Only a group's leader gathers its group again after the battle (the members compare the
+        // group's hash before they follow).
+        const auto seat = std::ranges::find(_data->players, ClientOf(sender), &BattleSeat::clientId);
+        return _phase == Phase::Over && seat != _data->players.end() &&
+               RoomTable::Read<bool>(seat->actorProperties, Key::IsGroupMaster);
+    }
     case Code::ApplyDamage:
         if (const auto content = Content(parameters))
             Damage(host, sender, *content);

@@ -2,6 +2,8 @@
 
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
+#include "game/battle/net/cloud_msg_key.h"
+#include "game/battle/net/room_table.h"
 
 #include <memory>
 
@@ -23,6 +25,8 @@ std::string BattleStatus::Write(const std::vector<BattleUnit>& units, std::uint8
         player->Set("s", unit.score);
         player->Set("md", unit.loadout.medal);
         player->Set("ai", unit.IsComputer() ? 1 : 0);
+        // The size of the pilot's battle group (1 for one who came alone), for its result.
+        player->Set("g", RoomTable::Read<std::int32_t>(unit.actorProperties, CloudMsgKey::PlayerCountInGroup, 1));
         player->Set("_t", fightSeconds);
         // The rounds of bought weapons fired, which come off the player's stock.
         auto fired = std::make_shared<ValueDict>();

@@ -44,6 +44,7 @@ public:
     void Repaint(Livery livery);
     Livery CurrentLivery() const { return _livery; }
     static int Count();
+    static inline int HangarSlots = 4;
     /// Takes a type the tables only see declared, so it has no way to be called by name.
     static int ParkIn(Hangar& hangar);
 

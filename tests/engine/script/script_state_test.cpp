@@ -57,6 +57,8 @@ TEST(ScriptStateTest, ScriptsUseReflectedTypes) {
     EXPECT_EQ(script.Run("return host.enumname('engine::test::Livery', plane:CurrentLivery())"), Value("Desert"));
     EXPECT_EQ(script.Run("return plane:QuotePrice() + host.type('engine::test::Plane').Count() * 0"),
               Value(std::int64_t{220}));
+    EXPECT_EQ(script.Run("return host.type('engine::test::Plane').HangarSlots"), Value(std::int64_t{4}))
+        << "a static field reads through its type";
 }
 
 TEST(ScriptStateTest, NumbersKeepIntegersApartFromReals) {

@@ -3,6 +3,7 @@
 #include "services/game/mail/battle_record_keeper.h"
 #include "services/game/player_store.h"
 #include "services/game/social/friends/friend_graph.h"
+#include "services/realtime/group_hall.h"
 #include "services/relay/plugin/battle_desk.h"
 #include "services/relay/plugin/battle_room_plugin.h"
 #include "services/server_context.h"
@@ -37,6 +38,7 @@
 #include <deque>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace {
 
@@ -864,6 +866,23 @@ TEST_P(BattleKindTest, AFriendlyGroupsBattlePaysItsResultButNoMedalsKillGoldOrTe
     EXPECT_EQ(RoomTable::Read<bool>(*RoomTable::Table(*load->AsByteDict(), CloudMsgKey::GroupProperties),
                                     CloudMsgKey::IsFriendlyBattle),
               friendly);
+    // The hall, not the players, tells the room of each one's group: its size, the same hash of
+    // its id for every member, and its leader (Ann founded the friendly group).
+    const auto actors = RoomTable::Tables(*load->AsByteDict(), CloudMsgKey::ActorProperties);
+    ASSERT_EQ(actors.size(), 2u);
+    std::set<std::int32_t> hashes;
+    std::int32_t leaders = 0;
+    for (const auto& actor : actors) {
+        EXPECT_EQ(RoomTable::Read<std::int32_t>(*actor, CloudMsgKey::PlayerCountInGroup), friendly ? 2 : 1);
+        hashes.insert(RoomTable::Read<std::int32_t>(*actor, CloudMsgKey::GroupIdHashCode));
+        if (RoomTable::Read<bool>(*actor, CloudMsgKey::IsGroupMaster)) {
+            ++leaders;
+            if (friendly)
+                EXPECT_EQ(RoomTable::Read<std::string>(*actor, CloudMsgKey::ClientId), a.Id());
+        }
+    }
+    EXPECT_EQ(hashes.size(), friendly ? 1u : 2u);
+    EXPECT_EQ(leaders, friendly ? 1 : 2) << "each matched pilot leads a group of one";
     a.seen.clear();
     const auto planes = Load({&a, &b});
     ASSERT_EQ(planes.size(), 2u);
@@ -871,11 +890,37 @@ TEST_P(BattleKindTest, AFriendlyGroupsBattlePaysItsResultButNoMedalsKillGoldOrTe
     const auto [overA, overB] = AShootsBDownForGood(planes);
     ASSERT_TRUE(overA && overB);
     EXPECT_EQ(engine::Json::Parse(overA->ToString()).AsDict()->At("FB").ToInt32(), friendly ? 1 : 0);
+    // After the battle a group's leader calls its members into the group again: Bob, who leads no
+    // group of two, cannot; Ann's call reaches Bob when she leads him, as the room's master or not.
+    const auto rejoin = [] {
+        ByteDict table;
+        table.Set(CloudMsgKey::GroupIdHashCode, Value(7));
+        table.Set(CloudMsgKey::GroupId, Value(std::string("next")));
+        return Value(std::make_shared<ByteDict>(std::move(table)));
+    };
+    if (friendly) {
+        b.peer.Raise(Code::PrepareToRejoinGroup, rejoin());
+        EXPECT_FALSE(Next(a, Code::PrepareToRejoinGroup, std::chrono::milliseconds(300))) << "a member calls nobody";
+        a.peer.Raise(Code::PrepareToRejoinGroup, rejoin());
+        EXPECT_TRUE(Next(b, Code::PrepareToRejoinGroup));
+        // The friendly group Ann makes next takes Bob, who flew with her, unasked; once.
+        testing_support::Player& ann = a.player;
+        testing_support::Player& bob = b.player;
+        EXPECT_EQ(ann.Code("LeaveGroup", R"("forBattle":true)"), 0);
+        EXPECT_EQ(bob.Code("LeaveGroup", R"("forBattle":true)"), 0);
+        const std::string actor = R"(,"actMode":0,"friendlyBattle":true,"actorProperty":{"149":"P01"})";
+        EXPECT_EQ(ann.Code("CreateGroup", R"("gid":"next","lobby":"lobby","gameMode":1)" + actor), 0);
+        EXPECT_EQ(bob.Code("joinGroup", R"("gid":"next","camp":1,"actorProperty":{"149":"P01"})"), 0);
+        EXPECT_EQ(bob.Code("LeaveGroup", R"("forBattle":false)"), 0);
+        EXPECT_EQ(bob.Code("joinGroup", R"("gid":"next","camp":1,"actorProperty":{"149":"P01"})"),
+                  Zarn::Services::GroupHall::kNoPermission);
+    }
 
     const auto paid = desk.Pay(a.Id(), overA->ToString());
     ASSERT_TRUE(paid);
     const auto result = engine::Json::Parse(*paid).AsDict();
     EXPECT_EQ(result->At("#Win").ToInt32(), 1);
+    EXPECT_EQ(result->At("en").ToInt32(), friendly ? 1 : 0) << "a group battle only for a group of two";
     EXPECT_GT(result->At("vicGold").ToInt32(), 0) << "the win is paid either way";
     EXPECT_EQ(Gold(Profile(a.Id())) - goldBefore, result->At("gold").ToInt32());
     if (friendly) {

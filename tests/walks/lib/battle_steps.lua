@@ -119,8 +119,10 @@ function battle_steps.drift_to_result(units, what, limit)
 end
 
 -- From the result page back to the hangar, as the player leaves it: the level-up page that the
--- battle's experience may bring comes over the result page, and is read first.
-function battle_steps.back_to_hangar()
+-- battle's experience may bring comes over the result page, and is read first. The hangar opens on
+-- `landing` (the main page unless named; a player still in a group lands on the social page).
+function battle_steps.back_to_hangar(landing)
+    landing = landing or "MainPage"
     local level_up = dofile(here .. "level_up.lua")
     local result = "PopPage_GameOverVersus"
     local function hangar() return exists("/Hangar") and not battle_steps.in_battle() end
@@ -138,9 +140,9 @@ function battle_steps.back_to_hangar()
             wait(0.1)
         end
     end
-    wait_until(function() return pages.up("MainPage")() or visible("PopPage_LevelUpPage") end, 20, "the main page")
+    wait_until(function() return pages.up(landing)() or visible("PopPage_LevelUpPage") end, 20, landing)
     if visible("PopPage_LevelUpPage") then level_up.close() end
-    wait_until(pages.up("MainPage"), 20, "the main page after the battle")
+    wait_until(pages.up(landing), 20, landing .. " after the battle")
 end
 
 return battle_steps
