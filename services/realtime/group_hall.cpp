@@ -746,7 +746,8 @@ void GroupHall::Start(Match& match) {
         group.state = kRoom;
         group.matchId = 0;
         _battleMates.erase(group.master);
-        if (group.members.size() > 1) {
+        // Only a friendly group needs to invite its members back; any other is open to them.
+        if (group.friendly && !group.rematch && group.members.size() > 1) {
             std::set<std::int32_t>& mates = _battleMates[group.master];
             for (const std::string& member : group.members)
                 if (const auto playerId = PresenceBoard::PlayerIdOf(member); playerId && member != group.master)

@@ -170,7 +170,7 @@ private:
     std::set<std::string> _lobbySubscribers;
     /// Posted groups by id: the invitation data and the entry last pushed.
     std::map<std::string, std::pair<engine::ValueDict, std::string>> _posted;
-    /// By the leader of a group of several that went into a battle: the players of the group.
+    /// By the leader of a friendly group of several that went into a battle: its other players.
     /// The leader's next group invites them, so that after the battle they may follow him into it
     /// (a friendly group takes no one uninvited).
     std::map<std::string, std::set<std::int32_t>> _battleMates;
