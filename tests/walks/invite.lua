@@ -81,6 +81,7 @@ wait_until(function() return visible(blue .. "GroupItem_0/Seated") and visible(r
 assert(text_of(blue .. "GroupItem_0/Seated/Alias") == me, "the host sits on the blue side")
 assert(group_tab():IsHomeowner(), "the maker of the group is its host")
 assert(not group_tab():IsFull(), "one of two seats is taken")
+assert(not group_tab():CanStart(), "the start button is not lit with a seat empty")
 store_walk.both_shapes("group_room", { width = 1920, height = 1080 })
 
 -- Posted, the group stands among the open groups of the friend's group tab, with who opened it,
@@ -189,6 +190,7 @@ wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(re
            10, "the invited pilot in the red seat")
 wait_until(function() return visible(red .. "GroupItem_0/Seated/State/Ready") and group_tab():IsFull() end, 10,
            "the invited pilot's ready mark")
+wait_until(function() return group_tab():CanStart() end, 5, "the start button lit once all are ready")
 shot("group_full")
 
 -- Both fly the battle: each finds the other's plane, this client's pilot goes for it, and both
@@ -226,6 +228,7 @@ wait_until(function()
     return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == peer_alias
 end, 20, "the friend seated again in the kept group")
 assert(host.type("Zarn::TutorialUtils").GroupRoomState == -1, "the hangar's guides wait while the group tab is up")
+assert(not group_tab():CanStart(), "the start button is not lit while the friend is not ready")
 store_walk.both_shapes("group_after_battle", { width = 1920, height = 1080 })
 
 -- The host closes the group from the social page's back button. The friend, still on his result

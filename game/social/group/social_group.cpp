@@ -147,6 +147,7 @@ void Social_Group::OnFrame() {
         _inviteMsgCd = 0.0;
         _privateHasRoomProperty.SetValue(false);
         _privateIsFullProperty.SetValue(true);
+        _privateCanStartProperty.SetValue(false);
         _privateIsHomeownerProperty.SetValue(false);
         _privateIsCoolDownProperty.SetValue(false);
         if (const auto button = _privateModelList.GetItem(_selectedIndex)) {
@@ -170,6 +171,7 @@ void Social_Group::FollowGroup(Group& group) {
     _privateModelTypeProperty.SetValue(GetGameModelType(_gameMode, _isFriendly));
     _privateIsHomeownerProperty.SetValue(group.IsMaster());
     _privateIsFullProperty.SetValue(group.IsFriendlyBattle ? group.IsRoomFull() : true);
+    _privateCanStartProperty.SetValue(IsFull() && group.IsAllReady());
     UpdateGroupDetail(group);
     if (group.IsMaster()) {
         _privateIsCoolDownProperty.SetValue(_inviteMsgCd > 0.0);

@@ -68,6 +68,9 @@ public:
     bool IsHomeowner() const { return _privateIsHomeownerProperty.Value; }
     bool IsReady() const { return _privateIsReadyProperty.Value; }
     bool IsFull() const { return _privateIsFullProperty.Value; }
+    /// The start button is the page's main action only when a tap on it starts: every seat taken
+    /// and every member ready.
+    bool CanStart() const { return _privateCanStartProperty.Value; }
     bool IsCoolDown() const { return _privateIsCoolDownProperty.Value; }
     std::int32_t ModelType() const { return _privateModelTypeProperty.Value; }
     const std::string& ModelText() const { return _privateModelTextProperty.Value; }
@@ -106,6 +109,7 @@ private:
     Zarn::Property<std::string> _privateModelTextProperty;
     Zarn::IntProperty _privateModelTypeProperty;
     Zarn::BoolProperty _privateIsFullProperty;
+    Zarn::BoolProperty _privateCanStartProperty;
     Zarn::BoolProperty _privateHasLobbyGroupsProperty;
     Zarn::Collection<GroupItem> _privateGroupItemList;
     Zarn::Collection<GroupItem> _privateLeftGroupList;
