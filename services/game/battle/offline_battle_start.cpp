@@ -9,6 +9,7 @@
 #include "services/server_context.h"
 
 #include "engine/reflect/type_info.h"
+#include "game/battle/field/campaign_battle.h"
 #include "game/battle/modes/game_mode.h"
 
 #include <string>
@@ -59,8 +60,12 @@ void StartOfflineBattle(GameCall& call) {
     if (static_cast<GameMode>(modeNumber) == GameMode::Tutorial) {
         if (level != kTutorialLevel || !posId.empty())
             Fail(kNoSuchBattle, "the tutorial has one battle");
-    } else if (!ServerMap(call).Holds(posId, static_cast<std::int32_t>(modeNumber), static_cast<std::int32_t>(level))) {
-        // A campaign battle is fought at a building of the map, and only the level it shows now.
+    } else if (!CampaignBattle::HasLevel(static_cast<GameMode>(modeNumber), static_cast<std::int32_t>(level))) {
+        Fail(kNoSuchBattle, "the mode's table has no level " + std::to_string(level));
+    } else if (!posId.empty() &&
+               !ServerMap(call).Holds(posId, static_cast<std::int32_t>(modeNumber), static_cast<std::int32_t>(level))) {
+        // A battle at a building of the map is the level the building shows now, since its win
+        // moves the map on.
         Fail(kNoSuchBattle, "the map shows no level " + std::to_string(level) + " at " + posId);
     }
     ServerDatabase& db = call.Server().Database();

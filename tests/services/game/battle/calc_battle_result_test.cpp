@@ -305,7 +305,8 @@ TEST_F(CalcBattleResultTest, AResultIsPaidOnlyForABattleTheServerSawBeginAndOnly
     EXPECT_EQ(login.At("Exp").ToInt32(), paid.At("Exp").ToInt32());
 }
 
-// A battle begins only where the map shows it, or as the tutorial's one battle.
+// A battle begins only at a level of its mode's table, at a map position only as the map shows it,
+// or as the tutorial's one battle.
 TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
     StartAt(1);
     struct Case {
@@ -313,9 +314,9 @@ TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
         int code;
     };
     const Case cases[] = {
-        {R"(301,1,"p1")", 0},      {R"(301,4,"p1")", -50501}, {R"(302,1,"p1")", -50501},
-        {R"(301,1,"p9")", -50501}, {R"(301,1,null)", -50501}, {R"(1,1,null)", -50501},
-        {R"(0,0,null)", 0},        {R"(0,3,null)", -50501},   {R"(301,1)", -99992},
+        {R"(301,1,"p1")", 0},    {R"(301,4,"p1")", -50501},   {R"(302,1,"p1")", -50501}, {R"(301,1,"p9")", -50501},
+        {R"(301,1,null)", 0},    {R"(301,999,null)", -50501}, {R"(1,1,null)", -50501},   {R"(0,0,null)", 0},
+        {R"(0,3,null)", -50501}, {R"(301,1)", -99992},
     };
     for (const Case& c : cases)
         EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", c.arguments, userId).At("code").ToInt32(), c.code)
