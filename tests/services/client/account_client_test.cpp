@@ -101,7 +101,7 @@ TEST_F(AccountClient, TheLogsHoldNoPasswordCodeAccountIdOrUserId) {
     login->Set("version", std::string("1.0.0"));
     Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value(deviceId)}));
     Run([](auto& accounts, auto done) { accounts.SignUp("13800000000", "834201", "Pa55-word!", done); });
-    Run([](auto& accounts, auto done) { accounts.ResetPassword("834201", "N3w-Pa55!", done); });
+    Run([](auto& accounts, auto done) { accounts.ResetPassword("13800000000", "834201", "N3w-Pa55!", done); });
 
     const std::string log = Logged();
     EXPECT_NE(log.find("thirdpartlogin"), std::string::npos) << "the requests were logged at all";
