@@ -47,8 +47,9 @@ public:
 
     /// How many links are logged in (for tests and the owner).
     std::size_t OnlineCount() const;
-    /// Whether a client id has a live login (the relay admits only such users).
-    bool IsLoggedIn(const std::string& clientId) const;
+    /// Whether a client id has a live login made with this signature ("s"). The relay admits a
+    /// user only with the signature of his live login: it reached no one but his own client.
+    bool IsLoggedIn(const std::string& clientId, const std::string& signature) const;
     /// Sends a push to a logged-in client; false when it has no live link.
     bool Push(const std::string& clientId, engine::ValueDict push);
 
@@ -60,6 +61,8 @@ private:
         std::int64_t openedAt = 0;
         std::int64_t lastMessageAt = 0;
         std::string clientId;
+        /// The signature the login was made with, the proof the relay asks of the same client.
+        std::string signature;
         std::int32_t fd = 0;
         bool closing = false;
     };

@@ -68,8 +68,8 @@ TEST(GroupHall, TwoPlayersMatchAfterOneCancelsAndTheRelayAdmitsBoth) {
     EXPECT_EQ(a.Code("LeaveGroup", R"("forBattle":true)"), 0);
     EXPECT_EQ(b.Code("LeaveGroup", R"("forBattle":true)"), 0);
 
-    RelayTestPeer peerA(a.pilot.clientId);
-    RelayTestPeer peerB(b.pilot.clientId);
+    RelayTestPeer peerA(a.pilot.clientId, a.pilot.sign.At("s").ToString());
+    RelayTestPeer peerB(b.pilot.clientId, b.pilot.sign.At("s").ToString());
     RelayTestPeer stranger(a.pilot.clientId);
     peerA.Connect(server.Server().RelayPort(), server.Address());
     peerB.Connect(server.Server().RelayPort(), server.Address());
@@ -263,7 +263,7 @@ TEST(GroupHall, TheMatchedRoomCarriesTheServersDataWhateverItsCreatorSends) {
     const std::string data = start->At("data").ToString();
     EXPECT_EQ(server.Server().Context().Roster().RoomData(room), data);
 
-    RelayTestPeer peer(a.pilot.clientId);
+    RelayTestPeer peer(a.pilot.clientId, a.pilot.sign.At("s").ToString());
     peer.Connect(server.Server().RelayPort(), server.Address());
     ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.ready; }));
     engine::RelayRoomOptions options;
