@@ -1,6 +1,7 @@
 #include "services/realtime/realtime_service.h"
 
 #include "services/core/crypto.h"
+#include "services/game/social/presence/follow_circle.h"
 #include "services/realtime/realtime_commands.h"
 #include "services/server_context.h"
 
@@ -39,7 +40,19 @@ RealtimeService::RealtimeService(ServerContext& server)
           server, [this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
           [this](const std::string& clientId) { _presence.Refresh(clientId); }),
       _presence([this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
-                [this](const std::string& clientId) { return _groups.InGroup(clientId); }) {}
+                [this](const std::string& clientId) { return _groups.InGroup(clientId); },
+                [this](const std::string& clientId) { return FollowCircleOf(clientId); }) {}
+
+std::set<std::int32_t> RealtimeService::FollowCircleOf(const std::string& clientId) const {
+    const auto playerId = PresenceBoard::PlayerIdOf(clientId);
+    if (!playerId)
+        return {};
+    std::set<std::int32_t> circle = FollowCircle::Of(_server, *playerId);
+    for (const std::string& mate : _groups.MatesOf(clientId))
+        if (const auto mateId = PresenceBoard::PlayerIdOf(mate))
+            circle.insert(*mateId);
+    return circle;
+}
 
 bool RealtimeService::Push(const std::string& clientId, engine::ValueDict push) {
     for (auto& [link, session] : _sessions) {

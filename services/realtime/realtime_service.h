@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Zarn::Services {
@@ -72,6 +73,9 @@ private:
     void Reply(RealtimeLink& link, engine::ValueDict reply);
     void Close(RealtimeLink& link, std::uint16_t code, const std::string& reason);
     void Forget(const std::string& clientId);
+    /// The players whose online state the client may read: the game server's circle of the
+    /// player, and the members of his group.
+    std::set<std::int32_t> FollowCircleOf(const std::string& clientId) const;
 
     ServerContext& _server;
     std::map<RealtimeLink*, Session> _sessions;
