@@ -75,6 +75,9 @@ void BindingAccount(GameCall& call) {
     const std::string& platform = call.TextArg(0);
     const std::string& account = call.TextArg(1);
     call.Player();
+    // An empty name would bind every later empty claim to this game account.
+    if (platform.empty() || account.empty())
+        Fail(GameCode::kDataError, "no platform or platform account to bind");
     const auto bound = PlatformBinding(call, platform, account);
     if (bound && *bound != call.UserId())
         Fail(GameCode::kForbidden, "the platform account belongs to another game account");
