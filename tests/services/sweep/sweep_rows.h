@@ -28,7 +28,8 @@ enum class Probe {
 /// {otherGroup} the other's realtime group, {otherMail} a mail of his with gold, {myEmptyMail}
 /// one of the sweeping pilot's with nothing to receive. A probe is sent by the sweeping player, except a
 /// title probe, sent by the other's plain team mate; "@other:" or "@member:" before the arguments
-/// sends it from that player instead (a stale id from a commander who has every right).
+/// sends it from that player instead (a stale id from a commander who has every right), and
+/// "@rival:" from the commander of another team.
 ///
 /// A refusal is a failure code, except where the client is told in a reply member instead
 /// (`told`, "key=value"), as a team officer is told that a request was answered already.

@@ -2,7 +2,7 @@
 // and account operation has a row of probes (another player's ids, a team title without the
 // right, a stale or foreign object, a value out of range). Each probe goes through the same
 // request path as a client's, must be refused, and must leave every stored row as it was and
-// the other players' links silent.
+// the other players' links silent. CW_SWEEP_TRACE=1 prints each probe's code and reason.
 #include "services/account/account_service.h"
 #include "services/game/game_methods.h"
 #include "services/game/mail/server_mailbox.h"
@@ -74,12 +74,13 @@ std::string Replace(std::string text, const std::map<std::string, std::string>& 
     return text;
 }
 
-/// Three pilots: the one who sweeps, another with a team, a friend and a realtime group, and his
-/// plain team mate, who is also his friend.
+/// Four pilots: the one who sweeps, in no team; another with a team, a friend and a realtime
+/// group; his plain team mate, who is also his friend; and a rival who commands a team of his own.
 class World {
 public:
     World() {
         otherTeam = other.Found("Sweepers");
+        rival.Found("Rivals");
         const auto joined = member.Call("TeamLogic:RequestJoinTeam", std::to_string(otherTeam));
         EXPECT_EQ(joined.At("code").ToInt32(), 0) << joined.At("errorMsg").ToString();
         member.Follow(otherTeam);
@@ -157,9 +158,8 @@ public:
 
     /// Drops what the links have heard so far.
     void Quiet() {
-        other.link.TakePushes();
-        member.link.TakePushes();
-        me.link.TakePushes();
+        for (Mate* mate : {&me, &other, &member, &rival})
+            mate->link.TakePushes();
     }
 
     /// What the other two heard since the last quiet.
@@ -176,12 +176,12 @@ public:
     engine::ValueDict Send(Channel channel, const std::string& name, const Check& check, bool& refused) {
         Mate* caller = check.probe == Probe::Title ? &member : &me;
         std::string args = check.args;
-        if (args.starts_with("@other:")) {
-            caller = &other;
-            args = args.substr(7);
-        } else if (args.starts_with("@member:")) {
-            caller = &member;
-            args = args.substr(8);
+        for (const auto& [prefix, mate] :
+             {std::pair<std::string, Mate*>{"@other:", &other}, {"@member:", &member}, {"@rival:", &rival}}) {
+            if (args.starts_with(prefix)) {
+                caller = mate;
+                args = args.substr(prefix.size());
+            }
         }
         args = Replace(args, _names);
         engine::ValueDict reply;
@@ -225,6 +225,7 @@ public:
     Mate me{server, "sweep-me"};
     Mate other{server, "sweep-other"};
     Mate member{server, "sweep-member"};
+    Mate rival{server, "sweep-rival"};
     std::int64_t otherTeam = 0;
 
 private:
@@ -305,6 +306,13 @@ TEST(Sweep, EveryProbeIsRefusedAndChangesNothing) {
             const auto heard = world.HeardByOthers();
             const std::string text = engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reply)));
 
+            if (std::getenv("CW_SWEEP_TRACE") != nullptr)
+                std::cout << "sweep: " << what << " -> " << (reply.Contains("code") ? reply.At("code").ToString() : "-")
+                          << " "
+                          << (reply.Contains("errorMsg") ? reply.At("errorMsg").ToString()
+                              : reply.Contains("msg")    ? reply.At("msg").ToString()
+                                                         : "")
+                          << "\n";
             std::vector<std::string> faults;
             if (!refused)
                 faults.push_back("was not refused: " + text.substr(0, 300));
