@@ -1,6 +1,8 @@
 // The realtime channel's commands. The link's login names the caller (his client id, signed by
 // the game server); groups, conversations and presence are judged by what that client id holds.
-// The other pilot leads the friendly group "{otherGroup}", which only his invitation opens.
+// The other pilot leads the friendly group "{otherGroup}", which only his invitation opens; the
+// rival leads an open group that the mate has joined, and a title probe is the mate trying the
+// leader's acts there.
 #include "services/sweep/sweep_rows.h"
 
 namespace sweep {
@@ -8,7 +10,8 @@ namespace {
 
 constexpr const char* kOwnGroup = "acts on the caller's own group; it names no other";
 constexpr const char* kOpenLobby = "the lobby is open to every signed-in client";
-constexpr const char* kNoGroupTitles = "a group has a leader and members, no titles";
+constexpr const char* kNoGroupTitles = "any member of a group may do it";
+constexpr const char* kNotYetInGroup = "the caller is in no group yet";
 #define CW_ACTOR R"("actorProperty":{"7":"Me","149":"P01","67":1})"
 
 const Rows kRows({
@@ -17,7 +20,7 @@ const Rows kRows({
      {NoOther("answers the server clock"), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
     {Channel::Realtime,
      "CreateGroup",
-     {NoOther("creates the caller's own group"), NoTitle(kNoGroupTitles),
+     {NoOther("creates the caller's own group"), NoTitle(kNotYetInGroup),
       Stale(R"("gid":"{otherGroup}","lobby":"lobby","gameMode":3,"actMode":0,)" CW_ACTOR),
       Range(R"("gid":"g1","lobby":"lobby","gameMode":99,"actMode":0,)" CW_ACTOR),
       Range(R"("gid":"","lobby":"lobby","gameMode":3,"actMode":0,)" CW_ACTOR),
@@ -25,21 +28,21 @@ const Rows kRows({
       Range(R"("gid":"g1","lobby":"lobby","gameMode":"3","actMode":0,)" CW_ACTOR)}},
     {Channel::Realtime,
      "JoinOrCreateGroup",
-     {Other(R"("gid":"{otherGroup}","lobby":"lobby","gameMode":3,"actMode":0,)" CW_ACTOR), NoTitle(kNoGroupTitles),
+     {Other(R"("gid":"{otherGroup}","lobby":"lobby","gameMode":3,"actMode":0,)" CW_ACTOR), NoTitle(kNotYetInGroup),
       NoStale("a group that is not there is made"),
       Range(R"("gid":"g1","lobby":"lobby","gameMode":-1,"actMode":0,)" CW_ACTOR)}},
     {Channel::Realtime,
      "joinGroup",
-     {Other(R"("gid":"{otherGroup}","camp":1,)" CW_ACTOR), NoTitle(kNoGroupTitles),
+     {Other(R"("gid":"{otherGroup}","camp":1,)" CW_ACTOR), NoTitle(kNotYetInGroup),
       Stale(R"("gid":"no-such-group","camp":1,)" CW_ACTOR), Range(R"("gid":"{otherGroup}","camp":1)"),
       Range(R"("gid":7,)" CW_ACTOR)}},
     {Channel::Realtime,
      "LeaveGroup",
      {NoOther(kOwnGroup), NoTitle(kNoGroupTitles), Stale(R"("forBattle":true)"), NoRange("takes nothing to judge")}},
-    {Channel::Realtime, "CloseGroup", {NoOther(kOwnGroup), NoTitle(kNoGroupTitles), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Realtime, "CloseGroup", {NoOther(kOwnGroup), Title(""), Stale(""), NoRange(kNoArguments)}},
     {Channel::Realtime,
      "KickInGroup",
-     {Other(R"("kid":"{otherClient}")"), NoTitle(kNoGroupTitles), Stale(R"(@other:"kid":"cw_nobody_1")"),
+     {Other(R"("kid":"{otherClient}")"), Title(R"("kid":"{rivalClient}")"), Stale(R"(@other:"kid":"cw_nobody_1")"),
       Range(R"(@other:"kid":7)"), Range(R"(@other:"kid":"{otherClient}")")}},
     {Channel::Realtime,
      "updateActorProperty",
@@ -49,12 +52,12 @@ const Rows kRows({
       Range(R"(@other:"actorProperty":7)")}},
     {Channel::Realtime,
      "updateGroupProperty",
-     {NoOther(kOwnGroup), NoTitle(kNoGroupTitles), Stale(R"("groupProperty":{"a":1})"),
+     {NoOther(kOwnGroup), Title(R"("groupProperty":{"a":1})"), Stale(R"("groupProperty":{"a":1})"),
       Range(R"(@other:"groupProperty":7)")}},
-    {Channel::Realtime, "startMatch", {NoOther(kOwnGroup), NoTitle(kNoGroupTitles), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Realtime, "startMatch", {NoOther(kOwnGroup), Title(""), Stale(""), NoRange(kNoArguments)}},
     {Channel::Realtime,
      "cancelMatch",
-     {NoOther(kOwnGroup), NoTitle(kNoGroupTitles), Stale(""), Stale("@other:"), NoRange(kNoArguments)}},
+     {NoOther(kOwnGroup), Title(""), Stale(""), Stale("@other:"), NoRange(kNoArguments)}},
     {Channel::Realtime,
      "ReadyToStart",
      {Other(R"("gid":"{otherGroup}")"), NoTitle(kNoGroupTitles), Stale(R"(@other:"gid":"no-such-group")"),
@@ -65,27 +68,26 @@ const Rows kRows({
       Range(R"(@other:"chat":{"t":7})")}},
     {Channel::Realtime,
      "SubscribeGroup",
-     {NoOther(kOpenLobby), NoTitle(kNoGroupTitles), NoStale(kOpenLobby), NoRange(kNoArguments)}},
+     {Answers(Other("")), NoTitle(kNoGroupTitles), NoStale(kOpenLobby), NoRange(kNoArguments)}},
     {Channel::Realtime,
      "UnSubscribeGroup",
      {NoOther(kOpenLobby), NoTitle(kNoGroupTitles), NoStale(kOpenLobby), NoRange(kNoArguments)}},
     {Channel::Realtime,
      "BroadcastToChannel",
-     {NoOther(kOwnGroup), NoTitle(kNoGroupTitles), Stale(R"("declarInfo":{})"), Range(R"(@other:"declarInfo":[1])"),
-      Range(R"(@other:"declarInfo":7)")}},
+     {NoOther(kOwnGroup), Title(R"("declarInfo":{"t":"x"})"), Stale(R"("declarInfo":{})"),
+      Range(R"(@other:"declarInfo":[1])"), Range(R"(@other:"declarInfo":7)")}},
     {Channel::Realtime,
      "FollowOS",
-     {NoOther("follows the caller's own list of players"), NoTitle(kNoGroupTitles),
-      NoStale("names players, not objects"), Range(R"("fid":"{other}","append":false)"),
-      Range(R"("fid":["x"],"append":false)")}},
+     {NoOther("follows the caller's own list of players"), NoTitle(), NoStale("names players, not objects"),
+      Range(R"("fid":"{other}","append":false)"), Range(R"("fid":["x"],"append":false)")}},
     {Channel::Realtime,
      "GetOS",
-     {NoOther("whose presence may be read is the presence rules' own, with their own test"), NoTitle(kReadsOnly),
-      NoStale(kReadsOnly), Range(R"("pid":"{other}")"), Range(R"("pid":[1.5])")}},
+     {Answers(Other(R"("pid":[{other},{member}])")), NoTitle(kReadsOnly), NoStale(kReadsOnly),
+      Range(R"("pid":"{other}")"), Range(R"("pid":[1.5])")}},
     {Channel::Realtime,
      "UpdateOS",
-     {NoOther("sets the caller's own state"), NoTitle(kNoGroupTitles), NoStale("names no object"),
-      Range(R"("state":"x")"), Range(R"("state":{})")}},
+     {NoOther("sets the caller's own state"), NoTitle(), NoStale("names no object"), Range(R"("state":"x")"),
+      Range(R"("state":{})")}},
 
     {Channel::Realtime,
      "SyncConvsMsg",
@@ -103,7 +105,7 @@ const Rows kRows({
       Stale(R"("convId":999999,"msgId":99)"), Range(R"(@member:"convId":{friendConv},"msgId":"x")")}},
     {Channel::Realtime,
      "JoinCR",
-     {NoOther("the world room is open to every signed-in client"), NoTitle(kNoGroupTitles),
+     {NoOther("the world room is open to every signed-in client"), NoTitle(),
       Stale(R"("convId":"elsewhere","getHistoryMsg":true)"), Range(R"("convId":7,"getHistoryMsg":true)")}},
     {Channel::Realtime,
      "GetCRHistoryMsg",

@@ -32,7 +32,7 @@ const Rows kRows({
      {NoOther(kOwnLists), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
     {Channel::Game,
      "FriendLogic:SearchFriends",
-     {NoOther("searches public names"), NoTitle(kReadsOnly), NoStale("names no object"), Range(R"("")"), Range("7")}},
+     {Answers(Other(R"("Pilot")")), NoTitle(kReadsOnly), NoStale("names no object"), Range(R"("")"), Range("7")}},
     {Channel::Game,
      "FriendLogic:GetRecentMatchList",
      {NoOther(kOwnLists), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
@@ -75,8 +75,7 @@ const Rows kRows({
 
     {Channel::Game,
      "GetPlayerInfo",
-     {NoOther("another player's card is public: every list opens it"), NoTitle(kReadsOnly), Stale("999999"),
-      Range("-1"), Range(R"("{other}")")}},
+     {Answers(Other("{other}")), NoTitle(kReadsOnly), Stale("999999"), Range("-1"), Range(R"("{other}")")}},
     {Channel::Game,
      "ProfileLogic:PurchaseAvatar",
      {NoOther(kOwnProfileOnly), NoTitle(), Stale(R"("9999")"), Range(R"("")"), Range("20")}},

@@ -29,7 +29,8 @@ enum class Probe {
 /// one of the sweeping pilot's with nothing to receive. A probe is sent by the sweeping player, except a
 /// title probe, sent by the other's plain team mate; "@other:" or "@member:" before the arguments
 /// sends it from that player instead (a stale id from a commander who has every right), and
-/// "@rival:" from the commander of another team.
+/// "@rival:" from the commander of another team, who also leads an open realtime group that the
+/// mate has joined ({rivalClient} is his client id).
 ///
 /// A refusal is a failure code, except where the client is told in a reply member instead
 /// (`told`, "key=value"), as a team officer is told that a request was answered already.
@@ -59,6 +60,12 @@ inline Check Told(Check check, const char* told) {
 /// A batch that passes over what the caller may not do, answering its lists as ever: no failure
 /// code, and the sweep's measure is that nothing changed and no one heard.
 inline Check Skipped(Check check) {
+    check.told = "";
+    return check;
+}
+/// A read of what the game shows to everyone: it answers, but changes nothing, tells no one and
+/// names no other player's user id.
+inline Check Answers(Check check) {
     check.told = "";
     return check;
 }

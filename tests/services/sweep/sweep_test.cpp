@@ -103,6 +103,10 @@ public:
                                   R"("friendlyBattle":true,"actorProperty":{"7":"Other","149":"P01","67":1})"),
                   0);
 
+        EXPECT_EQ(rival.link.Code("CreateGroup", testing_support::CreateArgs("rival-group", 3, "Rival")), 0);
+        EXPECT_EQ(member.link.Code("joinGroup",
+                                   R"("gid":"rival-group","camp":1,"actorProperty":{"7":"Mate","149":"P01","67":1})"),
+                  0);
         EXPECT_EQ(other.Code("AccountLogic:BindingAccount", R"("GooglePlay","sweep-other-play")"), 0);
 
         // A locked chest in the sweeping pilot's first slot; a mail with gold for the other and an
@@ -126,6 +130,7 @@ public:
             {"{otherMail}", std::to_string(otherMail)},
             {"{myEmptyMail}", std::to_string(myEmptyMail)},
             {"{otherClient}", other.link.pilot.clientId},
+            {"{rivalClient}", rival.link.pilot.clientId},
             {"{host}", me.Stored().At("HostName").ToString()},
             {"{otherTeam}", std::to_string(otherTeam)},
             {"{teamConv}", std::to_string(teamConv)},
@@ -162,12 +167,13 @@ public:
             mate->link.TakePushes();
     }
 
-    /// What the other two heard since the last quiet.
+    /// What the pilots but the last probe's sender heard since the last quiet.
     std::vector<std::string> HeardByOthers() {
         std::vector<std::string> heard;
-        for (Mate* mate : {&other, &member})
+        for (Mate* mate : {&me, &other, &member, &rival})
             for (const auto& push : mate->link.TakePushes())
-                heard.push_back(mate->IdText() + " heard " + push.At("cmd").ToString());
+                if (mate != _caller)
+                    heard.push_back(mate->IdText() + " heard " + push.At("cmd").ToString());
         return heard;
     }
 
@@ -183,6 +189,7 @@ public:
                 args = args.substr(prefix.size());
             }
         }
+        _caller = caller;
         args = Replace(args, _names);
         engine::ValueDict reply;
         switch (channel) {
@@ -230,6 +237,7 @@ public:
 
 private:
     std::map<std::string, std::string> _names;
+    Mate* _caller = nullptr;
 };
 
 std::string Key(Channel channel, const std::string& name) {
@@ -320,7 +328,7 @@ TEST(Sweep, EveryProbeIsRefusedAndChangesNothing) {
                 faults.push_back("changed stored rows");
             for (const std::string& push : heard)
                 faults.push_back(push);
-            for (const Mate* mate : {&world.other, &world.member})
+            for (const Mate* mate : {&world.other, &world.member, &world.rival})
                 if (text.find(mate->link.pilot.userId) != std::string::npos)
                     faults.push_back("answered another player's user id");
 

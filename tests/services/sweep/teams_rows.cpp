@@ -8,7 +8,6 @@ namespace sweep {
 namespace {
 
 constexpr const char* kOwnTeamOnly = "answers the caller's own team, whatever is named";
-constexpr const char* kPublicTeam = "a team's card is public: the team search and team page show any team";
 constexpr const char* kAnyMember = "any member may do it";
 
 const Rows kRows({
@@ -20,14 +19,15 @@ const Rows kRows({
      {NoOther(kOwnTeamOnly), NoTitle(kReadsOnly), NoStale(kOwnTeamOnly), NoRange(kOwnTeamOnly)}},
     {Channel::Game,
      "TeamLogic:GetTeamInfo",
-     {NoOther(kPublicTeam), NoTitle(kReadsOnly), Stale("999999"), Range("-1"), Range(R"("x")")}},
+     {Answers(Other("{otherTeam}")), NoTitle(kReadsOnly), Stale("999999"), Range("-1"), Range(R"("x")")}},
     {Channel::Game,
      "TeamLogic:SearchTeam",
-     {NoOther(kPublicTeam), NoTitle(kReadsOnly), NoStale("searches; names no object"), Range(R"("Name","",0,0,50,0)"),
-      Range(R"("Name","   ",0,0,50,0)"), Range(R"("Owner","x",0,0,50,0)"), Range(R"("Name","Sweep","0",0,50,0)")}},
+     {Answers(Other(R"("Name","Sweep",0,0,50,0)")), Answers(Other(R"("Tag","#1",0,0,50,0)")), NoTitle(kReadsOnly),
+      NoStale("searches; names no object"), Range(R"("Name","",0,0,50,0)"), Range(R"("Name","   ",0,0,50,0)"),
+      Range(R"("Owner","x",0,0,50,0)"), Range(R"("Name","Sweep","0",0,50,0)")}},
     {Channel::Game,
      "TeamLogic:GetCanJoinedTeams",
-     {NoOther(kPublicTeam), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
+     {Answers(Other("")), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
     {Channel::Game,
      "TeamLogic:SyncTeamLog",
      {Other("0,{otherTeam}"), Other("@rival:0,{otherTeam}"), Title("0,999999"), Stale("@other:0,999999"),
@@ -88,7 +88,7 @@ const Rows kRows({
       NoRange(kNoArguments)}},
     {Channel::Game,
      "LeaderboardLogic:GetTopTeamsLeaderboard",
-     {NoOther(kPublicTeam), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
+     {Answers(Other("")), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
     {Channel::Game,
      "TeamLogic:ReceiveTeamSeasonReward",
      {NoOther("the caller's own reward"), NoTitle(kAnyMember), Stale(""), Stale("@member:"), NoRange(kNoArguments)}},
