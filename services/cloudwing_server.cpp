@@ -124,6 +124,10 @@ void CloudwingServer::RunOnServerThread(const std::function<void()>& call) {
     _services->http.RunOnServerThread(call);
 }
 
+std::vector<std::string> CloudwingServer::HttpRoutes() const {
+    return _services->http.Routes();
+}
+
 std::size_t CloudwingServer::RealtimeOnlineCount() {
     std::size_t count = 0;
     RunOnServerThread([&] { count = _services->realtime.OnlineCount(); });

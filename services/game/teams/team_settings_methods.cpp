@@ -68,8 +68,8 @@ void CreateTeam(GameCall& call) {
     TeamRow team;
     team.name = CheckedName(store, call.TextArg(0));
     team.avatar = call.TextArg(1);
-    team.type = static_cast<std::int32_t>(call.IntArg(2));
-    team.require = static_cast<std::int32_t>(call.IntArg(3));
+    team.type = call.Int32Arg(2);
+    team.require = call.Int32Arg(3);
     team.desc = call.TextArg(4);
     CheckSettings(team.avatar, call.IntArg(2), call.IntArg(3), team.desc);
     team.capacity = TeamStore::kFirstCapacity;
@@ -88,8 +88,8 @@ void EditTeam(GameCall& call) {
     TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoEditRight, "only officers edit the team");
     TeamRow& team = mine.team;
     team.avatar = call.TextArg(0);
-    team.type = static_cast<std::int32_t>(call.IntArg(1));
-    team.require = static_cast<std::int32_t>(call.IntArg(2));
+    team.type = call.Int32Arg(1);
+    team.require = call.Int32Arg(2);
     team.desc = call.TextArg(3);
     CheckSettings(team.avatar, call.IntArg(1), call.IntArg(2), team.desc);
     store.Update(team);
