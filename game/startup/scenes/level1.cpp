@@ -43,6 +43,7 @@
 #include "game/net/anti_addiction_confirm_page.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
+#include "game/net/rpc_code.h"
 #include "game/net/server_state_checker.h"
 #include "game/platform/sdk/role_data_manager.h"
 #include "game/platform/sdk_init.h"
@@ -219,7 +220,7 @@ void Level1::Login() {
                 self->StartRoutine(self->LoginSuccess(reply));
                 return;
             }
-            if (reply.Code() == -50901) {
+            if (reply.Code() == RPCCode::UnderageLogin) {
                 ZarnGUI::AntiAddictionConfirmPage::Show(
                     "Tip", "UnderageOverGameMsg", "HaveRest", [] { Utils::QuitGame(); }, false, false);
             } else {

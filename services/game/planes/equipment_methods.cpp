@@ -15,6 +15,7 @@
 #include "engine/base/json.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/rpc_code.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/equipment/equipment_attr_cfg_data.h"
 #include "game/planes/equipment/equipment_cfg_data.h"
@@ -30,8 +31,8 @@ namespace Zarn::Services {
 namespace {
 
 // The client's codes for a full storage and a piece that is not where the request says.
-constexpr std::int32_t kStorageFull = -88888;
-constexpr std::int32_t kNoSuchPiece = -88887;
+constexpr std::int32_t kStorageFull = RPCCode::EquipmentSlotReachLimit;
+constexpr std::int32_t kNoSuchPiece = RPCCode::EquipmentNotExist;
 constexpr std::int32_t kMaxBatch = 10;
 constexpr const char* kLaboratoryStage = "Laboratory";
 

@@ -18,6 +18,7 @@
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/rpc_code.h"
 #include "game/store/catalogue/iap_product_cfg_data.h"
 #include "game/store/catalogue/iap_product_helper.h"
 #include "game/store/festival/iap_festival_gift_cfg_data.h"
@@ -32,7 +33,7 @@ namespace Zarn::Services {
 namespace {
 
 /// Refusals that the store's pages explain.
-constexpr std::int32_t kAlreadyReceived = -50116;
+constexpr std::int32_t kAlreadyReceived = RPCCode::AlreadyProcessed;
 constexpr std::int32_t kNotYours = -90102;
 constexpr std::int32_t kExpired = -90103;
 

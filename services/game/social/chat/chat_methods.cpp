@@ -20,6 +20,7 @@
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/rpc_code.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ constexpr std::int32_t kNotYourConversation = -51103;
 constexpr std::int32_t kFriendsOnly = -51105;
 constexpr std::int32_t kNoSuchPlayer = -51106;
 constexpr std::int32_t kNotInTeam = -51108;
-constexpr std::int32_t kAlreadyReported = -50005;
+constexpr std::int32_t kAlreadyReported = RPCCode::AlreadyReportUser;
 
 /// Reports from this many players within a day ban a player from chat for an hour.
 constexpr int kReportsForBan = 3;
