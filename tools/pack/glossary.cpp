@@ -1,10 +1,14 @@
 #include "glossary.h"
 
 #include "engine/assets/content_error.h"
-#include "engine/base/errors.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
 
 #include <fstream>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 namespace pack {
 namespace {
@@ -68,7 +72,48 @@ std::string Readable(const std::string& text) {
 
 } // namespace
 
-std::string Glossary::Pattern(const std::string& variant) const {
+class Glossary::Pattern {
+public:
+    Pattern(const std::string& pattern, bool anyCase) {
+        std::uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+        if (anyCase)
+            flags |= PCRE2_CASELESS;
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        _code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &error, &offset,
+                              nullptr);
+        if (_code == nullptr) {
+            PCRE2_UCHAR message[256];
+            pcre2_get_error_message(error, message, sizeof(message));
+            throw std::invalid_argument("at " + std::to_string(offset) + ": " + reinterpret_cast<char*>(message));
+        }
+        // Without the compiler a pattern still matches, only slower.
+        pcre2_jit_compile(_code, PCRE2_JIT_COMPLETE);
+        _data = pcre2_match_data_create_from_pattern(_code, nullptr);
+    }
+    ~Pattern() {
+        pcre2_match_data_free(_data);
+        pcre2_code_free(_code);
+    }
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    /// The first match in the text, if any.
+    std::optional<std::string> Find(const std::string& text) const {
+        const int count =
+            pcre2_match(_code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, _data, nullptr);
+        if (count < 0)
+            return std::nullopt;
+        const PCRE2_SIZE* at = pcre2_get_ovector_pointer(_data);
+        return text.substr(at[0], at[1] - at[0]);
+    }
+
+private:
+    pcre2_code* _code = nullptr;
+    pcre2_match_data* _data = nullptr;
+};
+
+std::string Glossary::PatternOf(const std::string& variant) const {
     if (IsPattern(variant))
         return variant.substr(1, variant.size() - 2);
     std::string pattern = Escaped(variant);
@@ -140,17 +185,16 @@ Glossary Glossary::Read(const std::string& path) {
         glossary._terms.push_back(Term{name, value, {}, {}, number});
     }
 
-    const std::uint32_t options = glossary._anyCase ? engine::Regex::IgnoreCase : engine::Regex::None;
     std::string any;
     for (const Term& term : glossary._terms) {
         std::string alternatives;
         for (const std::string& variant : term.banned)
-            alternatives += (alternatives.empty() ? "" : "|") + glossary.Pattern(variant);
+            alternatives += (alternatives.empty() ? "" : "|") + glossary.PatternOf(variant);
         Compiled compiled{nullptr, term.exceptKeys};
         if (!alternatives.empty()) {
             try {
-                compiled.pattern = std::make_shared<engine::Regex>(alternatives, options);
-            } catch (const engine::ArgumentError& error) {
+                compiled.pattern = std::make_shared<Pattern>(alternatives, glossary._anyCase);
+            } catch (const std::invalid_argument& error) {
                 throw engine::ContentError(path, term.line, "a variant of '" + term.id + "': " + error.what());
             }
             any += (any.empty() ? "" : "|") + alternatives;
@@ -158,7 +202,7 @@ Glossary Glossary::Read(const std::string& path) {
         glossary._compiled.push_back(std::move(compiled));
     }
     if (!any.empty())
-        glossary._any = std::make_shared<engine::Regex>(any, options);
+        glossary._any = std::make_shared<Pattern>(any, glossary._anyCase);
 
     // Two things never share a word, and no term bans the word of another, nor its own.
     std::map<std::string, const Term*> words;
@@ -172,7 +216,7 @@ Glossary Glossary::Read(const std::string& path) {
                                        "'" + term.word + "' is the word of '" + found->second->id + "' already");
         for (std::size_t i = 0; i < glossary._terms.size(); ++i) {
             const Compiled& other = glossary._compiled[i];
-            if (other.pattern && other.pattern->IsMatch(term.word))
+            if (other.pattern && other.pattern->Find(term.word))
                 throw engine::ContentError(path, term.line,
                                            "the word '" + term.word + "' of '" + term.id + "' is banned for '" +
                                                glossary._terms[i].id + "'");
@@ -185,15 +229,15 @@ void Glossary::CheckText(const std::string& key, const std::string& text, const 
     if (!_any)
         return;
     const std::string readable = Readable(text);
-    if (!_any->IsMatch(readable))
+    if (!_any->Find(readable))
         return;
     for (std::size_t i = 0; i < _terms.size(); ++i) {
         const Compiled& compiled = _compiled[i];
         if (!compiled.pattern || Excepted(compiled.exceptKeys, key))
             continue;
-        if (const auto match = compiled.pattern->Match(readable))
+        if (const auto match = compiled.pattern->Find(readable))
             throw engine::ContentError(file, line,
-                                       "the key '" + key + "' writes '" + match->front() + "', which " + _file + ":" +
+                                       "the key '" + key + "' writes '" + *match + "', which " + _file + ":" +
                                            std::to_string(_terms[i].line) + " bans for '" + _terms[i].id +
                                            "': write '" + _terms[i].word + "'");
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/regex.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,12 +47,16 @@ public:
     const std::string& File() const { return _file; }
 
 private:
+    /// A compiled pattern, machine-coded where the platform allows: the packer runs the check on
+    /// every build.
+    class Pattern;
+
     struct Compiled {
-        std::shared_ptr<engine::Regex> pattern;
+        std::shared_ptr<Pattern> pattern;
         std::vector<std::string> exceptKeys;
     };
 
-    std::string Pattern(const std::string& variant) const;
+    std::string PatternOf(const std::string& variant) const;
     static bool Excepted(const std::vector<std::string>& keys, const std::string& key);
 
     std::string _file;
@@ -63,7 +65,7 @@ private:
     std::vector<Term> _terms;
     std::vector<Compiled> _compiled;
     /// Every term's variants in one pattern: a text that it misses is clean, which is nearly all.
-    std::shared_ptr<engine::Regex> _any;
+    std::shared_ptr<Pattern> _any;
 };
 
 } // namespace pack
