@@ -14,22 +14,23 @@
 #include "engine/base/utf16.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/rpc_code.h"
 
 #include <algorithm>
 
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNameTaken = -50103;
-constexpr std::int32_t kScaleAtMost = -50104;
-constexpr std::int32_t kNameInvalid = -50105;
-constexpr std::int32_t kNoUpgradeRight = -50106;
-constexpr std::int32_t kNameFiltered = -50107;
-constexpr std::int32_t kNoEditRight = -50115;
-constexpr std::int32_t kBadSettings = -50120;
-constexpr std::int32_t kDescTooLong = -50121;
-constexpr std::int32_t kDescFiltered = -50122;
-constexpr std::int32_t kNotNextScale = -50123;
+constexpr std::int32_t kNameTaken = TeamCode::NameTaken;
+constexpr std::int32_t kScaleAtMost = TeamCode::ScaleAtMost;
+constexpr std::int32_t kNameInvalid = TeamCode::NameInvalid;
+constexpr std::int32_t kNoUpgradeRight = TeamCode::NoUpgradeRight;
+constexpr std::int32_t kNameFiltered = TeamCode::NameFiltered;
+constexpr std::int32_t kNoEditRight = TeamCode::NoEditRight;
+constexpr std::int32_t kBadSettings = TeamCode::BadSettings;
+constexpr std::int32_t kDescTooLong = TeamCode::DescTooLong;
+constexpr std::int32_t kDescFiltered = TeamCode::DescFiltered;
+constexpr std::int32_t kNotNextScale = TeamCode::NotNextScale;
 
 /// The team's name as stored: blanks at the ends cut, at most the table's length, on one line.
 std::string CheckedName(TeamStore& store, const std::string& typed) {
@@ -67,8 +68,8 @@ void CreateTeam(GameCall& call) {
     TeamRow team;
     team.name = CheckedName(store, call.TextArg(0));
     team.avatar = call.TextArg(1);
-    team.type = static_cast<std::int32_t>(call.IntArg(2));
-    team.require = static_cast<std::int32_t>(call.IntArg(3));
+    team.type = call.Int32Arg(2);
+    team.require = call.Int32Arg(3);
     team.desc = call.TextArg(4);
     CheckSettings(team.avatar, call.IntArg(2), call.IntArg(3), team.desc);
     team.capacity = TeamStore::kFirstCapacity;
@@ -87,8 +88,8 @@ void EditTeam(GameCall& call) {
     TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoEditRight, "only officers edit the team");
     TeamRow& team = mine.team;
     team.avatar = call.TextArg(0);
-    team.type = static_cast<std::int32_t>(call.IntArg(1));
-    team.require = static_cast<std::int32_t>(call.IntArg(2));
+    team.type = call.Int32Arg(1);
+    team.require = call.Int32Arg(2);
     team.desc = call.TextArg(3);
     CheckSettings(team.avatar, call.IntArg(1), call.IntArg(2), team.desc);
     store.Update(team);

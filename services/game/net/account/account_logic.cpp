@@ -14,6 +14,7 @@
 #include "services/server_context.h"
 
 #include "engine/base/json.h"
+#include "game/net/rpc_code.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ constexpr std::int64_t kSecurityCodeSeconds = 10 * 60;
 constexpr std::int64_t kSwitchGrantSeconds = 10 * 60;
 constexpr int kSecurityCodeLength = 12;
 constexpr int kDeviceSecretBytes = 16;
-constexpr std::int32_t kCannotBindSelf = -50410;
+constexpr std::int32_t kCannotBindSelf = RPCCode::CannotBindSelf;
 // Letters and digits that cannot be mistaken for one another when typed from another screen.
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 

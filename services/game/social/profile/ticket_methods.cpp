@@ -8,13 +8,14 @@
 
 #include "engine/base/utf16.h"
 #include "game/core/data/regex_pools.h"
+#include "game/net/rpc_code.h"
 
 #include <string>
 
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kRepeatedTicket = -50801;
+constexpr std::int32_t kRepeatedTicket = RPCCode::SendTicketOverLimit;
 constexpr std::int32_t kTicketInvalid = -50802;
 /// What the tab lets a player type.
 constexpr std::size_t kDetailLimit = 2000;
