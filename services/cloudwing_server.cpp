@@ -22,8 +22,9 @@ namespace Zarn::Services {
 
 struct CloudwingServer::Services {
     Services(ServerContext& context, const ServerOptions& options)
-        : http(options.address, options.port, ServerOptions::kBodyLimit), state(context), account(context),
-          game(context), update(context), realtime(context) {}
+        : http(options.address, options.port,
+               HttpLimits{ServerOptions::kBodyLimit, options.connectionsPerAddress, options.bodyMemory}),
+          state(context), account(context), game(context), update(context), realtime(context) {}
 
     HttpServer http;
     StateService state;

@@ -143,7 +143,9 @@ std::vector<std::string> AccountService::Paths() {
 }
 
 AccountService::AccountService(ServerContext& server)
-    : _server(server), _db(server.Database()), _store(server.Accounts()) {}
+    : _server(server), _db(server.Database()), _store(server.Accounts()),
+      _phoneMisses(kPhoneMissesPerHour, kMissWindowSeconds), _addressMisses(kAddressMissesPerHour, kMissWindowSeconds) {
+}
 
 HttpReply AccountService::Handle(const HttpRequest& request) {
     // The links in mail are opened in a browser.
@@ -163,6 +165,7 @@ HttpReply AccountService::Handle(const HttpRequest& request) {
         http.body = R"({"code":404,"msg":"no such operation"})";
         return http;
     }
+    _peer = request.peer;
     auto reply = std::make_shared<engine::ValueDict>();
     reply->Set("code", 0);
     const auto parsed = engine::Json::TryParse(request.body);
@@ -272,7 +275,7 @@ void AccountService::SignUpPhone(const Body& body, Reply& reply, bool toBinding)
     const std::string password = Password(body, "password");
     if (_store.FindAccount("phone", phone))
         Refuse(AccountCode::AccountExists, "an account with this phone number exists");
-    CheckCode(_store.UseCode("sms", phone, Field(body, "smsCode")));
+    CheckCode(UseCode("sms", phone, Field(body, "smsCode")));
     // An account made for binding gets its game account when it is bound.
     const std::string userId = toBinding ? std::string() : AccountStore::NewUserId();
     const std::int64_t id = _store.CreateAccount("phone", phone, password, true, userId);
@@ -333,13 +336,29 @@ void AccountService::ForgotPassword(const Body& body, Reply&) {
     _server.Mail().Send("sms", phone, "Your Cloudwing Arena password reset code", code, "");
 }
 
+AccountStore::CodeCheck AccountService::UseCode(const std::string& purpose, const std::string& phone,
+                                                const std::string& code) {
+    const std::int64_t now = _store.Now();
+    // While blocked, even the right code is refused: otherwise the guessing would go on.
+    if (_phoneMisses.Blocked(phone, now) || _addressMisses.Blocked(_peer, now))
+        return AccountStore::CodeCheck::TooManyAttempts;
+    const AccountStore::CodeCheck check = _store.UseCode(purpose, phone, code);
+    if (check == AccountStore::CodeCheck::Invalid) {
+        _phoneMisses.Miss(phone, now);
+        _addressMisses.Miss(_peer, now);
+    }
+    return check;
+}
+
 void AccountService::ResetPassword(const Body& body, Reply&) {
+    // The request names the phone number the code was sent to, so that a wrong code counts
+    // against that number's attempts.
+    const std::string phone = Phone(body);
     const std::string password = Password(body, "newPassword");
-    // The request names no phone number: the code itself says whose it is.
-    const auto phone = _store.UseCodeAnyTarget("reset", Field(body, "smsCode"));
-    const auto account = phone ? _store.FindAccount("phone", *phone) : std::nullopt;
+    CheckCode(UseCode("reset", phone, Field(body, "smsCode")));
+    const auto account = _store.FindAccount("phone", phone);
     if (!account)
-        Refuse(AccountCode::CodeInvalid, "the code is wrong or has expired");
+        Refuse(AccountCode::WrongAccountOrPassword, "no account has this phone number");
     _store.SetPassword(account->id, password);
     _store.DropSessions(account->id);
 }

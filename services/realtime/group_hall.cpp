@@ -1,5 +1,6 @@
 #include "services/realtime/group_hall.h"
 
+#include "services/core/player_text.h"
 #include "services/realtime/presence_board.h"
 #include "services/server_context.h"
 
@@ -508,7 +509,7 @@ std::int32_t GroupHall::Chat(const std::string& clientId, const engine::ValueDic
     const auto chat = DictArg(args, "chat");
     const std::string* text = chat ? TextArg(*chat, "c") : nullptr;
     Group* group = GroupOf(clientId);
-    if (text == nullptr)
+    if (text == nullptr || !PlayerText::IsText(*text, PlayerText::Lines::Many))
         return kInputParamIncorrect;
     if (group == nullptr)
         return kNotInGroup;

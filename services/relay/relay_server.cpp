@@ -1,5 +1,6 @@
 #include "services/relay/relay_server.h"
 
+#include "services/core/log_text.h"
 #include "services/relay/relay_server_room.h"
 
 #include "engine/base/log.h"
@@ -339,7 +340,8 @@ struct RelayServer::State {
             if (auto plugin = RelayRoomPlugins::Create(pluginName))
                 room->Plugins().push_back(std::move(plugin));
             else
-                engine::Log::Warning("Relay: room " + name + " asks for plugin " + pluginName + ", which is not here.");
+                engine::Log::Warning("Relay: room " + LogText(name) + " asks for plugin " + LogText(pluginName) +
+                                     ", which is not here.");
         }
         RelayServerRoom& created = *rooms.emplace(name, std::move(room)).first->second;
         Host host(*this, created);
@@ -445,8 +447,8 @@ struct RelayServer::State {
         if (room == nullptr || !event)
             return;
         if (options.roomOnlyEvents.contains(event->code)) {
-            engine::Log::Warning(
-                fmt::format("Relay: {} raised the room's own event {}; dropped.", session.userId, event->code));
+            engine::Log::Warning(fmt::format("Relay: {} raised the room's own event {}; dropped.",
+                                             LogText(session.userId), event->code));
             return;
         }
         Host host(*this, *room);

@@ -128,6 +128,9 @@ TEST(WorldChat, RefusesWhatBreaksTheRulesAndStoresNothing) {
         {"81 units", Chatter::Body(std::string(81, 'x')), -51104},
         {"41 emoji are 82 units", Chatter::Body(emoji40 + "🙂"), -51104},
         {"four lines", Chatter::Body("a\nb\nc\nd"), -51104},
+        {"a bell", Chatter::Body("ding\a"), -99992},
+        {"a right-to-left override", Chatter::Body("\u202Eevil"), -99992},
+        {"fillers only", Chatter::Body("\u3164\u3164"), -51107},
         {"a lone surrogate", R"("{\"_c\":\"\\ud800\"}")", -99992},
         {"invalid UTF-8, refused by the frame", "\"{\\\"_c\\\":\\\"\xC3\\\"}\"", 400},
     };
