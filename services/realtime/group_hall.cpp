@@ -72,7 +72,7 @@ std::int32_t CampOf(const engine::ValueDict& props) {
 
 } // namespace
 
-std::int32_t GroupHall::SeatsPerSide(std::int32_t gameMode) {
+std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
     switch (gameMode) {
     case 1:
         return 1;

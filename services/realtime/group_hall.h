@@ -94,7 +94,7 @@ public:
 
     /// Whether the client is in a group (its online state then reads "in a group").
     bool InGroup(const std::string& clientId) const { return _groupOf.contains(clientId); }
-    static std::int32_t SeatsPerSide(std::int32_t gameMode);
+    static std::int32_t SeatsPerSide(std::int64_t gameMode);
 
 private:
     enum State : std::int32_t { kWaiting = 0, kMatch = 1, kRoom = 2, kDone = 3 };
