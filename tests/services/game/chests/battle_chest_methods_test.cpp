@@ -207,7 +207,7 @@ TEST(BattleChestMethods, ExtraSlotsAreBoughtOnceInOrderAndTakeTheNextChest) {
 TEST(BattleChestMethods, AQueuedChestWaitsForTheUnlockingOneThenCountsItsOwnTime) {
     TestServer server;
     GamePilot pilot(server);
-    const std::int64_t now = server.Clock().NowMs() / 1000;
+    const std::int64_t now = server.Clock().NowSeconds();
     pilot.Seed("BattleChest", R"({"slots":{"s1":{"st":2,"lg":1,"q":12,"tm":)" + std::to_string(now) +
                                   R"(,"sn":3600,"wt":0},"s2":{"st":1,"lg":1,"q":11,"sn":900}}})");
     // One chest unlocks at a time; the queue is the season privilege's.
