@@ -1,8 +1,8 @@
 // The sweep over every method a client can reach: each registered game method, realtime command
-// and account operation has a row of probes (another player's ids, a team title without the
-// right, a stale or foreign object, a value out of range). Each probe goes through the same
-// request path as a client's, must be refused, and must leave every stored row as it was and
-// the other players' links silent. CW_SWEEP_TRACE=1 prints each probe's code and reason.
+// and HTTP path has a row of probes (another player's ids, a team title without the right, a stale
+// or foreign object, a value out of range). Each probe goes through the same request path as a
+// client's, must be refused, and must leave every stored row as it was and the other players'
+// links silent. CW_SWEEP_TRACE=1 prints each probe's code and reason.
 #include "services/account/account_service.h"
 #include "services/game/game_methods.h"
 #include "services/game/mail/server_mailbox.h"
