@@ -117,7 +117,7 @@ void GroupHall::StampFacts(const std::string& clientId, engine::ValueDict& props
     }
 }
 
-std::int32_t GroupHall::SeatsPerSide(std::int32_t gameMode) {
+std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
     switch (gameMode) {
     case 1:
         return 1;

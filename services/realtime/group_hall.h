@@ -96,7 +96,7 @@ public:
     bool InGroup(const std::string& clientId) const { return _groupOf.contains(clientId); }
     /// The other members of the client's group; none outside one.
     std::vector<std::string> MatesOf(const std::string& clientId) const;
-    static std::int32_t SeatsPerSide(std::int32_t gameMode);
+    static std::int32_t SeatsPerSide(std::int64_t gameMode);
 
 private:
     enum State : std::int32_t { kWaiting = 0, kMatch = 1, kRoom = 2, kDone = 3 };

@@ -51,7 +51,7 @@ std::string TextIn(const engine::ValueDict& status, const char* key) {
 
 void StartOfflineBattle(GameCall& call) {
     const std::int64_t modeNumber = call.IntArg(0);
-    const std::int64_t level = call.IntArg(1);
+    const std::int32_t level = call.Int32Arg(1);
     const engine::Value& pos = call.AnyArg(2);
     const std::string posId = pos.IsNone() ? std::string() : pos.ToString();
     PlayerRecord& player = call.Player();
@@ -64,10 +64,9 @@ void StartOfflineBattle(GameCall& call) {
         // The first battle's lesson is flown once: the game marks it learnt as the battle begins.
         if (TutorialStages::IsComplete(call, TutorialStage::LearnFight))
             Fail(kNoSuchBattle, "the first battle's lesson is learnt already");
-    } else if (!CampaignBattle::HasLevel(static_cast<GameMode>(modeNumber), static_cast<std::int32_t>(level))) {
+    } else if (!CampaignBattle::HasLevel(static_cast<GameMode>(modeNumber), level)) {
         Fail(kNoSuchBattle, "the mode's table has no level " + std::to_string(level));
-    } else if (!posId.empty() &&
-               !ServerMap(call).Holds(posId, static_cast<std::int32_t>(modeNumber), static_cast<std::int32_t>(level))) {
+    } else if (!posId.empty() && !ServerMap(call).Holds(posId, static_cast<std::int32_t>(modeNumber), level)) {
         // A battle at a building of the map is the level the building shows now, since its win
         // moves the map on.
         Fail(kNoSuchBattle, "the map shows no level " + std::to_string(level) + " at " + posId);

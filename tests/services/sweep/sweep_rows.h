@@ -22,15 +22,15 @@ enum class Probe {
 ///
 /// Arguments are written as the client sends them (a game call's positional arguments as JSON,
 /// less the user id; a realtime command's members; an HTTP body) with names of the seeded world
-/// in braces: {me}, {other} and {member} are player ids, {meUser} and {otherUser} user ids,
+/// in braces: {me}, {other}, {member} and {deputy} are player ids, {meUser} and {otherUser} user ids,
 /// {otherClient} his realtime client id, {host} the caller's host, {otherTeam} the other's team,
 /// {teamConv} its conversation, {friendConv} the conversation of the other and his mate,
 /// {otherGroup} the other's realtime group, {otherMail} a mail of his with gold, {myEmptyMail}
 /// one of the sweeping pilot's with nothing to receive. A probe is sent by the sweeping player, except a
 /// title probe, sent by the other's plain team mate; "@other:" or "@member:" before the arguments
 /// sends it from that player instead (a stale id from a commander who has every right), and
-/// "@rival:" from the commander of another team, who also leads an open realtime group that the
-/// mate has joined ({rivalClient} is his client id).
+/// "@deputy:" from the other's deputy commander, "@rival:" from the commander of another team, who also leads an open
+/// realtime group that the mate has joined ({rivalClient} is his client id).
 ///
 /// A refusal is a failure code, except where the client is told in a reply member instead
 /// (`told`, "key=value"), as a team officer is told that a request was answered already.

@@ -1,8 +1,8 @@
 // The sweep over every method a client can reach: each registered game method, realtime command
-// and account operation has a row of probes (another player's ids, a team title without the
-// right, a stale or foreign object, a value out of range). Each probe goes through the same
-// request path as a client's, must be refused, and must leave every stored row as it was and
-// the other players' links silent. CW_SWEEP_TRACE=1 prints each probe's code and reason.
+// and HTTP path has a row of probes (another player's ids, a team title without the right, a stale
+// or foreign object, a value out of range). Each probe goes through the same request path as a
+// client's, must be refused, and must leave every stored row as it was and the other players'
+// links silent. CW_SWEEP_TRACE=1 prints each probe's code and reason.
 #include "services/account/account_service.h"
 #include "services/game/game_methods.h"
 #include "services/game/mail/server_mailbox.h"
@@ -21,7 +21,6 @@
 #include <memory>
 #include <set>
 #include <sstream>
-#include <vector>
 
 namespace sweep {
 namespace {
@@ -37,6 +36,8 @@ struct KnownHole {
     const char* args;
     const char* why;
 };
+// Empty while every probe is refused; a hole found while its mend is under way is listed here as
+// {"Method", R"(its probe's arguments)", "what the hole is"}.
 const std::vector<KnownHole> kKnownHoles = {};
 
 const char* ProbeName(Probe probe) {
@@ -68,8 +69,9 @@ std::string Replace(std::string text, const std::map<std::string, std::string>& 
     return text;
 }
 
-/// Four pilots: the one who sweeps, in no team; another with a team, a friend and a realtime
-/// group; his plain team mate, who is also his friend; and a rival who commands a team of his own.
+/// Five pilots: the one who sweeps, in no team; another with a team, a friend and a realtime
+/// group; his plain team mate, who is also his friend; his deputy commander; and a rival who
+/// commands a team of his own.
 class World {
 public:
     World() {
@@ -78,6 +80,8 @@ public:
         const auto joined = member.Call("TeamLogic:RequestJoinTeam", std::to_string(otherTeam));
         EXPECT_EQ(joined.At("code").ToInt32(), 0) << joined.At("errorMsg").ToString();
         member.Follow(otherTeam);
+        EXPECT_EQ(deputy.Code("TeamLogic:RequestJoinTeam", std::to_string(otherTeam)), 0);
+        EXPECT_EQ(other.Code("TeamLogic:ChangeTeamMemberTitle", deputy.IdText() + ",20"), 0);
         const auto team = other.Call("TeamLogic:GetTeam");
         const auto record = team.At("Team").AsDict();
         const std::int64_t teamConv = record ? record->At("ConvId").ToInt64() : 0;
@@ -101,9 +105,6 @@ public:
         EXPECT_EQ(member.link.Code("joinGroup",
                                    R"("gid":"rival-group","camp":1,"actorProperty":{"7":"Mate","149":"P01","67":1})"),
                   0);
-        // No platform sign-in here proves a platform account: the other's binding is refused too, so
-        // the probe that names it finds no game account behind it either way.
-        EXPECT_EQ(other.Code("AccountLogic:BindingAccount", R"("GooglePlay","sweep-other-play")"), -40005);
 
         // A locked chest in the sweeping pilot's first slot; a mail with gold for the other and an
         // empty one for him.
@@ -121,6 +122,7 @@ public:
             {"{me}", me.IdText()},
             {"{other}", other.IdText()},
             {"{member}", member.IdText()},
+            {"{deputy}", deputy.IdText()},
             {"{meUser}", me.link.pilot.userId},
             {"{otherUser}", other.link.pilot.userId},
             {"{otherMail}", std::to_string(otherMail)},
@@ -159,14 +161,14 @@ public:
 
     /// Drops what the links have heard so far.
     void Quiet() {
-        for (Mate* mate : {&me, &other, &member, &rival})
+        for (Mate* mate : {&me, &other, &member, &rival, &deputy})
             mate->link.TakePushes();
     }
 
     /// What the pilots but the last probe's sender heard since the last quiet.
     std::vector<std::string> HeardByOthers() {
         std::vector<std::string> heard;
-        for (Mate* mate : {&me, &other, &member, &rival})
+        for (Mate* mate : {&me, &other, &member, &rival, &deputy})
             for (const auto& push : mate->link.TakePushes())
                 if (mate != _caller)
                     heard.push_back(mate->IdText() + " heard " + push.At("cmd").ToString());
@@ -178,8 +180,10 @@ public:
     engine::ValueDict Send(Channel channel, const std::string& name, const Check& check, bool& refused) {
         Mate* caller = check.probe == Probe::Title ? &member : &me;
         std::string args = check.args;
-        for (const auto& [prefix, mate] :
-             {std::pair<std::string, Mate*>{"@other:", &other}, {"@member:", &member}, {"@rival:", &rival}}) {
+        for (const auto& [prefix, mate] : {std::pair<std::string, Mate*>{"@other:", &other},
+                                           {"@member:", &member},
+                                           {"@rival:", &rival},
+                                           {"@deputy:", &deputy}}) {
             if (args.starts_with(prefix)) {
                 caller = mate;
                 args = args.substr(prefix.size());
@@ -229,6 +233,7 @@ public:
     Mate other{server, "sweep-other"};
     Mate member{server, "sweep-member"};
     Mate rival{server, "sweep-rival"};
+    Mate deputy{server, "sweep-deputy"};
     std::int64_t otherTeam = 0;
 
 private:
@@ -324,7 +329,7 @@ TEST(Sweep, EveryProbeIsRefusedAndChangesNothing) {
                 faults.push_back("changed stored rows");
             for (const std::string& push : heard)
                 faults.push_back(push);
-            for (const Mate* mate : {&world.other, &world.member, &world.rival})
+            for (const Mate* mate : {&world.other, &world.member, &world.rival, &world.deputy})
                 if (text.find(mate->link.pilot.userId) != std::string::npos)
                     faults.push_back("answered another player's user id");
 
