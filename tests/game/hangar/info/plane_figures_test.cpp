@@ -8,12 +8,18 @@
 #include "game/hangar/info/plane_attr_display.h"
 #include "game/hangar/info/pop_page_plane_info.h"
 #include "game/hangar/info/view_plane_detail_page.h"
+#include "game/hangar/refit/blueprint_item.h"
 #include "game/hangar/refit/pop_page_upgrade_plane_page.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
+#include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/plane_upgrade_attr_cfg_data.h"
 #include "game/planes/progression/plane_upgrade_cfg_data.h"
+#include "game/store/market/market_confirm_pages.h"
+#include "game/store/market/market_rec_item.h"
+#include "game/store/push_plane/push_plane_item.h"
+#include "game/teams/hub/pop_page_donate_request.h"
 #include "game/ui/binding/root_model_view.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -25,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -194,6 +201,106 @@ TEST_F(PlaneFiguresTest, EveryPageShowsEachPlanesValuesAlikeWhetherOrNotThePlaye
             EXPECT_EQ(LevelUpValues(plane), expected);
         }
     }
+}
+
+/// What the hangar's blueprint card, the market's blueprint question and a donation request show
+/// of one plane's blueprints: the count and how full the bar is.
+struct Bar {
+    std::string text;
+    float fill = 0.0f;
+};
+
+std::vector<Bar> BlueprintBars(const std::string& plane) {
+    ZarnGUI::BlueprintItem card;
+    card.SetUp(plane, ProfileMgr::PlaneProfile()->IsPlaneOwned(plane));
+    ZarnGUI::PopPage_MarketBluePrintConfirmPageModel market(nullptr);
+    MarketRecItem record;
+    record.k1 = "LT";
+    record.objectID = plane;
+    record.stock = 5;
+    record.amout = 10;
+    record.costType = "gold";
+    record.cost = 100;
+    market.RefreshPage(record, ResCost("gold", 100));
+    ZarnGUI::DonationBpModel donation;
+    donation.SetUp(plane);
+    return {{card.UpgradeBlueprintProgressHint(), card.ProgressSlider()},
+            {market.UpgradeBlueprintProgressHint(), market.ProgressSlider()},
+            {donation.BpProgressStr(), donation.BpProgress()}};
+}
+
+TEST_F(PlaneFiguresTest, EveryBlueprintBarFillsAsFarAsTheCountBesideItSays) {
+    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
+    struct Stage {
+        const char* what;
+        bool owned;
+        bool atTop;
+        std::int32_t held;
+    };
+    for (const Stage& stage : {Stage{"not owned", false, false, 0}, Stage{"at level 1", true, false, 12},
+                               Stage{"at the top level", true, true, 10}}) {
+        std::string owned = "[";
+        std::string levels = "{";
+        std::string held = "{";
+        for (const std::string& plane : Planes()) {
+            const char* comma = held.size() > 1 ? "," : "";
+            const std::int32_t top = upgrades->GetPlaneMaxLevelByPlaneCategory(PlaneLookup::GetPlaneCategory(plane));
+            if (stage.owned)
+                owned += (owned.size() > 1 ? "," : "") + ("\"" + plane + "\"");
+            levels += comma + ("\"" + plane + "\":" + std::to_string(stage.atTop ? top : 1));
+            held += comma + ("\"" + plane + "\":" + std::to_string(stage.held));
+        }
+        UserProfile::Inst().ImportKey("OwnerPlanes", engine::Value(owned + "]"));
+        UserProfile::Inst().ImportKey("PlaneLevel", engine::Value(levels + "}"));
+        UserProfile::Inst().ImportKey("Blueprint", engine::Value(held + "}"));
+        for (const std::string& plane : Planes()) {
+            SCOPED_TRACE(plane + " " + stage.what);
+            const BlueprintGauge gauge = ProfileMgr::PlaneLevelProfile()->GetBlueprintGauge(plane);
+            ASSERT_EQ(gauge.atTop, stage.atTop);
+            ASSERT_EQ(gauge.held, stage.held);
+            const std::int32_t level = ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(plane);
+            // At the top level the count is over the most the table keeps, below it over the next step.
+            EXPECT_EQ(gauge.needed, stage.atTop ? upgrades->GetMaxBlueprint(PlaneLookup::GetPlaneCategory(plane), level)
+                                                : upgrades->GetUpgradeBlueprint(plane, level));
+            const float fill = gauge.needed > 0
+                                   ? std::min(1.0f, static_cast<float>(gauge.held) / static_cast<float>(gauge.needed))
+                                   : 1.0f;
+            for (const Bar& bar : BlueprintBars(plane)) {
+                EXPECT_EQ(bar.text, std::to_string(gauge.held) + "/" + std::to_string(gauge.needed));
+                EXPECT_FLOAT_EQ(bar.fill, fill) << bar.text;
+            }
+        }
+    }
+}
+
+TEST_F(PlaneFiguresTest, APushedPlanesCardAsksThePriceItsPurchaseTakes) {
+    const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
+    std::string sold = "{";
+    for (const std::string& plane : Planes())
+        sold += (sold.size() > 1 ? "," : "") + ("\"" + plane + "\": 1");
+    int differing = 0;
+    for (const bool wasSold : {false, true}) {
+        if (wasSold)
+            UserProfile::Inst().ImportKey("GameEtc", engine::Value(R"({"sellPlane": )" + sold + "}}"));
+        for (const std::string& plane : Planes()) {
+            if (!catalogue->IsPushPlane(plane))
+                continue;
+            SCOPED_TRACE(plane + (wasSold ? " sold before" : ""));
+            const auto row = catalogue->GetPlaneEtcInfo(plane);
+            ZarnGUI::PushPlaneItem card;
+            card.SetUp(*row, false);
+            // The question and the purchase take the catalogue's purchase price.
+            std::int32_t kind = 0;
+            ResCost asked;
+            catalogue->GetPurchaseInfo(plane, kind, asked);
+            ASSERT_GE(kind, 1);
+            EXPECT_EQ(card.Price().Cost().CostType, asked.CostType);
+            EXPECT_EQ(card.Price().Cost().CostValue, asked.CostValue);
+            EXPECT_EQ(asked.CostValue, wasSold ? row->SecBuyCost.CostValue : row->Cost.CostValue);
+            differing += wasSold && row->SecBuyCost.CostValue != row->Cost.CostValue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differing, 0) << "some pushed plane is bought back at another price than its first";
 }
 
 } // namespace
