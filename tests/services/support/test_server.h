@@ -9,6 +9,7 @@
 #include "engine/base/ordered_dict.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -31,6 +32,11 @@ inline std::string OwnLoopbackAddress() {
 class TestServer {
 public:
     TestServer() {
+        _clock.Hold();
+        Start();
+    }
+    /// A server whose options the test changes first (its address and data folder stay its own).
+    explicit TestServer(std::function<void(Zarn::Services::ServerOptions&)> adjust) : _adjust(std::move(adjust)) {
         _clock.Hold();
         Start();
     }
@@ -78,6 +84,8 @@ private:
         Zarn::Services::ServerOptions options;
         options.address = _address;
         options.dataFolder = _data.Path().string();
+        if (_adjust)
+            _adjust(options);
         _server = std::make_unique<Zarn::Services::CloudwingServer>(options, _clock);
         _server->Start();
     }
@@ -87,6 +95,7 @@ private:
     TempFolder _data;
     std::string _address = OwnLoopbackAddress();
     Zarn::Services::ServerClock _clock;
+    std::function<void(Zarn::Services::ServerOptions&)> _adjust;
     std::unique_ptr<Zarn::Services::CloudwingServer> _server;
 };
 

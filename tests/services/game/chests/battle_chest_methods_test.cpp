@@ -248,3 +248,19 @@ TEST(BattleChestMethods, TheHangarGuidesFirstChestOpensWithoutKeysOrDiamonds) {
 }
 
 } // namespace
+
+namespace {
+
+// Two first chests in a record (as older servers handed out) open free only once between them.
+TEST(BattleChestMethods, TheFirstChestOpensFreeOnlyOnce) {
+    testing_support::TestServer server;
+    testing_support::GamePilot pilot(server);
+    pilot.Seed("Diamond", 0);
+    pilot.Seed("BattleChest", R"({"nd":2,"fwc":0,"slots":{"s1":{"st":1,"lg":1,"q":201,"sn":60},)"
+                              R"("s2":{"st":1,"lg":1,"q":201,"sn":60}}})");
+    ASSERT_EQ(pilot.Call("BattleChestLogic:OpenBattleChest", R"("s1",false)").At("code").ToInt32(), 0);
+    EXPECT_EQ(pilot.Call("BattleChestLogic:OpenBattleChest", R"("s2",false)").At("code").ToInt32(), -50000);
+    EXPECT_EQ(SlotOf(pilot, "s2").At("q").ToInt32(), 201) << "the refused chest stays";
+}
+
+} // namespace
