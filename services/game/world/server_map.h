@@ -25,6 +25,9 @@ public:
 
     /// Places the buildings for the player's level and stamps the refresh time.
     void Refresh();
+    /// Whether the position shows the building of that game mode and level now ("A_B": mode
+    /// 300 + A, level B), so that a battle of it can begin.
+    bool Holds(const std::string& posId, std::int32_t gameMode, std::int32_t level);
     /// A won battle at the position: the mission makes way for the next, or the boss is captured
     /// and starts producing. Ignored unless the position holds that level's building now.
     void WinBattle(const std::string& posId, std::int32_t level);

@@ -96,11 +96,69 @@ local function short(path)
     return path:match("([^/]+/[^/]+/[^/]+)$") or path
 end
 
+local function path_of(object)
+    local names = {}
+    local t = object:GetTransform()
+    while t ~= nil do
+        table.insert(names, 1, t:GetGameObject():GetName())
+        t = t:GetParent()
+    end
+    return table.concat(names, "/")
+end
+
+-- The designed overlays on screen now: the bubble the player opened (a page on the bubble base)
+-- and the floating tips. They stand over the page they speak of on purpose and may lie over its
+-- texts and controls, but a bubble never over the middle of the element it was opened at, and
+-- an overlay's own texts stay on its plate. Each is { root, plate, anchor }: paths (the anchor may be nil).
+local function overlays()
+    local found = {}
+    local tips = find("/UIParent/TipsParent")
+    if tips ~= nil then
+        local t = tips:GetTransform()
+        for i = 0, t:ChildCount() - 1 do
+            local root = path_of(t:GetChild(i):GetGameObject())
+            found[#found + 1] = { root = root, plate = root }
+        end
+    end
+    local Bubbles = host.type("ZarnGUI::BubbleManager")
+    local manager = Bubbles.Exist() and Bubbles.Inst() or nil
+    local bubble = manager and manager.CurrentBubble
+    if bubble ~= nil and bubble.Shown then
+        local root = path_of(bubble:GetGameObject())
+        local body = bubble.bodyRect
+        local anchor = manager.lastClickGo
+        found[#found + 1] = { root = root, plate = body and path_of(body:GetGameObject()) or root,
+                              anchor = anchor and path_of(anchor) or nil }
+    end
+    return found
+end
+
 -- Every overlap on screen now, as { line, a, b }: a line that names both parties, and their paths.
 function check.faults()
     local found = {}
     local function add(a, b, line)
         found[#found + 1] = { line = line, a = a, b = b }
+    end
+    local over = overlays()
+    local function overlay_of(path)
+        for _, o in ipairs(over) do
+            if within(path, o.root) then return o end
+        end
+        return nil
+    end
+    -- Whether the overlay of one party lies over the other as designed: the other is of the page
+    -- beneath, and is not what the bubble was opened at.
+    local function designed(a, b)
+        local oa, ob = overlay_of(a), overlay_of(b)
+        if oa == ob then return false end
+        for _, pair in ipairs({ { oa, b }, { ob, a } }) do
+            local o, other = pair[1], pair[2]
+            if o ~= nil and overlay_of(other) == nil and
+               not (o.anchor ~= nil and (within(other, o.anchor) or within(o.anchor, other))) then
+                return true
+            end
+        end
+        return false
     end
     local shown = {}
     for _, t in ipairs(texts()) do
@@ -131,7 +189,7 @@ function check.faults()
             local drawing = icon(a.text) or icon(b.text)
             if not within(a.path, b.path) and not within(b.path, a.path) and share(a, b) and
                not (icon(a.text) and icon(b.text)) and not (drawing and one_control(a, b)) and
-               not allowed(a.path, b.path) then
+               not allowed(a.path, b.path) and not designed(a.path, b.path) then
                 add(a.path, b.path, string.format("the text \"%s\" (%s) overlaps the text \"%s\" (%s)", a.text,
                                                   short(a.path), b.text, short(b.path)))
             end
@@ -143,10 +201,32 @@ function check.faults()
         local r = drawn(c.path)
         if (r.right - r.left) * (r.top - r.bottom) < screen_area * 0.5 then
             for _, t in ipairs(shown) do
-                if not within(t.path, c.path) and share(r, t) and not allowed(t.path, c.path) then
+                if not within(t.path, c.path) and share(r, t) and not allowed(t.path, c.path) and
+                   not designed(t.path, c.path) then
                     add(t.path, c.path, string.format("the text \"%s\" (%s) overlaps the control %s", t.text,
                                                       short(t.path), short(c.path)))
                 end
+            end
+        end
+    end
+    for _, o in ipairs(over) do
+        local plate = exists("/" .. o.plate) and drawn("/" .. o.plate) or nil
+        for _, t in ipairs(shown) do
+            if plate ~= nil and within(t.path, o.root) and not allowed(t.path, o.plate) and
+               (t.left < plate.left - kSlack or t.right > plate.right + kSlack or
+                t.bottom < plate.bottom - kSlack or t.top > plate.top + kSlack) then
+                add(t.path, o.plate, string.format("the text \"%s\" (%s) runs past its plate %s", t.text, short(t.path),
+                                                   short(o.plate)))
+            end
+        end
+        -- The element stays recognisable while its bubble is open: its middle is not under the
+        -- plate (a bubble opened at a wide row may lie over the row's far end).
+        local anchor = o.anchor ~= nil and exists("/" .. o.anchor) and drawn("/" .. o.anchor) or nil
+        if anchor ~= nil and plate ~= nil then
+            local x, y = (anchor.left + anchor.right) / 2, (anchor.bottom + anchor.top) / 2
+            if x > plate.left and x < plate.right and y > plate.bottom and y < plate.top then
+                add(o.plate, o.anchor, string.format("the bubble %s covers %s, which it was opened at", short(o.plate),
+                                                     short(o.anchor)))
             end
         end
     end

@@ -1,6 +1,7 @@
 // "OALogic:SendTicket" [category, description, e-mail]: a support ticket from the profile's
 // customer-service tab, kept for the support staff. The same description twice from one pilot is
 // refused, so a double tap files one ticket. The log names the call only, never the address.
+#include "services/core/player_text.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/server_context.h"
@@ -35,7 +36,8 @@ void SendTicket(GameCall& call) {
     const std::string& category = call.TextArg(0);
     const std::string& detail = call.TextArg(1);
     const std::string& email = call.TextArg(2);
-    if (category.empty() || detail.empty() || engine::Utf16::Length(detail) > kDetailLimit ||
+    if (!PlayerText::IsName(category) || !PlayerText::IsText(detail, PlayerText::Lines::Many) ||
+        !PlayerText::ShowsSomething(detail) || engine::Utf16::Length(detail) > kDetailLimit ||
         engine::Utf16::Length(category) > kShortFieldLimit || email.size() > kShortFieldLimit ||
         !RegexPools::EmailRegex.IsMatch(email))
         Fail(kTicketInvalid, "SendTicket: an empty or malformed field");

@@ -10,8 +10,15 @@ void RecordingPage::OnCreate() {
     hooks.push_back("Create");
 }
 
+bool RecordingPage::StillValid() {
+    return valid;
+}
+
 void RecordingPage::OnBringIn() {
     hooks.push_back("BringIn");
+    returns += IsReturning ? 1 : 0;
+    if (onBringIn)
+        onBringIn(*this);
 }
 
 void RecordingPage::OnFinishBringIn() {

@@ -1,0 +1,72 @@
+// The sign-in and account folders' methods, the tutorial, the battle result, the settings page's
+// name and the realtime signature: the caller is named by the user id of his session and the
+// accounts bound to it; other accounts are named by what only their owner holds.
+#include "services/sweep/sweep_rows.h"
+
+namespace sweep {
+namespace {
+
+const Rows kRows({
+    {Channel::Game,
+     "Login",
+     {Other(R"({"version":"1.0.0","loginType":"Official","sessionToken":"forged"},"sweep-me")"), NoTitle(),
+      NoStale("a new user id of the account service makes a new player"), Range(R"({"version":"1.0.0"},"")"),
+      Range(R"("1.0.0","sweep-me")")}},
+    {Channel::Game,
+     "CheckHasProfile",
+     {NoOther("answers the caller's own brief"), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
+    {Channel::Game,
+     "UpdateUserProfile",
+     {NoOther(kOwnProfileOnly), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
+    {Channel::Game,
+     "AccountLogic:CheckAccount",
+     {Other(R"("GooglePlay","sweep-other-play")"), NoTitle(), NoStale("names a platform account, not an object"),
+      Range(R"(7,"x")")}},
+    {Channel::Game,
+     "AccountLogic:BindingAccount",
+     {NoOther("binds the caller's own platform account"), NoTitle(), NoStale("names a platform account"),
+      Range(R"("","")"), Range(R"(7,"x")")}},
+    {Channel::Game,
+     "AccountLogic:CreateSecurityCode",
+     {NoOther("a code for the caller's own account"), NoTitle(), NoStale("names no object"), Range("7")}},
+    {Channel::Game,
+     "AccountLogic:LinkToOtherDevice",
+     {NoOther("a link code is the other's secret: only its owner hands it over"), NoTitle(),
+      Stale(R"("AppStore","000000")"), Stale(R"("AppStore","")"), Range(R"("AppStore",7)")}},
+    {Channel::Game,
+     "AccountLogic:ReplaceAccount",
+     {Other(R"("GooglePlay","{otherUser}")"), NoTitle(), Stale(R"("GooglePlay","no-such-account")"),
+      Range(R"("GooglePlay",7)")}},
+    {Channel::Game,
+     "BindAccount",
+     {Other(R"(0,"a@example.org")"), NoTitle(), Stale(R"(1,"+15550000000")"), Range(R"("0","a@example.org")")}},
+    {Channel::Game,
+     "GetBindingSimpleProfile",
+     {NoOther("answers the brief of a game account only for the user id its owner holds"), NoTitle(kReadsOnly),
+      NoStale(kReadsOnly), Range("7")}},
+    {Channel::Game,
+     "AntiAddictionLogic:RealNameRegister",
+     {NoOther(kOwnProfileOnly), NoTitle(), NoStale("names no object"), Range(R"("123","Lin Wei")"), Range(R"("","")"),
+      Range(R"(7,"Lin Wei")")}},
+    {Channel::Game,
+     "TutorialLogic:CompleteTutorialStage",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale(R"("NoSuchStage","0")"), Range(R"("LearnFight","99")"),
+      Range(R"("LearnFight",0)")}},
+    {Channel::Game,
+     "TutorialLogic:SkipTutorialStage",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale(R"("[\"NoSuchStage\"]")"), Range(R"("{}")"), Range(R"("[7]")"),
+      Range("7")}},
+    {Channel::Game, "CreatSignature", {Other(R"("{otherClient}")"), NoTitle(), Stale(R"("cw_x_1")"), Range("7")}},
+    {Channel::Game,
+     "CalcBattleResult",
+     {NoOther("a result is the caller's own, signed with his own login"), NoTitle(), Stale(R"("{}","guid","0000")"),
+      Range(R"("not json","guid","")"), Range(R"(7,"guid","")")}},
+    {Channel::Game,
+     "ProfileLogic:ChangeAlias",
+     {NoOther(kOwnProfileOnly), NoTitle(), NoStale("names no object"), Range(R"("")"), Range(R"("   ")"),
+      Range(R"("Red\nBaron")"), Range(R"("Red\u0007Baron")"), Range(R"("AVeryLongPilotNameThatNoPlateCouldHold")"),
+      Range("7")}},
+});
+
+} // namespace
+} // namespace sweep
