@@ -78,6 +78,7 @@ const std::vector<PlaneAttrType>& PopPage_PlaneInfo::GroupTypes(int group) {
 }
 
 void PopPage_PlaneInfo::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _axisOrder.clear();
     _scoreNameArr.clear();
     for (const auto& [type, key] : ScoreAxes()) {
@@ -88,6 +89,10 @@ void PopPage_PlaneInfo::OnCreate() {
     for (const char* path : {"Frame/Panel/Body/Summary", "Frame/Panel/Body/Groups"})
         if (engine::Transform* column = GetTransform().Find(path))
             _columns.emplace_back(column->GetGameObject().GetComponent<engine::ScrollRect>());
+}
+
+void PopPage_PlaneInfo::OnProfileUpdated() {
+    OnProfileUpdate();
 }
 
 void PopPage_PlaneInfo::OnBringIn() {
@@ -102,11 +107,9 @@ void PopPage_PlaneInfo::OnBringIn() {
         _privateCanSwitchProperty.SetValue(Param.TryPopGet<bool>("canSwitch", false));
     }
     Refresh();
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_PlaneInfo::OnProfileUpdate});
 }
 
 void PopPage_PlaneInfo::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_PlaneInfo::OnProfileUpdate});
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -176,8 +176,11 @@ void PopPage_MarketConfirmPageModel::Purchase() {
                                                  });
 }
 
+void PopPage_MarketConfirmPage::OnProfileUpdated() {
+    RefreshMarketItem();
+}
+
 void PopPage_MarketConfirmPage::OnBringIn() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_MarketConfirmPage::RefreshMarketItem});
     engine::Value handle;
     StandardModel->Handle = Param.TryGetValue("Handle", handle)
                                 ? engine::FromValue<PopPage_MarketConfirmPageModel::Action>(handle)
@@ -190,9 +193,7 @@ void PopPage_MarketConfirmPage::OnBringIn() {
     StandardModel->RefreshPage(*record, cost);
 }
 
-void PopPage_MarketConfirmPage::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_MarketConfirmPage::RefreshMarketItem});
-}
+void PopPage_MarketConfirmPage::OnDismiss(bool destroyed) {}
 
 void PopPage_MarketConfirmPage::RefreshMarketItem() {
     StandardModel->RefreshMarketItem();
@@ -252,18 +253,18 @@ void PopPage_MarketBluePrintConfirmPageModel::Purchase() {
                                                  });
 }
 
+void PopPage_MarketBluePrintConfirmPage::OnProfileUpdated() {
+    RefreshMarketItem();
+}
+
 void PopPage_MarketBluePrintConfirmPage::OnBringIn() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_MarketBluePrintConfirmPage::RefreshMarketItem});
     ResCost cost;
     const auto record = RecordOf(Param, cost);
     if (record)
         StandardModel->RefreshPage(*record, cost);
 }
 
-void PopPage_MarketBluePrintConfirmPage::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate",
-                                      {this, &PopPage_MarketBluePrintConfirmPage::RefreshMarketItem});
-}
+void PopPage_MarketBluePrintConfirmPage::OnDismiss(bool destroyed) {}
 
 void PopPage_MarketBluePrintConfirmPage::RefreshMarketItem() {
     StandardModel->RefreshMarketItem();
@@ -345,8 +346,12 @@ void PopPage_MarketEquipConfirmPage::OnBringIn() {
 
 namespace ZarnGUI {
 
-void PopPage_MarketConfirmPage::OnCreate() {}
-void PopPage_MarketBluePrintConfirmPage::OnCreate() {}
+void PopPage_MarketConfirmPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+void PopPage_MarketBluePrintConfirmPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
 void PopPage_MarketEquipConfirmPage::OnCreate() {}
 
 } // namespace ZarnGUI

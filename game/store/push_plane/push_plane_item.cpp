@@ -157,16 +157,20 @@ void PushPlaneItem::ShowThemePlaneBubble() {
 
 // ---- PopPage_TodayPushedPlane
 
-void PopPage_TodayPushedPlane::OnCreate() {}
+void PopPage_TodayPushedPlane::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void PopPage_TodayPushedPlane::OnProfileUpdated() {
+    DisplayItems();
+}
 
 void PopPage_TodayPushedPlane::OnBringIn() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TodayPushedPlane::DisplayItems});
     InvokeRepeating(kPerSecond, 0.0f, 1.0f, [this] { RefreshTimePerSec(); });
     DisplayItems();
 }
 
 void PopPage_TodayPushedPlane::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TodayPushedPlane::DisplayItems});
     CancelInvoke(kPerSecond);
 }
 
