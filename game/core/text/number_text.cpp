@@ -163,7 +163,11 @@ std::string NumberText::Compose(std::string_view format, std::span<const engine:
         const std::size_t colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
         const std::size_t index = digits > 0 ? std::stoul(std::string(item.substr(0, digits))) : args.size();
-        if (digits == 0 || index >= args.size() || !args[index].IsNumber()) {
+        // An item beyond the arguments is the composite formatter's error to report, before the
+        // texts added below could answer it.
+        if (digits > 0 && index >= args.size())
+            return engine::Formatter::Format(format, args);
+        if (digits == 0 || !args[index].IsNumber()) {
             rewritten.append(format.substr(i, close - i + 1));
             i = close + 1;
             continue;

@@ -74,7 +74,7 @@ TEST(NumberTextTest, ComposedTextsWriteOnlyTheirNumbersInTheLanguage) {
     for (const Case& c : cases)
         EXPECT_EQ(NumberText::Compose(c.format, args, german), c.expected) << c.format;
     EXPECT_THROW(NumberText::Compose("{0:N0", args, german), std::exception);
-    EXPECT_THROW(NumberText::Compose("{5}", args, german), std::exception);
+    EXPECT_THROW(NumberText::Compose("{0:N0} {3}", args, german), std::exception) << "one past the arguments";
 }
 
 TEST(NumberTextTest, TheSetLanguageDrivesTheShortForms) {
