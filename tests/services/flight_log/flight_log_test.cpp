@@ -1,5 +1,6 @@
 // The example feature of docs/how-to/feature.md, played through: a page over a table and a
 // profile that a reply key feeds, and the server method behind its button.
+#include "tests/services/flight_log/game/flight_log_cfg_data.h"
 #include "tests/services/flight_log/game/flight_log_profile.h"
 #include "tests/services/flight_log/game/pop_page_flight_log.h"
 
@@ -29,6 +30,9 @@ namespace fs = std::filesystem;
 
 const fs::path kSource(CW_SOURCE_DIR);
 const fs::path kFolder = kSource / "tests/services/flight_log";
+// The pop-up frame puts the page's content in its body, and its actions in the body's foot.
+constexpr std::string_view kStampsLabel = "Frame/Panel/Body/Stamps";
+constexpr std::string_view kStampButton = "Frame/Panel/Body/Actions/Stamp";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path);
@@ -94,13 +98,14 @@ TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackA
 
     for (int stamp = 1; stamp <= 3; ++stamp) {
         RunFor(1.0); // the button takes one tap within its click interval
-        page->GetTransform().Find("Stamp")->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
+        page->GetTransform().Find(kStampButton)->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
         const std::string shown = std::to_string(stamp) + " / 3";
         ASSERT_TRUE(RunUntil([&] { return page->Stamps() == shown; })) << page->Stamps();
         EXPECT_EQ(Zarn::UserProfile::Inst().Gold(), gold + 5 * stamp);
     }
     RunFor(0.1);
-    EXPECT_EQ(page->GetTransform().Find("Stamps")->GetGameObject().GetComponent<engine::Text>()->GetText(), "3 / 3");
+    EXPECT_EQ(page->GetTransform().Find(kStampsLabel)->GetGameObject().GetComponent<engine::Text>()->GetText(),
+              "3 / 3");
 
     page->OnTapStamp();
     ASSERT_TRUE(RunUntil([&] { return page->RefusedCode() != 0; }));
@@ -113,6 +118,24 @@ TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackA
     LogIn();
     EXPECT_EQ(Zarn::ProfileMgr::Get<Zarn::FlightLogProfile>()->Stamps(), 3)
         << "the login's reply key feeds the profile";
+}
+
+// What a server override, a broken download or a stale reply may hand over: the table and the
+// profile log it and read as an empty log, rather than crash.
+TEST(FlightLogTexts, AMalformedTextLeavesAnEmptyLogAndNoCrash) {
+    const std::optional<std::string> texts[] = {
+        std::nullopt, "", "{broken", "null", "17", "[1, 2]", R"({"stampGold": []})", R"({"stamps": "many"})",
+    };
+    for (const auto& text : texts) {
+        const std::string shown = text.value_or("(none)");
+        Zarn::FlightLogCfgData table;
+        EXPECT_NO_THROW(table.LoadConfig(text)) << shown;
+        EXPECT_EQ(table.MaxStamps(), 0) << shown;
+        EXPECT_EQ(table.StampGold(), 0) << shown;
+        Zarn::FlightLogProfile profile;
+        EXPECT_NO_THROW(profile.LoadProfile(text)) << shown;
+        EXPECT_EQ(profile.Stamps(), 0) << shown;
+    }
 }
 
 } // namespace
