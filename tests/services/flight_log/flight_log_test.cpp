@@ -7,6 +7,7 @@
 #include "services/client/client_fixture.h"
 
 #include "engine/assets/scene_template.h"
+#include "engine/assets/template_instantiator.h"
 #include "engine/assets/theme.h"
 #include "engine/assets/xml_element.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +19,8 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
 #include "game/net/async_json_rpc.h"
+#include "game/ui/binding/view_item_collection_binding.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include <filesystem>
@@ -32,6 +35,7 @@ const fs::path kSource(CW_SOURCE_DIR);
 const fs::path kFolder = kSource / "tests/services/flight_log";
 // The pop-up frame puts the page's content in its body, and its actions in the body's foot.
 constexpr std::string_view kStampsLabel = "Frame/Panel/Body/Stamps";
+constexpr std::string_view kStampList = "Frame/Panel/Body/StampList";
 constexpr std::string_view kStampButton = "Frame/Panel/Body/Actions/Stamp";
 
 std::string ReadFile(const fs::path& path) {
@@ -54,12 +58,22 @@ protected:
         engine::Theme theme;
         for (const auto& entry : fs::directory_iterator(kSource / "content/ui/theme"))
             theme.Add(engine::XmlElement::Load(entry.path().string(), entry.path().string()));
-        engine::XmlElement root =
-            engine::XmlElement::Load((kFolder / "content/ui/PopPage_FlightLog.xml").string(), "PopPage_FlightLog.xml");
-        theme.Expand(root);
-        _page = std::make_shared<engine::SceneTemplate>(engine::SceneTemplate::FromXml(root, "PopPage_FlightLog"));
+        _page = LoadTemplate(theme, "PopPage_FlightLog");
+        _row = LoadTemplate(theme, "FlightLogStampItem");
         ZarnGUI::PageMgr::PageLoader = [this](const std::string& name) {
             return name == "PopPage_FlightLog" ? _page : nullptr;
+        };
+        // The list's rows are copies of a hidden prototype, as the game's template loader keeps.
+        Zarn::ViewItemCollectionBinding::TemplateLoader = [this](const std::string& name) -> engine::GameObject* {
+            if (name != "FlightLogStampItem")
+                return nullptr;
+            if (!_prototype) {
+                engine::GameObject& holder = engine::GameObject::Create("Prototypes");
+                holder.SetActive(false);
+                _prototype = engine::Ref<engine::GameObject>(
+                    engine::TemplateInstantiator::Instantiate(*_row, &holder.GetTransform()));
+            }
+            return _prototype.Get();
         };
         Zarn::ConfigDataHelper::SetServerConfigData("flightLog", ReadFile(kFolder / "content/config/flightLog.json"));
         Zarn::CfgDataCollection::UnloadAll();
@@ -68,6 +82,7 @@ protected:
         Zarn::ConfigDataHelper::ClearServerConfigData();
         Zarn::CfgDataCollection::UnloadAll();
         ZarnGUI::PageMgr::PageLoader = nullptr;
+        Zarn::ViewItemCollectionBinding::TemplateLoader = nullptr;
         ZarnGUI::PageMgr::SetUIParent(nullptr);
         engine::Tweens::Clear();
         ClientTest::TearDown();
@@ -85,7 +100,16 @@ protected:
         ASSERT_TRUE(reply.Success()) << reply.ToString();
     }
 
+    static std::shared_ptr<engine::SceneTemplate> LoadTemplate(const engine::Theme& theme, const std::string& name) {
+        const fs::path file = kFolder / "content/ui" / (name + ".xml");
+        engine::XmlElement root = engine::XmlElement::Load(file.string(), file.filename().string());
+        theme.Expand(root);
+        return std::make_shared<engine::SceneTemplate>(engine::SceneTemplate::FromXml(root, name));
+    }
+
     std::shared_ptr<engine::SceneTemplate> _page;
+    std::shared_ptr<engine::SceneTemplate> _row;
+    engine::Ref<engine::GameObject> _prototype;
 };
 
 TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackAtLogin) {
@@ -104,12 +128,16 @@ TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackA
         EXPECT_EQ(Zarn::UserProfile::Inst().Gold(), gold + 5 * stamp);
     }
     RunFor(0.1);
+    EXPECT_EQ(page->GetTransform().Find(kStampList)->ChildCount(), 3u) << "a row for each stamp";
+    EXPECT_NE(page->GetTransform().Find(std::string(kStampList) + "/FlightLogStampItem_2"), nullptr);
     EXPECT_EQ(page->GetTransform().Find(kStampsLabel)->GetGameObject().GetComponent<engine::Text>()->GetText(),
               "3 / 3");
 
     page->OnTapStamp();
     ASSERT_TRUE(RunUntil([&] { return page->RefusedCode() != 0; }));
     EXPECT_EQ(page->RefusedCode(), -60401);
+    EXPECT_EQ(page->Refusal(), Zarn::LocalizeUtils::GetRequestResult(-60401, "the flight log is full"))
+        << "the refusal is told in the player's language, by its code";
     EXPECT_EQ(page->Stamps(), "3 / 3");
     EXPECT_EQ(Zarn::UserProfile::Inst().Gold(), gold + 15) << "the refusal changed nothing";
 
