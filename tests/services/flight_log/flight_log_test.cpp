@@ -25,6 +25,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -35,7 +37,7 @@ const fs::path kSource(CW_SOURCE_DIR);
 const fs::path kFolder = kSource / "tests/services/flight_log";
 // The pop-up frame puts the page's content in its body, and its actions in the body's foot.
 constexpr std::string_view kStampsLabel = "Frame/Panel/Body/Stamps";
-constexpr std::string_view kStampList = "Frame/Panel/Body/StampList";
+constexpr std::string_view kStampList = "Frame/Panel/Body/Log/StampList";
 constexpr std::string_view kStampButton = "Frame/Panel/Body/Actions/Stamp";
 
 std::string ReadFile(const fs::path& path) {
@@ -118,6 +120,7 @@ TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackA
     ASSERT_NE(page, nullptr);
     RunFor(0.1);
     EXPECT_EQ(page->Stamps(), "0 / 3");
+    EXPECT_FALSE(page->HasStamps()) << "an empty log shows its notice";
     const std::int32_t gold = Zarn::UserProfile::Inst().Gold();
 
     for (int stamp = 1; stamp <= 3; ++stamp) {
@@ -129,6 +132,7 @@ TEST_F(FlightLog, EachStampPaysTheTablesGoldUntilTheLogIsFullAndTheLogComesBackA
     }
     RunFor(0.1);
     EXPECT_EQ(page->GetTransform().Find(kStampList)->ChildCount(), 3u) << "a row for each stamp";
+    EXPECT_FALSE(page->CanStamp()) << "a full log's button is shown plain";
     EXPECT_NE(page->GetTransform().Find(std::string(kStampList) + "/FlightLogStampItem_2"), nullptr);
     EXPECT_EQ(page->GetTransform().Find(kStampsLabel)->GetGameObject().GetComponent<engine::Text>()->GetText(),
               "3 / 3");
@@ -164,6 +168,27 @@ TEST(FlightLogTexts, AMalformedTextLeavesAnEmptyLogAndNoCrash) {
         EXPECT_NO_THROW(profile.LoadProfile(text)) << shown;
         EXPECT_EQ(profile.Stamps(), 0) << shown;
     }
+}
+
+// The packer refuses a template's text key that no English text defines. The example's folder is
+// not packed, so its test holds the templates, and the keys its code builds, to the same rule.
+TEST(FlightLogTexts, EveryKeyThePageShowsHasItsEnglishText) {
+    std::set<std::string> written;
+    std::istringstream lines(ReadFile(kFolder / "content/lang/English.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto equals = line.find(" = "); equals != std::string::npos)
+            written.insert(line.substr(0, equals));
+    }
+    std::vector<std::string> shown = {"FlightLogStampLine", "RequestResult_-60401"};
+    static const std::regex kKey(R"(\$(\w+)\$)");
+    for (const char* file : {"PopPage_FlightLog.xml", "FlightLogStampItem.xml"}) {
+        const std::string xml = ReadFile(kFolder / "content/ui" / file);
+        for (std::sregex_iterator match(xml.begin(), xml.end(), kKey), end; match != end; ++match)
+            shown.push_back((*match)[1]);
+    }
+    EXPECT_GT(shown.size(), 4u);
+    for (const std::string& key : shown)
+        EXPECT_TRUE(written.contains(key)) << key;
 }
 
 } // namespace

@@ -32,6 +32,8 @@ void PopPage_FlightLog::Refresh() {
     const auto table = Zarn::CfgDataCollection::Get<Zarn::FlightLogCfgData>();
     const std::int32_t stamps = Zarn::ProfileMgr::Get<Zarn::FlightLogProfile>()->Stamps();
     _privateStampsProperty.SetValue(std::to_string(stamps) + " / " + std::to_string(table->MaxStamps()));
+    _privateHasStampsProperty.SetValue(stamps > 0);
+    _privateCanStampProperty.SetValue(stamps < table->MaxStamps());
     // Rows are kept and relabelled; only the ones past the count go.
     while (_privateStampList.Count() > stamps)
         _privateStampList.Remove(_privateStampList.Count() - 1);

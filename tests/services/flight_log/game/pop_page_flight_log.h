@@ -32,6 +32,10 @@ public:
     const std::string& Stamps() const { return _privateStampsProperty.Value; }
     /// Bound as "StampList": one row per stamp taken.
     Zarn::Collection<FlightLogStampItem>& StampList() { return _privateStampList; }
+    /// Bound as "HasStamps": whether the list has a row; the empty notice shows while not.
+    bool HasStamps() const { return _privateHasStampsProperty.Value; }
+    /// Bound as "CanStamp": whether the log has room, which the main action shows.
+    bool CanStamp() const { return _privateCanStampProperty.Value; }
     /// Bound as "Refusal": why the last stamp was refused; empty while none was.
     const std::string& Refusal() const { return _privateRefusalProperty.Value; }
     /// The code of the last refused stamp; 0 while none was refused.
@@ -47,6 +51,8 @@ private:
 
     Zarn::Property<std::string> _privateStampsProperty;
     Zarn::Collection<FlightLogStampItem> _privateStampList;
+    Zarn::Property<bool> _privateHasStampsProperty;
+    Zarn::Property<bool> _privateCanStampProperty;
     Zarn::Property<std::string> _privateRefusalProperty;
     int _refusedCode = 0;
 };
