@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Zarn::Services {
@@ -8,6 +9,11 @@ namespace Zarn::Services {
 struct ServerOptions {
     static constexpr unsigned short kDefaultPort = 8588;
     static constexpr std::size_t kBodyLimit = 1 << 20;
+    // A game holds a few HTTP connections and one realtime link; a few clients on one machine, or
+    // behind one router, stay far below this.
+    static constexpr std::size_t kConnectionsPerAddress = 256;
+    // Sixty-four bodies at the limit at once; the game's own requests are a few kilobytes.
+    static constexpr std::size_t kBodyMemory = 64 << 20;
 
     /// The address to listen on; loopback unless the owner says otherwise.
     std::string address = "127.0.0.1";
@@ -21,6 +27,10 @@ struct ServerOptions {
     /// The bare host that clients are sent to for battle rooms (with the relay's port); empty
     /// means the listening address. Apart from it so that a proxy in between can take its own.
     std::string relayHost;
+    /// The connections one peer address may hold open at once.
+    std::size_t connectionsPerAddress = kConnectionsPerAddress;
+    /// The memory that the request bodies being read may hold, all together.
+    std::size_t bodyMemory = kBodyMemory;
 };
 
 } // namespace Zarn::Services

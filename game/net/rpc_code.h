@@ -4,8 +4,8 @@
 
 namespace Zarn {
 
-/// The game server's named reply codes. 0 is success; 400 to 505 and -1 come from the request
-/// client for transport failures. Two names share -50130.
+/// The game server's named reply codes, read by the client and the server alike. 0 is success;
+/// 400 to 505 and -1 come from the request client for transport failures. Two names share -50130.
 struct RPCCode {
     static constexpr std::int32_t Success = 0;
     static constexpr std::int32_t PlatformInCorrectCode = -44444;
@@ -106,6 +106,89 @@ struct RPCCode {
     static constexpr std::int32_t NeedMoreMoney = -90103;
     static constexpr std::int32_t DataError = -99992;
     static constexpr std::int32_t BattleResultError = -99993;
+};
+
+/// The team methods' reply codes, which the team texts "RequestResult_<code>" explain. Where a
+/// code means what `RPCCode` names, it is that name; the others reuse numbers that `RPCCode`
+/// gives another meaning, and the team pages read them by these names.
+struct TeamCode {
+    static constexpr std::int32_t NotInTeam = RPCCode::NotInTeam;
+    static constexpr std::int32_t AlreadyInTeam = RPCCode::AlreadyInTeam;
+    /// Another team has the name.
+    static constexpr std::int32_t NameTaken = -50103;
+    static constexpr std::int32_t ScaleAtMost = RPCCode::TeamScaleReachMax;
+    /// The name is empty, too long or has a line break.
+    static constexpr std::int32_t NameInvalid = -50105;
+    static constexpr std::int32_t NoUpgradeRight = RPCCode::NoUpgradeTeamPermission;
+    /// The name holds a filtered word.
+    static constexpr std::int32_t NameFiltered = -50107;
+    static constexpr std::int32_t OwnTitle = RPCCode::CanNotChangeSelfTitle;
+    static constexpr std::int32_t NoTitleRight = RPCCode::CanNotChangeTitle;
+    static constexpr std::int32_t Closed = RPCCode::TeamClosed;
+    static constexpr std::int32_t Full = RPCCode::TeamFull;
+    static constexpr std::int32_t TooFewMedals = RPCCode::DoesNotMeetJoinCondition;
+    /// Barred from the team for now.
+    static constexpr std::int32_t Barred = RPCCode::InTeamBlackList;
+    static constexpr std::int32_t AlreadyAsked = RPCCode::AlreadyInPendingList;
+    /// No right to edit the team.
+    static constexpr std::int32_t NoEditRight = -50115;
+    /// No right to answer join requests.
+    static constexpr std::int32_t NoAnswerRight = -50116;
+    /// The team has its four deputy commanders.
+    static constexpr std::int32_t DeputiesFull = -50117;
+    /// The player named is no member of the team.
+    static constexpr std::int32_t NotAMember = -50118;
+    static constexpr std::int32_t NoKickRight = RPCCode::NoKickPermission;
+    /// A bad avatar, team type or medal requirement.
+    static constexpr std::int32_t BadSettings = -50120;
+    static constexpr std::int32_t DescTooLong = -50121;
+    static constexpr std::int32_t DescFiltered = -50122;
+    /// A capacity that is not the next step.
+    static constexpr std::int32_t NotNextScale = -50123;
+    /// The member holds that title already.
+    static constexpr std::int32_t SameTitle = RPCCode::TeamTitleNotChange;
+    static constexpr std::int32_t NoSuchTeam = RPCCode::TeamNotExist;
+};
+
+/// The friend methods' reply codes; several reuse numbers that `RPCCode` names for tasks.
+struct FriendCode {
+    static constexpr std::int32_t NoSuchPlayer = -60101;
+    static constexpr std::int32_t NotFriend = -60102;
+    static constexpr std::int32_t NoSuchApply = -60103;
+    static constexpr std::int32_t NotBlocked = -60104;
+    /// Gold was given to that friend today already.
+    static constexpr std::int32_t AlreadyGiven = -60105;
+    static constexpr std::int32_t NoGiftWaiting = -60106;
+    static constexpr std::int32_t DailyGiftLimit = -60107;
+    /// The player named is the caller.
+    static constexpr std::int32_t Self = -60108;
+};
+
+/// The mail and campaign map methods' reply codes, which share their numbers.
+struct MailCode {
+    static constexpr std::int32_t NoSuchMail = -70101;
+    static constexpr std::int32_t NothingToReceive = -70102;
+};
+struct MapCode {
+    static constexpr std::int32_t NotCollectable = -70101;
+    static constexpr std::int32_t NothingProduced = -70102;
+    static constexpr std::int32_t NoExtraBox = -70103;
+};
+
+/// The in-app purchases' reply codes beside the store's.
+struct IapCode {
+    static constexpr std::int32_t AlreadyReceived = RPCCode::AlreadyProcessed;
+    /// The order names another player.
+    static constexpr std::int32_t NotYours = -90102;
+    static constexpr std::int32_t Expired = -90103;
+};
+
+/// The support ticket's reply codes.
+struct TicketCode {
+    /// The same description was sent before.
+    static constexpr std::int32_t Repeated = RPCCode::SendTicketOverLimit;
+    /// An empty or malformed field.
+    static constexpr std::int32_t Invalid = -50802;
 };
 
 } // namespace Zarn

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string_view>
 
 namespace Zarn::Services {
 namespace {
@@ -21,6 +22,9 @@ constexpr std::size_t kMaxField = 256;
 constexpr int kSmsDigits = 6;
 // A user id longer than a real one tells the client that the account's deletion is pending.
 constexpr const char* kPendingDeletionSuffix = "-unregistering";
+// The links in mail, opened in a browser.
+constexpr std::string_view kConfirmEmailPath = "/user/confirmemail";
+constexpr std::string_view kConfirmResetPath = "/user/confirmreset";
 
 /// A refused operation: its code and the message the client falls back on.
 struct Refusal {
@@ -129,14 +133,25 @@ const AccountService::Entry AccountService::kOperations[] = {
     {"/user/unregisterthirdpartaccount", &AccountService::UnregisterThirdPartAccount},
 };
 
+std::vector<std::string> AccountService::Paths() {
+    std::vector<std::string> paths;
+    for (const Entry& entry : kOperations)
+        paths.emplace_back(entry.path);
+    paths.emplace_back(kConfirmEmailPath);
+    paths.emplace_back(kConfirmResetPath);
+    return paths;
+}
+
 AccountService::AccountService(ServerContext& server)
-    : _server(server), _db(server.Database()), _store(server.Accounts()) {}
+    : _server(server), _db(server.Database()), _store(server.Accounts()),
+      _phoneMisses(kPhoneMissesPerHour, kMissWindowSeconds), _addressMisses(kAddressMissesPerHour, kMissWindowSeconds) {
+}
 
 HttpReply AccountService::Handle(const HttpRequest& request) {
     // The links in mail are opened in a browser.
-    if (request.method == "GET" && request.path == "/user/confirmemail")
+    if (request.method == "GET" && request.path == kConfirmEmailPath)
         return ConfirmEmail(request);
-    if (request.method == "GET" && request.path == "/user/confirmreset")
+    if (request.method == "GET" && request.path == kConfirmResetPath)
         return ConfirmReset(request);
 
     const Entry* entry = nullptr;
@@ -150,6 +165,7 @@ HttpReply AccountService::Handle(const HttpRequest& request) {
         http.body = R"({"code":404,"msg":"no such operation"})";
         return http;
     }
+    _peer = request.peer;
     auto reply = std::make_shared<engine::ValueDict>();
     reply->Set("code", 0);
     const auto parsed = engine::Json::TryParse(request.body);
@@ -259,7 +275,7 @@ void AccountService::SignUpPhone(const Body& body, Reply& reply, bool toBinding)
     const std::string password = Password(body, "password");
     if (_store.FindAccount("phone", phone))
         Refuse(AccountCode::AccountExists, "an account with this phone number exists");
-    CheckCode(_store.UseCode("sms", phone, Field(body, "smsCode")));
+    CheckCode(UseCode("sms", phone, Field(body, "smsCode")));
     // An account made for binding gets its game account when it is bound.
     const std::string userId = toBinding ? std::string() : AccountStore::NewUserId();
     const std::int64_t id = _store.CreateAccount("phone", phone, password, true, userId);
@@ -280,7 +296,7 @@ void AccountService::SignUpToBinding(const Body& body, Reply& reply) {
 void AccountService::SendVerification(const OfficialAccount& account) {
     const std::string token = _store.CreateCode("verify", account.name, 0, AccountStore::kMailLinkSeconds);
     _server.Mail().Send("mail", account.name, "Confirm your Cloudwing Arena address", "",
-                        _server.HttpBase() + "/user/confirmemail?token=" + token);
+                        _server.HttpBase() + std::string(kConfirmEmailPath) + "?token=" + token);
 }
 
 void AccountService::SignUpEmail(const Body& body, Reply&) {
@@ -320,13 +336,29 @@ void AccountService::ForgotPassword(const Body& body, Reply&) {
     _server.Mail().Send("sms", phone, "Your Cloudwing Arena password reset code", code, "");
 }
 
+AccountStore::CodeCheck AccountService::UseCode(const std::string& purpose, const std::string& phone,
+                                                const std::string& code) {
+    const std::int64_t now = _store.Now();
+    // While blocked, even the right code is refused: otherwise the guessing would go on.
+    if (_phoneMisses.Blocked(phone, now) || _addressMisses.Blocked(_peer, now))
+        return AccountStore::CodeCheck::TooManyAttempts;
+    const AccountStore::CodeCheck check = _store.UseCode(purpose, phone, code);
+    if (check == AccountStore::CodeCheck::Invalid) {
+        _phoneMisses.Miss(phone, now);
+        _addressMisses.Miss(_peer, now);
+    }
+    return check;
+}
+
 void AccountService::ResetPassword(const Body& body, Reply&) {
+    // The request names the phone number the code was sent to, so that a wrong code counts
+    // against that number's attempts.
+    const std::string phone = Phone(body);
     const std::string password = Password(body, "newPassword");
-    // The request names no phone number: the code itself says whose it is.
-    const auto phone = _store.UseCodeAnyTarget("reset", Field(body, "smsCode"));
-    const auto account = phone ? _store.FindAccount("phone", *phone) : std::nullopt;
+    CheckCode(UseCode("reset", phone, Field(body, "smsCode")));
+    const auto account = _store.FindAccount("phone", phone);
     if (!account)
-        Refuse(AccountCode::CodeInvalid, "the code is wrong or has expired");
+        Refuse(AccountCode::WrongAccountOrPassword, "no account has this phone number");
     _store.SetPassword(account->id, password);
     _store.DropSessions(account->id);
 }
@@ -337,7 +369,7 @@ void AccountService::ResetPasswordEmail(const Body& body, Reply&) {
         Refuse(AccountCode::WrongAccountOrPassword, "no account has this address");
     const std::string token = _store.CreateCode("mailreset", email, 0, AccountStore::kMailLinkSeconds);
     _server.Mail().Send("mail", email, "Reset your Cloudwing Arena password", "",
-                        _server.HttpBase() + "/user/confirmreset?token=" + token);
+                        _server.HttpBase() + std::string(kConfirmResetPath) + "?token=" + token);
 }
 
 void AccountService::Bind(const OfficialAccount& account, const std::string& userId, Reply& reply) {

@@ -2,12 +2,14 @@
 
 #include "services/account/account_code.h"
 #include "services/account/account_store.h"
+#include "services/account/attempt_limiter.h"
 #include "services/net/http_message.h"
 
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 
 #include <string>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -20,9 +22,17 @@ class ServerContext;
 /// "userId", "session" and "username" where the operation gives them.
 class AccountService {
 public:
+    // Wrong codes allowed in an hour, for one phone number (two codes' worth of attempts) and for
+    // one address (a few players behind one router): a guess at a six-digit code stays a guess.
+    static constexpr int kPhoneMissesPerHour = 2 * AccountStore::kCodeAttempts;
+    static constexpr int kAddressMissesPerHour = 4 * AccountStore::kCodeAttempts;
+    static constexpr std::int64_t kMissWindowSeconds = 3600;
+
     explicit AccountService(ServerContext& server);
 
     HttpReply Handle(const HttpRequest& request);
+    /// Every path it answers: the operations (POST), then the links in mail (GET).
+    static std::vector<std::string> Paths();
 
 private:
     using Body = engine::ValueDict;
@@ -65,10 +75,17 @@ private:
     std::optional<OfficialAccount> CheckPassword(const std::string& kind, const std::string& name,
                                                  const std::string& password, Reply& reply);
     void SendVerification(const OfficialAccount& account);
+    /// Checks a code of a phone number, within the limits of wrong guesses for the number and for
+    /// the address the request came from.
+    AccountStore::CodeCheck UseCode(const std::string& purpose, const std::string& phone, const std::string& code);
 
     ServerContext& _server;
     ServerDatabase& _db;
     AccountStore& _store;
+    AttemptLimiter _phoneMisses;
+    AttemptLimiter _addressMisses;
+    // The address of the request being handled: the service handles one at a time.
+    std::string _peer;
 };
 
 } // namespace Zarn::Services

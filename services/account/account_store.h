@@ -71,7 +71,9 @@ public:
     enum class CodeCheck { Ok, Invalid, Expired, TooManyAttempts };
     /// Checks and, when right, consumes the code of a target.
     CodeCheck UseCode(const std::string& purpose, const std::string& target, const std::string& code);
-    /// Finds the one target whose live code of this purpose is `code`, and consumes it.
+    /// Finds the one target whose live code of this purpose is `code`, and consumes it. For the
+    /// long random tokens of mail links only, which cannot be guessed: a short code is checked
+    /// against the target it was sent to, with `UseCode`.
     std::optional<std::string> UseCodeAnyTarget(const std::string& purpose, const std::string& code);
 
     std::int64_t Now() const { return _clock.NowSeconds(); }

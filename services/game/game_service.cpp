@@ -1,6 +1,7 @@
 #include "services/game/game_service.h"
 
 #include "services/core/gzip.h"
+#include "services/core/log_text.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/server_context.h"
@@ -77,7 +78,7 @@ HttpReply GameService::Call(const HttpRequest& request, const std::string& body)
     const std::string& name = method->Get<std::string>();
     const GameMethods::Method* found = GameMethods::Find(name);
     if (found == nullptr) {
-        engine::Log::Warning("game: unknown method " + name);
+        engine::Log::Warning("game: unknown method " + LogText(name));
         return Finish(request, 404, 404, ErrorBody(404, "unknown method " + name, now));
     }
 

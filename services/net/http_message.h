@@ -16,6 +16,8 @@ struct HttpRequest {
     std::string query;
     std::map<std::string, std::string> headers;
     std::string body;
+    /// The peer's address, as text ("127.0.0.1").
+    std::string peer;
 
     std::string Header(const std::string& lowerName) const {
         auto it = headers.find(lowerName);

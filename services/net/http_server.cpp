@@ -1,5 +1,6 @@
 #include "services/net/http_server.h"
 
+#include "services/core/log_text.h"
 #include "services/net/realtime_link.h"
 
 #include "engine/base/log.h"
@@ -16,6 +17,8 @@
 #include <future>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,11 @@ using tcp = asio::ip::tcp;
 constexpr auto kReadTimeout = std::chrono::seconds(30);
 constexpr auto kTickInterval = std::chrono::seconds(1);
 constexpr std::size_t kHeaderLimit = 16 * 1024;
+// Long enough for the file handles of closing connections to come back, short enough that a
+// waiting client hardly notices.
+constexpr auto kAcceptBackOff = std::chrono::milliseconds(250);
+// An exception's message may quote what a client sent; more of it is kept than of a name.
+constexpr std::size_t kLoggedFailureLimit = 240;
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -44,11 +52,77 @@ struct Route {
     bool prefix = false;
 };
 
+/// A share of something limited, given back when the share goes.
+class Share {
+public:
+    Share() = default;
+    explicit Share(std::function<void()> giveBack) : _giveBack(std::move(giveBack)) {}
+    Share(Share&& other) noexcept : _giveBack(std::exchange(other._giveBack, nullptr)) {}
+    Share& operator=(Share&& other) noexcept {
+        if (this != &other) {
+            Release();
+            _giveBack = std::exchange(other._giveBack, nullptr);
+        }
+        return *this;
+    }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ~Share() { Release(); }
+
+    explicit operator bool() const { return static_cast<bool>(_giveBack); }
+    void Release() {
+        if (auto giveBack = std::exchange(_giveBack, nullptr))
+            giveBack();
+    }
+
+private:
+    std::function<void()> _giveBack;
+};
+
 struct Shared {
     std::vector<Route> routes;
     std::string realtimePath;
     RealtimeHandler* realtime = nullptr;
-    std::size_t bodyLimit = 0;
+    HttpLimits limits;
+    std::unordered_map<std::string, std::size_t> connections;
+    std::unordered_set<std::string> crowdedAddresses;
+    std::size_t bodyMemory = 0;
+    bool bodyMemoryFull = false;
+
+    /// One more connection of a peer address, or nothing when it holds all it may.
+    Share Connection(const std::string& address) {
+        std::size_t& held = connections[address];
+        if (held >= limits.connectionsPerAddress) {
+            if (crowdedAddresses.insert(address).second)
+                engine::Log::Warning("server: " + address + " holds " + std::to_string(held) +
+                                     " connections; refusing more from it");
+            return {};
+        }
+        ++held;
+        return Share([this, address] {
+            auto it = connections.find(address);
+            if (--it->second < limits.connectionsPerAddress)
+                crowdedAddresses.erase(address);
+            if (it->second == 0)
+                connections.erase(it);
+        });
+    }
+
+    /// Memory for a body of `bytes`, or nothing when the bodies being read hold all there is.
+    Share BodyMemory(std::size_t bytes) {
+        if (bytes > limits.bodyMemory - std::min(bodyMemory, limits.bodyMemory)) {
+            if (!std::exchange(bodyMemoryFull, true))
+                engine::Log::Warning("server: the request bodies being read hold " + std::to_string(bodyMemory) +
+                                     " bytes; refusing more until they are done");
+            return {};
+        }
+        bodyMemory += bytes;
+        return Share([this, bytes] {
+            bodyMemory -= bytes;
+            if (bodyMemory == 0)
+                bodyMemoryFull = false;
+        });
+    }
 
     const HttpServer::Handler* Find(const std::string& path) const {
         const Route* best = nullptr;
@@ -71,14 +145,15 @@ HttpReply JsonError(int status, const std::string& message) {
 /// One accepted WebSocket connection of the realtime channel.
 class WebSocketSession : public RealtimeLink, public std::enable_shared_from_this<WebSocketSession> {
 public:
-    WebSocketSession(tcp::socket socket, Shared& shared) : _ws(std::move(socket)), _shared(shared) {}
+    WebSocketSession(tcp::socket socket, Shared& shared, Share connection)
+        : _ws(std::move(socket)), _shared(shared), _connection(std::move(connection)) {}
 
     void Accept(http::request<http::string_body> request) {
         websocket::permessage_deflate deflate;
         deflate.server_enable = true;
         _ws.set_option(deflate);
         _ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-        _ws.read_message_max(_shared.bodyLimit);
+        _ws.read_message_max(_shared.limits.body);
         _ws.async_accept(request, [self = shared_from_this()](beast::error_code error) {
             if (error)
                 return;
@@ -147,6 +222,7 @@ private:
 
     websocket::stream<beast::tcp_stream> _ws;
     Shared& _shared;
+    Share _connection;
     beast::flat_buffer _buffer;
     std::deque<std::string> _queue;
     websocket::close_reason _closeReason;
@@ -157,20 +233,47 @@ private:
 /// One HTTP connection: requests in turn, until the peer closes or asks to.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, Shared& shared) : _stream(std::move(socket)), _shared(shared) {}
+    HttpSession(tcp::socket socket, Shared& shared, Share connection, std::string peer)
+        : _stream(std::move(socket)), _shared(shared), _connection(std::move(connection)), _peer(std::move(peer)) {}
 
+    /// Reads the header first, and the body only once the memory it announces is granted.
     void Read() {
         _parser.emplace();
         _parser->header_limit(kHeaderLimit);
-        _parser->body_limit(_shared.bodyLimit);
+        _parser->body_limit(_shared.limits.body);
         _stream.expires_after(kReadTimeout);
+        http::async_read_header(
+            _stream, _buffer, *_parser,
+            [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+    }
+
+private:
+    void OnHeader(beast::error_code error) {
+        if (error) {
+            OnRead(error);
+            return;
+        }
+        // A chunked body says nothing of its length, so it may take up to the limit.
+        const std::size_t announced = _parser->chunked() ? _shared.limits.body : _parser->content_length().value_or(0);
+        if (announced > 0) {
+            _body = _shared.BodyMemory(announced);
+            if (!_body) {
+                Write(JsonError(503, "server busy"), false);
+                Drain();
+                return;
+            }
+        }
+        if (_parser->is_done()) {
+            OnRead({});
+            return;
+        }
         http::async_read(_stream, _buffer, *_parser,
                          [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
 
-private:
     void OnRead(beast::error_code error) {
         if (error == http::error::body_limit) {
+            _body.Release();
             Write(JsonError(413, "request too large"), false);
             Drain();
             return;
@@ -179,15 +282,19 @@ private:
             return;
         auto request = _parser->release();
         if (websocket::is_upgrade(request)) {
+            _body.Release();
             if (_shared.realtime != nullptr && std::string(request.target()) == _shared.realtimePath) {
                 _stream.expires_never();
-                std::make_shared<WebSocketSession>(_stream.release_socket(), _shared)->Accept(std::move(request));
+                std::make_shared<WebSocketSession>(_stream.release_socket(), _shared, std::move(_connection))
+                    ->Accept(std::move(request));
                 return;
             }
             Write(JsonError(404, "no such channel"), false);
             return;
         }
-        Write(Handle(request), request.keep_alive());
+        HttpReply reply = Handle(request);
+        _body.Release();
+        Write(std::move(reply), request.keep_alive());
     }
 
     HttpReply Handle(const http::request<http::string_body>& request) {
@@ -200,13 +307,14 @@ private:
         for (const auto& field : request)
             plain.headers[Lower(field.name_string())] = std::string(field.value());
         plain.body = request.body();
+        plain.peer = _peer;
         const HttpServer::Handler* handler = _shared.Find(plain.path);
         if (handler == nullptr)
             return JsonError(404, "no such path");
         try {
             return (*handler)(plain);
         } catch (const std::exception& failure) {
-            engine::Log::Error(std::string("server: a request failed: ") + failure.what());
+            engine::Log::Error("server: a request failed: " + LogText(failure.what(), kLoggedFailureLimit));
             return JsonError(500, "internal error");
         }
     }
@@ -266,6 +374,9 @@ private:
 
     beast::tcp_stream _stream;
     Shared& _shared;
+    Share _connection;
+    Share _body;
+    std::string _peer;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     std::array<char, 16384> _drain{};
@@ -274,20 +385,53 @@ private:
 } // namespace
 
 struct HttpServer::Impl {
+    // First, so that it outlives the sessions that the context still holds when it goes.
+    Shared shared;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer tick{io};
-    Shared shared;
+    asio::steady_timer acceptBackOff{io};
     std::thread thread;
     unsigned short port = 0;
+    bool acceptFailing = false;
 
     void Accept() {
         acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
-            if (error)
+            if (error == asio::error::operation_aborted || !acceptor.is_open())
                 return;
-            std::make_shared<HttpSession>(std::move(socket), shared)->Read();
+            if (error) {
+                BackOff(error);
+                return;
+            }
+            if (std::exchange(acceptFailing, false))
+                engine::Log::Info("server: accepting connections again");
+            Admit(std::move(socket));
             Accept();
         });
+    }
+
+    // Out of file handles, the failed connection waits in the queue and would fail again at once.
+    void BackOff(const beast::error_code& error) {
+        if (!std::exchange(acceptFailing, true))
+            engine::Log::Warning("server: cannot accept a connection (" + error.message() + "); trying again every " +
+                                 std::to_string(kAcceptBackOff.count()) + " ms");
+        acceptBackOff.expires_after(kAcceptBackOff);
+        acceptBackOff.async_wait([this](beast::error_code waitError) {
+            if (!waitError)
+                Accept();
+        });
+    }
+
+    void Admit(tcp::socket socket) {
+        beast::error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error)
+            return;
+        const std::string address = peer.address().to_string();
+        Share connection = shared.Connection(address);
+        if (!connection)
+            return;
+        std::make_shared<HttpSession>(std::move(socket), shared, std::move(connection), address)->Read();
     }
 
     void Tick() {
@@ -302,10 +446,10 @@ struct HttpServer::Impl {
     }
 };
 
-HttpServer::HttpServer(std::string address, unsigned short port, std::size_t bodyLimit)
+HttpServer::HttpServer(std::string address, unsigned short port, HttpLimits limits)
     : _address(std::move(address)), _impl(std::make_unique<Impl>()) {
     _impl->port = port;
-    _impl->shared.bodyLimit = bodyLimit;
+    _impl->shared.limits = limits;
 }
 
 HttpServer::~HttpServer() {
@@ -314,6 +458,13 @@ HttpServer::~HttpServer() {
 
 void HttpServer::Route(std::string path, Handler handler, bool prefix) {
     _impl->shared.routes.push_back({std::move(path), std::move(handler), prefix});
+}
+
+std::vector<std::string> HttpServer::Routes() const {
+    std::vector<std::string> paths;
+    for (const auto& route : _impl->shared.routes)
+        paths.push_back(route.path);
+    return paths;
 }
 
 void HttpServer::SetRealtime(std::string path, RealtimeHandler* handler) {

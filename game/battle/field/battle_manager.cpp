@@ -27,6 +27,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/net/client.h"
 #include "game/net/json_rpc_result.h"
+#include "game/net/rpc_code.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/page_mgr.h"
 
@@ -40,7 +41,7 @@ namespace Zarn {
 namespace {
 
 constexpr const char* kAIDestroyByMission = "AIDestroyByMission";
-constexpr std::int32_t kResultRejected = -99993;
+constexpr std::int32_t kResultRejected = RPCCode::BattleResultError;
 
 /// The offline controller class of a game mode; none for the modes the room layer controls.
 const char* OfflineController(GameMode mode) {

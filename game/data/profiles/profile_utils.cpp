@@ -17,6 +17,7 @@ void ProfileUtils::RequestUpdateUserProfile() {
 
 void ProfileUtils::ResponseServerCallbackMsg(const std::string& msg) {
     engine::Log::Debug("Server callback answered: " + msg);
+    // PENDING(realtime): the server's "ClientResponseCallbackMsg", with the first server message that wants an answer
     AsyncJsonRPC::Request("ClientResponseCallbackMsg", {engine::Value(msg)});
 }
 

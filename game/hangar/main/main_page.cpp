@@ -537,9 +537,8 @@ void MainPage::RefreshWeapon() {
 }
 
 void MainPage::RefreshAttr() {
-    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
     Zarn::PlaneAttrCalc calc;
-    Zarn::PlaneAttrDisplay::SetUp(calc, CurrentPlane, planes->IsPlaneOwned(CurrentPlane));
+    Zarn::PlaneAttrDisplay::SetUp(calc, CurrentPlane);
     auto references = Zarn::CfgDataCollection::GetPlaneAttrRefCfgData();
     int filled = 0;
     for (const auto& row : Zarn::PlaneAttrDisplay::SpecialRows(CurrentPlane, calc)) {

@@ -229,10 +229,11 @@ void UserAccountMgr::ForgotPassword(const std::string& phone, Callback callback)
     Send("/user/forgotpassword", Fields({{"phoneNumber", phone}}), false, std::move(callback));
 }
 
-void UserAccountMgr::ResetPassword(const std::string& smsCode, const std::string& newPassword, Callback callback) {
+void UserAccountMgr::ResetPassword(const std::string& phone, const std::string& smsCode, const std::string& newPassword,
+                                   Callback callback) {
     CheckUserAccountSettings();
-    Send("/user/resetpassword", Fields({{"newPassword", newPassword}, {"smsCode", smsCode}}), false,
-         std::move(callback));
+    Send("/user/resetpassword", Fields({{"newPassword", newPassword}, {"smsCode", smsCode}, {"phoneNumber", phone}}),
+         false, std::move(callback));
 }
 
 void UserAccountMgr::ResetPasswordEmail(const std::string& email, Callback callback) {

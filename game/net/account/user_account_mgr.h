@@ -53,7 +53,10 @@ public:
     void VerifyEmail(const std::string& email, Callback callback);
     void LoginEmailToBinding(const std::string& email, const std::string& password, Callback callback);
     void ForgotPassword(const std::string& phone, Callback callback);
-    void ResetPassword(const std::string& smsCode, const std::string& newPassword, Callback callback);
+    /// `phone` is the number `ForgotPassword` sent the code to: the service counts wrong codes
+    /// against it.
+    void ResetPassword(const std::string& phone, const std::string& smsCode, const std::string& newPassword,
+                       Callback callback);
     void ResetPasswordEmail(const std::string& email, Callback callback);
     void BindingAcount(const std::string& phone, const std::string& password, const std::string& userId,
                        Callback callback);

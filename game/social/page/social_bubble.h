@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/net/rpc_code.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_bubble.h"
 
@@ -31,7 +32,7 @@ protected:
 
 private:
     /// The server's answer to a report that this player already sent about that player.
-    static constexpr std::int32_t kAlreadyReported = -50005;
+    static constexpr std::int32_t kAlreadyReported = Zarn::RPCCode::AlreadyReportUser;
 
     void Report();
     void Block();

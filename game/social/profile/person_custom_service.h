@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/input_field.h"
+#include "game/net/rpc_code.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
@@ -34,7 +35,7 @@ public:
     static constexpr std::array<const char*, 5> kQuestions{"AccountIssue", "PaymentIssue", "SuggestionAndFeedback",
                                                            "ReportIssue", "OtherIssue"};
     static constexpr int kDetailLimit = 2000;
-    static constexpr std::int32_t kRepeatedTicket = -50801;
+    static constexpr std::int32_t kRepeatedTicket = Zarn::TicketCode::Repeated;
 
     /// A live tab holds a description or an address.
     static bool Editing();

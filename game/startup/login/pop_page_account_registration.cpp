@@ -100,8 +100,9 @@ void PopPage_AccountRegistration::OnTapCommit() {
     _isCcommunication = true;
     const engine::Ref<PopPage_AccountRegistration> self(this);
     if (_isResetPassword) {
+        // The number the code was sent to names the account, so that wrong codes count against it.
         Zarn::LoginHelper::UserAccountMgr().ResetPassword(
-            SmsCode(), Password(), [self](const Zarn::AccountResult& result) {
+            PhoneNum(), SmsCode(), Password(), [self](const Zarn::AccountResult& result) {
                 if (!self)
                     return;
                 self->_isCcommunication = false;

@@ -72,21 +72,22 @@ struct BlueprintState {
     bool canUpgrade = false;
     std::string fillIcon;
     std::string handleIcon = "Arrow_Up_Blue";
+    float fill = 0.0f;
+    std::string text;
 };
 
-BlueprintState BlueprintStateOf(const std::string& planeCode, Zarn::PlaneCategory category) {
+BlueprintState BlueprintStateOf(const std::string& planeCode) {
     BlueprintState state;
-    const auto levels = Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>();
-    const auto upgrades = Zarn::CfgDataCollection::GetTextCfg<Zarn::PlaneUpgradeCfgData>();
-    const std::int32_t level = levels->GetPlaneLevel(planeCode);
-    state.owned = Zarn::ProfileMgr::Get<Zarn::BlueprintProfile>()->GetOwnBlueprint(planeCode);
+    const Zarn::BlueprintGauge gauge = Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>()->GetBlueprintGauge(planeCode);
+    state.owned = gauge.held;
+    state.need = gauge.needed;
+    state.fill = gauge.Fill();
+    state.text = gauge.Text();
     const bool has = Zarn::ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode);
-    if (levels->IsLevelFull(planeCode)) {
-        state.need = upgrades->GetMaxBlueprint(category, level);
+    if (gauge.atTop) {
         state.fillIcon = "Progress_Bar_Blue";
         return state;
     }
-    state.need = upgrades->GetUpgradeBlueprint(planeCode, level);
     state.handleActive = has;
     state.canUpgrade = has && state.owned >= state.need;
     if (has) {
@@ -215,15 +216,13 @@ void PopPage_MarketBluePrintConfirmPageModel::RefreshPage(const MarketRecItem& r
     const auto row = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(planeCode);
     if (row) {
         _privateCategorySpriteProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(row->Category));
-        const BlueprintState state = BlueprintStateOf(planeCode, row->Category);
+        const BlueprintState state = BlueprintStateOf(planeCode);
         _privateHandleActiveProperty.SetValue(state.handleActive);
         _privateCanUpgradeProperty.SetValue(state.canUpgrade);
         _privateFillIconProperty.SetValue(state.fillIcon);
         _privateHandleIconProperty.SetValue(state.handleIcon);
-        _privateProgressSliderProperty.SetValue(
-            Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>()->GetUpgradeBlueprintProgress(planeCode));
-        _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(state.owned) + "/" +
-                                                              std::to_string(state.need));
+        _privateProgressSliderProperty.SetValue(state.fill);
+        _privateUpgradeBlueprintProgressHintProperty.SetValue(state.text);
     }
     ShowPrice(Price(), cost);
 }

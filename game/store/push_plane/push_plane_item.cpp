@@ -64,7 +64,12 @@ void PushPlaneItem::SetUp(const Zarn::PlaneEtcInfo& row, bool isStoreBasePage) {
     _privateOwnProperty.SetValue(ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode));
     const bool theme = IsSeasonThemePlane(planeCode);
     const bool finished = theme ? Own() : IsBuy();
-    BaseStoreItem::SetUp(row.Cost, !finished);
+    // The card asks what the question asks and the purchase takes: a plane sold before is bought back
+    // at its buy-back price.
+    std::int32_t kind = 0;
+    Zarn::ResCost cost = row.Cost;
+    Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPurchaseInfo(planeCode, kind, cost);
+    BaseStoreItem::SetUp(cost, !finished);
     push->GetPushPlaneState();
     _privateIsThemePlaneProperty.SetValue(theme);
     _privateIsCanRefreshProperty.SetValue(!push->IsOnlyPushPlane() && !push->IsFullPushPlane());

@@ -4,6 +4,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/device/device_info.h"
 #include "engine/scene/time.h"
+#include "engine/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
@@ -95,7 +96,7 @@ void Social_Team::UpdateTeamInfo() {
         _privateCanRequestDonationProperty.SetValue(me->DonationRequestProfile.CanRequest(reason));
     }
     _privateTeamAvatarProperty.SetValue(team->TeamAvatar);
-    _privateTeamNameProperty.SetValue(team->TeamName);
+    _privateTeamNameProperty.SetValue(engine::RichText::Plain(team->TeamName));
     _privateTeamMedalProperty.SetValue(team->TeamPoint);
     const auto& gifts = team->GetTeamGifts();
     _gift->SetVisible(!gifts.empty());

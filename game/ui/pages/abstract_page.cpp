@@ -72,15 +72,24 @@ void AbstractPage::Show(const std::string& pageName, ZarnGUI::PageType pageType,
     BringIn();
 }
 
-void AbstractPage::ShowByReturn() {
+bool AbstractPage::ShowByReturn() {
+    if (!StillValid()) {
+        // What it showed went while the player was elsewhere (a chest opened, a mail taken).
+        if (Shown)
+            HideNow(true);
+        else
+            EraseOnPathPoint();
+        return false;
+    }
     if (Shown) {
         OnRefresh();
-        return;
+        return true;
     }
     SetActive(GetGameObject(), true);
     Shown = true;
     IsReturning = true;
     BringIn();
+    return true;
 }
 
 void AbstractPage::FinishRunningDismissal() {
@@ -290,10 +299,9 @@ AbstractPage* AbstractPage::ShowTabPage(const std::string& pageName, const PageP
         return nullptr;
     tab->ParentPage = engine::Ref<AbstractPage>(*this);
     CurrentShownTabPage = engine::Ref<AbstractPage>(*tab);
-    // A tab never shown before has no set-up and no name yet, so it cannot come back by return.
-    if (IsReturning && tab->IsInited())
-        tab->ShowByReturn();
-    else
+    // A tab never shown before has no set-up and no name yet, so it cannot come back by return;
+    // one whose content went meanwhile is shown afresh from what there is now.
+    if (!IsReturning || !tab->IsInited() || !tab->ShowByReturn())
         tab->Show(pageName, ZarnGUI::PageType::TabPage, param);
     return tab;
 }
@@ -303,6 +311,9 @@ void AbstractPage::OnTapClose() {
 }
 
 void AbstractPage::OnRefresh() {}
+bool AbstractPage::StillValid() {
+    return true;
+}
 void AbstractPage::OnFinishBringIn() {}
 void AbstractPage::OnDismiss(bool) {}
 void AbstractPage::OnFinishDismiss(bool) {}

@@ -64,8 +64,9 @@ public:
 
     /// Called by the page manager only.
     void Show(const std::string& pageName, ZarnGUI::PageType pageType, const PageParam* param);
-    /// Back navigation, and a returning parent for its tab: no merge, no set-up.
-    void ShowByReturn();
+    /// Back navigation, and a returning parent for its tab: no merge, no set-up. A page whose
+    /// `StillValid` says no stays closed and leaves the navigation record; false then.
+    bool ShowByReturn();
     void Hide(bool eraseOnPathPoint);
     /// Hides without the dismiss tween, so the page is inactive when this returns.
     void HideNow(bool eraseOnPathPoint);
@@ -79,6 +80,10 @@ public:
     bool IsInited() const { return _inited; }
 
     virtual void OnRefresh();
+    /// Whether what the page shows is still there, asked before it comes back by the way back or
+    /// with its returning parent. A page about one thing (a chest slot, a plane, a mail, a team)
+    /// says no once that thing is gone, so that the player is never offered actions on nothing.
+    virtual bool StillValid();
     /// Shows a tab page under `ChildrenPageParent`, hiding the tab shown before.
     virtual AbstractPage* ShowTabPage(const std::string& pageName, const PageParam* param);
     /// The close command: hides the page and takes it off the navigation record.

@@ -5,6 +5,7 @@
 #include "engine/script/script_state.h"
 #include "game/battle/field/battle_reward_rules.h"
 #include "services/core/crypto.h"
+#include "services/core/log_text.h"
 #include "services/game/game_call.h"
 #include "services/store/server_database.h"
 
@@ -51,7 +52,7 @@ std::string BattleResultScript::Calc(const std::string& statusJson) {
                                       engine::Value(BattleRewardRules::ForStatus(statusJson))};
         resultText = script.Call("CalcBattleResult", args).ToString();
     } catch (const engine::ScriptError& error) {
-        engine::Log::Warning(std::string("CalcBattleResult: the script refused the status: ") + error.what());
+        engine::Log::Warning("CalcBattleResult: the script refused the status: " + LogText(error.what(), 240));
         Fail(kRejected, "battle status refused");
     }
     const auto result = engine::Json::TryParse(resultText);

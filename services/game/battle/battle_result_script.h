@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_dict.h"
+#include "game/net/rpc_code.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ class ServerDatabase;
 class BattleResultScript {
 public:
     /// The reply code of a status that the rules refuse.
-    static constexpr std::int32_t kRejected = -99993;
+    static constexpr std::int32_t kRejected = RPCCode::BattleResultError;
 
     /// The result JSON that the script makes of the status JSON, by the reward rules of the
     /// content's tables; fails the call with `kRejected`

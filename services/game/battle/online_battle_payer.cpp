@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/storage/transaction.h"
+#include "services/core/log_text.h"
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/fired_weapons.h"
 #include "services/game/player_exp.h"
@@ -96,7 +97,7 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         return resultText;
     } catch (const GameFailure& failure) {
         transaction.Rollback();
-        engine::Log::Warning("OnlineBattleResult for " + clientId + ": " + failure.message);
+        engine::Log::Warning("OnlineBattleResult for " + LogText(clientId) + ": " + LogText(failure.message));
         return std::nullopt;
     }
 }

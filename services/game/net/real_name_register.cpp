@@ -6,6 +6,8 @@
 #include "services/game/game_methods.h"
 #include "services/server_context.h"
 
+#include "game/net/rpc_code.h"
+
 #include <chrono>
 #include <memory>
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr std::size_t kIdCardLength = 18;
 constexpr std::size_t kBirthDateOffset = 6;
-constexpr std::int32_t kRealNameQueryFailed = -50702;
+constexpr std::int32_t kRealNameQueryFailed = RPCCode::RealNameQueryFailed;
 
 /// The birth date in an identity-card number, or nothing when the number is malformed.
 std::optional<std::chrono::year_month_day> BirthDate(const std::string& idCard) {

@@ -15,6 +15,7 @@
 #include "engine/base/json.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/rpc_code.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/equipment/equipment_attr_cfg_data.h"
 #include "game/planes/equipment/equipment_cfg_data.h"
@@ -30,8 +31,8 @@ namespace Zarn::Services {
 namespace {
 
 // The client's codes for a full storage and a piece that is not where the request says.
-constexpr std::int32_t kStorageFull = -88888;
-constexpr std::int32_t kNoSuchPiece = -88887;
+constexpr std::int32_t kStorageFull = RPCCode::EquipmentSlotReachLimit;
+constexpr std::int32_t kNoSuchPiece = RPCCode::EquipmentNotExist;
 constexpr std::int32_t kMaxBatch = 10;
 constexpr const char* kLaboratoryStage = "Laboratory";
 
@@ -195,13 +196,12 @@ void CompleteLaboratoryStage(GameCall& call) {
 }
 
 void CreateEquipment(GameCall& call) {
-    const auto ids = Create(call, call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1)), 1);
+    const auto ids = Create(call, call.TextArg(0), call.Int32Arg(1), 1);
     call.Reply().Set("NewCreatedEquipment", ids.front());
 }
 
 void BatchCreateEquipment(GameCall& call) {
-    const auto ids = Create(call, call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1)),
-                            static_cast<std::int32_t>(call.IntArg(2)));
+    const auto ids = Create(call, call.TextArg(0), call.Int32Arg(1), call.Int32Arg(2));
     auto list = std::make_shared<engine::ValueList>();
     for (const std::string& id : ids)
         list->Add(engine::Value(id));
@@ -215,7 +215,7 @@ void CreateEquipmentInTutorial(GameCall& call) {
 }
 
 void BatchCreateEquipmentInTutorial(GameCall& call) {
-    const auto ids = Create(call, call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1)), 1);
+    const auto ids = Create(call, call.TextArg(0), call.Int32Arg(1), 1);
     auto list = std::make_shared<engine::ValueList>();
     list->Add(engine::Value(ids.front()));
     call.Reply().Set("BatchCreatedEquipment", engine::Value(list));

@@ -11,6 +11,7 @@
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/rpc_code.h"
 #include "game/store/market/market_goods_cfg_data.h"
 #include "game/store/market/market_profile.h"
 #include "game/store/res_helper.h"
@@ -20,7 +21,7 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kSoldOut = -90102;
+constexpr std::int32_t kSoldOut = RPCCode::PurchaseTimeExceed;
 constexpr std::int32_t kHighestRarity = 3;
 constexpr std::int32_t kNatures = 4;
 

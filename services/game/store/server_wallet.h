@@ -2,6 +2,7 @@
 
 #include "services/game/game_call.h"
 
+#include "game/net/rpc_code.h"
 #include "game/store/res_cost.h"
 #include "game/store/res_helper.h"
 
@@ -36,7 +37,7 @@ public:
     void Add(const ResCost& gain);
 
     /// The reply code of a price that the player cannot pay.
-    static constexpr std::int32_t kNotEnough = -50000;
+    static constexpr std::int32_t kNotEnough = RPCCode::AmountValError;
 
 private:
     void SetAmount(const std::string& resId, std::int32_t amount);

@@ -5,6 +5,7 @@
 
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
+#include "game/net/rpc_code.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,13 +35,13 @@ struct MyTeam {
 ///     TeamCalls::Answer(call, store);                                       // "Team", "TeamId", "_sn"
 namespace TeamCalls {
 
-constexpr std::int32_t kNotInTeam = -50101;
-constexpr std::int32_t kAlreadyInTeam = -50102;
-constexpr std::int32_t kNoSuchTeam = -50130;
-constexpr std::int32_t kTeamClosed = -50110;
-constexpr std::int32_t kTeamFull = -50111;
-constexpr std::int32_t kTooFewMedals = -50112;
-constexpr std::int32_t kBarred = -50113;
+constexpr std::int32_t kNotInTeam = TeamCode::NotInTeam;
+constexpr std::int32_t kAlreadyInTeam = TeamCode::AlreadyInTeam;
+constexpr std::int32_t kNoSuchTeam = TeamCode::NoSuchTeam;
+constexpr std::int32_t kTeamClosed = TeamCode::Closed;
+constexpr std::int32_t kTeamFull = TeamCode::Full;
+constexpr std::int32_t kTooFewMedals = TeamCode::TooFewMedals;
+constexpr std::int32_t kBarred = TeamCode::Barred;
 
 /// The store, with the server's own teams made on first use.
 TeamStore Store(GameCall& call);

@@ -11,19 +11,21 @@
 #include "services/game/teams/team_seeds.h"
 #include "services/server_context.h"
 
+#include "game/net/rpc_code.h"
+
 #include <memory>
 
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kOwnTitle = -50108;
-constexpr std::int32_t kNoTitleRight = -50109;
-constexpr std::int32_t kAlreadyAsked = -50114;
-constexpr std::int32_t kNoAnswerRight = -50116;
-constexpr std::int32_t kDeputiesFull = -50117;
-constexpr std::int32_t kNotAMember = -50118;
-constexpr std::int32_t kNoKickRight = -50119;
-constexpr std::int32_t kSameTitle = -50125;
+constexpr std::int32_t kOwnTitle = TeamCode::OwnTitle;
+constexpr std::int32_t kNoTitleRight = TeamCode::NoTitleRight;
+constexpr std::int32_t kAlreadyAsked = TeamCode::AlreadyAsked;
+constexpr std::int32_t kNoAnswerRight = TeamCode::NoAnswerRight;
+constexpr std::int32_t kDeputiesFull = TeamCode::DeputiesFull;
+constexpr std::int32_t kNotAMember = TeamCode::NotAMember;
+constexpr std::int32_t kNoKickRight = TeamCode::NoKickRight;
+constexpr std::int32_t kSameTitle = TeamCode::SameTitle;
 
 constexpr std::int64_t kKickBarSeconds = 24 * 3600;
 

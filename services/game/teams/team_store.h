@@ -26,16 +26,8 @@
 //   The player's profile keeps "TeamId", "TeamName", "TeamAvatar" and "TeamEtc" (jt and rjt, the
 //   join time in Unix seconds) in step with the store.
 //
-// Reply codes of the team methods (texts "RequestResult_<code>"):
-//   -50101 not in a team, -50102 already in a team, -50103 the name is taken, -50104 the
-//   capacity is at its largest, -50105 the name is empty, too long or has a line break, -50106 no
-//   right to upgrade, -50107 the name holds a filtered word, -50108 one's own title, -50109 no
-//   right to change that title, -50110 the team takes nobody, -50111 the team is full, -50112
-//   too few medals, -50113 barred from the team for now, -50114 already asked, -50115 no right
-//   to edit, -50116 no right to answer requests, -50117 four deputy commanders already, -50118 not
-//   a member of the team, -50119 no right to expel that member, -50120 bad team settings, -50121
-//   the description is too long, -50122 the description holds a filtered word, -50123 not the
-//   next capacity, -50125 the title is the member's already, -50130 no such team.
+// Reply codes of the team methods: `TeamCode` (game/net/rpc_code.h), explained by the texts
+// "RequestResult_<code>".
 #pragma once
 
 #include "services/store/server_database.h"

@@ -2,6 +2,7 @@
 
 #include "game/battle/flight/ai/avoid_obstacle_state.h"
 
+#include "services/core/log_text.h"
 #include "services/relay/plugin/battle_desk.h"
 #include "services/relay/plugin/battle_status.h"
 #include "services/relay/plugin/fight_chars.h"
@@ -88,7 +89,7 @@ void BattleRoomPlugin::OnCreated(RelayRoomHost& host) {
     const Value* property = host.Room().Options().CustomRoomProperties.Find("RoomData");
     _data = property ? BattleRoomData::Parse(*property) : std::nullopt;
     if (!_data || !VersusRules::Covers(_data->gameMode)) {
-        engine::Log::Warning("BattleRoom " + _roomName + ": no versus battle in its room data; not refereed.");
+        engine::Log::Warning("BattleRoom " + LogText(_roomName) + ": no versus battle in its room data; not refereed.");
         _data.reset();
         return;
     }
@@ -184,7 +185,8 @@ bool BattleRoomPlugin::OnEvent(RelayRoomHost& host, std::int32_t sender, std::ui
         return false;
     default:
         // The room's own events, and codes the battle does not know.
-        engine::Log::Warning(fmt::format("BattleRoom {}: actor {} raised event {}; dropped.", _roomName, sender, code));
+        engine::Log::Warning(
+            fmt::format("BattleRoom {}: actor {} raised event {}; dropped.", LogText(_roomName), sender, code));
         return false;
     }
 }
@@ -313,8 +315,9 @@ void BattleRoomPlugin::StartLoad(RelayRoomHost& host, bool rematch) {
     _leftFight.clear();
     _phase = Phase::Loading;
     _loadSentMs = _nowMs;
-    engine::Log::Info(fmt::format("BattleRoom {}: battle {} loads on {} with {} planes", _roomName, _battleNumber,
-                                  ToString(static_cast<TerrainName>(_terrain)), _referee->Units().size()));
+    engine::Log::Info(fmt::format("BattleRoom {}: battle {} loads on {} with {} planes", LogText(_roomName),
+                                  _battleNumber, ToString(static_cast<TerrainName>(_terrain)),
+                                  _referee->Units().size()));
     Send(host, Code::StartLoadBattlefield, Table(StartLoadTable(rematch)));
 }
 
@@ -453,8 +456,8 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     status.winner = static_cast<std::uint8_t>(winner);
     status.redScore = _referee->RedScore();
     status.blueScore = _referee->BlueScore();
-    engine::Log::Info(fmt::format("BattleRoom {}: battle {} over, red {} blue {}, winner {}", _roomName, _battleNumber,
-                                  status.redScore, status.blueScore, status.winner));
+    engine::Log::Info(fmt::format("BattleRoom {}: battle {} over, red {} blue {}, winner {}", LogText(_roomName),
+                                  _battleNumber, status.redScore, status.blueScore, status.winner));
     // How the battle was decided, for the players' reports.
     const CampStanding standing = _referee->Standing();
     const bool loserFlying = winner == Camp::Red ? standing.blueFlying : standing.redFlying;
@@ -476,7 +479,7 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
                                      (_leftFight.contains(unit.clientId) ? BattleRecordKeeper::kPassiveLeft : 0);
         const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause, passive};
         if (!_desk.Pay(unit.clientId, text, facts))
-            engine::Log::Warning("BattleRoom " + _roomName + ": " + unit.clientId + " was not paid.");
+            engine::Log::Warning("BattleRoom " + LogText(_roomName) + ": " + LogText(unit.clientId) + " was not paid.");
         if (const std::int32_t actor = ActorOf(host, unit.clientId); actor != 0)
             Send(host, Code::GameOver, Value(text), {actor});
     }

@@ -1,3 +1,4 @@
+#include "services/account/account_service.h"
 #include "services/account/account_store.h"
 #include "services/support/test_server.h"
 
@@ -23,6 +24,10 @@ engine::ValueDict SignUp(TestServer& server, const std::string& password) {
     EXPECT_EQ(Code(server.Json("/user/requestSmsCode", std::string(R"({"phoneNumber":")") + kPhone + "\"}")), 0);
     return server.Json("/user/signup", std::string(R"({"phoneNumber":")") + kPhone + R"(","password":")" + password +
                                            R"(","game":"HN8","smsCode":")" + LastCode(server) + "\"}");
+}
+
+std::string ResetBody(const std::string& phone, const std::string& code, const std::string& password) {
+    return R"({"newPassword":")" + password + R"(","smsCode":")" + code + R"(","phoneNumber":")" + phone + "\"}";
 }
 
 engine::ValueDict Login(TestServer& server, const std::string& password) {
@@ -51,10 +56,8 @@ TEST(AccountService, RegisterThroughTheOutboxLogInAndResetAForgottenPassword) {
 
     ASSERT_EQ(Code(server.Json("/user/forgotpassword", std::string(R"({"phoneNumber":")") + kPhone + "\"}")), 0);
     const std::string resetCode = LastCode(server);
-    EXPECT_EQ(Code(server.Json("/user/resetpassword", R"({"newPassword":"second-secret","smsCode":"000000x"})")), 203);
-    EXPECT_EQ(
-        Code(server.Json("/user/resetpassword", R"({"newPassword":"second-secret","smsCode":")" + resetCode + "\"}")),
-        0);
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, "000000x", "second-secret"))), 203);
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, resetCode, "second-secret"))), 0);
     EXPECT_EQ(Code(Login(server, "first-secret")), 201);
     EXPECT_EQ(Code(Login(server, "second-secret")), 0);
     // A reset ends the sessions made with the old password.
@@ -81,8 +84,7 @@ TEST(AccountService, SessionsAndCodesExpireOnTheServersClock) {
     server.Json("/user/forgotpassword", std::string(R"({"phoneNumber":")") + kPhone + "\"}");
     const std::string code = LastCode(server);
     server.Clock().Advance((Zarn::Services::AccountStore::kCodeSeconds + 1) * 1000);
-    EXPECT_EQ(Code(server.Json("/user/resetpassword", R"({"newPassword":"second-secret","smsCode":")" + code + "\"}")),
-              203);
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, code, "second-secret"))), 204);
     EXPECT_EQ(Code(Login(server, "first-secret")), 0);
 }
 
@@ -99,6 +101,65 @@ TEST(AccountService, ACodeAllowsAFewGuessesOnly) {
     for (int i = 0; i < Zarn::Services::AccountStore::kCodeAttempts; ++i)
         EXPECT_EQ(signUp(wrong), 203);
     EXPECT_EQ(signUp(code), 208);
+}
+
+TEST(AccountService, AResetCodeCannotBeGuessedForSomeoneElsesNumber) {
+    using Zarn::Services::AccountService;
+    TestServer server;
+    ASSERT_EQ(Code(SignUp(server, "first-secret")), 0);
+    const std::string forgot = std::string(R"({"phoneNumber":")") + kPhone + "\"}";
+    ASSERT_EQ(Code(server.Json("/user/forgotpassword", forgot)), 0);
+    std::string code = LastCode(server);
+
+    // A reset names its account: a code alone, or one sent to another number, takes nothing.
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", R"({"newPassword":"taken-over","smsCode":")" + code + "\"}")),
+              206);
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody("5550999", code, "taken-over"))), 203);
+
+    // The guesser asks for code after code and tries a run of wrong ones; when at last it holds
+    // the right one, the number has long been shut to guessing.
+    for (int misses = 0, onThisCode = 0; misses < AccountService::kPhoneMissesPerHour; ++misses, ++onThisCode) {
+        if (onThisCode == Zarn::Services::AccountStore::kCodeAttempts) {
+            ASSERT_EQ(Code(server.Json("/user/forgotpassword", forgot)), 0);
+            code = LastCode(server);
+            onThisCode = 0;
+        }
+        const std::string wrong = code == "000000" ? "111111" : "000000";
+        EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, wrong, "taken-over"))), 203);
+    }
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, code, "taken-over"))), 208);
+    ASSERT_EQ(Code(server.Json("/user/forgotpassword", forgot)), 0);
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, LastCode(server), "taken-over"))), 208);
+    EXPECT_EQ(Code(Login(server, "first-secret")), 0) << "the owner's password still works";
+
+    // Once the hour is over, the owner's own code resets the password.
+    server.Clock().Advance(AccountService::kMissWindowSeconds * 1000);
+    ASSERT_EQ(Code(server.Json("/user/forgotpassword", forgot)), 0);
+    EXPECT_EQ(Code(server.Json("/user/resetpassword", ResetBody(kPhone, LastCode(server), "second-secret"))), 0);
+    EXPECT_EQ(Code(Login(server, "second-secret")), 0);
+}
+
+TEST(AccountService, OneAddressGuessingAtTheCodesOfManyNumbersIsStopped) {
+    using Zarn::Services::AccountService;
+    TestServer server;
+    auto signUp = [&](const std::string& phone, const std::string& code) {
+        return Code(server.Json("/user/signup", R"({"phoneNumber":")" + phone +
+                                                    R"(","password":"first-secret","game":"HN8","smsCode":")" + code +
+                                                    "\"}"));
+    };
+    // Fewer misses at each number than would block it, but together more than one address may make.
+    const int perNumber = AccountService::kPhoneMissesPerHour / 2;
+    int misses = 0;
+    for (int number = 0; misses < AccountService::kAddressMissesPerHour; ++number) {
+        const std::string phone = "55510" + std::to_string(number);
+        ASSERT_EQ(Code(server.Json("/user/requestSmsCode", R"({"phoneNumber":")" + phone + "\"}")), 0);
+        const std::string code = LastCode(server);
+        const std::string wrong = code == "000000" ? "111111" : "000000";
+        for (int i = 0; i < perNumber && misses < AccountService::kAddressMissesPerHour; ++i, ++misses)
+            EXPECT_EQ(signUp(phone, wrong), 203);
+    }
+    ASSERT_EQ(Code(server.Json("/user/requestSmsCode", R"({"phoneNumber":"5559999"})")), 0);
+    EXPECT_EQ(signUp("5559999", LastCode(server)), 208);
 }
 
 TEST(AccountService, AnEmailAccountLogsInOnceTheLinkInItsMailIsOpened) {

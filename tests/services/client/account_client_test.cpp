@@ -77,6 +77,23 @@ TEST_F(AccountClient, AStoppedServiceCallsBackOnceWithTheTransportCode) {
     EXPECT_EQ(result.code, AccountResult::kTransportFailure);
 }
 
+TEST_F(AccountClient, AForgottenPasswordIsResetWithTheCodeSentToTheAccountsNumber) {
+    const std::string phone = "13800000000";
+    auto lastCode = [&] { return server.Outbox().back().At("code").ToString(); };
+    ASSERT_TRUE(Run([&](auto& accounts, auto done) { accounts.RequestSmsCode(phone, done); }).Success());
+    ASSERT_TRUE(
+        Run([&](auto& accounts, auto done) { accounts.SignUp(phone, lastCode(), "Pa55-word!", done); }).Success());
+    ASSERT_TRUE(Run([&](auto& accounts, auto done) { accounts.ForgotPassword(phone, done); }).Success());
+    const std::string code = lastCode();
+    // The code is good for its own number only.
+    EXPECT_EQ(
+        Run([&](auto& accounts, auto done) { accounts.ResetPassword("13900000000", code, "N3w-Pa55!", done); }).code,
+        203);
+    EXPECT_TRUE(
+        Run([&](auto& accounts, auto done) { accounts.ResetPassword(phone, code, "N3w-Pa55!", done); }).Success());
+    EXPECT_TRUE(Run([&](auto& accounts, auto done) { accounts.Login(phone, "N3w-Pa55!", false, done); }).Success());
+}
+
 TEST_F(AccountClient, ARefusedDeletionIsAFailureAndExtrasNeverOverwriteFields) {
     const std::string userId = GuestAccountLogin("deletion-device");
     const AccountResult refused =
@@ -101,7 +118,7 @@ TEST_F(AccountClient, TheLogsHoldNoPasswordCodeAccountIdOrUserId) {
     login->Set("version", std::string("1.0.0"));
     Await(Zarn::AsyncJsonRPC::Request("Login", {engine::Value(login), engine::Value(deviceId)}));
     Run([](auto& accounts, auto done) { accounts.SignUp("13800000000", "834201", "Pa55-word!", done); });
-    Run([](auto& accounts, auto done) { accounts.ResetPassword("834201", "N3w-Pa55!", done); });
+    Run([](auto& accounts, auto done) { accounts.ResetPassword("13800000000", "834201", "N3w-Pa55!", done); });
 
     const std::string log = Logged();
     EXPECT_NE(log.find("thirdpartlogin"), std::string::npos) << "the requests were logged at all";

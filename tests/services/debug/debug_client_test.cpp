@@ -28,7 +28,7 @@ using Zarn::ZarnDebugClient;
 // took, and can send to or close the newest connection.
 class DebugServer : public Zarn::Services::RealtimeHandler {
 public:
-    DebugServer() : _http(testing_support::OwnLoopbackAddress(), 0, 1 << 20) {
+    DebugServer() : _http(testing_support::OwnLoopbackAddress(), 0, {1 << 20, 16, 16 << 20}) {
         _http.SetRealtime("/", this);
         _http.Start();
     }

@@ -11,8 +11,15 @@ void RecordingPage::OnCreate() {
     FollowProfiles(FollowedProfiles::User | FollowedProfiles::Team);
 }
 
+bool RecordingPage::StillValid() {
+    return valid;
+}
+
 void RecordingPage::OnBringIn() {
     hooks.push_back("BringIn");
+    returns += IsReturning ? 1 : 0;
+    if (onBringIn)
+        onBringIn(*this);
 }
 
 void RecordingPage::OnFinishBringIn() {

@@ -2,6 +2,7 @@
 
 #include "game/ui/pages/abstract_page.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,15 @@ namespace ZarnGUI::testing {
 class RecordingPage : public AbstractPage {
 public:
     std::vector<std::string> hooks;
+    /// What `StillValid` answers: false once the thing the page shows is gone.
+    bool valid = true;
+    /// How many bring-ins came by the way back rather than by a show.
+    int returns = 0;
+    /// Runs in the bring-in, after it is written down (a parent showing its tab).
+    std::function<void(RecordingPage&)> onBringIn;
 
     void OnRefresh() override;
+    bool StillValid() override;
 
 protected:
     void OnCreate() override;
