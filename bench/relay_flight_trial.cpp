@@ -61,7 +61,12 @@ RelayFlightTrial::Result RelayFlightTrial::Fly(walks::WalkLink::Settings setting
     Zarn::Services::RelayServerOptions options;
     options.port = 0;
     Zarn::Services::RelayServer server(
-        options, [](const std::string& user) { return user == kSender || user == kReceiver; }, roster);
+        options,
+        [](const std::string& user, const std::string& token) {
+            return (user == kSender || user == kReceiver) &&
+                   token == testing_support::RelayTestPeer::StandInToken(user);
+        },
+        roster);
     server.Start();
     walks::WalkLink link(kLinkAddress, options.address, server.Port(), settings);
 

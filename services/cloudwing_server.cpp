@@ -78,10 +78,12 @@ void CloudwingServer::StartRelay() {
     relay.address = _options.address;
     relay.port = _options.relayPort;
     relay.roomOnlyEvents = kRoomOnlyEvents;
-    // The relay's thread asks the realtime channel's thread, where the sessions live.
-    auto loggedIn = [this](const std::string& userId) {
+    // The relay's thread asks the realtime channel's thread, where the sessions live. A relay
+    // login proves itself with the signature of the user's live realtime login, which the game
+    // server issued to that user's own client and nobody else has seen.
+    auto loggedIn = [this](const std::string& userId, const std::string& token) {
         bool live = false;
-        RunOnServerThread([&] { live = _services->realtime.IsLoggedIn(userId); });
+        RunOnServerThread([&] { live = _services->realtime.IsLoggedIn(userId, token); });
         return live;
     };
     // Battle rooms name their referee by the plugin name that the game's room settings give.
@@ -120,6 +122,10 @@ std::string CloudwingServer::HttpBase() const {
 
 void CloudwingServer::RunOnServerThread(const std::function<void()>& call) {
     _services->http.RunOnServerThread(call);
+}
+
+std::vector<std::string> CloudwingServer::HttpRoutes() const {
+    return _services->http.Routes();
 }
 
 std::size_t CloudwingServer::RealtimeOnlineCount() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -39,6 +40,8 @@ public:
     /// Runs a call on the server's thread, where the services' state lives.
     void RunOnServerThread(const std::function<void()>& call);
     std::size_t RealtimeOnlineCount();
+    /// The HTTP paths routed to its services, in order.
+    std::vector<std::string> HttpRoutes() const;
 
 private:
     void StartRelay();

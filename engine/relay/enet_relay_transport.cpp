@@ -223,6 +223,8 @@ struct EnetRelayTransport::Impl {
             for (const auto& [key, value] : auth.Parameters)
                 parameters.Set(key, value);
             login.Set("params", Shared(std::move(parameters)));
+            if (!auth.Token.empty())
+                login.Set("token", auth.Token);
             Send(Op::Authenticate, login);
             Ping();
             return;
@@ -506,7 +508,7 @@ bool EnetRelayTransport::LeaveRoom(bool becomeInactive) {
     return true;
 }
 
-bool EnetRelayTransport::ReconnectAndRejoin() {
+bool EnetRelayTransport::ReconnectAndRejoin(const RelayAuthValues& auth) {
     Impl& impl = *_impl;
     if (impl.roomName.empty() || impl.address.empty())
         return false;
@@ -522,7 +524,7 @@ bool EnetRelayTransport::ReconnectAndRejoin() {
     if (impl.link != RelayConnectionState::Disconnected)
         return false;
     const std::string room = impl.roomName;
-    if (!Connect(impl.address, impl.port, impl.auth))
+    if (!Connect(impl.address, impl.port, auth))
         return false;
     impl.roomName = room;
     impl.rejoinAfterLogin = true;

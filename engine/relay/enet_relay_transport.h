@@ -14,7 +14,7 @@ namespace engine {
 /// `SendOutgoingCommands`. While dispatch is held, whatever arrived after the first held event
 /// waits behind it, so that the room never changes under events that have not been read yet.
 /// The server's clock is estimated from a ping exchange at connection, every few seconds and on
-/// request. `ReconnectAndRejoin` connects again with the same login and rejoins the last room; an
+/// request. `ReconnectAndRejoin` connects again with the login it is given and rejoins the last room; an
 /// earlier connect that has had no answer gives way to it.
 class EnetRelayTransport final : public RelayTransport {
 public:
@@ -29,7 +29,7 @@ public:
     bool JoinOrCreateRoom(const std::string& name, const RelayRoomOptions& options, const RelayLobby& lobby) override;
     bool JoinRandomRoom(const RelayLobby& lobby, const std::string& filter, RelayMatchmakingMode mode) override;
     bool LeaveRoom(bool becomeInactive) override;
-    bool ReconnectAndRejoin() override;
+    bool ReconnectAndRejoin(const RelayAuthValues& auth) override;
     bool RaiseEvent(std::uint8_t code, std::span<const std::uint8_t> parameters, const RelaySendOptions& send,
                     const RelayRaiseEventOptions& raise) override;
     bool SetMasterClient(std::int32_t actorNumber) override;

@@ -47,11 +47,17 @@ public:
     bool queueRunning = true;
     std::deque<HeldEvent> held;
     RelayAuthValues auth;
+    std::function<std::string()> tokenSource;
     bool crcEnabled = false;
     std::int32_t sendRate = 20;
     RelayLogLevel logLevel = RelayLogLevel::ErrorsOnly;
     RelayPeerDebugLevel debugLevel = RelayPeerDebugLevel::Off;
     bool autoJoinLobby = true;
+
+    void RenewToken() {
+        if (tokenSource)
+            auth.Token = tokenSource();
+    }
 
     bool Refuse(std::string_view operation) const {
         Log::Error(fmt::format("Relay: {} refused: {}", operation,
@@ -259,6 +265,7 @@ void RelayClient::Shutdown() {
     core.queueRunning = true;
     core.held.clear();
     core.auth = RelayAuthValues{};
+    core.tokenSource = nullptr;
     core.crcEnabled = false;
     core.sendRate = 20;
     core.logLevel = RelayLogLevel::ErrorsOnly;
@@ -327,6 +334,9 @@ void RelayClient::SetAuthValues(RelayAuthValues auth) {
 const RelayAuthValues& RelayClient::AuthValues() {
     return Core().auth;
 }
+void RelayClient::SetAuthTokenSource(std::function<std::string()> source) {
+    Core().tokenSource = std::move(source);
+}
 bool RelayClient::CrcEnabled() {
     return Core().crcEnabled;
 }
@@ -375,6 +385,7 @@ bool RelayClient::ConnectToMaster(const std::string& address, std::uint16_t port
         return core.Refuse("connecting while offline");
     if (!Online("connecting"))
         return false;
+    core.RenewToken();
     return core.transport->Connect(address, port, core.auth);
 }
 
@@ -450,7 +461,10 @@ bool RelayClient::ReconnectAndRejoin() {
     ClientCore& core = Core();
     if (core.offline)
         return core.Refuse("rejoining offline");
-    return Online("reconnecting") && core.transport->ReconnectAndRejoin();
+    if (!Online("reconnecting"))
+        return false;
+    core.RenewToken();
+    return core.transport->ReconnectAndRejoin(core.auth);
 }
 
 bool RelayClient::SetMasterClient(std::int32_t actorNumber) {

@@ -6,6 +6,7 @@
 #include "engine/relay/relay_types.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,9 @@ public:
 
     static void SetAuthValues(RelayAuthValues auth);
     static const RelayAuthValues& AuthValues();
+    /// Where every connection, a reconnection too, takes the authentication's token from, so that
+    /// a token renewed since the values were set is the one sent.
+    static void SetAuthTokenSource(std::function<std::string()> source);
     static bool CrcEnabled();
     static void SetCrcEnabled(bool enabled);
     static std::int32_t SendRate();

@@ -53,7 +53,8 @@ public:
                                   const RelayLobby& lobby) = 0;
     virtual bool JoinRandomRoom(const RelayLobby& lobby, const std::string& filter, RelayMatchmakingMode mode) = 0;
     virtual bool LeaveRoom(bool becomeInactive) = 0;
-    virtual bool ReconnectAndRejoin() = 0;
+    /// Connects again with these values and rejoins the last room entered.
+    virtual bool ReconnectAndRejoin(const RelayAuthValues& auth) = 0;
     virtual bool RaiseEvent(std::uint8_t code, std::span<const std::uint8_t> parameters, const RelaySendOptions& send,
                             const RelayRaiseEventOptions& raise) = 0;
     virtual bool SetMasterClient(std::int32_t actorNumber) = 0;

@@ -52,6 +52,9 @@ struct RelayAuthValues {
     RelayAuthType AuthType = RelayAuthType::None;
     std::string UserId;
     std::vector<std::pair<std::string, std::string>> Parameters;
+    /// The proof that the user is who the id says, handed to the service apart from the
+    /// parameters; empty sends none.
+    std::string Token;
 
     void AddAuthParameter(std::string key, std::string value) {
         Parameters.emplace_back(std::move(key), std::move(value));

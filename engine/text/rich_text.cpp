@@ -189,4 +189,16 @@ std::vector<StyledCharacter> RichText::Parse(std::u16string_view text, bool rich
     return result;
 }
 
+std::string RichText::Plain(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            plain += "\u2039";
+        else
+            plain += c;
+    }
+    return plain;
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/math/color32.h"
 #include "engine/text/font.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
 
     /// With `richText` off every character is shown as it is, in the base style.
     static std::vector<StyledCharacter> Parse(std::u16string_view text, bool richText, const Base& base);
+    /// A text that others wrote (a name, a message), made to show as written inside rich text:
+    /// each opening bracket becomes the look-alike '‹', so that no part of it reads as a tag and
+    /// it can neither restyle nor hide what stands around it.
+    static std::string Plain(std::string_view text);
 };
 
 } // namespace engine

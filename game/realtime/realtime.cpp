@@ -29,6 +29,10 @@ CommandRunner& Realtime::Runner() {
     return *_commandRunner;
 }
 
+std::size_t Realtime::PendingCommands() const {
+    return _commandRunner ? _commandRunner->PendingCount() : 0;
+}
+
 std::shared_ptr<ISignatureFactory> Realtime::SignatureFactory() {
     if (!_signatureFactory)
         _signatureFactory = std::make_shared<DefaulSiganatureFactory>();

@@ -95,6 +95,8 @@ public:
     bool Reconnecting() const { return _reconnectLoop; }
     WebSocketClient& Client();
     CommandRunner& Runner();
+    /// Commands sent and not answered yet, the login among them; none before the first connection.
+    std::size_t PendingCommands() const;
     std::shared_ptr<ISignatureFactory> SignatureFactory();
     void SetSignatureFactory(std::shared_ptr<ISignatureFactory> factory) { _signatureFactory = std::move(factory); }
 

@@ -14,6 +14,9 @@ public:
     /// Throws for a map that lacks one of the four keys.
     void SetSign(const engine::ValueDict* map) override;
     std::int64_t ExpireAt() const { return _expireAt; }
+    /// The signature ("s") of the login under way or last made: the battle rooms' login shows it
+    /// as the proof that this client is the one logged in to the channel.
+    const std::string& SignatureContent() const { return _signatureContent; }
 
 private:
     std::int64_t _timestamp = 0;

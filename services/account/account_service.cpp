@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string_view>
 
 namespace Zarn::Services {
 namespace {
@@ -21,6 +22,9 @@ constexpr std::size_t kMaxField = 256;
 constexpr int kSmsDigits = 6;
 // A user id longer than a real one tells the client that the account's deletion is pending.
 constexpr const char* kPendingDeletionSuffix = "-unregistering";
+// The links in mail, opened in a browser.
+constexpr std::string_view kConfirmEmailPath = "/user/confirmemail";
+constexpr std::string_view kConfirmResetPath = "/user/confirmreset";
 
 /// A refused operation: its code and the message the client falls back on.
 struct Refusal {
@@ -129,6 +133,15 @@ const AccountService::Entry AccountService::kOperations[] = {
     {"/user/unregisterthirdpartaccount", &AccountService::UnregisterThirdPartAccount},
 };
 
+std::vector<std::string> AccountService::Paths() {
+    std::vector<std::string> paths;
+    for (const Entry& entry : kOperations)
+        paths.emplace_back(entry.path);
+    paths.emplace_back(kConfirmEmailPath);
+    paths.emplace_back(kConfirmResetPath);
+    return paths;
+}
+
 AccountService::AccountService(ServerContext& server)
     : _server(server), _db(server.Database()), _store(server.Accounts()),
       _phoneMisses(kPhoneMissesPerHour, kMissWindowSeconds), _addressMisses(kAddressMissesPerHour, kMissWindowSeconds) {
@@ -136,9 +149,9 @@ AccountService::AccountService(ServerContext& server)
 
 HttpReply AccountService::Handle(const HttpRequest& request) {
     // The links in mail are opened in a browser.
-    if (request.method == "GET" && request.path == "/user/confirmemail")
+    if (request.method == "GET" && request.path == kConfirmEmailPath)
         return ConfirmEmail(request);
-    if (request.method == "GET" && request.path == "/user/confirmreset")
+    if (request.method == "GET" && request.path == kConfirmResetPath)
         return ConfirmReset(request);
 
     const Entry* entry = nullptr;
@@ -283,7 +296,7 @@ void AccountService::SignUpToBinding(const Body& body, Reply& reply) {
 void AccountService::SendVerification(const OfficialAccount& account) {
     const std::string token = _store.CreateCode("verify", account.name, 0, AccountStore::kMailLinkSeconds);
     _server.Mail().Send("mail", account.name, "Confirm your Cloudwing Arena address", "",
-                        _server.HttpBase() + "/user/confirmemail?token=" + token);
+                        _server.HttpBase() + std::string(kConfirmEmailPath) + "?token=" + token);
 }
 
 void AccountService::SignUpEmail(const Body& body, Reply&) {
@@ -356,7 +369,7 @@ void AccountService::ResetPasswordEmail(const Body& body, Reply&) {
         Refuse(AccountCode::WrongAccountOrPassword, "no account has this address");
     const std::string token = _store.CreateCode("mailreset", email, 0, AccountStore::kMailLinkSeconds);
     _server.Mail().Send("mail", email, "Reset your Cloudwing Arena password", "",
-                        _server.HttpBase() + "/user/confirmreset?token=" + token);
+                        _server.HttpBase() + std::string(kConfirmResetPath) + "?token=" + token);
 }
 
 void AccountService::Bind(const OfficialAccount& account, const std::string& userId, Reply& reply) {

@@ -9,6 +9,7 @@
 #include "engine/base/value.h"
 
 #include <string>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -30,6 +31,8 @@ public:
     explicit AccountService(ServerContext& server);
 
     HttpReply Handle(const HttpRequest& request);
+    /// Every path it answers: the operations (POST), then the links in mail (GET).
+    static std::vector<std::string> Paths();
 
 private:
     using Body = engine::ValueDict;

@@ -1,5 +1,7 @@
 #include "services/game/game_call.h"
 
+#include <limits>
+
 namespace Zarn::Services {
 
 const engine::Value& GameCall::Arg(std::size_t index) const {
@@ -20,6 +22,13 @@ std::int64_t GameCall::IntArg(std::size_t index) const {
     if (!value.Is<std::int64_t>())
         Fail(GameCode::kDataError, _method + ": argument " + std::to_string(index) + " is no integer");
     return value.Get<std::int64_t>();
+}
+
+std::int32_t GameCall::Int32Arg(std::size_t index) const {
+    const std::int64_t value = IntArg(index);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        Fail(GameCode::kDataError, _method + ": argument " + std::to_string(index) + " is out of range");
+    return static_cast<std::int32_t>(value);
 }
 
 bool GameCall::BoolArg(std::size_t index) const {

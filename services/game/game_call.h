@@ -52,6 +52,9 @@ public:
     /// Argument `index` of the expected type; a missing or mistyped one fails with kDataError.
     const std::string& TextArg(std::size_t index) const;
     std::int64_t IntArg(std::size_t index) const;
+    /// An integer argument that the tables read as 32 bits (an id, a level, a count): one beyond
+    /// that range fails with kDataError rather than wrapping round to another value.
+    std::int32_t Int32Arg(std::size_t index) const;
     bool BoolArg(std::size_t index) const;
     const engine::ValueDict& DictArg(std::size_t index) const;
     /// Argument `index` of any type; a missing one fails with kDataError.

@@ -24,4 +24,11 @@ const GameMethods::Method* GameMethods::Find(std::string_view name) {
     return it == Table().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> GameMethods::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, method] : Table())
+        names.push_back(name);
+    return names;
+}
+
 } // namespace Zarn::Services

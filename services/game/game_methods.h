@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -22,6 +23,8 @@ public:
 
     static void Register(std::string name, Handler handler, Needs needs);
     static const Method* Find(std::string_view name);
+    /// Every registered name, in order: what a client may call.
+    static std::vector<std::string> Names();
 };
 
 /// Registers one method when the program starts.

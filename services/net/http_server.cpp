@@ -460,6 +460,13 @@ void HttpServer::Route(std::string path, Handler handler, bool prefix) {
     _impl->shared.routes.push_back({std::move(path), std::move(handler), prefix});
 }
 
+std::vector<std::string> HttpServer::Routes() const {
+    std::vector<std::string> paths;
+    for (const auto& route : _impl->shared.routes)
+        paths.push_back(route.path);
+    return paths;
+}
+
 void HttpServer::SetRealtime(std::string path, RealtimeHandler* handler) {
     _impl->shared.realtimePath = std::move(path);
     _impl->shared.realtime = handler;

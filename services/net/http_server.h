@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -41,6 +42,8 @@ public:
     /// Requests whose path equals `path`, or, with `prefix`, starts with it.
     void Route(std::string path, Handler handler, bool prefix = false);
     void SetRealtime(std::string path, RealtimeHandler* handler);
+    /// The routed paths, in the order they were given.
+    std::vector<std::string> Routes() const;
 
     /// Binds and starts serving; throws when the address cannot be bound.
     void Start() {

@@ -102,7 +102,7 @@ void FollowOS(RealtimeCommand& command) {
 }
 
 void GetOS(RealtimeCommand& command) {
-    if (!command.service.Presence().Get(command.message, command.reply))
+    if (!command.service.Presence().Get(command.clientId, command.message, command.reply))
         Answer(command, kBadArguments);
 }
 

@@ -1,5 +1,7 @@
 #include "services/realtime/group_hall.h"
 
+#include "services/core/player_text.h"
+#include "services/game/social/profile/public_facts.h"
 #include "services/realtime/presence_board.h"
 #include "services/server_context.h"
 
@@ -23,6 +25,24 @@ constexpr const char* kGroupSizeKey = "63";
 constexpr const char* kGroupHashKey = "64";
 constexpr const char* kGroupMasterKey = "71";
 constexpr std::size_t kMaxIdLength = 64;
+// Who a member is, as others see him in his seat and in the lobby: the server writes these from
+// its own records over whatever the client published.
+constexpr const char* kClientIdKey = "217";
+constexpr const char* kPlayerIdKey = "52";
+constexpr const char* kNickNameKey = "7";
+constexpr const char* kMasterLevelKey = "62";
+constexpr const char* kLevelKey = "191";
+constexpr const char* kAvatarKey = "177";
+constexpr const char* kVipKey = "179";
+constexpr const char* kPrivilegeKey = "185";
+constexpr const char* kMedalKey = "182";
+constexpr const char* kTeamIdKey = "69";
+constexpr const char* kTeamAvatarKey = "180";
+constexpr const char* kTeamNameKey = "181";
+constexpr const char* kTeamTitleKey = "65";
+constexpr const char* kFactKeys[] = {kClientIdKey,   kPlayerIdKey, kNickNameKey,  kMasterLevelKey, kLevelKey,
+                                     kAvatarKey,     kVipKey,      kPrivilegeKey, kMedalKey,       kTeamIdKey,
+                                     kTeamAvatarKey, kTeamNameKey, kTeamTitleKey};
 
 const std::string* TextArg(const engine::ValueDict& args, const char* key) {
     const engine::Value* value = args.Find(key);
@@ -71,7 +91,33 @@ std::int32_t CampOf(const engine::ValueDict& props) {
 
 } // namespace
 
-std::int32_t GroupHall::SeatsPerSide(std::int32_t gameMode) {
+void GroupHall::StampFacts(const std::string& clientId, engine::ValueDict& props, bool seat) const {
+    for (const char* key : kFactKeys)
+        props.Remove(key);
+    if (seat)
+        props.Set(kClientIdKey, clientId);
+    const auto facts = PublicFacts::OfClient(_server, clientId);
+    if (!facts)
+        return;
+    props.Set(kPlayerIdKey, static_cast<std::int32_t>(facts->playerId));
+    props.Set(kNickNameKey, facts->alias);
+    props.Set(kMasterLevelKey, facts->level);
+    props.Set(kAvatarKey, facts->avatar);
+    props.Set(kVipKey, facts->vip);
+    props.Set(kPrivilegeKey, facts->seasonPrivilege);
+    if (seat) {
+        props.Set(kLevelKey, facts->level);
+        props.Set(kMedalKey, facts->medals);
+    }
+    if (facts->teamId != 0) {
+        props.Set(kTeamIdKey, static_cast<std::int32_t>(facts->teamId));
+        props.Set(kTeamAvatarKey, facts->teamAvatar);
+        props.Set(kTeamNameKey, facts->teamName);
+        props.Set(kTeamTitleKey, facts->teamTitle);
+    }
+}
+
+std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
     switch (gameMode) {
     case 1:
         return 1;
@@ -191,6 +237,7 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
         _battleMates.erase(mates);
     }
     engine::ValueDict props = *actor;
+    StampFacts(clientId, props, true);
     props.Remove(kCampKey);
     props.Set(kSeatKey, 0);
     if (group.friendly && !group.rematch)
@@ -232,6 +279,7 @@ std::int32_t GroupHall::Join(const std::string& clientId, const engine::ValueDic
                        [&](const auto& entry) { return entry.second.At(kSeatKey).ToInt32() == seat; }))
         ++seat;
     engine::ValueDict props = *actor;
+    StampFacts(clientId, props, true);
     props.Remove(kCampKey);
     props.Set(kSeatKey, seat);
     if (group.friendly && !group.rematch)
@@ -420,6 +468,7 @@ std::int32_t GroupHall::UpdateActor(const std::string& clientId, const engine::V
     engine::ValueDict& props = group->actors.at(clientId);
     for (const auto& entry : *actor)
         props.Set(entry.key, entry.value);
+    StampFacts(clientId, props, true);
     SetGroupReply(*group, reply);
     Broadcast(*group);
     return kOk;
@@ -508,13 +557,14 @@ std::int32_t GroupHall::Chat(const std::string& clientId, const engine::ValueDic
     const auto chat = DictArg(args, "chat");
     const std::string* text = chat ? TextArg(*chat, "c") : nullptr;
     Group* group = GroupOf(clientId);
-    if (text == nullptr)
+    if (text == nullptr || !PlayerText::IsText(*text, PlayerText::Lines::Many))
         return kInputParamIncorrect;
     if (group == nullptr)
         return kNotInGroup;
+    // The line is signed with the sender's own name, whatever name it came with.
     engine::ValueDict line;
-    if (const std::string* name = TextArg(*chat, "n"))
-        line.Set("n", *name);
+    const auto facts = PublicFacts::OfClient(_server, clientId);
+    line.Set("n", facts ? facts->alias : std::string());
     line.Set("c", *text);
     for (const std::string& member : group->members) {
         engine::ValueDict inner;
@@ -542,6 +592,18 @@ std::int32_t GroupHall::Invite(const std::string& clientId, const std::string& g
     group->invited.insert(playerId);
     invitation = {group->gameMode, group->actMode, group->friendly};
     return kOk;
+}
+
+std::vector<std::string> GroupHall::MatesOf(const std::string& clientId) const {
+    const auto member = _groupOf.find(clientId);
+    const auto group = member == _groupOf.end() ? _groups.end() : _groups.find(member->second);
+    if (group == _groups.end())
+        return {};
+    std::vector<std::string> mates;
+    for (const std::string& other : group->second.members)
+        if (other != clientId)
+            mates.push_back(other);
+    return mates;
 }
 
 void GroupHall::ClientGone(const std::string& clientId) {
@@ -591,6 +653,7 @@ std::int32_t GroupHall::PostToLobby(const std::string& clientId, const engine::V
     if (!dict)
         return kInputParamIncorrect;
     engine::ValueDict declarInfo = *dict;
+    StampFacts(clientId, declarInfo, false);
     declarInfo.Set("54", Now());
     _posted[group->id] = {std::move(declarInfo), std::string()};
     RefreshLobby();

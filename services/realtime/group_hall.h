@@ -94,7 +94,9 @@ public:
 
     /// Whether the client is in a group (its online state then reads "in a group").
     bool InGroup(const std::string& clientId) const { return _groupOf.contains(clientId); }
-    static std::int32_t SeatsPerSide(std::int32_t gameMode);
+    /// The other members of the client's group; none outside one.
+    std::vector<std::string> MatesOf(const std::string& clientId) const;
+    static std::int32_t SeatsPerSide(std::int64_t gameMode);
 
 private:
     enum State : std::int32_t { kWaiting = 0, kMatch = 1, kRoom = 2, kDone = 3 };
@@ -142,6 +144,9 @@ private:
     std::int32_t FriendlyCamp(const Group& group, std::int64_t wanted) const;
     std::int32_t StartFriendly(Group& group, engine::ValueDict& reply);
     engine::ValueDict Describe(const Group& group) const;
+    /// Writes who the client is over what he published of himself: the whole of it for a seat,
+    /// what an invitation shows for a lobby entry.
+    void StampFacts(const std::string& clientId, engine::ValueDict& props, bool seat) const;
     /// The group as its members see it once matched: every player of the match, each with the
     /// side (37) and the order of joining (208) the versus page seats them by.
     engine::ValueDict DescribeMatched(const Group& group, const Match& match);

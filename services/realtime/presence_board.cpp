@@ -72,7 +72,8 @@ void PresenceBoard::Refresh(const std::string& clientId) {
         Announce(*id);
 }
 
-bool PresenceBoard::StatesOf(const engine::Value* ids, engine::ValueDict& reply, std::set<std::int32_t>* into) const {
+bool PresenceBoard::StatesOf(const std::string& clientId, const engine::Value* ids, engine::ValueDict& reply,
+                             std::set<std::int32_t>* into) const {
     const auto list = ids ? ids->AsList() : nullptr;
     if (list == nullptr || list->Count() > kMaxIds)
         return false;
@@ -83,6 +84,9 @@ bool PresenceBoard::StatesOf(const engine::Value* ids, engine::ValueDict& reply,
             return false;
         wanted.insert(*id);
     }
+    // Whoever the asker may not follow is left out, as the offline are.
+    const std::set<std::int32_t> circle = _circle ? _circle(clientId) : std::set<std::int32_t>();
+    std::erase_if(wanted, [&](std::int32_t id) { return !circle.contains(id); });
     engine::ValueDict states;
     for (std::int32_t id : wanted)
         if (const std::int32_t state = StateOf(id); state > 0)
@@ -96,7 +100,7 @@ bool PresenceBoard::StatesOf(const engine::Value* ids, engine::ValueDict& reply,
 bool PresenceBoard::Follow(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply) {
     const engine::Value* append = args.Find("append");
     std::set<std::int32_t> ids;
-    if (!StatesOf(args.Find("fid"), reply, &ids))
+    if (!StatesOf(clientId, args.Find("fid"), reply, &ids))
         return false;
     auto& follows = _follows[clientId];
     if (append == nullptr || !append->Is<bool>() || !append->Get<bool>())
@@ -107,8 +111,8 @@ bool PresenceBoard::Follow(const std::string& clientId, const engine::ValueDict&
     return true;
 }
 
-bool PresenceBoard::Get(const engine::ValueDict& args, engine::ValueDict& reply) const {
-    return StatesOf(args.Find("pid"), reply, nullptr);
+bool PresenceBoard::Get(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply) const {
+    return StatesOf(clientId, args.Find("pid"), reply, nullptr);
 }
 
 bool PresenceBoard::Update(const std::string& clientId, const engine::ValueDict& args) {

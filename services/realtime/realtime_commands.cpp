@@ -32,4 +32,11 @@ const RealtimeCommands::Handler* RealtimeCommands::Find(std::string_view name) {
     return it == Table().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> RealtimeCommands::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : Table())
+        names.push_back(name);
+    return names;
+}
+
 } // namespace Zarn::Services

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zarn::Services {
 
@@ -29,6 +30,8 @@ public:
 
     static void Register(std::string name, Handler handler);
     static const Handler* Find(std::string_view name);
+    /// Every registered name but "login", in order.
+    static std::vector<std::string> Names();
 };
 
 struct RealtimeCommandEntry {

@@ -1,5 +1,7 @@
 #include "services/realtime/realtime_service.h"
 
+#include "services/core/crypto.h"
+#include "services/game/social/presence/follow_circle.h"
 #include "services/realtime/realtime_commands.h"
 #include "services/server_context.h"
 
@@ -38,7 +40,19 @@ RealtimeService::RealtimeService(ServerContext& server)
           server, [this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
           [this](const std::string& clientId) { _presence.Refresh(clientId); }),
       _presence([this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
-                [this](const std::string& clientId) { return _groups.InGroup(clientId); }) {}
+                [this](const std::string& clientId) { return _groups.InGroup(clientId); },
+                [this](const std::string& clientId) { return FollowCircleOf(clientId); }) {}
+
+std::set<std::int32_t> RealtimeService::FollowCircleOf(const std::string& clientId) const {
+    const auto playerId = PresenceBoard::PlayerIdOf(clientId);
+    if (!playerId)
+        return {};
+    std::set<std::int32_t> circle = FollowCircle::Of(_server, *playerId);
+    for (const std::string& mate : _groups.MatesOf(clientId))
+        if (const auto mateId = PresenceBoard::PlayerIdOf(mate))
+            circle.insert(*mateId);
+    return circle;
+}
 
 bool RealtimeService::Push(const std::string& clientId, engine::ValueDict push) {
     for (auto& [link, session] : _sessions) {
@@ -59,7 +73,7 @@ void RealtimeService::Forget(const std::string& clientId) {
 
 void RealtimeService::OnOpen(RealtimeLink& link) {
     const std::int64_t now = _server.Clock().NowSeconds();
-    _sessions[&link] = Session{now, now, {}, 0, false};
+    _sessions[&link] = Session{now, now, {}, {}, 0, false};
 }
 
 void RealtimeService::OnClosed(RealtimeLink& link) {
@@ -78,12 +92,12 @@ std::size_t RealtimeService::OnlineCount() const {
     return count;
 }
 
-bool RealtimeService::IsLoggedIn(const std::string& clientId) const {
-    if (clientId.empty())
+bool RealtimeService::IsLoggedIn(const std::string& clientId, const std::string& signature) const {
+    if (clientId.empty() || signature.empty())
         return false;
     for (const auto& [link, session] : _sessions)
         if (session.clientId == clientId && !session.closing)
-            return true;
+            return Crypto::SameSecret(session.signature, signature);
     return false;
 }
 
@@ -176,6 +190,7 @@ void RealtimeService::Login(RealtimeLink& link, Session& session, const engine::
     for (RealtimeLink* other : older)
         Close(*other, kSessionConflict, "logged in elsewhere");
     session.clientId = *clientId;
+    session.signature = *signature;
     session.fd = _nextFd++;
     _presence.LoggedIn(*clientId);
     engine::ValueDict reply;
@@ -207,6 +222,7 @@ void RealtimeService::Close(RealtimeLink& link, std::uint16_t code, const std::s
     session.closing = true;
     const std::string clientId = std::move(session.clientId);
     session.clientId.clear();
+    session.signature.clear();
     link.Close(code, reason);
     Forget(clientId);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Zarn::Services {
@@ -47,8 +48,9 @@ public:
 
     /// How many links are logged in (for tests and the owner).
     std::size_t OnlineCount() const;
-    /// Whether a client id has a live login (the relay admits only such users).
-    bool IsLoggedIn(const std::string& clientId) const;
+    /// Whether a client id has a live login made with this signature ("s"). The relay admits a
+    /// user only with the signature of his live login: it reached no one but his own client.
+    bool IsLoggedIn(const std::string& clientId, const std::string& signature) const;
     /// Sends a push to a logged-in client; false when it has no live link.
     bool Push(const std::string& clientId, engine::ValueDict push);
 
@@ -60,6 +62,8 @@ private:
         std::int64_t openedAt = 0;
         std::int64_t lastMessageAt = 0;
         std::string clientId;
+        /// The signature the login was made with, the proof the relay asks of the same client.
+        std::string signature;
         std::int32_t fd = 0;
         bool closing = false;
     };
@@ -69,6 +73,9 @@ private:
     void Reply(RealtimeLink& link, engine::ValueDict reply);
     void Close(RealtimeLink& link, std::uint16_t code, const std::string& reason);
     void Forget(const std::string& clientId);
+    /// The players whose online state the client may read: the game server's circle of the
+    /// player, and the members of his group.
+    std::set<std::int32_t> FollowCircleOf(const std::string& clientId) const;
 
     ServerContext& _server;
     std::map<RealtimeLink*, Session> _sessions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/relay/relay_roster.h"
+#include "services/relay/relay_sessions.h"
 
 #include <atomic>
 #include <cstdint>
@@ -12,31 +13,24 @@
 
 namespace Zarn::Services {
 
-/// How the relay server is started.
-struct RelayServerOptions {
-    std::string address = "127.0.0.1";
-    /// 0 takes a free port.
-    std::uint16_t port = 5055;
-    /// Event codes that only a room itself raises; the relay drops them from any member.
-    std::set<std::uint8_t> roomOnlyEvents;
-};
-
 /// The relay service of battle rooms, over ENet, on a thread of its own.
 ///
-/// A link must authenticate first: the user id is admitted only while `LoginCheck` says it has
-/// a live realtime login; anything else is refused and the link closed. A second login of the
+/// A link must authenticate first: the user id is admitted only with a token that `LoginCheck`
+/// accepts for it, the proof of a live realtime login of that user's own client; anything else
+/// is refused and the link closed. A second login of the
 /// same user replaces the first link, whose seat goes inactive. A user creates, joins or rejoins
 /// only rooms that the `RelayRoster` names them in. In a room, members raise events to the
 /// others, to all or to the master client, reliably or not; set room and member properties; and
 /// leave, for good or as inactive members who may rejoin. Every packet is checked before it is
 /// read: a malformed, oversized or out-of-range one is dropped, and nothing but that link's own
-/// request is affected. Time is the server's own millisecond clock.
+/// request is affected. Time is the server's own millisecond clock. The rules themselves are
+/// `RelaySessions`; this class carries them over ENet.
 class RelayServer {
 public:
-    using LoginCheck = std::function<bool(const std::string& userId)>;
+    using LoginCheck = RelaySessions::LoginCheck;
 
     /// Unauthenticated links are closed after this long.
-    static constexpr std::int64_t kLoginTimeoutMs = 10000;
+    static constexpr std::int64_t kLoginTimeoutMs = RelaySessions::kLoginTimeoutMs;
 
     RelayServer(RelayServerOptions options, LoginCheck loginCheck, RelayRoster& roster);
     ~RelayServer();

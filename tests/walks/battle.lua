@@ -46,9 +46,10 @@ host.type("Zarn::UserProfile").Inst():SetId(1)
 -- No game server answers this walk, not even one that a player runs on this machine's default port.
 host.type("Zarn::ServerConfig").SetUrl("http://127.0.0.1:1/KQ3V27/index.php")
 
--- The campaign map's first defence level, on the plain.
+-- The campaign map's first defence level, on the plain. No game server hears of its start.
 local Battle = host.type("Zarn::CampaignBattle")
 expect_error("has no level 99")
+expect_error("Couldn't connect to server")
 assert(not Battle.Start(301, 99, 0), "a level the table lacks does not start")
 assert(Battle.Start(301, 1, 0), "the first defence level starts")
 

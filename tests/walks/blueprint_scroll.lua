@@ -10,6 +10,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local guest_login = dofile(here .. "lib/guest_login.lua")
 local Res = host.type("Zarn::ResHelper")
 local Helper = host.type("ZarnGUI::PageHepler")
+local Text = host.type("Zarn::LanguageManager").GetValue
 
 local pages = dofile(here .. "lib/pages.lua")
 local page_up = pages.up
@@ -79,7 +80,7 @@ shot("level_up_short")
 tap(Upgrade)
 wait_until(page_up("PopPage_UseBPScroll"), 5, "the scroll page")
 shot("scroll_page")
-assert(text_of(Scroll .. "Plane/PlaneName") == "SP-1", "the scroll page names the plane by its short name")
+assert(text_of(Scroll .. "Plane/PlaneName") == Text("planeName_C01"), "the scroll page names the plane by its name")
 assert(text_of(Scroll .. "Tip"):find("C"), "the question names the scroll's class")
 
 -- Confirmed: the scroll is spent once, and the reveal shows the ten blueprints it made up.

@@ -53,6 +53,9 @@ peer:run(string.format([[
     wait_until(function() return friends:IsFriend(%d) end, 20, "the host a friend")
 ]], my_id, my_id), 60)
 seed_res("exp", kGroupExp, tonumber(peer_id))
+-- The second pilot's name holds a colour tag: every page of the host shows it as written.
+local kTaggedName = "<color=red>Kes"
+server_call_as(tonumber(peer_id), "ProfileLogic:ChangeAlias", kTaggedName)
 peer:run(string.format([[
     restart()
     dofile(%q).again()
@@ -186,8 +189,11 @@ local peer_alias = peer:run(string.format([[
 ]], here .. "lib/pages.lua", here .. "lib/store_walk.lua", me, red .. "GroupItem_0/Seated"), 120)
 
 -- The host sees him seated and ready, and starts.
-wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == peer_alias end,
-           10, "the invited pilot in the red seat")
+assert(peer_alias == kTaggedName, "the second pilot goes by his tagged name")
+-- His tag's opening bracket is drawn as the look-alike that opens no tag.
+local kShownName = "\u{2039}color=red>Kes"
+wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kShownName end,
+           10, "the invited pilot in the red seat, his tag shown as text")
 wait_until(function() return visible(red .. "GroupItem_0/Seated/State/Ready") and group_tab():IsFull() end, 10,
            "the invited pilot's ready mark")
 wait_until(function() return group_tab():CanStart() end, 5, "the start button lit once all are ready")
@@ -225,7 +231,7 @@ battle.back_to_hangar("SocialPage")
 wait_until(pages.up("Social_Group"), 10, "the group tab after the battle")
 wait_until(function() return group_tab():HasRoom() and group_tab():IsHomeowner() end, 20, "the group kept after the battle")
 wait_until(function()
-    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == peer_alias
+    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kShownName
 end, 20, "the friend seated again in the kept group")
 assert(host.type("Zarn::TutorialUtils").GroupRoomState == -1, "the hangar's guides wait while the group tab is up")
 assert(not group_tab():CanStart(), "the start button is not lit while the friend is not ready")

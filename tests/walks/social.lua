@@ -97,14 +97,14 @@ open_tab(2, "Friend_AddFriend")
 wait_until(function() return exists(Add .. "List/Viewport/Content/AddFriendRow_0") end, 10, "the suggestions")
 store_walk.both_shapes("friends_add", { width = 1920, height = 1080 })
 tap(Add .. "Search")
-type("kestrel")
+type("calder")
 pages.tap(Add .. "SearchButton")
 wait_until(function() return #Friends.Inst():GetSearchResultList() == 1 end, 10, "the search result")
 local kestrel = Friends.Inst():GetSearchResultList()[1].id
-wait_until(function() return text_of(Add .. "List/Viewport/Content/AddFriendRow_0/Name") == "Kestrel" end, 5,
-           "Kestrel's row")
+wait_until(function() return text_of(Add .. "List/Viewport/Content/AddFriendRow_0/Name") == "Juno Calder" end, 5,
+           "Juno Calder's row")
 pages.tap(Add .. "List/Viewport/Content/AddFriendRow_0/Status/Add")
-wait_until(has_friend(kestrel), 10, "Kestrel a friend at once")
+wait_until(has_friend(kestrel), 10, "Juno Calder a friend at once")
 wait_until(function() return visible(Add .. "List/Viewport/Content/AddFriendRow_0/Status/Friend") end, 5,
            "her row showing a friend")
 shot("friends_added")

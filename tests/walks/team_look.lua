@@ -1,5 +1,5 @@
--- Another team seen from the friend list: a new pilot befriends Kestrel, one of the server's own
--- pilots and the commander of Kestrel Flight; the friend bubble's team button opens that team's
+-- Another team seen from the friend list: a new pilot befriends Juno Calder, one of the server's own
+-- pilots and the commander of Calder's Flight; the friend bubble's team button opens that team's
 -- information in the friend's information pop-up: name, tag, joining rule, members with their
 -- titles, and the button to ask to join, since the pilot is in no team.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -14,12 +14,12 @@ local Rows = "SocialPage/Frame/Body/SubPage/Social_Friend/SubPage/Friend_MyFrien
 launch_game()
 login()
 seed_res("exp", 4000)
-local found = server_call("FriendLogic:SearchFriends", "Kestrel")
+local found = server_call("FriendLogic:SearchFriends", "Juno Calder")
 local kestrel
 for _, entry in ipairs(found["#searchFriends"]) do
-    if entry.UserAlias == "Kestrel" then kestrel = entry.id end
+    if entry.UserAlias == "Juno Calder" then kestrel = entry.id end
 end
-assert(kestrel ~= nil, "the server's pilot Kestrel is found by name")
+assert(kestrel ~= nil, "the server's pilot Juno Calder is found by name")
 server_call("FriendLogic:ApplyForFriend", kestrel)
 restart()
 login.again()
@@ -33,18 +33,18 @@ local function kestrel_row()
     for i = 0, 9 do
         local path = Rows .. "FriendChatRow_" .. i
         if not exists(path) then return nil end
-        if text_of(path .. "/Name") == "Kestrel" then return path end
+        if text_of(path .. "/Name") == "Juno Calder" then return path end
     end
 end
-wait_until(function() return kestrel_row() ~= nil end, 10, "Kestrel's row")
+wait_until(function() return kestrel_row() ~= nil end, 10, "Juno Calder's row")
 local team_id = Friends.Inst():GetFriendInfo(kestrel).TeamId
-assert(team_id ~= 0, "Kestrel flies in a team")
+assert(team_id ~= 0, "Juno Calder flies in a team")
 
 pages.tap(kestrel_row() .. "/Avatar")
 wait_until(pages.up("FriendBubble"), 5, "the friend bubble")
 assert(visible("FriendBubble/Body/Team"), "the bubble offers his team")
 pages.tap("FriendBubble/Body/Team")
-wait_until(pages.up("Team_OtherTeamInfo"), 15, "Kestrel's team")
+wait_until(pages.up("Team_OtherTeamInfo"), 15, "Juno Calder's team")
 wait_until(pages.settled, 5, "the pages at rest")
 store_walk.both_shapes("team_look_other", { width = 1920, height = 1080 })
 tap("PopPage_ChatInfo/Frame/Panel/Body/Close")

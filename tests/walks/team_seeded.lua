@@ -36,7 +36,7 @@ pages.tap("Social_NoTeam/Card/Search")
 wait_until(pages.up(Search), 10, "the search tab")
 wait_until(function() return shows("Skyhook Wing") and shows("Harrow's Hawks") end, 10,
            "the recommended teams of the server's pilots")
-assert(not shows("Kestrel Flight"), "the team that asks for 300 medals is not recommended to a pilot without")
+assert(not shows("Calder's Flight"), "the team that asks for 300 medals is not recommended to a pilot without")
 store_walk.both_shapes("seeded_recommended", { width = 1920, height = 1080 })
 
 -- The team on approval: its seeded commander accepts the request at once.

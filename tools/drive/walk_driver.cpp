@@ -19,6 +19,8 @@
 #include "game/data/local/sg_data.h"
 #include "game/net/account/identifys.h"
 #include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/realtime.h"
+#include "game/realtime/realtime_mgr.h"
 #include "game/startup/scenes/startup_scenes.h"
 #include "game/startup/streaming_asset_sync_mgr.h"
 #include "game/ui/pages/i18n/filter_word_manager.h"
@@ -84,6 +86,12 @@ WalkDriver::WalkDriver(WalkOptions options)
     // Requests and connection attempts happen outside the program: their replies take real time.
     KeepRealTimeWhile(
         [] { return engine::HttpTransport::InFlight() > 0 || engine::WebSocketConnection::ConnectingCount() > 0; });
+    // So do the commands of the realtime channel, its login first: a frame loop that ran ahead
+    // while the server answered would spend a walk's whole wait for the login in a few frames.
+    KeepRealTimeWhile([] {
+        using Zarn::Realtime::RealtimeMgr;
+        return RealtimeMgr::Exist() && RealtimeMgr::Inst()->Connection().PendingCommands() > 0;
+    });
     // The start-up's content copy runs on worker threads, which game time does not speed up.
     KeepRealTimeWhile([] { return Zarn::StreamingAssetSyncMgr::IsSyncing(); });
     // So does the build of the forbidden-word tree.
@@ -349,10 +357,23 @@ void WalkDriver::Wait(double seconds) {
 }
 
 void WalkDriver::WaitUntil(const std::function<bool()>& condition, double timeout, const std::string& what) {
+    // What a walk waits for may come from another process (the server, a peer, a reply on a
+    // link), which game time does not hurry: the wait runs out only once its time has passed in
+    // wall time as well, and past its game time it plays in real time, so that the game's own
+    // clocks and the server's, which follows them, do not race on meanwhile.
     const double until = _clock.Now() + timeout;
+    const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+    struct Restore {
+        bool& flag;
+        bool before;
+        ~Restore() { flag = before; }
+    } restore{_overtime, _overtime};
     while (!condition()) {
-        if (_clock.Now() >= until)
-            throw WalkFailure(fmt::format("{} did not happen within {:g} s", what, timeout));
+        if (_clock.Now() >= until) {
+            if (std::chrono::steady_clock::now() >= wallUntil)
+                throw WalkFailure(fmt::format("{} did not happen within {:g} s", what, timeout));
+            _overtime = true;
+        }
         Step();
     }
 }
@@ -404,7 +425,7 @@ void WalkDriver::KeepRealTimeWhile(std::function<bool()> pending) {
 }
 
 bool WalkDriver::KeepsToRealTime() const {
-    return std::ranges::any_of(_realTimeConditions, [](const auto& pending) { return pending(); });
+    return _overtime || std::ranges::any_of(_realTimeConditions, [](const auto& pending) { return pending(); });
 }
 
 void WalkDriver::OnLog(int level, const std::string& message) {

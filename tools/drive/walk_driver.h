@@ -181,6 +181,8 @@ private:
     std::vector<std::regex> _expectedErrors;
     std::vector<std::string> _failures;
     std::vector<std::function<bool()>> _realTimeConditions;
+    /// A wait whose game time has run out plays on in real time until its wall time has too.
+    bool _overtime = false;
     bool _restartAfterFrame = false;
 };
 

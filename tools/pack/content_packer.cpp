@@ -297,6 +297,8 @@ void ContentPacker::PackLanguages() {
     const fs::path code = fs::path(_options.contentDir).parent_path() / "game";
     _languages.Read((fs::path(_options.contentDir) / "lang").string(),
                     fs::is_directory(code) ? code.string() : std::string());
+    // One thing has one word in each language, on every page.
+    _languages.CheckGlossaries((fs::path(_options.contentDir) / "lang").string());
     _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
     // Every text is drawn in the interface's type and the faces behind it, whatever its script.
     if (!_languages.Inputs().empty())

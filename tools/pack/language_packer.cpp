@@ -1,5 +1,7 @@
 #include "language_packer.h"
 
+#include "glossary.h"
+
 #include "engine/assets/content_error.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr const char* kReference = "English";
 constexpr const char* kSeparator = " = ";
 constexpr const char* kFilterWordsFile = "FilterWords.txt";
+constexpr const char* kGlossaryExtension = ".glossary";
 
 std::string Trim(std::string text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -112,6 +115,42 @@ void LanguagePacker::ReadFile(const std::string& path, Table& table) {
                                        "the key '" + key + "' has a text already (" + found->second.file + ":" +
                                            std::to_string(found->second.line) + ")");
         table.emplace(key, Text{text, path, number});
+    }
+}
+
+void LanguagePacker::CheckGlossaries(const std::string& langDir) {
+    const fs::path reference = fs::path(langDir) / (std::string(kReference) + kGlossaryExtension);
+    if (!fs::exists(reference))
+        return;
+    _inputs.insert(reference.string());
+    const Glossary english = Glossary::Read(reference.string());
+    for (const auto& [language, name] : Zarn::LanguageManager::SupportedLanguages()) {
+        const std::string member = Zarn::LanguageManager::NameOf(language);
+        const fs::path path = fs::path(langDir) / (member + kGlossaryExtension);
+        if (!fs::exists(path))
+            throw engine::ContentError(path.string(), 0, "every language needs a glossary beside English's");
+        _inputs.insert(path.string());
+        const Glossary glossary = member == kReference ? english : Glossary::Read(path.string());
+        // The same terms in every language, so that each is written everywhere.
+        std::set<std::string> own;
+        for (const Glossary::Term& term : glossary.Terms()) {
+            own.insert(term.id);
+            const bool known = std::any_of(english.Terms().begin(), english.Terms().end(),
+                                           [&](const Glossary::Term& other) { return other.id == term.id; });
+            if (!known)
+                throw engine::ContentError(path.string(), term.line,
+                                           "the term '" + term.id + "' is not in the English glossary");
+        }
+        for (const Glossary::Term& term : english.Terms()) {
+            if (!own.contains(term.id))
+                throw engine::ContentError(path.string(), 0,
+                                           "the term '" + term.id + "' of the English glossary is missing");
+        }
+        const auto table = _languages.find(member);
+        if (table == _languages.end())
+            continue;
+        for (const auto& [key, text] : table->second)
+            glossary.CheckText(key, text.text, text.file, text.line);
     }
 }
 

@@ -29,6 +29,11 @@ public:
     /// `codeDir`, when not empty, is the folder whose layout the text folders follow.
     void Read(const std::string& langDir, const std::string& codeDir = "");
 
+    /// Once `langDir` holds English.glossary, every offered language needs its own glossary with
+    /// the same terms, and each language's texts are checked against it; throws for the first
+    /// fault, a text's with its file, line, key and the banned variant.
+    void CheckGlossaries(const std::string& langDir);
+
     /// Throws for the first character of any language's texts that no face of `font` draws.
     void CheckGlyphs(const engine::Font& font) const;
 

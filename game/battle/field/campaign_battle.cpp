@@ -14,6 +14,8 @@
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/net/room_plugin_server.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/net/async_json_rpc.h"
+#include "game/net/client.h"
 
 #include <fmt/format.h>
 
@@ -71,6 +73,17 @@ bool CampaignBattle::StartAtMapPosition(GameMode mode, std::int32_t level, Terra
 
 void CampaignBattle::OpenOfflineRoom(GameMode mode, std::int32_t level, TerrainName terrain,
                                      const std::string& mapPosId) {
+    // The server pays an offline battle's result only for a battle it saw begin: it learns of it
+    // now, long before the result is posted. A lost link is the result post's to report, with
+    // its retries, so this call brings up no page of its own.
+    AsyncRPCExtensions::OnRequestCompleted(
+        AsyncJsonRPC::Request("BattleLogic:StartOfflineBattle",
+                              {engine::Value(static_cast<std::int32_t>(mode)), engine::Value(level),
+                               mapPosId.empty() ? engine::Value() : engine::Value(mapPosId)}),
+        [](const JsonRPCResult& reply) {
+            if (!reply.Success())
+                engine::Log::Warning(fmt::format("CampaignBattle : the server refused the start ({})", reply.Code()));
+        });
     BattleScenes::Register();
     if (RoomPlugin::Instance() == nullptr)
         engine::GameObject::Create(RoomPlugin::kObjectName).AddComponent<RoomPlugin>();

@@ -18,7 +18,8 @@ public:
     /// As `Start`, for a building of the campaign map: the battle names its map position, so that
     /// its result moves the map on.
     static bool StartAtMapPosition(GameMode mode, std::int32_t level, TerrainName terrain, const std::string& mapPosId);
-    /// The local room of any offline battle, the tutorial's too, without asking a level table.
+    /// The local room of any offline battle, the tutorial's too, without asking a level table; the
+    /// game server is told that the battle begins, as it pays the result only of a started battle.
     static void OpenOfflineRoom(GameMode mode, std::int32_t level, TerrainName terrain, const std::string& mapPosId);
     /// Whether the level's table has the level.
     static bool HasLevel(GameMode mode, std::int32_t level);

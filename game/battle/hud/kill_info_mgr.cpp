@@ -1,5 +1,6 @@
 #include "game/battle/hud/kill_info_mgr.h"
 
+#include "engine/text/rich_text.h"
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/hud/kill_info.h"
 #include "game/battle/modes/battle_context.h"
@@ -40,7 +41,7 @@ KillInfoMgr::Party PartyOf(const Unit* unit) {
 
 std::string NickNameOf(const Unit* unit) {
     const auto* player = dynamic_cast<const PlayerAgent*>(unit);
-    return player != nullptr ? player->NickName() : std::string();
+    return player != nullptr ? engine::RichText::Plain(player->NickName()) : std::string();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/battle/hud/score_item.h"
 
+#include "engine/text/rich_text.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/player_agent.h"
 #include "game/battle/net/unit_property.h"
@@ -74,9 +75,9 @@ void ScoreItem::Init(GameMode gameMode, PlayerAgent* left, PlayerAgent* right) {
 
     _privateNoLeftProperty.SetValue(left == nullptr);
     if (left != nullptr) {
-        _privateLeftNameProperty.SetValue(left->NickName());
+        _privateLeftNameProperty.SetValue(engine::RichText::Plain(left->NickName()));
         _privatePlayerTag_LProperty.SetValue("#" + left->PlayerTag());
-        _privateLeftTeamNameProperty.SetValue(left->TeamName());
+        _privateLeftTeamNameProperty.SetValue(engine::RichText::Plain(left->TeamName()));
         _privateLeftLevelProperty.SetValue(left->Level());
         _privateLeftTeamAvatarProperty.SetValue(left->TeamAvatar());
         if (champions)
@@ -84,10 +85,10 @@ void ScoreItem::Init(GameMode gameMode, PlayerAgent* left, PlayerAgent* right) {
     }
     _privateNoRightProperty.SetValue(right == nullptr);
     if (right != nullptr) {
-        _privateRightNameProperty.SetValue(right->NickName());
+        _privateRightNameProperty.SetValue(engine::RichText::Plain(right->NickName()));
         _privatePlayerTag_RProperty.SetValue("#" + right->PlayerTag());
         _privateRightLevelProperty.SetValue(right->Level());
-        _privateRightTeamNameProperty.SetValue(right->TeamName());
+        _privateRightTeamNameProperty.SetValue(engine::RichText::Plain(right->TeamName()));
         _privateRightTeamAvatarProperty.SetValue(right->TeamAvatar());
         if (champions)
             _privateRightHpProperty.SetValue(HpPercent(*right));

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
@@ -66,7 +67,7 @@ void TargetRect::InitTarget(UnitManager& unit) {
     _targetTransform = unit.Keeper ? unit.Keeper->Model : engine::Ref<engine::Transform>();
     _camp = unit.Camp;
     GetTransform().SetLocalScale(engine::Vector3::One());
-    SetAlias(unit.Action ? unit.Action->UnitAlias : std::string());
+    SetAlias(unit.Action ? engine::RichText::Plain(unit.Action->UnitAlias) : std::string());
     SetActive(RectBattery, false);
     PlaceLocal(BloodBarBKG, BloodBarPosDefault);
     _lockRectMove = nullptr;

@@ -1,5 +1,6 @@
 #include "game/battle/pvp/view_versus_item.h"
 
+#include "engine/text/rich_text.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
 #include "game/realtime/groups/group_extensions.h"
@@ -49,7 +50,7 @@ void ViewVersusItem::Fill(const Reader* reader) {
     // A pilot who never chose an avatar shows the first one.
     const std::string avatar = reader->text(CloudMsgKey::UserAvatar);
     _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(avatar.empty() ? kDefaultAvatar : avatar));
-    _privateAliasProperty.SetValue(reader->text(CloudMsgKey::NickName));
+    _privateAliasProperty.SetValue(engine::RichText::Plain(reader->text(CloudMsgKey::NickName)));
     _privateMedalProperty.SetValue(reader->number(CloudMsgKey::Medal));
     const bool vip = reader->flag(CloudMsgKey::IsVip);
     _privateIsVipProperty.SetValue(vip);

@@ -68,6 +68,16 @@ void PopPage_UnlockChest::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
 }
 
+bool PopPage_UnlockChest::StillValid() {
+    // The chest may have been opened while the page waited on the way back (the store it sent
+    // the player to, a chest opened from its slot): an empty slot has nothing to unlock.
+    std::string slot = Param.TryGet<std::string>("slotId", "");
+    if (slot.empty())
+        slot = Zarn::SGData::GetString(kStoreKey, _slotId);
+    const auto chest = slot.empty() ? nullptr : Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->GetBattleChest(slot);
+    return chest != nullptr && chest->chestId >= 1;
+}
+
 void PopPage_UnlockChest::UpdateLayout() {
     if (!bgRect)
         return;

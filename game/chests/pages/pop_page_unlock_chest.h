@@ -66,6 +66,7 @@ protected:
     void OnBringIn() override;
     void OnDismiss(bool destroyed) override;
     void OnFrame() override;
+    bool StillValid() override;
 
 private:
     void Refresh();

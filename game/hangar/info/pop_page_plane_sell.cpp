@@ -38,6 +38,11 @@ void PopPage_PlaneSell::OnBringIn() {
     _privateContentProperty.SetValue(Zarn::LanguageManager::GetValue("SellPlaneConfirmMsg", _price, _planeName));
 }
 
+bool PopPage_PlaneSell::StillValid() {
+    // A plane sold meanwhile (from another way into this page) is not offered for sale again.
+    return _info && _info->ID && Zarn::ProfileMgr::Get<Zarn::PlaneProfile>()->IsPlaneOwned(*_info->ID);
+}
+
 void PopPage_PlaneSell::OnTapClose() {
     Hide(true);
 }

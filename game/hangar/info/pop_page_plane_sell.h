@@ -24,6 +24,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    bool StillValid() override;
 
 private:
     Zarn::Property<std::string> _privateTitleProperty;

@@ -1,5 +1,6 @@
 #include "game/social/friends/friend_texts.h"
 
+#include "engine/text/rich_text.h"
 #include "game/core/base/messenger.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/page_param.h"
@@ -15,15 +16,7 @@ void FriendTexts::Tip(const std::string& key, const std::vector<std::string>& ar
 }
 
 std::string FriendTexts::PlainName(const std::string& name) {
-    std::string plain;
-    plain.reserve(name.size());
-    for (const char c : name) {
-        if (c == '<')
-            plain += "\u2039";
-        else
-            plain += c;
-    }
-    return plain;
+    return engine::RichText::Plain(name);
 }
 
 std::string FriendTexts::NameInQuestion(const std::string& name) {

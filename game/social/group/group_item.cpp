@@ -1,5 +1,6 @@
 #include "game/social/group/group_item.h"
 
+#include "engine/text/rich_text.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/cloud_msg_key.h"
@@ -69,7 +70,7 @@ void GroupItem::SetUp(std::optional<std::string> cid, std::shared_ptr<engine::Va
     const engine::ValueDict& data = *playerGameData;
     const std::string avatar = Text(data, CloudMsgKey::UserAvatar);
     _privateAvatarProperty.SetValue(Zarn::UIDataUtils::GetAvatarSprite(avatar.empty() ? kDefaultAvatar : avatar));
-    _privateAliasProperty.SetValue(Text(data, CloudMsgKey::NickName));
+    _privateAliasProperty.SetValue(engine::RichText::Plain(Text(data, CloudMsgKey::NickName)));
     const bool vip = GroupExtensions::Get(data, CloudMsgKey::IsVip, false);
     _privateIsVipProperty.SetValue(vip);
     _privateAliasTypeProperty.SetValue(

@@ -1,5 +1,6 @@
 #include "game/social/invite/bubble_invite_tips.h"
 
+#include "engine/text/rich_text.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/net/room_helper.h"
 #include "game/core/extensions/dictionary_extensions.h"
@@ -24,19 +25,6 @@ constexpr const char* kHighlight = "<color=#8F5B00>";
 constexpr const char* kHighlightEnd = "</color>";
 constexpr const char* kDefaultAvatar = "1";
 
-/// Another player's name is shown as it is written: a "<" in it opens no tag of ours.
-std::string Plain(std::string text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '<')
-            out += "\xEF\xBC\x9C"; // the full-width "<"
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string ModeName(std::int32_t gameMode, std::int32_t actMode, bool friendly) {
     if (actMode != 0)
         return Zarn::LocalizeUtils::GetActModeName(static_cast<Zarn::ActMode>(actMode));
@@ -60,7 +48,7 @@ void Bubble_InviteTips::ShowInfo() {
     const std::string avatar = Zarn::Extensions::Get<std::string>(m, "avatar", std::string());
     _privateInvitorAvatarProperty.SetValue(
         Zarn::UIDataUtils::GetAvatarSprite(avatar.empty() ? kDefaultAvatar : avatar));
-    const std::string alias = Plain(Zarn::Extensions::Get<std::string>(m, "alias", std::string()));
+    const std::string alias = engine::RichText::Plain(Zarn::Extensions::Get<std::string>(m, "alias", std::string()));
     _privateInviteInfoProperty.SetValue(Zarn::LanguageManager::GetValue(
         "InvitationReceivedTip", std::string(kHighlight) + alias + kHighlightEnd,
         std::string(kHighlight) + ModeName(_gameMode, _actMode, _isFriendly) + kHighlightEnd));

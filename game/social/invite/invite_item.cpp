@@ -1,5 +1,6 @@
 #include "game/social/invite/invite_item.h"
 
+#include "engine/text/rich_text.h"
 #include "game/realtime/groups/online_state_mgr.h"
 
 namespace ZarnGUI {
@@ -33,7 +34,7 @@ void InviteItem::SetUp(std::shared_ptr<Cache> cache) {
     _privateLevelProperty.SetValue(Info->Level);
     _privateIsOnlineProperty.SetValue(Info->Online);
     _privateVsPointProperty.SetValue(Info->VsPoint);
-    _privateUserAliasProperty.SetValue(Info->UserAlias);
+    _privateUserAliasProperty.SetValue(engine::RichText::Plain(Info->UserAlias));
 }
 
 bool OnlineStatusHelper::Changed(const IOnlineState& row) {

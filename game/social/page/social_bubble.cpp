@@ -1,5 +1,6 @@
 #include "game/social/page/social_bubble.h"
 
+#include "engine/text/rich_text.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/net/client.h"
@@ -31,7 +32,7 @@ void WhiteTextTip(const std::string& text) {
 
 void SocialBubble::OnBringIn() {
     // The bubble base reads "direction" itself.
-    _privateAliasProperty.SetValue(Param.TryPopGet<std::string>("alias"));
+    _privateAliasProperty.SetValue(engine::RichText::Plain(Param.TryPopGet<std::string>("alias")));
     playerId = Param.TryPopGet<std::int32_t>("playerId", 0);
     teamId = Param.TryPopGet<std::int32_t>("teamId", 0);
     _privateTeamVisibleProperty.SetValue(teamId != 0 && teamId != Zarn::UserProfile::Inst().TeamId());

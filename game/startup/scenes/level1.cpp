@@ -48,6 +48,7 @@
 #include "game/platform/sdk/role_data_manager.h"
 #include "game/platform/sdk_init.h"
 #include "game/realtime/realtime_mgr.h"
+#include "game/realtime/zarn_signature_factory.h"
 #include "game/startup/login/bind_account_note.h"
 #include "game/startup/login/login_helper.h"
 #include "game/startup/login/user_agreement_mgr.h"
@@ -318,6 +319,10 @@ void Level1::LoadRoomPlugin() {
     }
     const auto& clientId = Realtime::RealtimeMgr::Exist() ? Realtime::RealtimeMgr::Inst()->ClientId : std::nullopt;
     plugin->SetAuth(clientId.value_or(""));
+    // The battle rooms admit the client id only with the signature of its realtime login, which
+    // the game server gave this client alone; taken afresh at every connection, as it is renewed.
+    engine::RelayClient::SetAuthTokenSource(
+        [] { return Realtime::SignatureFactoryMgr::GetSignatureFactory()->SignatureContent(); });
     // Online rooms go over ENet; offline battles never touch the link.
     if (!engine::RelayClient::HasPeer())
         engine::RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());

@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
+#include "engine/text/rich_text.h"
 #include "game/chests/reward_response_handler.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
@@ -66,7 +67,7 @@ void GiftModel::SetUp(const Zarn::TeamGift& gift) {
         _privateStateProperty.SetValue(gift.WasReceivedBy(me) ? kReceived
                                        : gift.LeftCount < 1   ? kNoneLeft
                                                               : kCanReceive);
-        _privateTycoonNameProperty.SetValue(gift.TycoonAilas);
+        _privateTycoonNameProperty.SetValue(engine::RichText::Plain(gift.TycoonAilas));
         _privateIsVipProperty.SetValue(gift.IsVip);
         _privateSentTipProperty.SetValue(
             LanguageManager::GetValue(seasonManual ? "GainZidAradSuccessTip" : "SentAGift"));

@@ -4,6 +4,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/device/device_info.h"
 #include "engine/scene/time.h"
+#include "engine/text/rich_text.h"
 #include "engine/tween/tweens.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
@@ -54,14 +55,18 @@ void ShowTeamTab(const char* tab) {
 } // namespace
 
 void Social_Team::OnCreate() {
+    FollowProfiles(FollowedProfiles::Team);
     Social_Chat::OnCreate();
+}
+
+void Social_Team::OnProfileUpdated() {
+    UpdateTeamInfo();
 }
 
 void Social_Team::OnBringIn() {
     Social_Chat::OnBringIn();
     UpdateTeamInfo();
     if (!_listening) {
-        Zarn::Messenger<>::AddListener("TeamProfileUpdate", {this, &Social_Team::UpdateTeamInfo});
         Zarn::Messenger<std::int32_t, bool>::AddListener("UpdateConvMsg", {this, &Social_Team::UpdateConvMsg});
         _listening = true;
     }
@@ -73,7 +78,6 @@ void Social_Team::OnBringIn() {
 
 void Social_Team::OnDismiss(bool destroyed) {
     if (_listening) {
-        Zarn::Messenger<>::RemoveListener("TeamProfileUpdate", {this, &Social_Team::UpdateTeamInfo});
         Zarn::Messenger<std::int32_t, bool>::RemoveListener("UpdateConvMsg", {this, &Social_Team::UpdateConvMsg});
         _listening = false;
     }
@@ -92,7 +96,7 @@ void Social_Team::UpdateTeamInfo() {
         _privateCanRequestDonationProperty.SetValue(me->DonationRequestProfile.CanRequest(reason));
     }
     _privateTeamAvatarProperty.SetValue(team->TeamAvatar);
-    _privateTeamNameProperty.SetValue(team->TeamName);
+    _privateTeamNameProperty.SetValue(engine::RichText::Plain(team->TeamName));
     _privateTeamMedalProperty.SetValue(team->TeamPoint);
     const auto& gifts = team->GetTeamGifts();
     _gift->SetVisible(!gifts.empty());

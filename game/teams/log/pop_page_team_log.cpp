@@ -4,6 +4,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
+#include "engine/text/rich_text.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/teams/log/team_log_handler.h"
@@ -31,11 +32,7 @@ bool OneOf(std::string_view key, auto& keys) {
 
 /// A player's or team's name inside a coloured sentence: its "<" can open no tag of its own.
 std::string Name(const engine::Value& value) {
-    std::string text = value.ToString();
-    std::string safe;
-    for (const char c : text)
-        safe += c == '<' ? std::string("\xEF\xBC\x9C") : std::string(1, c);
-    return Zarn::UIDataUtils::FormatNameColor(safe);
+    return Zarn::UIDataUtils::FormatNameColor(engine::RichText::Plain(value.ToString()));
 }
 
 /// A region of the territory war, by its id.

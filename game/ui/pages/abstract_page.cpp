@@ -12,11 +12,16 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_tweener.h"
 
+#include <utility>
+
 namespace ZarnGUI {
 namespace {
 
 constexpr std::string_view kPageDismissEvt = "PageDismissEvt";
 constexpr std::string_view kSubPageName = "SubPage";
+// The message each profile broadcasts once it has taken in a reply.
+constexpr std::pair<FollowedProfiles, std::string_view> kProfileUpdates[] = {
+    {FollowedProfiles::User, "UserProfileUpdate"}, {FollowedProfiles::Team, "TeamProfileUpdate"}};
 
 bool IsPlaying(const std::shared_ptr<engine::Sequence>& sequence) {
     return sequence && sequence->IsPlaying();
@@ -67,15 +72,24 @@ void AbstractPage::Show(const std::string& pageName, ZarnGUI::PageType pageType,
     BringIn();
 }
 
-void AbstractPage::ShowByReturn() {
+bool AbstractPage::ShowByReturn() {
+    if (!StillValid()) {
+        // What it showed went while the player was elsewhere (a chest opened, a mail taken).
+        if (Shown)
+            HideNow(true);
+        else
+            EraseOnPathPoint();
+        return false;
+    }
     if (Shown) {
         OnRefresh();
-        return;
+        return true;
     }
     SetActive(GetGameObject(), true);
     Shown = true;
     IsReturning = true;
     BringIn();
+    return true;
 }
 
 void AbstractPage::FinishRunningDismissal() {
@@ -149,6 +163,7 @@ void AbstractPage::BringIn() {
     _privateBringIningProperty.SetValue(true);
     _privateIsFinishedBringInProperty.SetValue(false);
     OnBringIn();
+    ListenToProfiles(true);
     BringInEvent.Invoke(this);
     if (allowTweenOnBring && _bringInSequence) {
         if (!CompleteNow(_bringInSequence))
@@ -209,6 +224,7 @@ void AbstractPage::EraseOnPathPoint() {
 
 void AbstractPage::Dismiss(bool destroyed) {
     _privateDismissingProperty.SetValue(true);
+    ListenToProfiles(false);
     OnDismiss(destroyed);
     DissmissEvent.Invoke(this);
     Zarn::Messenger<std::string>::Broadcast(kPageDismissEvt, PageName);
@@ -239,6 +255,34 @@ void AbstractPage::FinishDismiss(bool destroyed) {
     FinishDissmissEvent.Invoke(this);
 }
 
+void AbstractPage::OnProfileUpdated() {}
+
+void AbstractPage::FollowProfiles(FollowedProfiles profiles) {
+    const bool listening = _listeningToProfiles;
+    ListenToProfiles(false);
+    _followedProfiles = profiles;
+    ListenToProfiles(listening);
+}
+
+void AbstractPage::ListenToProfiles(bool listen) {
+    if (listen == _listeningToProfiles)
+        return;
+    _listeningToProfiles = listen;
+    const auto followed = static_cast<std::uint8_t>(_followedProfiles);
+    for (const auto& [profile, message] : kProfileUpdates) {
+        if ((followed & static_cast<std::uint8_t>(profile)) == 0)
+            continue;
+        if (listen)
+            Zarn::Messenger<>::AddListener(message, {this, &AbstractPage::ProfileUpdated});
+        else
+            Zarn::Messenger<>::RemoveListener(message, {this, &AbstractPage::ProfileUpdated});
+    }
+}
+
+void AbstractPage::ProfileUpdated() {
+    OnProfileUpdated();
+}
+
 AbstractPage* AbstractPage::ShowTabPage(const std::string& pageName, const PageParam* param) {
     if (!ChildrenPageParent) {
         for (engine::Transform* transform : GetGameObject().GetComponentsInChildren<engine::Transform>(false)) {
@@ -255,10 +299,9 @@ AbstractPage* AbstractPage::ShowTabPage(const std::string& pageName, const PageP
         return nullptr;
     tab->ParentPage = engine::Ref<AbstractPage>(*this);
     CurrentShownTabPage = engine::Ref<AbstractPage>(*tab);
-    // A tab never shown before has no set-up and no name yet, so it cannot come back by return.
-    if (IsReturning && tab->IsInited())
-        tab->ShowByReturn();
-    else
+    // A tab never shown before has no set-up and no name yet, so it cannot come back by return;
+    // one whose content went meanwhile is shown afresh from what there is now.
+    if (!IsReturning || !tab->IsInited() || !tab->ShowByReturn())
         tab->Show(pageName, ZarnGUI::PageType::TabPage, param);
     return tab;
 }
@@ -268,12 +311,16 @@ void AbstractPage::OnTapClose() {
 }
 
 void AbstractPage::OnRefresh() {}
+bool AbstractPage::StillValid() {
+    return true;
+}
 void AbstractPage::OnFinishBringIn() {}
 void AbstractPage::OnDismiss(bool) {}
 void AbstractPage::OnFinishDismiss(bool) {}
 
 void AbstractPage::OnObjectDestroyed() {
     _privateDestroyingProperty.SetValue(true);
+    ListenToProfiles(false);
     for (std::shared_ptr<engine::Sequence>* sequence : {&_bringInSequence, &_dismissSequence}) {
         if (*sequence)
             (*sequence)->Kill(false);

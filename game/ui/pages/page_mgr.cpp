@@ -279,15 +279,20 @@ std::shared_ptr<PagePathPoint> PageMgr::ReturnPage() {
     if (current != target)
         Hide(current, true, false);
     caches->CurrentPathPoint = point;
-    if (AbstractPage* page = caches->GetPage(target)) {
-        page->ShowByReturn();
-        page->GetTransform().SetAsFirstSibling();
+    AbstractPage* base = caches->GetPage(target);
+    if (base != nullptr && !base->ShowByReturn() && target != PagePathPoint::StartPageName) {
+        // A base page about something that is gone gives way to the main page.
+        point->BasePageName = PagePathPoint::StartPageName;
+        base = caches->GetPage(PagePathPoint::StartPageName);
+        if (base != nullptr)
+            base->ShowByReturn();
     }
+    if (base != nullptr)
+        base->GetTransform().SetAsFirstSibling();
     for (const std::string& name : std::vector<std::string>(point->ReturnablePageNameRecord)) {
-        if (AbstractPage* page = caches->GetPage(name)) {
-            page->ShowByReturn();
+        AbstractPage* page = caches->GetPage(name);
+        if (page != nullptr && page->ShowByReturn())
             page->GetTransform().SetAsLastSibling();
-        }
     }
     return point;
 }

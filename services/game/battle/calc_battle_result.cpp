@@ -5,6 +5,7 @@
 #include "services/core/crypto.h"
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/fired_weapons.h"
+#include "services/game/battle/offline_battle_start.h"
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/chests/server_key_bonus.h"
 #include "services/game/chests/server_rnd_bonus.h"
@@ -26,9 +27,11 @@ namespace {
 
 /// The offline battle's result, as the game posts it: [status JSON, GUID, signature]. The
 /// signature is MD5 over the JSON, the GUID, the player id and the player's host-name digest, so a
-/// status changed on the way is refused. The reward comes from the same script the game shows it
-/// with; a battle is paid once, however often it is posted again (a repost differs only in its
-/// post count, time stamp and GUID).
+/// status changed on the way is refused. Since the game holds everything the signature is made of,
+/// it proves nothing about the battle itself: a result is paid only against a battle that the
+/// server saw start ("BattleLogic:StartOfflineBattle"), of the same mode, level and position. The
+/// reward comes from the same script the game shows it with; a battle is paid once, however often
+/// it is posted again (a repost differs only in its post count, time stamp and GUID).
 constexpr std::int32_t kRejected = BattleResultScript::kRejected;
 
 std::int32_t IntOf(const engine::ValueDict& result, const char* key) {
@@ -76,6 +79,9 @@ void CalcBattleResult(GameCall& call) {
     const std::string modeName = mode ? mode->ToString() : std::string();
     if (IntOf(*status, "Offline") != 1 && modeName.starts_with("PVP_"))
         Fail(kRejected, "online battles are paid by their room");
+
+    // Each battle the server saw begin is paid once, as the battle it began as.
+    OfflineBattleStart::TakeFor(call, *status);
 
     const std::string resultText = BattleResultScript::Calc(json);
     const auto result = engine::Json::TryParse(resultText);

@@ -39,8 +39,11 @@ std::int32_t BattleChestAward::AwardWonBattle(GameCall& call, std::int32_t missi
     const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
     std::int32_t chestId = 0;
     if (missionId <= 1) {
-        chestId = record.Ordinal() == 0 || !record.FirstWoodenChestGiven() ? BattleChestRecord::kFirstWoodenChest
-                                                                           : BattleChestRecord::kWoodenChest;
+        // The first chest opens free, so there is only ever one: a second first-mission win while
+        // it waits unopened brings the ordinary wooden chest.
+        chestId = !record.FirstWoodenChestGiven() && !record.Holds(BattleChestRecord::kFirstWoodenChest)
+                      ? BattleChestRecord::kFirstWoodenChest
+                      : BattleChestRecord::kWoodenChest;
     } else {
         std::mt19937& random = Random();
         std::map<std::int32_t, std::int32_t> counters = record.Counters();

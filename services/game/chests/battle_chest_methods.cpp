@@ -110,7 +110,7 @@ void JoinUnlockQueue(GameCall& call) {
     record.Save();
 }
 
-/// Opens a chest: free once its time is up, and the player's first chest always; otherwise
+/// Opens a chest: free once its time is up, and the player's first chest once; otherwise
 /// for chest keys (one per "dt" seconds left) or diamonds (one per started ten minutes). The
 /// tutorial's method prices a chest the same way, so that it opens nothing for free.
 void OpenChest(GameCall& call) {
@@ -124,7 +124,8 @@ void OpenChest(GameCall& call) {
     const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
     ServerWallet wallet(call);
     if (left > 0.0) {
-        const bool firstChest = chestId == CfgDataCollection::GetMiscCfgData()->FirstChestId();
+        const bool firstChest =
+            chestId == CfgDataCollection::GetMiscCfgData()->FirstChestId() && !record.FirstWoodenChestGiven();
         if (firstChest) {
             // The hangar guide's first chest opens without a price.
         } else if (useKey) {
@@ -137,7 +138,8 @@ void OpenChest(GameCall& call) {
         BattleChestAward::GrantContents(call, chestId, BattleChestRecord::IntOf(chest, "lg"));
     chest = engine::ValueDict();
     chest.Set("st", BattleChestRecord::kEmpty);
-    if (chestId == BattleChestRecord::kFirstWoodenChest)
+    if (chestId == BattleChestRecord::kFirstWoodenChest ||
+        chestId == CfgDataCollection::GetMiscCfgData()->FirstChestId())
         record.MarkFirstWoodenChest();
     record.Save();
     call.Reply().Set("TempChestContent",

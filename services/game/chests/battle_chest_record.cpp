@@ -61,6 +61,15 @@ void BattleChestRecord::AddSlot(const std::string& slotId) {
     Slots().Set(slotId, engine::Value(std::make_shared<engine::ValueDict>(EmptySlot())));
 }
 
+bool BattleChestRecord::Holds(std::int32_t chestId) {
+    for (const char* slotId : kSlots) {
+        const engine::ValueDict* slot = Slot(slotId);
+        if (slot != nullptr && IntOf(*slot, "st") != kEmpty && IntOf(*slot, "q") == chestId)
+            return true;
+    }
+    return false;
+}
+
 std::string BattleChestRecord::Award(std::int32_t chestId, std::int32_t league, std::int32_t sustain,
                                      std::int32_t missionId) {
     for (const char* slotId : kSlots) {

@@ -42,6 +42,8 @@ public:
     bool FirstWoodenChestGiven() const { return IntOf(_record, "fwc") != 0; }
     std::int32_t Ordinal() const { return IntOf(_record, "nd"); }
     bool HasEmptySlot();
+    /// Whether a slot holds a chest of that id.
+    bool Holds(std::int32_t chestId);
     /// The draw's pity counters ("ep"), by chest id.
     std::map<std::int32_t, std::int32_t> Counters() const;
     void SetCounters(const std::map<std::int32_t, std::int32_t>& counters);

@@ -23,7 +23,7 @@ void AnswerReward(GameCall& call, const char* tag, const char* rewardKey, std::i
 // [stage index, from 0].
 void ReceiveKeyBonus(GameCall& call) {
     ServerKeyBonus stars(call);
-    const std::int32_t gold = stars.Receive(static_cast<std::int32_t>(call.IntArg(0)));
+    const std::int32_t gold = stars.Receive(call.Int32Arg(0));
     stars.Save();
     AnswerReward(call, "KeyBonus", "JB", gold);
 }

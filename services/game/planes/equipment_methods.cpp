@@ -196,13 +196,12 @@ void CompleteLaboratoryStage(GameCall& call) {
 }
 
 void CreateEquipment(GameCall& call) {
-    const auto ids = Create(call, call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1)), 1);
+    const auto ids = Create(call, call.TextArg(0), call.Int32Arg(1), 1);
     call.Reply().Set("NewCreatedEquipment", ids.front());
 }
 
 void BatchCreateEquipment(GameCall& call) {
-    const auto ids = Create(call, call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1)),
-                            static_cast<std::int32_t>(call.IntArg(2)));
+    const auto ids = Create(call, call.TextArg(0), call.Int32Arg(1), call.Int32Arg(2));
     auto list = std::make_shared<engine::ValueList>();
     for (const std::string& id : ids)
         list->Add(engine::Value(id));
@@ -216,7 +215,7 @@ void CreateEquipmentInTutorial(GameCall& call) {
 }
 
 void BatchCreateEquipmentInTutorial(GameCall& call) {
-    const auto ids = Create(call, call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1)), 1);
+    const auto ids = Create(call, call.TextArg(0), call.Int32Arg(1), 1);
     auto list = std::make_shared<engine::ValueList>();
     list->Add(engine::Value(ids.front()));
     call.Reply().Set("BatchCreatedEquipment", engine::Value(list));

@@ -39,7 +39,7 @@ struct SlotCall {
 
 /// The plane and slot of the call: the plane must be the player's, the slot one of the four.
 SlotCall ReadSlot(GameCall& call, std::int32_t lowest) {
-    SlotCall read{call.TextArg(0), static_cast<std::int32_t>(call.IntArg(1))};
+    SlotCall read{call.TextArg(0), call.Int32Arg(1)};
     OwnedPlanes::Require(call.Player(), read.planeCode);
     if (read.slot < lowest || read.slot >= kSlots)
         Fail(GameCode::kDataError, "no character slot " + std::to_string(read.slot));

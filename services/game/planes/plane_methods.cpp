@@ -70,7 +70,7 @@ ResCost PurchasePrice(const std::string& planeCode, const PlaneEtcInfo& info, st
 
 void PurchasePlane(GameCall& call) {
     const std::string& planeCode = call.TextArg(0);
-    const auto flag = static_cast<std::int32_t>(call.IntArg(1));
+    const auto flag = call.Int32Arg(1);
     const auto info = OpenPlane(planeCode);
     if (OwnedPlanes::Owns(call.Player(), planeCode))
         Fail(GameCode::kPlaneAlreadyOwn, "plane " + planeCode + " is owned already");

@@ -132,7 +132,7 @@ void ManualFreshPushPlane(GameCall& call) {
 
 void PurchasePushPlane(GameCall& call) {
     const std::string& code = call.TextArg(0);
-    const auto kind = static_cast<std::int32_t>(call.IntArg(1));
+    const auto kind = call.Int32Arg(1);
     engine::ValueDict data = Stored(call.Player());
     if (!IsPushedNotBought(data, code))
         Fail(kNotPushed, "plane " + code + " is not on offer");

@@ -33,7 +33,7 @@ bool IsOpen(TechCfgData& tech, const engine::ValueDict& positions, std::int32_t 
 
 void UpgradeTech(GameCall& call) {
     const std::string& planeCode = call.TextArg(0);
-    const auto pos = static_cast<std::int32_t>(call.IntArg(1));
+    const auto pos = call.Int32Arg(1);
     OwnedPlanes::Require(call.Player(), planeCode);
     const auto tech = CfgDataCollection::GetTechCfgData();
     if (pos < 1 || pos > tech->TotalTechNum())

@@ -80,7 +80,7 @@ void RenewWhenDue(GameCall& call) {
 }
 
 void PurchaseExchangeGift(GameCall& call) {
-    const auto primaryKey = static_cast<std::int32_t>(call.IntArg(0));
+    const auto primaryKey = call.Int32Arg(0);
     RenewWhenDue(call);
     engine::ValueDict record = Stored(call.Player());
     const std::string key = std::to_string(primaryKey);

@@ -33,9 +33,9 @@ namespace Zarn::Services {
 namespace {
 
 /// Refusals that the store's pages explain.
-constexpr std::int32_t kAlreadyReceived = RPCCode::AlreadyProcessed;
-constexpr std::int32_t kNotYours = -90102;
-constexpr std::int32_t kExpired = -90103;
+constexpr std::int32_t kAlreadyReceived = IapCode::AlreadyReceived;
+constexpr std::int32_t kNotYours = IapCode::NotYours;
+constexpr std::int32_t kExpired = IapCode::Expired;
 
 constexpr std::array<const char*, 2> kFirstPurchasePlanes{"A301", "A302"};
 constexpr double kSecondsPerDay = 86400.0;
@@ -108,7 +108,7 @@ void ExchangeGold(GameCall& call) {
 
 // [VIP id].
 void PurchaseVip(GameCall& call) {
-    const auto id = static_cast<std::int32_t>(call.IntArg(0));
+    const auto id = call.Int32Arg(0);
     const VipCfgInfo* row = CfgDataCollection::GetTextCfg<VipCfgData>()->GetVipCfgInfo(id);
     if (row == nullptr || row->sustain <= 0.0)
         Fail(GameCode::kGoodsNotExist, "VIP offer " + std::to_string(id) + " is not on sale");
@@ -124,7 +124,7 @@ void PurchaseVip(GameCall& call) {
 
 // [chest id]: a store chest that a purchase brought, opened.
 void OpenIAPChest(GameCall& call) {
-    const auto chestId = static_cast<std::int32_t>(call.IntArg(0));
+    const auto chestId = call.Int32Arg(0);
     StoreRecords records(call);
     engine::Value* list = records.Record().Find("IAPChest");
     const auto chests = list != nullptr ? list->AsList() : nullptr;
@@ -149,15 +149,13 @@ void OpenIAPChest(GameCall& call) {
 
 // [package id]: the day's supply of a running weekly box.
 void ReceiveWeeklyGift(GameCall& call) {
-    const auto package =
-        ClaimDaily(call, static_cast<std::int32_t>(call.IntArg(0)), IAPType::WeeklyGift, "WeeklyGift", "t", "et");
+    const auto package = ClaimDaily(call, call.Int32Arg(0), IAPType::WeeklyGift, "WeeklyGift", "t", "et");
     Grant(call, IAP::IAPProductHelper::GetDailyIAPResAsArray(*package));
 }
 
 // [package id]: the day's diamonds of a running monthly card.
 void ReceiveMonthlyReward(GameCall& call) {
-    const auto package = ClaimDaily(call, static_cast<std::int32_t>(call.IntArg(0)), IAPType::MonthlyCard,
-                                    "MonthlyCard", "RTime", "ETime");
+    const auto package = ClaimDaily(call, call.Int32Arg(0), IAPType::MonthlyCard, "MonthlyCard", "RTime", "ETime");
     // The amount the card's page shows: its own diamonds, or its daily ones when it has none.
     const auto diamonds = package->GetIAPRes("R", "diamond");
     ServerWallet(call).Add({"diamond", diamonds ? diamonds->amount : 0});
@@ -185,7 +183,7 @@ void ReceiveFirstPurchaseIAPReward(GameCall& call) {
 
 // [festival id]: the running festival's free gift, once a festival.
 void ReceiveFestivalGiftFree(GameCall& call) {
-    const auto festivalId = static_cast<std::int32_t>(call.IntArg(0));
+    const auto festivalId = call.Int32Arg(0);
     const std::int64_t now = Now(call);
     IAPFestivalGiftCfgData festivals;
     festivals.LoadConfig(StoreCalendar::FestivalText(now));
@@ -208,7 +206,7 @@ void ReceiveFestivalGiftFree(GameCall& call) {
 
 // [chest id]: a supply chest of the store, bought and opened at once.
 void PurchaseSupplyIapChest(GameCall& call) {
-    const auto chestId = static_cast<std::int32_t>(call.IntArg(0));
+    const auto chestId = call.Int32Arg(0);
     const auto chests = CfgDataCollection::GetTextCfg<ChestCfgData>();
     const ChestBasicCfgInfo* row = chests->GetChestBasicCfgInfo(chestId);
     if (row == nullptr || row->tag != "iap" || row->priceValue < 1)

@@ -93,7 +93,7 @@ void PurchaseWeaponV2(GameCall& call) {
 }
 
 void PurchasePremium(GameCall& call) {
-    const auto id = static_cast<std::int32_t>(call.IntArg(0));
+    const auto id = call.Int32Arg(0);
     const auto premium = CfgDataCollection::GetTextCfg<PremiumCfgData>()->GetPremium(id);
     if (premium == nullptr || premium->Time < 1)
         Fail(GameCode::kGoodsNotExist, "premium " + std::to_string(id) + " is not on sale");

@@ -1,5 +1,6 @@
 // The team's mail: its synchronisation, and sending it, which only the commander and the deputy
 // commanders may. The server takes the sender's name and title from its own records.
+#include "services/core/player_text.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/server_text.h"
@@ -47,10 +48,10 @@ void SendTeamMail(GameCall& call) {
     const auto misc = CfgDataCollection::GetMiscCfgData();
     const std::string title = Cut(WithoutLineBreaks(call.TextArg(0)), misc->MailTitleMaxLength(), 16);
     const std::string content = Cut(call.TextArg(1), misc->MailContentMaxLength(), 300);
-    if (ServerText::Trim(title).empty())
-        Fail(kEmptyTitle, "the mail has no title");
-    if (ServerText::Trim(content).empty())
-        Fail(kEmptyContent, "the mail has no text");
+    if (!PlayerText::IsName(title))
+        Fail(kEmptyTitle, "the mail's title shows nothing or holds a control or format character");
+    if (!PlayerText::IsText(content, PlayerText::Lines::Many) || !PlayerText::ShowsSomething(content))
+        Fail(kEmptyContent, "the mail's text shows nothing or holds a control or format character");
     if (ServerText::HoldsFilteredWord(title))
         Fail(kFilteredTitle, "the title holds a filtered word");
     if (ServerText::HoldsFilteredWord(content))

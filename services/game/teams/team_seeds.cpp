@@ -24,7 +24,7 @@ struct SeededTeam {
 constexpr std::array<SeededTeam, 3> kTeams = {{
     {"Skyhook Wing", "37", TeamType::kOpen, 0, "Open to every pilot. Fly with us!", 4, 2},
     {"Harrow's Hawks", "52", TeamType::kVerify, 0, "Ask to join and Tess lets you in.", 3, 1},
-    {"Kestrel Flight", "19", TeamType::kOpen, 300, "Pilots with 300 medals and more.", 0, -1},
+    {"Calder's Flight", "19", TeamType::kOpen, 300, "Pilots with 300 medals and more.", 0, -1},
 }};
 
 } // namespace

@@ -3,6 +3,7 @@
 // commander and his deputies) and "TeamLogic:UpdateTeamScaleWithNum" (ten places more at a time:
 // the step to 20 in gold, the later ones in diamonds). A team's name is unique whatever its
 // letter case, and names and descriptions are checked as the client's inputs make them.
+#include "services/core/player_text.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/server_text.h"
@@ -14,7 +15,6 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/rpc_code.h"
-#include "services/game/social/chat/chat_body.h"
 
 #include <algorithm>
 
@@ -36,9 +36,9 @@ constexpr std::int32_t kNotNextScale = TeamCode::NotNextScale;
 std::string CheckedName(TeamStore& store, const std::string& typed) {
     const std::string name = ServerText::Trim(typed);
     const auto misc = CfgDataCollection::GetMiscCfgData();
-    if (name.empty() || name.find_first_of("\r\n") != std::string::npos || !ChatBody::IsValidUtf8(name) ||
+    if (!PlayerText::IsName(name) ||
         engine::Utf16::Length(name) > static_cast<std::size_t>(misc->TeamNameCharacterLimit()))
-        Fail(kNameInvalid, "the team name is empty, too long or has a line break");
+        Fail(kNameInvalid, "the team name shows nothing, is too long or holds a control or format character");
     if (ServerText::HoldsFilteredWord(name))
         Fail(kNameFiltered, "the team name holds a filtered word");
     if (store.FindByName(name))
@@ -53,9 +53,9 @@ void CheckSettings(const std::string& avatar, std::int64_t type, std::int64_t re
     if (avatar.size() < 2 || avatar.size() > 4 || !digits || type < TeamType::kOpen || type > TeamType::kClosed ||
         require < 0 || require > misc->TeamMedalRequireLimit())
         Fail(kBadSettings, "bad team avatar, type or requirement");
-    if (!ChatBody::IsValidUtf8(desc) ||
+    if (!PlayerText::IsText(desc, PlayerText::Lines::Many) ||
         engine::Utf16::Length(desc) > static_cast<std::size_t>(misc->TeamDescCharacterLimit()))
-        Fail(kDescTooLong, "the team description is too long");
+        Fail(kDescTooLong, "the team description is too long or holds a control or format character");
     if (!desc.empty() && ServerText::HoldsFilteredWord(desc))
         Fail(kDescFiltered, "the team description holds a filtered word");
 }
@@ -68,8 +68,8 @@ void CreateTeam(GameCall& call) {
     TeamRow team;
     team.name = CheckedName(store, call.TextArg(0));
     team.avatar = call.TextArg(1);
-    team.type = static_cast<std::int32_t>(call.IntArg(2));
-    team.require = static_cast<std::int32_t>(call.IntArg(3));
+    team.type = call.Int32Arg(2);
+    team.require = call.Int32Arg(3);
     team.desc = call.TextArg(4);
     CheckSettings(team.avatar, call.IntArg(2), call.IntArg(3), team.desc);
     team.capacity = TeamStore::kFirstCapacity;
@@ -88,8 +88,8 @@ void EditTeam(GameCall& call) {
     TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoEditRight, "only officers edit the team");
     TeamRow& team = mine.team;
     team.avatar = call.TextArg(0);
-    team.type = static_cast<std::int32_t>(call.IntArg(1));
-    team.require = static_cast<std::int32_t>(call.IntArg(2));
+    team.type = call.Int32Arg(1);
+    team.require = call.Int32Arg(2);
     team.desc = call.TextArg(3);
     CheckSettings(team.avatar, call.IntArg(1), call.IntArg(2), team.desc);
     store.Update(team);

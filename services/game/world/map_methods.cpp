@@ -22,7 +22,7 @@ void RefreshMap(GameCall& call) {
 // server judges the amount and the collect time by its own clock.
 void CollectResource(GameCall& call) {
     const std::string posId = call.TextArg(0);
-    const auto level = static_cast<std::int32_t>(call.IntArg(1));
+    const auto level = call.Int32Arg(1);
     const std::string nextResource = call.ArgCount() > 3 ? call.TextArg(3) : std::string();
     ServerMap map(call);
     const std::int32_t amount = map.Collect(posId, level, nextResource);

@@ -139,6 +139,15 @@ void ServerMap::Refresh() {
     _status.Set("refreshTime", engine::Value(_now));
 }
 
+bool ServerMap::Holds(const std::string& posId, std::int32_t gameMode, std::int32_t level) {
+    constexpr std::int32_t kCampaignModes = 300;
+    const engine::Value* value = Buildings().Find(posId);
+    const auto building = value != nullptr ? value->AsDict() : nullptr;
+    const engine::Value* code = building != nullptr ? building->Find("code") : nullptr;
+    return code != nullptr &&
+           code->ToString() == std::to_string(gameMode - kCampaignModes) + "_" + std::to_string(level);
+}
+
 void ServerMap::WinBattle(const std::string& posId, std::int32_t level) {
     const engine::Value* value = Buildings().Find(posId);
     const auto building = value != nullptr ? value->AsDict() : nullptr;

@@ -3,6 +3,7 @@
 #include "services/game/game_call.h"
 
 #include "engine/base/ordered_dict.h"
+#include "game/net/rpc_code.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,9 @@ public:
 
     /// Places the buildings for the player's level and stamps the refresh time.
     void Refresh();
+    /// Whether the position shows the building of that game mode and level now ("A_B": mode
+    /// 300 + A, level B), so that a battle of it can begin.
+    bool Holds(const std::string& posId, std::int32_t gameMode, std::int32_t level);
     /// A won battle at the position: the mission makes way for the next, or the boss is captured
     /// and starts producing. Ignored unless the position holds that level's building now.
     void WinBattle(const std::string& posId, std::int32_t level);
@@ -39,9 +43,9 @@ public:
     /// Stores the map and answers it as "MapStatus".
     void Save();
 
-    static constexpr std::int32_t kNotCollectable = -70101;
-    static constexpr std::int32_t kNothingProduced = -70102;
-    static constexpr std::int32_t kNoExtraBox = -70103;
+    static constexpr std::int32_t kNotCollectable = MapCode::NotCollectable;
+    static constexpr std::int32_t kNothingProduced = MapCode::NothingProduced;
+    static constexpr std::int32_t kNoExtraBox = MapCode::NoExtraBox;
     /// The chest a beaten boss leaves at its position.
     static constexpr std::int32_t kBossChestId = 23;
 

@@ -46,7 +46,7 @@ constexpr std::int32_t kComputerGrade = 5;
 constexpr std::string_view kEmptySlot = "0";
 // The condition of the characters that are on from the plane's birth.
 constexpr std::string_view kOnBirth = "T_00";
-constexpr std::array kCallSigns = {"Falcon", "Viper", "Kestrel", "Raven", "Hornet", "Condor", "Osprey", "Merlin"};
+constexpr std::array kCallSigns = {"Flint", "Vandal", "Kilo", "Raven", "Hatchet", "Condor", "Osprey", "Merlin"};
 
 std::int32_t IntOf(const engine::ValueDict& dict, const std::string& key, std::int32_t fallback = 0) {
     const engine::Value* value = dict.Find(key);

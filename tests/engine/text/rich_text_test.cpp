@@ -170,3 +170,22 @@ TEST(Utf16Indices, SurrogatePairsAndTagsKeepTheirUnits) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Another player's name inside a sentence of ours: its tags neither style it nor close ours.
+TEST(RichText, APlainTextShowsItsTagsAsWrittenInsideOurs) {
+    const std::string name = RichText::Plain("<color=red>Kes</color><b>trel");
+    const auto chars = Parse("<color=#00FF00>" + name + "</color> waits");
+    EXPECT_EQ(Shown(chars), "\u2039color=red>Kes\u2039/color>\u2039b>trel waits");
+    for (std::size_t i = 0; i + 6 < chars.size(); ++i) {
+        EXPECT_EQ(chars[i].color, (Color32{0, 255, 0, 255})) << i;
+        EXPECT_EQ(chars[i].style, FontStyle::Normal) << i;
+    }
+    EXPECT_EQ(chars.back().color, kWhite) << "our own colour ends where we closed it";
+    EXPECT_EQ(RichText::Plain("Kestrel"), "Kestrel");
+}
+
+} // namespace
+} // namespace engine::testing

@@ -169,6 +169,79 @@ TEST(Packer, TextKeysAreCheckedAndEveryLanguageIsFilledFromEnglish) {
     EXPECT_TRUE(fs::exists(folder.Path() / "out/Linux/filterwords.ab"));
 }
 
+// Every offered language, which once English has a glossary must each have one.
+constexpr std::array<const char*, 11> kLanguages = {
+    "English",    "French",  "German",   "Italian",           "Spanish",
+    "Portuguese", "Russian", "Japanese", "ChineseSimplified", "ChineseTraditional",
+    "Korean"};
+
+// One word for each thing: a text that writes a variant its language's glossary bans fails the
+// pack with its file, line, key and the variant; so do glossaries that disagree on their terms or
+// give two things one word. Whole words in Latin scripts, any part of a text in Chinese.
+TEST(Packer, TextsKeepToTheirLanguagesGlossary) {
+    const std::string englishGlossary = "match: words\ncase: any\n\n"
+                                        "squadron: squadron\n  not: team; teams\n  except: Credits\n"
+                                        "plane: plane\n  not: fighter\n"
+                                        "multiplier: ×\n  not: /(?<![\\p{L}\\p{N}])[xX](?=\\d|\\{\\d)/\n";
+    const std::string chineseGlossary = "match: substrings\ncase: any\n\n"
+                                        "squadron: 战队\n  not: 中队; 军团\nplane: 战机\n  not: 飞机\nmultiplier: ×\n";
+    auto writeGlossaries = [&](const fs::path& content) {
+        for (const char* language : kLanguages)
+            Write(content / "lang" / (std::string(language) + ".glossary"),
+                  std::string(language) == "ChineseSimplified" ? chineseGlossary : englishGlossary);
+    };
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A planted variant, in any case, as a whole word.
+        {"lang/core/English.txt", "Hangar = Hangar\nJoin = Join a Team\n",
+         "lang/core/English.txt:2: the key 'Join' writes 'Team', which "},
+        {"lang/core/English.txt", "Hangar = Hangar\nBuy = Buy x5000 gold\n", "the key 'Buy' writes 'x'"},
+        {"lang/core/ChineseSimplified.txt", "Hangar = 加入中队吧\n",
+         "lang/core/ChineseSimplified.txt:1: the key 'Hangar' writes '中队'"},
+        // Terms that differ between languages, and two things under one word.
+        {"lang/German.glossary", "match: words\ncase: any\nsquadron: Staffel\nplane: Flugzeug\nwing: Flügel\n",
+         "lang/German.glossary:5: the term 'wing' is not in the English glossary"},
+        {"lang/German.glossary", "match: words\ncase: any\nsquadron: Staffel\n",
+         "lang/German.glossary:0: the term 'plane' of the English glossary is missing"},
+        {"lang/German.glossary", "match: words\ncase: any\nsquadron: Staffel\nplane: staffel\nmultiplier: ×\n",
+         "lang/German.glossary:4: 'staffel' is the word of 'squadron' already"},
+        {"lang/German.glossary", "squadron: Staffel\n  not: Flugzeug\nplane: Flugzeug\nmultiplier: ×\n",
+         "lang/German.glossary:3: the word 'Flugzeug' of 'plane' is banned for 'squadron'"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        writeGlossaries(folder.Path() / "content");
+        Write(folder.Path() / "content/lang/core/English.txt", "Hangar = Hangar\n");
+        Write(folder.Path() / "content" / c.file, c.text);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out");
+        EXPECT_EQ(run.code, 1) << c.file;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos)
+            << "expected " << c.expected << "\ngot " << run.output;
+    }
+
+    // Clean texts pass: a banned word inside another word, a key the term excepts, markup, the sign "×".
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    writeGlossaries(folder.Path() / "content");
+    Write(folder.Path() / "content/lang/core/English.txt",
+          "Hangar = Steamy <color=#fff>planes</color> of the squadron\nCredits = The design team\nBuy = ×5000 gold\n");
+    Write(folder.Path() / "content/lang/core/ChineseSimplified.txt", "Hangar = 战队的战机\n");
+    const PackRun clean = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(clean.code, 0) << clean.output;
+
+    // Once English has a glossary, a language without one fails.
+    fs::remove(folder.Path() / "content/lang/Korean.glossary");
+    const PackRun missing = Pack(folder.Path() / "content", folder.Path() / "out");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.output.find("lang/Korean.glossary:0: every language needs a glossary"), std::string::npos)
+        << missing.output;
+}
+
 // Beside a code folder, every text folder must name one of its folders, nested ones included.
 TEST(Packer, TextFoldersFollowTheCodeFolders) {
     for (const bool known : {true, false}) {

@@ -80,7 +80,8 @@ TEST_F(GroupClient, TheLobbyListsPostedGroupsUntilTheyMatch) {
     EXPECT_EQ(entry->GameMode, 2);
     EXPECT_EQ(entry->PlayerCount, 1);
     EXPECT_EQ(entry->MaxPlayerCount, 2);
-    EXPECT_EQ(entry->CreatorName(), std::optional<std::string>("Bob"));
+    EXPECT_EQ(entry->CreatorName(), std::optional<std::string>("Pilot" + rival.PlayerId()))
+        << "the entry names its poster by his own name, not the one he wrote";
     EXPECT_GT(entry->CreateAt(), 0) << "the server stamps the time of posting";
 
     // A second subscriber gets the list with its reply; a group that starts matching leaves it.

@@ -1,3 +1,4 @@
+#include "services/game/social/friends/friend_graph.h"
 #include "services/realtime/group_hall.h"
 #include "services/server_context.h"
 #include "services/support/realtime_player.h"
@@ -68,8 +69,8 @@ TEST(GroupHall, TwoPlayersMatchAfterOneCancelsAndTheRelayAdmitsBoth) {
     EXPECT_EQ(a.Code("LeaveGroup", R"("forBattle":true)"), 0);
     EXPECT_EQ(b.Code("LeaveGroup", R"("forBattle":true)"), 0);
 
-    RelayTestPeer peerA(a.pilot.clientId);
-    RelayTestPeer peerB(b.pilot.clientId);
+    RelayTestPeer peerA(a.pilot.clientId, a.pilot.sign.At("s").ToString());
+    RelayTestPeer peerB(b.pilot.clientId, b.pilot.sign.At("s").ToString());
     RelayTestPeer stranger(a.pilot.clientId);
     peerA.Connect(server.Server().RelayPort(), server.Address());
     peerB.Connect(server.Server().RelayPort(), server.Address());
@@ -204,11 +205,72 @@ TEST(GroupHall, MembersSeeEachOtherAndBadCommandsChangeNothing) {
     EXPECT_EQ(c.Code("LeaveGroup", R"("forBattle":false)"), GroupHall::kNotInGroup);
 }
 
+// A group seat, a lobby entry and a group chat line show who the player is, from the server's
+// records, whatever name, id, VIP flag, level, medals or team his client put in them.
+TEST(GroupHall, NobodyPosesAsAnotherInAGroupOrTheLobby) {
+    TestServer server;
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+    const std::string posed = R"("7":"Kestrel","52":)" + b.PlayerId() +
+                              R"(,"179":true,"185":true,"182":9999,"62":99,"191":99,"177":"9","217":")" +
+                              b.pilot.clientId + R"(","69":5,"181":"Kestrel Flight","65":30)";
+    const auto expectA = [&](const engine::ValueDict& props, bool seat) {
+        EXPECT_EQ(props.At("7").ToString(), "Pilot" + a.PlayerId());
+        EXPECT_EQ(props.At("52").ToString(), a.PlayerId());
+        EXPECT_FALSE(props.At("179").Get<bool>());
+        EXPECT_FALSE(props.At("185").Get<bool>());
+        EXPECT_EQ(props.At("62").ToInt32(), 1);
+        EXPECT_NE(props.At("177").ToString(), "9");
+        for (const char* team : {"69", "181", "65"})
+            EXPECT_FALSE(props.Contains(team)) << team;
+        if (seat) {
+            EXPECT_EQ(props.At("182").ToInt32(), 0);
+            EXPECT_EQ(props.At("191").ToInt32(), 1);
+            EXPECT_EQ(props.At("217").ToString(), a.pilot.clientId);
+        }
+    };
+    const auto seatOfA = [&](const engine::ValueDict& reply) {
+        return *reply.At("group").AsDict()->At("aps").AsDict()->At(a.pilot.clientId).AsDict();
+    };
+
+    const auto created = a.Call("CreateGroup", R"("gid":"ga","gameMode":2,"actMode":0,"actorProperty":{)" + posed +
+                                                   R"(,"149":"P01","67":1})");
+    ASSERT_EQ(created.At("code").ToInt32(), 0);
+    expectA(seatOfA(created), true);
+    EXPECT_EQ(seatOfA(created).At("149").ToString(), "P01") << "what the player chose stays his";
+    const auto updated = a.Call("updateActorProperty", R"("actorProperty":{)" + posed + "}");
+    ASSERT_EQ(updated.At("code").ToInt32(), 0);
+    expectA(seatOfA(updated), true);
+
+    ASSERT_EQ(b.Code("SubscribeGroup"), 0);
+    ASSERT_EQ(a.Code("BroadcastToChannel", R"("declarInfo":{)" + posed + R"(,"176":"Join us"})"), 0);
+    const auto lobby = b.Await("UpdateDisplayGroups");
+    ASSERT_TRUE(lobby);
+    const auto entry = lobby->At("groups").AsDict()->At("ga").AsDict();
+    const auto info = entry->At("declarInfo").AsDict();
+    expectA(*info, false);
+    EXPECT_EQ(info->At("176").ToString(), "Join us");
+
+    ASSERT_EQ(a.Code("ChatInGroup", R"("chat":{"n":"Kestrel","c":"ready?"})"), 0);
+    const auto line = a.Await("UpdateGroupChat");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->At("group").AsDict()->At("chat").AsDict()->At("n").ToString(), "Pilot" + a.PlayerId());
+}
+
+/// Makes the two players friends, as an accepted request does.
+void Befriend(TestServer& server, const Player& a, const Player& b) {
+    server.Server().RunOnServerThread([&] {
+        Zarn::Services::FriendGraph(server.Server().Context().Database())
+            .Befriend(std::stoll(a.PlayerId()), std::stoll(b.PlayerId()), 0);
+    });
+}
+
 TEST(GroupHall, FollowersHearOnlineStateChanges) {
     TestServer server;
     Player a(server, "device-a");
     auto b = std::make_unique<Player>(server, "device-b");
     const std::string bId = b->PlayerId();
+    Befriend(server, a, *b);
 
     const auto follow = a.Call("FollowOS", "\"fid\":[" + bId + ",999999],\"append\":false");
     ASSERT_EQ(follow.At("code").ToInt32(), 0);
@@ -232,6 +294,38 @@ TEST(GroupHall, FollowersHearOnlineStateChanges) {
     ASSERT_TRUE(change);
     EXPECT_EQ(change->At("s").ToInt32(), 0);
     EXPECT_EQ(a.Call("GetOS", "\"pid\":[" + bId + "]").At("state").AsDict()->Count(), 0u);
+}
+
+// Anyone's client id, and so his player id, is easy to come by; his online state is for his
+// friends, recent opponents, team and group alone. A stranger reads him as offline and hears
+// nothing of his changes.
+TEST(GroupHall, OnlyThePlayersCircleReadsHisOnlineState) {
+    TestServer server;
+    Player watched(server, "device-watched");
+    Player stranger(server, "device-stranger");
+    Player friendOf(server, "device-friend");
+    Player groupMate(server, "device-mate");
+    Befriend(server, watched, friendOf);
+    const std::string id = watched.PlayerId();
+    const std::string ids = "[" + id + "]";
+    const auto stateIn = [&](Player& asker, const char* command, const char* key) {
+        const auto reply = asker.Call(command, std::string("\"") + key + "\":" + ids + R"(,"append":false)");
+        EXPECT_EQ(reply.At("code").ToInt32(), 0) << command;
+        const auto states = reply.At("state").AsDict();
+        return states && states->Contains(id) ? states->At(id).ToInt32() : 0;
+    };
+
+    EXPECT_EQ(stateIn(stranger, "GetOS", "pid"), 0);
+    EXPECT_EQ(stateIn(stranger, "FollowOS", "fid"), 0);
+    EXPECT_EQ(stateIn(groupMate, "GetOS", "pid"), 0) << "not in a group with him yet";
+    EXPECT_EQ(stateIn(friendOf, "GetOS", "pid"), 1);
+    EXPECT_EQ(stateIn(friendOf, "FollowOS", "fid"), 1);
+
+    ASSERT_EQ(watched.Code("CreateGroup", CreateArgs("gw", 2, "Wat")), 0);
+    ASSERT_EQ(groupMate.Code("joinGroup", R"("gid":"gw","actorProperty":{"7":"Mat"})"), 0);
+    EXPECT_EQ(stateIn(groupMate, "GetOS", "pid"), 2);
+    EXPECT_EQ(friendOf.Await("OSC")->At("s").ToInt32(), 2) << "the friend hears the change";
+    EXPECT_FALSE(stranger.Heard("OSC")) << "the stranger's follow holds nobody";
 }
 
 } // namespace
@@ -263,7 +357,7 @@ TEST(GroupHall, TheMatchedRoomCarriesTheServersDataWhateverItsCreatorSends) {
     const std::string data = start->At("data").ToString();
     EXPECT_EQ(server.Server().Context().Roster().RoomData(room), data);
 
-    RelayTestPeer peer(a.pilot.clientId);
+    RelayTestPeer peer(a.pilot.clientId, a.pilot.sign.At("s").ToString());
     peer.Connect(server.Server().RelayPort(), server.Address());
     ASSERT_TRUE(PumpUntil({&peer}, [&] { return peer.ready; }));
     engine::RelayRoomOptions options;

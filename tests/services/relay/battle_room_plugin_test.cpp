@@ -61,7 +61,8 @@ using Code = Zarn::PlaneEventCode;
 /// A matched player: logged in to the realtime channel, with a relay link of their own, and a
 /// count of the events of each kind already looked at.
 struct Pilot {
-    Pilot(TestServer& server, const std::string& device) : player(server, device), peer(player.pilot.clientId) {}
+    Pilot(TestServer& server, const std::string& device)
+        : player(server, device), peer(player.pilot.clientId, player.pilot.sign.At("s").ToString()) {}
     const std::string& Id() const { return peer.userId; }
 
     Player player;

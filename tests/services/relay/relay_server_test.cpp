@@ -118,9 +118,9 @@ protected:
         options.roomOnlyEvents = {15, 67, 70, 71, 99};
         _server = std::make_unique<RelayServer>(
             options,
-            [this](const std::string& user) {
+            [this](const std::string& user, const std::string& token) {
                 const std::lock_guard lock(_mutex);
-                return _loggedIn.contains(user);
+                return _loggedIn.contains(user) && token == RelayTestPeer::StandInToken(user);
             },
             roster);
         _server->Start();
@@ -284,7 +284,7 @@ TEST_F(RelayServerTest, ReconnectAndRejoinReturnsToTheLastRoom) {
     ASSERT_TRUE(a.transport->Disconnect());
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.disconnected && b.room->GetPlayer(1)->IsInactive; }));
     EXPECT_EQ(*a.disconnected, RelayDisconnectCause::DisconnectByClient);
-    ASSERT_TRUE(a.transport->ReconnectAndRejoin());
+    ASSERT_TRUE(a.ReconnectAndRejoin());
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.room && !b.room->GetPlayer(1)->IsInactive; }));
     EXPECT_EQ(a.state, RelayClientState::Joined);
     EXPECT_EQ(a.room->LocalPlayer()->ActorNumber, 1);
@@ -310,12 +310,12 @@ TEST_F(RelayServerTest, AReconnectLostInACutLinkGivesWayToTheNextAttempt) {
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.disconnected && b.room->GetPlayer(1)->IsInactive; }));
 
     link.Cut(true);
-    ASSERT_TRUE(a.transport->ReconnectAndRejoin());
+    ASSERT_TRUE(a.ReconnectAndRejoin());
     PumpUntil({&a, &b}, [] { return false; }, std::chrono::seconds(1));
     ASSERT_EQ(a.state, RelayClientState::ConnectingToMasterServer) << "the cut link answered";
     link.Cut(false);
     a.disconnected.reset();
-    ASSERT_TRUE(a.transport->ReconnectAndRejoin()) << "the unanswered connect holds the link";
+    ASSERT_TRUE(a.ReconnectAndRejoin()) << "the unanswered connect holds the link";
     ASSERT_TRUE(
         PumpUntil({&a, &b}, [&] { return a.room && !b.room->GetPlayer(1)->IsInactive; }, std::chrono::seconds(3)));
     EXPECT_EQ(a.room->LocalPlayer()->ActorNumber, 1);
@@ -510,6 +510,7 @@ TEST_F(RelayServerTest, TheGamesRelayClientPlaysOverTheEnetTransport) {
     auth.UserId = "cid-a";
     auth.AddAuthParameter("UserId", "cid-a");
     RelayClient::SetAuthValues(auth);
+    RelayClient::SetAuthTokenSource([] { return RelayTestPeer::StandInToken("cid-a"); });
     RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
     struct Received {
         std::vector<std::pair<std::uint8_t, std::int32_t>> events;

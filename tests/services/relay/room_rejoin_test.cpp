@@ -42,13 +42,24 @@ protected:
         options.address = host;
         options.port = RoomHelper::Port;
         server = std::make_unique<Zarn::Services::RelayServer>(
-            options, [](const std::string& user) { return user == "cid-a" || user == "cid-b"; }, roster);
+            options,
+            [](const std::string& user, const std::string& token) {
+                return (user == "cid-a" || user == "cid-b") &&
+                       token == testing_support::RelayTestPeer::StandInToken(user);
+            },
+            roster);
         server->Start();
         roster.Admit("battle-1", {"cid-a", "cid-b"});
         plugin = &engine::GameObject::Create("plugin").AddComponent<Zarn::RoomPlugin>();
-        plugin->SetAuth("cid-a");
+        Authorise();
         RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
     }
+    /// The game's login: the client id, and the token it proves itself with at every connection.
+    void Authorise() {
+        plugin->SetAuth("cid-a");
+        RelayClient::SetAuthTokenSource([] { return testing_support::RelayTestPeer::StandInToken("cid-a"); });
+    }
+
     void TearDown() override {
         engine.reset();
         RelayClient::Shutdown();
@@ -107,7 +118,7 @@ TEST_F(RoomRejoinTest, APlayerWhoseGameEndedInBattleRejoinsItAtTheNextLogin) {
     engine.reset();
     SceneTest::SetUp();
     plugin = &engine::GameObject::Create("plugin").AddComponent<Zarn::RoomPlugin>();
-    plugin->SetAuth("cid-a");
+    Authorise();
     RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
 
     ASSERT_TRUE(RoomHelper::HasUnfinishedBattle().has_value());
@@ -125,7 +136,7 @@ TEST_F(RoomRejoinTest, APlayerWhoseGameEndedInBattleRejoinsItAtTheNextLogin) {
     engine.reset();
     SceneTest::SetUp();
     plugin = &engine::GameObject::Create("plugin").AddComponent<Zarn::RoomPlugin>();
-    plugin->SetAuth("cid-a");
+    Authorise();
     RelayClient::SetTransport(std::make_unique<engine::EnetRelayTransport>());
     answer = [this] {
         RoomSaysGameOver();

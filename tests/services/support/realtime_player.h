@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -69,6 +70,14 @@ public:
             if (push.At("cmd").ToString() == name)
                 return true;
         return false;
+    }
+
+    /// The pushes that have come by now, taken: a round trip first makes sure they are all in.
+    std::vector<engine::ValueDict> TakePushes() {
+        Call("timing");
+        std::vector<engine::ValueDict> pushes(_pushes.begin(), _pushes.end());
+        _pushes.clear();
+        return pushes;
     }
 
     std::string PlayerId() const { return pilot.clientId.substr(pilot.clientId.rfind('_') + 1); }

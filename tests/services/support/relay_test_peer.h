@@ -27,16 +27,23 @@ public:
         std::string message;
     };
 
-    explicit RelayTestPeer(std::string userId) : userId(std::move(userId)) {}
+    /// The token proves the login; a relay of the test's own takes `StandInToken` of the user.
+    explicit RelayTestPeer(std::string userId, std::optional<std::string> token = std::nullopt)
+        : userId(std::move(userId)), token(token.value_or(StandInToken(this->userId))) {}
 
-    void Connect(std::uint16_t port, const std::string& host = "127.0.0.1") {
+    static std::string StandInToken(const std::string& userId) { return "proof-of-" + userId; }
+
+    engine::RelayAuthValues Auth() const {
         engine::RelayAuthValues auth;
         auth.AuthType = engine::RelayAuthType::Custom;
         auth.UserId = userId;
         auth.AddAuthParameter("UserId", userId);
         auth.AddAuthParameter("Version", "1.0.0");
-        transport->Connect(host, port, auth);
+        auth.Token = token;
+        return auth;
     }
+    void Connect(std::uint16_t port, const std::string& host = "127.0.0.1") { transport->Connect(host, port, Auth()); }
+    bool ReconnectAndRejoin() { return transport->ReconnectAndRejoin(Auth()); }
 
     void Raise(std::uint8_t code, const engine::Value& content, bool reliable = true,
                engine::RelayReceivers receivers = engine::RelayReceivers::Others) {
@@ -50,6 +57,7 @@ public:
     void Service() { transport->Service(*this, dispatch); }
 
     std::string userId;
+    std::string token;
     std::unique_ptr<engine::EnetRelayTransport> transport = std::make_unique<engine::EnetRelayTransport>();
     bool dispatch = true;
     engine::RelayClientState state = engine::RelayClientState::PeerCreated;

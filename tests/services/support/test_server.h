@@ -25,13 +25,19 @@ inline std::string OwnLoopbackAddress() {
            std::to_string(pid & 0xFF);
 }
 
-/// A cloudwing-server on its own address and data folder, with a clock the test moves. It stops
-/// when the object goes; `Restart` stops it and starts a new one on the same data folder.
+/// A cloudwing-server on its own address and data folder, with a clock the test moves. The clock
+/// stands between moves, so that a time the test reads is the time the server counts with, however
+/// long the machine takes between the two. It stops when the object goes; `Restart` stops it and
+/// starts a new one on the same data folder.
 class TestServer {
 public:
-    TestServer() { Start(); }
+    TestServer() {
+        _clock.Hold();
+        Start();
+    }
     /// A server whose options the test changes first (its address and data folder stay its own).
     explicit TestServer(std::function<void(Zarn::Services::ServerOptions&)> adjust) : _adjust(std::move(adjust)) {
+        _clock.Hold();
         Start();
     }
     ~TestServer() { _server.reset(); }

@@ -96,11 +96,63 @@ local function short(path)
     return path:match("([^/]+/[^/]+/[^/]+)$") or path
 end
 
+local function path_of(object)
+    local names = {}
+    local t = object:GetTransform()
+    while t ~= nil do
+        table.insert(names, 1, t:GetGameObject():GetName())
+        t = t:GetParent()
+    end
+    return table.concat(names, "/")
+end
+
+-- The designed overlays on screen now: the bubble the player opened (a page on the bubble base)
+-- and the floating tips. They stand over the page they speak of on purpose and may lie over its
+-- texts and controls, but a bubble never over the point it was opened at, and an overlay's own
+-- texts stay on its plate. Each is { root, plate, arrow, anchor }: paths (a tip has no arrow
+-- and no anchor).
+local function overlays()
+    local found = {}
+    local tips = find("/UIParent/TipsParent")
+    if tips ~= nil then
+        local t = tips:GetTransform()
+        for i = 0, t:ChildCount() - 1 do
+            local root = path_of(t:GetChild(i):GetGameObject())
+            found[#found + 1] = { root = root, plate = root }
+        end
+    end
+    local Bubbles = host.type("ZarnGUI::BubbleManager")
+    local manager = Bubbles.Exist() and Bubbles.Inst() or nil
+    local bubble = manager and manager.CurrentBubble
+    if bubble ~= nil and bubble.Shown then
+        local root = path_of(bubble:GetGameObject())
+        local body, arrow = bubble.bodyRect, bubble.arrowRect
+        local anchor = manager.lastClickGo
+        found[#found + 1] = { root = root, plate = body and path_of(body:GetGameObject()) or root,
+                              arrow = arrow and path_of(arrow:GetGameObject()) or nil,
+                              anchor = anchor and path_of(anchor) or nil }
+    end
+    return found
+end
+
 -- Every overlap on screen now, as { line, a, b }: a line that names both parties, and their paths.
 function check.faults()
     local found = {}
     local function add(a, b, line)
         found[#found + 1] = { line = line, a = a, b = b }
+    end
+    local over = overlays()
+    local function overlay_of(path)
+        for _, o in ipairs(over) do
+            if within(path, o.root) then return o end
+        end
+        return nil
+    end
+    -- Whether the overlay of one party lies over the other as designed: the other is of the page
+    -- beneath (two overlays, or two texts of one, are measured as any texts are).
+    local function designed(a, b)
+        local oa, ob = overlay_of(a), overlay_of(b)
+        return oa ~= ob and (oa == nil or ob == nil)
     end
     local shown = {}
     for _, t in ipairs(texts()) do
@@ -131,7 +183,7 @@ function check.faults()
             local drawing = icon(a.text) or icon(b.text)
             if not within(a.path, b.path) and not within(b.path, a.path) and share(a, b) and
                not (icon(a.text) and icon(b.text)) and not (drawing and one_control(a, b)) and
-               not allowed(a.path, b.path) then
+               not allowed(a.path, b.path) and not designed(a.path, b.path) then
                 add(a.path, b.path, string.format("the text \"%s\" (%s) overlaps the text \"%s\" (%s)", a.text,
                                                   short(a.path), b.text, short(b.path)))
             end
@@ -143,10 +195,34 @@ function check.faults()
         local r = drawn(c.path)
         if (r.right - r.left) * (r.top - r.bottom) < screen_area * 0.5 then
             for _, t in ipairs(shown) do
-                if not within(t.path, c.path) and share(r, t) and not allowed(t.path, c.path) then
+                if not within(t.path, c.path) and share(r, t) and not allowed(t.path, c.path) and
+                   not designed(t.path, c.path) then
                     add(t.path, c.path, string.format("the text \"%s\" (%s) overlaps the control %s", t.text,
                                                       short(t.path), short(c.path)))
                 end
+            end
+        end
+    end
+    for _, o in ipairs(over) do
+        local plate = exists("/" .. o.plate) and drawn("/" .. o.plate) or nil
+        for _, t in ipairs(shown) do
+            if plate ~= nil and within(t.path, o.root) and not allowed(t.path, o.plate) and
+               (t.left < plate.left - kSlack or t.right > plate.right + kSlack or
+                t.bottom < plate.bottom - kSlack or t.top > plate.top + kSlack) then
+                add(t.path, o.plate, string.format("the text \"%s\" (%s) runs past its plate %s", t.text, short(t.path),
+                                                   short(o.plate)))
+            end
+        end
+        -- A bubble's arrow points at the element it was opened at from the edge of its plate: a
+        -- plate pushed back onto the screen over the element hides the arrow and what it speaks
+        -- of. A wide row may lie under the plate's far end.
+        if o.anchor ~= nil and o.arrow ~= nil and plate ~= nil and visible("/" .. o.arrow) then
+            local at = drawn("/" .. o.arrow)
+            local x, y = (at.left + at.right) / 2, (at.bottom + at.top) / 2
+            if x > plate.left + kSlack and x < plate.right - kSlack and y > plate.bottom + kSlack and
+               y < plate.top - kSlack then
+                add(o.plate, o.anchor, string.format("the bubble %s hides its arrow and %s, which it was opened at",
+                                                     short(o.plate), short(o.anchor)))
             end
         end
     end

@@ -264,15 +264,21 @@ std::string LocalizeUtils::GetBpTypeName(std::string_view category) {
     return LanguageManager::GetValue("BpType", std::string(category));
 }
 
+// A language may call a plane by its name alone, with the short name the same text: the full
+// name then says it once rather than twice.
 std::string LocalizeUtils::GetPlaneFullName(std::string_view code) {
-    return GetPlaneShortName(code) + " " + GetPlaneName(code);
+    const std::string shortName = GetPlaneShortName(code);
+    const std::string name = GetPlaneName(code);
+    return shortName == name ? name : shortName + " " + name;
 }
 
 std::string LocalizeUtils::GetPlaneFullNameWithColor(std::string_view code, std::string_view color,
                                                      std::string_view secColor) {
     constexpr std::string_view kColored = "<color={0}>{1}</color>";
-    return engine::Format(kColored, std::string(color), GetPlaneShortName(code)) + " " +
-           engine::Format(kColored, std::string(secColor), GetPlaneName(code));
+    const std::string shortName = GetPlaneShortName(code);
+    const std::string name = GetPlaneName(code);
+    const std::string named = engine::Format(kColored, std::string(secColor), name);
+    return shortName == name ? named : engine::Format(kColored, std::string(color), shortName) + " " + named;
 }
 
 std::string LocalizeUtils::GetSubPageTitle(std::string_view subPageName) {

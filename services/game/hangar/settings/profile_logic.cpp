@@ -2,6 +2,7 @@
 // page checks it (trimmed, not empty, no line breaks, no filtered word, not longer than the
 // table's limit, not the current name); the first naming in the hangar guide and the first
 // rename are free, later renames cost the table's price in diamonds.
+#include "services/core/player_text.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/server_text.h"
@@ -46,9 +47,9 @@ void ChangeAlias(GameCall& call) {
     const std::string alias = ServerText::Trim(call.TextArg(0));
     PlayerRecord& player = call.Player();
     const auto misc = CfgDataCollection::GetMiscCfgData();
-    if (alias.empty() || alias.find_first_of("\r\n") != std::string::npos ||
+    if (!PlayerText::IsName(alias) ||
         engine::Utf16::Length(alias) > static_cast<std::size_t>(misc->UserAliasCharacterLimit()))
-        Fail(kNameInvalid, "ChangeAlias: the name is empty, has a line break or is too long");
+        Fail(kNameInvalid, "ChangeAlias: the name shows nothing, holds a control or format character or is too long");
     if (ServerText::HoldsFilteredWord(alias))
         Fail(kNameSensitive, "ChangeAlias: the name holds a filtered word");
     if (alias == player.profile.At("UserAlias").ToString())

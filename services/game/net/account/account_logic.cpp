@@ -1,8 +1,13 @@
 // The game server's side of account binding and device links: which game account a platform
 // account belongs to, binding one, link codes that move a device onto another device's account,
-// and the switch itself. A switch is allowed only to an account that a check or a link code has
-// just named for the caller; it then lets the device's guest login, which presents the target's
-// user id as its device id, enter that account.
+// and the switch itself. A switch is allowed only to an account that a link code has just named
+// for the caller; it then hands the device a new secret of its own, which its guest login presents
+// as its device id to enter that account. A user id is no secret (friends and teams show it), so
+// it never opens an account.
+//
+// A platform account's id is only as good as the platform's proof that the caller signed in as
+// it, and this build has no platform sign-in to hand the game one: checking or binding a platform
+// account is refused, as those sign-ins are.
 #include "services/core/crypto.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
@@ -19,6 +24,7 @@ namespace {
 constexpr std::int64_t kSecurityCodeSeconds = 10 * 60;
 constexpr std::int64_t kSwitchGrantSeconds = 10 * 60;
 constexpr int kSecurityCodeLength = 12;
+constexpr int kDeviceSecretBytes = 16;
 constexpr std::int32_t kCannotBindSelf = RPCCode::CannotBindSelf;
 // Letters and digits that cannot be mistaken for one another when typed from another screen.
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
@@ -31,60 +37,25 @@ engine::Value Brief(const PlayerRecord& player) {
     return engine::Value(brief);
 }
 
-/// The profile key of the account id a store platform binds, empty for other platforms.
-std::string BoundIdKey(const std::string& platform) {
-    if (platform == "GooglePlay")
-        return "GooglePlayId";
-    if (platform == "AppStore")
-        return "GameCenterId";
-    if (platform == "Amazon")
-        return "AmazonId";
-    return {};
-}
-
 void GrantSwitch(GameCall& call, const std::string& target) {
     call.Server().Database().Execute(
         "INSERT OR REPLACE INTO switch_grants (user_id, target_user_id, expires_at) VALUES (?1, ?2, ?3)",
         {call.UserId(), target, call.Server().Clock().NowSeconds() + kSwitchGrantSeconds});
 }
 
-std::optional<std::string> PlatformBinding(GameCall& call, const std::string& platform, const std::string& account) {
-    return call.Server().Database().Text(
-        "SELECT user_id FROM platform_bindings WHERE platform = ?1 AND account_hash = ?2",
-        {platform, Crypto::Sha256Hex(account)});
+[[noreturn]] void RefuseUnprovenPlatformAccount(GameCall& call) {
+    call.TextArg(0);
+    call.TextArg(1);
+    call.Player();
+    Fail(GameCode::kForbidden, "no platform sign-in here proves the platform account");
 }
 
 void CheckAccount(GameCall& call) {
-    const std::string& platform = call.TextArg(0);
-    const std::string& account = call.TextArg(1);
-    call.Player();
-    const auto bound = PlatformBinding(call, platform, account);
-    if (!bound) {
-        call.Reply().Set("RecommendToBinding", true);
-        return;
-    }
-    if (*bound == call.UserId())
-        return;
-    const auto other = call.Server().Players().Find(*bound);
-    if (!other)
-        return;
-    GrantSwitch(call, *bound);
-    call.Reply().Set("SwitchBindingData", Brief(*other));
+    RefuseUnprovenPlatformAccount(call);
 }
 
 void BindingAccount(GameCall& call) {
-    const std::string& platform = call.TextArg(0);
-    const std::string& account = call.TextArg(1);
-    call.Player();
-    const auto bound = PlatformBinding(call, platform, account);
-    if (bound && *bound != call.UserId())
-        Fail(GameCode::kForbidden, "the platform account belongs to another game account");
-    call.Server().Database().Execute(
-        "INSERT OR REPLACE INTO platform_bindings (platform, account_hash, user_id) VALUES (?1, ?2, ?3)",
-        {platform, Crypto::Sha256Hex(account), call.UserId()});
-    // The client learns what it is bound to from its profile: the store platforms' own ids.
-    if (const std::string key = BoundIdKey(platform); !key.empty())
-        call.SetProfile(key, account);
+    RefuseUnprovenPlatformAccount(call);
 }
 
 void CreateSecurityCode(GameCall& call) {
@@ -146,8 +117,10 @@ void ReplaceAccount(GameCall& call) {
                                    {call.UserId(), target, call.Server().Clock().NowSeconds()});
     if (granted == 0)
         Fail(GameCode::kForbidden, "no switch to this account was offered");
-    // The device's next guest login presents the target's user id as its device id.
-    call.Server().Accounts().CreateExternal("Guest", target, target);
+    // The device's next guest login presents this secret as its device id; the client keeps
+    // what comes back as "NewUserId" for just that.
+    const std::string deviceSecret = Crypto::RandomHex(kDeviceSecretBytes);
+    call.Server().Accounts().CreateExternal("Guest", deviceSecret, target);
     // A switch offered by a link code has moved the old device's account: both devices now learn
     // at login that it was linked, and the old one is not offered a second code.
     const int linked = db.Execute("DELETE FROM device_link_grants WHERE user_id = ?1 AND target_user_id = ?2",
@@ -158,7 +131,7 @@ void ReplaceAccount(GameCall& call) {
             call.Server().Players().Save(*moved);
         }
     }
-    call.Reply().Set("NewUserId", target);
+    call.Reply().Set("NewUserId", deviceSecret);
 }
 
 /// Records in the player's profile which official account the game account is bound to, once

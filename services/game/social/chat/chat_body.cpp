@@ -1,5 +1,6 @@
 #include "services/game/social/chat/chat_body.h"
 
+#include "services/core/player_text.h"
 #include "services/game/game_call.h"
 
 #include "engine/base/json.h"
@@ -68,7 +69,9 @@ std::string ChatBody::Checked(const std::string& posted, const std::string& send
     if (text == nullptr || !text->Is<std::string>())
         Fail(GameCode::kDataError, "the chat body has no text");
     const std::string& content = text->Get<std::string>();
-    if (std::all_of(content.begin(), content.end(), [](unsigned char c) { return std::isspace(c); }))
+    if (!PlayerText::IsText(content, PlayerText::Lines::Many))
+        Fail(GameCode::kDataError, "the chat message holds a control or format character");
+    if (!PlayerText::ShowsSomething(content))
         Fail(kEmpty, "the chat message is empty");
     const auto misc = CfgDataCollection::GetMiscCfgData();
     const auto lines = 1 + std::count(content.begin(), content.end(), '\n');

@@ -3,7 +3,10 @@
 // world messages as "ChatRoomMsg" to the links in the room, conversation messages as "syncMsg"
 // to each member, who then syncs the conversation. A banned player sends nothing; world chat
 // keeps the client's own interval between two messages of a player; reports from enough
-// different players ban a player for a while and tell him so with "ForbiddenChat".
+// different players ban a player for a while and tell him so with "ForbiddenChat". A report
+// counts only from a pilot who has played up to world chat's level and has met the reported
+// player (read a message of his, flown a battle with him, or shares his team), once per
+// reporter: throwaway accounts cost a request each and would silence anyone otherwise.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/login_steps.h"
@@ -11,7 +14,10 @@
 #include "services/game/social/chat/chat_body.h"
 #include "services/game/social/chat/chat_friends.h"
 #include "services/game/social/chat/chat_links.h"
+#include "services/game/social/chat/chat_sender.h"
 #include "services/game/social/chat/chat_store.h"
+#include "services/game/social/friends/friend_graph.h"
+#include "services/game/social/profile/public_facts.h"
 #include "services/game/teams/team_calls.h"
 #include "services/game/teams/team_store.h"
 #include "services/server_context.h"
@@ -47,6 +53,11 @@ std::string Alias(PlayerRecord& player) {
     return alias != nullptr ? alias->ToString() : std::string();
 }
 
+/// The body with the sender's name, avatar, VIP flag, privilege and team as the server knows them.
+std::string SenderStamped(GameCall& call, const std::string& body) {
+    return ChatSender::Stamped(body, PublicFacts::Of(call.Server(), call.Player()));
+}
+
 void RefuseBanned(GameCall& call, ChatStore& store) {
     const std::int64_t until = store.BannedUntil(call.Player().playerId);
     if (until > call.Server().Clock().NowSeconds())
@@ -63,7 +74,7 @@ engine::ValueDict SyncPush(std::int32_t convId) {
 /// Stores a conversation message and tells every member, the sender among them.
 void Post(GameCall& call, ChatStore& store, std::int32_t convId, const std::string& posted) {
     PlayerRecord& me = call.Player();
-    const std::string body = ChatBody::Checked(posted, Alias(me));
+    const std::string body = SenderStamped(call, ChatBody::Checked(posted, Alias(me)));
     store.Append(convId, me.playerId, body, call.Server().Clock().NowSeconds());
     for (std::int64_t member : ChatMembers::Of(call.Server(), convId))
         ChatLinks::PushToPlayer(call.Server(), member, SyncPush(convId));
@@ -77,7 +88,7 @@ void SendWorldMsg(GameCall& call) {
     const std::int32_t level = CfgDataCollection::GetMiscCfgData()->WorldChatLev();
     if (PlayerExp::Level(me) < level)
         Fail(GameCode::kFuncUnlock, "world chat opens at level " + std::to_string(level));
-    const std::string body = ChatBody::Checked(call.TextArg(0), Alias(me));
+    const std::string body = SenderStamped(call, ChatBody::Checked(call.TextArg(0), Alias(me)));
     const std::int64_t now = server.Clock().NowMs();
     const auto interval =
         static_cast<std::int64_t>(std::lround(CfgDataCollection::GetAppCfgData()->GlobalChatInterval() * 1000.0));
@@ -127,17 +138,33 @@ void SendTeamMsg(GameCall& call) {
     const std::int32_t convId = store.TeamConversation(mine->team.id, call.Server().Clock().NowSeconds());
     if (call.ArgCount() > 1 && call.IntArg(1) != convId)
         Fail(kNotYourConversation, "not the caller's team conversation");
-    // The sender's team and title are the server's, whatever the client wrote.
-    std::string posted = call.TextArg(0);
-    if (const auto parsed = engine::Json::TryParse(posted); parsed && parsed->AsDict()) {
-        engine::ValueDict body = *parsed->AsDict();
-        body.Set("_tid", mine->team.id);
-        body.Set("_tn", mine->team.name);
-        body.Set("_ta", mine->team.avatar);
-        body.Set("_tt", mine->me.title);
-        posted = engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(std::move(body))));
-    }
-    Post(call, store, convId, posted);
+    Post(call, store, convId, call.TextArg(0));
+}
+
+/// Whether the reporter has come across the reported player: a message of his in a chat the
+/// reporter reads (the world room lately, or a conversation of both), a battle they flew
+/// together lately, or the team they are both in.
+bool HaveMet(GameCall& call, ChatStore& store, std::int64_t reporter, std::int64_t reported) {
+    ServerContext& server = call.Server();
+    const std::int64_t sinceMs = (server.Clock().NowSeconds() - kReportWindowSeconds) * 1000;
+    if (store.SaidInRoom(kWorldChatRoom, reported, sinceMs))
+        return true;
+    for (const std::int32_t conv : store.ConversationsOf(reported))
+        if (ChatMembers::IsMember(server, conv, reporter))
+            return true;
+    for (const FriendGraph::Link& met : FriendGraph(server.Database()).RecentMatches(reporter))
+        if (met.playerId == reported)
+            return true;
+    TeamStore teams(server.Database());
+    const auto mine = teams.MemberOf(reporter);
+    const auto theirs = mine ? teams.MemberOf(reported) : std::nullopt;
+    return theirs && theirs->teamId == mine->teamId;
+}
+
+/// A report weighs only when it comes from someone who has played and has met the player.
+bool ReportCounts(GameCall& call, ChatStore& store, std::int64_t reported) {
+    return PlayerExp::Level(call.Player()) >= CfgDataCollection::GetMiscCfgData()->WorldChatLev() &&
+           HaveMet(call, store, call.Player().playerId, reported);
 }
 
 void ReportUser(GameCall& call) {
@@ -152,6 +179,10 @@ void ReportUser(GameCall& call) {
     if (!ChatLinks::ClientOf(server, reported))
         Fail(kNoSuchPlayer, "no such player");
     const std::int64_t now = server.Clock().NowSeconds();
+    // A report that does not count is thanked all the same, so that it tells nobody the rule,
+    // and kept nowhere: it neither bans nor uses up the reporter's one report.
+    if (!ReportCounts(call, store, reported))
+        return;
     if (!store.Report(me, reported, now))
         Fail(kAlreadyReported, "reported already");
     if (store.ReportersSince(reported, now - kReportWindowSeconds) < kReportsForBan ||

@@ -164,6 +164,20 @@ std::vector<std::string> ChatStore::RoomMembers(const std::string& room) {
     return members;
 }
 
+bool ChatStore::SaidInRoom(const std::string& room, std::int64_t sender, std::int64_t sinceMs) {
+    return _db
+        .Scalar("SELECT 1 FROM chat_room_msgs WHERE room = ?1 AND sender = ?2 AND created_ms >= ?3 LIMIT 1",
+                {room, sender, sinceMs})
+        .has_value();
+}
+
+std::vector<std::int32_t> ChatStore::ConversationsOf(std::int64_t sender) {
+    std::vector<std::int32_t> convs;
+    for (const std::int64_t conv : _db.Ints("SELECT DISTINCT conv_id FROM chat_msgs WHERE sender = ?1", {sender}))
+        convs.push_back(static_cast<std::int32_t>(conv));
+    return convs;
+}
+
 std::int64_t ChatStore::BannedUntil(std::int64_t playerId) {
     return IntOr(_db.Scalar("SELECT banned_until FROM chat_players WHERE player_id = ?1", {playerId}), 0);
 }

@@ -52,6 +52,10 @@ public:
     void JoinRoom(const std::string& room, const std::string& clientId);
     void LeaveRoom(const std::string& room, const std::string& clientId);
     std::vector<std::string> RoomMembers(const std::string& room);
+    /// Whether the player wrote in the room since then.
+    bool SaidInRoom(const std::string& room, std::int64_t sender, std::int64_t sinceMs);
+    /// The conversations the player wrote in.
+    std::vector<std::int32_t> ConversationsOf(std::int64_t sender);
 
     /// The end of the player's chat ban in Unix seconds, 0 when he was never banned.
     std::int64_t BannedUntil(std::int64_t playerId);

@@ -19,9 +19,9 @@ struct Pilot {
 };
 
 constexpr std::array<Pilot, 5> kPilots = {{
-    {"Kestrel", 5200, 420},
+    {"Juno Calder", 5200, 420},
     {"Marlin Vance", 3100, 260},
-    {"Nightjar", 8800, 900},
+    {"Dace Morrow", 8800, 900},
     {"Tess Harrow", 1600, 140},
     {"Old Gannet", 12500, 1480},
 }};

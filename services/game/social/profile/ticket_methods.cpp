@@ -1,6 +1,7 @@
 // "OALogic:SendTicket" [category, description, e-mail]: a support ticket from the profile's
 // customer-service tab, kept for the support staff. The same description twice from one pilot is
 // refused, so a double tap files one ticket. The log names the call only, never the address.
+#include "services/core/player_text.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/server_context.h"
@@ -14,8 +15,8 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kRepeatedTicket = RPCCode::SendTicketOverLimit;
-constexpr std::int32_t kTicketInvalid = -50802;
+constexpr std::int32_t kRepeatedTicket = TicketCode::Repeated;
+constexpr std::int32_t kTicketInvalid = TicketCode::Invalid;
 /// What the tab lets a player type.
 constexpr std::size_t kDetailLimit = 2000;
 constexpr std::size_t kShortFieldLimit = 254;
@@ -35,7 +36,8 @@ void SendTicket(GameCall& call) {
     const std::string& category = call.TextArg(0);
     const std::string& detail = call.TextArg(1);
     const std::string& email = call.TextArg(2);
-    if (category.empty() || detail.empty() || engine::Utf16::Length(detail) > kDetailLimit ||
+    if (!PlayerText::IsName(category) || !PlayerText::IsText(detail, PlayerText::Lines::Many) ||
+        !PlayerText::ShowsSomething(detail) || engine::Utf16::Length(detail) > kDetailLimit ||
         engine::Utf16::Length(category) > kShortFieldLimit || email.size() > kShortFieldLimit ||
         !RegexPools::EmailRegex.IsMatch(email))
         Fail(kTicketInvalid, "SendTicket: an empty or malformed field");

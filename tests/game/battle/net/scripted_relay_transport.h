@@ -109,7 +109,7 @@ public:
         });
         return true;
     }
-    bool ReconnectAndRejoin() override { return false; }
+    bool ReconnectAndRejoin(const engine::RelayAuthValues&) override { return false; }
     bool RaiseEvent(std::uint8_t code, std::span<const std::uint8_t> parameters, const engine::RelaySendOptions&,
                     const engine::RelayRaiseEventOptions&) override {
         const auto table = engine::RelayCodec::Decode(parameters).AsByteDict();

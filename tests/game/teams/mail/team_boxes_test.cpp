@@ -170,7 +170,7 @@ TEST(TeamLogPage, SentencesTakeTheirEventsTextAndANameCannotOpenATag) {
         {R"({"ODD":["plain"]})", "Odd plain."},
         // A name's "<" is shown as a full-width one, so that it closes or opens no colour.
         {R"({"KICK":["</color><size=90>Ace","Bo"]})",
-         named("\xEF\xBC\x9C/color>\xEF\xBC\x9Csize=90>Ace") + " expelled " + named("Bo") + "."},
+         named("\u2039/color>\u2039size=90>Ace") + " expelled " + named("Bo") + "."},
         {"not json", ""},
         {"[1]", ""},
         {R"({"JOIN":"Ace"})", ""},

@@ -113,6 +113,57 @@ TEST_F(PageTest, APageClosedByThePlayerDoesNotComeBack) {
     EXPECT_TRUE(On("B"));
 }
 
+// A pop page about a chest that was opened while the store was up, one still up whose mail was
+// taken, a base page about a plane that was sold: none comes back, and the way back forgets them.
+TEST_F(PageTest, APageWhoseSubjectWentMeanwhileStaysClosedOnTheWayBack) {
+    PageMgr::ShowBasePage("MainPage");
+    PageMgr::ShowPopPage("A");
+    PageMgr::ShowPopPage("B");
+    PageMgr::ShowPopPage("C");
+    PageMgr::ShowBasePage("Store");
+    PageMgr::ShowPopPage("C");
+    Cached("A").valid = false;
+    Cached("C").valid = false;
+    PageMgr::ReturnPage();
+    EXPECT_FALSE(On("A"));
+    EXPECT_TRUE(On("B"));
+    EXPECT_FALSE(On("C")) << "up over the store when the way back reached it, it closes";
+    EXPECT_EQ(Current().ReturnablePageNameRecord, Names{"B"});
+    EXPECT_EQ(Cached("A").hooks, (Names{"Create", "BringIn", "FinishBringIn", "Dismiss", "FinishDismiss"}));
+
+    PageMgr::ShowBasePage("Hangar");
+    PageMgr::ShowPopPage("A");
+    PageMgr::ShowBasePage("Store");
+    Cached("Hangar").valid = false;
+    Cached("A").valid = true;
+    const auto point = PageMgr::ReturnPage();
+    EXPECT_EQ(point->BasePageName, "MainPage");
+    EXPECT_TRUE(On("MainPage"));
+    EXPECT_FALSE(On("Hangar"));
+    EXPECT_FALSE(On("Store"));
+    EXPECT_TRUE(On("A")) << "the pop pages over it are asked on their own";
+    PageMgr::ShowBasePage("Hangar");
+    EXPECT_FALSE(On("MainPage")) << "the main page shown in its place is the one to hide next";
+}
+
+// A returning parent brings its tab back as it was; a tab whose content went is shown afresh.
+TEST_F(PageTest, AReturningParentShowsATabWhoseContentWentAfresh) {
+    RecordingPage& parent = Page(PageMgr::ShowBasePage("Hangar"));
+    parent.onBringIn = [](RecordingPage& page) { page.ShowTabPage("TabA", nullptr); };
+    PageMgr::Hide("Hangar", false);
+    PageMgr::ShowBasePage("Hangar");
+    RecordingPage& tab = Cached("TabA");
+    for (const bool valid : {true, false}) {
+        PageMgr::ShowBasePage("Store");
+        tab.valid = valid;
+        const int returns = tab.returns;
+        PageMgr::ReturnPage();
+        EXPECT_TRUE(On("TabA")) << valid;
+        EXPECT_EQ(tab.returns, returns + (valid ? 1 : 0)) << valid;
+        EXPECT_EQ(tab.hooks.back(), "FinishBringIn") << valid;
+    }
+}
+
 TEST_F(PageTest, ReturningToACloseUpPointShowsTheMainPageAndNamesThePointAfterIt) {
     PageMgr::ShowBasePage("MainPage");
     PageMgr::ShowBasePage("CloseUpPage");
@@ -187,6 +238,32 @@ TEST_F(PageTest, APageRunsItsHooksInOrderAndRefreshesWhenShownAgain) {
     PageMgr::ShowPopPage("A");
     EXPECT_EQ(page.hooks, (Names{"Create", "BringIn", "FinishBringIn", "Refresh", "Dismiss", "FinishDismiss", "BringIn",
                                  "FinishBringIn"}));
+}
+
+TEST_F(PageTest, APageHearsTheProfilesItFollowsOnlyWhileItIsShownAndOnceAnUpdate) {
+    const auto updates = [] {
+        Zarn::Messenger<>::Broadcast("UserProfileUpdate");
+        Zarn::Messenger<>::Broadcast("TeamProfileUpdate");
+    };
+    PageMgr::ShowPopPage("A");
+    RecordingPage& page = Cached("A");
+    updates();
+    EXPECT_EQ(page.hooks, (Names{"Create", "BringIn", "FinishBringIn", "ProfileUpdated", "ProfileUpdated"}));
+
+    page.hooks.clear();
+    PageMgr::ShowPopPage("A"); // shown again while up: a refresh, and still one listener
+    updates();
+    EXPECT_EQ(page.hooks, (Names{"Refresh", "ProfileUpdated", "ProfileUpdated"}));
+
+    page.hooks.clear();
+    page.Hide(false);
+    updates();
+    EXPECT_EQ(page.hooks, (Names{"Dismiss", "FinishDismiss"}));
+
+    page.hooks.clear();
+    PageMgr::ShowPopPage("A");
+    Zarn::Messenger<>::Broadcast("UserProfileUpdate");
+    EXPECT_EQ(page.hooks, (Names{"BringIn", "FinishBringIn", "ProfileUpdated"}));
 }
 
 TEST_F(PageTest, TweenedPagesFinishTheirBringInBeforeTheyGoAndEndShownWhenShownDuringTheirDismissal) {

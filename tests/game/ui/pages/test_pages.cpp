@@ -8,10 +8,18 @@ void RecordingPage::OnRefresh() {
 
 void RecordingPage::OnCreate() {
     hooks.push_back("Create");
+    FollowProfiles(FollowedProfiles::User | FollowedProfiles::Team);
+}
+
+bool RecordingPage::StillValid() {
+    return valid;
 }
 
 void RecordingPage::OnBringIn() {
     hooks.push_back("BringIn");
+    returns += IsReturning ? 1 : 0;
+    if (onBringIn)
+        onBringIn(*this);
 }
 
 void RecordingPage::OnFinishBringIn() {
@@ -24,6 +32,10 @@ void RecordingPage::OnDismiss(bool destroyed) {
 
 void RecordingPage::OnFinishDismiss(bool destroyed) {
     hooks.push_back(destroyed ? "FinishDismiss(destroyed)" : "FinishDismiss");
+}
+
+void RecordingPage::OnProfileUpdated() {
+    hooks.push_back("ProfileUpdated");
 }
 
 } // namespace ZarnGUI::testing

@@ -34,12 +34,25 @@ protected:
         gold = login.At("Gold").ToInt32();
     }
 
+    // The start the game sends as a battle of the first map position begins; the position is
+    // made to show the level first.
+    engine::ValueDict StartAt(int level) {
+        server.Server().RunOnServerThread([&] {
+            Zarn::Services::PlayerStore store(server.Server().Context().Database());
+            auto player = store.Find(userId);
+            player->profile.Set("MapStatus", R"({"pos":{"p1":{"bt":2,"code":"1_)" + std::to_string(level) + R"("}}})");
+            store.Save(*player);
+        });
+        return server.Call("BattleLogic:StartOfflineBattle", "301," + std::to_string(level) + R"(,"p1")", userId);
+    }
+    void Start(int level = 1) { ASSERT_EQ(StartAt(level).At("code").ToInt32(), 0); }
+
     // A post as the game makes it: the status with its post count, a GUID and the signature.
     engine::ValueDict Post(int count, const std::string& guid, bool tamper = false, const std::string& fired = "",
                            const std::string& playerFired = "") {
         const std::string status =
             R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":1},{"e":1,"t":9,"m":1},)"
-            R"({"e":50,"t":20,"m":1}],"MissionID":1,"PosID":null,"Players":{"1":{)" +
+            R"({"e":50,"t":20,"m":1}],"MissionID":1,"PosID":"p1","Players":{"1":{)" +
             playerFired +
             R"("pln":"C01"}},)"
             R"("Terrain":"HL","Timestamp":1700000000,"Time":12.5,"Offline":1,)" +
@@ -77,6 +90,7 @@ protected:
 };
 
 TEST_F(CalcBattleResultTest, PaysTheScriptsRewardOnceHoweverOftenItIsPosted) {
+    Start();
     const auto paid = Post(1, "0123456789abcdef0123456789abcdef");
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
     // Two kills of AI id 1 and the reward of defence level 1, whose reward scale is 1.
@@ -123,8 +137,9 @@ TEST_F(CalcBattleResultTest, AKillPaysItsTableGoldTimesTheLevelsScaleAndAWinTheL
     const std::string status =
         R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":6},{"e":1,"t":9,"m":6},)"
         R"({"e":6,"t":11,"m":2},{"e":4,"t":14,"m":3},{"e":1,"t":15,"m":999},{"e":50,"t":20,"m":1}],)"
-        R"("MissionID":4,"PosID":null,"Players":{"1":{"pln":"C01"}},"Terrain":"HL","Timestamp":1700000000,)"
+        R"("MissionID":4,"PosID":"p1","Players":{"1":{"pln":"C01"}},"Terrain":"HL","Timestamp":1700000000,)"
         R"("Time":12.5,"Offline":1,"ResType":"Map","extra_rgrc":1,"extra_ts":1700000000001})";
+    Start(4);
     const auto paid = PostStatus(status, "0123456789abcdef0123456789abcdef");
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
     const std::int32_t killGold = 2 * (2 * PlaneGold(6)) + 2 * PlaneGold(2) + 2 * gun->gold;
@@ -155,6 +170,7 @@ TEST_F(CalcBattleResultTest, ABattleThatRaisesThePilotsLevelPaysTheLevelUpsDiamo
     });
     const auto before = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
     ASSERT_EQ(before.At("Level").ToInt32(), 2);
+    Start();
     const auto paid = Post(1, "0123456789abcdef0123456789abcdef");
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
     const std::int32_t rose = paid.At("Level").ToInt32() - 2;
@@ -172,8 +188,9 @@ TEST_F(CalcBattleResultTest, ABattleThatRaisesThePilotsLevelPaysTheLevelUpsDiamo
 TEST_F(CalcBattleResultTest, AStatusCannotNameItsOwnRules) {
     const std::string status =
         R"({"GameMode":"Map_Defence","Seed":4711,"Events":[{"e":1,"t":5,"m":1},{"e":50,"t":20,"m":1}],)"
-        R"("MissionID":1,"rScale":50,"rwd":{"gold":99999},"kill":{"1":{"1":99999}},"PosID":null,)"
+        R"("MissionID":1,"rScale":50,"rwd":{"gold":99999},"kill":{"1":{"1":99999}},"PosID":"p1",)"
         R"("Players":{"1":{"pln":"C01"}},"Offline":1,"extra_rgrc":1,"extra_ts":1700000000001})";
+    Start();
     const auto paid = PostStatus(status, "0123456789abcdef0123456789abcdef");
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
     EXPECT_EQ(paid.At("Gold").ToInt32(), gold + PlaneGold(1) + RewardOf(Defence(1), "gold"));
@@ -182,6 +199,7 @@ TEST_F(CalcBattleResultTest, AStatusCannotNameItsOwnRules) {
 TEST_F(CalcBattleResultTest, AWinWithEverySlotFullSaysSoInItsResult) {
     std::vector<std::int32_t> boxes;
     for (int battle = 1; battle <= 8; ++battle) {
+        Start();
         const auto paid =
             Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_c":)" + std::to_string(battle) + ",");
         ASSERT_EQ(paid.At("code").ToInt32(), 0);
@@ -205,6 +223,7 @@ TEST_F(CalcBattleResultTest, TheRoundsABattleFiredComeOffTheBoughtStockOnce) {
     // One pack of 200 rounds; the free cannon has no stock to take from.
     ASSERT_EQ(server.Call("StoreLogic:PurchaseWeaponV2", R"("C2",1)", userId).At("code").ToInt32(), 0);
     const std::string fired = R"("_w":{"C2":250,"C1":99},)";
+    Start();
     const auto paid = Post(1, "0123456789abcdef0123456789abcdef", false, fired);
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
     // More was fired than was held: the code stays, with nothing left.
@@ -214,6 +233,7 @@ TEST_F(CalcBattleResultTest, TheRoundsABattleFiredComeOffTheBoughtStockOnce) {
 
 TEST_F(CalcBattleResultTest, TheRoundsComeOffAsTheGameReportsThemInThePlayersEntry) {
     ASSERT_EQ(server.Call("StoreLogic:PurchaseWeaponV2", R"("C2",1)", userId).At("code").ToInt32(), 0);
+    Start();
     const auto paid = Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_w":{"C2":50},)");
     ASSERT_EQ(paid.At("code").ToInt32(), 0);
     EXPECT_EQ(paid.At("Weapon").ToString(), R"({"C2":150})");
@@ -227,6 +247,7 @@ TEST_F(CalcBattleResultTest, AWonBattleEarnsAStarAndMayDropAPackageOnTheMap) {
         return *engine::Json::Parse(reply.At(key).ToString()).AsDict();
     };
     const std::string due = R"("TGRB":1,)";
+    Start();
     const auto first = Post(1, "0123456789abcdef0123456789abcdef", false, "", due);
     ASSERT_EQ(first.At("code").ToInt32(), 0);
     EXPECT_EQ(record(first, "KeyBonusPkg").At("cur").ToInt32(), 1);
@@ -240,15 +261,84 @@ TEST_F(CalcBattleResultTest, AWonBattleEarnsAStarAndMayDropAPackageOnTheMap) {
     const auto repost = Post(2, "fedcba9876543210fedcba9876543210", false, "", due);
     EXPECT_FALSE(repost.Contains("KeyBonusPkg") || repost.Contains("RndBonusPkg")) << "a repost brings nothing";
 
+    Start();
     const auto soon = Post(1, "00112233445566778899aabbccddeeff", false, "", R"("TGRB":1,"_c":1,)");
     ASSERT_EQ(soon.At("code").ToInt32(), 0);
     EXPECT_EQ(record(soon, "KeyBonusPkg").At("cur").ToInt32(), 2);
     EXPECT_FALSE(soon.Contains("RndBonusPkg")) << "the interval since the last drop still runs";
 
     server.Clock().Advance(601LL * 1000);
+    Start();
     const auto later = Post(1, "ffeeddccbbaa99887766554433221100", false, "", R"("TGRB":1,"_c":2,)");
     ASSERT_EQ(later.At("code").ToInt32(), 0);
     EXPECT_EQ(record(later, "RndBonusPkg").At("bonus").AsDict()->Count(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The game holds everything a result's signature is made of, so a result proves nothing about a
+// battle: one mission's result posted again with another seed, or as a richer mission, is a new
+// result unless the server pays only battles it saw begin, once each.
+TEST_F(CalcBattleResultTest, AResultIsPaidOnlyForABattleTheServerSawBeginAndOnlyOnce) {
+    const auto withSeed = [](int seed, int mission) {
+        return R"({"GameMode":"Map_Defence","Seed":)" + std::to_string(seed) +
+               R"(,"Events":[{"e":1,"t":5,"m":1},{"e":50,"t":20,"m":1}],"MissionID":)" + std::to_string(mission) +
+               R"(,"PosID":"p1","Players":{"1":{"pln":"C01"}},"Offline":1,"extra_rgrc":1,"extra_ts":1})";
+    };
+    const auto codeOf = [](const engine::ValueDict& reply) { return reply.At("code").ToInt32(); };
+    EXPECT_EQ(codeOf(PostStatus(withSeed(1, 1), "0123456789abcdef0123456789abcdef")), -99993) << "never started";
+
+    Start();
+    const auto paid = PostStatus(withSeed(1, 1), "0123456789abcdef0123456789abcdef");
+    ASSERT_EQ(codeOf(paid), 0);
+    const std::int32_t afterOne = paid.At("Gold").ToInt32();
+    for (int seed = 2; seed <= 11; ++seed)
+        EXPECT_EQ(codeOf(PostStatus(withSeed(seed, 1), "fedcba9876543210fedcba9876543210")), -99993) << seed;
+
+    // A battle of level 1 begun cannot be paid as level 4.
+    Start(1);
+    EXPECT_EQ(codeOf(PostStatus(withSeed(12, 4), "00112233445566778899aabbccddeeff")), -99993);
+    const auto login = server.Call("Login", R"({"version":"1.0.0"},"device-b")", userId);
+    EXPECT_EQ(login.At("Gold").ToInt32(), afterOne);
+    EXPECT_EQ(login.At("Exp").ToInt32(), paid.At("Exp").ToInt32());
+}
+
+// A battle begins only at a level of its mode's table, at a map position only as the map shows it,
+// or as the tutorial's one battle while its lesson is still to learn.
+TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
+    StartAt(1);
+    struct Case {
+        const char* arguments;
+        int code;
+    };
+    const Case cases[] = {
+        {R"(301,1,"p1")", 0},    {R"(301,4,"p1")", -50501},   {R"(302,1,"p1")", -50501}, {R"(301,1,"p9")", -50501},
+        {R"(301,1,null)", 0},    {R"(301,999,null)", -50501}, {R"(1,1,null)", -50501},   {R"(0,0,null)", 0},
+        {R"(0,3,null)", -50501}, {R"(301,1)", -99992},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", c.arguments, userId).At("code").ToInt32(), c.code)
+            << c.arguments;
+    // The first battle's lesson, once learnt, is not flown again.
+    ASSERT_EQ(server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","1")", userId).At("code").ToInt32(),
+              0);
+    EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", "0,0,null", userId).At("code").ToInt32(), -50501);
+}
+
+// The first chest opens free, so a first-mission win brings it only while the player has none and
+// has never opened one.
+TEST_F(CalcBattleResultTest, FirstMissionWinsBringTheFirstChestOnce) {
+    std::vector<std::int32_t> boxes;
+    for (int battle = 1; battle <= 3; ++battle) {
+        Start();
+        const auto paid =
+            Post(1, "0123456789abcdef0123456789abcdef", false, "", R"("_c":)" + std::to_string(battle) + ",");
+        ASSERT_EQ(paid.At("code").ToInt32(), 0);
+        boxes.push_back(engine::Json::Parse(paid.At("Result").ToString()).AsDict()->At("#Box").ToInt32());
+    }
+    EXPECT_EQ(boxes, (std::vector<std::int32_t>{201, 202, 202}));
 }
 
 } // namespace

@@ -207,7 +207,7 @@ TEST(BattleChestMethods, ExtraSlotsAreBoughtOnceInOrderAndTakeTheNextChest) {
 TEST(BattleChestMethods, AQueuedChestWaitsForTheUnlockingOneThenCountsItsOwnTime) {
     TestServer server;
     GamePilot pilot(server);
-    const std::int64_t now = server.Clock().NowMs() / 1000;
+    const std::int64_t now = server.Clock().NowSeconds();
     pilot.Seed("BattleChest", R"({"slots":{"s1":{"st":2,"lg":1,"q":12,"tm":)" + std::to_string(now) +
                                   R"(,"sn":3600,"wt":0},"s2":{"st":1,"lg":1,"q":11,"sn":900}}})");
     // One chest unlocks at a time; the queue is the season privilege's.
@@ -245,6 +245,22 @@ TEST(BattleChestMethods, TheHangarGuidesFirstChestOpensWithoutKeysOrDiamonds) {
     // Any other chest is priced the same through the tutorial's method.
     pilot.Seed("BattleChest", R"({"slots":{"s1":{"st":1,"lg":1,"q":12,"sn":10800}}})");
     EXPECT_EQ(pilot.Call("BattleChestLogic:OpenBattleChestInTutorial", R"("s1",true)").At("code").ToInt32(), -50000);
+}
+
+} // namespace
+
+namespace {
+
+// Two first chests in a record (as older servers handed out) open free only once between them.
+TEST(BattleChestMethods, TheFirstChestOpensFreeOnlyOnce) {
+    testing_support::TestServer server;
+    testing_support::GamePilot pilot(server);
+    pilot.Seed("Diamond", 0);
+    pilot.Seed("BattleChest", R"({"nd":2,"fwc":0,"slots":{"s1":{"st":1,"lg":1,"q":201,"sn":60},)"
+                              R"("s2":{"st":1,"lg":1,"q":201,"sn":60}}})");
+    ASSERT_EQ(pilot.Call("BattleChestLogic:OpenBattleChest", R"("s1",false)").At("code").ToInt32(), 0);
+    EXPECT_EQ(pilot.Call("BattleChestLogic:OpenBattleChest", R"("s2",false)").At("code").ToInt32(), -50000);
+    EXPECT_EQ(SlotOf(pilot, "s2").At("q").ToInt32(), 201) << "the refused chest stays";
 }
 
 } // namespace

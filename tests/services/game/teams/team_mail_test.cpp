@@ -60,7 +60,10 @@ TEST(TeamMail, OnlyOfficersSendAndEveryMemberReadsWhatCameSinceHeJoined) {
     const struct {
         const char* args;
         std::int32_t code;
-    } refused[] = {{R"("\r\n","text",30)", -50142}, {R"("Title","  ",30)", -50143}};
+    } refused[] = {{R"("\r\n","text",30)", -50142},
+                   {R"("Title","  ",30)", -50143},
+                   {R"("\u202eTitle","text",30)", -50142},
+                   {R"("Title","a\u0000b",30)", -50143}};
     // A title longer than the table's limit is cut to it.
     ASSERT_EQ(ann.Code("MailLogic:SendTeamMail", R"("A title far too long to keep","x",30)"), 0);
     EXPECT_EQ((*bob.Mails()[0].AsDict()).At("Title").ToString(), "A title far too ");

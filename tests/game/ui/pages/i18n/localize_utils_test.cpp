@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         I18N::LoadLanguage(std::shared_ptr<LanguageDictionary>());
         I18N::LoadLanguage(R"({"BpType": "Class {0}", "PlaneBlueprint": "{0} blueprint", "planeName_C01": "Sparrow",
-            "planeNameShort_C01": "SP-1", "radar_4": "Radar 4", "engine_3": "Engine 3", "EquipNature_Attack": "Attack",
+            "planeNameShort_C01": "SP-1", "planeName_C02": "Kestrel", "planeNameShort_C02": "Kestrel", "radar_4": "Radar 4", "engine_3": "Engine 3", "EquipNature_Attack": "Attack",
             "PremiumDesc_Attack": "Damage", "PremiumDesc_Exp": "Experience", "PremiumDesc_Armor": "Armour",
             "RankLevel": "Rank {0}", "Ago": "{0} ago", "s": "s", "m": "m",
             "ActRwd_Avatar202": "Champion\\nGold frame", "1stPlaceTrophy_Des": "Season {0} cup",
@@ -47,6 +47,8 @@ TEST_F(LocalizeTest, NamesBuiltFromCodes) {
         {LocalizeUtils::GetGroundUnitName("RadarUnit", 2), "EtcUnit_RadarUnit"},
         {LocalizeUtils::GetGroundUnitName("AAGun", 0), "EtcUnit_AAGun"},
         {LocalizeUtils::GetPlaneFullName("C01"), "SP-1 Sparrow"},
+        // A plane called by its name alone is named once.
+        {LocalizeUtils::GetPlaneFullName("C02"), "Kestrel"},
         {LocalizeUtils::GetBossName(99), "BossName_Gen"},
         {LocalizeUtils::GetBossName(100), "BossName_100"},
         {LocalizeUtils::GetMilitaryRank(0), "Unranked"},

@@ -49,11 +49,18 @@ TEST(AccountLogic, ALinkCodeMovesADeviceOntoTheOtherDevicesAccountAndNothingElse
     EXPECT_EQ(Code(server.Call("AccountLogic:LinkToOtherDevice", "\"GooglePlay\",\"" + code + "\"", newDevice)),
               -50301);
     const auto replaced = server.Call("AccountLogic:ReplaceAccount", "\"GooglePlay\",\"" + oldDevice + "\"", newDevice);
-    EXPECT_EQ(replaced.At("NewUserId").ToString(), oldDevice);
-    EXPECT_EQ(server.Json("/user/thirdpartlogin", R"({"accountId":")" + oldDevice + R"(","thirdPart":"Guest"})")
-                  .At("userId")
-                  .ToString(),
-              oldDevice);
+    ASSERT_EQ(Code(replaced), 0);
+    // The device is handed a secret of its own to log in with; the user id, which other players
+    // see, opens nothing.
+    const std::string secret = replaced.At("NewUserId").ToString();
+    EXPECT_NE(secret, oldDevice);
+    const auto guestLogin = [&](const std::string& deviceId) {
+        return server.Json("/user/thirdpartlogin", R"({"accountId":")" + deviceId + R"(","thirdPart":"Guest"})")
+            .At("userId")
+            .ToString();
+    };
+    EXPECT_EQ(guestLogin(secret), oldDevice);
+    EXPECT_NE(guestLogin(oldDevice), oldDevice);
 }
 
 TEST(AccountLogic, LinkCodesExpire) {
@@ -67,22 +74,21 @@ TEST(AccountLogic, LinkCodesExpire) {
               -50304);
 }
 
-TEST(AccountLogic, APlatformAccountIsOfferedForBindingThenForSwitching) {
+// Whoever names a platform account id could otherwise bind it or be offered the account bound to
+// it; without a platform sign-in that proves the id, both are refused and no user id comes back.
+TEST(AccountLogic, APlatformAccountIdThatNoSignInProvesIsRefused) {
     TestServer server;
-    const std::string first = Guest(server, "device-a");
-    const std::string second = Guest(server, "device-b");
-    EXPECT_TRUE(
-        server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", first).Contains("RecommendToBinding"));
-    EXPECT_EQ(Code(server.Call("AccountLogic:BindingAccount", R"("GooglePlay","play-1")", first)), 0);
-    EXPECT_FALSE(
-        server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", first).Contains("SwitchBindingData"));
-    EXPECT_EQ(Code(server.Call("AccountLogic:BindingAccount", R"("GooglePlay","play-1")", second)), -40005);
-    const auto offer = server.Call("AccountLogic:CheckAccount", R"("GooglePlay","play-1")", second);
-    EXPECT_EQ(offer.At("SwitchBindingData").AsDict()->At("UserId").ToString(), first);
-    EXPECT_EQ(server.Call("AccountLogic:ReplaceAccount", "\"GooglePlay\",\"" + first + "\"", second)
-                  .At("NewUserId")
-                  .ToString(),
-              first);
+    const std::string owner = Guest(server, "device-a");
+    const std::string stranger = Guest(server, "device-b");
+    for (const char* method : {"AccountLogic:CheckAccount", "AccountLogic:BindingAccount"}) {
+        for (const std::string& caller : {owner, stranger}) {
+            const auto reply = server.Call(method, R"("GooglePlay","play-1")", caller);
+            EXPECT_EQ(Code(reply), -40005) << method;
+            EXPECT_FALSE(reply.Contains("SwitchBindingData") || reply.Contains("RecommendToBinding")) << method;
+        }
+    }
+    EXPECT_EQ(Code(server.Call("AccountLogic:ReplaceAccount", "\"GooglePlay\",\"" + owner + "\"", stranger)), -40005)
+        << "nothing was offered";
 }
 
 TEST(AccountLogic, TheProfileRecordsABindingOnlyAfterTheAccountServiceMadeIt) {

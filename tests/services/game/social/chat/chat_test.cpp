@@ -128,6 +128,9 @@ TEST(WorldChat, RefusesWhatBreaksTheRulesAndStoresNothing) {
         {"81 units", Chatter::Body(std::string(81, 'x')), -51104},
         {"41 emoji are 82 units", Chatter::Body(emoji40 + "🙂"), -51104},
         {"four lines", Chatter::Body("a\nb\nc\nd"), -51104},
+        {"a bell", Chatter::Body("ding\a"), -99992},
+        {"a right-to-left override", Chatter::Body("\u202Eevil"), -99992},
+        {"fillers only", Chatter::Body("\u3164\u3164"), -51107},
         {"a lone surrogate", R"("{\"_c\":\"\\ud800\"}")", -99992},
         {"invalid UTF-8, refused by the frame", "\"{\\\"_c\\\":\\\"\xC3\\\"}\"", 400},
     };
@@ -234,6 +237,62 @@ TEST(TeamChat, OnlyAPlayerInATeamWritesInItsConversation) {
         << "another team's conversation";
 }
 
+// A mate writes his message dressed as his team's commander, a VIP, another avatar and another
+// team, under every name a receiver reads these by. What is stored is who he is.
+TEST(ChatSender, WhoSentAMessageIsTheServersRecordNotTheSendersWord) {
+    TestServer server;
+    Chatter ann(server, "chat-ann");
+    Chatter bob(server, "chat-bob");
+    ann.Seed("Gold", 100000);
+    ASSERT_EQ(ann.Send("TeamLogic:CreateTeam", R"("Owls","11",0,0,"")").At("code").ToInt32(), 0);
+    const std::int64_t team = ann.Send("TeamLogic:GetTeam", "").At("TeamId").ToInt64();
+    ASSERT_EQ(bob.Send("TeamLogic:RequestJoinTeam", std::to_string(team)).At("code").ToInt32(), 0);
+    bob.Seed("UserAvatar", "3");
+    const std::string posed = R"("_tt":30,"TeamTitle":30,"_teamTitle":30,"_vip":true,"IsVip":true,"_isVip":true,)"
+                              R"("_smt":true,"SMT":true,"_sa":"9","SenderAvatar":"9","_avatar":"9","_tid":77,)"
+                              R"("SenderTeamId":77,"_tn":"Kestrel Flight","SenderTeamName":"Kestrel Flight",)"
+                              R"("_ta":"99","_teamAvatar":"99","SenderAlias":"Kestrel","_sendAlias":"Kestrel",)"
+                              R"("_sendId":1,"_sid":1)";
+    const auto expectBob = [&](const engine::ValueDict& body) {
+        EXPECT_EQ(body.At("_sn").ToString(), "Pilot" + std::to_string(bob.Id()));
+        EXPECT_EQ(body.At("_tt").ToInt32(), 10) << "a mate, not the commander";
+        EXPECT_EQ(body.At("_tid").ToInt64(), team);
+        EXPECT_EQ(body.At("_tn").ToString(), "Owls");
+        EXPECT_EQ(body.At("_sa").ToString(), "3");
+        EXPECT_FALSE(body.At("_vip").Get<bool>());
+        EXPECT_FALSE(body.At("_smt").Get<bool>());
+        for (const char* key :
+             {"TeamTitle", "_teamTitle", "IsVip", "_isVip", "SMT", "SenderAvatar", "_avatar", "SenderTeamId",
+              "SenderTeamName", "_teamAvatar", "SenderAlias", "_sendAlias", "_sendId", "_sid"})
+            EXPECT_FALSE(body.Contains(key)) << key;
+    };
+
+    ASSERT_EQ(bob.Send("ChatLogic:SendTeamMsg", Chatter::Body("orders", posed)).At("code").ToInt32(), 0);
+    const auto push = ann.link->Await("syncMsg");
+    ASSERT_TRUE(push);
+    const std::string conv = push->At("convId").ToString();
+    const auto synced = ann.link->Call("SyncConvMsg", R"("convId":)" + conv + R"(,"localId":0)");
+    const auto msgs = synced.At("data").AsDict()->At(conv).AsDict()->At("msgs").AsList();
+    ASSERT_EQ(msgs->Count(), 1u);
+    expectBob(*engine::Json::Parse((*msgs)[0].AsDict()->At("data").ToString()).AsDict());
+
+    ASSERT_EQ(bob.link->Code("JoinCR", R"("convId":"world","getHistoryMsg":false)"), 0);
+    ASSERT_EQ(bob.Send("ChatLogic:SendWorldMsg", Chatter::Body("hello", posed)).At("code").ToInt32(), 0);
+    const auto world = bob.link->Await("ChatRoomMsg");
+    ASSERT_TRUE(world);
+    expectBob(*engine::Json::Parse(world->At("msg").AsDict()->At("data").ToString()).AsDict());
+
+    // Out of the team, he writes as a pilot of none.
+    ASSERT_EQ(bob.Send("TeamLogic:LeftTeam", "").At("code").ToInt32(), 0);
+    server.Clock().Advance(10000);
+    ASSERT_EQ(bob.Send("ChatLogic:SendWorldMsg", Chatter::Body("alone", posed)).At("code").ToInt32(), 0);
+    const auto alone = bob.link->Await("ChatRoomMsg");
+    ASSERT_TRUE(alone);
+    const auto body = engine::Json::Parse(alone->At("msg").AsDict()->At("data").ToString()).AsDict();
+    for (const char* key : {"_tid", "_tn", "_ta", "_tt"})
+        EXPECT_FALSE(body->Contains(key)) << key;
+}
+
 TEST(ChatBans, ReportsFromThreePlayersBanAndTheBannedHearsOfIt) {
     TestServer server;
     Chatter dan(server, "chat-dan");
@@ -241,6 +300,9 @@ TEST(ChatBans, ReportsFromThreePlayersBanAndTheBannedHearsOfIt) {
     Chatter b(server, "chat-b");
     Chatter c(server, "chat-c");
     const std::string dan_id = std::to_string(dan.Id());
+    // Whoever reads world chat has met him there.
+    ASSERT_EQ(dan.Send("ChatLogic:SendWorldMsg", Chatter::Body("you all fly badly")).At("code").ToInt32(), 0);
+    server.Clock().Advance(10000);
     EXPECT_EQ(a.Send("ChatLogic:ReportUser", dan_id + "," + std::to_string(b.Id())).At("code").ToInt32(), -40005)
         << "a report in another's name";
     EXPECT_EQ(a.Send("ChatLogic:ReportUser", std::to_string(a.Id())).At("code").ToInt32(), -40005);
@@ -261,6 +323,57 @@ TEST(ChatBans, ReportsFromThreePlayersBanAndTheBannedHearsOfIt) {
 
     server.Clock().Advance((until - server.Clock().NowSeconds() + 1) * 1000);
     EXPECT_EQ(dan.Send("ChatLogic:SendWorldMsg", Chatter::Body("hi")).At("code").ToInt32(), 0);
+}
+
+// Guests cost a request each: three of them, or three pilots who never came across him, must
+// not silence a player. Reports count from pilots who have played and met him: in a battle, in
+// his team, or through a message of his they read; and each reporter's once.
+TEST(ChatBans, ThrowawayAccountsAndStrangersSilenceNobody) {
+    TestServer server;
+    Chatter dan(server, "ban-dan");
+    const std::string dan_id = std::to_string(dan.Id());
+    const auto banned = [&] {
+        return dan.Send("ChatLogic:SendWorldMsg", Chatter::Body("hi")).At("code").ToInt32() == -51102;
+    };
+    std::vector<std::unique_ptr<Chatter>> reporters;
+    const auto report = [&](const std::string& device, std::int32_t exp) -> Chatter& {
+        Chatter& reporter = *reporters.emplace_back(std::make_unique<Chatter>(server, device, exp));
+        EXPECT_EQ(reporter.Send("ChatLogic:ReportUser", dan_id).At("code").ToInt32(), 0) << device;
+        return reporter;
+    };
+
+    for (const char* guest : {"ban-guest-1", "ban-guest-2", "ban-guest-3"})
+        report(guest, 0);
+    for (const char* stranger : {"ban-stranger-1", "ban-stranger-2", "ban-stranger-3"})
+        report(stranger, 1000000);
+    EXPECT_FALSE(dan.link->Heard("ForbiddenChat"));
+    EXPECT_FALSE(banned()) << "reports of players who never met him";
+    server.Clock().Advance(10000);
+
+    // Met in a battle, in his team, and through a message in their friend conversation.
+    Chatter flew(server, "ban-flew");
+    Chatter mate(server, "ban-mate");
+    Chatter pal(server, "ban-pal");
+    server.Server().RunOnServerThread([&] {
+        Zarn::Services::FriendGraph(server.Server().Context().Database())
+            .MetInBattle(flew.Id(), dan.Id(), server.Clock().NowSeconds());
+    });
+    dan.Seed("Gold", 100000);
+    ASSERT_EQ(dan.Send("TeamLogic:CreateTeam", R"("Owls","11",0,0,"")").At("code").ToInt32(), 0);
+    const std::int64_t team = dan.Send("TeamLogic:GetTeam", "").At("TeamId").ToInt64();
+    ASSERT_EQ(mate.Send("TeamLogic:RequestJoinTeam", std::to_string(team)).At("code").ToInt32(), 0);
+    const std::string conv = std::to_string(FriendConversation(server, dan, pal));
+    ASSERT_EQ(dan.Send("ChatLogic:SendFriendMsg", Chatter::Body("hey") + "," + conv).At("code").ToInt32(), 0);
+
+    for (Chatter* reporter : {&flew, &mate}) {
+        EXPECT_EQ(reporter->Send("ChatLogic:ReportUser", dan_id).At("code").ToInt32(), 0);
+        EXPECT_EQ(reporter->Send("ChatLogic:ReportUser", dan_id).At("code").ToInt32(), -50005) << "once each";
+    }
+    EXPECT_FALSE(banned()) << "two reports that count";
+    server.Clock().Advance(10000);
+    EXPECT_EQ(pal.Send("ChatLogic:ReportUser", dan_id).At("code").ToInt32(), 0);
+    EXPECT_TRUE(dan.link->Await("ForbiddenChat").has_value());
+    EXPECT_TRUE(banned());
 }
 
 } // namespace

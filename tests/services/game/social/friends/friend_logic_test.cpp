@@ -143,7 +143,7 @@ TEST(FriendLogic, ABlockedPlayersApplicationsAreNotShownUntilUnblocked) {
 TEST(FriendLogic, ASeededPilotIsFoundAcceptsAtOnceAndReturnsTheGoldGiftOncePerDay) {
     TestServer server;
     Friend ann(server, "friend-ann");
-    const auto found = ann.Call("FriendLogic:SearchFriends", "\"kestrel\"");
+    const auto found = ann.Call("FriendLogic:SearchFriends", "\"juno\"");
     ASSERT_EQ(Ids(found, "#searchFriends").size(), 1u);
     const std::int64_t kestrel = Ids(found, "#searchFriends")[0];
     EXPECT_NE(Ids(ann.Call("FriendLogic:GetRecommendFriends"), "#recommendFriends").size(), 0u);
