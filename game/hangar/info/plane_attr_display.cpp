@@ -7,6 +7,7 @@
 #include "game/planes/attributes/plane_spec_attr_cfg_data.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 
@@ -15,22 +16,39 @@
 
 namespace Zarn {
 
-void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode, bool asOwned) {
+bool PlaneAttrDisplay::ShowsAsFlown(const std::string& planeCode) {
+    return ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
+}
+
+std::int32_t PlaneAttrDisplay::ShownLevel(const std::string& planeCode) {
+    const auto levels = ProfileMgr::PlaneLevelProfile();
+    return ShowsAsFlown(planeCode) ? levels->GetDisplayPlaneLevel(planeCode) : levels->GetPlaneInitLevel(planeCode);
+}
+
+void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode) {
+    constexpr float kStrengthenModulus = 2.0f;
     calc.Reset();
     calc.SetPlane(planeCode);
-    auto levels = ProfileMgr::PlaneLevelProfile();
-    if (asOwned) {
+    if (ShowsAsFlown(planeCode)) {
         calc.SetTech(&ProfileMgr::TechProfile()->GetTechRecordDic(planeCode));
         auto equipment = ProfileMgr::EquipProfile();
-        std::vector<std::string>& installed = equipment->GetAllActiveEquipments(planeCode);
+        // The calculator takes what it needs of the lists at once.
+        const std::vector<std::string>& installed = equipment->GetAllActiveEquipments(planeCode);
         const std::vector<std::string> strengthened = equipment->GetAllStrengthenEquipments(planeCode);
-        calc.SetEquipment(&installed, &strengthened, 2.0f);
-        calc.SetPlaneLevel(levels->GetDisplayPlaneLevel(planeCode));
+        calc.SetEquipment(&installed, &strengthened, kStrengthenModulus);
     } else {
         calc.SetTech(nullptr);
-        calc.SetEquipment(nullptr, nullptr, 2.0f);
-        calc.SetPlaneLevel(levels->GetPlaneInitLevel(planeCode));
+        calc.SetEquipment(nullptr, nullptr, kStrengthenModulus);
     }
+    calc.SetPlaneLevel(ShownLevel(planeCode));
+}
+
+std::string PlaneAttrDisplay::FormatValue(float value) {
+    return UIDataUtils::FormatFloat2(value);
+}
+
+std::string PlaneAttrDisplay::FormatTechProgress(const std::string& planeCode) {
+    return UIDataUtils::FormatFloat(ProfileMgr::TechProfile()->CaclTechProgress(planeCode) * 100.0f) + "%";
 }
 
 bool PlaneAttrDisplay::IsAlwaysListed(PlaneAttrType type) {
