@@ -157,12 +157,17 @@ def versus_layers(left, right):
     return at
 
 
-def dot_layers(fill, ring):
-    # A mark's dot: a filled disc with a thin light ring, so it reads on any button colour.
+def dot_layers(fill, ring, style="mark"):
+    # A mark's dot: a filled disc with a thin light ring, so it reads on any button colour; a
+    # server's state ("signal") is a smaller disc inside a ring of its colour, apart from a mark.
     def at(x, y):
         r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
         if r > 0.5:
             return None
+        if style == "signal":
+            if r < 0.26:
+                return fill
+            return fill if r > 0.38 else None
         return ring if r > 0.42 else fill
 
     return at

@@ -12,13 +12,13 @@ import os
 import sys
 
 # Plates, bars, frames and effects carry no meaning of their own: they stand behind a thing.
-BACKDROPS = {"gradient", "plate", "bar", "cloud", "ring", "arrow", "terrain", "dot"}
+BACKDROPS = {"gradient", "plate", "bar", "cloud", "ring", "arrow", "terrain"}
 # Kinds that strike a line glyph on a plate: the glyph is the picture, whatever the plate, as a
 # player reads the same swords on a round badge and on a square one.
 GLYPH_KINDS = {"mapbadge", "attr", "part", "teambadge", "trait", "premium"}
 # Other kinds with a word that changes the drawing, by its place after the two colours; the
 # remaining words (tiers, counts) only count a level of the same thing.
-SHAPE_WORD = {"coin": 0, "avatar": 0, "missile": 0, "shell": 0, "trophy": 0, "mapbase": 0, "teamflag": 0,
+SHAPE_WORD = {"dot": 0, "coin": 0, "avatar": 0, "missile": 0, "shell": 0, "trophy": 0, "mapbase": 0, "teamflag": 0,
               "badge": 1}
 
 
