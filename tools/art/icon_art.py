@@ -172,14 +172,14 @@ def _moved(strokes, cx, cy, scale):
 # Strokes of the few figures the badges carry ("x2", a rank's number), on a 0..1 cell.
 _DIGITS = {
     "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
-    "7": "abc", "8": "abcdefg", "9": "abcdfg", "p": "abgfe",
+    "7": "abc", "8": "abcdefg", "9": "abcdfg", "P": "abgfe",
 }
 _SEGMENTS = {"a": ((0, 0), (1, 0)), "b": ((1, 0), (1, 0.5)), "c": ((1, 0.5), (1, 1)), "d": ((0, 1), (1, 1)),
              "e": ((0, 0.5), (0, 1)), "f": ((0, 0), (0, 0.5)), "g": ((0, 0.5), (1, 0.5))}
 
 
 def _text_strokes(text, cx, cy, height):
-    """Strokes of a short text of figures, "x", "v" and "p", centred on (cx, cy)."""
+    """Strokes of a short text of figures, "x" (a small times sign), "v", "X" and "P", centred on (cx, cy)."""
     w = height * 0.5
     gap = height * 0.25
     total = len(text) * w + (len(text) - 1) * gap
@@ -187,6 +187,9 @@ def _text_strokes(text, cx, cy, height):
     for i, ch in enumerate(text):
         x0 = cx - total / 2 + i * (w + gap)
         y0 = cy - height / 2
+        if ch == "X":
+            strokes += [((x0, y0), (x0 + w, y0 + height)), ((x0 + w, y0), (x0, y0 + height))]
+            continue
         if ch == "x":
             strokes += [((x0, y0 + height * 0.4), (x0 + w, y0 + height)), ((x0 + w, y0 + height * 0.4), (x0, y0 + height))]
             continue
