@@ -19,7 +19,7 @@ GLYPH_KINDS = {"mapbadge", "attr", "part", "teambadge", "trait", "premium"}
 # Other kinds with a word that changes the drawing, by its place after the two colours; the
 # remaining words (tiers, counts) only count a level of the same thing.
 SHAPE_WORD = {"dot": 0, "coin": 0, "avatar": 0, "missile": 0, "shell": 0, "trophy": 0, "mapbase": 0, "teamflag": 0,
-              "badge": 1}
+              "badge": 1, "chest": 1}
 
 
 def picture_of(kind, words):
