@@ -46,12 +46,26 @@ def crate_layers(body, trim, tier="1"):
     return at
 
 
-def chest_layers(body, trim, tier="1", style="chest", *_):
+def chest_layers(body, trim, tier="1", mark="", *_):
     # A chest: a domed lid over a box, trim bands down both, a lock plate and studs by tier;
-    # "crate" draws a supply crate instead.
-    if style == "crate":
+    # "crate" draws a supply crate instead. "barred" lays a red no-entry disc over its lower
+    # right: a chest that cannot be had.
+    if mark == "crate":
         return crate_layers(body, trim, tier)
     n = max(1, min(5, int(tier)))
+    if mark == "barred":
+        plain = chest_layers(body, trim, tier)
+        red, white = (250, 90, 50, 255), (238, 244, 255, 255)
+
+        def barred(x, y):
+            r = ((x - 0.72) ** 2 + (y - 0.72) ** 2) ** 0.5
+            if r <= 0.24:
+                if r >= 0.20:
+                    return (14, 20, 34, 255)
+                return white if abs(y - 0.72) < 0.045 and abs(x - 0.72) < 0.13 else red
+            return plain(x, y)
+
+        return barred
     dark = _shade(body, 0.45)
     light = _shade(body, -0.25)
     outline = (14, 20, 34, 255)
