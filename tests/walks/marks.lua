@@ -1,7 +1,8 @@
--- The red and green dots of the hangar as a new pilot meets them: the settings button counts what
--- waits in the settings, each look clears its own dot and lowers the count, and the looks are
--- still remembered after a restart; the refit button and its technology tab, the campaign button,
--- and the chest button, red for chests won and green for one that can open.
+-- The badges of the hangar as a new pilot meets them: the settings button counts what waits in the
+-- settings, each look clears its own dot and lowers the count, and the looks are still remembered
+-- after a restart; the refit button and its technology tab, the campaign button, and the chest
+-- button, for chests won and for one that can open. Every dot is the one red badge, whatever its
+-- handler reports (a gain ready to take comes as the green status).
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -21,8 +22,15 @@ local tab1 = settings .. "Tabs/Tab1"
 local pages = dofile(here .. "lib/pages.lua")
 local page_up = pages.up
 
+-- The picture a dot draws.
+local function sprite_of(path)
+    local image = component(path, "engine::UIImage")
+    local sprite = image and image:GetSprite()
+    return sprite and sprite.name or ""
+end
+
 -- The dot on an element: nil while it is hidden, else the number it shows ("" for a plain dot)
--- and whether it is green.
+-- and whether its handler reports a gain. A shown dot must draw the red badge.
 local function dot(path)
     local mark = component(path, "Zarn::ViewMark")
     assert(mark ~= nil, path .. " carries a mark")
@@ -30,12 +38,15 @@ local function dot(path)
         return nil
     end
     local green = mark.realMarkStatus == MarkStatus.Green
-    for _, form in ipairs({ "PromptNum_Bold", "PromptNum" }) do
-        if exists(path .. "/" .. form .. "/Num") then
-            return text_of(path .. "/" .. form .. "/Num"), green
+    for _, form in ipairs({ "PromptNum_Bold", "PromptNum", "Prompt" }) do
+        local at = path .. "/" .. form
+        if exists(at) then
+            local picture = sprite_of(at)
+            assert(picture == "Icon_Remind_Red", at .. " draws the red badge, not " .. picture)
+            return exists(at .. "/Num") and text_of(at .. "/Num") or "", green
         end
     end
-    return "", green
+    error(path .. " shows a mark with no badge")
 end
 
 local function sign_in(first)
@@ -71,7 +82,7 @@ sign_in(true)
 local count = tonumber((dot(setting_btn)))
 assert(count == 4, "the settings button counts four things waiting: " .. tostring(dot(setting_btn)))
 local refit, refit_green = dot(refit_btn)
-assert(refit == "1" and refit_green, "the refit button is green while a technology can be researched: " .. tostring(refit))
+assert(refit == "1" and refit_green, "the refit button's badge reports a technology ready to research: " .. tostring(refit))
 shot("main_page_lit")
 
 open_settings()
@@ -125,7 +136,7 @@ local campaign, campaign_green = dot(map_btn)
 print("campaign dot: " .. tostring(campaign) .. (campaign_green and " green" or ""))
 shot("chest_won")
 
--- Its timer started, the dot goes; once the timer has run out the chest can open, in green.
+-- Its timer started, the dot goes; once the timer has run out the chest can open, reported as a gain.
 pages.tap(chest_btn)
 wait_until(page_up("PopPage_Chest"), 5, "the chest slots")
 tap("PopPage_Chest/Grid/BattleChestItem_0")
@@ -142,5 +153,5 @@ set_server_clock(120)
 restart()
 sign_in(false)
 chests, green = dot(chest_btn)
-assert(chests == "1" and green, "a chest that can open lights the chest button green: " .. tostring(chests))
+assert(chests == "1" and green, "a chest that can open lights the chest button's badge as a gain: " .. tostring(chests))
 shot("chest_ready")

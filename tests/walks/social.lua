@@ -169,7 +169,7 @@ peer:run(string.format([[
 ]], here .. "lib/pages.lua", here .. "lib/guest_login.lua", leak_watch, Frame, Add, my_name, Add, my_id, Add, my_id, Add), 600)
 
 -- The first sees the request's badge on the requests tab, a new mark on the row, and accepts.
-local Badge = Frame .. "Tabs/Tab1/Badge"
+local Badge = Frame .. "Tabs/Tab1/Badge/Dot/Num"
 wait_until(function() return visible(Badge) and text_of(Badge) == "1" end, 15, "the request's badge")
 open_tab(1, "Friend_Apply")
 local Request = Sub .. "Friend_Apply/List/Viewport/Content/ApplyFriendRow_0/"
@@ -207,7 +207,7 @@ peer:run(string.format([[
     local pages = dofile(%q)
     local Rows = %q
     local Frame = %q
-    local Badge = Frame .. "Tabs/Tab0/Badge"
+    local Badge = Frame .. "Tabs/Tab0/Badge/Dot/Num"
     wait_until(function() return visible(Badge) and text_of(Badge) == "1" end, 15, "the unread badge of my message")
     pages.tap(Frame .. "Tabs/Tab0")
     wait_until(pages.up("Friend_MyFriend"), 10, "the friend list")
@@ -219,7 +219,7 @@ peer:run(string.format([[
         return component(%q .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr").Length == 2
     end, 10, "both messages in his chat")
 ]], here .. "lib/pages.lua", Rows, Frame, Chat, Chat), 120)
-local Unread = row_of(peer_id) .. "/Unread/Badge/Count"
+local Unread = row_of(peer_id) .. "/Unread/Dot/Num"
 wait_until(function() return visible(Unread) and text_of(Unread) == "1" end, 15, "the unread badge of his answer")
 store_walk.both_shapes("friends_unread", { width = 1920, height = 1080 })
 pages.tap(row_of(peer_id))

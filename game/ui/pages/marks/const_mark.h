@@ -75,7 +75,8 @@ enum class ConstMark : std::int32_t {
     GameRecommend_HavKQ3Reward = 165,
 };
 
-/// The dot a mark shows: the red one, the green one, or the small numbered one.
+/// What a mark's handler reports: a plain wait, a gain ready to take, or the small numbered dot.
+/// Every one is drawn as the same red badge.
 enum class MarkStatus : std::uint8_t { Default = 8, Green = 16, Tiny = 32 };
 
 /// The record keys of looks that belong to no single mark widget.

@@ -44,7 +44,7 @@ struct MarkTagAttribute {
 class MarkMgr : public ComponentSingletonAC<MarkMgr> {
 public:
     static constexpr std::string_view kObjectName = "MarkMgr";
-    /// The dot's pictures: red, then green.
+    /// The dot's pictures: red, then green. Every dot is drawn with the red one.
     static constexpr std::array<std::string_view, 2> MarkSprite{"Icon_Remind_Red", "Icon_Remind_Green"};
     /// The dot templates: plain, numbered small (the `Tiny` status), numbered bold.
     static constexpr std::array<std::string_view, 3> MarkTemplate{"Prompt", "PromptNum", "PromptNum_Bold"};

@@ -156,10 +156,11 @@ bool ViewMark::Create(MarkType type, MarkStatus status) {
         if (entity)
             engine::Object::DestroyImmediate(entity);
         entity = engine::Ref<engine::GameObject>(CreatePoint(GetMarkGo(type, status)));
-        // The dot templates carry no picture of their own: the red or green one goes in here.
+        // Every badge is red, whatever the handler's status: a dot says something waits here, and
+        // green stays the colour of gains. The status is still kept, for whoever reads it.
         if (entity) {
             if (auto* image = entity->GetComponent<engine::UIImage>(); image && !image->GetSprite())
-                image->SetSprite(MarkMgr::Inst()->DotSprite(status == MarkStatus::Green ? 1 : 0));
+                image->SetSprite(MarkMgr::Inst()->DotSprite(0));
         }
     }
     _graphic.clear();

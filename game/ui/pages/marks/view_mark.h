@@ -51,7 +51,7 @@ enum class MarkAnchor : std::uint8_t {
     LowerRight,
 };
 
-/// The red or green dot of a mark on a button, tab or list item. The widget knows its id and when
+/// The red badge of a mark on a button, tab or list item. The widget knows its id and when
 /// to ask again; the mark manager decides and calls back with a count or a flag. The dot is made
 /// from the manager's templates on first need, made again when its form or colour changes, and
 /// otherwise only switched on and off. A tap on the element records the look, and the marks above
