@@ -46,6 +46,9 @@ void PopPage_NeedMoreMoney::Fill() {
     if (missingList.empty())
         return;
 
+    // The rows show what the player lacks: the resources themselves while diamonds can cover them,
+    // the diamonds still wanting once they cannot.
+    std::vector<ResCost> shown = missingList;
     bool useDiamond = true;
     for (const ResCost& cost : missingList) {
         if (ResHelper::UnifyResId(cost.CostType) == "diamond")
@@ -60,6 +63,7 @@ void PopPage_NeedMoreMoney::Fill() {
             _privateNeedDiamondColorProperty.SetValue(engine::Color::White());
         } else {
             useDiamond = false;
+            shown = {ResCost("diamond", need - ResHelper::GetResAmount("diamond"))};
         }
     }
     _privateUseDiamondProperty.SetValue(useDiamond);
@@ -71,7 +75,7 @@ void PopPage_NeedMoreMoney::Fill() {
     }
 
     int row = 0;
-    for (const ResCost& cost : missingList) {
+    for (const ResCost& cost : shown) {
         if (cost.CostValue <= 0)
             continue;
         auto item = Zarn::UIBindingHelper::GetItem(row++, _privateLackList);

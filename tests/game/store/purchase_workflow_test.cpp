@@ -77,6 +77,9 @@ TEST_F(PurchaseWorkflowTest, TooFewDiamondsShowTheStoreWayAndTheDiamondsStillNee
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->UseDiamond()); // 3 diamonds needed, 1 held
     EXPECT_EQ(page->RightBtnTxt(), Zarn::LanguageManager::GetValue("Store"));
+    // "Not enough diamonds" shows the diamonds wanting, not the gold they were to buy.
+    EXPECT_EQ(Rows(*page), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(page->LackList().Items().at(0)->Icon(), Zarn::UIDataUtils::GetCostSprite("diamond", false));
 
     // The holding rises after the page came in: the offer is taken and paid.
     Hold(0, 3);
@@ -98,7 +101,7 @@ TEST_F(PurchaseWorkflowTest, TooFewDiamondsShowTheStoreWayAndTheDiamondsStillNee
 }
 
 TEST_F(PurchaseWorkflowTest, AShorterShortfallRemovesTheRowsOfTheLongerOne) {
-    Hold(0, 0);
+    Hold(0, 2000000); // diamonds enough to cover it, so the rows are the resources themselves
     PurchaseWorkflow::Inst().StartPurchase({ResCost("gold", 100), ResCost("T1", 20), ResCost("P2", 1)});
     PopPage_NeedMoreMoney* page = Shortfall();
     ASSERT_NE(page, nullptr);
