@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/result/bound_item.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/core/text/number_text.h"
 #include "game/ui/lookups/ui_data_utils.h"
@@ -64,7 +65,8 @@ void PopPage_GameOverHorizontal::FillBounds() {
         item->resId = resId;
         item->SetIconName(icon);
         item->SetRewardNum(amount);
-        item->SetTopText(std::string());
+        // Every tile says what it is; gold says what it was paid for instead.
+        item->SetTopText(BoundItem::Explanation(resId).first);
         item->SetRewardNumColor(engine::Color::White());
         return item;
     };

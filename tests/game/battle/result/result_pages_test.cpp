@@ -76,8 +76,8 @@ protected:
 };
 
 // The share of gold a battle pays is its win bonus whatever the outcome (a lost versus battle pays
-// one too); the kills' gold is what the whole leaves over it. Only the two gold cells carry a
-// word above their number.
+// one too); the kills' gold is what the whole leaves over it. Every other cell is named above its
+// number by what it is, so that no picture stands alone.
 TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
     struct Case {
         const char* result;
@@ -85,11 +85,12 @@ TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
     };
     for (const Case& c : {
              Case{R"({"#Win": 1, "gold": 50, "vicGold": 20})", {"gold: WinBonus +20", "gold: Kill +30"}},
-             Case{R"({"#Win": -1, "gold": 30, "vicGold": 30, "exp": 15})", {"gold: WinBonus +30", "exp:  +15"}},
+             Case{R"({"#Win": -1, "gold": 30, "vicGold": 30, "exp": 15})", {"gold: WinBonus +30", "exp: Exp +15"}},
              Case{R"({"#Win": 0, "gold": 40, "vicGold": 0})", {"gold: Kill +40"}},
              Case{R"({"#Win": 1, "gold": 20, "vicGold": 20, "diamond": 5, "#Medal": -2})",
-                  {"medal:  -2", "gold: WinBonus +20"}},
+                  {"medal: Medal -2", "gold: WinBonus +20"}},
              Case{R"({"#Win": 1, "gold": 30, "vicGold": -1})", {"gold: WinBonus DailyRewardLimit", "gold: Kill +30"}},
+             Case{R"({"#Win": 1, "#ChampionsLeagueScore": 3})", {"championsLeagueScore: KnockOutScore +3"}},
          }) {
         Result(c.result, kCampaign);
         auto* page = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
@@ -105,7 +106,7 @@ TEST_F(ResultPagesTest, TheChestTheServerAwardsJoinsTheRowAtItsHead) {
     Result(R"({"#Win": 1, "gold": 90, "vicGold": 90, "exp": 40})", kCampaign);
     auto* page = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
     ASSERT_NE(page, nullptr);
-    const std::vector<std::string> before{"gold: WinBonus +90", "exp:  +40"};
+    const std::vector<std::string> before{"gold: WinBonus +90", "exp: Exp +40"};
     ASSERT_EQ(Row(*page), before) << "no chest is guessed before the server has awarded one";
 
     EXPECT_FALSE(FightStatusDataMgr::ReadAwardedChest(*engine::Json::Parse(R"({"gold": 90})").AsDict()))
