@@ -47,7 +47,7 @@ private:
 };
 
 /// One reward of the selected mail's attachment: its picture (a plane's own, or the reward's),
-/// the amount, and whether it was received already. A tap tells more of it.
+/// the amount, its name, and whether it was received already. A tap tells more of it.
 class MailRewardItem : public Zarn::ItemContext {
 public:
     Zarn::RewardContentItem rewardItem;
@@ -58,6 +58,8 @@ public:
     void SetIcon(const std::string& value) { _privateIconProperty.SetValue(value); }
     std::int32_t Amount() const { return _privateAmountProperty.Value; }
     void SetAmount(std::int32_t value) { _privateAmountProperty.SetValue(value); }
+    std::string Name() const { return _privateNameProperty.Value; }
+    void SetName(const std::string& value) { _privateNameProperty.SetValue(value); }
     std::string PlaneIcon() const { return _privatePlaneIconProperty.Value; }
     void SetPlaneIcon(const std::string& value) { _privatePlaneIconProperty.SetValue(value); }
     bool IsPlane() const { return _privateIsPlaneProperty.Value; }
@@ -68,6 +70,7 @@ public:
 private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::IntProperty _privateAmountProperty;
+    Zarn::Property<std::string> _privateNameProperty;
     Zarn::Property<std::string> _privatePlaneIconProperty;
     Zarn::BoolProperty _privateIsPlaneProperty;
     Zarn::BoolProperty _privateIsReceivedProperty;

@@ -327,6 +327,7 @@ void MailPage::RefreshMailInfo(const MailItem& row) {
         item->SetPlaneIcon(plane ? key.substr(6) : std::string());
         item->SetIcon(plane ? std::string() : Zarn::UIDataUtils::GetRewardIcon(item->rewardItem, false));
         item->SetAmount(amount);
+        item->SetName(Zarn::LocalizeUtils::GetRewardResName(item->rewardItem));
         item->SetIsReceived(IsReceive());
     }
     PageHepler::RemoveMoreoutItem(count, &_privateRewardItemList);

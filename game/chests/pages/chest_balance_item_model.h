@@ -8,12 +8,13 @@
 
 namespace ZarnGUI {
 
-/// One row of the reward summary: the reward's picture (or the plane's), its amount and, for
-/// blueprints, the badge of the plane's class.
+/// One row of the reward summary: the reward's picture (or the plane's), its amount and name and,
+/// for blueprints, the badge of the plane's class.
 class ChestBalanceItemModel : public Zarn::ItemContext {
 public:
     std::string Icon() const { return _privateIconProperty.Value; }
     std::string Num() const { return _privateNumProperty.Value; }
+    std::string Name() const { return _privateNameProperty.Value; }
     bool IsBlueprint() const { return _privateIsBlueprintProperty.Value; }
     std::string CategorySprite() const { return _privateCategorySpriteProperty.Value; }
     bool IsFJ() const { return _privateIsFJProperty.Value; }
@@ -22,6 +23,7 @@ public:
 
     Zarn::Property<std::string>& IconProperty() { return _privateIconProperty; }
     Zarn::Property<std::string>& NumProperty() { return _privateNumProperty; }
+    Zarn::Property<std::string>& NameProperty() { return _privateNameProperty; }
     Zarn::Property<std::string>& FJIconProperty() { return _privateFJIconProperty; }
     Zarn::BoolProperty& IsBlueprintProperty() { return _privateIsBlueprintProperty; }
     Zarn::Property<std::string>& CategorySpriteProperty() { return _privateCategorySpriteProperty; }
@@ -31,6 +33,7 @@ public:
 private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::Property<std::string> _privateNumProperty;
+    Zarn::Property<std::string> _privateNameProperty;
     Zarn::BoolProperty _privateIsBlueprintProperty;
     Zarn::Property<std::string> _privateCategorySpriteProperty;
     Zarn::BoolProperty _privateIsFJProperty;

@@ -19,6 +19,7 @@
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 
 namespace ZarnGUI {
 namespace {
@@ -113,6 +114,7 @@ void PopPage_ChestBalance::FillGrid() {
         const bool plane = item.k1 == "FJ";
         row->IsFJProperty().SetValue(plane);
         row->NumProperty().SetValue("x" + Zarn::NumberText::Count(item.amount));
+        row->NameProperty().SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
         if (plane) {
             row->IconProperty().SetValue("");
             row->FJIconProperty().SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(item.k2));
