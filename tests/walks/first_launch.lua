@@ -26,6 +26,8 @@ wait_until(page_up("LoadingPage"), 30, "the loading page")
 -- A fresh data folder: the agreement comes first, and Decline would end the game.
 wait_until(page_up("PopPage_Agreement"), 30, "the user agreement")
 shot("agreement")
+-- Nothing loads while the game waits on the answer, and nothing says so beneath the question.
+assert(not visible("LoadingPage/Bottom/Status"), "the loading page says it is loading under the agreement")
 -- The guide's links lead to the agreement's own texts, and each of those reads whole: every line
 -- of it fits the frame, and Back returns to the guide.
 do
@@ -90,6 +92,11 @@ wait_until(function() return text_of("UIParent/SurfaceParent/WelcomePage/Banner/
            2, "the banner greeting the guest")
 wait(2)
 shot("server_choice")
+-- The panel keeps to what it holds: no empty stretch under its last row.
+do
+    local panel, last = screen.rect("SelectServerPage/Panel"), screen.rect("SelectServerPage/Panel/PolicyWeb")
+    assert(last.bottom - panel.bottom < 80, "the server panel runs on empty beneath its links")
+end
 assert(text_of("SelectServerPage/Panel/Server/ServerName") ~= "", "the server page names its region")
 tap("SelectServerPage/Panel/Enter")
 -- The login's own loading screen, at dusk, once it has faded in over the pages it replaces; a fast
@@ -100,7 +107,8 @@ shot("loading")
 -- The corner shows the version as a player reads it, with no build's channel run into it.
 do
     local channel = host.type("Zarn::GameConfig").ChannelId()
-    assert(version:find("^%d+%.%d+%.%d+") and not version:find(channel, 1, true), "the loading page's version line: " .. version)
+    assert(version:find("^v%d+%.%d+%.%d+") and not version:find(channel, 1, true) and not version:find("[()&_]"),
+           "the loading page's version line: " .. version)
 end
 
 wait_until(channel_online, 30, "the realtime channel online")

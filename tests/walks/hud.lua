@@ -138,6 +138,29 @@ do
     local fade = host.type("engine::CanvasGroup").InheritedAlpha(find("BattleHUD/MissileWarning/Text"))
     assert(fade > 0.95, string.format("the missile warning's text is faded to %.2f", fade))
 end
+-- A missile hitting the player meanwhile flashes the world red, at most at the flash's own
+-- strength and beneath the warning, which reads on through it.
+do
+    local blow = host.new("Zarn::MissileDamageData")
+    blow.HashCode = host.type("Zarn::BattleContext").PlayerHashCode()
+    blow.Damage = 1
+    blow.AttackerHashCode = 23
+    host.new("Zarn::CloudMsgBridge_Offline"):ApplyDamage(blow)
+    local flash = "HUDPage/MissileDamageEffect"
+    local image = component(flash, "engine::UIImage")
+    local peak = 0
+    wait_until(function()
+        peak = math.max(peak, image:IsEnabled() and image:GetColor().a or 0)
+        return peak > 0.2 and image:GetColor().a < peak
+    end, 5, "the hit's flash at its height")
+    assert(peak < 0.5, string.format("the hit's flash hides the world at %.2f", peak))
+    shot("missile_hit")
+    local order = drawn(flash).order
+    for _, part in ipairs({ "Plate", "Text" }) do
+        assert(order < drawn("BattleHUD/MissileWarning/" .. part).order, "the hit's flash lies over the warning's " .. part)
+    end
+    assert(order < drawn("HUDPage/Top/Clock/LabelTopMiddle").order, "the hit's flash lies over the HUD")
+end
 host.type("engine::Object").Destroy(warhead, 0)
 
 -- The kill: a cannon burst takes the locked enemy down.

@@ -3,8 +3,8 @@
 -- along the navigation path, the waiting cover swallowing taps, floating tips, bubbles beside
 -- tapped elements (one at the screen's edge) and a hint under a button, the back key's question,
 -- a chat line typed, edited, given an emoji, sent with its forbidden word masked and its link
--- tapped, the same pages in Chinese, at 16:9 and at 4:3, and red dots that count, clear and
--- stay cleared after a restart.
+-- tapped, the same pages in a second language (Chinese, or English when the walk runs in
+-- Chinese), at 16:9 and at 4:3, and red dots that count, clear and stay cleared after a restart.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local screen = dofile(here .. "lib/screen.lua")
@@ -22,8 +22,9 @@ local RT = host.type("engine::RectTransform")
 local languages, loaded, ui_parent
 -- The client as start-up leaves it: the built-in manifest synced into the data folder, every
 -- bundle loaded, the loaders installed, the page canvas and the language manager, in the hangar
--- where the navigation path is recorded. Run again after a restart.
-local function boot(language)
+-- where the navigation path is recorded, in the language the device names as on a first start.
+-- Run again after a restart.
+local function boot()
     -- The built-in manifest, as the launch scene syncs it into the data folder.
     local Paths = host.type("engine::Paths")
     os.execute("mkdir -p '" .. Paths.PersistentDataFolder() .. "/Linux'")
@@ -42,12 +43,16 @@ local function boot(language)
     -- The scene's language manager, as the login scene holds one.
     languages = comp(ui.template(RT.Of(ui_parent), [[<Object name="Languages"><LanguageManager/></Object>]]),
                      "Zarn::LanguageManager")
-    languages:SetLanguage(language)
+    languages:LoadLanguage()
     wait(0.1)
     -- The walk stands in the hangar, where the navigation path is recorded.
     PM.SetPathRecording(true)
 end
-boot("English")
+boot()
+-- The walk reads English or Chinese, as its environment names; its second language is the other.
+local chinese = Language.IsChineseSimplified()
+local own_item, other_item = chinese and 5 or 0, chinese and 0 or 5
+local other_language = chinese and "English" or "ChineseSimplified"
 
 local function param(entries)
     local p = host.new("ZarnGUI::PageParam")
@@ -67,7 +72,7 @@ end
 -- The first base page, full screen: a locked feature.
 PM.ShowBasePage("LockPage", param({ Func = "Store" }))
 settled()
-assert(text_of("LockPage/Card/Title") == "Store", "the lock page names its feature")
+assert(text_of("LockPage/Card/Title") == Language.GetValue("Store"), "the lock page names its feature")
 shot("base_page")
 
 -- A pop page over it: the rules, one line each.
@@ -75,7 +80,13 @@ PM.ShowPopPage("PopPage_Info", param({ tipsKey = "BattleRulesKey" }))
 wait(0.05)
 shot("pop_page_coming_in")
 settled()
-assert(text_of("RuleLineItem_4"):find("armour"), "the fifth rule line shows its own text")
+do
+    local rules = {}
+    for line in lines("BattleRulesKey"):gmatch("[^\n]+") do
+        rules[#rules + 1] = line
+    end
+    assert(rules[5] and text_of("RuleLineItem_4"):find(rules[5], 1, true), "the fifth rule line shows its own text")
+end
 shot("pop_page")
 -- A rule that wraps onto a second line reads whole: each plate grows with its text, and the
 -- lines stay in the frame.
@@ -156,13 +167,13 @@ end
 local Color = host.type("engine::Color")
 Tips.Inst():Create("TipSaved", Color.Clear())
 wait(0.3)
-assert(text_of("TipsParent/TipsTemplate/Label") == "Loadout saved", "the tip shows its text")
+assert(text_of("TipsParent/TipsTemplate/Label") == Language.GetValue("TipSaved"), "the tip shows its text")
 local rising = RT.Of(find("TipsParent/TipsTemplate")):GetAnchoredPosition().y
 shot("tip_rising")
 -- A second tip cuts the first off and starts again from the bottom.
 Tips.Inst():Create("TipNotEnoughGold", Color.Red())
 wait(0.05)
-assert(text_of("TipsParent/TipsTemplate/Label") == "Not enough gold")
+assert(text_of("TipsParent/TipsTemplate/Label") == Language.GetValue("TipNotEnoughGold"))
 assert(RT.Of(find("TipsParent/TipsTemplate")):GetAnchoredPosition().y < rising, "the new tip starts low again")
 wait(3)
 assert(comp(find("TipsParent/TipsTemplate"), "engine::CanvasGroup"):GetAlpha() < 0.05, "the tip has faded")
@@ -211,7 +222,7 @@ bubble_button("GoldInfo", 840, 300, "BubbleGoldTitle", "BubbleGoldMsg", 1)
 tap("HangarInfo")
 settled()
 assert(visible("GeneralBubble"), "the bubble opened")
-assert(text_of("GeneralBubble/Body/Title") == "Hangar bay")
+assert(text_of("GeneralBubble/Body/Title") == Language.GetValue("BubbleHangarTitle"))
 shot("bubble_page")
 -- A second tap on the same element closes its bubble.
 tap("HangarInfo")
@@ -220,7 +231,7 @@ assert(not visible("GeneralBubble"), "a second tap closed the bubble")
 -- At the right edge the body is pushed back onto the screen.
 tap("GoldInfo")
 settled()
-assert(visible("GeneralBubble") and text_of("GeneralBubble/Body/Title") == "Gold")
+assert(visible("GeneralBubble") and text_of("GeneralBubble/Body/Title") == Language.GetValue("BubbleGoldTitle"))
 local right_edge = screen.world("GeneralBubble/Body").right
 assert(right_edge <= host.type("engine::Input").Main():ScreenWidth() + 1,
        "the body's right edge is on screen: " .. right_edge)
@@ -256,7 +267,7 @@ assert(not visible("ConfirmPage"), "cancelled")
 -- A pop-up that holds tab pages: the lock page now serves as its tab.
 PM.ShowPopTabPage("PopPage_Tabs", "LockPage", param({ Title = "Lab", Func = "Lab" }))
 settled()
-assert(text_of("PopPage_Tabs/Frame/Panel/Body/SubPage/LockPage/Card/Title") == "Laboratory", "the tab shows its feature")
+assert(text_of("PopPage_Tabs/Frame/Panel/Body/SubPage/LockPage/Card/Title") == Language.GetValue("Lab"), "the tab shows its feature")
 shot("tab_page")
 tap("PopPage_Tabs/Frame/Panel/Body/Close")
 settled()
@@ -347,31 +358,34 @@ find("ChatCanvas"):SetActive(false)
 PM.ShowPopTabPage("PopPage_Tabs", "Setting_Language", param({ Title = "LanguageTab" }))
 settled()
 assert(text_of("Setting_Language/Languages/LanguageItem_5/Name") == "简体中文", "the sixth language is named in itself")
-assert(visible("Setting_Language/Languages/LanguageItem_0/Selected"), "English is marked")
-assert(not visible("Setting_Language/Languages/LanguageItem_5/Selected"))
+local function item(i)
+    return "Setting_Language/Languages/LanguageItem_" .. i
+end
+assert(visible(item(own_item) .. "/Selected"), "the language in use is marked")
+assert(not visible(item(other_item) .. "/Selected"))
 shot("language_tab")
-tap("Setting_Language/Languages/LanguageItem_5")
+tap(item(other_item))
 settled()
 assert(visible("ConfirmPage"), "another language asks first")
 tap("Two/Left")
 settled()
-assert(visible("Setting_Language/Languages/LanguageItem_0/Selected"), "cancelled: English stays marked")
+assert(visible(item(own_item) .. "/Selected"), "cancelled: the language in use stays marked")
 tap("PopPage_Tabs/Frame/Panel/Body/Close")
 settled()
 
--- The same pages in Chinese: the cached pages are made again with the new texts.
-languages:SetLanguage("ChineseSimplified")
+-- The same pages in the other language: the cached pages are made again with the new texts.
+languages:SetLanguage(other_language)
 comp(find("PageCaches"), "ZarnGUI::PageCaches"):Unload()
 PM.ShowBasePage("PopPage_LongInfo", param({ title = Language.GetValue("FlightSchoolTitle"),
                                            content = lines("FlightSchoolText") }))
 settled()
-shot("base_page_chinese")
+shot("base_page_" .. (chinese and "english" or "chinese"))
 PM.ShowPopPage("PopPage_Info", param({ tipsKey = "BattleRulesKey" }))
 settled()
-shot("pop_page_chinese")
+shot("pop_page_" .. (chinese and "english" or "chinese"))
 Dialog.Show("Quit", "ExitInfo", "", "Cancel", nil, "Quit", nil, true, true, nil)
 settled()
-shot("dialog_chinese")
+shot("dialog_" .. (chinese and "english" or "chinese"))
 tap("Two/Left")
 settled()
 
@@ -426,7 +440,7 @@ assert(tonumber(dot("Settings")) == before - 1, "the parent's count fell by one:
 shot("marks_after_look")
 -- After a restart the walk takes no more pictures: the new window is not drawn into here.
 restart()
-boot("English")
+boot()
 sign_in()
 settings_card()
 assert(dot("Guide") == nil, "the look is remembered after a restart")

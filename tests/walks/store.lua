@@ -230,6 +230,18 @@ assert(visible("PopPage_BuyVip/Frame/Panel/Body/Left"), "the VIP page counts dow
 shot("vip_running")
 tap("PopPage_BuyVip/Frame/Panel/Body/Close")
 wait_until(pages.settled, 5, "the VIP page closed")
+-- Ninety days cost more diamonds than are left: the price reads red on a plain button, not the amber
+-- of an action that can be taken.
+scroll_to(Senior .. "VipOffers/Grid/StoreVipItem_2", "Store_Senior/Scroll View")
+tap(Senior .. "VipOffers/Grid/StoreVipItem_2")
+wait_until(page_up("PopPage_BuyVip"), 5, "the VIP page for ninety days")
+do
+    local plate = component("PopPage_BuyVip/Frame/Panel/Body/Actions/Buy", "engine::Graphic"):GetColor()
+    assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "the Buy button is amber for a price out of reach")
+end
+both_shapes("buy_vip_short")
+tap("PopPage_BuyVip/Frame/Panel/Body/Close")
+wait_until(pages.settled, 5, "the VIP page closed")
 -- The VIP status page, as the pilot's own card opens it: the time left, counted down.
 host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_VipInfo", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_VipInfo"), 5, "the VIP status page")

@@ -19,8 +19,10 @@ double Now() {
 
 void MissileDamageEffect::OnFirstFrame() {
     SetSpriteEnabled(false);
-    if (Image)
+    if (Image) {
         _spriteColor = Image->GetColor();
+        _peakAlpha = _spriteColor.a;
+    }
 }
 
 void MissileDamageEffect::OnDisabled() {
@@ -36,7 +38,7 @@ void MissileDamageEffect::SetSpriteEnabled(bool enabled) {
 void MissileDamageEffect::SetSpriteAlpha(float alpha) {
     if (!Image)
         return;
-    _spriteColor.a = alpha;
+    _spriteColor.a = alpha * _peakAlpha;
     Image->SetColor(_spriteColor);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/chests/pages/pop_page_chest_balance.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -152,7 +153,7 @@ void PopPage_ChestInclude::ShowCurrentItem() {
         ShowEquipment(item);
     else
         ShowResource(item);
-    _privateNumProperty.SetValue(item.k1 == "FJ" ? std::string() : "x" + std::to_string(item.amount));
+    _privateNumProperty.SetValue(item.k1 == "FJ" ? std::string() : "x" + Zarn::NumberText::Count(item.amount));
     PlayRevealAnimation(item.k1 == "FJ");
 }
 

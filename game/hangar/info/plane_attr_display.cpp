@@ -1,5 +1,6 @@
 #include "game/hangar/info/plane_attr_display.h"
 
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -9,7 +10,6 @@
 #include "game/planes/progression/plane_level_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
-#include "game/ui/lookups/ui_data_utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,11 +44,11 @@ void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode) 
 }
 
 std::string PlaneAttrDisplay::FormatValue(float value) {
-    return UIDataUtils::FormatFloat2(value);
+    return NumberText::Decimal(value, 2);
 }
 
 std::string PlaneAttrDisplay::FormatTechProgress(const std::string& planeCode) {
-    return UIDataUtils::FormatFloat(ProfileMgr::TechProfile()->CaclTechProgress(planeCode) * 100.0f) + "%";
+    return NumberText::Percent(ProfileMgr::TechProfile()->CaclTechProgress(planeCode) * 100.0f, 1);
 }
 
 bool PlaneAttrDisplay::IsAlwaysListed(PlaneAttrType type) {
@@ -70,9 +70,9 @@ bool PlaneAttrDisplay::IsAbsolute(PlaneAttrType type) {
 }
 
 std::string PlaneAttrDisplay::FormatGain(float percent) {
-    const std::string number = UIDataUtils::FormatFloat(percent);
+    const std::string number = NumberText::Percent(percent, 1);
     // A loss already carries its minus sign; a plus before it would read "+-5%".
-    return (!number.empty() && number.front() == '-' ? "" : "+") + number + "%";
+    return (!number.empty() && number.front() == '-' ? "" : "+") + number;
 }
 
 std::vector<PlaneAttrDisplay::SpecialRow> PlaneAttrDisplay::SpecialRows(const std::string& planeCode,

@@ -35,14 +35,15 @@ public:
     /// The displayed level of a plane the player flies (a season's theme plane flies higher), else
     /// the level the plane comes at.
     static std::int32_t ShownLevel(const std::string& planeCode);
-    /// An attribute's value: at most two decimals ("1250", "0.15").
+    /// An attribute's value as the language writes it, with at most two decimals ("1,250", "0.15";
+    /// German "1.250", "0,15").
     static std::string FormatValue(float value);
-    /// The technology progress of the plane: a percentage with at most one decimal ("37.5%").
+    /// The technology progress of the plane: a percentage with at most one decimal ("37.5%", German "37,5 %").
     static std::string FormatTechProgress(const std::string& planeCode);
     /// The plane's special attributes worth listing, in type order, with their gain measured
     /// against `calc`: a relative percentage, or for the flat kinds the difference in points.
     static std::vector<SpecialRow> SpecialRows(const std::string& planeCode, const PlaneAttrCalc& calc);
-    /// "+12.5%"; a negative gain keeps its own sign ("-5%").
+    /// "+12.5%"; a negative gain keeps its own sign ("-5%"); numbers as the language writes them.
     static std::string FormatGain(float percent);
     /// Types shown even with no special amount; they are left out when they equal the basic value.
     static bool IsAlwaysListed(PlaneAttrType type);

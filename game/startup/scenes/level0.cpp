@@ -236,8 +236,12 @@ engine::Routine Level0::Launch() {
         _loadingPage->StopLoadProgress();
 
     if (!UserAgreementMgr::UserAgreed()) {
+        if (_loadingPage)
+            _loadingPage->SetWaitingOnPlayer(true);
         ZarnGUI::PageMgr::ShowPopPage("PopPage_Agreement");
         co_await engine::WaitUntil{[] { return UserAgreementMgr::UserAgreed(); }};
+        if (_loadingPage)
+            _loadingPage->SetWaitingOnPlayer(false);
     }
     while (!NetworkCheck())
         co_await engine::NextFrame{};

@@ -3,7 +3,6 @@
 #include "engine/scene/time.h"
 #include "game/core/time/yielders.h"
 #include "game/data/assets/ab_manager.h"
-#include "game/data/config/about.h"
 #include "game/data/config/game_config.h"
 #include "game/data/config/game_config_extensions.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -66,18 +65,17 @@ void LoadingPage::SetLoadingTip(const std::string& loadingTip) {
     _privateLoadingTipProperty.SetValue(loadingTip);
 }
 
+std::string LoadingPage::VersionLine(const std::string& game, const std::string& content) {
+    std::string line = "v" + game;
+    if (!content.empty() && content != game)
+        line += " \u00B7 " + content;
+    return line;
+}
+
 void LoadingPage::OnFirstFrame() {
-    // The player's version line; the channel a development build was made for is no part of it.
-    std::string version = Zarn::GameConfig::Version();
-    if (const auto about = Zarn::About::Load()) {
-        version += "(" + std::to_string(about->VersionCode) + ")";
-        // A build without a commit shows no bare separator.
-        if (!about->CommitId.empty())
-            version += "_" + about->CommitId;
-    }
-    if (const auto& manifest = Zarn::ABManager::AssetBundleManifest)
-        version += "&" + manifest->Version + "(" + std::to_string(manifest->VersionCode) + ")";
-    _privateVersionInfoProperty.SetValue(version);
+    const auto& manifest = Zarn::ABManager::AssetBundleManifest;
+    _privateVersionInfoProperty.SetValue(
+        VersionLine(Zarn::GameConfig::Version(), manifest ? manifest->Version : std::string()));
 }
 
 void LoadingPage::OnFrame() {

@@ -25,6 +25,12 @@ public:
     void SetDownloadProgress(float progress, const std::string& text);
     void StopLoadProgressWith(float progress, const std::string& loadingText);
     void SetLoadingTip(const std::string& loadingTip);
+    /// Hides the status line and the bar while the game waits on the player (the agreement at the
+    /// first start) rather than on its loading.
+    void SetWaitingOnPlayer(bool waiting) { _privateWaitingOnPlayerProperty.SetValue(waiting); }
+    /// The version a player reads in the corner: the game's, and the content's beside it once an
+    /// update has moved the content on. Build numbers and commits are for the logs, not the screen.
+    static std::string VersionLine(const std::string& game, const std::string& content);
 
     float LoadingProgress() const { return _privateLoadingProgressProperty.Value; }
     void SetLoadingProgressValue(float value) { _privateLoadingProgressProperty.SetValue(value); }
@@ -32,6 +38,7 @@ public:
     std::string LoadingTip() const { return _privateLoadingTipProperty.Value; }
     std::string VersionInfo() const { return _privateVersionInfoProperty.Value; }
     bool IsVantrelChannel() const { return _privateIsVantrelChannelProperty.Value; }
+    bool WaitingOnPlayer() const { return _privateWaitingOnPlayerProperty.Value; }
     float MaxProgress() const { return _maxProgress; }
     bool Running() const { return _loadingRunning; }
 
@@ -47,6 +54,7 @@ private:
     Zarn::Property<std::string> _privateLoadingTipProperty;
     Zarn::Property<std::string> _privateVersionInfoProperty;
     Zarn::BoolProperty _privateIsVantrelChannelProperty;
+    Zarn::BoolProperty _privateWaitingOnPlayerProperty;
     float _maxProgress = 1.0f;
     float _progressSpeed = 0.2f;
     std::string _progressText;

@@ -77,4 +77,18 @@ TEST_F(LoadingBar, WaitForFilledReachesItsMarkInTimeAndReturnsAtOnceWhenPastIt) 
     EXPECT_FALSE(page->Running());
 }
 
+TEST(LoadingVersion, ShowsTheGameAndAMovedOnContentVersionWithoutBuildCodes) {
+    const struct {
+        const char* game;
+        const char* content;
+        const char* line;
+    } cases[] = {
+        {"1.0.0", "1.0.0", "v1.0.0"},
+        {"1.0.0", "", "v1.0.0"},
+        {"1.0.0", "1.0.3", "v1.0.0 \u00B7 1.0.3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZarnGUI::LoadingPage::VersionLine(c.game, c.content), c.line) << c.game << " / " << c.content;
+}
+
 } // namespace
