@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kSlot = "Slot";
 constexpr std::string_view kNameAttribute = "name";
 constexpr std::string_view kStyleAttribute = "style";
+constexpr std::string_view kWhenAttribute = "when";
 
 // What a text style's attributes write on a `Text`.
 struct StyleField {
@@ -70,6 +71,18 @@ std::string Substitute(std::string_view text, const std::map<std::string, std::s
     return result;
 }
 
+// An element of a fragment that carries `when` stays only while its value, filled in, is neither empty
+// nor "false": the parts of a piece that only some uses want (a plate, a notice). The attribute goes.
+bool Wanted(XmlElement& node, const std::map<std::string, std::string, std::less<>>& values, const XmlElement& use) {
+    const auto when = std::find_if(node.attributes.begin(), node.attributes.end(),
+                                   [](const XmlAttribute& attribute) { return attribute.name == kWhenAttribute; });
+    if (when == node.attributes.end())
+        return true;
+    const std::string value = Substitute(when->value, values, use);
+    node.attributes.erase(when);
+    return !value.empty() && value != "false";
+}
+
 // Copies the fragment with the use's values; true once the use's children have found a slot.
 bool Fill(XmlElement& node, const std::map<std::string, std::string, std::less<>>& values, const XmlElement& use) {
     std::vector<XmlAttribute> attributes;
@@ -94,6 +107,8 @@ bool Fill(XmlElement& node, const std::map<std::string, std::string, std::less<>
             slotted = true;
             continue;
         }
+        if (!Wanted(child, values, use))
+            continue;
         slotted = Fill(child, values, use) || slotted;
         children.push_back(std::move(child));
     }

@@ -15,7 +15,8 @@ namespace engine {
 /// value written at the use (or the piece's default); an attribute whose whole value is an empty
 /// parameter is dropped. The use's `name` names the fragment's root, and the use's own children
 /// go where the fragment holds `<Slot/>` (at the end of its root when it holds none). Pieces may
-/// use pieces; expansion is recursive.
+/// use pieces; expansion is recursive. An element of a fragment that carries `when="{param}"` is
+/// left out, with all it holds, where that value is empty or "false".
 ///
 /// The theme also holds the palette and the text styles, so that no template writes a colour or a
 /// type size of its own. A value "#name" is the palette's colour of that name, "#name/40" the same

@@ -2,6 +2,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/event_data.h"
@@ -288,13 +289,22 @@ void ScrollRect::UpdateScrollbars() {
         const float size = _contentBounds.Size().x > 0 ? _viewBounds.Size().x / _contentBounds.Size().x : 1.0f;
         bar->SetSize(std::clamp(size, 0.0f, 1.0f));
         bar->SetValueWithoutNotify(GetHorizontalNormalizedPosition());
+        ShowScrollbar(*bar, size);
     }
     if (Scrollbar* bar = verticalScrollbar.Get()) {
         const float size = _contentBounds.Size().y > 0 ? _viewBounds.Size().y / _contentBounds.Size().y : 1.0f;
         bar->SetSize(std::clamp(size, 0.0f, 1.0f));
         bar->SetValueWithoutNotify(GetVerticalNormalizedPosition());
+        ShowScrollbar(*bar, size);
     }
     _updatingScrollbars = false;
+}
+
+void ScrollRect::ShowScrollbar(Scrollbar& bar, float size) const {
+    // Within a thousandth of the view the content counts as fitting: layouts round to fractions.
+    constexpr float kFits = 0.999f;
+    if (autoHideScrollbars)
+        bar.GetGameObject().SetActive(size < kFits);
 }
 
 void ScrollRect::OnHorizontalScrollbar(float value) {

@@ -44,6 +44,9 @@ public:
     float scrollSensitivity = 1.0f;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
+    /// Shows a bar only while the content runs past the view along its axis, so that a bar in
+    /// sight always says that there is more to scroll to.
+    bool autoHideScrollbars = false;
 
     Event<Vector2>& OnValueChanged() { return _onValueChanged; }
 
@@ -98,6 +101,7 @@ protected:
 
 private:
     void UpdateScrollbars();
+    void ShowScrollbar(Scrollbar& bar, float size) const;
     void OnHorizontalScrollbar(float value);
     void OnVerticalScrollbar(float value);
     void UpdatePrevData();

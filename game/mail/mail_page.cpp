@@ -24,8 +24,7 @@ namespace {
 
 constexpr float kGarageVolumeScale = 0.5f;
 constexpr const char* kSendTimeFormat = "yyyy-MM-dd HH:mm:ss";
-constexpr const char* kUpdateEvents[] = {"MSG_SysMailUpdate", "MSG_TeamMailUpdate", "MSG_BattleReportUpdate",
-                                         "UserProfileUpdate"};
+constexpr const char* kUpdateEvents[] = {"MSG_SysMailUpdate", "MSG_TeamMailUpdate", "MSG_BattleReportUpdate"};
 
 void ShowTip(const std::string& key) {
     TipsMgr::Inst()->Create(key, engine::Color{0, 0, 0, 0});
@@ -59,7 +58,12 @@ bool Waiting(const Zarn::SysMail& mail) {
 } // namespace
 
 void MailPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     PageHepler::Init(_privateEconomyList, {"gold", "diamond"});
+}
+
+void MailPage::OnProfileUpdated() {
+    RefreshPage();
 }
 
 void MailPage::OnBringIn() {

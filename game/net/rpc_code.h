@@ -150,4 +150,45 @@ struct TeamCode {
     static constexpr std::int32_t NoSuchTeam = RPCCode::TeamNotExist;
 };
 
+/// The friend methods' reply codes; several reuse numbers that `RPCCode` names for tasks.
+struct FriendCode {
+    static constexpr std::int32_t NoSuchPlayer = -60101;
+    static constexpr std::int32_t NotFriend = -60102;
+    static constexpr std::int32_t NoSuchApply = -60103;
+    static constexpr std::int32_t NotBlocked = -60104;
+    /// Gold was given to that friend today already.
+    static constexpr std::int32_t AlreadyGiven = -60105;
+    static constexpr std::int32_t NoGiftWaiting = -60106;
+    static constexpr std::int32_t DailyGiftLimit = -60107;
+    /// The player named is the caller.
+    static constexpr std::int32_t Self = -60108;
+};
+
+/// The mail and campaign map methods' reply codes, which share their numbers.
+struct MailCode {
+    static constexpr std::int32_t NoSuchMail = -70101;
+    static constexpr std::int32_t NothingToReceive = -70102;
+};
+struct MapCode {
+    static constexpr std::int32_t NotCollectable = -70101;
+    static constexpr std::int32_t NothingProduced = -70102;
+    static constexpr std::int32_t NoExtraBox = -70103;
+};
+
+/// The in-app purchases' reply codes beside the store's.
+struct IapCode {
+    static constexpr std::int32_t AlreadyReceived = RPCCode::AlreadyProcessed;
+    /// The order names another player.
+    static constexpr std::int32_t NotYours = -90102;
+    static constexpr std::int32_t Expired = -90103;
+};
+
+/// The support ticket's reply codes.
+struct TicketCode {
+    /// The same description was sent before.
+    static constexpr std::int32_t Repeated = RPCCode::SendTicketOverLimit;
+    /// An empty or malformed field.
+    static constexpr std::int32_t Invalid = -50802;
+};
+
 } // namespace Zarn

@@ -1,8 +1,8 @@
 #include "services/relay/relay_sessions.h"
 
+#include "services/core/log_text.h"
 #include "services/relay/relay_room_plugin.h"
 #include "services/relay/relay_server_room.h"
-#include "services/core/log_text.h"
 
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
@@ -427,8 +427,8 @@ struct RelaySessions::State {
         if (room == nullptr || !event)
             return;
         if (options.roomOnlyEvents.contains(event->code)) {
-            engine::Log::Warning(
-                fmt::format("Relay: {} raised the room's own event {}; dropped.", LogText(session.userId), event->code));
+            engine::Log::Warning(fmt::format("Relay: {} raised the room's own event {}; dropped.",
+                                             LogText(session.userId), event->code));
             return;
         }
         Host host(*this, *room);

@@ -256,7 +256,7 @@ wait_until(function() return text_of(plane_name) == Text("planeName_C02") and vi
 -- Sparrow's every value in the detail panel; its armour and agility are read again after the
 -- level-up and the research.
 local Detail = "MainPage/PlaneDetail/"
-local Rows = Detail .. "Scroll View/Viewport/Content/"
+local Rows = Detail .. "Scroll View/Viewport/Content/DetailAttr/"
 local function row_value(index)
     return tonumber(text_of(Rows .. "PlaneDetailAttrItem_" .. index .. "/Value"):match(">([%d%.]+)</color>$"))
 end

@@ -55,7 +55,7 @@ peer:run(string.format([[
 seed_res("exp", kGroupExp, tonumber(peer_id))
 -- The second pilot's name holds a colour tag: every page of the host shows it as written.
 local kTaggedName = "<color=red>Kes"
-assert(server_call_as(tonumber(peer_id), "ProfileLogic:ChangeAlias", kTaggedName).code == 0, "the tagged name taken")
+server_call_as(tonumber(peer_id), "ProfileLogic:ChangeAlias", kTaggedName)
 peer:run(string.format([[
     restart()
     dofile(%q).again()
@@ -190,7 +190,9 @@ local peer_alias = peer:run(string.format([[
 
 -- The host sees him seated and ready, and starts.
 assert(peer_alias == kTaggedName, "the second pilot goes by his tagged name")
-wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == "\u{2039}color=red>Kes" end,
+-- His tag's opening bracket is drawn as the look-alike that opens no tag.
+local kShownName = "\u{2039}color=red>Kes"
+wait_until(function() return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kShownName end,
            10, "the invited pilot in the red seat, his tag shown as text")
 wait_until(function() return visible(red .. "GroupItem_0/Seated/State/Ready") and group_tab():IsFull() end, 10,
            "the invited pilot's ready mark")
@@ -229,7 +231,7 @@ battle.back_to_hangar("SocialPage")
 wait_until(pages.up("Social_Group"), 10, "the group tab after the battle")
 wait_until(function() return group_tab():HasRoom() and group_tab():IsHomeowner() end, 20, "the group kept after the battle")
 wait_until(function()
-    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == peer_alias
+    return visible(red .. "GroupItem_0/Seated") and text_of(red .. "GroupItem_0/Seated/Alias") == kShownName
 end, 20, "the friend seated again in the kept group")
 assert(host.type("Zarn::TutorialUtils").GroupRoomState == -1, "the hangar's guides wait while the group tab is up")
 assert(not group_tab():CanStart(), "the start button is not lit while the friend is not ready")

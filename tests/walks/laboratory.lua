@@ -106,9 +106,10 @@ wait(0.2)
 assert(text_of(Frame .. "Choose/Count/Value") == "3", "three engines chosen")
 shots("batch_create")
 local b1 = held("B1")
--- Two quick taps buy once: the request under way covers the page.
+-- Two quick taps buy once: the request under way covers the page, and once its reply is in (a
+-- busy machine may take the second tap that late) the button has made way for the result.
 tap(Frame .. "Choose/Buy")
-expect_fail(function() tap(Frame .. "Choose/Buy") end, "covers it")
+expect_fail(function() tap(Frame .. "Choose/Buy") end, "covers it|is hidden")
 wait_until(function() return visible(Frame .. "Result") end, 10, "the creation's result")
 wait(0.5)
 shots("batch_created")

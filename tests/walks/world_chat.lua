@@ -15,7 +15,7 @@ dofile(here .. "lib/page_check.lua").allow(".+", "TipsParent/TipsTemplate/Label"
 dofile(here .. "lib/page_check.lua").allow("SocialBubble/.+", ".*ChatTextMsgItem_%d+.*", "the bubble over the chat it opened from")
 
 local World = "SocialPage/Frame/Body/SubPage/Social_Global/"
-local Input = World .. "Input"
+local Input = World .. "Chat/Input"
 local Tip = "TipsParent/TipsTemplate/Label"
 
 local function tip_says(key)
@@ -68,9 +68,9 @@ tap(Input)
 type("Hello, pilots!")
 key("Return")
 assert(text_of(Input .. "/Text") == "", "a sent message leaves the input")
-local list = component(World .. "List/Viewport/Content", "ZarnGUI::FakeChatItemMgr")
+local list = component(World .. "Chat/List/Viewport/Content", "ZarnGUI::FakeChatItemMgr")
 wait_until(function() return list.Length == 1 end, 10, "the message back through the room")
-assert(not visible(World .. "Notice/Empty"), "a room with a message says no more that it is empty")
+assert(not visible(World .. "Chat/List/Empty"), "a room with a message says no more that it is empty")
 
 -- At once a second one: refused, and the text stays for later. (The echo through the room may
 -- come before the send's own reply, which blocks the screen while it runs.)
@@ -120,7 +120,7 @@ local their_text = "Tally ho, two bandits low /06E"
 -- The list's row that shows his message.
 local function their_row()
     for i = 0, 7 do
-        local row = World .. "List/Viewport/Content/ChatTextMsgItem_" .. i
+        local row = World .. "Chat/List/Viewport/Content/ChatTextMsgItem_" .. i
         if exists(row) and visible(row) and text_of(row .. "/Msg") == their_text then return row end
     end
 end

@@ -58,17 +58,128 @@ GLYPHS = {
                    (0.24, 0.7)),
 }
 
+
+
+def _ellipse(cx, cy, rx, ry, a0=0, a1=360, n=18):
+    pts = [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+            cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+    return list(zip(pts, pts[1:]))
+
+
+def _laurel():
+    # Two branches curving up either side, a leaf at each step.
+    strokes = _ring(0.5, 0.46, 0.3, 100, 250, 10) + _ring(0.5, 0.46, 0.3, -70, 80, 10)
+    for a in list(range(110, 250, 30)) + list(range(-60, 80, 30)):
+        r = math.radians(a)
+        x, y = 0.5 + 0.3 * math.cos(r), 0.46 + 0.3 * math.sin(r)
+        side = -1 if 90 < a < 270 else 1
+        strokes.append(((x, y), (x + side * 0.07, y - 0.08)))
+    return strokes
+
+
+GLYPHS.update({
+    # A cannon's barrel with the flash at its muzzle and a round on its way.
+    "gun": _path((0.16, 0.42), (0.56, 0.42), (0.56, 0.58), (0.16, 0.58), (0.16, 0.42)) + _path((0.3, 0.58), (0.3, 0.7)) +
+    [((0.72 + 0.05 * math.cos(a), 0.5 + 0.05 * math.sin(a)), (0.72 + 0.14 * math.cos(a), 0.5 + 0.14 * math.sin(a)))
+     for a in (-1.3, -0.65, 0.0, 0.65, 1.3)],
+    # A missile climbing to the upper right, with its fins.
+    "missile": _path((0.28, 0.72), (0.66, 0.34)) + _path((0.6, 0.3), (0.74, 0.26), (0.7, 0.4)) +
+    _path((0.36, 0.64), (0.22, 0.6)) + _path((0.36, 0.64), (0.4, 0.78)),
+    "dodge": _path((0.24, 0.74), (0.36, 0.56), (0.6, 0.5), (0.72, 0.3)) + _path((0.58, 0.3), (0.72, 0.3), (0.74, 0.44)),
+    "score": _path((0.3, 0.72), (0.3, 0.56)) + _path((0.5, 0.72), (0.5, 0.42)) + _path((0.7, 0.72), (0.7, 0.28)) +
+    _path((0.2, 0.8), (0.8, 0.8)),
+    # Two planes' arrows meeting head on.
+    "duel": _path((0.16, 0.5), (0.42, 0.5)) + _path((0.32, 0.38), (0.44, 0.5), (0.32, 0.62)) +
+    _path((0.84, 0.5), (0.58, 0.5)) + _path((0.68, 0.38), (0.56, 0.5), (0.68, 0.62)),
+    "stopwatch": _ring(0.5, 0.56, 0.24) + _path((0.5, 0.32), (0.5, 0.22)) + _path((0.42, 0.2), (0.58, 0.2)) +
+    _path((0.5, 0.56), (0.62, 0.42)),
+    "laurel": _laurel(),
+    "heart": _path((0.5, 0.76), (0.26, 0.5), (0.24, 0.36), (0.32, 0.28), (0.42, 0.28), (0.5, 0.38), (0.58, 0.28),
+                   (0.68, 0.28), (0.76, 0.36), (0.74, 0.5), (0.5, 0.76)),
+    "all": _ring(0.36, 0.36, 0.07, n=10) + _ring(0.64, 0.36, 0.07, n=10) + _ring(0.36, 0.64, 0.07, n=10) +
+    _ring(0.64, 0.64, 0.07, n=10),
+    # A dive onto the ground, a burst where it lands.
+    "strike": _path((0.22, 0.2), (0.58, 0.56)) + _path((0.4, 0.56), (0.58, 0.56), (0.58, 0.38)) + _path((0.18, 0.82), (0.82, 0.82)) +
+    [((0.68 + 0.05 * math.cos(a), 0.74 + 0.05 * math.sin(a)), (0.68 + 0.13 * math.cos(a), 0.74 + 0.13 * math.sin(a)))
+     for a in (-2.4, -1.57, -0.7, 0.0)],
+    "signal": _ring(0.5, 0.72, 0.04, n=8) + _ring(0.5, 0.72, 0.2, 225, 315, 8) + _ring(0.5, 0.72, 0.36, 230, 310, 8),
+    "plane": _path((0.5, 0.18), (0.5, 0.8)) + _path((0.18, 0.58), (0.5, 0.42), (0.82, 0.58)) +
+    _path((0.36, 0.8), (0.5, 0.72), (0.64, 0.8)),
+    "tally": [((x, 0.28), (x, 0.72)) for x in (0.3, 0.42, 0.54, 0.66)] + _path((0.22, 0.66), (0.76, 0.36)),
+    "play": _path((0.38, 0.26), (0.74, 0.5), (0.38, 0.74), (0.38, 0.26)),
+    "skip": _path((0.22, 0.3), (0.44, 0.5), (0.22, 0.7), (0.22, 0.3)) + _path((0.46, 0.3), (0.68, 0.5), (0.46, 0.7), (0.46, 0.3)) +
+    _path((0.76, 0.3), (0.76, 0.7)),
+    "coins": _ellipse(0.5, 0.34, 0.22, 0.08) + _ellipse(0.5, 0.5, 0.22, 0.08, 0, 180, 9) +
+    _ellipse(0.5, 0.66, 0.22, 0.08, 0, 180, 9) + _path((0.28, 0.34), (0.28, 0.66)) + _path((0.72, 0.34), (0.72, 0.66)),
+    "arrow": _path((0.24, 0.76), (0.72, 0.28)) + _path((0.48, 0.28), (0.72, 0.28), (0.72, 0.52)),
+    "nut": _ring(0.5, 0.5, 0.28, 0, 360, 6) + _ring(0.5, 0.5, 0.1, n=10),
+    "dice": _path((0.26, 0.26), (0.74, 0.26), (0.74, 0.74), (0.26, 0.74), (0.26, 0.26)) +
+    _ring(0.38, 0.38, 0.04, n=8) + _ring(0.5, 0.5, 0.04, n=8) + _ring(0.62, 0.62, 0.04, n=8),
+    "spring": _path((0.5, 0.18), (0.5, 0.26), (0.34, 0.32), (0.66, 0.42), (0.34, 0.52), (0.66, 0.62), (0.5, 0.7), (0.5, 0.82)),
+    "piston": _path((0.34, 0.22), (0.66, 0.22), (0.66, 0.5), (0.34, 0.5), (0.34, 0.22)) + _path((0.5, 0.5), (0.5, 0.78)) +
+    _ring(0.5, 0.78, 0.06, n=10),
+    "valve": _ring(0.5, 0.44, 0.2) + _path((0.36, 0.3), (0.64, 0.58)) + _path((0.64, 0.3), (0.36, 0.58)) +
+    _path((0.5, 0.64), (0.5, 0.82)),
+    "cpu": _path((0.3, 0.3), (0.7, 0.3), (0.7, 0.7), (0.3, 0.7), (0.3, 0.3)) +
+    _path((0.42, 0.42), (0.58, 0.42), (0.58, 0.58), (0.42, 0.58), (0.42, 0.42)) +
+    [s for p in (0.4, 0.6) for s in _path((p, 0.18), (p, 0.3)) + _path((p, 0.7), (p, 0.82)) + _path((0.18, p), (0.3, p)) +
+     _path((0.7, p), (0.82, p))],
+    "screw": _path((0.34, 0.22), (0.66, 0.22), (0.66, 0.34), (0.34, 0.34), (0.34, 0.22)) + _path((0.5, 0.34), (0.5, 0.8)) +
+    [((0.4, y + 0.04), (0.6, y - 0.04)) for y in (0.46, 0.58, 0.7)],
+    "fibre": _path((0.2, 0.3), (0.5, 0.4), (0.72, 0.5)) + _path((0.2, 0.5), (0.72, 0.5)) + _path((0.2, 0.7), (0.5, 0.6), (0.72, 0.5)) +
+    _ring(0.76, 0.5, 0.05, n=8),
+    "spark": [((0.5 + 0.1 * math.cos(a), 0.5 + 0.1 * math.sin(a)), (0.5 + 0.32 * math.cos(a), 0.5 + 0.32 * math.sin(a)))
+              for a in [math.pi / 4 * i + math.pi / 8 for i in range(8)]],
+    "motor": _path((0.22, 0.34), (0.62, 0.34), (0.62, 0.68), (0.22, 0.68), (0.22, 0.34)) + _path((0.62, 0.51), (0.82, 0.51)) +
+    _path((0.34, 0.34), (0.34, 0.68)) + _path((0.5, 0.34), (0.5, 0.68)),
+    "wall": _path((0.22, 0.3), (0.78, 0.3), (0.78, 0.7), (0.22, 0.7), (0.22, 0.3)) + _path((0.22, 0.5), (0.78, 0.5)) +
+    _path((0.5, 0.3), (0.5, 0.5)) + _path((0.36, 0.5), (0.36, 0.7)) + _path((0.64, 0.5), (0.64, 0.7)),
+    "bubble": _ring(0.5, 0.5, 0.3) + _ring(0.5, 0.5, 0.18, 200, 260, 5),
+    "up": _path((0.5, 0.8), (0.5, 0.22)) + _path((0.3, 0.42), (0.5, 0.22), (0.7, 0.42)),
+    "down": _path((0.5, 0.2), (0.5, 0.78)) + _path((0.3, 0.58), (0.5, 0.78), (0.7, 0.58)),
+    "flower": [s for a in range(5) for s in _ring(0.5 + 0.17 * math.sin(a * 1.2566), 0.5 - 0.17 * math.cos(a * 1.2566), 0.1, n=10)] +
+    _ring(0.5, 0.5, 0.05, n=8),
+    "sun": _ring(0.5, 0.64, 0.18, 180, 360, 9) + _path((0.18, 0.64), (0.82, 0.64)) +
+    [((0.5 + 0.24 * math.cos(a), 0.64 + 0.24 * math.sin(a)), (0.5 + 0.34 * math.cos(a), 0.64 + 0.34 * math.sin(a)))
+     for a in [math.pi * (1.1 + 0.2 * i) for i in range(5)]],
+    "leaf": _path((0.26, 0.76), (0.3, 0.46), (0.5, 0.28), (0.76, 0.22), (0.72, 0.5), (0.52, 0.7), (0.26, 0.76)) +
+    _path((0.2, 0.82), (0.64, 0.36)),
+    "comet": _ring(0.64, 0.36, 0.12) + _path((0.54, 0.44), (0.2, 0.78)) + _path((0.58, 0.5), (0.34, 0.8)) + _path((0.5, 0.4), (0.22, 0.6)),
+    "anchor": _path((0.5, 0.3), (0.5, 0.8)) + _ring(0.5, 0.24, 0.06, n=10) + _path((0.36, 0.4), (0.64, 0.4)) +
+    _ring(0.5, 0.56, 0.24, 20, 160, 10),
+    "trident": _path((0.5, 0.2), (0.5, 0.82)) + _path((0.3, 0.22), (0.3, 0.42), (0.7, 0.42), (0.7, 0.22)),
+    "moon": _ring(0.5, 0.5, 0.28, 60, 300, 14) + _ring(0.64, 0.5, 0.22, 110, 250, 10),
+    "tower": _path((0.36, 0.8), (0.4, 0.34), (0.6, 0.34), (0.64, 0.8), (0.36, 0.8)) +
+    _path((0.34, 0.34), (0.34, 0.22), (0.42, 0.22), (0.42, 0.28), (0.58, 0.28), (0.58, 0.22), (0.66, 0.22), (0.66, 0.34)),
+    "arrowhead": _path((0.5, 0.18), (0.76, 0.78), (0.5, 0.62), (0.24, 0.78), (0.5, 0.18)),
+    "rhomb": _path((0.5, 0.2), (0.78, 0.5), (0.5, 0.8), (0.22, 0.5), (0.5, 0.2)) + _path((0.5, 0.36), (0.62, 0.5), (0.5, 0.64), (0.38, 0.5), (0.5, 0.36)),
+    "plating": _path((0.24, 0.26), (0.6, 0.26), (0.6, 0.5), (0.24, 0.5), (0.24, 0.26)) +
+    _path((0.4, 0.5), (0.76, 0.5), (0.76, 0.74), (0.4, 0.74), (0.4, 0.5)) + _path((0.24, 0.5), (0.24, 0.74), (0.4, 0.74)),
+    "turn": _path((0.3, 0.8), (0.3, 0.44)) + _ring(0.5, 0.44, 0.2, 180, 360, 10) + _path((0.7, 0.44), (0.7, 0.62)) +
+    _path((0.58, 0.52), (0.7, 0.66), (0.82, 0.52)),
+    "pine": _path((0.5, 0.16), (0.74, 0.5), (0.6, 0.5), (0.78, 0.72), (0.22, 0.72), (0.4, 0.5), (0.26, 0.5), (0.5, 0.16)) +
+    _path((0.5, 0.72), (0.5, 0.84)),
+    "helm": _ring(0.5, 0.52, 0.26, 180, 360, 10) + _path((0.24, 0.52), (0.24, 0.7), (0.76, 0.7), (0.76, 0.52)) + _path((0.3, 0.56), (0.7, 0.56)),
+})
+
+
+def _moved(strokes, cx, cy, scale):
+    """Strokes scaled about the middle of the square, then centred on (cx, cy)."""
+    return [((cx + (ax - 0.5) * scale, cy + (ay - 0.5) * scale), (cx + (bx - 0.5) * scale, cy + (by - 0.5) * scale))
+            for (ax, ay), (bx, by) in strokes]
+
+
 # Strokes of the few figures the badges carry ("x2", a rank's number), on a 0..1 cell.
 _DIGITS = {
     "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
-    "7": "abc", "8": "abcdefg", "9": "abcdfg",
+    "7": "abc", "8": "abcdefg", "9": "abcdfg", "p": "abgfe",
 }
 _SEGMENTS = {"a": ((0, 0), (1, 0)), "b": ((1, 0), (1, 0.5)), "c": ((1, 0.5), (1, 1)), "d": ((0, 1), (1, 1)),
              "e": ((0, 0.5), (0, 1)), "f": ((0, 0), (0, 0.5)), "g": ((0, 0.5), (1, 0.5))}
 
 
 def _text_strokes(text, cx, cy, height):
-    """Strokes of a short text of figures and "x", centred on (cx, cy)."""
+    """Strokes of a short text of figures, "x", "v" and "p", centred on (cx, cy)."""
     w = height * 0.5
     gap = height * 0.25
     total = len(text) * w + (len(text) - 1) * gap
@@ -78,6 +189,12 @@ def _text_strokes(text, cx, cy, height):
         y0 = cy - height / 2
         if ch == "x":
             strokes += [((x0, y0 + height * 0.4), (x0 + w, y0 + height)), ((x0 + w, y0 + height * 0.4), (x0, y0 + height))]
+            continue
+        if ch == "1":
+            strokes += [((x0 + w / 2, y0), (x0 + w / 2, y0 + height)), ((x0 + w / 2, y0), (x0 + w * 0.15, y0 + height * 0.2))]
+            continue
+        if ch == "v":
+            strokes += [((x0, y0 + height * 0.4), (x0 + w / 2, y0 + height)), ((x0 + w, y0 + height * 0.4), (x0 + w / 2, y0 + height))]
             continue
         for s in _DIGITS[ch]:
             (ax, ay), (bx, by) = _SEGMENTS[s]
@@ -91,8 +208,13 @@ def _near(x, y, strokes, width):
 
 def glyph_strokes(glyph):
     """A glyph's strokes by name; "t:x2" writes the figures and "x" after the colon."""
+    if "+" in glyph:
+        # A glyph with a smaller mark at its lower right: "shield+missile" is armour against missiles.
+        main, mark = glyph.split("+", 1)
+        return _moved(glyph_strokes(main), 0.44, 0.44, 0.76) + _moved(glyph_strokes(mark), 0.74, 0.74, 0.44)
     if glyph.startswith("t:"):
-        return _text_strokes(glyph[2:], 0.5, 0.5, 0.36)
+        text = glyph[2:]
+        return _text_strokes(text, 0.5, 0.5, 0.36 if len(text) < 3 else 0.3)
     if glyph not in GLYPHS:
         raise SystemExit(f"unknown glyph {glyph}")
     return GLYPHS[glyph]
@@ -203,9 +325,10 @@ def rank_layers(fill, rim, tier="1", *_):
 
 
 def trophy_layers(fill, ribbon, style="cup", *_):
-    # A cup on its stand, or a medal on a ribbon with a struck star.
+    # A cup on its stand, or a medal on a ribbon with a struck star; "place1" to "place3" strike
+    # the place's figure instead, for a leaderboard's first three.
     edge = _shade(fill, 0.35)
-    star = GLYPHS["star"]
+    star = GLYPHS["star"] if not style.startswith("place") else _text_strokes(style[5:], 0.5, 0.5, 0.34)
 
     def at(x, y):
         if style == "cup":
@@ -295,6 +418,44 @@ def team_badge_layers(fill, ink, glyph="star", *_):
     return at
 
 
-KINDS = {"attr": attr_layers, "gradient": gradient_layers, "part": part_layers,
+def _framed(inside, edge, scale):
+    # A glyph struck on a plate of its own shape: `inside(x, y, inset)` says whether a point lies on
+    # the plate shrunk by `inset`, and the glyph is drawn at `scale` so that it and its mark stay
+    # within the plate; pips below the glyph count a step.
+    def layers(fill, ink, glyph="star", pips="0", *_):
+        strokes = glyph_strokes(glyph)
+        n = int(pips)
+        rim = _shade(fill, 0.45)
+
+        def at(x, y):
+            if not inside(x, y, 0.0):
+                return None
+            if not inside(x, y, edge):
+                return rim
+            for i in range(n):
+                if math.hypot(x - (0.5 + (i - (n - 1) / 2) * 0.12), y - 0.84) < 0.04:
+                    return ink
+            gx, gy = _above_pips(x, y, n)
+            if _near((gx - 0.5) / scale + 0.5, (gy - 0.5) / scale + 0.5, strokes, 0.045 / scale):
+                return ink
+            return _mix(_shade(fill, -0.2), fill, y)
+
+        return at
+
+    return layers
+
+
+def _rhombus(x, y, inset):
+    # A plane character's plate: a diamond standing on its point.
+    return abs(x - 0.5) + abs(y - 0.5) <= 0.5 - inset * 1.4
+
+
+def _seal(x, y, inset):
+    # A premium's plate: a seal with a scalloped edge.
+    a = math.atan2(y - 0.5, x - 0.5)
+    return math.hypot(x - 0.5, y - 0.5) <= 0.44 + 0.04 * math.cos(12 * a) - inset
+
+
+KINDS = {"trait": _framed(_rhombus, 0.05, 0.64), "premium": _framed(_seal, 0.06, 0.84), "attr": attr_layers, "gradient": gradient_layers, "part": part_layers,
          "rank": rank_layers, "trophy": trophy_layers,
          "teamflag": team_flag_layers, "teambadge": team_badge_layers}

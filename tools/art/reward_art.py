@@ -68,22 +68,29 @@ def chest_layers(body, trim, tier="1", mark="", *_):
 
 
 def coinpile_layers(fill, rim, tier="3", *_):
-    # A pile of coins: stacked rims under a coin lying flat on top.
+    # A pile of gold coins: their edges stacked in the coin's own gold, a thin line between two,
+    # under a coin lying flat on top with the coin's struck ring.
     n = max(1, min(6, int(tier)))
+    side = _shade(fill, 0.12)
 
     def at(x, y):
-        for i in range(n):
+        for i in reversed(range(n)):  # the top coin in front
             cy = 0.82 - i * 0.09
-            if ((x - 0.5) / 0.36) ** 2 + ((y - cy) / 0.13) ** 2 <= 1.0:
-                inner = ((x - 0.5) / 0.30) ** 2 + ((y - cy) / 0.09) ** 2 <= 1.0
-                top = i == n - 1
-                return fill if inner and top else (rim if not top else _shade(fill, 0.15))
+            if ((x - 0.5) / 0.36) ** 2 + ((y - cy) / 0.13) ** 2 > 1.0:
+                continue
+            if i < n - 1:
+                edge = ((x - 0.5) / 0.36) ** 2 + ((y - cy) / 0.13) ** 2 > 0.82
+                return rim if edge else side
+            face = ((x - 0.5) / 0.30) ** 2 + ((y - cy) / 0.09) ** 2
+            if face > 1.0:
+                return rim
+            return rim if 0.45 < face < 0.62 else fill
         return None
 
     return at
 
 
-def gem_layers(fill, edge, *_):
+def _one_gem(fill, edge):
     # A cut gem: a crown of facets over a pointed pavilion.
     def at(x, y):
         if 0.30 <= y <= 0.44 and abs(x - 0.5) <= 0.2 + (y - 0.30) * 1.4:
@@ -95,6 +102,77 @@ def gem_layers(fill, edge, *_):
                (y > 0.44 and abs(x - 0.5) <= 0.43 * (0.88 - y) / 0.44):
                 return edge
         return None
+
+    return at
+
+
+# Where the gems of a heap lie (centre and scale), front first: a bigger pack is a bigger heap.
+_HEAPS = {
+    1: [(0.5, 0.5, 1.0)],
+    2: [(0.4, 0.56, 0.74), (0.64, 0.42, 0.66)],
+    3: [(0.5, 0.6, 0.66), (0.28, 0.44, 0.56), (0.72, 0.44, 0.56)],
+    4: [(0.36, 0.62, 0.6), (0.66, 0.62, 0.6), (0.5, 0.36, 0.52), (0.22, 0.4, 0.44)],
+    5: [(0.5, 0.64, 0.6), (0.24, 0.58, 0.5), (0.76, 0.58, 0.5), (0.36, 0.32, 0.46), (0.64, 0.32, 0.46)],
+    6: [(0.5, 0.66, 0.56), (0.22, 0.62, 0.46), (0.78, 0.62, 0.46), (0.34, 0.38, 0.46), (0.66, 0.38, 0.46),
+        (0.5, 0.18, 0.36)],
+}
+
+
+def gem_layers(fill, edge, count="1", *_):
+    # A diamond, or a heap of them by the pack's size.
+    gem = _one_gem(fill, edge)
+    heap = _HEAPS[max(1, min(6, int(count)))]
+
+    def at(x, y):
+        for cx, cy, scale in heap:
+            c = gem((x - cx) / scale + 0.5, (y - cy) / scale + 0.5)
+            if c is not None:
+                return c
+        return None
+
+    return at
+
+
+def flask_layers(fill, glass, *_):
+    # The laboratory's material: a round flask with a glowing liquid, a neck and a stopper.
+    def at(x, y):
+        r = math.hypot(x - 0.5, y - 0.62)
+        neck = abs(x - 0.5) <= 0.09 and 0.2 <= y <= 0.42
+        if 0.14 <= y < 0.22 and abs(x - 0.5) <= 0.12:
+            return _shade(glass, 0.5)
+        if r > 0.3 and not neck:
+            return None
+        if r > 0.26 or (neck and abs(x - 0.5) > 0.06):
+            return glass
+        if y > 0.56 - 0.03 * math.sin(x * 18):
+            for bx, by, br in ((0.42, 0.72, 0.03), (0.56, 0.66, 0.02), (0.5, 0.8, 0.025)):
+                if math.hypot(x - bx, y - by) < br:
+                    return _shade(fill, -0.5)
+            return _mix(_shade(fill, -0.25), _shade(fill, 0.25), (y - 0.56) / 0.3)
+        return _shade(glass, 0.75) if x < 0.44 and y < 0.56 else _mix(glass, (14, 20, 34, 255), 0.55)
+
+    return at
+
+
+def gift_layers(box, ribbon, *_):
+    # A gift box: a lid over a box, a ribbon round both and a bow on top.
+    def at(x, y):
+        dx = abs(x - 0.5)
+        for side in (-1, 1):
+            if math.hypot((x - 0.5 - side * 0.12) / 1.4, y - 0.24) < 0.08 and \
+               math.hypot((x - 0.5 - side * 0.12) / 1.4, y - 0.24) > 0.035:
+                return ribbon
+        lid = dx <= 0.38 and 0.3 <= y <= 0.44
+        body = dx <= 0.33 and 0.44 < y <= 0.86
+        if not (lid or body):
+            return None
+        if dx < 0.05:
+            return ribbon
+        if lid:
+            return _shade(box, -0.2) if y < 0.34 else box
+        if abs(y - 0.6) < 0.035:
+            return _shade(ribbon, 0.2)
+        return _shade(box, 0.25) if y > 0.74 else box
 
     return at
 
@@ -154,18 +232,46 @@ def blueprint_layers(paper, line, tier="1", *_):
     return at
 
 
-def badge_layers(fill, rim, tier="1", *_):
-    # A class badge: a shield with one to three chevrons, or a star for the top class.
+def _crown(x, y):
+    # A crown of three points over a band, in the badge's middle.
+    dx = abs(x - 0.5)
+    if 0.5 <= y <= 0.6 and dx <= 0.2:
+        return True
+    if 0.3 <= y < 0.5 and dx <= 0.2:
+        for px in (0.0, 0.2):
+            if abs(dx - px) <= 0.07 * (y - 0.3) / 0.2 + 0.015:
+                return True
+    return False
+
+
+def badge_layers(fill, rim, tier="1", style="class", *_):
+    # A class badge: a shield with one to three chevrons, or a star for the top class. "vip" is the
+    # VIP level's shield with a crown, "card" a blueprint card of the class: an upright card.
     n = int(tier)
 
     def at(x, y):
-        inside = abs(x - 0.5) <= 0.38 and 0.10 <= y <= 0.62 or \
-            (y > 0.62 and abs(x - 0.5) <= 0.38 * (0.92 - y) / 0.30)
-        if not inside:
-            return None
-        edge = abs(x - 0.5) > 0.32 or y < 0.16 or (y > 0.62 and abs(x - 0.5) > 0.38 * (0.92 - y) / 0.30 - 0.06)
-        if edge:
-            return rim
+        if style == "card":
+            if not _rounded(x, y, 0.16, 0.06, 0.84, 0.94, 0.06):
+                return None
+            if not _rounded(x, y, 0.22, 0.12, 0.78, 0.88, 0.04):
+                return rim
+            if 0.16 <= y <= 0.26 or 0.76 <= y <= 0.82:
+                return _shade(fill, 0.3)
+        else:
+            inside = abs(x - 0.5) <= 0.38 and 0.10 <= y <= 0.62 or \
+                (y > 0.62 and abs(x - 0.5) <= 0.38 * (0.92 - y) / 0.30)
+            if not inside:
+                return None
+            edge = abs(x - 0.5) > 0.32 or y < 0.16 or (y > 0.62 and abs(x - 0.5) > 0.38 * (0.92 - y) / 0.30 - 0.06)
+            if edge:
+                return rim
+        if style == "vip":
+            if _crown(x, y + 0.02):
+                return (255, 255, 255, 255)
+            for i in range(n):
+                if math.hypot(x - (0.5 + (i - (n - 1) / 2) * 0.12), y - 0.72) < 0.035:
+                    return (255, 255, 255, 255)
+            return fill
         if n >= 4:
             a = math.atan2(y - 0.46, x - 0.5)
             r = ((x - 0.5) ** 2 + (y - 0.46) ** 2) ** 0.5
@@ -222,6 +328,8 @@ def uparrow_layers(fill, rim, *_):
 
 
 KINDS = {
+    "flask": flask_layers,
+    "gift": gift_layers,
     "chest": chest_layers,
     "coinpile": coinpile_layers,
     "gem": gem_layers,

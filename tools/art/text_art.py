@@ -157,12 +157,17 @@ def versus_layers(left, right):
     return at
 
 
-def dot_layers(fill, ring):
-    # A mark's dot: a filled disc with a thin light ring, so it reads on any button colour.
+def dot_layers(fill, ring, style="mark"):
+    # A mark's dot: a filled disc with a thin light ring, so it reads on any button colour; a
+    # server's state ("signal") is a smaller disc inside a ring of its colour, apart from a mark.
     def at(x, y):
         r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
         if r > 0.5:
             return None
+        if style == "signal":
+            if r < 0.26:
+                return fill
+            return fill if r > 0.38 else None
         return ring if r > 0.42 else fill
 
     return at
@@ -179,48 +184,105 @@ def arrow_layers(fill, line):
     return at
 
 
-def coin_layers(fill, rim):
-    # A coin: a disc with a raised rim and an inner ring struck on its face.
+def coin_layers(fill, rim, face="ring"):
+    # A coin: a disc with a raised rim and an inner ring struck on its face; "star" strikes a star
+    # instead (the team's own money).
     def at(x, y):
         r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
         if r > 0.5:
             return None
-        if r > 0.4 or 0.24 < r < 0.29:
+        if r > 0.4:
+            return rim
+        if face == "star":
+            return rim if star(x, y, 0.5, 0.52, 0.3) else fill
+        if 0.24 < r < 0.29:
             return rim
         return fill
 
     return at
 
 
-def missile_layers(fill, band):
-    # A missile seen from the side, nose to the upper right: a round body, a pointed nose, a band
-    # behind the nose and swept fins at the tail.
+# Each missile of the weapon table has a shape of its own: the body's half width and where its
+# nose begins, tail fins (span, sweep), canards at its middle, how many bands and a blunt nose.
+_MISSILES = {
+    "1": dict(width=0.05, nose=0.8, fin=0.16, sweep=0.9, canard=0.0, bands=1, blunt=False),
+    "2": dict(width=0.06, nose=0.78, fin=0.12, sweep=0.5, canard=0.0, bands=2, blunt=False),
+    "3": dict(width=0.045, nose=0.84, fin=0.14, sweep=0.9, canard=0.08, bands=1, blunt=False),
+    "4": dict(width=0.075, nose=0.8, fin=0.1, sweep=0.3, canard=0.0, bands=1, blunt=True),
+    "5": dict(width=0.055, nose=0.76, fin=0.2, sweep=1.2, canard=0.1, bands=0, blunt=False),
+    "6": dict(width=0.065, nose=0.82, fin=0.08, sweep=0.2, canard=0.06, bands=3, blunt=True),
+    "7": dict(width=0.04, nose=0.86, fin=0.18, sweep=0.7, canard=0.0, bands=2, blunt=False),
+}
+
+
+def missile_layers(fill, band, style="1"):
+    # A missile seen from the side, nose to the upper right: a round body, its nose, bands behind
+    # the nose and fins at the tail, each missile shaped by its row of _MISSILES.
+    m = _MISSILES[style]
+    w = m["width"]
+
     def at(x, y):
         u = (x + (1 - y)) / 2  # along the body, tail 0 to nose 1
         v = (x - (1 - y)) / 2  # across it
-        if 0.12 < u < 0.8 and abs(v) < 0.06:
-            return band if 0.62 < u < 0.68 else fill
-        if 0.8 <= u < 0.95 and abs(v) < 0.06 * (0.95 - u) / 0.15:
+        if 0.12 < u < m["nose"] and abs(v) < w:
+            for i in range(m["bands"]):
+                if abs(u - (m["nose"] - 0.05 - i * 0.06)) < 0.02:
+                    return band
+            return fill
+        if m["nose"] <= u < 0.95:
+            t = (0.95 - u) / (0.95 - m["nose"])
+            if abs(v) < w * (t ** 0.4 if m["blunt"] else t):
+                return band
+        if 0.08 < u < 0.12 + m["fin"] and abs(v) < w + (0.12 + m["fin"] - u) * m["sweep"] and abs(v) < w + m["fin"] * 0.8:
             return band
-        if 0.08 < u < 0.26 and abs(v) < 0.06 + (0.26 - u) * 0.9:
+        if m["canard"] and abs(u - 0.56) < 0.04 and abs(v) < w + m["canard"] * (1 - abs(u - 0.56) / 0.04):
             return band
         return None
 
     return at
 
 
-def shell_layers(fill, band):
-    # A cannon's shell seen from the side, point to the upper right: a case, a band and the tip.
+# Each cannon's shell: the case's half width and length, the point (sharp, round or flat), the
+# bands on the case, and whether two shells lie side by side (a twin gun).
+_SHELLS = {
+    "1": dict(width=0.11, case=0.62, point="sharp", bands=1, twin=False),
+    "2": dict(width=0.09, case=0.58, point="round", bands=2, twin=False),
+    "3": dict(width=0.13, case=0.66, point="flat", bands=1, twin=False),
+    "4": dict(width=0.07, case=0.6, point="sharp", bands=1, twin=True),
+    "5": dict(width=0.12, case=0.56, point="round", bands=0, twin=False),
+    "6": dict(width=0.1, case=0.64, point="sharp", bands=3, twin=False),
+    "7": dict(width=0.07, case=0.62, point="round", bands=2, twin=True),
+}
+
+
+def shell_layers(fill, band, style="1"):
+    # A cannon's shell seen from the side, point to the upper right: a case, bands and the tip.
+    m = _SHELLS[style]
+    w = m["width"]
+    lanes = (-0.1, 0.1) if m["twin"] else (0.0,)
+
     def at(x, y):
         u = (x + (1 - y)) / 2
-        v = (x - (1 - y)) / 2
-        if 0.2 < u < 0.62 and abs(v) < 0.11:
-            return band if u < 0.3 else fill
-        if 0.62 <= u < 0.85 and abs(v) < 0.11 * ((0.85 - u) / 0.23) ** 0.5:
-            return fill
+        for lane in lanes:
+            v = (x - (1 - y)) / 2 - lane
+            if 0.2 < u < m["case"] and abs(v) < w:
+                for i in range(m["bands"]):
+                    if abs(u - (0.25 + i * 0.07)) < 0.025:
+                        return band
+                return _shade_of(fill, 0.8) if v > w * 0.4 else fill
+            span = 0.85 - m["case"]
+            t = (0.85 - u) / span if span else 0
+            if m["case"] <= u < 0.85:
+                limit = {"sharp": t, "round": t ** 0.5, "flat": 1.0 if u < 0.8 else 0}[m["point"]]
+                if abs(v) < w * limit:
+                    return fill
         return None
 
     return at
+
+
+def _shade_of(c, k):
+    return tuple(max(0, min(255, round(v * k))) for v in c[:3]) + (c[3],)
 
 
 def shade(c, k):
@@ -339,6 +401,7 @@ def base_layers(body, pad, style):
         "enemy": [(0.5, 0.7, 0.16, 0.2, 0.22), (0.3, 0.62, 0.08, 0.1, 0.12), (0.7, 0.64, 0.09, 0.12, 0.1)],
         "fortress": [(0.5, 0.72, 0.2, 0.22, 0.34), (0.26, 0.64, 0.07, 0.08, 0.26), (0.74, 0.64, 0.07, 0.08, 0.26)],
         "depot": [(0.42, 0.72, 0.16, 0.2, 0.14), (0.66, 0.66, 0.1, 0.14, 0.24)],
+        "vault": [(0.5, 0.74, 0.13, 0.16, 0.3), (0.3, 0.72, 0.06, 0.08, 0.08), (0.7, 0.72, 0.06, 0.08, 0.08)],
     }[style]
     faces = []
     for cx, cy, w, h, top in sorted(parts, key=lambda p: p[1]):
@@ -406,20 +469,58 @@ def map_badge_layers(fill, ink, glyph):
     return at
 
 
-def avatar_layers(fill, figure):
-    # A pilot's portrait: head and shoulders in a flying helmet with a dark visor, on a rounded
-    # tile that darkens toward its foot.
-    visor = shade(fill, 0.45)
+def avatar_layers(fill, figure, style="helmet-visor"):
+    # A pilot's portrait: head and shoulders on a rounded tile that darkens toward its foot. The
+    # style names the headgear (helmet, cap, hair or beret) and the face (visor, goggles, bare or
+    # mask), so that every avatar has a head of its own.
+    headgear, face = style.split("-")
+    skin, ink = (226, 180, 146, 255), (30, 24, 30, 255)
+    hair = shade(fill, 0.35)
+
+    def ellipse(x, y, cx, cy, rx, ry):
+        return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
+
+    def head(x, y):
+        # The face first, then what is worn over it.
+        if face == "visor" and ellipse(x, y, 0.5, 0.44, 0.15, 0.055):
+            return shade(fill, 0.45)
+        if face == "goggles":
+            for cx in (0.43, 0.57):
+                if ellipse(x, y, cx, 0.43, 0.055, 0.045):
+                    return (140, 220, 255, 255) if ellipse(x, y, cx, 0.43, 0.035, 0.028) else ink
+            if abs(y - 0.43) < 0.012 and abs(x - 0.5) < 0.2:
+                return ink
+        if face == "mask" and ellipse(x, y, 0.5, 0.53, 0.1, 0.07) and y > 0.48:
+            return (110, 116, 130, 255)
+        if face in ("bare", "mask") and (ellipse(x, y, 0.44, 0.43, 0.018, 0.022) or ellipse(x, y, 0.56, 0.43, 0.018, 0.022)):
+            return ink
+        if face == "bare" and abs(math.hypot(x - 0.5, y - 0.47) - 0.08) < 0.012 and y > 0.5:
+            return ink
+        return None
 
     def at(x, y):
         rx = abs(x - 0.5) / 0.5
         ry = abs(y - 0.5) / 0.5
         if rx ** 6 + ry ** 6 > 1:
             return None
-        if ((x - 0.5) / 0.15) ** 2 + ((y - 0.44) / 0.055) ** 2 < 1:
-            return visor
-        if ((x - 0.5) ** 2 + (y - 0.42) ** 2) ** 0.5 < 0.2:
+        on_head = ((x - 0.5) ** 2 + (y - 0.42) ** 2) ** 0.5 < 0.2
+        if headgear == "beret" and ellipse(x, y, 0.45, 0.27, 0.22, 0.075):
             return figure
+        if headgear == "cap" and ellipse(x, y, 0.58, 0.32, 0.22, 0.035):
+            return shade(figure, 0.7)
+        if on_head:
+            c = head(x, y)
+            if c is not None:
+                return c
+            if headgear == "helmet":
+                return figure
+            if headgear == "cap" and y < 0.33:
+                return figure
+            if headgear == "hair" and (y < 0.33 or (abs(x - 0.5) > 0.15 and y < 0.46)):
+                return hair
+            return skin if x < 0.56 else shade(skin, 0.9)
+        if headgear == "hair" and ellipse(x, y, 0.5, 0.4, 0.22, 0.2) and y < 0.5:
+            return hair
         if y > 0.66 and ((x - 0.5) / 0.4) ** 2 + ((y - 1.02) / 0.34) ** 2 < 1:
             return shade(figure, 0.85)
         return shade(fill, 1.0 - 0.3 * y)

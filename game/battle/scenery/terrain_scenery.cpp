@@ -17,10 +17,13 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
+// What a kind of scenery looks like: a tree of one or two cones, a low rounded desert bush or a rock.
+enum class Shape { Tree, Scrub, Rock };
+
 // One kind of scenery on one terrain: how many, where it may stand, how big and what colour.
 struct KindRecipe {
     const char* name;
-    bool tree;
+    Shape shape;
     int count;
     float minHeight;
     float maxHeight;
@@ -40,26 +43,33 @@ constexpr engine::Color kPine{0.18f, 0.38f, 0.24f, 1.0f};
 constexpr engine::Color kGrey{0.55f, 0.54f, 0.52f, 1.0f};
 constexpr engine::Color kRed{0.62f, 0.38f, 0.26f, 1.0f};
 constexpr engine::Color kSand{0.76f, 0.66f, 0.46f, 1.0f};
-constexpr engine::Color kShrub{0.45f, 0.50f, 0.28f, 1.0f};
+constexpr engine::Color kScrub{0.58f, 0.55f, 0.36f, 1.0f};
 
-// Islands grow palms, the canyon (HG) and the desert (XS) stand in rock and scrub, the peaks (HM)
-// and the storm coast (DXG) in pines, the open sea has its rocky islets, the plains their woods.
-// Sizes are stylised groves and boulders, big enough to read from a fighter's height.
+// Islands grow palms, the canyon (HG) and the desert (XS) stand in rock and low dusty scrub (no
+// pine grows there), the peaks (HM) and the storm coast (DXG) in pines, the open sea has its rocky islets, the plains
+// their woods. Sizes are stylised groves and boulders, big enough to read from a fighter's height.
 constexpr TerrainRecipe kRecipes[] = {
     {TerrainName::HL,
-     {{"Tree", true, 700, 12, 420, 0.45f, 40, 70, kGreen}, {"Rock", false, 220, 6, 600, 0.9f, 30, 70, kGrey}}},
+     {{"Tree", Shape::Tree, 700, 12, 420, 0.45f, 40, 70, kGreen},
+      {"Rock", Shape::Rock, 220, 6, 600, 0.9f, 30, 70, kGrey}}},
     {TerrainName::HG,
-     {{"Tree", true, 260, 20, 900, 0.35f, 24, 44, kShrub}, {"Rock", false, 520, 0, 1400, 1.2f, 40, 110, kRed}}},
+     {{"Scrub", Shape::Scrub, 260, 20, 900, 0.35f, 24, 44, kScrub},
+      {"Rock", Shape::Rock, 520, 0, 1400, 1.2f, 40, 110, kRed}}},
     {TerrainName::XS,
-     {{"Tree", true, 160, 10, 700, 0.30f, 24, 40, kShrub}, {"Rock", false, 420, 0, 900, 1.0f, 36, 90, kSand}}},
+     {{"Scrub", Shape::Scrub, 160, 10, 700, 0.30f, 24, 40, kScrub},
+      {"Rock", Shape::Rock, 420, 0, 900, 1.0f, 36, 90, kSand}}},
     {TerrainName::HM,
-     {{"Tree", true, 700, 20, 800, 0.55f, 44, 80, kPine}, {"Rock", false, 240, 0, 1600, 1.2f, 40, 100, kGrey}}},
+     {{"Tree", Shape::Tree, 700, 20, 800, 0.55f, 44, 80, kPine},
+      {"Rock", Shape::Rock, 240, 0, 1600, 1.2f, 40, 100, kGrey}}},
     {TerrainName::HY,
-     {{"Tree", true, 60, 8, 300, 0.50f, 34, 60, kGreen}, {"Rock", false, 140, 2, 400, 1.2f, 30, 80, kGrey}}},
+     {{"Tree", Shape::Tree, 60, 8, 300, 0.50f, 34, 60, kGreen},
+      {"Rock", Shape::Rock, 140, 2, 400, 1.2f, 30, 80, kGrey}}},
     {TerrainName::DXG,
-     {{"Tree", true, 620, 10, 600, 0.50f, 44, 76, kPine}, {"Rock", false, 320, 0, 900, 1.1f, 36, 90, kGrey}}},
+     {{"Tree", Shape::Tree, 620, 10, 600, 0.50f, 44, 76, kPine},
+      {"Rock", Shape::Rock, 320, 0, 900, 1.1f, 36, 90, kGrey}}},
     {TerrainName::PY,
-     {{"Tree", true, 900, 8, 500, 0.40f, 40, 72, kGreen}, {"Rock", false, 120, 0, 700, 0.9f, 26, 60, kGrey}}},
+     {{"Tree", Shape::Tree, 900, 8, 500, 0.40f, 40, 72, kGreen},
+      {"Rock", Shape::Rock, 120, 0, 700, 0.9f, 26, 60, kGrey}}},
 };
 
 const TerrainRecipe* RecipeOf(TerrainName terrain) {
@@ -136,6 +146,16 @@ std::shared_ptr<engine::Mesh> TerrainScenery::Tree(int sides, int tiers, engine:
     return parts.Make();
 }
 
+std::shared_ptr<engine::Mesh> TerrainScenery::Scrub(int sides, engine::Color leaves) {
+    MeshParts parts;
+    parts.Cone(3, 0.08f, 0.0f, 0.3f, {0.40f, 0.32f, 0.22f, 1.0f});
+    // A crown wider than it is tall, rounded above and below, with a second tuft to one side.
+    parts.Cone(sides, 0.62f, 0.32f, 0.7f, Shade(leaves, 1.05f));
+    parts.Cone(sides, 0.62f, 0.32f, 0.14f, Shade(leaves, 0.8f));
+    parts.Cone(sides, 0.3f, 0.5f, 0.86f, Shade(leaves, 1.15f));
+    return parts.Make();
+}
+
 std::shared_ptr<engine::Mesh> TerrainScenery::Rock(int sides, engine::Color stone) {
     MeshParts parts;
     parts.Cone(sides, 0.6f, 0.0f, 0.55f, stone);
@@ -169,10 +189,14 @@ std::shared_ptr<AbstractInstanceObjsList> TerrainScenery::Make(const engine::Ter
     for (const KindRecipe& kindRecipe : recipe->kinds) {
         auto kind = std::make_shared<LightmapInstanceObjs>();
         kind->Name = kindRecipe.name;
-        if (kindRecipe.tree) {
+        if (kindRecipe.shape == Shape::Tree) {
             kind->LOD0 = Tree(7, 2, kindRecipe.colour);
             kind->LOD1 = Tree(5, 1, kindRecipe.colour);
             kind->LOD2 = Tree(3, 1, kindRecipe.colour);
+        } else if (kindRecipe.shape == Shape::Scrub) {
+            kind->LOD0 = Scrub(7, kindRecipe.colour);
+            kind->LOD1 = Scrub(5, kindRecipe.colour);
+            kind->LOD2 = Scrub(3, kindRecipe.colour);
         } else {
             kind->LOD0 = Rock(6, kindRecipe.colour);
             kind->LOD1 = Rock(4, kindRecipe.colour);
@@ -199,7 +223,9 @@ std::shared_ptr<AbstractInstanceObjsList> TerrainScenery::Make(const engine::Ter
                 slope > kindRecipe.maxSlope)
                 continue;
             const float size = random.Range(kindRecipe.minSize, kindRecipe.maxSize);
-            const float tall = kindRecipe.tree ? size * random.Range(1.6f, 2.2f) : size * random.Range(0.6f, 1.1f);
+            const float tall = kindRecipe.shape == Shape::Tree    ? size * random.Range(1.6f, 2.2f)
+                               : kindRecipe.shape == Shape::Scrub ? size * random.Range(0.9f, 1.3f)
+                                                                  : size * random.Range(0.6f, 1.1f);
             const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, random.Range(0.0f, 360.0f), 0.0f);
             const int cx = std::clamp(static_cast<int>((x - origin.x) / kCell), 0, cells - 1);
             const int cz = std::clamp(static_cast<int>((z - origin.z) / kCell), 0, cells - 1);

@@ -33,6 +33,8 @@ public:
                                                           int layer);
     /// A tree: a trunk under one (or two) cones, with `sides` around.
     static std::shared_ptr<engine::Mesh> Tree(int sides, int tiers, engine::Color leaves);
+    /// A desert bush: a short trunk under a low, wide, rounded crown.
+    static std::shared_ptr<engine::Mesh> Scrub(int sides, engine::Color leaves);
     /// A rock: a squat, lumpy double pyramid.
     static std::shared_ptr<engine::Mesh> Rock(int sides, engine::Color stone);
 };

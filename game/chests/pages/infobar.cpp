@@ -1,6 +1,7 @@
 #include "game/chests/pages/infobar.h"
 
 #include "game/chests/pages/amount_range_text.h"
+#include "game/core/text/number_text.h"
 
 namespace ZarnGUI {
 
@@ -20,7 +21,7 @@ void Infobar::SetUp(const Zarn::IntValueRange& range, const std::string& key, co
 
 void Infobar::SetUp(int amount, const std::string& key, const std::string& icon, const ValueFunc& valueFunc) {
     SetActive(amount > 0);
-    _privateValueProperty.SetValue(valueFunc ? valueFunc() : "x" + std::to_string(amount));
+    _privateValueProperty.SetValue(valueFunc ? valueFunc() : "x" + Zarn::NumberText::Count(amount));
     Set(key, icon);
 }
 

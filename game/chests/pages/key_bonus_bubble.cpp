@@ -14,12 +14,20 @@ constexpr const char* kKeyBonusTime = "KeyBonusTime";
 
 } // namespace
 
+void KeyBonusBubble::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+    AbstractBubble::OnCreate();
+}
+
+void KeyBonusBubble::OnProfileUpdated() {
+    DisplayItems();
+}
+
 void KeyBonusBubble::OnBringIn() {
     AbstractBubble::OnBringIn();
     engine::Value value;
     onHide =
         Param.TryGetValue("onHide", value) && !value.IsNone() ? engine::FromValue<HideAction>(value) : HideAction();
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &KeyBonusBubble::DisplayItems});
     _privateIsReceivedProperty.SetValue(Param.TryGet<bool>("isAllReceived", false));
     std::string info = Zarn::LanguageManager::GetValue("KeyChestTip");
     const auto profile = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
@@ -34,7 +42,6 @@ void KeyBonusBubble::OnBringIn() {
 }
 
 void KeyBonusBubble::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &KeyBonusBubble::DisplayItems});
     CancelInvoke(kKeyBonusTime);
     if (onHide)
         onHide();

@@ -27,7 +27,9 @@ public:
     void KeyBonusTime();
 
 protected:
+    void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/chests/pages/least_bp_item.h"
 
+#include "game/core/text/number_text.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -7,7 +8,7 @@
 namespace ZarnGUI {
 
 void LeastBpItem::SetUp(const std::string& category, int count) {
-    _privateBpNumProperty.SetValue("x" + std::to_string(count));
+    _privateBpNumProperty.SetValue("x" + Zarn::NumberText::Count(count));
     _privateBpNameProperty.SetValue(Zarn::LocalizeUtils::GetBpTypeName(std::string_view(category)));
     _privateBpIconProperty.SetValue(Zarn::UIDataUtils::GetFreeChestBlueprintIcon(std::string_view(category)));
     if (const auto parsed = Zarn::ParsePlaneCategory(category))

@@ -43,6 +43,7 @@ bool HasPrivilege() {
 } // namespace
 
 void PopPage_Chest::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("Chest"));
     _privateAccTipProperty.SetValue(Zarn::LanguageManager::GetValue("VipInEffect"));
     const auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
@@ -54,23 +55,19 @@ void PopPage_Chest::OnCreate() {
     }
 }
 
+void PopPage_Chest::OnProfileUpdated() {
+    Refresh();
+}
+
 void PopPage_Chest::OnBringIn() {
     if (Zarn::ViewMapController::Exist() && Zarn::ViewMapController::Inst()->InMap())
         Zarn::ViewMapController::IgnoreFinger(true);
     Refresh();
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Chest::Refresh});
-        _listening = true;
-    }
 }
 
 void PopPage_Chest::OnDismiss(bool destroyed) {
     if (Zarn::ViewMapController::Exist() && Zarn::ViewMapController::Inst()->InMap())
         Zarn::ViewMapController::IgnoreFinger(false);
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Chest::Refresh});
-        _listening = false;
-    }
     _ticking = false;
     AbstractPage::OnDismiss(destroyed);
     for (const auto& item : _privateChestList.Items())

@@ -42,6 +42,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
     void OnFrame() override;
 
@@ -52,7 +53,6 @@ private:
 
     bool _ticking = false;
     float _secondTimer = 0.0f;
-    bool _listening = false;
 
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Collection<BattleChestModel> _privateChestList;

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
@@ -111,7 +112,7 @@ void PopPage_ChestBalance::FillGrid() {
                 Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(item.k2)));
         const bool plane = item.k1 == "FJ";
         row->IsFJProperty().SetValue(plane);
-        row->NumProperty().SetValue("x" + std::to_string(item.amount));
+        row->NumProperty().SetValue("x" + Zarn::NumberText::Count(item.amount));
         if (plane) {
             row->IconProperty().SetValue("");
             row->FJIconProperty().SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(item.k2));

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/chests/pages/pop_page_chest_balance.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -152,7 +153,7 @@ void PopPage_ChestInclude::ShowCurrentItem() {
         ShowEquipment(item);
     else
         ShowResource(item);
-    _privateNumProperty.SetValue(item.k1 == "FJ" ? std::string() : "x" + std::to_string(item.amount));
+    _privateNumProperty.SetValue(item.k1 == "FJ" ? std::string() : "x" + Zarn::NumberText::Count(item.amount));
     PlayRevealAnimation(item.k1 == "FJ");
 }
 
@@ -234,22 +235,13 @@ void PopPage_ChestInclude::ShowBlueprint(const Zarn::RewardContentItem& item) {
     _privateNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneName(code));
     const Zarn::PlaneCategory category = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(code);
     _privateNameColorProperty.SetValue(Zarn::UIDataUtils::GetPlaneClassTextColor(category));
-    const std::int32_t own = Zarn::ProfileMgr::Get<Zarn::BlueprintProfile>()->GetOwnBlueprint(code);
-    std::int32_t need = 0;
-    bool enough = false;
-    if (levels->IsLevelFull(code)) {
-        need = upgrades->GetMaxBlueprint(category, level);
-        _privateHandleActiveProperty.SetValue(false);
-        _privateProgressSliderProperty.SetValue(
-            need > 0 ? std::clamp(static_cast<float>(own) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f);
-        _privatePlaneLevelProperty.SetValue(Text("MaxLevel"));
-    } else {
-        need = upgrades->GetUpgradeBlueprint(code, level);
-        _privateHandleActiveProperty.SetValue(true);
-        _privateProgressSliderProperty.SetValue(levels->GetUpgradeBlueprintProgress(code));
-        _privatePlaneLevelProperty.SetValue(Zarn::LanguageManager::GetValue("Lev", level));
-        enough = own >= need;
-    }
+    const Zarn::BlueprintGauge gauge = levels->GetBlueprintGauge(code);
+    const std::int32_t own = gauge.held;
+    const std::int32_t need = gauge.needed;
+    const bool enough = !gauge.atTop && own >= need;
+    _privateHandleActiveProperty.SetValue(!gauge.atTop);
+    _privateProgressSliderProperty.SetValue(gauge.Fill());
+    _privatePlaneLevelProperty.SetValue(gauge.atTop ? Text("MaxLevel") : Zarn::LanguageManager::GetValue("Lev", level));
     _privateIsBpEnoughProperty.SetValue(enough);
     const std::int32_t converted = GetExchangedBlueprintAmount(*allRewardItems, code);
     _privateHasTransformProperty.SetValue(converted > 0);
@@ -265,7 +257,7 @@ void PopPage_ChestInclude::ShowBlueprint(const Zarn::RewardContentItem& item) {
     _privateFillIconProperty.SetValue(fill);
     _privateHandleIconProperty.SetValue(arrow);
     _privateBpTipsProperty.SetValue(!owned ? Text("NotOwnPlane") : enough ? Text("CanUpgrade") : std::string());
-    _privateUpgradeBlueprintProgressHintProperty.SetValue(Ratio(own, need));
+    _privateUpgradeBlueprintProgressHintProperty.SetValue(gauge.Text());
     _privateCategorySpriteProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(category));
     _privateIconProperty.SetValue(PopPage_ChestBalance::RewardPicture(item, false));
     _privateBpNameProperty.SetValue(Zarn::LocalizeUtils::GetBpTypeName(category));

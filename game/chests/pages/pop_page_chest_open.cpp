@@ -29,13 +29,15 @@ engine::Value PopPage_ChestOpen::ActionValue(const Action& action) {
     return action.IsSet() ? engine::ToValue(action) : engine::Value();
 }
 
-void PopPage_ChestOpen::OnCreate() {}
+void PopPage_ChestOpen::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void PopPage_ChestOpen::OnProfileUpdated() {
+    OnUserProfileUpdate();
+}
 
 void PopPage_ChestOpen::OnBringIn() {
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_ChestOpen::OnUserProfileUpdate});
-        _listening = true;
-    }
     _handle = ActionOf(Param, "handle");
     if (Param.ContainsKey("chestId")) {
         _chestId = Param.TryPopGet<std::int32_t>("chestId");
@@ -55,10 +57,6 @@ void PopPage_ChestOpen::OnBringIn() {
 }
 
 void PopPage_ChestOpen::OnDismiss(bool destroyed) {
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_ChestOpen::OnUserProfileUpdate});
-        _listening = false;
-    }
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -64,6 +64,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:
@@ -80,7 +81,6 @@ private:
     std::int32_t _chestId = 0;
     double _requestTime = 0.0;
     bool _gotResponse = false;
-    bool _listening = false;
     Action _handle;
 };
 

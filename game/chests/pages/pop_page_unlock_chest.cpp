@@ -9,6 +9,7 @@
 #include "game/chests/pages/amount_range_text.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/local/sg_data.h"
@@ -113,7 +114,7 @@ void PopPage_UnlockChest::RelayoutStackOnChange() {
 void PopPage_UnlockChest::SetKeys(double seconds) {
     const std::int32_t keys = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>()->GetNeedKeyAmt(seconds);
     _privateKeyEnoughProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->GetOwnKeyAmt() >= keys);
-    _privateKeyValProperty.SetValue("x" + std::to_string(keys));
+    _privateKeyValProperty.SetValue("x" + Zarn::NumberText::Count(keys));
 }
 
 void PopPage_UnlockChest::Refresh() {

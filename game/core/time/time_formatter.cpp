@@ -1,6 +1,7 @@
 #include "game/core/time/time_formatter.h"
 
 #include "engine/base/formatter.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 
 #include <array>
@@ -75,7 +76,9 @@ std::string TimeFormatter::FormatTimeByColor(double totalSeconds, TimeUnitType t
 std::string TimeFormatter::Format(double totalSeconds, TimeUnitType tType, const std::string* colorHex) {
     LocalizeUnit();
     _builder.clear();
-    const auto number = [&](int value) { return colorHex ? GetColoredNum(*colorHex, value) : std::to_string(value); };
+    const auto number = [&](int value) {
+        return colorHex ? GetColoredNum(*colorHex, value) : NumberText::Count(value);
+    };
     const std::string space = LanguageSpace();
     const auto& names = tType == TimeUnitType::t2 ? TimeUnit2_Text : TimeUnit_Text;
 
@@ -98,9 +101,9 @@ std::string TimeFormatter::Format(double totalSeconds, TimeUnitType tType, const
     for (int slot = kDays; slot < kSlotCount; ++slot) {
         if (slots[slot] == kHidden)
             continue;
+        // A unit stands apart from its number as the language writes it: "59 s", "59秒".
         _builder += number(slots[slot]);
-        if (tType == TimeUnitType::t2)
-            _builder += space;
+        _builder += space;
         _builder += tType == TimeUnitType::t2 && slots[slot] == 1 ? TimeUnit2One_Text[slot] : names[slot];
         if (slot != kSeconds)
             _builder += space;
@@ -127,9 +130,8 @@ std::string TimeFormatter::FormatFlyTime(double totalSeconds, TimeUnitType tType
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot] == kHidden)
             continue;
-        text += std::to_string(slots[slot]);
-        if (tType == TimeUnitType::t2)
-            text += ' ';
+        text += NumberText::Count(slots[slot]);
+        text += tType == TimeUnitType::t2 ? std::string(" ") : LanguageSpace();
         text += (tType == TimeUnitType::t2 ? LongUnitText(keys[slot], TIME_UNIT2_ONE[slot + 1], slots[slot])
                                            : Text(keys[slot])) +
                 ' ';

@@ -10,12 +10,12 @@
 namespace Zarn {
 
 /// The texts pages show for durations and dates: countdowns in their two largest units with
-/// localised unit names ("2 days 5 hours", "4m10s"), the same with coloured numbers, a pilot's
+/// localised unit names ("2 days 5 hours", "4 min 10 s"), the same with coloured numbers, a pilot's
 /// flight time, clock texts and a weekly time. Unit names are looked up once and kept until a
 /// language is set (`Reset`). Main thread only: the two countdown formats share one buffer.
 class TimeFormatter {
 public:
-    /// `t1`: short names right after the number; `t2`: long names after a language space.
+    /// `t1`: short names, `t2`: long names, each after the language's space ("4 m 10 s", "4分10秒").
     enum class TimeUnitType : std::int32_t { t1 = 0, t2 = 1 };
 
     static inline const std::array<std::string_view, 4> TIME_UNIT{"d", "h", "m", "s"};

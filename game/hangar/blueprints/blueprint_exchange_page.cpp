@@ -12,17 +12,20 @@ namespace ZarnGUI {
 using namespace Zarn;
 
 void Blueprint_ExchangePage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _privateLockHintProperty.SetValue(
         LanguageManager::GetValue("UnlockAtPlayerLevel", CfgDataCollection::GetMiscCfgData()->UnlockBlueprintPropLv()));
 }
 
+void Blueprint_ExchangePage::OnProfileUpdated() {
+    RefreshItemList();
+}
+
 void Blueprint_ExchangePage::OnBringIn() {
     RefreshItemList();
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Blueprint_ExchangePage::RefreshItemList});
 }
 
 void Blueprint_ExchangePage::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Blueprint_ExchangePage::RefreshItemList});
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -54,6 +54,7 @@ bool InTarget(const std::string& planeCode, std::int32_t target) {
 } // namespace
 
 void PopPage_BlueprintPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (StandardModel)
         StandardModel->SetTitle(LanguageManager::GetValue("Blueprint"));
     if (engine::Transform* found = GetTransform().Find("Scroll View"))
@@ -65,6 +66,10 @@ void PopPage_BlueprintPage::OnCreate() {
         if (auto* image = found->GetGameObject().GetComponent<engine::UIImage>())
             image->SetEnabled(false);
     }
+}
+
+void PopPage_BlueprintPage::OnProfileUpdated() {
+    OnProfileUpdate();
 }
 
 void PopPage_BlueprintPage::OnBringIn() {
@@ -80,7 +85,6 @@ void PopPage_BlueprintPage::OnBringIn() {
     }
     Messenger<std::string>::AddListener("UpgradePlaneSuccess", {this, &PopPage_BlueprintPage::OnUpgradePlaneSuccess});
     Messenger<std::string>::AddListener("PurchasePlaneSuccess", {this, &PopPage_BlueprintPage::OnPurchasePlaneSuccess});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_BlueprintPage::OnProfileUpdate});
     Messenger<>::AddListener("MSG_RefreshBlueprint", {this, &PopPage_BlueprintPage::OnProfileUpdate});
     if (auto* refit = dynamic_cast<PopPage_Alteration*>(ParentPage.Get()); refit != nullptr && refit->StandardModel)
         refit->StandardModel->CorrectSubPageBtnState(2);
@@ -98,7 +102,6 @@ void PopPage_BlueprintPage::OnDismiss(bool destroyed) {
                                            {this, &PopPage_BlueprintPage::OnUpgradePlaneSuccess});
     Messenger<std::string>::RemoveListener("PurchasePlaneSuccess",
                                            {this, &PopPage_BlueprintPage::OnPurchasePlaneSuccess});
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_BlueprintPage::OnProfileUpdate});
     Messenger<>::RemoveListener("MSG_RefreshBlueprint", {this, &PopPage_BlueprintPage::OnProfileUpdate});
     // Leaving the list ends a half-made exchange; the setter tells the other pages.
     if (Alteration_BlueprintPage::IsForExchanging())

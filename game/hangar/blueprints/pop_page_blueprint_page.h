@@ -46,6 +46,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     /// Shown again while up, as when a prop is chosen from the list's own tab: the lists follow.
     void OnRefresh() override;
     void OnDismiss(bool destroyed) override;

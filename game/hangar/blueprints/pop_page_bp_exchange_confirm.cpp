@@ -55,10 +55,11 @@ void PopPage_BPExchangeConfirm::OnBringIn() {
     _privateCardIconProperty.SetValue(UIDataUtils::GetCostSprite(resId, false));
     _privatePlaneSpriteProperty.SetValue(UIDataUtils::GetBlueprintPlaneTexturePath(planeCode));
     _privatePlaneNameProperty.SetValue(planeName);
-    _privateProgressSliderProperty.SetValue(levels->GetUpgradeBlueprintProgress(planeCode));
+    const BlueprintGauge gauge = levels->GetBlueprintGauge(planeCode);
+    _privateProgressSliderProperty.SetValue(gauge.Fill());
     _privateCategoryColorProperty.SetValue(UIDataUtils::GetBlueprintCategoryIconColor(category));
     _privateCategorySpriteProperty.SetValue(UIDataUtils::GetBlueprintCategoryIcon(category));
-    _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(owned) + "/" + std::to_string(needed));
+    _privateUpgradeBlueprintProgressHintProperty.SetValue(gauge.Text());
 }
 
 void PopPage_BPExchangeConfirm::OnTapConfirm() {

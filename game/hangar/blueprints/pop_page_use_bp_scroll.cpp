@@ -34,7 +34,7 @@ void PopPage_UseBPScroll::OnBringIn() {
     _privatePlaneSpriteProperty.SetValue(UIDataUtils::GetBlueprintPlaneTexturePath(planeCode));
     _privateCategoryColorProperty.SetValue(UIDataUtils::GetBlueprintCategoryIconColor(category));
     needBp = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>()->GetUpgradeBlueprint(planeCode, level);
-    _privateProgressSliderProperty.SetValue(ProfileMgr::PlaneLevelProfile()->GetUpgradeBlueprintProgress(planeCode));
+    _privateProgressSliderProperty.SetValue(ProfileMgr::PlaneLevelProfile()->GetBlueprintGauge(planeCode).Fill());
     _privateTipProperty.SetValue(
         LanguageManager::GetValue("UseBlueprintScrollConfirmMsg", std::string(PlaneCategoryName(category))));
 }

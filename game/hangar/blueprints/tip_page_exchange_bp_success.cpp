@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
@@ -41,7 +42,7 @@ void TipPage_ExchangeBpSuccess::OnBringIn() {
     _privateIconProperty.SetValue(UIDataUtils::GetBlueprintPlaneTexturePath(planeCode));
     _privateNameColorProperty.SetValue(UIDataUtils::GetPlaneClassTextColor(category));
     curBp = ProfileMgr::BlueprintProfile()->GetOwnBlueprint(planeCode);
-    _privateNumProperty.SetValue("x" + std::to_string(curBp - oldBpAmt));
+    _privateNumProperty.SetValue("x" + NumberText::Count(curBp - oldBpAmt));
     needBp = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>()->GetUpgradeBlueprint(
         planeCode, ProfileMgr::PlaneLevelProfile()->GetPlaneLevel(planeCode));
     RefreshBpData(curBp);

@@ -1,5 +1,6 @@
 #include "game/hangar/info/plane_attr_display.h"
 
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -7,30 +8,47 @@
 #include "game/planes/attributes/plane_spec_attr_cfg_data.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_level_profile.h"
+#include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
-#include "game/ui/lookups/ui_data_utils.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Zarn {
 
-void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode, bool asOwned) {
+bool PlaneAttrDisplay::ShowsAsFlown(const std::string& planeCode) {
+    return ProfileMgr::PlaneProfile()->IsPlaneUsable(planeCode);
+}
+
+std::int32_t PlaneAttrDisplay::ShownLevel(const std::string& planeCode) {
+    const auto levels = ProfileMgr::PlaneLevelProfile();
+    return ShowsAsFlown(planeCode) ? levels->GetDisplayPlaneLevel(planeCode) : levels->GetPlaneInitLevel(planeCode);
+}
+
+void PlaneAttrDisplay::SetUp(PlaneAttrCalc& calc, const std::string& planeCode) {
+    constexpr float kStrengthenModulus = 2.0f;
     calc.Reset();
     calc.SetPlane(planeCode);
-    auto levels = ProfileMgr::PlaneLevelProfile();
-    if (asOwned) {
+    if (ShowsAsFlown(planeCode)) {
         calc.SetTech(&ProfileMgr::TechProfile()->GetTechRecordDic(planeCode));
         auto equipment = ProfileMgr::EquipProfile();
-        std::vector<std::string>& installed = equipment->GetAllActiveEquipments(planeCode);
+        // The calculator takes what it needs of the lists at once.
+        const std::vector<std::string>& installed = equipment->GetAllActiveEquipments(planeCode);
         const std::vector<std::string> strengthened = equipment->GetAllStrengthenEquipments(planeCode);
-        calc.SetEquipment(&installed, &strengthened, 2.0f);
-        calc.SetPlaneLevel(levels->GetDisplayPlaneLevel(planeCode));
+        calc.SetEquipment(&installed, &strengthened, kStrengthenModulus);
     } else {
         calc.SetTech(nullptr);
-        calc.SetEquipment(nullptr, nullptr, 2.0f);
-        calc.SetPlaneLevel(levels->GetPlaneInitLevel(planeCode));
+        calc.SetEquipment(nullptr, nullptr, kStrengthenModulus);
     }
+    calc.SetPlaneLevel(ShownLevel(planeCode));
+}
+
+std::string PlaneAttrDisplay::FormatValue(float value) {
+    return NumberText::Decimal(value, 2);
+}
+
+std::string PlaneAttrDisplay::FormatTechProgress(const std::string& planeCode) {
+    return NumberText::Percent(ProfileMgr::TechProfile()->CaclTechProgress(planeCode) * 100.0f, 1);
 }
 
 bool PlaneAttrDisplay::IsAlwaysListed(PlaneAttrType type) {
@@ -52,9 +70,9 @@ bool PlaneAttrDisplay::IsAbsolute(PlaneAttrType type) {
 }
 
 std::string PlaneAttrDisplay::FormatGain(float percent) {
-    const std::string number = UIDataUtils::FormatFloat(percent);
+    const std::string number = NumberText::Percent(percent, 1);
     // A loss already carries its minus sign; a plus before it would read "+-5%".
-    return (!number.empty() && number.front() == '-' ? "" : "+") + number + "%";
+    return (!number.empty() && number.front() == '-' ? "" : "+") + number;
 }
 
 std::vector<PlaneAttrDisplay::SpecialRow> PlaneAttrDisplay::SpecialRows(const std::string& planeCode,

@@ -38,9 +38,6 @@
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
 
-#include <cmath>
-#include <cstdio>
-
 namespace ZarnGUI {
 
 namespace {
@@ -52,17 +49,6 @@ Zarn::ExperiencePlaneStatus TrialStatus(const std::string& code) {
     double secondsLeft = 0.0;
     auto season = ProfileMgr::Get<Zarn::SeasonManualProfile>();
     return season ? season->CheckExperiencePlaneStatus(code, secondsLeft) : Zarn::ExperiencePlaneStatus::NotThemePlane;
-}
-
-std::string General(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
-
-// "{0:0.#%}": a percentage with at most one decimal.
-std::string Percent(float fraction) {
-    return Zarn::UIDataUtils::FormatFloat(fraction * 100.0f) + "%";
 }
 
 } // namespace
@@ -92,6 +78,7 @@ const std::vector<PlaneAttrType>& PopPage_PlaneInfo::GroupTypes(int group) {
 }
 
 void PopPage_PlaneInfo::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _axisOrder.clear();
     _scoreNameArr.clear();
     for (const auto& [type, key] : ScoreAxes()) {
@@ -102,6 +89,10 @@ void PopPage_PlaneInfo::OnCreate() {
     for (const char* path : {"Frame/Panel/Body/Summary", "Frame/Panel/Body/Groups"})
         if (engine::Transform* column = GetTransform().Find(path))
             _columns.emplace_back(column->GetGameObject().GetComponent<engine::ScrollRect>());
+}
+
+void PopPage_PlaneInfo::OnProfileUpdated() {
+    OnProfileUpdate();
 }
 
 void PopPage_PlaneInfo::OnBringIn() {
@@ -116,11 +107,9 @@ void PopPage_PlaneInfo::OnBringIn() {
         _privateCanSwitchProperty.SetValue(Param.TryPopGet<bool>("canSwitch", false));
     }
     Refresh();
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_PlaneInfo::OnProfileUpdate});
 }
 
 void PopPage_PlaneInfo::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_PlaneInfo::OnProfileUpdate});
     AbstractPage::OnDismiss(destroyed);
 }
 
@@ -196,11 +185,12 @@ void PopPage_PlaneInfo::Refresh() {
         _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
         _privateCostIsGoldProperty.SetValue(Zarn::ResHelper::UnifyResId(cost.CostType) != "diamond");
         Zarn::PlaneAttrCalc calc;
-        Zarn::PlaneAttrDisplay::SetUp(calc, _planeCode, state == PlaneState::Owner);
-        _privateAgilityProperty.SetValue(General(calc.GetAttr(PlaneAttrType::Agility)));
-        _privateArmorProperty.SetValue(General(calc.GetAttr(PlaneAttrType::Armor)));
-        _privateMTraceProperty.SetValue(General(calc.GetAttr(PlaneAttrType::MTraceAbility)));
-        _privateCDmgRdcProperty.SetValue(General(calc.GetAttr(PlaneAttrType::CDmgRdc)));
+        Zarn::PlaneAttrDisplay::SetUp(calc, _planeCode);
+        using Zarn::PlaneAttrDisplay;
+        _privateAgilityProperty.SetValue(PlaneAttrDisplay::FormatValue(calc.GetAttr(PlaneAttrType::Agility)));
+        _privateArmorProperty.SetValue(PlaneAttrDisplay::FormatValue(calc.GetAttr(PlaneAttrType::Armor)));
+        _privateMTraceProperty.SetValue(PlaneAttrDisplay::FormatValue(calc.GetAttr(PlaneAttrType::MTraceAbility)));
+        _privateCDmgRdcProperty.SetValue(PlaneAttrDisplay::FormatValue(calc.GetAttr(PlaneAttrType::CDmgRdc)));
         Zarn::Collection<PlaneAttrModel>* lists[] = {&_privateAttrList1, &_privateAttrList2, &_privateAttrList3,
                                                      &_privateAttrList4, &_privateAttrList5};
         for (int group = 1; group <= 5; ++group)
@@ -251,7 +241,7 @@ void PopPage_PlaneInfo::RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list,
         item->type = types[i];
         item->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(types[i]));
         item->SetLabel(Zarn::LocalizeUtils::GetPlaneAttrName(types[i]));
-        item->SetValue(Zarn::UIDataUtils::FormatFloat2(calc.GetAttr(types[i])));
+        item->SetValue(Zarn::PlaneAttrDisplay::FormatValue(calc.GetAttr(types[i])));
     }
 }
 
@@ -291,9 +281,9 @@ void PopPage_PlaneInfo::RefreshAttr() {
     const Summary summary[] = {
         {std::string(Zarn::PlaneCategoryName(row ? row->Category : Zarn::PlaneCategory::C)), 0, "Icon_Class", "Class"},
         {Zarn::LocalizeUtils::GetPlaneNature(nature), 0, Zarn::UIDataUtils::GetPlaneNatureIcon(nature), "Type"},
-        {std::to_string(ProfileMgr::PlaneLevelProfile()->GetDisplayPlaneLevel(_planeCode)), theme ? 1 : 0,
-         "Icon_PlaneLevel", "PlaneLevel2"},
-        {Percent(ProfileMgr::TechProfile()->CaclTechProgress(_planeCode)), 0, "Bottom_Icon_Armory2", "TechUpgrade2"},
+        {std::to_string(Zarn::PlaneAttrDisplay::ShownLevel(_planeCode)), theme ? 1 : 0, "Icon_PlaneLevel",
+         "PlaneLevel2"},
+        {Zarn::PlaneAttrDisplay::FormatTechProgress(_planeCode), 0, "Bottom_Icon_Armory2", "TechUpgrade2"},
     };
     int index = 0;
     for (const Summary& line : summary) {
@@ -304,7 +294,10 @@ void PopPage_PlaneInfo::RefreshAttr() {
         item->SetIcon(line.icon);
         item->SetLabel(Zarn::LanguageManager::GetValue(line.key));
     }
-    for (const auto& special : Zarn::PlaneAttrDisplay::SpecialRows(_planeCode, *calc)) {
+    // The gains are measured on the values the lists show, not on the score's calculator.
+    Zarn::PlaneAttrCalc shown;
+    Zarn::PlaneAttrDisplay::SetUp(shown, _planeCode);
+    for (const auto& special : Zarn::PlaneAttrDisplay::SpecialRows(_planeCode, shown)) {
         auto item = Zarn::UIBindingHelper::GetItem(index++, _privateAttrList);
         item->type = special.type;
         item->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(special.type));

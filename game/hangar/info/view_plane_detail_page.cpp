@@ -12,25 +12,17 @@
 #include "game/hangar/info/plane_attr_display.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
-#include "game/planes/equipment/equip_profile.h"
-#include "game/planes/progression/plane_level_profile.h"
-#include "game/planes/progression/plane_profile.h"
-#include "game/planes/progression/tech_profile.h"
 #include "game/ui/binding/root_model_view.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 
-#include <cmath>
-
 namespace ZarnGUI {
 
 using namespace Zarn;
 
 namespace {
-
-constexpr float kStrengthenModulus = 2.0f;
 
 std::string Line(std::string_view key, const std::string& value) {
     return UIDataUtils::GetPlaneDetailRichText(LanguageManager::GetValue(key), value);
@@ -91,26 +83,14 @@ void ViewPlaneDetailPage::OnTapClose() {
 }
 
 void ViewPlaneDetailPage::Refresh() {
-    _planeCode = Han::Exist() ? Han::Inst()->CurrentPlaneCode().value_or(std::string()) : std::string();
-    if (_planeCode.empty())
-        _planeCode = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetBasicPlane();
+    ShowPlane(Han::Exist() ? Han::Inst()->CurrentPlaneCode().value_or(std::string()) : std::string());
+}
+
+void ViewPlaneDetailPage::ShowPlane(const std::string& planeCode) {
+    _planeCode = planeCode.empty() ? CfgDataCollection::GetPlaneEtcInfoCfgData()->GetBasicPlane() : planeCode;
+    // The same calculator, level and figures as the information page.
     _calc = std::make_shared<PlaneAttrCalc>();
-    _calc->SetPlane(_planeCode);
-    const auto levels = ProfileMgr::PlaneLevelProfile();
-    const bool owned = ProfileMgr::PlaneProfile()->IsPlaneOwned(_planeCode);
-    if (owned) {
-        auto equipment = ProfileMgr::EquipProfile();
-        // The calculator reads the lists when asked for a value, so they live with the panel.
-        _installed = equipment->GetAllActiveEquipments(_planeCode);
-        _strengthened = equipment->GetAllStrengthenEquipments(_planeCode);
-        _calc->SetTech(&ProfileMgr::TechProfile()->GetTechRecordDic(_planeCode));
-        _calc->SetEquipment(&_installed, &_strengthened, kStrengthenModulus);
-        _calc->SetPlaneLevel(levels->GetPlaneLevel(_planeCode));
-    } else {
-        _calc->SetTech(nullptr);
-        _calc->SetEquipment(nullptr, nullptr, kStrengthenModulus);
-        _calc->SetPlaneLevel(1);
-    }
+    PlaneAttrDisplay::SetUp(*_calc, _planeCode);
     const auto catalogue = CfgDataCollection::GetPlaneEtcInfoCfgData();
     const PlaneNature nature = catalogue->GetPlaneNature(_planeCode);
     _privatePlaneNameProperty.SetValue(LocalizeUtils::GetPlaneName(_planeCode));
@@ -118,10 +98,8 @@ void ViewPlaneDetailPage::Refresh() {
         Line("Class", std::string(PlaneCategoryName(catalogue->GetPlaneCategory(_planeCode)))));
     _privateTypeProperty.SetValue(Line("Type", LocalizeUtils::GetPlaneNature(nature)));
     _privateTypeIconProperty.SetValue(UIDataUtils::GetPlaneNatureIcon(nature));
-    _privateLevelProperty.SetValue(Line("PlaneLevel2", std::to_string(levels->GetPlaneLevel(_planeCode))));
-    const float progress = ProfileMgr::TechProfile()->CaclTechProgress(_planeCode);
-    _privateTechProgressProperty.SetValue(
-        Line("TechUpgrade2", std::to_string(static_cast<long>(std::lround(progress * 100.0f))) + "%"));
+    _privateLevelProperty.SetValue(Line("PlaneLevel2", std::to_string(PlaneAttrDisplay::ShownLevel(_planeCode))));
+    _privateTechProgressProperty.SetValue(Line("TechUpgrade2", PlaneAttrDisplay::FormatTechProgress(_planeCode)));
     if (_detailRoutine.IsRunning())
         StopRoutine(_detailRoutine);
     _detailRoutine = StartRoutine(RefreshDetailAttr());
@@ -134,9 +112,7 @@ void ViewPlaneDetailPage::RefreshMainAttr() {
         auto line = UIBindingHelper::GetItem(used++, _privateMainAttr);
         line->type = row.type;
         line->SetIcon(UIDataUtils::GetPlaneAttrIcon(row.type));
-        // Unlike the information page, the panel shows the gain without a plus sign.
-        line->SetValue(UIDataUtils::GetPlaneDetailRichText(LocalizeUtils::GetPlaneAttrName(row.type),
-                                                           UIDataUtils::FormatFloat(row.percent) + "%"));
+        line->SetValue(UIDataUtils::GetPlaneDetailRichText(LocalizeUtils::GetPlaneAttrName(row.type), row.text));
         line->SetVisible(true);
     }
     PageHepler::RemoveMoreoutItem(used, &_privateMainAttr);
@@ -154,7 +130,7 @@ engine::Routine ViewPlaneDetailPage::RefreshDetailAttr() {
         } else {
             line->SetIcon(UIDataUtils::GetPlaneAttrIcon(type));
             line->SetValue(UIDataUtils::GetPlaneDetailRichText(LocalizeUtils::GetPlaneAttrName(type),
-                                                               UIDataUtils::FormatFloat2(calc->GetAttr(type))));
+                                                               PlaneAttrDisplay::FormatValue(calc->GetAttr(type))));
             line->SetVisible(true);
         }
         co_await engine::NextFrame{};

@@ -38,6 +38,8 @@ public:
     Zarn::RootModelView* View();
     /// Shows the plane the hangar shows now, or the basic plane without one.
     void Refresh();
+    /// Shows the plane given, or the basic plane for none.
+    void ShowPlane(const std::string& planeCode);
     void OnTapClose();
 
     const std::string& PlaneCode() const { return _planeCode; }
@@ -63,8 +65,6 @@ private:
 
     std::string _planeCode;
     std::shared_ptr<Zarn::PlaneAttrCalc> _calc;
-    std::vector<std::string> _installed;
-    std::vector<std::string> _strengthened;
     engine::Ref<Zarn::RootModelView> _view;
     engine::RoutineHandle _detailRoutine;
 

@@ -81,6 +81,7 @@ std::string WithColon(std::string_view key) {
 } // namespace
 
 void MainPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (_privateEconomyList.Count() == 0) {
         for (const char* id : {"gold", "diamond"}) {
             auto model = std::make_shared<EconomyModel>();
@@ -93,12 +94,15 @@ void MainPage::OnCreate() {
     RefreshOwnWeapons();
 }
 
+void MainPage::OnProfileUpdated() {
+    Refresh();
+}
+
 void MainPage::OnBringIn() {
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(true);
     Refresh();
     _listening = true;
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MainPage::Refresh});
     Zarn::Messenger<std::string>::AddListener("ChangePlane", {this, &MainPage::OnChangePlane});
     Zarn::Messenger<>::AddListener("SwitchActiveWeapon", {this, &MainPage::RefreshWeapon});
     Zarn::Messenger<>::AddListener("CannonLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
@@ -143,7 +147,6 @@ void MainPage::OnDismiss(bool destroyed) {
         AbstractPage::OnDismiss(destroyed);
         return;
     }
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &MainPage::Refresh});
     Zarn::Messenger<std::string>::RemoveListener("ChangePlane", {this, &MainPage::OnChangePlane});
     Zarn::Messenger<>::RemoveListener("SwitchActiveWeapon", {this, &MainPage::RefreshWeapon});
     Zarn::Messenger<>::RemoveListener("CannonLeftAmountUpdate", {this, &MainPage::RefreshWeapon});
@@ -534,9 +537,8 @@ void MainPage::RefreshWeapon() {
 }
 
 void MainPage::RefreshAttr() {
-    auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
     Zarn::PlaneAttrCalc calc;
-    Zarn::PlaneAttrDisplay::SetUp(calc, CurrentPlane, planes->IsPlaneOwned(CurrentPlane));
+    Zarn::PlaneAttrDisplay::SetUp(calc, CurrentPlane);
     auto references = Zarn::CfgDataCollection::GetPlaneAttrRefCfgData();
     int filled = 0;
     for (const auto& row : Zarn::PlaneAttrDisplay::SpecialRows(CurrentPlane, calc)) {

@@ -137,6 +137,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
     void OnFrame() override;

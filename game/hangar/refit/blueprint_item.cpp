@@ -37,27 +37,16 @@ void BlueprintItem::SetUp(const std::string& code, bool owned) {
     planeCode = code;
     planeCategory = PlaneLookup::GetPlaneCategory(code);
     const auto levels = ProfileMgr::PlaneLevelProfile();
-    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
-    const std::int32_t level = levels->GetPlaneLevel(code);
-    const std::int32_t held = ProfileMgr::BlueprintProfile()->GetOwnBlueprint(code);
     const bool theme = CfgDataCollection::GetTextCfg<SeasonManualCfgData>()->IsSeasonThemePlane(code);
 
-    std::int32_t needed = 0;
-    _isLevelMax = levels->IsLevelFull(code);
-    if (_isLevelMax) {
-        needed = upgrades->GetMaxBlueprint(planeCategory, level);
-        _privateProgressSliderProperty.SetValue(
-            needed > 0 ? std::clamp(static_cast<float>(held) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f);
-        _privateHandleActiveProperty.SetValue(false);
-        _privatePlaneLevelHintProperty.SetValue(LanguageManager::GetValue("MaxLevel"));
-        _privateIsBpEnoughProperty.SetValue(false);
-    } else {
-        needed = upgrades->GetUpgradeBlueprint(code, level);
-        _privateProgressSliderProperty.SetValue(levels->GetUpgradeBlueprintProgress(code));
-        _privateHandleActiveProperty.SetValue(true);
-        _privatePlaneLevelHintProperty.SetValue(LanguageManager::GetValue("Lev", levels->GetDisplayPlaneLevel(code)));
-        _privateIsBpEnoughProperty.SetValue(held >= needed);
-    }
+    const BlueprintGauge gauge = levels->GetBlueprintGauge(code);
+    _isLevelMax = gauge.atTop;
+    _privateProgressSliderProperty.SetValue(gauge.Fill());
+    _privateHandleActiveProperty.SetValue(!gauge.atTop);
+    _privateIsBpEnoughProperty.SetValue(!gauge.atTop && gauge.held >= gauge.needed);
+    _privatePlaneLevelHintProperty.SetValue(gauge.atTop
+                                                ? LanguageManager::GetValue("MaxLevel")
+                                                : LanguageManager::GetValue("Lev", levels->GetDisplayPlaneLevel(code)));
     if (owned || theme) {
         const bool enough = IsBpEnough();
         _privateFillIconProperty.SetValue(enough ? "Progress_Bar_Green" : "Progress_Bar_Blue");
@@ -76,7 +65,7 @@ void BlueprintItem::SetUp(const std::string& code, bool owned) {
     _privateIsOwnedProperty.SetValue(owned);
     _privateIsSelledProperty.SetValue(!owned && ProfileMgr::GameEtcProfile()->IsSelledPlane(code));
     _privateIsThemePlaneProperty.SetValue(theme);
-    _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(held) + "/" + std::to_string(needed));
+    _privateUpgradeBlueprintProgressHintProperty.SetValue(gauge.Text());
     _privateCategorySpriteProperty.SetValue(UIDataUtils::GetBlueprintCategoryIcon(planeCategory));
     _privateCategoryColorProperty.SetValue(theme ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
                                                  : UIDataUtils::GetBlueprintCategoryIconColor(planeCategory));

@@ -10,8 +10,13 @@ namespace ZarnGUI {
 using namespace Zarn;
 
 void PopPage_Alteration::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (StandardModel)
         StandardModel->Init();
+}
+
+void PopPage_Alteration::OnProfileUpdated() {
+    RefreshEconomy();
 }
 
 void PopPage_Alteration::OnBringIn() {
@@ -30,11 +35,9 @@ void PopPage_Alteration::OnBringIn() {
     }
     model->SetPageIndex(tab);
     model->SetTitle(LanguageManager::GetValue("Refit"));
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Alteration::RefreshEconomy});
 }
 
 void PopPage_Alteration::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Alteration::RefreshEconomy});
     AbstractPage::OnDismiss(destroyed);
 }
 

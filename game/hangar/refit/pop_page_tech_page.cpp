@@ -59,6 +59,7 @@ std::string ShownPlane() {
 } // namespace
 
 void PopPage_TechPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (engine::Transform* found = GetTransform().Find("Scroll View"))
         scroll = engine::Ref<engine::ScrollRect>(found->GetGameObject().GetComponent<engine::ScrollRect>());
     techItemRoot = engine::Ref<engine::Transform>(GetTransform().Find("Scroll View/Viewport/Content/Tree"));
@@ -76,11 +77,14 @@ void PopPage_TechPage::OnCreate() {
         StandardModel->SetChipAmount(ResHelper::GetResAmount("T1"));
 }
 
+void PopPage_TechPage::OnProfileUpdated() {
+    OnTechnologyUpdate();
+}
+
 void PopPage_TechPage::OnBringIn() {
     PopPage_TechPageModel* model = StandardModel.get();
     if (model == nullptr)
         return;
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TechPage::OnTechnologyUpdate});
     Messenger<std::int32_t>::AddListener("MSG_ActiveTechSlot", {this, &PopPage_TechPage::OnActiveTechSlot});
 
     curPlane = ShownPlane();
@@ -116,7 +120,6 @@ void PopPage_TechPage::OnBringIn() {
 }
 
 void PopPage_TechPage::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TechPage::OnTechnologyUpdate});
     Messenger<std::int32_t>::RemoveListener("MSG_ActiveTechSlot", {this, &PopPage_TechPage::OnActiveTechSlot});
     CancelInvoke("RefreshEffect");
     AbstractPage::OnDismiss(destroyed);

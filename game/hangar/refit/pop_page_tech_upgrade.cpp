@@ -29,18 +29,21 @@ namespace ZarnGUI {
 using namespace Zarn;
 
 void PopPage_TechUpgrade::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (engine::Transform* anim = GetTransform().Find("BackgroundNoTab/Panel/UpgradeAnim"))
         upgradeAnim = engine::Ref<UpgradeBurst>(anim->GetGameObject().GetComponent<UpgradeBurst>());
     _techIcon = engine::Ref<engine::Transform>(GetTransform().Find("BackgroundNoTab/Panel/TechIcon"));
 }
 
+void PopPage_TechUpgrade::OnProfileUpdated() {
+    Refresh();
+}
+
 void PopPage_TechUpgrade::OnBringIn() {
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TechUpgrade::Refresh});
     Refresh();
 }
 
 void PopPage_TechUpgrade::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TechUpgrade::Refresh});
     AbstractPage::OnDismiss(destroyed);
 }
 

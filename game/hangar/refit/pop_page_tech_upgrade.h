@@ -37,6 +37,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
     void OnFinishDismiss(bool destroyed) override;
 

@@ -6,6 +6,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/blueprints/pop_page_use_bp_scroll.h"
+#include "game/hangar/info/plane_attr_display.h"
 #include "game/net/client.h"
 #include "game/net/plane_request.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -110,23 +111,13 @@ void PopPage_UpgradePlanePageModel::RefreshPage() {
         }
         _privateBtnSpriteProperty.SetValue(_bpItem->IsBpEnough() ? UIDataUtils::BTN_Green_S : UIDataUtils::BTN_Gray_S);
     } else {
+        // At the top level, or for a plane not yet flown: the values the information page shows.
         PlaneAttrCalc values;
-        values.SetPlane(code);
-        const std::int32_t shownLevel = usable ? level : 1;
-        if (usable) {
-            const auto equips = ProfileMgr::EquipProfile();
-            std::vector<std::string> active = equips->GetAllActiveEquipments(code);
-            const std::vector<std::string> strengthened = equips->GetAllStrengthenEquipments(code);
-            values.SetTech(&ProfileMgr::TechProfile()->GetTechRecordDic(code));
-            values.SetEquipment(&active, &strengthened, 2.0f);
-        } else {
-            values.SetTech(nullptr);
-            values.SetEquipment(nullptr, nullptr, 2.0f);
-        }
-        values.SetPlaneLevel(shownLevel);
+        PlaneAttrDisplay::SetUp(values, code);
+        const std::int32_t shownLevel = PlaneAttrDisplay::ShownLevel(code);
         for (const auto& entry : attrs->GetAddAttrDic(category, shownLevel)) {
             text += LocalizeUtils::GetPlaneAttrName(entry.first) + ": " +
-                    UIDataUtils::FormatFloat2(values.GetAttr(entry.first)) + "\n";
+                    PlaneAttrDisplay::FormatValue(values.GetAttr(entry.first)) + "\n";
         }
     }
     _privateAttrProperty.SetValue(TrimLineFeeds(text));

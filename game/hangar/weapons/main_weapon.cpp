@@ -19,6 +19,7 @@ namespace ZarnGUI {
 using namespace Zarn;
 
 void Main_Weapon::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (_privateEconomyList.Count() == 0) {
         for (const char* id : {"gold", "diamond"}) {
             auto model = std::make_shared<EconomyModel>();
@@ -26,6 +27,10 @@ void Main_Weapon::OnCreate() {
             _privateEconomyList.Add(model);
         }
     }
+}
+
+void Main_Weapon::OnProfileUpdated() {
+    RefreshEconomy();
 }
 
 void Main_Weapon::OnBringIn() {
@@ -45,7 +50,6 @@ void Main_Weapon::OnBringIn() {
         tab = 3;
     }
     ClickTabBtn(engine::ValueList{engine::Value(tab)});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Main_Weapon::RefreshEconomy});
 }
 
 void Main_Weapon::OnFinishBringIn() {
@@ -62,7 +66,6 @@ void Main_Weapon::OnFinishBringIn() {
 }
 
 void Main_Weapon::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Main_Weapon::RefreshEconomy});
     AbstractPage::OnDismiss(destroyed);
 }
 

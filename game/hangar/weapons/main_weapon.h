@@ -39,6 +39,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
 

@@ -20,9 +20,14 @@ const char* WeaponListTab::AmountEvent() const {
 }
 
 void WeaponListTab::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _codes = CfgDataCollection::GetTextCfg<WeaponPropertyCfgData>()->GetWeaponCodeList(Type());
     for (int i = 0; i < static_cast<int>(_codes.size()); ++i)
         UIBindingHelper::GetItem(i, _privateWeaponList)->BindWeapon(_codes[i]);
+}
+
+void WeaponListTab::OnProfileUpdated() {
+    OnUserProfileUpdate();
 }
 
 void WeaponListTab::OnBringIn() {
@@ -31,7 +36,6 @@ void WeaponListTab::OnBringIn() {
     Refresh();
     Messenger<>::AddListener("SwitchActiveWeapon", {this, &WeaponListTab::Refresh});
     Messenger<>::AddListener(AmountEvent(), {this, &WeaponListTab::Refresh});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &WeaponListTab::OnUserProfileUpdate});
     Messenger<>::AddListener("WeaponConfirmPageFinishDismiss", {this, &WeaponListTab::PlaySwitchTween});
     finishBringIn = true;
 }
@@ -42,7 +46,6 @@ void WeaponListTab::OnDismiss(bool destroyed) {
     finishBringIn = false;
     Messenger<>::RemoveListener("SwitchActiveWeapon", {this, &WeaponListTab::Refresh});
     Messenger<>::RemoveListener(AmountEvent(), {this, &WeaponListTab::Refresh});
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &WeaponListTab::OnUserProfileUpdate});
     Messenger<>::RemoveListener("WeaponConfirmPageFinishDismiss", {this, &WeaponListTab::PlaySwitchTween});
     AbstractPage::OnDismiss(destroyed);
 }

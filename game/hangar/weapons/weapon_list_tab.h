@@ -41,6 +41,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
     /// The code the list scrolls to in place of the focus; empty for none.

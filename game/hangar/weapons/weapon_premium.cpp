@@ -32,18 +32,22 @@ std::string Weapon_Premium::GetDesc(const Premium& row) {
     return LocalizeUtils::GetPremiumDesc(row);
 }
 
-void Weapon_Premium::OnCreate() {}
+void Weapon_Premium::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void Weapon_Premium::OnProfileUpdated() {
+    Refresh();
+}
 
 void Weapon_Premium::OnBringIn() {
     Refresh();
     _secondTimer = 0.0f;
     _ticking = true;
     RefreshPerSec();
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Weapon_Premium::Refresh});
 }
 
 void Weapon_Premium::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Weapon_Premium::Refresh});
     _ticking = false;
     AbstractPage::OnDismiss(destroyed);
 }

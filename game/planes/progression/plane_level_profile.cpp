@@ -95,6 +95,24 @@ float PlaneLevelProfile::GetUpgradeBlueprintProgress(std::string_view planeCode)
     return std::clamp(static_cast<float>(owned) / static_cast<float>(needed), 0.0f, 1.0f);
 }
 
+float BlueprintGauge::Fill() const {
+    return needed > 0 ? std::clamp(static_cast<float>(held) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f;
+}
+
+std::string BlueprintGauge::Text() const {
+    return std::to_string(held) + "/" + std::to_string(needed);
+}
+
+BlueprintGauge PlaneLevelProfile::GetBlueprintGauge(std::string_view planeCode) const {
+    BlueprintGauge gauge;
+    const std::int32_t level = GetPlaneLevel(planeCode);
+    gauge.held = ProfileMgr::BlueprintProfile()->GetOwnBlueprint(planeCode);
+    gauge.atTop = IsLevelFull(planeCode);
+    gauge.needed = gauge.atTop ? Upgrades()->GetMaxBlueprint(PlaneLookup::GetPlaneCategory(planeCode), level)
+                               : Upgrades()->GetUpgradeBlueprint(planeCode, level);
+    return gauge;
+}
+
 bool PlaneLevelProfile::IsLevelFull(std::string_view planeCode) const {
     return GetPlaneLevel(planeCode) >= Upgrades()->GetPlaneMaxLevel(planeCode);
 }

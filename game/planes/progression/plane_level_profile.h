@@ -11,6 +11,19 @@
 
 namespace Zarn {
 
+/// What a plane's blueprint bar shows, alike on every page that shows one: the blueprints held
+/// over those the next level needs, or at the top level over the most the table keeps there.
+struct BlueprintGauge {
+    std::int32_t held = 0;
+    std::int32_t needed = 0;
+    bool atTop = false;
+
+    /// How full the bar is, from 0 to 1; a step that needs none is full.
+    float Fill() const;
+    /// The count beside the bar, "12/10".
+    std::string Text() const;
+};
+
 /// The levels of the player's planes ("PlaneLevel"). Upgrades are the server's: the client asks,
 /// and the new levels arrive with the reply. A plane never levelled reads level 1.
 class PlaneLevelProfile : public JsonProfile, public IProfile {
@@ -26,6 +39,8 @@ public:
     /// The blueprints held over those the next level needs, from 0 to 1.
     float GetUpgradeBlueprintProgress(std::string_view planeCode) const;
     bool IsLevelFull(std::string_view planeCode) const;
+    /// The blueprint bar of the plane: its count and its fill come from here, on every page.
+    BlueprintGauge GetBlueprintGauge(std::string_view planeCode) const;
     /// The level-up request, paid in "gold" or one super gold "CJJB".
     static PlaneRequest UpgradePlane(const std::string& planeCode, const std::string& resId);
     /// How many open planes the player can use hold the blueprints for their next level; gold is not

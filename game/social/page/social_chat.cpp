@@ -121,6 +121,12 @@ void Social_Chat::OneClickDirect() {
         ->SetTarget(*ScrollRect);
 }
 
+void Social_Chat::OnTapSend() {
+    // Leaving the input for the button usually ends the edit first, which sends and empties it.
+    if (InputField)
+        OnEndEdit(InputField->GetText());
+}
+
 void Social_Chat::UpdateMsg() {
     if (!FakeChatItemMgr)
         return;

@@ -43,6 +43,8 @@ public:
     /// Rebuilds the list; subclasses call it whenever their messages change.
     void UpdateMsg();
     void OneClickDirect();
+    /// The send button: sends what the input holds, as ending the edit does.
+    void OnTapSend();
     /// The text as it is sent: at most the line limit of lines, filtered and cut to the length.
     static std::string PrepareText(const std::string& text);
     /// The input's text while typing: filtered and cut to the length.

@@ -16,25 +16,22 @@
 namespace ZarnGUI {
 
 void Social_Global::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     Social_Chat::OnCreate();
     Zarn::Messenger<bool>::AddListener("UpdateWorldMsg", {this, &Social_Global::UpdateWorldMsg});
+}
+
+void Social_Global::OnProfileUpdated() {
+    CheckBtnState();
 }
 
 void Social_Global::OnBringIn() {
     Social_Chat::OnBringIn();
     CheckBtnState();
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &Social_Global::CheckBtnState});
-        _listening = true;
-    }
 }
 
 void Social_Global::OnDismiss(bool destroyed) {
     Social_Chat::OnDismiss(destroyed);
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &Social_Global::CheckBtnState});
-        _listening = false;
-    }
 }
 
 void Social_Global::OnObjectDestroyed() {

@@ -26,6 +26,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
     void OnObjectDestroyed() override;
     void SendMsg(const std::string& text) override;
@@ -38,7 +39,6 @@ private:
 
     Zarn::BoolProperty _privateWorldChatUnlockProperty;
     Zarn::BoolProperty _privateHasMessageProperty;
-    bool _listening = false;
     std::unordered_map<std::int64_t, float> _heightByMsgId;
 };
 

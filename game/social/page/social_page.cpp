@@ -53,17 +53,20 @@ SocialPage::SocialSubPageTyp SocialPage::GetOpenPageType() {
 }
 
 void SocialPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User | FollowedProfiles::Team);
     StopMove = false;
     // Each tab button passes the tab number its name ends with.
     ChoiceButtons::Bind(GetGameObject());
+}
+
+void SocialPage::OnProfileUpdated() {
+    Refresh();
 }
 
 void SocialPage::OnBringIn() {
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(false);
     if (!_listening) {
-        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &SocialPage::Refresh});
-        Zarn::Messenger<>::AddListener("TeamProfileUpdate", {this, &SocialPage::Refresh});
         Zarn::Messenger<engine::Vector2, std::string, std::int32_t, std::int32_t, bool>::AddListener(
             "ShowChatBubble", {this, &SocialPage::ShowChatBubble});
         _listening = true;
@@ -190,8 +193,6 @@ void SocialPage::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
     StopMove = false;
     if (_listening) {
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &SocialPage::Refresh});
-        Zarn::Messenger<>::RemoveListener("TeamProfileUpdate", {this, &SocialPage::Refresh});
         Zarn::Messenger<engine::Vector2, std::string, std::int32_t, std::int32_t, bool>::RemoveListener(
             "ShowChatBubble", {this, &SocialPage::ShowChatBubble});
         _listening = false;

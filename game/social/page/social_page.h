@@ -46,6 +46,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnRefresh() override;
     void OnDismiss(bool destroyed) override;
 

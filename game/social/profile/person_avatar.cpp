@@ -42,6 +42,7 @@ Person_Avatar::Rows Person_Avatar::Group(Zarn::AvatarType type) const {
 }
 
 void Person_Avatar::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     avatarCfg = Zarn::CfgDataCollection::Get<Zarn::AvatarCfgData>();
     StartRoutine(CreateList());
 }
@@ -87,17 +88,19 @@ void Person_Avatar::RefreshOwnSznMnlAvatar(Zarn::Collection<SeasonManualAvatarMo
         row->RefreshSeasonState();
 }
 
+void Person_Avatar::OnProfileUpdated() {
+    RefreshSelect();
+}
+
 void Person_Avatar::OnBringIn() {
     if (isCreated)
         DirectToNewAvatar();
     if (auto* host = dynamic_cast<PopPage_Profile*>(ParentPage.Get()))
         host->SetBackButtonVisible(true);
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &Person_Avatar::RefreshSelect});
     RefreshSelect();
 }
 
 void Person_Avatar::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &Person_Avatar::RefreshSelect});
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -35,7 +35,7 @@ public:
     static constexpr std::array<const char*, 5> kQuestions{"AccountIssue", "PaymentIssue", "SuggestionAndFeedback",
                                                            "ReportIssue", "OtherIssue"};
     static constexpr int kDetailLimit = 2000;
-    static constexpr std::int32_t kRepeatedTicket = Zarn::RPCCode::SendTicketOverLimit;
+    static constexpr std::int32_t kRepeatedTicket = Zarn::TicketCode::Repeated;
 
     /// A live tab holds a description or an address.
     static bool Editing();

@@ -38,6 +38,8 @@ void PopPage_AccountRegistration::OnBringIn() {
     _privateStepProperty.SetValue(1);
     _isResetPassword = Param.TryGet<bool>("isResetPassword", false);
     _isBindingAccount = Param.TryGet<bool>("isBindingAccount", false);
+    _privateTitleProperty.SetValue(
+        Zarn::LanguageManager::GetValue(_isResetPassword ? "ResetPassword" : "RegisterAccountTitle"));
     _privatePhoneNumProperty.SetValue("");
     _privateSmsCodeProperty.SetValue("");
     _privatePasswordProperty.SetValue("");

@@ -39,6 +39,7 @@ public:
     void SetPassword(std::string value) { _privatePasswordProperty.SetValue(std::move(value)); }
     const std::string& RequestSmsCodeText() const { return _privateRequestSmsCodeTextProperty.Value; }
     bool CanRequestSmsCode() const { return _privateCanRequestSmsCodeProperty.Value; }
+    const std::string& Title() const { return _privateTitleProperty.Value; }
 
 protected:
     void OnCreate() override;
@@ -56,6 +57,8 @@ private:
     Zarn::Property<std::string> _privatePasswordProperty;
     Zarn::Property<std::string> _privateRequestSmsCodeTextProperty;
     Zarn::BoolProperty _privateCanRequestSmsCodeProperty;
+    // A reset is no new account: the frame says which of the two the page is doing.
+    Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Property<std::string> _privateTipsProperty;
     Zarn::BoolProperty _privateSilenceProperty;
     bool _isResetPassword = false;

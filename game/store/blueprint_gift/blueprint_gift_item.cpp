@@ -116,20 +116,16 @@ void PopPage_BlueprintGiftConfirmPage::RefreshBpUpgradeState(const std::string& 
     if (!row)
         return;
     model._privateCategorySpriteProperty.SetValue(UIDataUtils::GetBlueprintCategoryIcon(row->Category));
-    const auto levels = ProfileMgr::Get<PlaneLevelProfile>();
-    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
-    const std::int32_t level = levels->GetPlaneLevel(planeCode);
-    const std::int32_t owned = ProfileMgr::Get<BlueprintProfile>()->GetOwnBlueprint(planeCode);
+    const BlueprintGauge gauge = ProfileMgr::Get<PlaneLevelProfile>()->GetBlueprintGauge(planeCode);
+    const std::int32_t owned = gauge.held;
+    const std::int32_t needed = gauge.needed;
     const bool has = ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode);
-    std::int32_t needed = 0;
-    if (levels->IsLevelFull(planeCode)) {
-        needed = upgrades->GetMaxBlueprint(row->Category, level);
+    if (gauge.atTop) {
         model._privateHandleActiveProperty.SetValue(false);
         model._privateCanUpgradeProperty.SetValue(false);
         model._privateFillIconProperty.SetValue("Progress_Bar_Blue");
         model._privateHandleIconProperty.SetValue("Arrow_Up_Blue");
     } else {
-        needed = upgrades->GetUpgradeBlueprint(planeCode, level);
         const bool canUpgrade = has && owned >= needed;
         model._privateHandleActiveProperty.SetValue(has);
         model._privateCanUpgradeProperty.SetValue(canUpgrade);
@@ -140,8 +136,8 @@ void PopPage_BlueprintGiftConfirmPage::RefreshBpUpgradeState(const std::string& 
             model._privateFillIconProperty.SetValue("Progress_Bar_Gray");
         }
     }
-    model._privateProgressSliderProperty.SetValue(levels->GetUpgradeBlueprintProgress(planeCode));
-    model._privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(owned) + "/" + std::to_string(needed));
+    model._privateProgressSliderProperty.SetValue(gauge.Fill());
+    model._privateUpgradeBlueprintProgressHintProperty.SetValue(gauge.Text());
 }
 
 } // namespace ZarnGUI

@@ -47,12 +47,19 @@ void Store_DiscountModel::ClickFree() {
     TipsMgr::Inst()->Create("NoOfferMsg", UIDataUtils::RED_TXT_COLOR);
 }
 
+void Store_Discount::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void Store_Discount::OnProfileUpdated() {
+    Refresh();
+}
+
 void Store_Discount::OnBringIn() {
     // Whether the entry exists on this platform is known before asking whether it has offers.
     if (StandardModel)
         StandardModel->_privateFreeEnableProperty.SetValue(GameConfig::GetPlatform() != kChinaPlatform);
     EvaluateFreeDiamond(true);
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Store_Discount::Refresh});
     InvokeRepeating(kPerSecond, 0.0F, 1.0F, [this] { MarketCountdown(); });
     RefreshMarket();
     Refresh();
@@ -76,7 +83,6 @@ void Store_Discount::OnFinishBringIn() {
 }
 
 void Store_Discount::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Store_Discount::Refresh});
     CancelInvoke(kPerSecond);
     AbstractPage::OnDismiss(destroyed);
 }

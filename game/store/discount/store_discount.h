@@ -67,8 +67,9 @@ public:
     void ScrollInternal(std::int32_t index);
 
 protected:
-    void OnCreate() override {}
+    void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
     void OnObjectDestroyed() override;

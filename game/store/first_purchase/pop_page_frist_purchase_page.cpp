@@ -67,17 +67,23 @@ void PopPage_FristPurchasePageModel::OnTapCharge() {
     OnTapClose();
 }
 
+void PopPage_FristPurchasePage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void PopPage_FristPurchasePage::OnProfileUpdated() {
+    Refresh();
+}
+
 void PopPage_FristPurchasePage::OnBringIn() {
     if (!StandardModel)
         return;
     StandardModel->_privateIsChineseProperty.SetValue(LanguageManager::IsChineseSimplified());
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_FristPurchasePage::Refresh});
     Refresh();
     SwitchMapFingers(true);
 }
 
 void PopPage_FristPurchasePage::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_FristPurchasePage::Refresh});
     SwitchMapFingers(false);
     AbstractPage::OnDismiss(destroyed);
 }

@@ -44,8 +44,9 @@ public:
     void Refresh();
 
 protected:
-    void OnCreate() override {}
+    void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 };
 

@@ -113,11 +113,15 @@ void Store_GiftBagModel::OnTapPushedPlane() {
 }
 
 void Store_GiftBag::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     reveal.Hide(content.Get());
 }
 
+void Store_GiftBag::OnProfileUpdated() {
+    Refresh();
+}
+
 void Store_GiftBag::OnBringIn() {
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
     if (StandardModel)
         StandardModel->_privateIsSpecialSeasonProperty.SetValue(
             ProfileMgr::Get<SeasonManualProfile>()->IsSpecialSeason(-1));
@@ -167,7 +171,6 @@ engine::Routine Store_GiftBag::ScrollTo(std::int32_t to) {
 }
 
 void Store_GiftBag::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Store_GiftBag::Refresh});
     CancelInvoke(kPerSecond);
     reveal.Dismiss(content.Get());
     AbstractPage::OnDismiss(destroyed);

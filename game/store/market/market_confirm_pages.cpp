@@ -72,21 +72,22 @@ struct BlueprintState {
     bool canUpgrade = false;
     std::string fillIcon;
     std::string handleIcon = "Arrow_Up_Blue";
+    float fill = 0.0f;
+    std::string text;
 };
 
-BlueprintState BlueprintStateOf(const std::string& planeCode, Zarn::PlaneCategory category) {
+BlueprintState BlueprintStateOf(const std::string& planeCode) {
     BlueprintState state;
-    const auto levels = Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>();
-    const auto upgrades = Zarn::CfgDataCollection::GetTextCfg<Zarn::PlaneUpgradeCfgData>();
-    const std::int32_t level = levels->GetPlaneLevel(planeCode);
-    state.owned = Zarn::ProfileMgr::Get<Zarn::BlueprintProfile>()->GetOwnBlueprint(planeCode);
+    const Zarn::BlueprintGauge gauge = Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>()->GetBlueprintGauge(planeCode);
+    state.owned = gauge.held;
+    state.need = gauge.needed;
+    state.fill = gauge.Fill();
+    state.text = gauge.Text();
     const bool has = Zarn::ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode);
-    if (levels->IsLevelFull(planeCode)) {
-        state.need = upgrades->GetMaxBlueprint(category, level);
+    if (gauge.atTop) {
         state.fillIcon = "Progress_Bar_Blue";
         return state;
     }
-    state.need = upgrades->GetUpgradeBlueprint(planeCode, level);
     state.handleActive = has;
     state.canUpgrade = has && state.owned >= state.need;
     if (has) {
@@ -175,8 +176,11 @@ void PopPage_MarketConfirmPageModel::Purchase() {
                                                  });
 }
 
+void PopPage_MarketConfirmPage::OnProfileUpdated() {
+    RefreshMarketItem();
+}
+
 void PopPage_MarketConfirmPage::OnBringIn() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_MarketConfirmPage::RefreshMarketItem});
     engine::Value handle;
     StandardModel->Handle = Param.TryGetValue("Handle", handle)
                                 ? engine::FromValue<PopPage_MarketConfirmPageModel::Action>(handle)
@@ -189,9 +193,7 @@ void PopPage_MarketConfirmPage::OnBringIn() {
     StandardModel->RefreshPage(*record, cost);
 }
 
-void PopPage_MarketConfirmPage::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_MarketConfirmPage::RefreshMarketItem});
-}
+void PopPage_MarketConfirmPage::OnDismiss(bool destroyed) {}
 
 void PopPage_MarketConfirmPage::RefreshMarketItem() {
     StandardModel->RefreshMarketItem();
@@ -214,15 +216,13 @@ void PopPage_MarketBluePrintConfirmPageModel::RefreshPage(const MarketRecItem& r
     const auto row = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(planeCode);
     if (row) {
         _privateCategorySpriteProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(row->Category));
-        const BlueprintState state = BlueprintStateOf(planeCode, row->Category);
+        const BlueprintState state = BlueprintStateOf(planeCode);
         _privateHandleActiveProperty.SetValue(state.handleActive);
         _privateCanUpgradeProperty.SetValue(state.canUpgrade);
         _privateFillIconProperty.SetValue(state.fillIcon);
         _privateHandleIconProperty.SetValue(state.handleIcon);
-        _privateProgressSliderProperty.SetValue(
-            Zarn::ProfileMgr::Get<Zarn::PlaneLevelProfile>()->GetUpgradeBlueprintProgress(planeCode));
-        _privateUpgradeBlueprintProgressHintProperty.SetValue(std::to_string(state.owned) + "/" +
-                                                              std::to_string(state.need));
+        _privateProgressSliderProperty.SetValue(state.fill);
+        _privateUpgradeBlueprintProgressHintProperty.SetValue(state.text);
     }
     ShowPrice(Price(), cost);
 }
@@ -253,18 +253,18 @@ void PopPage_MarketBluePrintConfirmPageModel::Purchase() {
                                                  });
 }
 
+void PopPage_MarketBluePrintConfirmPage::OnProfileUpdated() {
+    RefreshMarketItem();
+}
+
 void PopPage_MarketBluePrintConfirmPage::OnBringIn() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_MarketBluePrintConfirmPage::RefreshMarketItem});
     ResCost cost;
     const auto record = RecordOf(Param, cost);
     if (record)
         StandardModel->RefreshPage(*record, cost);
 }
 
-void PopPage_MarketBluePrintConfirmPage::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate",
-                                      {this, &PopPage_MarketBluePrintConfirmPage::RefreshMarketItem});
-}
+void PopPage_MarketBluePrintConfirmPage::OnDismiss(bool destroyed) {}
 
 void PopPage_MarketBluePrintConfirmPage::RefreshMarketItem() {
     StandardModel->RefreshMarketItem();
@@ -346,8 +346,12 @@ void PopPage_MarketEquipConfirmPage::OnBringIn() {
 
 namespace ZarnGUI {
 
-void PopPage_MarketConfirmPage::OnCreate() {}
-void PopPage_MarketBluePrintConfirmPage::OnCreate() {}
+void PopPage_MarketConfirmPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+void PopPage_MarketBluePrintConfirmPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
 void PopPage_MarketEquipConfirmPage::OnCreate() {}
 
 } // namespace ZarnGUI

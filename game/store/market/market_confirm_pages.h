@@ -68,6 +68,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 };
 
@@ -123,6 +124,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 };
 

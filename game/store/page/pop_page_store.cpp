@@ -23,8 +23,14 @@ void PopPage_Store::SaveShowPlaneCode(const std::string& planeCode) {
 }
 
 void PopPage_Store::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (StandardModel)
         StandardModel->Init();
+}
+
+void PopPage_Store::OnProfileUpdated() {
+    RefreshIAPChestButton();
+    RefreshEconomy();
 }
 
 void PopPage_Store::OnBringIn() {
@@ -38,11 +44,6 @@ void PopPage_Store::OnBringIn() {
     OnRefresh();
     if (Han::Exist())
         Han::Inst()->Active3DCamera(false);
-    if (!_listening) {
-        Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Store::RefreshIAPChestButton});
-        Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Store::RefreshEconomy});
-        _listening = true;
-    }
 }
 
 void PopPage_Store::OnRefresh() {
@@ -57,11 +58,6 @@ void PopPage_Store::OnRefresh() {
 
 void PopPage_Store::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
-    if (_listening) {
-        Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Store::RefreshIAPChestButton});
-        Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Store::RefreshEconomy});
-        _listening = false;
-    }
 }
 
 std::int32_t PopPage_Store::JumpToSubPage() {

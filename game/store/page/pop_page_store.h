@@ -23,6 +23,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:
@@ -30,7 +31,6 @@ private:
 
     /// Whether the page hears profile updates: a store still locked at the player's level never
     /// starts to, and so has nothing to stop at its dismissal.
-    bool _listening = false;
 };
 
 } // namespace ZarnGUI

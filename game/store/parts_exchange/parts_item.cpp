@@ -1,5 +1,10 @@
 #include "game/store/parts_exchange/parts_item.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "game/net/client.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
@@ -15,6 +20,26 @@ namespace ZarnGUI {
 using Zarn::LanguageManager;
 using Zarn::LocalizeUtils;
 
+namespace {
+
+/// The strip of parts runs along the top of the exchange page and along the foot of the
+/// laboratory: a part's bubble opens toward the middle of the screen, where its body has room
+/// beside the part instead of being pushed back over it.
+BubbleDirection TowardMiddle(const BubbleManager& bubbles) {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const engine::GameObject* selected = events != nullptr ? events->GetCurrentSelectedGameObject() : nullptr;
+    const auto* element = selected != nullptr ? selected->GetComponent<engine::RectTransform>() : nullptr;
+    if (element == nullptr || !bubbles.BubbleParentRect)
+        return BubbleDirection::Bottom;
+    const engine::Vector2 screen =
+        engine::RectTransformUtility::WorldToScreenPoint(bubbles.Cam.Get(), element->GetTransform().GetPosition());
+    const auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*bubbles.BubbleParentRect,
+                                                                                        screen, bubbles.Cam.Get());
+    return local && local->y < 0.0f ? BubbleDirection::Top : BubbleDirection::Bottom;
+}
+
+} // namespace
+
 void PartsItem::SetUp(const std::string& resId, std::int32_t amount) {
     PartType = resId;
     _privateCostValueProperty.SetValue(amount);
@@ -25,7 +50,8 @@ void PartsItem::SetUp(const std::string& resId, std::int32_t amount) {
 void PartsItem::OnTapOwnPart() {
     auto param = PageParam::Hash("title", LocalizeUtils::GetPartsName(PartType), "msg",
                                  LocalizeUtils::GetPartsDesc(PartType), "partType", PartType);
-    BubbleManager::Inst()->Show("PartsBubble", BubbleDirection::Bottom, param.get());
+    BubbleManager* bubbles = BubbleManager::Inst();
+    bubbles->Show("PartsBubble", TowardMiddle(*bubbles), param.get());
 }
 
 void PartsBubble::OnBringIn() {

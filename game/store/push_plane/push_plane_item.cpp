@@ -64,7 +64,12 @@ void PushPlaneItem::SetUp(const Zarn::PlaneEtcInfo& row, bool isStoreBasePage) {
     _privateOwnProperty.SetValue(ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode));
     const bool theme = IsSeasonThemePlane(planeCode);
     const bool finished = theme ? Own() : IsBuy();
-    BaseStoreItem::SetUp(row.Cost, !finished);
+    // The card asks what the question asks and the purchase takes: a plane sold before is bought back
+    // at its buy-back price.
+    std::int32_t kind = 0;
+    Zarn::ResCost cost = row.Cost;
+    Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPurchaseInfo(planeCode, kind, cost);
+    BaseStoreItem::SetUp(cost, !finished);
     push->GetPushPlaneState();
     _privateIsThemePlaneProperty.SetValue(theme);
     _privateIsCanRefreshProperty.SetValue(!push->IsOnlyPushPlane() && !push->IsFullPushPlane());
@@ -152,16 +157,20 @@ void PushPlaneItem::ShowThemePlaneBubble() {
 
 // ---- PopPage_TodayPushedPlane
 
-void PopPage_TodayPushedPlane::OnCreate() {}
+void PopPage_TodayPushedPlane::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void PopPage_TodayPushedPlane::OnProfileUpdated() {
+    DisplayItems();
+}
 
 void PopPage_TodayPushedPlane::OnBringIn() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_TodayPushedPlane::DisplayItems});
     InvokeRepeating(kPerSecond, 0.0f, 1.0f, [this] { RefreshTimePerSec(); });
     DisplayItems();
 }
 
 void PopPage_TodayPushedPlane::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_TodayPushedPlane::DisplayItems});
     CancelInvoke(kPerSecond);
 }
 

@@ -1,6 +1,7 @@
 #include "game/store/senior/monthly_card_item.h"
 
 #include "game/chests/chest_workflows.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
@@ -96,7 +97,7 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     _privateStatusProperty.SetValue(static_cast<std::int32_t>(status));
     _privatePriceProperty.SetValue(status != IAPStatus::CanBuy ? ClaimHint("SupplyBoxTapTip")
                                                                : LanguageManager::GetValue("RealMoneyOnly"));
-    _privateScaleProperty.SetValue("×" + engine::NumberFormat::RoundTrip(package->Scale));
+    _privateScaleProperty.SetValue(std::string(NumberText::kAmountSign) + NumberText::Decimal(package->Scale, 2));
     engine::Vector3 scale;
     engine::Vector3 angles;
     if (!package->Res.empty()) {

@@ -101,21 +101,24 @@ void Store_SeniorModel::BPClick() {
 }
 
 void Store_Senior::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (StandardModel)
         StandardModel->BuildVipList();
+}
+
+void Store_Senior::OnProfileUpdated() {
+    Refresh();
 }
 
 void Store_Senior::OnBringIn() {
     Refresh();
     StartMonthlyCardWatch();
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Store_Senior::Refresh});
     if (scroll)
         scroll->SetVerticalNormalizedPosition(1.0F);
 }
 
 void Store_Senior::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Store_Senior::Refresh});
 }
 
 void Store_Senior::Refresh() {

@@ -23,16 +23,19 @@ constexpr const char* kPerSecond = "VipLeftTime";
 } // namespace
 
 void PopPage_BuyVip::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _privateTitleProperty.SetValue(LanguageManager::GetValue("PurchaseVIP"));
+}
+
+void PopPage_BuyVip::OnProfileUpdated() {
+    Refresh();
 }
 
 void PopPage_BuyVip::OnBringIn() {
     Refresh();
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_BuyVip::Refresh});
 }
 
 void PopPage_BuyVip::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_BuyVip::Refresh});
     CancelInvoke(kPerSecond);
     Param.Clear();
     AbstractPage::OnDismiss(destroyed);

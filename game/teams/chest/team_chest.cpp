@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/chests/chest_workflows.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -187,10 +188,10 @@ void TeamChestBox::SetUp(std::int32_t level, bool current) {
 
 void TeamChestBox::SetUpReward(std::int32_t gold, std::int32_t chips, std::int32_t blueprints) {
     // The part value of a level is kept in the table but not shown.
-    Zarn::UIBindingHelper::GetItem(0, _privateItemList)->Set("RW_Icon_Gold", "x" + std::to_string(gold));
-    Zarn::UIBindingHelper::GetItem(1, _privateItemList)->Set("RW_Icon_Chip", "x" + std::to_string(chips));
+    Zarn::UIBindingHelper::GetItem(0, _privateItemList)->Set("RW_Icon_Gold", "x" + Zarn::NumberText::Count(gold));
+    Zarn::UIBindingHelper::GetItem(1, _privateItemList)->Set("RW_Icon_Chip", "x" + Zarn::NumberText::Count(chips));
     Zarn::UIBindingHelper::GetItem(2, _privateItemList)
-        ->Set("RW_Icon_Blueprint_Gray", "x" + std::to_string(blueprints));
+        ->Set("RW_Icon_Blueprint_Gray", "x" + Zarn::NumberText::Count(blueprints));
 }
 
 void PopPage_TeamChestHelp::OnBringIn() {

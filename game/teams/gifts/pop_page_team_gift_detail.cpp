@@ -17,27 +17,16 @@ constexpr double kRefreshSeconds = 1.0;
 } // namespace
 
 void PopPage_TeamGiftDetail::OnCreate() {
+    FollowProfiles(FollowedProfiles::Team);
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("TeamGiftTitle"));
+}
+
+void PopPage_TeamGiftDetail::OnProfileUpdated() {
+    Rebuild();
 }
 
 void PopPage_TeamGiftDetail::OnBringIn() {
     Rebuild();
-}
-
-void PopPage_TeamGiftDetail::OnEnabled() {
-    AbstractPage::OnEnabled();
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("TeamProfileUpdate", {this, &PopPage_TeamGiftDetail::Rebuild});
-        _listening = true;
-    }
-}
-
-void PopPage_TeamGiftDetail::OnDisabled() {
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("TeamProfileUpdate", {this, &PopPage_TeamGiftDetail::Rebuild});
-        _listening = false;
-    }
-    AbstractPage::OnDisabled();
 }
 
 void PopPage_TeamGiftDetail::Rebuild() {

@@ -22,15 +22,13 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnProfileUpdated() override;
     void OnFrame() override;
 
 private:
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Collection<GiftModel> _privateGiftList;
     double _lastUpdateTime = 0.0;
-    bool _listening = false;
 };
 
 } // namespace ZarnGUI

@@ -77,12 +77,11 @@ void DonationBpModel::SetUp(const std::string& planeCode) {
     _privateCatIconProperty.SetValue(Zarn::UIDataUtils::GetBlueprintCategoryIcon(category));
     _privateLevelStrProperty.SetValue(LanguageManager::GetValue("Lev", engine::Value(level)));
 
-    ownBp = ProfileMgr::BlueprintProfile()->GetOwnBlueprint(planeCode);
-    const auto upgrades = CfgDataCollection::GetTextCfg<Zarn::PlaneUpgradeCfgData>();
-    needBp = full ? upgrades->GetMaxBlueprint(category, level) : upgrades->GetUpgradeBlueprint(planeCode, level);
-
-    _privateBpProgressStrProperty.SetValue(std::to_string(ownBp) + "/" + std::to_string(needBp));
-    _privateBpProgressProperty.SetValue(levels->GetUpgradeBlueprintProgress(planeCode));
+    const Zarn::BlueprintGauge gauge = levels->GetBlueprintGauge(planeCode);
+    ownBp = gauge.held;
+    needBp = gauge.needed;
+    _privateBpProgressStrProperty.SetValue(gauge.Text());
+    _privateBpProgressProperty.SetValue(gauge.Fill());
     _privateBpStateProperty.SetValue(full ? kBpLevelFull : ownBp >= needBp ? kBpEnough : kBpShort);
 }
 

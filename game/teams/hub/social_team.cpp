@@ -55,14 +55,18 @@ void ShowTeamTab(const char* tab) {
 } // namespace
 
 void Social_Team::OnCreate() {
+    FollowProfiles(FollowedProfiles::Team);
     Social_Chat::OnCreate();
+}
+
+void Social_Team::OnProfileUpdated() {
+    UpdateTeamInfo();
 }
 
 void Social_Team::OnBringIn() {
     Social_Chat::OnBringIn();
     UpdateTeamInfo();
     if (!_listening) {
-        Zarn::Messenger<>::AddListener("TeamProfileUpdate", {this, &Social_Team::UpdateTeamInfo});
         Zarn::Messenger<std::int32_t, bool>::AddListener("UpdateConvMsg", {this, &Social_Team::UpdateConvMsg});
         _listening = true;
     }
@@ -74,7 +78,6 @@ void Social_Team::OnBringIn() {
 
 void Social_Team::OnDismiss(bool destroyed) {
     if (_listening) {
-        Zarn::Messenger<>::RemoveListener("TeamProfileUpdate", {this, &Social_Team::UpdateTeamInfo});
         Zarn::Messenger<std::int32_t, bool>::RemoveListener("UpdateConvMsg", {this, &Social_Team::UpdateConvMsg});
         _listening = false;
     }

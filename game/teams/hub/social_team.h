@@ -49,6 +49,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
     void OnFrame() override;
     void SendMsg(const std::string& text) override;

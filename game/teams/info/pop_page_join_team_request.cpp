@@ -96,22 +96,19 @@ PopPage_JoinTeamRequest::DictionarySort(const std::map<std::int32_t, Zarn::Pendi
 }
 
 void PopPage_JoinTeamRequest::OnCreate() {
+    FollowProfiles(FollowedProfiles::Team);
     _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("TeamRequestTitle"));
+}
+
+void PopPage_JoinTeamRequest::OnProfileUpdated() {
+    Refresh();
 }
 
 void PopPage_JoinTeamRequest::OnBringIn() {
     Refresh();
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("TeamProfileUpdate", {this, &PopPage_JoinTeamRequest::Refresh});
-        _listening = true;
-    }
 }
 
 void PopPage_JoinTeamRequest::OnDismiss(bool destroyed) {
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("TeamProfileUpdate", {this, &PopPage_JoinTeamRequest::Refresh});
-        _listening = false;
-    }
     AbstractPage::OnDismiss(destroyed);
 }
 

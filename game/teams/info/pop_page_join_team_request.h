@@ -73,6 +73,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:
@@ -80,7 +81,6 @@ private:
     Zarn::Property<std::string> _privateMemberStrProperty;
     Zarn::BoolProperty _privateHasRequestProperty;
     Zarn::Collection<TeamJoinRequestModel> _privateRequestList;
-    bool _listening = false;
 };
 
 } // namespace ZarnGUI

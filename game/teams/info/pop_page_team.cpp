@@ -26,16 +26,17 @@ const PopPage_Team::TabSet& PopPage_Team::TabsFor(bool inTeam) {
 }
 
 void PopPage_Team::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     _privateCloseVisibleProperty.SetValue(true);
     // Each tab button passes the index its name ends with.
     ChoiceButtons::Bind(GetGameObject());
 }
 
+void PopPage_Team::OnProfileUpdated() {
+    OnUserProfileUpdate();
+}
+
 void PopPage_Team::OnBringIn() {
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_Team::OnUserProfileUpdate});
-        _listening = true;
-    }
     if (IsReturning && PreActiveIndex >= 0) {
         ShowTab(PreActiveIndex);
         return;
@@ -44,10 +45,6 @@ void PopPage_Team::OnBringIn() {
 }
 
 void PopPage_Team::OnDismiss(bool destroyed) {
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_Team::OnUserProfileUpdate});
-        _listening = false;
-    }
     PopTabsPage::OnDismiss(destroyed);
 }
 

@@ -33,6 +33,7 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:
@@ -43,8 +44,6 @@ private:
     bool ShowsTabPage() const;
     void OnUserProfileUpdate();
     void ShowTab(int index);
-
-    bool _listening = false;
 };
 
 } // namespace ZarnGUI

@@ -77,23 +77,18 @@ std::vector<std::shared_ptr<TeamMember>> Team_TeamInfo::SortedMembers(const Team
 }
 
 void Team_TeamInfo::OnCreate() {
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &Team_TeamInfo::Refresh});
-    _listening = true;
+    FollowProfiles(FollowedProfiles::User | FollowedProfiles::Team);
 }
 
-void Team_TeamInfo::OnObjectDestroyed() {
-    if (_listening)
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &Team_TeamInfo::Refresh});
-    _listening = false;
-    AbstractPage::OnObjectDestroyed();
+void Team_TeamInfo::OnProfileUpdated() {
+    Refresh();
 }
 
 void Team_TeamInfo::OnBringIn() {
     Refresh();
-    if (!_listeningWhileShown) {
-        Zarn::Messenger<>::AddListener("TeamProfileUpdate", {this, &Team_TeamInfo::Refresh});
+    if (!_listening) {
         BubbleEvent::AddListener("ShowTeamBubble", {this, &Team_TeamInfo::ShowTeamBubble});
-        _listeningWhileShown = true;
+        _listening = true;
     }
     if (engine::ScrollRect* view = scroll.Get())
         view->SetVerticalNormalizedPosition(1.0f);
@@ -106,10 +101,9 @@ void Team_TeamInfo::OnRefresh() {
 }
 
 void Team_TeamInfo::OnDismiss(bool destroyed) {
-    if (_listeningWhileShown) {
-        Zarn::Messenger<>::RemoveListener("TeamProfileUpdate", {this, &Team_TeamInfo::Refresh});
+    if (_listening) {
         BubbleEvent::RemoveListener("ShowTeamBubble", {this, &Team_TeamInfo::ShowTeamBubble});
-        _listeningWhileShown = false;
+        _listening = false;
     }
     CancelInvoke(kOnlineCheck);
     AbstractPage::OnDismiss(destroyed);

@@ -97,9 +97,9 @@ public:
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnRefresh() override;
     void OnDismiss(bool destroyed) override;
-    void OnObjectDestroyed() override;
 
 private:
     void Refresh();
@@ -134,7 +134,6 @@ private:
     std::int32_t cantJoinReason = 0;
     std::int32_t forbiddenDay = 0;
     bool _listening = false;
-    bool _listeningWhileShown = false;
 };
 
 } // namespace ZarnGUI

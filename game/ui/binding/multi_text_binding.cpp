@@ -1,6 +1,7 @@
 #include "game/ui/binding/multi_text_binding.h"
 
 #include "engine/base/formatter.h"
+#include "game/core/text/number_text.h"
 
 namespace Zarn {
 
@@ -37,8 +38,8 @@ void MultiTextBinding::OnChange(bool forceChange) {
         return;
     if (!_localizedFormat)
         _localizedFormat = TextBinding::LocalizeFormat(Format, TextBinding::I18NModifier);
-    std::string text = TextBinding::ModifierText(Modifier, engine::Formatter::Format(*_localizedFormat, GetRawValue()),
-                                                 CustomModifier);
+    std::string text =
+        TextBinding::ModifierText(Modifier, NumberText::Compose(*_localizedFormat, GetRawValue()), CustomModifier);
     ApplyOnMainThread([this, text = std::move(text)] { ApplyNewValue(text); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/formatter.h"
 #include "engine/base/number_parse.h"
+#include "game/core/text/number_text.h"
 
 #include <array>
 #include <cctype>
@@ -72,7 +73,7 @@ void TextBinding::OnChange(bool forceChange) {
     if (!_localizedFormat)
         _localizedFormat = LocalizeFormat(Format, I18NModifier);
     const std::array<engine::Value, 1> values{GetRawValue()};
-    std::string text = ModifierText(Modifier, engine::Formatter::Format(*_localizedFormat, values), CustomModifier);
+    std::string text = ModifierText(Modifier, NumberText::Compose(*_localizedFormat, values), CustomModifier);
     ApplyOnMainThread([this, text = std::move(text)] { ApplyNewValue(text); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
+#include "game/core/text/number_text.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/db_icon_cfg_data.h"
 
@@ -194,7 +195,7 @@ std::string UIDataUtils::GetVipIcon(std::int32_t vipLevel) {
 }
 
 std::string UIDataUtils::GetIAPResAmount(std::string_view resId, std::int32_t amount) {
-    const std::string number = std::to_string(amount);
+    const std::string number = NumberText::Count(amount);
     if (resId == "diamond")
         return "<color=#ED93E0FF>" + number + "</color>";
     if (resId == "gold")

@@ -12,11 +12,16 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_tweener.h"
 
+#include <utility>
+
 namespace ZarnGUI {
 namespace {
 
 constexpr std::string_view kPageDismissEvt = "PageDismissEvt";
 constexpr std::string_view kSubPageName = "SubPage";
+// The message each profile broadcasts once it has taken in a reply.
+constexpr std::pair<FollowedProfiles, std::string_view> kProfileUpdates[] = {
+    {FollowedProfiles::User, "UserProfileUpdate"}, {FollowedProfiles::Team, "TeamProfileUpdate"}};
 
 bool IsPlaying(const std::shared_ptr<engine::Sequence>& sequence) {
     return sequence && sequence->IsPlaying();
@@ -158,6 +163,7 @@ void AbstractPage::BringIn() {
     _privateBringIningProperty.SetValue(true);
     _privateIsFinishedBringInProperty.SetValue(false);
     OnBringIn();
+    ListenToProfiles(true);
     BringInEvent.Invoke(this);
     if (allowTweenOnBring && _bringInSequence) {
         if (!CompleteNow(_bringInSequence))
@@ -218,6 +224,7 @@ void AbstractPage::EraseOnPathPoint() {
 
 void AbstractPage::Dismiss(bool destroyed) {
     _privateDismissingProperty.SetValue(true);
+    ListenToProfiles(false);
     OnDismiss(destroyed);
     DissmissEvent.Invoke(this);
     Zarn::Messenger<std::string>::Broadcast(kPageDismissEvt, PageName);
@@ -246,6 +253,34 @@ void AbstractPage::FinishDismiss(bool destroyed) {
     if (self.Get() == nullptr)
         return;
     FinishDissmissEvent.Invoke(this);
+}
+
+void AbstractPage::OnProfileUpdated() {}
+
+void AbstractPage::FollowProfiles(FollowedProfiles profiles) {
+    const bool listening = _listeningToProfiles;
+    ListenToProfiles(false);
+    _followedProfiles = profiles;
+    ListenToProfiles(listening);
+}
+
+void AbstractPage::ListenToProfiles(bool listen) {
+    if (listen == _listeningToProfiles)
+        return;
+    _listeningToProfiles = listen;
+    const auto followed = static_cast<std::uint8_t>(_followedProfiles);
+    for (const auto& [profile, message] : kProfileUpdates) {
+        if ((followed & static_cast<std::uint8_t>(profile)) == 0)
+            continue;
+        if (listen)
+            Zarn::Messenger<>::AddListener(message, {this, &AbstractPage::ProfileUpdated});
+        else
+            Zarn::Messenger<>::RemoveListener(message, {this, &AbstractPage::ProfileUpdated});
+    }
+}
+
+void AbstractPage::ProfileUpdated() {
+    OnProfileUpdated();
 }
 
 AbstractPage* AbstractPage::ShowTabPage(const std::string& pageName, const PageParam* param) {
@@ -285,6 +320,7 @@ void AbstractPage::OnFinishDismiss(bool) {}
 
 void AbstractPage::OnObjectDestroyed() {
     _privateDestroyingProperty.SetValue(true);
+    ListenToProfiles(false);
     for (std::shared_ptr<engine::Sequence>* sequence : {&_bringInSequence, &_dismissSequence}) {
         if (*sequence)
             (*sequence)->Kill(false);

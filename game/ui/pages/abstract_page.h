@@ -7,6 +7,7 @@
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/page_type.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ namespace ZarnGUI {
 
 class AbstractPage;
 class PageTweener;
+
+/// The profiles whose updates a page follows while it is shown, combined with `|`.
+enum class FollowedProfiles : std::uint8_t { None = 0, User = 1, Team = 2 };
+constexpr FollowedProfiles operator|(FollowedProfiles a, FollowedProfiles b) {
+    return static_cast<FollowedProfiles>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
 
 /// Raised with the page itself; templates may listen, the game's code does not.
 using PageEvent = engine::Event<AbstractPage*>;
@@ -89,6 +96,12 @@ protected:
 
     virtual void OnCreate() = 0;
     virtual void OnBringIn() = 0;
+    /// What a page shows again when a profile it follows updates. It runs from the end of the
+    /// page's own bring-in until its dismissal, once for every update.
+    virtual void OnProfileUpdated();
+    /// The page follows the updates of these profiles while it is shown, from now on (usually
+    /// written in `OnCreate`); `None` stops following.
+    void FollowProfiles(FollowedProfiles profiles);
     virtual void OnFinishBringIn();
     virtual void OnDismiss(bool destroyed);
     virtual void OnFinishDismiss(bool destroyed);
@@ -110,6 +123,9 @@ private:
     bool CompleteNow(std::shared_ptr<engine::Sequence> sequence);
     void ForgetSequences();
     static void SetActive(engine::GameObject& object, bool state);
+    /// Subscribes to the followed profiles' updates, or unsubscribes; does nothing twice.
+    void ListenToProfiles(bool listen);
+    void ProfileUpdated();
 
     engine::Ref<Zarn::RootModelView> _view;
     std::vector<engine::Ref<PageTweener>> _tweens;
@@ -121,6 +137,8 @@ private:
     Zarn::BoolProperty _privateDismissingProperty;
     Zarn::BoolProperty _privateDestroyingProperty;
     bool _appQuit = false;
+    FollowedProfiles _followedProfiles = FollowedProfiles::None;
+    bool _listeningToProfiles = false;
 };
 
 } // namespace ZarnGUI

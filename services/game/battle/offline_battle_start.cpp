@@ -5,6 +5,7 @@
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/tutorial/tutorial_stages.h"
 #include "services/game/world/server_map.h"
 #include "services/server_context.h"
 
@@ -60,6 +61,9 @@ void StartOfflineBattle(GameCall& call) {
     if (static_cast<GameMode>(modeNumber) == GameMode::Tutorial) {
         if (level != kTutorialLevel || !posId.empty())
             Fail(kNoSuchBattle, "the tutorial has one battle");
+        // The first battle's lesson is flown once: the game marks it learnt as the battle begins.
+        if (TutorialStages::IsComplete(call, TutorialStage::LearnFight))
+            Fail(kNoSuchBattle, "the first battle's lesson is learnt already");
     } else if (!CampaignBattle::HasLevel(static_cast<GameMode>(modeNumber), level)) {
         Fail(kNoSuchBattle, "the mode's table has no level " + std::to_string(level));
     } else if (!posId.empty() && !ServerMap(call).Holds(posId, static_cast<std::int32_t>(modeNumber), level)) {

@@ -15,6 +15,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_data_utils.h"
 #include "game/mail/mail_status.h"
+#include "game/net/rpc_code.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/store/res_helper.h"
 
@@ -24,8 +25,8 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNoSuchMail = -70101;
-constexpr std::int32_t kNothingToReceive = -70102;
+constexpr std::int32_t kNoSuchMail = MailCode::NoSuchMail;
+constexpr std::int32_t kNothingToReceive = MailCode::NothingToReceive;
 /// Mails sent in one synchronisation; the client keeps the newest 50 at hand.
 constexpr std::int32_t kSyncLimit = 100;
 

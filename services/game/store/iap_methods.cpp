@@ -33,9 +33,9 @@ namespace Zarn::Services {
 namespace {
 
 /// Refusals that the store's pages explain.
-constexpr std::int32_t kAlreadyReceived = RPCCode::AlreadyProcessed;
-constexpr std::int32_t kNotYours = -90102;
-constexpr std::int32_t kExpired = -90103;
+constexpr std::int32_t kAlreadyReceived = IapCode::AlreadyReceived;
+constexpr std::int32_t kNotYours = IapCode::NotYours;
+constexpr std::int32_t kExpired = IapCode::Expired;
 
 constexpr std::array<const char*, 2> kFirstPurchasePlanes{"A301", "A302"};
 constexpr double kSecondsPerDay = 86400.0;

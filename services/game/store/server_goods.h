@@ -2,6 +2,8 @@
 
 #include "services/game/game_call.h"
 
+#include "game/net/rpc_code.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,8 +21,8 @@ void Grant(GameCall& call, const std::string& k1, const std::string& id, std::in
 /// the storage is full.
 void GrantEquipment(GameCall& call, const std::string& equipmentId);
 
-/// The reply code of a storage without room.
-constexpr std::int32_t kStorageFull = -60105;
+/// The reply code of a storage without room, the same as the laboratory answers.
+constexpr std::int32_t kStorageFull = RPCCode::EquipmentSlotReachLimit;
 
 } // namespace ServerGoods
 

@@ -108,4 +108,8 @@ bool TutorialStages::IsStage(const std::string& name) {
     return found;
 }
 
+bool TutorialStages::IsComplete(GameCall& call, TutorialStage stage) {
+    return Zarn::Services::IsComplete(Read(call), TutorialProfile::StageName(stage));
+}
+
 } // namespace Zarn::Services

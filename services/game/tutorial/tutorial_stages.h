@@ -2,6 +2,8 @@
 
 #include "services/game/game_call.h"
 
+#include "game/tutorial/tutorial_stage.h"
+
 #include <string>
 
 namespace Zarn::Services {
@@ -15,6 +17,8 @@ public:
     static std::string NewAccount();
     /// Whether a name is one of the stages.
     static bool IsStage(const std::string& name);
+    /// Whether the player has completed the stage.
+    static bool IsComplete(GameCall& call, TutorialStage stage);
     /// Takes a stage out of the player's progress, as for an account that has not played it yet.
     /// For the server's owner when seeding an account; no client method does this.
     static void Reopen(GameCall& call, const std::string& stage);

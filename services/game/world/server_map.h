@@ -3,6 +3,7 @@
 #include "services/game/game_call.h"
 
 #include "engine/base/ordered_dict.h"
+#include "game/net/rpc_code.h"
 
 #include <cstdint>
 #include <string>
@@ -42,9 +43,9 @@ public:
     /// Stores the map and answers it as "MapStatus".
     void Save();
 
-    static constexpr std::int32_t kNotCollectable = -70101;
-    static constexpr std::int32_t kNothingProduced = -70102;
-    static constexpr std::int32_t kNoExtraBox = -70103;
+    static constexpr std::int32_t kNotCollectable = MapCode::NotCollectable;
+    static constexpr std::int32_t kNothingProduced = MapCode::NothingProduced;
+    static constexpr std::int32_t kNoExtraBox = MapCode::NoExtraBox;
     /// The chest a beaten boss leaves at its position.
     static constexpr std::int32_t kBossChestId = 23;
 

@@ -169,6 +169,35 @@ TEST_F(TemplateTest, PiecesExpandWithParametersSlotsAndDefaults) {
     EXPECT_FLOAT_EQ(hud.GetTransform().Find("Ammo/Body/Needle")->GetGameObject().GetComponent<Radar>()->range, 100.0f);
 }
 
+TEST_F(TemplateTest, APiecesOptionalPartsStayOnlyWhereTheUseAsksForThem) {
+    engine::Theme theme;
+    theme.Add(engine::XmlElement::Parse(R"(<Theme>
+  <Piece name="List" plate="" notice="true">
+    <Object name="List">
+      <Radar when="{plate}" label="{plate}"/>
+      <Object name="Content"><Slot/></Object>
+      <Object name="Notice" when="{notice}"><Object name="Text"/></Object>
+    </Object>
+  </Piece>
+</Theme>)",
+                                        "theme.xml"));
+    const engine::SceneTemplate source = Read(R"(<Object name="Hud">
+  <List name="Bare" notice="false"><Object name="Row"/></List>
+  <List name="Plated" plate="panel"/>
+</Object>)",
+                                              &theme);
+    engine::GameObject& hud = engine::TemplateInstantiator::Instantiate(source);
+    engine::Transform* bare = hud.GetTransform().Find("Bare");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetGameObject().GetComponent<Radar>(), nullptr);
+    EXPECT_EQ(bare->Find("Notice"), nullptr);
+    EXPECT_NE(bare->Find("Content/Row"), nullptr);
+    engine::Transform* plated = hud.GetTransform().Find("Plated");
+    ASSERT_NE(plated->GetGameObject().GetComponent<Radar>(), nullptr);
+    EXPECT_EQ(plated->GetGameObject().GetComponent<Radar>()->label, "panel");
+    EXPECT_NE(plated->Find("Notice/Text"), nullptr);
+}
+
 TEST_F(TemplateTest, DoubledBracesInAPieceAreLiteral) {
     engine::Theme theme;
     theme.Add(engine::XmlElement::Parse(R"(<Theme>

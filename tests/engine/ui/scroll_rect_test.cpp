@@ -1,5 +1,6 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
 #include "tests/engine/ui/controls_fixture.h"
 
 #include <vector>
@@ -101,6 +102,31 @@ TEST_F(ScrollRectTest, AShortMoveIsNoDrag) {
     EXPECT_FALSE(scroll->IsDragging());
     EXPECT_EQ(Y(), 0);
     Release({0, 5});
+}
+
+TEST_F(ScrollRectTest, AnAutoHiddenBarShowsOnlyWhileTheContentRunsPastTheView) {
+    RectTransform& track = Box("Bar", {196, 0}, {8, 400});
+    RectTransform& handle = Box("Handle", {0, 0}, {0, 0}, &track);
+    Scrollbar& bar = Add<Scrollbar>(track);
+    bar.handleRect = &handle;
+    bar.direction = Scrollbar::Direction::BottomToTop;
+    scroll->verticalScrollbar = &bar;
+    scroll->autoHideScrollbars = true;
+
+    content->SetSizeDelta({0, 1000});
+    Frame();
+    EXPECT_TRUE(track.GetGameObject().IsActiveSelf());
+    EXPECT_NEAR(handle.GetAnchorMin().y, 0.6f, 0.001) << "two fifths of the list in view, at its top";
+    EXPECT_NEAR(handle.GetAnchorMax().y, 1.0f, 0.001);
+
+    for (const float height : {400.0f, 120.0f}) {
+        content->SetSizeDelta({0, height});
+        Frame();
+        EXPECT_FALSE(track.GetGameObject().IsActiveSelf()) << height << " fits the view";
+    }
+    content->SetSizeDelta({0, 800});
+    Frame();
+    EXPECT_TRUE(track.GetGameObject().IsActiveSelf());
 }
 
 } // namespace

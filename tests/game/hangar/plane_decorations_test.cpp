@@ -95,8 +95,9 @@ TEST_F(PlaneDecorationsTest, TheDetailPanelFillsItsThirtyRowsOneAFrame) {
     EXPECT_EQ(hidden, 5) << "the group separators";
     EXPECT_NE(panel.DetailAttr().GetItem(0)->Value().find(LocalizeUtils::GetPlaneAttrName(PlaneAttrType::Agility)),
               std::string::npos);
+    // The gains are signed as on the information page.
     for (int i = 0; i < panel.MainAttr().Count(); ++i)
-        EXPECT_EQ(panel.MainAttr().GetItem(i)->Value().find('+'), std::string::npos) << "no plus sign on the panel";
+        EXPECT_NE(panel.MainAttr().GetItem(i)->Value().find_first_of("+-"), std::string::npos);
 }
 
 } // namespace

@@ -108,8 +108,9 @@ end
 
 -- The designed overlays on screen now: the bubble the player opened (a page on the bubble base)
 -- and the floating tips. They stand over the page they speak of on purpose and may lie over its
--- texts and controls, but a bubble never over the middle of the element it was opened at, and
--- an overlay's own texts stay on its plate. Each is { root, plate, anchor }: paths (the anchor may be nil).
+-- texts and controls, but a bubble never over the point it was opened at, and an overlay's own
+-- texts stay on its plate. Each is { root, plate, arrow, anchor }: paths (a tip has no arrow
+-- and no anchor).
 local function overlays()
     local found = {}
     local tips = find("/UIParent/TipsParent")
@@ -125,9 +126,10 @@ local function overlays()
     local bubble = manager and manager.CurrentBubble
     if bubble ~= nil and bubble.Shown then
         local root = path_of(bubble:GetGameObject())
-        local body = bubble.bodyRect
+        local body, arrow = bubble.bodyRect, bubble.arrowRect
         local anchor = manager.lastClickGo
         found[#found + 1] = { root = root, plate = body and path_of(body:GetGameObject()) or root,
+                              arrow = arrow and path_of(arrow:GetGameObject()) or nil,
                               anchor = anchor and path_of(anchor) or nil }
     end
     return found
@@ -147,18 +149,10 @@ function check.faults()
         return nil
     end
     -- Whether the overlay of one party lies over the other as designed: the other is of the page
-    -- beneath, and is not what the bubble was opened at.
+    -- beneath (two overlays, or two texts of one, are measured as any texts are).
     local function designed(a, b)
         local oa, ob = overlay_of(a), overlay_of(b)
-        if oa == ob then return false end
-        for _, pair in ipairs({ { oa, b }, { ob, a } }) do
-            local o, other = pair[1], pair[2]
-            if o ~= nil and overlay_of(other) == nil and
-               not (o.anchor ~= nil and (within(other, o.anchor) or within(o.anchor, other))) then
-                return true
-            end
-        end
-        return false
+        return oa ~= ob and (oa == nil or ob == nil)
     end
     local shown = {}
     for _, t in ipairs(texts()) do
@@ -219,14 +213,16 @@ function check.faults()
                                                    short(o.plate)))
             end
         end
-        -- The element stays recognisable while its bubble is open: its middle is not under the
-        -- plate (a bubble opened at a wide row may lie over the row's far end).
-        local anchor = o.anchor ~= nil and exists("/" .. o.anchor) and drawn("/" .. o.anchor) or nil
-        if anchor ~= nil and plate ~= nil then
-            local x, y = (anchor.left + anchor.right) / 2, (anchor.bottom + anchor.top) / 2
-            if x > plate.left and x < plate.right and y > plate.bottom and y < plate.top then
-                add(o.plate, o.anchor, string.format("the bubble %s covers %s, which it was opened at", short(o.plate),
-                                                     short(o.anchor)))
+        -- A bubble's arrow points at the element it was opened at from the edge of its plate: a
+        -- plate pushed back onto the screen over the element hides the arrow and what it speaks
+        -- of. A wide row may lie under the plate's far end.
+        if o.anchor ~= nil and o.arrow ~= nil and plate ~= nil and visible("/" .. o.arrow) then
+            local at = drawn("/" .. o.arrow)
+            local x, y = (at.left + at.right) / 2, (at.bottom + at.top) / 2
+            if x > plate.left + kSlack and x < plate.right - kSlack and y > plate.bottom + kSlack and
+               y < plate.top - kSlack then
+                add(o.plate, o.anchor, string.format("the bubble %s hides its arrow and %s, which it was opened at",
+                                                     short(o.plate), short(o.anchor)))
             end
         end
     end

@@ -17,13 +17,19 @@ constexpr int kRarities = 3;
 
 } // namespace
 
+void Equipment_Create::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void Equipment_Create::OnProfileUpdated() {
+    Refresh();
+}
+
 void Equipment_Create::OnBringIn() {
     OnTapTopBtn(engine::ValueList{engine::Value(0)});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Equipment_Create::Refresh});
 }
 
 void Equipment_Create::OnDismiss(bool destroyed) {
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Equipment_Create::Refresh});
     AbstractPage::OnDismiss(destroyed);
 }
 

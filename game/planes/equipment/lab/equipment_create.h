@@ -31,8 +31,9 @@ public:
     Zarn::Collection<EquipmentItem>& ItemList() { return _privateItemList; }
 
 protected:
-    void OnCreate() override {}
+    void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:

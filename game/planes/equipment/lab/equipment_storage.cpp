@@ -25,9 +25,16 @@ PopPage_EquipmentPageModel* LabModel() {
 
 } // namespace
 
+void Equipment_Storage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
+}
+
+void Equipment_Storage::OnProfileUpdated() {
+    Refresh();
+}
+
 void Equipment_Storage::OnBringIn() {
     Messenger<>::AddListener("ReclaimEquipmentSuccess", {this, &Equipment_Storage::Refresh});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &Equipment_Storage::Refresh});
     if (PopPage_EquipmentPageModel* lab = LabModel())
         lab->SetRecyclingBoxStatus(false);
     recyclingBoxStatus = false;
@@ -36,7 +43,6 @@ void Equipment_Storage::OnBringIn() {
 
 void Equipment_Storage::OnDismiss(bool destroyed) {
     Messenger<>::RemoveListener("ReclaimEquipmentSuccess", {this, &Equipment_Storage::Refresh});
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &Equipment_Storage::Refresh});
     AbstractPage::OnDismiss(destroyed);
 }
 

@@ -27,8 +27,9 @@ public:
     bool HasPieces() const { return _privateHasPiecesProperty.Value; }
 
 protected:
-    void OnCreate() override {}
+    void OnCreate() override;
     void OnBringIn() override;
+    void OnProfileUpdated() override;
     void OnDismiss(bool destroyed) override;
 
 private:

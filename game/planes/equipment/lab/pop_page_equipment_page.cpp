@@ -131,6 +131,7 @@ void PopPage_EquipmentPageModel::ListCompare(std::vector<EquipmentRecordIndexDet
 }
 
 void PopPage_EquipmentPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     reveal.Hide(content.Get());
     if (PopPage_EquipmentPageModel* model = StandardModel.get()) {
         model->SetTitle(LanguageManager::GetValue("Lab"));
@@ -139,13 +140,16 @@ void PopPage_EquipmentPage::OnCreate() {
     }
 }
 
+void PopPage_EquipmentPage::OnProfileUpdated() {
+    RefreshOwnParts();
+}
+
 void PopPage_EquipmentPage::OnBringIn() {
     if (PopPage_AlterationModel* refit = AlterationModel(this))
         refit->CorrectSubPageBtnState(3);
     TapPage();
     RefreshAct();
     Messenger<>::AddListener("ReclaimEquipmentSuccess", {this, &PopPage_EquipmentPage::RefreshAct});
-    Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_EquipmentPage::RefreshOwnParts});
     reveal.BringIn(*this, content.Get());
     // A player who reaches the laboratory's lesson with a full storage could not finish it:
     // it is skipped, with the parts it would have given, and the reward page says so.
@@ -158,7 +162,6 @@ void PopPage_EquipmentPage::OnBringIn() {
 
 void PopPage_EquipmentPage::OnDismiss(bool destroyed) {
     Messenger<>::RemoveListener("ReclaimEquipmentSuccess", {this, &PopPage_EquipmentPage::RefreshAct});
-    Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_EquipmentPage::RefreshOwnParts});
     Messenger<bool>::Broadcast("MSG_InEquipInstallPage", false);
     reveal.Dismiss(content.Get());
     AbstractPage::OnDismiss(destroyed);

@@ -4,6 +4,7 @@
 #include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
+#include "game/core/text/number_text.h"
 
 namespace Zarn {
 
@@ -32,7 +33,7 @@ std::string I18N::GetValue(std::string_view key, std::span<const engine::Value> 
 }
 
 std::string I18N::FormateValue(std::string_view text, std::span<const engine::Value> args) {
-    std::string formatted = args.empty() ? std::string(text) : engine::Formatter::Format(text, args);
+    std::string formatted = args.empty() ? std::string(text) : NumberText::Compose(text, args);
     // Texts write their line breaks as the two characters backslash and n.
     std::string result;
     result.reserve(formatted.size());

@@ -10,6 +10,7 @@
 #include "engine/math/color32.h"
 #include "engine/math/random.h"
 #include "engine/text/font.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/assets/ab_manager.h"
 #include "game/data/config/game_config.h"
@@ -148,6 +149,7 @@ void LanguageManager::DetectCurrentLanguage() {
     const Detection detection = Detect(stored, AutoDetect, DefaultLanguage, ThisDevice());
     CurrentLanguage = detection.language;
     UseTypefaceOf(CurrentLanguage);
+    NumberText::SetLanguage(CurrentLanguage);
     if (detection.dropStored) {
         engine::Preferences::DeleteKey(LanguageKey);
         engine::Preferences::Save();
@@ -187,6 +189,7 @@ void LanguageManager::GetAllLoadingTipKey() {
 void LanguageManager::SetLanguage(SystemLanguage language) {
     CurrentLanguage = language;
     UseTypefaceOf(language);
+    NumberText::SetLanguage(language);
     TimeFormatter::Reset();
     engine::Preferences::SetString(LanguageKey, NameOf(language));
     engine::Preferences::Save();

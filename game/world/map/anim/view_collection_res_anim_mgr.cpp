@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/core/text/number_text.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/ui/widgets/small/multi_tween_manager.h"
@@ -13,7 +14,7 @@ namespace Zarn {
 
 void ViewCollectionResAnimMgr::CollectAt(const std::string& resourceType, std::int32_t amount,
                                          engine::Vector3 worldPosition) {
-    Create("x" + std::to_string(amount), UIDataUtils::GetCostSprite(resourceType, true), worldPosition, nullptr);
+    Create("x" + NumberText::Count(amount), UIDataUtils::GetCostSprite(resourceType, true), worldPosition, nullptr);
 }
 
 void ViewCollectionResAnimMgr::DisplayMissionCompleteAnim(const std::string& posId) {

@@ -99,6 +99,7 @@ ViewMapController::EdgeCover CoverOf(const engine::Transform& page) {
 } // namespace
 
 void MapUIPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User);
     if (_privateEconomyList.Count() == 0) {
         for (const char* id : {"gold", "diamond"}) {
             auto model = std::make_shared<EconomyModel>();
@@ -106,6 +107,10 @@ void MapUIPage::OnCreate() {
             _privateEconomyList.Add(model);
         }
     }
+}
+
+void MapUIPage::OnProfileUpdated() {
+    RefreshProfile();
 }
 
 void MapUIPage::OnBringIn() {
@@ -127,7 +132,6 @@ void MapUIPage::OnBringIn() {
     // goes) has no messages to pop up.
     if (GetGameObject().IsActiveInHierarchy())
         delayPopMsgRoutine = StartRoutine(DelayPopMsg());
-    Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &MapUIPage::RefreshProfile});
     ViewMapController::IgnoreFinger(false);
     InvokeRepeating(kUnlockingChest, 0.0f, 1.0f, [this] { UnlockingChest(); });
     if (Zarn::ProfileMgr::Get<Zarn::AvatarProfile>()->GetTimeLimitAvatarCnt() > 0) {
@@ -316,7 +320,6 @@ void MapUIPage::ClickBack() {
 }
 
 void MapUIPage::OnDismiss(bool destroyed) {
-    Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &MapUIPage::RefreshProfile});
     // The entry routine clears the guide's block when it ends; stopped early, it is cleared here.
     if (delayPopMsgRoutine.IsRunning())
         Zarn::TutorialUtils::BanChestKey_MapDialog = false;

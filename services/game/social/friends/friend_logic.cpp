@@ -14,6 +14,7 @@
 #include "engine/base/value_list.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/net/rpc_code.h"
 
 #include <algorithm>
 #include <set>
@@ -30,14 +31,14 @@ constexpr std::int64_t kSearchLimit = 20;
 constexpr std::int64_t kRecommendLimit = 10;
 
 // Refusals of the friend methods.
-constexpr std::int32_t kNoSuchPlayer = -60101;
-constexpr std::int32_t kNotFriend = -60102;
-constexpr std::int32_t kNoSuchApply = -60103;
-constexpr std::int32_t kNotBlocked = -60104;
-constexpr std::int32_t kAlreadyGiven = -60105;
-constexpr std::int32_t kNoGiftWaiting = -60106;
-constexpr std::int32_t kDailyGiftLimit = -60107;
-constexpr std::int32_t kSelf = -60108;
+constexpr std::int32_t kNoSuchPlayer = FriendCode::NoSuchPlayer;
+constexpr std::int32_t kNotFriend = FriendCode::NotFriend;
+constexpr std::int32_t kNoSuchApply = FriendCode::NoSuchApply;
+constexpr std::int32_t kNotBlocked = FriendCode::NotBlocked;
+constexpr std::int32_t kAlreadyGiven = FriendCode::AlreadyGiven;
+constexpr std::int32_t kNoGiftWaiting = FriendCode::NoGiftWaiting;
+constexpr std::int32_t kDailyGiftLimit = FriendCode::DailyGiftLimit;
+constexpr std::int32_t kSelf = FriendCode::Self;
 
 // Errors a friend operation answers beside a success, for the client's tips.
 constexpr std::int32_t kOpMaxFriendCnt = 1;

@@ -15,8 +15,8 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kRepeatedTicket = RPCCode::SendTicketOverLimit;
-constexpr std::int32_t kTicketInvalid = -50802;
+constexpr std::int32_t kRepeatedTicket = TicketCode::Repeated;
+constexpr std::int32_t kTicketInvalid = TicketCode::Invalid;
 /// What the tab lets a player type.
 constexpr std::size_t kDetailLimit = 2000;
 constexpr std::size_t kShortFieldLimit = 254;

@@ -34,21 +34,21 @@ TEST_F(TimeFormatterTest, CountdownsShowTheirTwoLargestUnits) {
         {0, Type::t1, "0 s"},
         {-5, Type::t1, "0 s"},
         {0, Type::t2, "0 seconds"},
-        {45, Type::t1, "45s"},
-        {250, Type::t1, "4m 10s"},
-        {3725, Type::t1, "1h 2m"},
-        {3600 * 3 + 50, Type::t1, "3h"},
-        {86400 + 3600 * 5 + 59, Type::t1, "1d 5h"},
-        {86400 + 40 * 60, Type::t1, "1d"},
-        {90061.9, Type::t1, "1d 1h"},
+        {45, Type::t1, "45 s"},
+        {250, Type::t1, "4 m 10 s"},
+        {3725, Type::t1, "1 h 2 m"},
+        {3600 * 3 + 50, Type::t1, "3 h"},
+        {86400 + 3600 * 5 + 59, Type::t1, "1 d 5 h"},
+        {86400 + 40 * 60, Type::t1, "1 d"},
+        {90061.9, Type::t1, "1 d 1 h"},
         {86400 * 2 + 3600 * 5, Type::t2, "2 days 5 hours"},
         {250, Type::t2, "4 minutes 10 seconds"},
         {86400, Type::t2, "1 day"},
         {86400 + 3600, Type::t2, "1 day 1 hour"},
         {61, Type::t2, "1 minute 1 second"},
-        {86400 + 3600, Type::t1, "1d 1h"},
+        {86400 + 3600, Type::t1, "1 d 1 h"},
         // A span beyond the count's reach (a ban until 2100) holds at the largest count.
-        {3e9, Type::t1, "24855d 3h"},
+        {3e9, Type::t1, "24,855 d 3 h"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeFormatter::FormatTime(c.seconds, c.type), c.text) << c.seconds;
@@ -67,17 +67,17 @@ TEST_F(TimeFormatterTest, ChineseSetsNoBlanksAndTakesItsOwnUnits) {
 
 TEST_F(TimeFormatterTest, ColouredNumbers) {
     EXPECT_EQ(TimeFormatter::FormatTimeByColor(250, Type::t1, "#ff0000"),
-              "<color=#ff0000>4</color>m <color=#ff0000>10</color>s");
+              "<color=#ff0000>4</color> m <color=#ff0000>10</color> s");
     EXPECT_EQ(TimeFormatter::FormatTimeByColor(0, Type::t1, "#00ff00"), "<color=#00ff00>0</color> s");
     EXPECT_EQ(TimeFormatter::GetColoredNum("", 7), "7");
 }
 
 TEST_F(TimeFormatterTest, FlightTimes) {
-    EXPECT_EQ(TimeFormatter::FormatFlyTime(100 * 3600, Type::t1), "100h");
-    EXPECT_EQ(TimeFormatter::FormatFlyTime(3630, Type::t1), "1h");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(100 * 3600, Type::t1), "100 h");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(3630, Type::t1), "1 h");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(3720, Type::t2), "1 hour 2 minutes");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(7201, Type::t2), "2 hours");
-    EXPECT_EQ(TimeFormatter::FormatFlyTime(125, Type::t1), "2m 5s");
+    EXPECT_EQ(TimeFormatter::FormatFlyTime(125, Type::t1), "2 m 5 s");
     EXPECT_EQ(TimeFormatter::FormatFlyTime(0, Type::t2), "0 seconds");
 }
 

@@ -240,6 +240,32 @@ TEST_F(PageTest, APageRunsItsHooksInOrderAndRefreshesWhenShownAgain) {
                                  "FinishBringIn"}));
 }
 
+TEST_F(PageTest, APageHearsTheProfilesItFollowsOnlyWhileItIsShownAndOnceAnUpdate) {
+    const auto updates = [] {
+        Zarn::Messenger<>::Broadcast("UserProfileUpdate");
+        Zarn::Messenger<>::Broadcast("TeamProfileUpdate");
+    };
+    PageMgr::ShowPopPage("A");
+    RecordingPage& page = Cached("A");
+    updates();
+    EXPECT_EQ(page.hooks, (Names{"Create", "BringIn", "FinishBringIn", "ProfileUpdated", "ProfileUpdated"}));
+
+    page.hooks.clear();
+    PageMgr::ShowPopPage("A"); // shown again while up: a refresh, and still one listener
+    updates();
+    EXPECT_EQ(page.hooks, (Names{"Refresh", "ProfileUpdated", "ProfileUpdated"}));
+
+    page.hooks.clear();
+    page.Hide(false);
+    updates();
+    EXPECT_EQ(page.hooks, (Names{"Dismiss", "FinishDismiss"}));
+
+    page.hooks.clear();
+    PageMgr::ShowPopPage("A");
+    Zarn::Messenger<>::Broadcast("UserProfileUpdate");
+    EXPECT_EQ(page.hooks, (Names{"BringIn", "FinishBringIn", "ProfileUpdated"}));
+}
+
 TEST_F(PageTest, TweenedPagesFinishTheirBringInBeforeTheyGoAndEndShownWhenShownDuringTheirDismissal) {
     RecordingPage& page = Page(PageMgr::ShowPopPage("Slow"));
     EXPECT_FALSE(page.IsFinishedBringIn());

@@ -8,6 +8,7 @@ void RecordingPage::OnRefresh() {
 
 void RecordingPage::OnCreate() {
     hooks.push_back("Create");
+    FollowProfiles(FollowedProfiles::User | FollowedProfiles::Team);
 }
 
 bool RecordingPage::StillValid() {
@@ -31,6 +32,10 @@ void RecordingPage::OnDismiss(bool destroyed) {
 
 void RecordingPage::OnFinishDismiss(bool destroyed) {
     hooks.push_back(destroyed ? "FinishDismiss(destroyed)" : "FinishDismiss");
+}
+
+void RecordingPage::OnProfileUpdated() {
+    hooks.push_back("ProfileUpdated");
 }
 
 } // namespace ZarnGUI::testing

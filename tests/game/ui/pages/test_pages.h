@@ -8,7 +8,8 @@
 
 namespace ZarnGUI::testing {
 
-/// A page that writes down each hook as it runs, for checking the order of a lifecycle.
+/// A page that writes down each hook as it runs, for checking the order of a lifecycle. It follows
+/// the player's and his team's profiles while shown.
 class RecordingPage : public AbstractPage {
 public:
     std::vector<std::string> hooks;
@@ -28,6 +29,7 @@ protected:
     void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
     void OnFinishDismiss(bool destroyed) override;
+    void OnProfileUpdated() override;
 };
 
 } // namespace ZarnGUI::testing

@@ -12,14 +12,18 @@ void FlightLogCfgData::Load(const std::optional<std::string>& text) {
     if (!text)
         return;
     try {
-        const engine::Value parsed = engine::Json::Parse(*text);
-        const engine::ValueDict& row = *parsed.AsDict();
-        _stampGold = row.At("stampGold").ToInt32();
-        _maxStamps = row.At("maxStamps").ToInt32();
+        // "null", a number or a list parse well but are no row: AsDict gives nothing for them.
+        const auto row = engine::Json::Parse(*text).AsDict();
+        if (row == nullptr) {
+            engine::Log::Error("flightLog: the table is not an object");
+            return;
+        }
+        const std::int32_t stampGold = row->At("stampGold").ToInt32();
+        const std::int32_t maxStamps = row->At("maxStamps").ToInt32();
+        _stampGold = stampGold;
+        _maxStamps = maxStamps;
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "flightLog");
-        _stampGold = 0;
-        _maxStamps = 0;
     }
 }
 

@@ -3,40 +3,57 @@
 #include "tests/services/flight_log/game/flight_log_cfg_data.h"
 #include "tests/services/flight_log/game/flight_log_profile.h"
 
-#include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+
+#include <memory>
 
 namespace ZarnGUI {
 
-void PopPage_FlightLog::OnBringIn() {
-    Refresh();
-    if (!_listening) {
-        Zarn::Messenger<>::AddListener("UserProfileUpdate", {this, &PopPage_FlightLog::Refresh});
-        _listening = true;
-    }
+void PopPage_FlightLog::OnCreate() {
+    // The reply of a stamp brings "FlightLog" and "Gold" into the user profile.
+    FollowProfiles(FollowedProfiles::User);
 }
 
-void PopPage_FlightLog::OnDismiss(bool destroyed) {
-    if (_listening) {
-        Zarn::Messenger<>::RemoveListener("UserProfileUpdate", {this, &PopPage_FlightLog::Refresh});
-        _listening = false;
-    }
-    AbstractPage::OnDismiss(destroyed);
+void PopPage_FlightLog::OnBringIn() {
+    _refusedCode = 0;
+    _privateRefusalProperty.SetValue("");
+    Refresh();
+}
+
+void PopPage_FlightLog::OnProfileUpdated() {
+    Refresh();
 }
 
 void PopPage_FlightLog::Refresh() {
     const auto table = Zarn::CfgDataCollection::Get<Zarn::FlightLogCfgData>();
-    const auto log = Zarn::ProfileMgr::Get<Zarn::FlightLogProfile>();
-    _privateStampsProperty.SetValue(std::to_string(log->Stamps()) + " / " + std::to_string(table->MaxStamps()));
+    const std::int32_t stamps = Zarn::ProfileMgr::Get<Zarn::FlightLogProfile>()->Stamps();
+    _privateStampsProperty.SetValue(std::to_string(stamps) + " / " + std::to_string(table->MaxStamps()));
+    _privateHasStampsProperty.SetValue(stamps > 0);
+    _privateCanStampProperty.SetValue(stamps < table->MaxStamps());
+    // Rows are kept and relabelled; only the ones past the count go.
+    while (_privateStampList.Count() > stamps)
+        _privateStampList.Remove(_privateStampList.Count() - 1);
+    for (std::int32_t stamp = 1; stamp <= stamps; ++stamp) {
+        if (_privateStampList.Count() < stamp)
+            _privateStampList.Add(std::make_shared<FlightLogStampItem>());
+        _privateStampList.GetItem(stamp - 1)->SetLine(
+            Zarn::LanguageManager::GetValue("FlightLogStampLine", stamp, table->StampGold()));
+    }
 }
 
 void PopPage_FlightLog::OnTapStamp() {
-    // The reply's "FlightLog" and "Gold" reach the profiles before this runs.
+    // The reply's keys reach the profiles, and this page refreshes, before the continuation runs.
     Zarn::AsyncRPCExtensions::OnRequestCompleted(
-        Zarn::Client::Request("FlightLogLogic:Stamp"),
-        [this](const Zarn::JsonRPCResult& reply) { _refusedCode = reply.Success() ? 0 : reply.Code(); });
+        Zarn::Client::Request("FlightLogLogic:Stamp"), [this](const Zarn::JsonRPCResult& reply) {
+            _refusedCode = reply.Success() ? 0 : reply.Code();
+            _privateRefusalProperty.SetValue(
+                reply.Success() ? std::string()
+                                : Zarn::LocalizeUtils::GetRequestResult(reply.Code(), reply.ErrorMsg().value_or("")));
+        });
 }
 
 void PopPage_FlightLog::OnTapClose() {

@@ -306,7 +306,7 @@ TEST_F(CalcBattleResultTest, AResultIsPaidOnlyForABattleTheServerSawBeginAndOnly
 }
 
 // A battle begins only at a level of its mode's table, at a map position only as the map shows it,
-// or as the tutorial's one battle.
+// or as the tutorial's one battle while its lesson is still to learn.
 TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
     StartAt(1);
     struct Case {
@@ -321,6 +321,10 @@ TEST_F(CalcBattleResultTest, ABattleBeginsOnlyAsTheMapOrTheTutorialOffersIt) {
     for (const Case& c : cases)
         EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", c.arguments, userId).At("code").ToInt32(), c.code)
             << c.arguments;
+    // The first battle's lesson, once learnt, is not flown again.
+    ASSERT_EQ(server.Call("TutorialLogic:CompleteTutorialStage", R"("LearnFight","1")", userId).At("code").ToInt32(),
+              0);
+    EXPECT_EQ(server.Call("BattleLogic:StartOfflineBattle", "0,0,null", userId).At("code").ToInt32(), -50501);
 }
 
 // The first chest opens free, so a first-mission win brings it only while the player has none and

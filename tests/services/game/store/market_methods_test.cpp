@@ -109,6 +109,24 @@ TEST(MarketMethods, RefusedPurchasesChangeNothing) {
     }
 }
 
+TEST(MarketMethods, AnEquipmentPieceForAFullStorageIsRefusedWithTheLaboratorysOwnCode) {
+    TestServer server;
+    GamePilot pilot(server);
+    pilot.Seed("GameEtc", engine::Value(std::string(R"({"EquipRep": 1})")));
+    pilot.Seed("SpareEquipment", engine::Value(std::string(R"(["A_1_1_1_0"])")));
+    const std::string market = R"({"E-A_1": {"stock": 3, "rec": 0, "cost": 0, "costType": "gold", "amout": 1}})";
+    pilot.Seed("MarketCurList", engine::Value(market));
+    // The storage's code is the one the laboratory answers when it is full.
+    const auto full = pilot.Call("StoreLogic:MarketPurchase", R"("E-A_1")");
+    EXPECT_EQ(full.At("code").ToInt32(), -88888) << full.At("errorMsg").ToString();
+    EXPECT_EQ(pilot.Stored().At("MarketCurList").ToString(), market);
+
+    pilot.Seed("GameEtc", engine::Value(std::string(R"({"EquipRep": 2})")));
+    const auto room = pilot.Call("StoreLogic:MarketPurchase", R"("E-A_1")");
+    ASSERT_EQ(room.At("code").ToInt32(), 0) << room.At("errorMsg").ToString();
+    EXPECT_EQ(room.At("MarketPurchaseEquip").ToString(), "A_1_1_1_0");
+}
+
 } // namespace
 
 namespace {

@@ -181,7 +181,7 @@ TEST_F(LocalizeTest, ResultsAndTimes) {
 
     EXPECT_EQ(LocalizeUtils::FormatTimeScope(engine::DateTime(2024, 1, 5), engine::DateTime(2024, 1, 12)),
               "2024-01-05 ~ 2024-01-12");
-    EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(1000.0, 1250.0), "4m 10s ago");
+    EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(1000.0, 1250.0), "4 m 10 s ago");
     EXPECT_EQ(LocalizeUtils::GetCorrespondenceTime(2000.0, 1000.0), "0 s ago");
 }
 

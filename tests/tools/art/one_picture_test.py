@@ -1,0 +1,108 @@
+"""Two different things never share a picture. Reads the art recipe (content/art/text_art.txt),
+where each sprite is drawn from a kind and its shape words, and the things list
+(content/art/things.txt), which names the sprites that are one thing in tiers, sizes or forms.
+A picture is its kind and shape words without its colours and tier marks, as a picture in another
+colour or with another count of pips still reads as the same picture. Any picture drawn for two
+things fails the test, naming both; so does a things line that names no sprite or a sprite that
+two things claim. Usage: one_picture_test.py CONTENT_DIR."""
+
+import collections
+import fnmatch
+import os
+import sys
+
+# Plates, bars, frames and effects carry no meaning of their own: they stand behind a thing.
+BACKDROPS = {"gradient", "plate", "bar", "cloud", "ring", "arrow", "terrain"}
+# Kinds that strike a line glyph on a plate: the glyph is the picture, whatever the plate, as a
+# player reads the same swords on a round badge and on a square one.
+GLYPH_KINDS = {"mapbadge", "attr", "part", "teambadge", "trait", "premium"}
+# Other kinds with a word that changes the drawing, by its place after the two colours; the
+# remaining words (tiers, counts) only count a level of the same thing.
+SHAPE_WORD = {"dot": 0, "coin": 0, "avatar": 0, "missile": 0, "shell": 0, "trophy": 0, "mapbase": 0, "teamflag": 0,
+              "badge": 1}
+
+
+def picture_of(kind, words):
+    """What a sprite looks like, without its colours and tier marks."""
+    if kind in GLYPH_KINDS:
+        return ("glyph", words[0] if words else "star")
+    at = SHAPE_WORD.get(kind)
+    return (kind, words[at] if at is not None and len(words) > at else "")
+
+
+def sprites(recipe):
+    """(name, picture, line) of each sprite line."""
+    found = []
+    for number, line in enumerate(open(recipe, encoding="utf-8"), 1):
+        words = line.split()
+        if len(words) < 7 or words[0] != "sprite" or words[4] in BACKDROPS:
+            continue
+        found.append((words[1], picture_of(words[4], words[7:]), number))
+    return found
+
+
+def things(path):
+    """The thing each pattern stands for: [(thing, pattern, line)]."""
+    found = []
+    for number, line in enumerate(open(path, encoding="utf-8"), 1):
+        words = line.split()
+        if not words or words[0].startswith("#"):
+            continue
+        if words[0] != "thing" or len(words) < 3:
+            raise SystemExit(f"{path}:{number}: write 'thing NAME SPRITE...'")
+        found += [(words[1], pattern, number) for pattern in words[2:]]
+    return found
+
+
+def collisions(drawn, declared, things_path):
+    """Faults: pictures drawn for two things, patterns that match nothing, sprites claimed twice."""
+    faults = []
+    thing_of = {}
+    matched = set()
+    for name, _, _ in drawn:
+        claims = [(thing, pattern, number) for thing, pattern, number in declared if fnmatch.fnmatchcase(name, pattern)]
+        matched.update((pattern, number) for _, pattern, number in claims)
+        owners = sorted({thing for thing, _, _ in claims})
+        if len(owners) > 1:
+            faults.append(f"{things_path}: {name} is claimed by {', '.join(owners)}")
+        thing_of[name] = owners[0] if owners else name
+    for thing, pattern, number in declared:
+        if (pattern, number) not in matched:
+            faults.append(f"{things_path}:{number}: {pattern} ({thing}) names no sprite")
+    by_picture = collections.defaultdict(dict)
+    for name, picture, line in drawn:
+        by_picture[picture].setdefault(thing_of[name], (name, line))
+    for picture, owners in sorted(by_picture.items()):
+        if len(owners) < 2:
+            continue
+        listed = "; ".join(f"{thing} ({name}, line {line})" for thing, (name, line) in sorted(owners.items()))
+        faults.append(f"the picture {' '.join(w for w in picture if w)} stands for {len(owners)} things: {listed}")
+    return faults
+
+
+def self_test():
+    # A picture in two colours for two things fails; declared as one thing, it passes; a shape
+    # word or a tier keeps apart or together what it should.
+    assert picture_of("attr", ["swords", "2"]) == picture_of("mapbadge", ["swords"]) != picture_of("mapbadge", ["shield"])
+    assert picture_of("missile", ["1"]) != picture_of("missile", ["2"]) and picture_of("gem", ["3"]) == picture_of("gem", [])
+    drawn = [("Duel", ("mapbadge", "swords"), 1), ("Attack", ("mapbadge", "swords"), 2),
+             ("Gold_1", ("coin", ""), 3), ("Gold_2", ("coin", ""), 4), ("Armour", ("mapbadge", "shield"), 5)]
+    faults = collisions(drawn, [("gold", "Gold_*", 1)], "t")
+    assert len(faults) == 1 and "Attack" in faults[0] and "Duel" in faults[0], faults
+    assert collisions(drawn[2:], [], "t") and not collisions(drawn[2:], [("gold", "Gold_*", 1)], "t")
+    assert any("names no sprite" in f for f in collisions(drawn[2:], [("gold", "Gold_*", 1), ("x", "Nope", 2)], "t"))
+    assert any("claimed by" in f for f in collisions(drawn[2:], [("gold", "Gold_*", 1), ("coin", "Gold_2", 2)], "t"))
+
+
+def main(content):
+    self_test()
+    recipe = os.path.join(content, "art", "text_art.txt")
+    things_path = os.path.join(content, "art", "things.txt")
+    faults = collisions(sprites(recipe), things(things_path), things_path)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
