@@ -258,7 +258,9 @@ wait_until(function() return text_of(plane_name) == Text("planeName_C02") and vi
 local Detail = "MainPage/PlaneDetail/"
 local Rows = Detail .. "Scroll View/Viewport/Content/DetailAttr/"
 local function row_value(index)
-    return tonumber(text_of(Rows .. "PlaneDetailAttrItem_" .. index .. "/Value"):match(">([%d%.]+)</color>$"))
+    -- Figures carry the language's thousands separator ("3,000").
+    local figure = text_of(Rows .. "PlaneDetailAttrItem_" .. index .. "/Value"):match(">([%d%.,]+)</color>$")
+    return figure and tonumber((figure:gsub(",", "")))
 end
 -- The armour and the agility that the detail panel shows.
 local function armour()
@@ -266,7 +268,7 @@ local function armour()
     wait_until(function() return exists(Rows .. "PlaneDetailAttrItem_29") end, 5, "the detail panel's thirty rows")
     wait(0.5)
     local value = row_value(1)
-    assert(value and value > 0, "the detail panel shows the armour")
+    assert(value and value > 0, "the detail panel shows the armour: " .. text_of(Rows .. "PlaneDetailAttrItem_1/Value"))
     local agility
     for i = 0, 29 do
         local text = visible(Rows .. "PlaneDetailAttrItem_" .. i) and text_of(Rows .. "PlaneDetailAttrItem_" .. i .. "/Value") or ""
