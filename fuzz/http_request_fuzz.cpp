@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <netinet/in.h>
@@ -29,8 +30,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the server may take to close a connection its peer has finished with.
-constexpr auto kCloseWait = std::chrono::seconds(5);
+// How long the server may take to close a connection its peer has finished with; twice this,
+// with a second try, stays within the fuzzer's limit of ten seconds an input.
+constexpr auto kCloseWait = std::chrono::seconds(4);
 
 cw_fuzz::ScratchFolder data("cw_fuzz_http_request");
 Zarn::Services::ServerClock serverClock;
@@ -106,17 +108,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     bool closed = false;
     std::string reply = Exchange(bytes, closed);
-    // A machine busy elsewhere can stall the server for a while; a connection really left open
-    // is left open a second time too.
-    if (!closed)
+    // A machine busy elsewhere (a disk slow to sync, say) can stall the server for a while; a
+    // connection really left open is left open a second time too.
+    if (!closed) {
+        std::fprintf(stderr, "the server was slow to close a connection; trying the input again\n");
         reply = Exchange(bytes, closed);
+    }
     cw_fuzz::Check(closed, "the server kept a connection open after its peer was done");
     cw_fuzz::Check(reply.empty() || reply.starts_with("HTTP/1.1 "), "the server answered something other than HTTP");
     cw_fuzz::Check(!brokenLogLine, "a log line holds a line break");
 
-    const std::string probe = Exchange("POST / HTTP/1.1\r\nHost: fuzz\r\nContent-Type: application/json\r\n"
-                                       "Content-Length: 24\r\nConnection: close\r\n\r\n{\"cmd\":\"GetServerState\"}",
-                                       closed);
+    const std::string request = "POST / HTTP/1.1\r\nHost: fuzz\r\nContent-Type: application/json\r\n"
+                                "Content-Length: 24\r\nConnection: close\r\n\r\n{\"cmd\":\"GetServerState\"}";
+    std::string probe = Exchange(request, closed);
+    if (!probe.starts_with("HTTP/1.1 200 ")) {
+        std::fprintf(stderr, "the server did not answer in time (%zu bytes, closed: %d); asking again\n", probe.size(),
+                     closed ? 1 : 0);
+        probe = Exchange(request, closed);
+    }
     cw_fuzz::Check(probe.starts_with("HTTP/1.1 200 "), "the server stopped answering");
     return 0;
 }

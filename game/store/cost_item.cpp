@@ -1,5 +1,6 @@
 #include "game/store/cost_item.h"
 
+#include "game/core/text/number_text.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 
@@ -15,7 +16,7 @@ CostItem::CostItem(std::string costType, std::int32_t costValue) : CostItem(ResC
 
 void CostItem::Refresh() {
     SetCostIcon(UIDataUtils::GetCostSprite(_cost.CostType, false));
-    SetCostValue(std::to_string(_cost.CostValue));
+    SetCostValue(NumberText::Count(_cost.CostValue));
     SetCostColor(ResHelper::IsResEnough(_cost, false) ? UIDataUtils::WHITE_TXT_COLOR : UIDataUtils::RED_TXT_COLOR);
     _privateCanPayProperty.SetValue(ResHelper::IsResEnough(_cost, true));
 }

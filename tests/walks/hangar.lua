@@ -257,10 +257,17 @@ wait_until(function() return text_of(plane_name) == Text("planeName_C02") and vi
 -- level-up and the research.
 local Detail = "MainPage/PlaneDetail/"
 local Rows = Detail .. "Scroll View/Viewport/Content/DetailAttr/"
+-- A figure as the language writes it ("1,250.5", "1.250,5", "1 250,5") read back as a number.
+local Numbers = host.type("Zarn::NumberText")
+local group, point = Numbers.Count(1000):sub(2, -4), Numbers.Decimal(0.5, 1):sub(2, -2)
+local function figure(text)
+    if not text then
+        return nil
+    end
+    return tonumber((text:gsub(group:gsub("%p", "%%%0"), ""):gsub(point:gsub("%p", "%%%0"), ".")))
+end
 local function row_value(index)
-    -- Figures carry the language's thousands separator ("3,000").
-    local figure = text_of(Rows .. "PlaneDetailAttrItem_" .. index .. "/Value"):match(">([%d%.,]+)</color>$")
-    return figure and tonumber((figure:gsub(",", "")))
+    return figure(text_of(Rows .. "PlaneDetailAttrItem_" .. index .. "/Value"):match(">([^<>]+)</color>$"))
 end
 -- The armour and the agility that the detail panel shows.
 local function armour()
@@ -268,7 +275,7 @@ local function armour()
     wait_until(function() return exists(Rows .. "PlaneDetailAttrItem_29") end, 5, "the detail panel's thirty rows")
     wait(0.5)
     local value = row_value(1)
-    assert(value and value > 0, "the detail panel shows the armour: " .. text_of(Rows .. "PlaneDetailAttrItem_1/Value"))
+    assert(value and value > 0, "the detail panel shows the armour")
     local agility
     for i = 0, 29 do
         local text = visible(Rows .. "PlaneDetailAttrItem_" .. i) and text_of(Rows .. "PlaneDetailAttrItem_" .. i .. "/Value") or ""
@@ -512,7 +519,8 @@ wait_until(function() return visible(reduce .. "NoTime") end, 5, "the premiums o
 wait(1)
 shot("premium_tab")
 touch.check("/Main_Weapon/")
-assert(text_of(reduce .. "Purchase") == "+1" .. Text("d"), "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
+local day = "+1" .. host.type("Zarn::LanguageManager").GetLanguageSpace() .. Text("d")
+assert(text_of(reduce .. "Purchase") == day, "one purchase adds a day, not " .. text_of(reduce .. "Purchase"))
 assert(visible("Weapon_Premium/Own/None/Empty"), "with no modules yet the strip says where they come from")
 local gems = User.Inst():Diamond() - 80
 tap(Premiums .. "PremiumItem_4")

@@ -151,7 +151,9 @@ GLYPHS.update({
     "moon": _ring(0.5, 0.5, 0.28, 60, 300, 14) + _ring(0.64, 0.5, 0.22, 110, 250, 10),
     "tower": _path((0.36, 0.8), (0.4, 0.34), (0.6, 0.34), (0.64, 0.8), (0.36, 0.8)) +
     _path((0.34, 0.34), (0.34, 0.22), (0.42, 0.22), (0.42, 0.28), (0.58, 0.28), (0.58, 0.22), (0.66, 0.22), (0.66, 0.34)),
-    "arrowhead": _path((0.5, 0.18), (0.76, 0.78), (0.5, 0.62), (0.24, 0.78), (0.5, 0.18)),
+    # A compass star of four points.
+    "compass": _path((0.5, 0.2), (0.57, 0.43), (0.8, 0.5), (0.57, 0.57), (0.5, 0.8), (0.43, 0.57), (0.2, 0.5),
+                     (0.43, 0.43), (0.5, 0.2)),
     "rhomb": _path((0.5, 0.2), (0.78, 0.5), (0.5, 0.8), (0.22, 0.5), (0.5, 0.2)) + _path((0.5, 0.36), (0.62, 0.5), (0.5, 0.64), (0.38, 0.5), (0.5, 0.36)),
     "plating": _path((0.24, 0.26), (0.6, 0.26), (0.6, 0.5), (0.24, 0.5), (0.24, 0.26)) +
     _path((0.4, 0.5), (0.76, 0.5), (0.76, 0.74), (0.4, 0.74), (0.4, 0.5)) + _path((0.24, 0.5), (0.24, 0.74), (0.4, 0.74)),
@@ -172,14 +174,14 @@ def _moved(strokes, cx, cy, scale):
 # Strokes of the few figures the badges carry ("x2", a rank's number), on a 0..1 cell.
 _DIGITS = {
     "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
-    "7": "abc", "8": "abcdefg", "9": "abcdfg", "p": "abgfe",
+    "7": "abc", "8": "abcdefg", "9": "abcdfg", "P": "abgfe",
 }
 _SEGMENTS = {"a": ((0, 0), (1, 0)), "b": ((1, 0), (1, 0.5)), "c": ((1, 0.5), (1, 1)), "d": ((0, 1), (1, 1)),
              "e": ((0, 0.5), (0, 1)), "f": ((0, 0), (0, 0.5)), "g": ((0, 0.5), (1, 0.5))}
 
 
 def _text_strokes(text, cx, cy, height):
-    """Strokes of a short text of figures, "x", "v" and "p", centred on (cx, cy)."""
+    """Strokes of a short text of figures, "x" (a small times sign), "v", "X" and "P", centred on (cx, cy)."""
     w = height * 0.5
     gap = height * 0.25
     total = len(text) * w + (len(text) - 1) * gap
@@ -187,6 +189,9 @@ def _text_strokes(text, cx, cy, height):
     for i, ch in enumerate(text):
         x0 = cx - total / 2 + i * (w + gap)
         y0 = cy - height / 2
+        if ch == "X":
+            strokes += [((x0, y0), (x0 + w, y0 + height)), ((x0 + w, y0), (x0, y0 + height))]
+            continue
         if ch == "x":
             strokes += [((x0, y0 + height * 0.4), (x0 + w, y0 + height)), ((x0 + w, y0 + height * 0.4), (x0, y0 + height))]
             continue

@@ -19,9 +19,39 @@ def _rounded(x, y, x0, y0, x1, y1, r):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
+def crate_layers(body, trim, tier="1"):
+    # A supply crate: a flat-topped box of planks in a frame, braced corner to corner, and
+    # stencilled squares along its top by tier.
+    n = max(1, min(5, int(tier)))
+    dark = _shade(body, 0.4)
+    outline = (14, 20, 34, 255)
+
+    def at(x, y):
+        if not (0.1 <= x <= 0.9 and 0.26 <= y <= 0.88):
+            return None
+        if x < 0.12 or x > 0.88 or y < 0.28 or y > 0.86:
+            return outline
+        if 0.3 <= y <= 0.36:
+            for i in range(n):
+                if abs(x - (0.5 + (i - (n - 1) / 2) * 0.12)) < 0.035:
+                    return trim
+        if x < 0.19 or x > 0.81 or y < 0.37 or y > 0.79:
+            return _shade(trim, 0.15)
+        if abs((x - 0.19) / 0.62 - (y - 0.37) / 0.42) < 0.08:
+            return _shade(trim, 0.3)
+        if int((y - 0.37) / 0.105) % 2 == 1 and abs(((y - 0.37) / 0.105) % 1 - 0.5) > 0.45:
+            return dark
+        return body if int((y - 0.37) / 0.105) % 2 == 0 else _shade(body, 0.12)
+
+    return at
+
+
 def chest_layers(body, trim, tier="1", mark="", *_):
-    # A chest: a domed lid over a box, trim bands down both, a lock plate and studs by tier.
-    # "barred" lays a red no-entry disc over its lower right: a chest that cannot be had.
+    # A chest: a domed lid over a box, trim bands down both, a lock plate and studs by tier;
+    # "crate" draws a supply crate instead. "barred" lays a red no-entry disc over its lower
+    # right: a chest that cannot be had.
+    if mark == "crate":
+        return crate_layers(body, trim, tier)
     n = max(1, min(5, int(tier)))
     if mark == "barred":
         plain = chest_layers(body, trim, tier)

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/battle/hud/in_game_label_item.h"
 #include "game/battle/hud/in_game_reward_gold_item.h"
+#include "game/core/text/number_text.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -102,7 +103,7 @@ void TextManager::HideAll() {
 
 void TextManager::ShowRewardGold(std::int32_t amount) {
     if (rewardGoldItem)
-        rewardGoldItem->ShowRewardGold("+" + std::to_string(amount) + " " + LanguageManager::GetValue("Gold"));
+        rewardGoldItem->ShowRewardGold("+" + Zarn::NumberText::Count(amount) + " " + LanguageManager::GetValue("Gold"));
 }
 
 } // namespace Zarn

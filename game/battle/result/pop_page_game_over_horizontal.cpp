@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/core/text/number_text.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr engine::Color kVipGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 std::string Plus(std::int32_t amount) {
-    return "+" + std::to_string(amount);
+    return "+" + Zarn::NumberText::Count(amount);
 }
 
 engine::RectTransform* RectOf(engine::Transform* parent, const char* name) {

@@ -1,4 +1,5 @@
 #include "game/chests/pages/pop_page_chest.h"
+#include "game/core/text/number_text.h"
 #include "game/store/vip/vip_profile.h"
 
 #include "engine/scene/scene.h"
@@ -94,7 +95,7 @@ void PopPage_Chest::Refresh() {
                                                                Zarn::TimeManager::InstAC()->ServerTimestamp()))
         rate += misc->AccOpenChestAdd();
     _privateIsAcceleratingProperty.SetValue(rate > 0.0f);
-    _privateAccRateProperty.SetValue("-" + Zarn::UIDataUtils::FormatFloat(rate * 100.0f) + "%");
+    _privateAccRateProperty.SetValue("-" + Zarn::NumberText::Percent(rate * 100.0f, 1));
     _ticking = false;
     const auto chests = Chests();
     const std::int32_t keys = chests->GetOwnKeyAmt();

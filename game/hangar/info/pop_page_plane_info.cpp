@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -265,7 +266,7 @@ void PopPage_PlaneInfo::RefreshAttr() {
     for (std::size_t i = 0; i < _axisOrder.size(); ++i) {
         auto item = Zarn::UIBindingHelper::GetItem(static_cast<int>(i), _privateScoreList);
         item->SetLabel(_scoreNameArr[i]);
-        item->SetValue(i < _scoreArr.size() ? Zarn::UIDataUtils::FormatFloat(_scoreArr[i]) : "0");
+        item->SetValue(i < _scoreArr.size() ? Zarn::NumberText::Decimal(_scoreArr[i], 1) : "0");
     }
     if (calc == nullptr)
         return;

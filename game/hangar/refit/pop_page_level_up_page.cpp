@@ -15,6 +15,7 @@
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/core/text/number_text.h"
 #include "game/data/config/game_config.h"
 #include "game/data/config/game_config_extensions.h"
 #include "game/data/local/local_user_profile.h"
@@ -263,7 +264,7 @@ void PopPage_LevelUpPage::RefreshPage() {
     _privateLevelProperty.SetValue(level);
     _privateUnlockItems.Clear();
     BuildFuncLevelDic();
-    AddLine("+" + std::to_string(Zarn::CfgDataCollection::GetMiscCfgData()->UpgradeRwdDmd()), true);
+    AddLine("+" + Zarn::NumberText::Count(Zarn::CfgDataCollection::GetMiscCfgData()->UpgradeRwdDmd()), true);
     const auto found = FuncLevelDic.find(level);
     if (found != FuncLevelDic.end()) {
         for (const UnlockFuncType type : found->second) {

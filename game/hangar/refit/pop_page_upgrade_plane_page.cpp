@@ -2,6 +2,7 @@
 
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -105,9 +106,8 @@ void PopPage_UpgradePlanePageModel::RefreshPage() {
             const float base = basic->GetBasicAttr(attribute);
             const float percent = base != 0.0f ? add / base * 100.0f : 0.0f;
             // A gain below the basic value is negative and carries its own sign.
-            const std::string figure = UIDataUtils::FormatFloat2(percent);
-            text +=
-                LocalizeUtils::GetPlaneAttrName(attribute) + (figure.starts_with('-') ? " " : " +") + figure + "%\n";
+            const std::string figure = NumberText::Percent(percent, 2);
+            text += LocalizeUtils::GetPlaneAttrName(attribute) + (figure.starts_with('-') ? " " : " +") + figure + "\n";
         }
         _privateBtnSpriteProperty.SetValue(_bpItem->IsBpEnough() ? UIDataUtils::BTN_Green_S : UIDataUtils::BTN_Gray_S);
     } else {

@@ -2,6 +2,7 @@
 
 #include "game/core/base/messenger.h"
 #include "game/core/base/status_manager.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/main/main_page.h"
@@ -74,7 +75,7 @@ void PopPage_BuyWeapon::RefreshPrice() {
         return;
     const std::int32_t amount = discountInfo ? discountInfo->amount : wPrice->Amount;
     const std::int32_t cost = discountInfo ? discountInfo->costValue : wPrice->Cost.CostValue;
-    _privatePurchaseAmountProperty.SetValue("+" + std::to_string(amount * chunk) + " " +
+    _privatePurchaseAmountProperty.SetValue("+" + Zarn::NumberText::Count(amount * chunk) + " " +
                                             LanguageManager::GetValue("AMMO"));
     _privateCostValProperty.SetValue(chunk * cost);
     _privateMoneyEnoughProperty.SetValue(ResHelper::IsResEnough(wPrice->Cost.CostType, CostVal(), false));

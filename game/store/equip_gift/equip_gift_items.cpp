@@ -2,6 +2,7 @@
 
 #include "engine/base/formatter.h"
 #include "engine/base/number_format.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/equipment/equipment_attr_cfg_data.h"
@@ -37,8 +38,7 @@ void PopEquipGiftItem::Click() {
     const auto attrs = CfgDataCollection::GetTextCfg<EquipmentAttrCfgData>();
     const float value = attrs->GetEquipmentAttrValue(detail.code, detail.level, 1, detail.effectIdx);
     const EquipmentEffect effect = attrs->GetEquipmentEffect(detail.equipType, detail.effectIdx);
-    const std::string msg = LocalizeUtils::GetEquipmentEffect(effect) + "+" +
-                            engine::Formatter::FormatValue(engine::Value(value * 100.0f), "0.#") + "%";
+    const std::string msg = LocalizeUtils::GetEquipmentEffect(effect) + "+" + NumberText::Percent(value * 100.0f, 1);
     BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Auto,
                                 PageParam::Hash("title", name, "msg", msg).get());
 }

@@ -3,6 +3,7 @@
 #include "engine/base/formatter.h"
 #include "engine/base/number_parse.h"
 #include "game/chests/chest_workflows.h"
+#include "game/core/text/number_text.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/equipment/equipment_attr_cfg_data.h"
@@ -26,7 +27,7 @@ constexpr engine::Color kGoldName{243 / 255.0f, 209 / 255.0f, 64 / 255.0f, 1.0f}
 constexpr std::int32_t kOwnLeague = -1;
 
 std::string Percent(float value) {
-    return engine::Formatter::FormatValue(engine::Value(value * 100.0f), "0.#") + "%";
+    return Zarn::NumberText::Percent(value * 100.0f, 1);
 }
 
 } // namespace

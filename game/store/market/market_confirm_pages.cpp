@@ -2,6 +2,7 @@
 
 #include "engine/reflect/convert.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/weapons/view_weapon_item_model.h"
@@ -302,7 +303,7 @@ void PopPage_MarketEquipConfirmPageModel::RefreshPage(const MarketRecItem& recor
             attrs->GetEquipmentAttrValue(detail.code, detail.level, detail.idxInLevel, detail.effectIdx) * 100.0f;
         _privateEffectLineProperty.SetValue(
             LanguageManager::GetValue("EquipEff_" + std::string(Zarn::EquipmentEffectName(effect))) + " +" +
-            Zarn::UIDataUtils::FormatFloat(value) + "%");
+            Zarn::NumberText::Percent(value, 1));
     } else {
         _privateEffectLineProperty.SetValue("");
     }

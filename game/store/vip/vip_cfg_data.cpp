@@ -6,6 +6,7 @@
 #include "engine/base/number_format.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
+#include "game/core/text/number_text.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
 namespace Zarn {
@@ -26,7 +27,7 @@ const VipCfgInfo* VipCfgData::GetVipCfgInfo(std::int32_t id) const {
 }
 
 std::string VipCfgData::DayText(const VipCfgInfo& row) {
-    return engine::NumberFormat::RoundTrip(row.sustain / kSecondsPerDay) + LanguageManager::GetLanguageSpace() +
+    return NumberText::Decimal(row.sustain / kSecondsPerDay, 2) + LanguageManager::GetLanguageSpace() +
            LanguageManager::GetValue(row.id < kFirstPluralId ? "DAY" : "DAYS");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/text/rich_text.h"
 #include "game/chests/reward_response_handler.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -109,8 +110,9 @@ void GiftModel::OnTapReceive() {
                 return;
             }
             const engine::Value* diamond = rewards->Find("diamond");
-            TipsMgr::Inst()->Create("ReceiveTeamGiftSuccess", engine::Color::White(),
-                                    {std::to_string(diamond != nullptr ? diamond->TryToInt32().value_or(0) : 0)});
+            TipsMgr::Inst()->Create(
+                "ReceiveTeamGiftSuccess", engine::Color::White(),
+                {Zarn::NumberText::Count(diamond != nullptr ? diamond->TryToInt32().value_or(0) : 0)});
         });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/formatter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/progress_acc_profile.h"
@@ -211,7 +212,7 @@ void PopPage_DonateRequest::OnTapAccTip() {
     PageParam param;
     param.Set("title", engine::Value(std::string()));
     param.Set("msg", engine::Value(LanguageManager::GetValue("DecreaseBlueprintRequestTime", engine::Value("-"),
-                                                             engine::Value(engine::Format("{0:0.#}", share)),
+                                                             engine::Value(Zarn::NumberText::Decimal(share, 1)),
                                                              engine::Value("%"))));
     BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Top, &param);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/routine.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -35,7 +36,7 @@ void Leaderboard_TopTeamsModel::ReceiveTeamSeasonreward() {
             const std::int32_t diamonds = count != nullptr ? count->TryToInt32().value_or(0) : 0;
             if (diamonds != 0)
                 TipsMgr::Inst()->Create("ReceiveDiamond", Zarn::UIDataUtils::GREEN_TXT_COLOR,
-                                        {std::to_string(diamonds)});
+                                        {Zarn::NumberText::Count(diamonds)});
         });
 }
 

@@ -37,7 +37,7 @@ const fs::path kSource(CW_SOURCE_DIR);
 const fs::path kFolder = kSource / "tests/services/flight_log";
 // The pop-up frame puts the page's content in its body, and its actions in the body's foot.
 constexpr std::string_view kStampsLabel = "Frame/Panel/Body/Stamps";
-constexpr std::string_view kStampList = "Frame/Panel/Body/Log/StampList";
+constexpr std::string_view kStampList = "Frame/Panel/Body/StampList/Viewport/Content";
 constexpr std::string_view kStampButton = "Frame/Panel/Body/Actions/Stamp";
 
 std::string ReadFile(const fs::path& path) {

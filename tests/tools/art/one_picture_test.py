@@ -1,6 +1,8 @@
 """Two different things never share a picture. Reads the art recipe (content/art/text_art.txt),
-where each sprite is drawn from a kind and its shape words, and the things list
-(content/art/things.txt), which names the sprites that are one thing in tiers, sizes or forms.
+where each sprite is drawn from a kind and its shape words, the icon-font glyphs the templates of
+content/ui strike on their objects (a glyph stands for the object it is on, "ui:NAME"), and the
+things list (content/art/things.txt), which names the sprites and objects that are one thing in
+tiers, sizes or forms.
 A picture is its kind and shape words without its colours and tier marks, as a picture in another
 colour or with another count of pips still reads as the same picture. Any picture drawn for two
 things fails the test, naming both; so does a things line that names no sprite or a sprite that
@@ -9,7 +11,9 @@ two things claim. Usage: one_picture_test.py CONTENT_DIR."""
 import collections
 import fnmatch
 import os
+import re
 import sys
+import tempfile
 
 # Plates, bars, frames and effects carry no meaning of their own: they stand behind a thing.
 BACKDROPS = {"gradient", "plate", "bar", "cloud", "ring", "arrow", "terrain"}
@@ -19,7 +23,7 @@ GLYPH_KINDS = {"mapbadge", "attr", "part", "teambadge", "trait", "premium"}
 # Other kinds with a word that changes the drawing, by its place after the two colours; the
 # remaining words (tiers, counts) only count a level of the same thing.
 SHAPE_WORD = {"dot": 0, "coin": 0, "avatar": 0, "missile": 0, "shell": 0, "trophy": 0, "mapbase": 0, "teamflag": 0,
-              "badge": 1}
+              "badge": 1, "chest": 1}
 
 
 def picture_of(kind, words):
@@ -38,6 +42,34 @@ def sprites(recipe):
         if len(words) < 7 or words[0] != "sprite" or words[4] in BACKDROPS:
             continue
         found.append((words[1], picture_of(words[4], words[7:]), number))
+    return found
+
+
+TAG = re.compile(r"<[\w:.]+((?:\s+[\w:.-]+=\"[^\"]*\")*)\s*/?>")
+ATTR = re.compile(r"([\w:.-]+)=\"([^\"]*)\"")
+CODE = re.compile(r"&#x([0-9A-Fa-f]+);")
+
+
+def template_glyphs(ui):
+    """(ui:NAME, picture, where) of each object a template strikes an icon-font glyph on; the
+    theme's pieces only pass a glyph on, so they are left out."""
+    found = []
+    for folder, _, files in sorted(os.walk(ui)):
+        if os.path.basename(folder) == "theme":
+            continue
+        for file in sorted(files):
+            if not file.endswith(".xml"):
+                continue
+            path = os.path.join(folder, file)
+            # Tags are read with a pattern, as component tags carry "::" that an XML reader refuses.
+            text = open(path, encoding="utf-8").read()
+            for tag in TAG.finditer(text):
+                attrs = dict(ATTR.findall(tag.group(1)))
+                glyph = CODE.fullmatch(attrs.get("glyph", ""))
+                if glyph and attrs.get("name"):
+                    line = text.count("\n", 0, tag.start()) + 1
+                    found.append(("ui:" + attrs["name"], ("icon font", "U+" + glyph.group(1).upper()),
+                                  f"{os.path.relpath(path, ui)}:{line}"))
     return found
 
 
@@ -75,7 +107,8 @@ def collisions(drawn, declared, things_path):
     for picture, owners in sorted(by_picture.items()):
         if len(owners) < 2:
             continue
-        listed = "; ".join(f"{thing} ({name}, line {line})" for thing, (name, line) in sorted(owners.items()))
+        listed = "; ".join(f"{thing} ({name}, {line if isinstance(line, str) else f'line {line}'})"
+                           for thing, (name, line) in sorted(owners.items()))
         faults.append(f"the picture {' '.join(w for w in picture if w)} stands for {len(owners)} things: {listed}")
     return faults
 
@@ -94,11 +127,29 @@ def self_test():
     assert any("claimed by" in f for f in collisions(drawn[2:], [("gold", "Gold_*", 1), ("coin", "Gold_2", 2)], "t"))
 
 
+def self_test_templates():
+    # One icon-font glyph on two objects of different names, one across lines and one in a
+    # component tag, is found in both; the theme's pieces are left out.
+    with tempfile.TemporaryDirectory() as ui:
+        os.makedirs(os.path.join(ui, "hud"))
+        os.makedirs(os.path.join(ui, "theme"))
+        with open(os.path.join(ui, "hud", "Hud.xml"), "w", encoding="utf-8") as out:
+            out.write('<Object name="Hud"><engine::Button _x="1"/>\n<RoundButton name="Fire"\n  glyph="&#xE1B3;"/>'
+                      '<Glyph name="Aim" glyph="&#xe1b3;"/></Object>')
+        with open(os.path.join(ui, "theme", "t.xml"), "w", encoding="utf-8") as out:
+            out.write('<Theme><Piece name="Glyph" glyph="&#xE1B3;"/></Theme>')
+        found = template_glyphs(ui)
+        assert [(name, where) for name, _, where in found] == [("ui:Fire", "hud/Hud.xml:2"), ("ui:Aim", "hud/Hud.xml:3")], found
+        assert len(collisions(found, [], "t")) == 1 and not collisions(found, [("aim", "ui:*", 1)], "t")
+
+
 def main(content):
     self_test()
+    self_test_templates()
     recipe = os.path.join(content, "art", "text_art.txt")
     things_path = os.path.join(content, "art", "things.txt")
-    faults = collisions(sprites(recipe), things(things_path), things_path)
+    drawn = sprites(recipe) + template_glyphs(os.path.join(content, "ui"))
+    faults = collisions(drawn, things(things_path), things_path)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -1,6 +1,7 @@
 #include "game/world/map/page/pop_page_map_resource.h"
 
 #include "engine/reflect/convert.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/progress_acc_profile.h"
@@ -77,9 +78,8 @@ void PopPage_MapResource::Refresh() {
     auto misc = Zarn::CfgDataCollection::GetMiscCfgData();
     const float bonus = misc ? misc->AccPRAdd() : 0.0f;
     _privateAccTipProperty.SetValue(
-        accelerated
-            ? Zarn::LanguageManager::GetValue("ProductionAmount", Zarn::LocalizeUtils::FormatFloat(bonus * 100.0f))
-            : std::string());
+        accelerated ? Zarn::LanguageManager::GetValue("ProductionAmount", Zarn::NumberText::Decimal(bonus * 100.0f, 1))
+                    : std::string());
     if (row == nullptr)
         return;
     _privateSpeedStrProperty.SetValue(SpeedText(*row, accelerated, bonus));
