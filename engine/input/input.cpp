@@ -350,6 +350,7 @@ void Input::StepWheel() {
         // The pinch starts still; the steps that started it spread the fingers next frame.
         _wheelPinch = true;
         _wheelRadius = kWheelPinchRadius;
+        _wheelTargetRadius = kWheelPinchRadius;
         _wheelCentre = _mousePosition;
         _wheelLastTime = _time;
         BeginTouch(a, _wheelCentre - Vector2{_wheelRadius, 0.0f});
@@ -357,9 +358,16 @@ void Input::StepWheel() {
         return;
     }
     if (_wheelPending != 0.0f) {
-        _wheelRadius =
-            std::clamp(_wheelRadius * std::pow(kWheelStepFactor, _wheelPending), kMinWheelRadius, kMaxWheelRadius);
+        // A turn back reverses at once, from where the fingers are, rather than finishing the glide.
+        const bool reverses = (_wheelTargetRadius - _wheelRadius) * _wheelPending < 0.0f;
+        const float from = reverses ? _wheelRadius : _wheelTargetRadius;
+        _wheelTargetRadius =
+            std::clamp(from * std::pow(kWheelStepFactor, _wheelPending), kMinWheelRadius, kMaxWheelRadius);
         _wheelPending = 0.0f;
+    }
+    if (_wheelRadius != _wheelTargetRadius) {
+        const float left = _wheelTargetRadius - _wheelRadius;
+        _wheelRadius = std::abs(left) < 1.0f ? _wheelTargetRadius : _wheelRadius + left * kWheelGlide;
         _wheelLastTime = _time;
         MoveTouch(a, _wheelCentre - Vector2{_wheelRadius, 0.0f});
         MoveTouch(b, _wheelCentre + Vector2{_wheelRadius, 0.0f});

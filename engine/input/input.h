@@ -42,7 +42,10 @@ public:
     static constexpr int kMouseFingerId = 0;
     /// Pixel radius at which a wheel pinch starts, and the gap factor of one wheel step.
     static constexpr float kWheelPinchRadius = 120.0f;
-    static constexpr float kWheelStepFactor = 1.1f;
+    static constexpr float kWheelStepFactor = 1.35f;
+    /// Share of the way to a wheel step's spread that the fingers go each frame, so that one
+    /// notch reads as a pinch that moves over several frames rather than a single jump.
+    static constexpr float kWheelGlide = 0.5f;
     /// Seconds without a wheel step after which the wheel's pinch ends.
     static constexpr float kWheelPinchIdle = 0.2f;
     /// A touch that begins this soon and this near where the last one ended counts one tap more.
@@ -203,6 +206,7 @@ private:
     // The wheel's pinch.
     bool _wheelPinch = false;
     float _wheelRadius = kWheelPinchRadius;
+    float _wheelTargetRadius = kWheelPinchRadius;
     float _wheelPending = 0.0f;
     float _wheelLastTime = 0.0f;
     Vector2 _wheelCentre;

@@ -308,6 +308,16 @@ do
 end
 assert(text_of(Detail .. "PlaneName") == Text("planeName_C01"), "the panel names the shown plane")
 assert(not visible(Rows .. "PlaneDetailAttrItem_7"), "the groups are parted by hidden rows")
+-- After the first lesson's battle, a drag through the list scrolls it and leaves the stand still.
+do
+    local view = component("/Hangar", "Zarn::ViewControl")
+    local list = drawn(Detail .. "Scroll View/Viewport")
+    local x, y = (list.left + list.right) / 2, (list.bottom + list.top) / 2
+    local yaw = view:InputX()
+    swipe({ x = x, y = y - 80 }, { x = x + 240, y = y + 80 }, 0.5)
+    wait(0.5)
+    assert(view:InputX() == yaw, "a drag on the list leaves the hangar's camera where it was")
+end
 close_detail()
 
 -- The pilot is given experience to one short of level 10, twelve class C blueprint cards and

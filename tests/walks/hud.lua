@@ -189,7 +189,10 @@ scene.pause_and_move_cannon("")
 local stored = host.new("Zarn::LocalSettings"):GetCustomPosition("CannonBtn_Joystick")
 assert(stored ~= "-125, -140, 1", "the cannon's new place is stored: " .. stored)
 shot("hud_after_layout")
--- The tip of the saved layout rises clear of the flight panel over the HUD, as it did over the editor.
+-- A tip over the HUD (the saved layout's, had the player come straight back) rises clear of the
+-- flight panel, as it did over the editor.
+host.type("ZarnGUI::TipsMgr").Inst():Create("CurrentChangeSaved", host.type("engine::Color").Clear())
+wait(0.5)
 dofile(here .. "lib/tip_clear.lua")("HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude", "the flight panel", 1.0)
 
 -- The same HUD at 4:3 and at 21:9.

@@ -82,3 +82,17 @@ end
 dive_at(nil, "stick_free")
 dive_at("S", "stick_S")
 dive_at("W", "stick_W")
+
+-- The last special missile fired, the free one comes back, and the battle's messages say so.
+plane.MissileProperty.Count = 1
+plane.MissileProperty.WeaponName = "M3"
+wait_until(function() return plane:IsMissileReady() end, 10, "a missile loaded")
+key("K")
+wait(0.3)
+local said = false
+for _, t in ipairs(texts()) do
+    if t.text == host.type("Zarn::LanguageManager").GetValue("SpecialMissileSpent") then said = true end
+end
+assert(said, "the battle says the special missiles are spent")
+assert(plane.Missile == "M1", "the free missile is back")
+shot("special_missiles_spent")

@@ -278,6 +278,8 @@ local peer_gold = peer:run(string.format([[
     wait_until(function() return User.Inst():Gold() == gold + 2000 end, 10, "twenty gifts of 100 gold")
     wait_until(function() return text_of(Gold .. "ReceiveNum") == "2000/2000" end, 5, "the day's 2000 reached")
     assert(waiting() == 1, "one gift is left waiting")
+    local plate = component(Gold .. "Actions/ReceiveAll", "engine::Graphic"):GetColor()
+    assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "Accept all stays amber past the day's limit")
     pages.tap(Gold .. "Actions/ReceiveAll")
     wait_until(tip_says("NoGoldToReceive"), 5, "nothing more he may accept today")
     local rows = Gold .. "List/Viewport/Content/"

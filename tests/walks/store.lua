@@ -102,12 +102,20 @@ assert(not visible("PopPage_EquipGift") and not visible("PopPage_FristPurchasePa
 local fight_mark = component("MainPage/State/Owned/Versus", "ZarnGUI::Mark_MainFight")
 assert(fight_mark ~= nil and not fight_mark:IsActive(), "the fight mark waits dark on the Versus button")
 
+-- The hangar's gold offer takes a first-level pilot into the store itself, not to a lock.
+tap("MainPage/Top/Economy/EconomyItem_0/Gold")
+wait_until(page_up("Store_Discount"), 10, "the store's discount tab from the hangar's gold offer")
+assert(not visible("PopPage_Store/LockPage") and not exists("LockPage/Card/Title"), "the store is open at level 1")
+shot("store_from_gold_offer")
+tap("PopPage_Store/Top/BackButton")
+wait_until(function() return pages.settled() and not visible("PopPage_Store") end, 10, "the store closed")
+
 -- ## The store and its gold packages
--- A new pilot is below the store's level: the store shows only its lock.
+-- The store is open from the first level; the seeded experience lifts the pilot past his first levels.
 seed_res("exp", 400)
 restart()
 login(false)
-assert(User.Inst():Level() >= 2, "the seeded experience lifts the pilot to the store's level")
+assert(User.Inst():Level() >= 2, "the seeded experience lifts the pilot past his first level")
 wait(2)
 assert(not visible("PopPage_EquipGift") and not visible("PopPage_FristPurchasePage"),
        "the start-up pages do not come back the same day")

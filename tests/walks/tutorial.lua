@@ -66,6 +66,9 @@ shot("b01_choose_control")
 
 -- The control choice: the stick, confirmed.
 wait_until(page_up("PopPage_ControlPage"), 5, "the control page")
+-- Nothing chosen yet, Confirm is the plain button that takes no tap, not the main action's amber.
+assert(not component("PopPage_ControlPage/Frame/Panel/Body/Confirm", "engine::Button"):IsInteractable(),
+       "Confirm is offered before a control is chosen")
 tap("PopPage_ControlPage/Frame/Panel/Body/Gravity")
 wait_until(state_is(201), 2, "the choice made")
 wait(0.5)

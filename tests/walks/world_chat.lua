@@ -42,6 +42,15 @@ local level = tostring(Funcs.WorldChatLev())
 wait_until(function() return exists(Tip) and visible(Tip) and text_of(Tip):find(level, 1, true) ~= nil end, 5,
            "the tip naming the world chat's level")
 shot("world_locked")
+-- A message sent before his level is refused with the reason, and the text waits in the input.
+local function tip_alpha() return host.type("engine::CanvasGroup").InheritedAlpha(find(Tip)) end
+wait_until(function() return tip_alpha() < 0.05 end, 10, "the first tip faded")
+type("Hello, anyone?")
+key("Return")
+wait_until(function() return tip_alpha() > 0.5 and text_of(Tip):find(level, 1, true) ~= nil end, 5,
+           "the tip naming the world chat's level after a send")
+assert(text_of(Input .. "/Text") == "Hello, anyone?", "the refused text stays in the input")
+shot("world_locked_send")
 
 seed_res("exp", 4000)
 restart()

@@ -9,6 +9,7 @@
 #include "game/battle/effects/quality_controller.h"
 #include "game/battle/hud/battlefield_msg_notifier.h"
 #include "game/battle/hud/hud_page.h"
+#include "game/battle/input/ext_gestures.h"
 #include "game/battle/modes/battle_context.h"
 #include "game/battle/net/disconnect_processor.h"
 #include "game/battle/net/pages/reconnect_pages.h"
@@ -47,6 +48,11 @@ engine::Routine Level4::StartScene() {
     }
     engine::GestureHub::Main().SetGlobalTouchFilter({});
     StartFrameRateMonitor();
+}
+
+// Outside the battle a drag that starts on a control is the control's, not the hangar camera's.
+void Level4::Release() {
+    engine::GestureHub::Main().SetGlobalTouchFilter(&ExtGestures::IsTouchedGUI);
 }
 
 void Level4::StartFrameRateMonitor() {

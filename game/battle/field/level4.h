@@ -21,7 +21,8 @@ public:
 
 protected:
     void Construct() override;
-    void Release() override {}
+    /// Puts back the hub's filter of touches over the interface, which the battle took away.
+    void Release() override;
     void OnFirstFrame() override;
 
 private:

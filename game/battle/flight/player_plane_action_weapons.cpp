@@ -20,6 +20,8 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/planes/weapons/weapon_type.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/tip_msg_mgr.h"
 
 #include <algorithm>
 
@@ -29,6 +31,15 @@ namespace {
 
 constexpr const char* kFreeCannon = "C1";
 constexpr const char* kFreeMissile = "M1";
+
+/// Says in the battle's message stack that a special weapon has run dry and the free one is back.
+void TellSpent(const char* key) {
+    engine::ValueDict options;
+    options.Set("sustain", 2.0f);
+    options.Set("fadeout", 1.0f);
+    if (ZarnGUI::TipMsgMgr::Exist())
+        ZarnGUI::TipMsgMgr::PopTxtMsg(LanguageManager::GetValue(key), &options);
+}
 
 float RealNow() {
     return static_cast<float>(engine::Time::RealTimeSinceStartup());
@@ -120,6 +131,7 @@ void PlayerPlaneAction::FireOneShot() {
         SwitchToFreeCannon();
         if (auto weapons = ProfileMgr::Get<WeaponProfile>())
             weapons->SwitchWeapon(WeaponType::Cannon, kFreeCannon);
+        TellSpent("SpecialCannonSpent");
     }
 }
 
@@ -214,6 +226,7 @@ void PlayerPlaneAction::FireMissile(UnitManager* target, bool fromLeft) {
         SwitchToFreeMissile();
         if (auto weapons = ProfileMgr::Get<WeaponProfile>())
             weapons->SwitchWeapon(WeaponType::Missile, kFreeMissile);
+        TellSpent("SpecialMissileSpent");
     }
 }
 

@@ -115,6 +115,9 @@ public:
     bool HasGiftGold() const { return _privateHasGiftGoldProperty.Value; }
     /// A gift accepted today: shown as done.
     bool Received() const { return _privateReceivedProperty.Value; }
+    /// The day's limit leaves room for this gift: its accept is offered as an action, not a refusal.
+    bool UnderDailyLimit() const { return _privateUnderDailyLimitProperty.Value; }
+    void SetUnderDailyLimit(bool value) { _privateUnderDailyLimitProperty.SetValue(value); }
 
 private:
     Zarn::IntProperty _privateIsOnlineProperty;
@@ -122,6 +125,7 @@ private:
     Zarn::BoolProperty _privateCanReceiveProperty;
     Zarn::BoolProperty _privateHasGiftGoldProperty;
     Zarn::BoolProperty _privateReceivedProperty;
+    Zarn::BoolProperty _privateUnderDailyLimitProperty{true};
 };
 
 /// A friend of the friend list beside the private chat.

@@ -130,6 +130,13 @@ void PopPage_FriendGold::InitPage() {
         ++index;
     }
     PageHepler::RemoveMoreoutItem(index, &_privateItemList);
+    std::vector<std::pair<std::int32_t, bool>> rows;
+    for (const auto& row : _privateItemList.Items())
+        rows.emplace_back(row->PlayerId, row->CanReceive());
+    _privateCanReceiveAllProperty.SetValue(!ReceivableIds(rows, profile->GetAcceptGoldNum()).empty());
+    const bool underLimit = profile->GetAcceptGoldNum() < FriendSysProfile::MaxAcceptNum;
+    for (const auto& row : _privateItemList.Items())
+        row->SetUnderDailyLimit(underLimit);
     _privateTodayReceiveProperty.SetValue(Zarn::LanguageManager::GetValue("TodayReceived") +
                                           Zarn::LanguageManager::GetValue(":"));
     _privateReceiveNumProperty.SetValue(

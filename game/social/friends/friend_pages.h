@@ -55,6 +55,8 @@ public:
     std::string ReceiveNum() const { return _privateReceiveNumProperty.Value; }
     Zarn::Collection<MyFriendItem>& ItemList() { return _privateItemList; }
     bool HasFriend() const { return _privateHasFriendProperty.Value; }
+    /// Accept all would take some gold now: a gift waits and the day's limit is not reached.
+    bool CanReceiveAll() const { return _privateCanReceiveAllProperty.Value; }
 
     /// The ids a "receive all" takes, in row order, up to the day's limit.
     static std::vector<std::int32_t> ReceivableIds(const std::vector<std::pair<std::int32_t, bool>>& rows,
@@ -72,6 +74,7 @@ private:
     Zarn::Property<std::string> _privateReceiveNumProperty;
     Zarn::Collection<MyFriendItem> _privateItemList;
     Zarn::BoolProperty _privateHasFriendProperty;
+    Zarn::BoolProperty _privateCanReceiveAllProperty;
     double _nextRefresh = -1.0;
 };
 

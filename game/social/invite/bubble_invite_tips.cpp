@@ -21,7 +21,8 @@ namespace ZarnGUI {
 namespace {
 
 constexpr const char* kTick = "InviteTick";
-constexpr const char* kHighlight = "<color=#8F5B00>";
+// The inviter and the battle in the palette's amber, on the banner's dark plate.
+constexpr const char* kHighlight = "<color=#FFB02E>";
 constexpr const char* kHighlightEnd = "</color>";
 constexpr const char* kDefaultAvatar = "1";
 

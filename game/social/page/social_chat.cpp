@@ -172,6 +172,12 @@ void Social_Chat::OnEndEdit(const std::string& text) {
     auto app = Zarn::CfgDataCollection::GetAppCfgData<Zarn::AppCfgData>();
     const bool world = PageMgr::IsPageActive("Social_Global");
     const bool friends = PageMgr::IsPageActive("Social_Friend");
+    // Below the world chat's level the message would go nowhere: say why, and keep what he wrote.
+    if (world && !Zarn::GameFuncMgr::IsWorldChatUnlock()) {
+        TipsMgr::Inst()->Create("GlobalChatUnlockTip", engine::Color{0, 0, 0, 0},
+                                {std::to_string(Zarn::GameFuncMgr::WorldChatLev())});
+        return;
+    }
     Cooldown cooldown;
     if (world)
         cooldown = {app ? app->GlobalChatInterval() : 0.0, &_lastSendTime};

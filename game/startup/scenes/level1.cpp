@@ -288,8 +288,9 @@ engine::Routine Level1::LoadRealtime(JsonRPCResult reply) {
             warned = true;
             auto param = std::make_shared<ZarnGUI::PageParam>();
             param->Set("AllowTweenOnDismiss", false);
+            // The way on is signing in again, and the button says so rather than offering a retry.
             ZarnGUI::DialogPage::Show(
-                "ConnectFailed", "RebootGameMsg", "", "Retry", [] { Utils::Logout(); }, false, false, param);
+                "ConnectFailed", "RebootGameMsg", "", "Login", [] { Utils::Logout(); }, false, false, param);
         }
     }
 }

@@ -41,8 +41,9 @@ using Zarn::ProfileMgr;
 /// Blueprints are asked for in these classes only, listed in this order.
 constexpr std::array kRequestCategories{PlaneCategory::C, PlaneCategory::B, PlaneCategory::A, PlaneCategory::S};
 constexpr double kSecondsPerHour = 3600.0;
-/// The mark around the hours of the request interval in the tip line.
-constexpr const char* kHoursColour = "<color=#00328CAA>";
+/// The mark around the hours of the request interval in the tip line: the palette's cyan, on the
+/// line's dark plate.
+constexpr const char* kHoursColour = "<color=#3CC8FF>";
 
 bool PlayerSeesPlane(const Zarn::PlaneEtcInfoCfgData& catalogue, const std::string& code) {
     const auto info = catalogue.GetPlaneEtcInfo(code);

@@ -144,7 +144,8 @@ std::string UIDataUtils::FormatNameColor(std::string_view text) {
 }
 
 std::string UIDataUtils::GetPlaneDetailRichText(std::string_view label, std::string_view value) {
-    return "<color=#4c4c4c>" + std::string(label) + ":</color> <color=#323232>" + std::string(value) + "</color>";
+    // The palette's dim text for the name and its light text for the value, on the panel's dark plate.
+    return "<color=#93A7C7>" + std::string(label) + ":</color> <color=#EEF4FF>" + std::string(value) + "</color>";
 }
 
 std::string UIDataUtils::FormatFloat(float value) {

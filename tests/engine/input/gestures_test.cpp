@@ -168,6 +168,24 @@ TEST_F(GesturesTest, TheWheelPinchesAroundThePointer) {
     EXPECT_EQ(Count("OnTwist"), 0);
 }
 
+TEST_F(GesturesTest, OneWheelNotchPinchesOverSeveralFrames) {
+    // A single notch must reach a listener as pinch updates, not only as a start and an end.
+    input.InjectPointerMove({300, 200});
+    input.InjectWheel(1.0f);
+    Frame(60);
+    int updates = 0;
+    float spread = 0.0f;
+    for (const auto& pinch : seen) {
+        if (pinch.phase == GesturePhase::Updated) {
+            ++updates;
+            spread += pinch.delta;
+        }
+    }
+    EXPECT_GE(updates, 2);
+    EXPECT_GT(spread, 0.0f);
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
 TEST_F(GesturesTest, AHeldStillFingerIsALongPressOnce) {
     input.InjectTouchDown(7, {500, 500});
     Frame(50);

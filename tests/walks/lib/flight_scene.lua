@@ -124,7 +124,14 @@ function scene.pause_and_move_cannon(prefix)
     shot(prefix .. "layout_saved")
     -- The tip rises above the editor's copy of the flight panel.
     tip_clear("KeyPositionPage/Mock/SpeedAndAltitude", "the editor's flight panel", 0.5)
+    -- Back leads to the control page it came from, the battle still waiting; the pause menu's
+    -- Resume flies on.
     tap("KeyPositionPage/Panel/Close")
+    wait_until(pages.up("PopPage_ControlPage"), 5, "the control page again")
+    assert(TimeEx.IsPaused(), "the battle still waits behind the control page")
+    pages.tap("PopPage_ControlPage/Frame/Panel/Body/Back")
+    wait_until(pages.up("PopPage_PausePage"), 5, "the pause menu again")
+    pages.tap("PopPage_PausePage/Frame/Panel/Body/Resume")
     wait_until(function() return not TimeEx.IsPaused() end, 5, "the battle running again")
     assert(visible("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn"), "the HUD is back")
     local cannonAt = RT.Of(find("HUDPage/Right/PosAdapter/Container/FireBtns/CannonBtn")):GetAnchoredPosition()

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "game/battle/modes/battle_context.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/base/messenger.h"
 #include "game/core/scene/transform_helper.h"
@@ -119,6 +120,9 @@ void KeyPositionPage::OnBringIn() {
     // The paused battle shows through in battle; the hangar gets the editor's own backdrop.
     if (BKG)
         BKG->GetGameObject().SetActive(InHangar());
+    // An offline battle has no round trip to show, so its editor has none to place either.
+    if (engine::RectTransform* network = items[kNetworkItem].Get())
+        network->GetGameObject().SetActive(InHangar() || Zarn::BattleContext::IsOnlineGame());
     const auto profile = Zarn::ProfileMgr::LocalUserProfile();
     OnTapChangeType(engine::ValueList{static_cast<std::int32_t>(profile && profile->IsControlPad() ? 0 : 1)});
 }
@@ -318,10 +322,11 @@ void KeyPositionPage::OnTapClose() {
     }
     if (Zarn::GameRoomMgr::Exist() && Zarn::GameRoomMgr::Inst()->GameClosed)
         return;
+    // Back to the control page it was opened from, the battle still paused: the menu, not the
+    // editor, is where the player chooses to fly on.
     HideNow(false);
     PageMgr::ShowBasePage("HUDPage");
-    Zarn::TimeEx::ResumeTime();
-    Zarn::Messenger<bool>::Broadcast("TurnInGameAudio", true);
+    PageMgr::ShowPopPage("PopPage_ControlPage");
 }
 
 } // namespace ZarnGUI

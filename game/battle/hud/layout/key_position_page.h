@@ -27,7 +27,7 @@ namespace ZarnGUI {
 /// stick, or tilt). Saving writes every control's place and size into the local settings, which
 /// the battle HUD reads when it places its controls; reset shows the built-in layout again
 /// without storing it. Reached from the hangar's settings and, during a battle, from the control
-/// page of the pause menu; closing it there resumes the battle.
+/// page of the pause menu; closing it there returns to that page, the battle still paused.
 class KeyPositionPage : public AbstractPage,
                         public engine::IBeginDragHandler,
                         public engine::IDragHandler,
@@ -38,6 +38,8 @@ public:
     static constexpr std::array<std::string_view, kItemCount> kItemNames{
         "Joystick",  "ControlPadSpeedUp", "ControlPadSpeedDown", "Network",  "SpeedAndAltitude", "SpeedUp",
         "SpeedDown", "CannonBtn",         "MissileBtn",          "PauseBtn", "FightStatus"};
+    static constexpr std::size_t kNetworkItem = 3;
+    static_assert(kItemNames[kNetworkItem] == "Network");
 
     std::string SizeNum() const { return _privateSizeNumProperty.Value; }
     bool IsJoystick() const { return _privateIsJoystickProperty.Value; }

@@ -33,11 +33,13 @@ void PopPage_ControlPage::OnBringIn() {
         _privateIsControlPadProperty.SetValue(false);
         _privateIsGravityProperty.SetValue(false);
         _privateIsInvertYProperty.SetValue(false);
+        _privateCanConfirmProperty.SetValue(false);
         SetChildActive(root, "Keyposition", false);
         SetChildActive(root, "InvertY", false);
         Zarn::TimeEx::PauseTime();
         return;
     }
+    _privateCanConfirmProperty.SetValue(true);
     const auto profile = Zarn::ProfileMgr::LocalUserProfile();
     const bool pad = profile && profile->IsControlPad();
     _privateIsControlPadProperty.SetValue(pad);
@@ -53,6 +55,7 @@ void PopPage_ControlPage::Choose(bool controlPad) {
     if (const auto profile = Zarn::ProfileMgr::LocalUserProfile())
         profile->SetIsControlPad(controlPad);
     _privateIsSelectedControlProperty.SetValue(true);
+    _privateCanConfirmProperty.SetValue(true);
     Zarn::GameAnalysis::GA_CustomOperation(controlPad);
     Zarn::Messenger<>::Broadcast("SelectControlMode");
 }

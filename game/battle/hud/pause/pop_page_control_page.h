@@ -15,6 +15,8 @@ public:
     bool IsInvertY() const { return _privateIsInvertYProperty.Value; }
     bool IsSelectedControl() const { return _privateIsSelectedControlProperty.Value; }
     bool IsInTutorial() const { return _privateIsInTutorialProperty.Value; }
+    /// Confirm can be taken: always, but in the tutorial only once a control is chosen.
+    bool CanConfirm() const { return _privateCanConfirmProperty.Value; }
 
     void ClickControlPad();
     void ClickGravity();
@@ -34,6 +36,7 @@ private:
     Zarn::BoolProperty _privateIsInvertYProperty;
     Zarn::BoolProperty _privateIsSelectedControlProperty;
     Zarn::BoolProperty _privateIsInTutorialProperty;
+    Zarn::BoolProperty _privateCanConfirmProperty;
 
     void Choose(bool controlPad);
 };

@@ -231,7 +231,7 @@ TEST(ListLookupsTest, RanksSlotsMapAndTerritory) {
         {UIDataUtils::FormatRegionLightClr(6, "Nord"), "Nord"},
         {UIDataUtils::FormatNameColor("Ace"), "<color=#3CC8FFFF>Ace</color>"},
         {UIDataUtils::GetPlaneDetailRichText("Speed", "320"),
-         "<color=#4c4c4c>Speed:</color> <color=#323232>320</color>"},
+         "<color=#93A7C7>Speed:</color> <color=#EEF4FF>320</color>"},
         {UIDataUtils::FormatFloat(2.0f), "2"},
         {UIDataUtils::FormatFloat(2.25f), "2.3"},
         {UIDataUtils::FormatFloat2(2.5f), "2.5"},
