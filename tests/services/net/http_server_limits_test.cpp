@@ -221,6 +221,14 @@ struct Holder {
 };
 
 TEST(HttpServerLimits, AServerOutOfFileHandlesAnswersWithinASecondOnceTheConnectionsClose) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The sanitizers test whether memory can be read through a pipe of their own, which a process
+    // out of file handles cannot open, and then report its sound calls as faults: the builds
+    // without them play this.
+    GTEST_SKIP() << "a process out of file handles leaves the sanitizers none of their own";
+#endif
+#endif
     int commands[2];
     int reports[2];
     int ports[2];
