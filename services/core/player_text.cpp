@@ -100,6 +100,10 @@ bool IsFormat(char32_t code) {
 
 } // namespace
 
+bool PlayerText::IsUtf8(std::string_view text) {
+    return ForEachCharacter(text, [](char32_t) { return true; });
+}
+
 bool PlayerText::IsText(std::string_view text, Lines lines) {
     return ForEachCharacter(text, [lines](char32_t code) {
         if (code == U'\n')

@@ -20,6 +20,8 @@ class PlayerText {
 public:
     enum class Lines { One, Many };
 
+    /// Valid UTF-8, whatever its characters: no overlong forms, surrogates or numbers past U+10FFFF.
+    static bool IsUtf8(std::string_view text);
     /// Valid UTF-8 of allowed characters only; line breaks only with `Lines::Many`.
     static bool IsText(std::string_view text, Lines lines);
     /// Whether anything of the text shows: a character other than blanks, fillers, combining

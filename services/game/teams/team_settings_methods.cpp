@@ -21,28 +21,17 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNameTaken = TeamCode::NameTaken;
-constexpr std::int32_t kScaleAtMost = TeamCode::ScaleAtMost;
-constexpr std::int32_t kNameInvalid = TeamCode::NameInvalid;
-constexpr std::int32_t kNoUpgradeRight = TeamCode::NoUpgradeRight;
-constexpr std::int32_t kNameFiltered = TeamCode::NameFiltered;
-constexpr std::int32_t kNoEditRight = TeamCode::NoEditRight;
-constexpr std::int32_t kBadSettings = TeamCode::BadSettings;
-constexpr std::int32_t kDescTooLong = TeamCode::DescTooLong;
-constexpr std::int32_t kDescFiltered = TeamCode::DescFiltered;
-constexpr std::int32_t kNotNextScale = TeamCode::NotNextScale;
-
 /// The team's name as stored: blanks at the ends cut, at most the table's length, on one line.
 std::string CheckedName(TeamStore& store, const std::string& typed) {
     const std::string name = ServerText::Trim(typed);
     const auto misc = CfgDataCollection::GetMiscCfgData();
     if (!PlayerText::IsName(name) ||
         engine::Utf16::Length(name) > static_cast<std::size_t>(misc->TeamNameCharacterLimit()))
-        Fail(kNameInvalid, "the team name shows nothing, is too long or holds a control or format character");
+        Fail(TeamCode::NameInvalid, "the team name shows nothing, is too long or holds a control or format character");
     if (ServerText::HoldsFilteredWord(name))
-        Fail(kNameFiltered, "the team name holds a filtered word");
+        Fail(TeamCode::NameFiltered, "the team name holds a filtered word");
     if (store.FindByName(name))
-        Fail(kNameTaken, "the team name is taken");
+        Fail(TeamCode::NameTaken, "the team name is taken");
     return name;
 }
 
@@ -52,12 +41,12 @@ void CheckSettings(const std::string& avatar, std::int64_t type, std::int64_t re
     const bool digits = std::all_of(avatar.begin(), avatar.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
     if (avatar.size() < 2 || avatar.size() > 4 || !digits || type < TeamType::kOpen || type > TeamType::kClosed ||
         require < 0 || require > misc->TeamMedalRequireLimit())
-        Fail(kBadSettings, "bad team avatar, type or requirement");
+        Fail(TeamCode::BadSettings, "bad team avatar, type or requirement");
     if (!PlayerText::IsText(desc, PlayerText::Lines::Many) ||
         engine::Utf16::Length(desc) > static_cast<std::size_t>(misc->TeamDescCharacterLimit()))
-        Fail(kDescTooLong, "the team description is too long or holds a control or format character");
+        Fail(TeamCode::DescTooLong, "the team description is too long or holds a control or format character");
     if (!desc.empty() && ServerText::HoldsFilteredWord(desc))
-        Fail(kDescFiltered, "the team description holds a filtered word");
+        Fail(TeamCode::DescFiltered, "the team description holds a filtered word");
 }
 
 // Arguments: name, avatar code, type, requirement, description.
@@ -85,7 +74,7 @@ void CreateTeam(GameCall& call) {
 void EditTeam(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
     MyTeam mine = TeamCalls::Mine(call, store);
-    TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoEditRight, "only officers edit the team");
+    TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, TeamCode::NoEditRight, "only officers edit the team");
     TeamRow& team = mine.team;
     team.avatar = call.TextArg(0);
     team.type = call.Int32Arg(1);
@@ -103,14 +92,14 @@ void EditTeam(GameCall& call) {
 void UpdateTeamScaleWithNum(GameCall& call) {
     TeamStore store = TeamCalls::Store(call);
     MyTeam mine = TeamCalls::Mine(call, store);
-    TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, kNoUpgradeRight, "only officers upgrade the team");
+    TeamCalls::RequireTitle(mine, TeamTitle::kDeputy, TeamCode::NoUpgradeRight, "only officers upgrade the team");
     const auto misc = CfgDataCollection::GetMiscCfgData();
     TeamRow& team = mine.team;
     if (team.capacity >= misc->MaxTeamMembers())
-        Fail(kScaleAtMost, "the team has its largest capacity");
+        Fail(TeamCode::ScaleAtMost, "the team has its largest capacity");
     const std::int64_t target = call.IntArg(0);
     if (target != std::min(team.capacity + TeamStore::kCapacityStep, misc->MaxTeamMembers()))
-        Fail(kNotNextScale, "not the next capacity");
+        Fail(TeamCode::NotNextScale, "not the next capacity");
     const ResCost price = target == 2 * TeamStore::kCapacityStep ? ResCost("gold", misc->UpgradeTeamGold())
                                                                  : ResCost("diamond", misc->UpgradeTeamDiamond());
     ServerWallet(call).Pay({price}, true);

@@ -20,46 +20,8 @@ constexpr const char* kAliasKeys[] = {"SenderAlias", "_alias", "_sendAlias"};
 
 } // namespace
 
-bool ChatBody::IsValidUtf8(const std::string& text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size;) {
-        const unsigned char lead = bytes[i];
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > size)
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (bytes[i + k] & 0x3F);
-        }
-        const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string ChatBody::Checked(const std::string& posted, const std::string& senderAlias) {
-    if (!IsValidUtf8(posted))
+    if (!PlayerText::IsUtf8(posted))
         Fail(GameCode::kDataError, "the chat body is not valid UTF-8");
     const auto parsed = engine::Json::TryParse(posted);
     const auto body = parsed ? parsed->AsDict() : nullptr;

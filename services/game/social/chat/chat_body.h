@@ -17,7 +17,6 @@ struct ChatBody {
 
     /// The body to store; refuses (rolling the call back) one that breaks a rule.
     static std::string Checked(const std::string& posted, const std::string& senderAlias);
-    static bool IsValidUtf8(const std::string& text);
 };
 
 } // namespace Zarn::Services
