@@ -24,8 +24,10 @@ public:
     std::string MonthlyLeftDays() const { return _privateMonthlyLeftDaysProperty.Value; }
     bool MonthlyCanReceive() const { return _privateMonthlyCanReceiveProperty.Value; }
     bool Received() const { return _privateReceivedProperty.Value; }
-    /// Neither running nor claimable: shown, but bought with real money only.
+    /// Neither running nor claimable: on sale in the store.
     bool ForSale() const { return !MonthlyCanReceive() && !Received(); }
+    /// Not running: its buy button shows.
+    bool OnSale() const { return _privateOnSaleProperty.Value; }
     std::int32_t CardIdx() const { return _privateCardIdxProperty.Value; }
     std::int32_t PrimaryKey() const { return _privatePrimaryKeyProperty.Value; }
 
@@ -37,6 +39,7 @@ private:
     Zarn::Property<std::string> _privateMonthlyLeftDaysProperty;
     Zarn::BoolProperty _privateMonthlyCanReceiveProperty;
     Zarn::BoolProperty _privateReceivedProperty;
+    Zarn::BoolProperty _privateOnSaleProperty;
     Zarn::IntProperty _privateCardIdxProperty;
     Zarn::IntProperty _privatePrimaryKeyProperty;
 };
