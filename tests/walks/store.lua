@@ -274,7 +274,7 @@ local Equip = GiftBag .. "EquipGiftSection/Grid/EquipGiftItem_"
 assert(visible(Equip .. "2") and text_of(Equip .. "0/Name"):find("(", 1, true), "three gifts, each with its nature")
 scroll_to(Equip .. "0", "Store_GiftBag/Scroll View")
 -- Each gift is sold on its own Buy button, through the sandbox payment; Cancel buys nothing.
-tap(Equip .. "0/Buy")
+tap(Equip .. "0/State/Buy")
 wait_until(page_up("PopPage_SandboxPay"), 5, "the equipment gift's payment")
 assert(text_of("PopPage_SandboxPay/Frame/Panel/Body/Price") == texts.say("StorePrice", 68), "the gift's price")
 tap("PopPage_SandboxPay/Frame/Panel/Body/Actions/Cancel")
