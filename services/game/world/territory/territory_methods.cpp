@@ -116,12 +116,11 @@ void BidTerritory(GameCall& call) {
     // A bid at the price another team has just reached came at the same time as that one.
     if (price < least)
         Refuse(price == bidPrice ? Declare::ConcurrencyBid : Declare::HigherPrice, "below the least bid");
-    TerritoryTeam funds = war.Store().Team(team);
-    if (funds.money < price)
+    ServerWallet wallet(call);
+    const std::vector<ResCost> fee{ResCost("moneyT", static_cast<std::int32_t>(price))};
+    if (!wallet.CanPay(fee, false))
         Refuse(Declare::NotEnoughMoneyT, "not enough team money");
-
-    funds.money -= price;
-    war.Store().Save(funds);
+    wallet.Pay(fee, false);
     const std::string name = front.mine.team.name;
     if (bidder > 0) {
         TerritoryTeam outbid = war.Store().Team(bidder);
