@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
 namespace {
 
 using namespace Zarn::Services;
@@ -85,6 +91,32 @@ TEST(TerritoryRules, ReadTheTablesAsTheClientDoes) {
                                        territory_testing::kRules)
                      ->Usable());
     EXPECT_FALSE(TerritoryRules::Parse(territory_testing::kRegions, "[]")->Usable());
+}
+
+} // namespace
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(TerritoryRules, TheShippedMapsAreWarsTheServerCanRun) {
+    const auto folder = std::filesystem::path(CW_SOURCE_DIR) / "content" / "config" / "world" / "territory";
+    for (const char* name : {"territory.json", "territoryOld.json"}) {
+        const auto rules = TerritoryRules::Parse(ReadFile(folder / name), territory_testing::kRules);
+        ASSERT_TRUE(rules->Usable()) << name;
+        std::map<std::int32_t, int> firstLevel;
+        for (const TerritoryRegion& region : rules->Regions()) {
+            if (region.level == 1)
+                ++firstLevel[region.tag];
+            for (const std::int32_t link : region.links)
+                EXPECT_NE(rules->Region(link), nullptr) << name << ": " << region.id << " links to " << link;
+        }
+        // A team that holds nothing in an area starts there on a level-1 region.
+        EXPECT_EQ(firstLevel.size(), 3u) << name;
+    }
 }
 
 } // namespace

@@ -238,6 +238,8 @@ TEST_F(War, AHeldRegionPaysEachMemberOncePerIssuedWeek) {
     const auto again = me.Call("TerritoryLogic:ReceiveTerritoryReward", "1004");
     ASSERT_EQ(Code(again), 0);
     EXPECT_EQ(me.Stored().At("Gold").ToInt32(), gold + 800);
+    // The region pays team money too: the commander claimed two weeks, the member both at once.
+    EXPECT_EQ(TeamPart(server, wing).money, 10000 + 4 * 40);
     // The issue hour added the region's output to the holder's score, beside its occupy score.
     EXPECT_EQ(again.At("#mTTS").ToInt32(), 10 + 80);
 }
