@@ -122,6 +122,28 @@ TEST_F(War, TheHighestBidHoldsItsMoneyAndAnOutbidTeamIsRepaid) {
     EXPECT_EQ(TeamPart(server, wing).money, 5000);
 }
 
+TEST_F(War, ACommanderGivesARegionUpInTheWindowAndMayNotBidForItThatWeek) {
+    GiveRegion(server, 1004, wing);
+    MoveToWeekHour(server, 60);
+    EXPECT_EQ(Code(me.Call("TerritoryLogic:AbandonTerritory", "1004")), TerritoryCode::NotInBidPeriod);
+    MoveToWeekHour(server, 64);
+    EXPECT_EQ(Code(mate.Call("TerritoryLogic:AbandonTerritory", "1004")), TerritoryCode::NoRight);
+    EXPECT_EQ(Code(rival.Call("TerritoryLogic:AbandonTerritory", "1004")), TerritoryCode::NotOwner);
+    EXPECT_EQ(Record(server, 1004).owner, wing);
+
+    const auto given = me.Call("TerritoryLogic:AbandonTerritory", "1004");
+    ASSERT_EQ(Code(given), 0);
+    const auto row = RowOf(given, 1004);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)[1].ToInt64(), 0);
+    const auto mark = engine::Json::Parse((*row)[9].ToString()).AsDict();
+    EXPECT_EQ(mark->At("team").ToInt64(), wing);
+    EXPECT_EQ(mark->At("abSeq").ToInt32(), Zarn::Services::TerritoryCalendar::BidSeq(server.Clock().NowSeconds()));
+    EXPECT_EQ(Reason(me.Call("TerritoryLogic:BidTerritory", "1004,1000")), TerritoryDeclare::Abandoned);
+    // Another team may: over the bid a team of the server's made on the players' region.
+    EXPECT_EQ(Code(rival.Call("TerritoryLogic:BidTerritory", "1004,2000")), 0);
+}
+
 TEST_F(War, TwoCommandersBiddingAtOnceAreTakenInOneOrder) {
     MoveToWeekHour(server, 64);
     Look();
