@@ -189,14 +189,15 @@ void SyncWarLog(GameCall& call) {
 /// The war at every login: the calendar of the endpoint the server was first reached at, the
 /// war brought up to now, and the territory season beside the league's.
 void AtLogin(GameCall& call) {
-    TerritoryWar war(call.Server());
-    if (war.Store().Meta("region", -1) < 0) {
+    TerritoryStore store(call.Server().Database());
+    if (store.Meta("region", -1) < 0) {
         const engine::ValueDict& login = call.DictArg(0);
         const engine::Value* region = login.Find("region");
         const bool china = region != nullptr && region->ToString() == "China";
-        war.Store().SetMeta("region", static_cast<std::int64_t>(china ? WarRegion::China : WarRegion::Global));
+        store.SetMeta("region", static_cast<std::int64_t>(china ? WarRegion::China : WarRegion::Global));
     }
     TeamCalls::Store(call);
+    TerritoryWar war(call.Server());
     war.Advance();
     war.Publish(nullptr);
     AnswerSeason(call, war);

@@ -78,12 +78,8 @@ TerritoryWar::TerritoryWar(ServerContext& server)
     _seasonId = TerritoryCalendar::SeasonId(_now);
     _newMap = _seasonId > CfgDataCollection::GetMiscCfgData()->TerritoryNewSeasonId();
     _rules = TerritoryRules::Load(server, _newMap);
-}
-
-WarRegion TerritoryWar::Region() const {
-    return const_cast<TerritoryStore&>(_store).Meta("region") == static_cast<std::int64_t>(WarRegion::China)
-               ? WarRegion::China
-               : WarRegion::Global;
+    if (_store.Meta("region") == static_cast<std::int64_t>(WarRegion::China))
+        _region = WarRegion::China;
 }
 
 std::int32_t TerritoryWar::ThisWeek() const {
@@ -98,6 +94,7 @@ void TerritoryWar::Advance() {
     for (const TerritoryRegion& region : _rules->Regions())
         ids.push_back(region.id);
     _store.EnsureRegions(ids);
+    FreeRegionsOfGoneTeams();
     ArrangeClosedWindows();
     SettleDueBattles();
     IssueWeeklyScores();
@@ -162,6 +159,18 @@ void TerritoryWar::AdvanceSeason() {
     _store.ResetScores();
     _store.SetMeta("seeded_holdings", 0);
     _seasonReset = true;
+}
+
+void TerritoryWar::FreeRegionsOfGoneTeams() {
+    // A dissolved team's regions go back to their guards; a bid of its stays, and loses unflown.
+    TeamStore teams(_server.Database());
+    for (RegionRecord record : _store.Regions()) {
+        if (record.owner <= 0 || teams.Find(record.owner))
+            continue;
+        record.owner = 0;
+        record.tTime = 0;
+        Save(record);
+    }
 }
 
 bool TerritoryWar::InBidWindow(const TerritoryRegion& region, const RegionRecord& record) const {

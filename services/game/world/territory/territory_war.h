@@ -55,7 +55,7 @@ public:
     ServerContext& Server() { return _server; }
     TerritoryStore& Store() { return _store; }
     const TerritoryRules& Rules() const { return *_rules; }
-    WarRegion Region() const;
+    WarRegion Region() const { return _region; }
     std::int64_t Now() const { return _now; }
     std::int32_t SeasonId() const { return _seasonId; }
     /// Whether the season plays on the new map ("territory") rather than the first one.
@@ -107,6 +107,7 @@ public:
 
 private:
     void AdvanceSeason();
+    void FreeRegionsOfGoneTeams();
     void ArrangeClosedWindows();
     void SettleDueBattles();
     void IssueWeeklyScores();
@@ -120,6 +121,7 @@ private:
     std::int64_t _now = 0;
     std::int32_t _seasonId = 0;
     bool _newMap = false;
+    WarRegion _region = WarRegion::Global;
     std::shared_ptr<const TerritoryRules> _rules;
     std::set<std::int32_t> _changed;
     std::vector<std::pair<std::string, engine::ValueDict>> _pushes;

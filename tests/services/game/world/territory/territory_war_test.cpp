@@ -299,6 +299,13 @@ TEST_F(War, TheSeasonsEndRanksTheTeamsAndClearsTheMap) {
     EXPECT_EQ(Code(rival.Call("TerritoryLogic:ReceiveTSRwd")), TerritoryCode::NoSeasonReward);
 }
 
+TEST_F(War, ADissolvedSquadronsRegionsGoBackToTheirGuards) {
+    GiveRegion(server, 1004, rivals);
+    ASSERT_EQ(rival.Code("TeamLogic:LeftTeam"), 0);
+    Look();
+    EXPECT_EQ(Record(server, 1004).owner, 0);
+}
+
 TEST_F(War, TheServersOwnTeamsHoldRegionsAndBidEachWeek) {
     MoveToWeekHour(server, 64);
     const auto info = me.Call("GetTerritoryInfo");
