@@ -321,3 +321,30 @@ TEST_F(War, TheServersOwnTeamsHoldRegionsAndBidEachWeek) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TerritoryWarChina, OneWindowForAllAreasAndTheBattleInTheFirstOfTwoHours) {
+    TestServer server;
+    WriteTables(server);
+    // The server's calendar is the one of the region it is first reached in.
+    const std::string userId = server.Json("/user/thirdpartlogin", R"({"accountId":"china-first","thirdPart":"Guest"})")
+                                   .At("userId")
+                                   .ToString();
+    ASSERT_EQ(Code(server.Call("Login", R"({"version":"1.0.0","region":"China"},"china-first")", userId)), 0);
+    Mate me(server, "china-me");
+    const std::int64_t wing = me.Found("Wing");
+    StartSeason(server);
+    ASSERT_EQ(Code(me.Call("GetTerritoryInfo")), 0);
+    GiveMoney(server, wing, 10000);
+
+    MoveToWeekHour(server, 60); // Global's west would still be shut
+    ASSERT_EQ(Code(me.Call("TerritoryLogic:BidTerritory", "1004,1000")), 0);
+    MoveToWeekHour(server, 68, 301);
+    const auto row = RowOf(me.Call("GetTerritoryInfo"), 1004);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)[6].ToInt32(), 2);
+    EXPECT_EQ((*row)[7].ToInt64(), Monday(server.Clock().NowSeconds()) + 116 * 3600);
+}
+
+} // namespace
