@@ -1,8 +1,7 @@
 #include "services/game/world/territory/territory_war.h"
 
 #include "services/game/social/chat/chat_links.h"
-#include "services/game/social/friends/friend_graph.h"
-#include "services/game/social/friends/seeded_pilots.h"
+#include "services/game/teams/team_seeds.h"
 #include "services/game/teams/team_store.h"
 #include "services/game/world/territory/territory_calendar.h"
 #include "services/server_context.h"
@@ -56,19 +55,6 @@ engine::ValueDict ObjectIn(const engine::ValueDict& profile, const char* key) {
     const auto parsed = text != nullptr ? engine::Json::TryParse(text->ToString()) : std::nullopt;
     const auto dict = parsed ? parsed->AsDict() : nullptr;
     return dict ? *dict : engine::ValueDict();
-}
-
-std::vector<std::int64_t> SeededTeams(ServerContext& server) {
-    TeamStore teams(server.Database());
-    FriendGraph graph(server.Database());
-    std::vector<std::int64_t> seeded;
-    for (const std::int64_t id : teams.AllTeams(1000)) {
-        const auto members = teams.Members(id);
-        if (!members.empty() && members.front().title == TeamTitle::kCommander &&
-            SeededPilots::IsSeeded(graph, members.front().playerId))
-            seeded.push_back(id);
-    }
-    return seeded;
 }
 
 } // namespace
@@ -319,7 +305,7 @@ void TerritoryWar::IssueWeeklyScores() {
 }
 
 void TerritoryWar::SeededTeamsBid() {
-    const std::vector<std::int64_t> seeded = SeededTeams(_server);
+    const std::vector<std::int64_t> seeded = TeamSeeds::Teams(_server);
     if (seeded.empty())
         return;
     // Each of the server's teams holds a first region of its own, in an area of its own.
