@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 
@@ -345,6 +347,25 @@ TEST(TerritoryWarChina, OneWindowForAllAreasAndTheBattleInTheFirstOfTwoHours) {
     ASSERT_TRUE(row);
     EXPECT_EQ((*row)[6].ToInt32(), 2);
     EXPECT_EQ((*row)[7].ToInt64(), Monday(server.Clock().NowSeconds()) + 116 * 3600);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TerritoryShippedMap, TheServerPlaysOnTheShippedRegionTable) {
+    TestServer server;
+    const auto folder = server.Data().Path() / "config";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "territoryMisc.json") << kRules;
+    Mate me(server, "shipped-me");
+    const auto info = me.Call("GetTerritoryInfo");
+    ASSERT_EQ(Code(info), 0);
+    const auto rows = info.At("#Territory").AsList();
+    ASSERT_TRUE(rows);
+    EXPECT_GT(rows->Count(), 200u);
+    EXPECT_EQ(info.At("SeasonInfo").AsDict()->At("territory").AsDict()->At("id").ToInt32(),
+              Zarn::Services::TerritoryCalendar::SeasonId(server.Clock().NowSeconds()));
 }
 
 } // namespace
