@@ -176,11 +176,11 @@ void SyncWarLog(GameCall& call) {
     war.Publish(&call.Reply());
     const std::int64_t since = std::max(monday, TerritoryCalendar::Monday(war.Now()) - TerritoryCalendar::kWeek);
     std::vector<engine::Value> logs;
-    for (const auto& [id, entry] : war.Store().LogsAfter(afterId, since, kLogLimit)) {
+    for (const WarLogRow& entry : war.Store().LogsAfter(afterId, since, kLogLimit)) {
         engine::ValueDict log;
-        log.Set("id", id);
-        log.Set("Content", entry.first);
-        log.Set("CreateAt", entry.second);
+        log.Set("id", entry.id);
+        log.Set("Content", entry.content);
+        log.Set("CreateAt", entry.createdAt);
         logs.push_back(Dict(std::move(log)));
     }
     call.Reply().Set("WarLogs", List(std::move(logs)));

@@ -221,14 +221,13 @@ std::int64_t TerritoryStore::AddLog(const std::string& content, std::int64_t cre
     return _db.Db().LastInsertRowId();
 }
 
-std::vector<std::pair<std::int64_t, std::pair<std::string, std::int64_t>>>
-TerritoryStore::LogsAfter(std::int64_t afterId, std::int64_t since, std::int64_t limit) {
-    std::vector<std::pair<std::int64_t, std::pair<std::string, std::int64_t>>> logs;
+std::vector<WarLogRow> TerritoryStore::LogsAfter(std::int64_t afterId, std::int64_t since, std::int64_t limit) {
+    std::vector<WarLogRow> logs;
     for (auto row = _db.Query("SELECT id, content, created_at FROM territory_log WHERE id > ? AND created_at >= ? "
                               "ORDER BY created_at DESC, id DESC LIMIT ?",
                               {afterId, since, limit});
          row.Step();)
-        logs.push_back({row.ColumnInt64(0), {row.ColumnText(1), row.ColumnInt64(2)}});
+        logs.push_back({row.ColumnInt64(0), row.ColumnText(1), row.ColumnInt64(2)});
     return logs;
 }
 

@@ -77,6 +77,12 @@ struct SeasonStanding {
     std::int32_t draws = 0;
 };
 
+struct WarLogRow {
+    std::int64_t id = 0;
+    std::string content;
+    std::int64_t createdAt = 0;
+};
+
 /// A team's highest bid that another team's outbid, for its members to be told.
 struct ReplacedBid {
     std::int64_t id = 0;
@@ -109,8 +115,7 @@ public:
 
     std::int64_t AddLog(const std::string& content, std::int64_t createdAt);
     /// Entries above `afterId` made at `since` or later, newest first, at most `limit`.
-    std::vector<std::pair<std::int64_t, std::pair<std::string, std::int64_t>>>
-    LogsAfter(std::int64_t afterId, std::int64_t since, std::int64_t limit);
+    std::vector<WarLogRow> LogsAfter(std::int64_t afterId, std::int64_t since, std::int64_t limit);
 
     void AddReplaced(std::int64_t teamId, std::int32_t region, std::int32_t seq, const std::string& byName,
                      std::int64_t at);
