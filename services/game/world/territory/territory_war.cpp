@@ -142,6 +142,11 @@ void TerritoryWar::AdvanceSeason() {
         record.id = id;
         Save(record);
     }
+    // Battles of the old season that nobody settled in time are over with it.
+    for (TerritoryBattle battle : _store.Unsettled()) {
+        battle.settled = true;
+        _store.Save(battle);
+    }
     _store.ResetScores();
     _store.SetMeta("seeded_holdings", 0);
     _seasonReset = true;
