@@ -136,16 +136,23 @@ void TerritoryWar::AdvanceSeason() {
                       engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
     }
     _store.SaveStandings(ended, standings);
+    // Bids of the old season whose battles nobody fought in time (the server was down) are over
+    // with it, unfought: their teams get their money back.
+    for (const RegionRecord& record : _store.Regions())
+        if (record.bidder > 0 && record.btState != TerritoryState::kCompleted) {
+            TerritoryTeam bidder = _store.Team(record.bidder);
+            bidder.money += record.bidPrice;
+            _store.Save(bidder);
+        }
+    for (TerritoryBattle battle : _store.Unsettled()) {
+        battle.settled = true;
+        _store.Save(battle);
+    }
     for (RegionRecord record : _store.Regions()) {
         const std::int32_t id = record.id;
         record = RegionRecord();
         record.id = id;
         Save(record);
-    }
-    // Battles of the old season that nobody settled in time are over with it.
-    for (TerritoryBattle battle : _store.Unsettled()) {
-        battle.settled = true;
-        _store.Save(battle);
     }
     _store.ResetScores();
     _store.SetMeta("seeded_holdings", 0);

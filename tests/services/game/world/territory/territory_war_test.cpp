@@ -308,6 +308,16 @@ TEST_F(War, ADissolvedSquadronsRegionsGoBackToTheirGuards) {
     EXPECT_EQ(Record(server, 1004).owner, 0);
 }
 
+TEST_F(War, ABidTheSeasonsEndOvertookIsRepaid) {
+    MoveToWeekHour(server, 64, 0, 3); // the season's last week
+    ASSERT_EQ(Code(me.Call("TerritoryLogic:BidTerritory", "1004,1000")), 0);
+    EXPECT_EQ(TeamPart(server, wing).money, 9000);
+    StartSeason(server); // no call in between: its battle was never fought
+    Look();
+    EXPECT_EQ(TeamPart(server, wing).money, 10000);
+    EXPECT_EQ(Record(server, 1004).bidder, 0);
+}
+
 TEST_F(War, TheServersOwnTeamsHoldRegionsAndBidEachWeek) {
     MoveToWeekHour(server, 64);
     const auto info = me.Call("GetTerritoryInfo");
