@@ -204,6 +204,8 @@ struct TerritoryCode {
     static constexpr std::int32_t NoBattleBox = -51007;
     static constexpr std::int32_t NoSeasonReward = -51008;
     static constexpr std::int32_t WarClosed = -51009;
+    /// Last season's champion squadron may not declare war on the outer regions.
+    static constexpr std::int32_t OuterRegionClosed = -51010;
 };
 
 /// Why a team may not declare war on a region, as the region's information panel and the

@@ -20,20 +20,20 @@ namespace territory_testing {
 
 using Zarn::Services::TerritoryCalendar::Monday;
 
-/// A small war map: west 1001 to 1005 (1004 and 1005 apart from the rest), middle 2001 and
-/// 2002, east 3001 and 3002. Score columns differ per region so that a score shows where it
+/// A small war map: west 1001 to 1005 (1004 and 1005 apart from the rest, 1003 an outer
+/// region), middle 2001 and 2002, east 3001 and 3002. Score columns differ per region so that a score shows where it
 /// came from.
 inline constexpr const char* kRegions = R"({
-  "id": "tag/lv/lnk/rwd/c_ds/c_df/c_os/c_of/c_ocySc/c_sc/robot",
-  "1001": "1/1/1002/gold:100/10/2/20/3/50/7/1,2",
-  "1002": "1/2/1001,1003/gold:200/11/2/21/3/60/8/1",
-  "1003": "1/1/1002/gold:300/12/2/22/3/70/9/1",
-  "1004": "1/1/1005/gold:400,moneyT:40/13/2/23/4/80/10/1",
-  "1005": "1/2/1004/gold:500/14/2/24/5/90/11/1",
-  "2001": "2/1/2002/gold:100/10/2/20/3/50/7/1",
-  "2002": "2/2/2001/gold:200/10/2/20/3/50/7/1",
-  "3001": "3/1/3002/gold:100/10/2/20/3/50/7/1",
-  "3002": "3/2/3001/gold:200/10/2/20/3/50/7/1"
+  "id": "tag/lv/lnk/rwd/c_ds/c_df/c_os/c_of/c_ocySc/c_sc/robot/type",
+  "1001": "1/1/1002/gold:100/10/2/20/3/50/7/1,2/0",
+  "1002": "1/2/1001,1003/gold:200/11/2/21/3/60/8/1/0",
+  "1003": "1/1/1002/gold:300/12/2/22/3/70/9/1/1",
+  "1004": "1/1/1005/gold:400,moneyT:40/13/2/23/4/80/10/1/0",
+  "1005": "1/2/1004/gold:500/14/2/24/5/90/11/1/0",
+  "2001": "2/1/2002/gold:100/10/2/20/3/50/7/1/0",
+  "2002": "2/2/2001/gold:200/10/2/20/3/50/7/1/0",
+  "3001": "3/1/3002/gold:100/10/2/20/3/50/7/1/0",
+  "3002": "3/2/3001/gold:200/10/2/20/3/50/7/1/0"
 })";
 
 /// Prices by level, two bids and three regions a team, rewards on Sunday 12:00, one member a

@@ -21,6 +21,7 @@
 #include "engine/base/value_list.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace Zarn::Services {
@@ -220,6 +221,8 @@ void TeamRecord(TeamRecordView& view) {
     territory.Set("TFS", team.fightScore);
     territory.Set("TR", rank);
     view.record.Set("Territory", Dict(std::move(territory)));
+    if (const auto elite = view.store.Text(view.teamId, "EliteId"))
+        view.record.Set("EliteId", std::atoi(elite->c_str()));
     if (view.own)
         if (const auto reward = view.store.Text(view.teamId, "TSRwd"))
             view.record.Set("TSRwd", *reward);

@@ -81,6 +81,8 @@ void BidTerritory(GameCall& call) {
     auto record = region ? war.Record(regionId) : std::nullopt;
     if (!record)
         Refuse(region ? Declare::RecordError : Declare::CfgError, "no such region");
+    if (region->periphery && war.IsElite(team))
+        Fail(TerritoryCode::OuterRegionClosed, "last season's champion leaves the outer regions alone");
     if (!war.InBidWindow(*region, *record))
         Refuse(Declare::NotInBid, "the region's window is shut");
     if (!front.Officer())

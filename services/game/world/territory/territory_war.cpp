@@ -136,6 +136,9 @@ void TerritoryWar::AdvanceSeason() {
                       engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
     }
     _store.SaveStandings(ended, standings);
+    // The champion is the elite squadron of the next season, which leaves the outer regions alone.
+    if (!standings.empty())
+        teams.SetText(standings.front().teamId, "EliteId", std::to_string(ended));
     // Bids of the old season whose battles nobody fought in time (the server was down) are over
     // with it, unfought: their teams get their money back.
     for (const RegionRecord& record : _store.Regions())
@@ -476,6 +479,11 @@ engine::Value TerritoryWar::AllRows() {
         if (const auto record = _store.Region(region.id))
             rows.push_back(Row(*record));
     return ListOf(std::move(rows));
+}
+
+bool TerritoryWar::IsElite(std::int64_t teamId) {
+    const auto elite = TeamStore(_server.Database()).Text(teamId, "EliteId");
+    return elite && *elite == std::to_string(_seasonId - 1);
 }
 
 std::int32_t TerritoryWar::Score(std::int64_t teamId) {

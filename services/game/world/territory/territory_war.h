@@ -84,6 +84,9 @@ public:
     /// area where it holds nothing, of level 1.
     bool Reachable(std::int64_t teamId, const TerritoryRegion& region);
 
+    /// Whether the team won last season, and so may not declare war on outer regions.
+    bool IsElite(std::int64_t teamId);
+
     /// The row the client reads of a record.
     engine::Value Row(const RegionRecord& record);
     /// Every region's row, in table order.

@@ -77,6 +77,7 @@ TEST(TerritoryRules, ReadTheTablesAsTheClientDoes) {
     EXPECT_EQ(region->links, (std::vector<std::int32_t>{1001, 1003}));
     EXPECT_EQ(region->occupy, 60);
     EXPECT_FALSE(region->periphery);
+    EXPECT_TRUE(rules->Region(1003)->periphery);
     EXPECT_EQ(rules->Price(2)->base, 2000); // a numeric text reads as its number
     EXPECT_EQ(rules->BidCntLimit(), 2);
     EXPECT_EQ(rules->Period(WarRegion::Global, 2)->start, 70);

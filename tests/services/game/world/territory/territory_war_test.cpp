@@ -294,6 +294,11 @@ TEST_F(War, TheSeasonsEndRanksTheTeamsAndClearsTheMap) {
     EXPECT_EQ(review->At("Rank").ToInt32(), 1);
     EXPECT_EQ(review->At("Score").ToInt32(), 170);
 
+    // The champion leaves the outer regions alone this season.
+    MoveToWeekHour(server, 64);
+    EXPECT_EQ(Code(me.Call("TerritoryLogic:BidTerritory", "1003,2000")), TerritoryCode::OuterRegionClosed);
+    EXPECT_EQ(Code(me.Call("TerritoryLogic:BidTerritory", "1004,2000")), 0);
+
     const std::int32_t diamonds = me.Stored().At("Diamond").ToInt32();
     ASSERT_EQ(Code(me.Call("TerritoryLogic:ReceiveTSRwd")), 0);
     EXPECT_EQ(me.Stored().At("Diamond").ToInt32(), diamonds + 3000);
