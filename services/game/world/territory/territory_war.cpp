@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 namespace Zarn::Services {
 namespace {
@@ -29,14 +30,37 @@ constexpr std::int32_t kTerritoryMode = 51;
 /// How often the server's clock looks at the war between requests.
 constexpr std::int64_t kClockStepSeconds = 5;
 
-std::map<ServerContext*, std::set<std::string>>& Subscribers() {
-    static std::map<ServerContext*, std::set<std::string>> subscribers;
-    return subscribers;
+/// The links that follow each server's region data, and when its clock last looked at the war.
+/// Each server keeps to its own thread, but a process may run several servers (tests do).
+struct Followers {
+    std::mutex lock;
+    std::map<ServerContext*, std::set<std::string>> links;
+    std::map<ServerContext*, std::int64_t> lastClockStep;
+};
+
+Followers& Shared() {
+    static Followers followers;
+    return followers;
 }
 
-std::map<ServerContext*, std::int64_t>& LastClockStep() {
-    static std::map<ServerContext*, std::int64_t> steps;
-    return steps;
+std::set<std::string> LinksOf(ServerContext& server) {
+    std::lock_guard guard(Shared().lock);
+    return Shared().links[&server];
+}
+
+void DropLink(ServerContext& server, const std::string& clientId) {
+    std::lock_guard guard(Shared().lock);
+    Shared().links[&server].erase(clientId);
+}
+
+/// Whether the clock should look at the war now; a clock moved back counts as due.
+bool ClockStepDue(ServerContext& server, std::int64_t now) {
+    std::lock_guard guard(Shared().lock);
+    std::int64_t& last = Shared().lastClockStep[&server];
+    if (now - last < kClockStepSeconds && now >= last)
+        return false;
+    last = now;
+    return true;
 }
 
 engine::Value ListOf(std::vector<engine::Value> values) {
@@ -509,7 +533,7 @@ void TerritoryWar::TellTeam(std::int64_t teamId, const engine::ValueDict& push) 
 }
 
 void TerritoryWar::Publish(engine::ValueDict* reply) {
-    auto& links = Subscribers()[&_server];
+    const std::set<std::string> links = LinksOf(_server);
     if (_seasonReset) {
         engine::ValueDict push;
         push.Set("cmd", "TerritorySeasonReset");
@@ -528,12 +552,9 @@ void TerritoryWar::Publish(engine::ValueDict* reply) {
         push.Set("cmd", "UpdateTerritoryData");
         push.Set("_sn", sn);
         push.Set("data", data);
-        for (auto it = links.begin(); it != links.end();) {
-            if (ChatLinks::Push(_server, *it, push))
-                ++it;
-            else
-                it = links.erase(it);
-        }
+        for (const std::string& link : links)
+            if (!ChatLinks::Push(_server, link, push))
+                DropLink(_server, link);
         if (reply != nullptr) {
             reply->Set("#Territory", data);
             reply->Set("_sn", sn);
@@ -546,15 +567,13 @@ void TerritoryWar::Publish(engine::ValueDict* reply) {
 }
 
 void TerritoryWar::Subscribe(ServerContext& server, const std::string& clientId) {
-    Subscribers()[&server].insert(clientId);
+    std::lock_guard guard(Shared().lock);
+    Shared().links[&server].insert(clientId);
 }
 
 void TerritoryWar::OnClock(ServerContext& server) {
-    const std::int64_t now = server.Clock().NowSeconds();
-    std::int64_t& last = LastClockStep()[&server];
-    if (now - last < kClockStepSeconds && now >= last)
+    if (!ClockStepDue(server, server.Clock().NowSeconds()))
         return;
-    last = now;
     TerritoryWar war(server);
     engine::Transaction transaction(server.Database().Db());
     try {
