@@ -245,7 +245,7 @@ bool OwnHost(RealtimeCommand& command) {
 void SubsTerritoryData(RealtimeCommand& command) {
     if (!OwnHost(command))
         return;
-    TerritoryWar::Subscribe(command.server, command.clientId);
+    TerritoryWar::Subscribe(command.server, command.clientId, command.message.At("host").ToString());
     command.reply.Set("_sn", TerritoryWar(command.server).Store().Meta("sn"));
 }
 

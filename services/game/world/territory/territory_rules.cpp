@@ -83,7 +83,11 @@ std::shared_ptr<const TerritoryRules> TerritoryRules::Load(ServerContext& server
     auto regions = ReadText(server, newMap ? "territory" : "territoryOld");
     if (!regions)
         regions = ReadText(server, newMap ? "territoryOld" : "territory");
-    return Parse(regions.value_or(""), ReadText(server, "territoryMisc").value_or(""));
+    return Parse(regions.value_or(""), MiscText(server));
+}
+
+std::string TerritoryRules::MiscText(ServerContext& server) {
+    return ReadText(server, "territoryMisc").value_or("");
 }
 
 std::shared_ptr<const TerritoryRules> TerritoryRules::Parse(const std::string& regionTable, const std::string& misc) {

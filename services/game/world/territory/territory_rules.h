@@ -56,6 +56,8 @@ public:
     /// Parses the two texts; an empty or malformed region table gives no regions, malformed rules
     /// no prices or periods.
     static std::shared_ptr<const TerritoryRules> Parse(const std::string& regionTable, const std::string& misc);
+    /// The rules text ("territoryMisc") the server plays by now; empty when there is none.
+    static std::string MiscText(ServerContext& server);
 
     bool Usable() const { return !_regions.empty() && !_prices.empty(); }
     const TerritoryRegion* Region(std::int32_t id) const;

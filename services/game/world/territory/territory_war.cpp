@@ -34,8 +34,11 @@ constexpr std::int64_t kClockStepSeconds = 5;
 /// Each server keeps to its own thread, but a process may run several servers (tests do).
 struct Followers {
     std::mutex lock;
-    std::map<ServerContext*, std::set<std::string>> links;
+    /// Per server: client id to the host value it subscribed with.
+    std::map<ServerContext*, std::map<std::string, std::string>> links;
     std::map<ServerContext*, std::int64_t> lastClockStep;
+    /// Per server: the rules text its clock saw last.
+    std::map<ServerContext*, std::string> rules;
 };
 
 Followers& Shared() {
@@ -43,7 +46,7 @@ Followers& Shared() {
     return followers;
 }
 
-std::set<std::string> LinksOf(ServerContext& server) {
+std::map<std::string, std::string> LinksOf(ServerContext& server) {
     std::lock_guard guard(Shared().lock);
     return Shared().links[&server];
 }
@@ -533,11 +536,11 @@ void TerritoryWar::TellTeam(std::int64_t teamId, const engine::ValueDict& push) 
 }
 
 void TerritoryWar::Publish(engine::ValueDict* reply) {
-    const std::set<std::string> links = LinksOf(_server);
+    const auto links = LinksOf(_server);
     if (_seasonReset) {
         engine::ValueDict push;
         push.Set("cmd", "TerritorySeasonReset");
-        for (const std::string& client : links)
+        for (const auto& [client, host] : links)
             _pushes.emplace_back(client, push);
         _seasonReset = false;
     }
@@ -552,7 +555,7 @@ void TerritoryWar::Publish(engine::ValueDict* reply) {
         push.Set("cmd", "UpdateTerritoryData");
         push.Set("_sn", sn);
         push.Set("data", data);
-        for (const std::string& link : links)
+        for (const auto& [link, host] : links)
             if (!ChatLinks::Push(_server, link, push))
                 DropLink(_server, link);
         if (reply != nullptr) {
@@ -564,11 +567,12 @@ void TerritoryWar::Publish(engine::ValueDict* reply) {
     for (auto& [client, push] : _pushes)
         ChatLinks::Push(_server, client, std::move(push));
     _pushes.clear();
+    TellNewRules(_server);
 }
 
-void TerritoryWar::Subscribe(ServerContext& server, const std::string& clientId) {
+void TerritoryWar::Subscribe(ServerContext& server, const std::string& clientId, const std::string& host) {
     std::lock_guard guard(Shared().lock);
-    Shared().links[&server].insert(clientId);
+    Shared().links[&server][clientId] = host;
 }
 
 void TerritoryWar::OnClock(ServerContext& server) {
@@ -585,6 +589,24 @@ void TerritoryWar::OnClock(ServerContext& server) {
         return;
     }
     war.Publish(nullptr);
+}
+
+void TerritoryWar::TellNewRules(ServerContext& server) {
+    const std::string text = TerritoryRules::MiscText(server);
+    {
+        std::lock_guard guard(Shared().lock);
+        auto [seen, first] = Shared().rules.try_emplace(&server, text);
+        if (first || seen->second == text)
+            return;
+        seen->second = text;
+    }
+    for (const auto& [link, host] : LinksOf(server)) {
+        engine::ValueDict push;
+        push.Set("cmd", "SyncTerritoryMisc");
+        push.Set("host", host);
+        push.Set("content", text);
+        ChatLinks::Push(server, link, std::move(push));
+    }
 }
 
 } // namespace Zarn::Services

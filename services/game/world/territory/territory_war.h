@@ -26,7 +26,8 @@
 // ("{\"team\":..,\"abSeq\":..}" or ""), owner's name, owner's avatar, colour index, bidder's name,
 // bidder's avatar]. Once a battle is arranged, bidCnt counts its joined members, the defenders'
 // in the hundreds and the attackers' in the units. Every change moves "_sn" up and is pushed as
-// "UpdateTerritoryData" to the links that subscribed ("SubsTerritoryData").
+// "UpdateTerritoryData" to the links that subscribed ("SubsTerritoryData"); rules that the owner
+// replaces while the server runs reach them as "SyncTerritoryMisc" {"host", "content"}.
 #pragma once
 
 #include "services/game/world/territory/territory_rules.h"
@@ -103,10 +104,13 @@ public:
     /// same "_sn", in `reply` when one is given. Call once the work is done.
     void Publish(engine::ValueDict* reply);
 
-    /// Links that follow the region data ("SubsTerritoryData").
-    static void Subscribe(ServerContext& server, const std::string& clientId);
+    /// Links that follow the region data ("SubsTerritoryData"), with the host they named.
+    static void Subscribe(ServerContext& server, const std::string& clientId, const std::string& host);
     /// Runs `Advance` in a transaction of its own and publishes, for the server's clock.
     static void OnClock(ServerContext& server);
+    /// Sends new rules to the links ("SyncTerritoryMisc") when the owner has replaced them since
+    /// the war was last published.
+    static void TellNewRules(ServerContext& server);
 
 private:
     void AdvanceSeason();

@@ -306,6 +306,19 @@ TEST_F(War, TheSeasonsEndRanksTheTeamsAndClearsTheMap) {
     EXPECT_EQ(Code(rival.Call("TerritoryLogic:ReceiveTSRwd")), TerritoryCode::NoSeasonReward);
 }
 
+TEST_F(War, RulesTheOwnerReplacesReachTheFollowingClients) {
+    Subscribe(me);
+    Look();
+    std::string rules = kRules;
+    rules.replace(rules.find("\"bidCntLimit\": 2"), 16, "\"bidCntLimit\": 3");
+    std::ofstream(server.Data().Path() / "config" / "territoryMisc.json") << rules;
+    Look();
+    const auto push = me.link.Await("SyncTerritoryMisc");
+    ASSERT_TRUE(push);
+    EXPECT_EQ(push->At("host").ToString(), HostOf(me));
+    EXPECT_EQ(push->At("content").ToString(), rules);
+}
+
 TEST_F(War, ADissolvedSquadronsRegionsGoBackToTheirGuards) {
     GiveRegion(server, 1004, rivals);
     ASSERT_EQ(rival.Code("TeamLogic:LeftTeam"), 0);
