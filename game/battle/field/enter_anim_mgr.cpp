@@ -50,13 +50,15 @@ void EnterAnimMgr::Construct() {
 void EnterAnimMgr::AddClips() {
     using engine::ClipProperty;
     // The plane comes in from far behind and above, banking out of a turn; the camera starts ahead
-    // of it, watching it come, and swings round to sit behind it as the clip ends.
+    // of it, watching it come, and swings round to sit behind it as the clip ends. Banks and rolls
+    // turn the plane's own node, so the horizon stays level in the camera.
     auto dive = std::make_shared<engine::AnimationClip>();
     dive->name = std::string(kClipPrefix) + "1";
     dive->SetCurve("ActorTrans", ClipProperty::LocalPositionZ, Keys({{0.0f, -900.0f}, {2.6f, -60.0f}, {3.2f, 0.0f}}));
     dive->SetCurve("ActorTrans", ClipProperty::LocalPositionY, Keys({{0.0f, 260.0f}, {2.6f, 20.0f}, {3.2f, 0.0f}}));
     dive->SetCurve("ActorTrans", ClipProperty::LocalEulerX, Keys({{0.0f, 14.0f}, {2.6f, 2.0f}, {3.2f, 0.0f}}));
-    dive->SetCurve("ActorTrans", ClipProperty::LocalEulerZ, Keys({{0.0f, -50.0f}, {1.8f, 10.0f}, {3.2f, 0.0f}}));
+    dive->SetCurve("ActorTrans/UnitTrans", ClipProperty::LocalEulerZ,
+                   Keys({{0.0f, -50.0f}, {1.8f, 10.0f}, {3.2f, 0.0f}}));
     // The camera passes the plane wide and high, and comes to rest at the main camera's place, so
     // that the hand-over to it is not seen; it never cuts through the plane on the way.
     const engine::Vector3 end = animMovieCameraEnd;
@@ -76,7 +78,8 @@ void EnterAnimMgr::AddClips() {
     sweep->SetCurve("ActorTrans", ClipProperty::LocalPositionZ, Keys({{0.0f, -700.0f}, {3.0f, 0.0f}}));
     sweep->SetCurve("ActorTrans", ClipProperty::LocalPositionY, Keys({{0.0f, -180.0f}, {3.0f, 0.0f}}));
     sweep->SetCurve("ActorTrans", ClipProperty::LocalEulerX, Keys({{0.0f, -16.0f}, {3.0f, 0.0f}}));
-    sweep->SetCurve("ActorTrans", ClipProperty::LocalEulerZ, Keys({{0.0f, 0.0f}, {1.5f, 360.0f}, {3.0f, 360.0f}}));
+    sweep->SetCurve("ActorTrans/UnitTrans", ClipProperty::LocalEulerZ,
+                    Keys({{0.0f, 0.0f}, {1.5f, 360.0f}, {3.0f, 360.0f}}));
     sweep->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalPositionX,
                     Keys({{0.0f, -60.0f}, {2.4f, -24.0f}, {3.0f, end.x}}));
     sweep->SetCurve("ActorTrans/CameraTrans", ClipProperty::LocalPositionY,
