@@ -449,5 +449,8 @@ wait_until(function() return exists("/Hangar") and visible("Owned/Versus") end, 
            "the hangar after a login into a finished battle's room")
 assert(Prefs.GetString("LastRoom", "") == "", "the finished room's record is gone")
 assert(not Relay.InRoom(), "out of the finished room")
+-- The hall and the plane stand there at once: the sign-in scene's sky, under every page, is gone
+-- as the hangar's first page comes up, not only once that scene unloads.
+assert(not visible("LoginSky"), "the sign-in scene's sky hides the hangar's hall and plane")
 shot("hangar_after_finished_room")
 peer:close()
