@@ -156,10 +156,13 @@ engine::Routine EnterAnimMgr::PlayPlayerBeginAnim(bool revive) {
         ResetHierarchy();
         if (!clip) {
             engine::Log::Info("PlayPlayerBeginAnim : no entry clears the ground here; the plane flies on at once");
+            // The movie camera was never borrowed: only the plane goes back, and its own camera takes over.
             _wasPlayedOnce = true;
-            FinishPlayerBeginAnim();
+            plane.SetParent(_playerParent.Get(), true);
             if (cameras != nullptr && cameras->MainCamera)
                 cameras->ChangToCamera(cameras->MainCamera.Get());
+            _isPlaying = false;
+            FlightAcceleration::ResetInput();
             co_return;
         }
     }
