@@ -79,12 +79,12 @@ engine::Routine Level2::Start() {
     } else {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
     }
-    co_await engine::NextFrame{};
     // The sign-in scene's sky lies under all of its pages, and the hangar's 3D view under every
     // page root: it would hide the hall and the plane until the sign-in scene has unloaded.
     const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
     if (login.IsValid() && login.IsLoaded())
         HideLoginSky(login);
+    co_await engine::NextFrame{};
     if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>()) {
         // The hangar's first page is up: the loading page's parts go at once, so that it never
         // shows through the hangar while its bar fills and the scene that holds it unloads. (The
