@@ -361,6 +361,14 @@ wait_until(function() return visible("Rematch/Offer/RematchButton") end, 20, "th
 shot("rematch_offer")
 tap("Rematch/Offer/RematchButton")
 wait_until(function() return not battle.in_battle() end, 60, "the rematch loads")
+-- The HUD's clock comes in with its time, not as an empty plate while the rematch's room starts.
+local kClock = "HUDPage/Top/Clock/LabelTopMiddle"
+local first_clock = nil
+wait_until(function()
+    if visible(kClock) then first_clock = component("HUDPage", "Zarn::HUDPage"):LabelTopMiddle() end
+    return first_clock ~= nil
+end, 90, "the rematch's HUD")
+assert(first_clock:match("^%d+:%d%d$"), "the rematch's clock comes in with its time: '" .. first_clock .. "'")
 units, my_camp = battle.meet("this client's rematch")
 shot("rematch")
 assert(peer:result(120) == "ok", "the second client is in the rematch")
