@@ -183,8 +183,10 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
     local function moved(a, b)
         return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2)
     end
-    -- Waits for the battle scene and both planes, then for the other plane to cover ground.
+    -- Waits for the battle scene and both planes, then for the other plane to cover ground; the
+    -- battle's first frames look from outside the plane, the ground and the clouds on each client.
     local function meet(what)
+        battle_steps.first_frames.watch(what)
         wait_until(in_battle, 90, what .. ": the battle scene")
         wait_until(function() return registry() ~= nil and registry():Player() ~= nil end, 30, what .. ": the own plane")
         local units = registry()
