@@ -190,7 +190,7 @@ void TeamChestBox::SetUpReward(std::int32_t gold, std::int32_t chips, std::int32
     // The part value of a level is kept in the table but not shown.
     const auto set = [this](int index, const char* icon, std::int32_t amount, const char* nameKey) {
         Zarn::UIBindingHelper::GetItem(index, _privateItemList)
-            ->Set(icon, "x" + Zarn::NumberText::Count(amount), LanguageManager::GetValue(nameKey));
+            ->Set(icon, "×" + Zarn::NumberText::Count(amount), LanguageManager::GetValue(nameKey));
     };
     set(0, "RW_Icon_Gold", gold, "CostName_gold");
     set(1, "RW_Icon_Chip", chips, "CostName_XP");
