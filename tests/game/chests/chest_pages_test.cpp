@@ -154,7 +154,7 @@ TEST_F(ChestPagesTest, TheSummaryListsReceivedItemsSumsConversionsAndSizesItsGri
     Show("PopPage_ChestBalance", {{"R", "gold", 100}, {"R", "T1", 0}, {"R", "CKey", 2, "ExRes"}});
     auto& summary = Get<PopPage_ChestBalance>("PopPage_ChestBalance");
     EXPECT_EQ(summary.BalanceList().Count(), 1);
-    EXPECT_EQ(summary.BalanceList().GetItem(0)->Num(), "x100");
+    EXPECT_EQ(summary.BalanceList().GetItem(0)->Num(), "×100");
     EXPECT_EQ(PopPage_ChestBalance::ConvertedGold(*list), 400);
     EXPECT_FALSE(summary.TransformTip().empty());
     EXPECT_EQ(summary.ViewSize().y, PopPage_ChestBalance::viewSize_1.y);
