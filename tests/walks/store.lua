@@ -84,11 +84,11 @@ both_shapes("equip_offer_newbie")
 assert(visible(EquipGift .. "Rewards/PopEquipGiftItem_1") and not visible(EquipGift .. "Rewards/PopEquipGiftItem_2"),
        "the newbie offer shows both rewards of its package")
 assert(text_of(EquipGift .. "Time"):find(Text("ExpireIn"), 1, true), "the offer counts down its day")
-tap(EquipGift .. "Rewards/PopEquipGiftItem_0/Frame")
+tap(EquipGift .. "Rewards/PopEquipGiftItem_0")
 wait_until(page_up("GeneralBubble"), 5, "what the piece does")
 wait(0.5)
 shot("equip_offer_bubble")
-tap(EquipGift .. "Rewards/PopEquipGiftItem_0/Frame")
+tap(EquipGift .. "Rewards/PopEquipGiftItem_0")
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble closed")
 tap(EquipGift .. "Close")
 wait_until(page_up("PopPage_EquipGift"), 10, "the equipment offers of the pass")
@@ -356,8 +356,13 @@ wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
 both_shapes("first_purchase")
 assert(text_of("PopPage_FristPurchasePage/Frame/Panel/Body/Desc") == Text("1stPaymentRewardTip"),
        "the page says that a first purchase brings the plane")
-assert(not visible("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive") and
-       not visible("PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"), "no Take with nothing bought")
+do
+    local take = "PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive"
+    local plate = component(take, "engine::Graphic"):GetColor()
+    assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "Take is amber with nothing bought")
+    tap(take)
+    wait_until(tip_says(Text("1stPaymentRewardTip")), 3, "Take says what brings the plane")
+end
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
 wait_until(pages.settled, 5, "the page closed")
 

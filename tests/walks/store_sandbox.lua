@@ -119,7 +119,8 @@ wait_until(function() return pages.settled() and not visible("PopPage_FristPurch
 wait(1)
 host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page again")
-assert(not visible("PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"), "the reward is taken once")
+tap("PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive")
+wait_until(tip_says(Text("1stPaymentRewardTaken")), 3, "the reward is taken once")
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
 wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10, "the page closed")
 
