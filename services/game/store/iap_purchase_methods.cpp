@@ -9,6 +9,7 @@
 #include "services/game/store/server_goods.h"
 #include "services/game/store/store_calendar.h"
 #include "services/game/store/store_records.h"
+#include "services/game/teams/team_gifts.h"
 #include "services/server_context.h"
 
 #include "engine/base/date_time.h"
@@ -183,6 +184,9 @@ void VerifyIAPReceipt(GameCall& call) {
     if (orders.Contains(receipt->order))
         Fail(IapCode::AlreadyReceived, "the receipt was honoured already");
     orders.Set(receipt->order, now);
+    // A team gift is shared out in the buyer's team; outside a team it is refused.
+    if (package->IAPType == IAPType::TeamGift)
+        TeamGifts::ShareOut(call, *package);
 
     auto shown = std::make_shared<engine::ValueDict>();
     if (package->IAPType == IAPType::Diamond) {

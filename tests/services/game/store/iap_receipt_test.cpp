@@ -1,7 +1,9 @@
 #include "engine/base/json.h"
 #include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
 #include "services/game/platform/sandbox_store.h"
 #include "services/support/game_pilot.h"
+#include "services/support/team_mate.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,33 @@ TEST(IAPReceipts, CardsBoxesAndLimitedGiftsRunAndCountInTheRecord) {
     EXPECT_EQ(HandIn(pilot, Checkout(pilot, 302)).At("code").ToInt32(), -50116) << "package 302 has a limit of one";
     record = RecordOf(pilot);
     EXPECT_EQ(record.At("HolidayGift").AsDict()->At("cnt").AsDict()->At(festival + "_302").ToInt32(), 1);
+}
+
+TEST(IAPReceipts, ATeamGiftIsSharedOutInTheBuyersTeamAndRefusedOutsideOne) {
+    using testing_support::Mate;
+    TestServer server;
+    Mate cal(server, "gift-cal");
+    const auto hand_in = [&] {
+        const auto bought = cal.Call("SandboxStore:Checkout", "500");
+        return cal.Call("StoreLogic:VerifyIAPReceipt", Quoted(bought.At("Receipt").ToString()) + "," +
+                                                           Quoted(bought.At("ReceiptSignature").ToString()));
+    };
+    const std::int32_t diamonds = cal.Stored().At("Diamond").ToInt32();
+    EXPECT_EQ(hand_in().At("code").ToInt32(), -50101) << "a team gift needs a team";
+    EXPECT_EQ(cal.Stored().At("Diamond").ToInt32(), diamonds);
+
+    const auto found = cal.Call("TeamLogic:SearchTeam", R"("Name","Skyhook",0,0,50,0)");
+    const std::string team = found.At("SearchTeams").AsList()->Items().front().AsList()->Items().at(4).ToString();
+    ASSERT_EQ(cal.Call("TeamLogic:RequestJoinTeam", team).At("code").ToInt32(), 0);
+    const auto granted = hand_in();
+    ASSERT_EQ(granted.At("code").ToInt32(), 0) << granted.At("errorMsg").ToString();
+    EXPECT_EQ(cal.Stored().At("Diamond").ToInt32(), diamonds + 300);
+    const auto gifts = cal.Call("TeamLogic:GetTeam").At("Team").AsDict()->At("TeamGift").AsList();
+    ASSERT_TRUE(gifts && gifts->Count() == 2) << "the seeded mate's gift of the day and the buyer's";
+    const auto mine = *gifts->Items().front().AsDict();
+    EXPECT_EQ(mine.At("TId").ToString(), cal.IdText());
+    EXPECT_EQ(mine.At("LC").ToInt32(), 10);
+    EXPECT_EQ(cal.Code("TeamLogic:ReceiveTeamGift", mine.At("id").ToString()), -52923) << "not the buyer's own share";
 }
 
 } // namespace
