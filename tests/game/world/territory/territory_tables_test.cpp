@@ -1,6 +1,9 @@
 #include "engine/base/log.h"
+#include "engine/device/paths.h"
 #include "game/data/config/platform_config.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/config_data_helper.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/world/territory/data/real_territory_cfg_data.h"
 #include "game/world/territory/data/territory_battle_cfg_data.h"
@@ -152,6 +155,43 @@ TEST_F(TerritoryTablesTest, TheBattleTablesAnswerZeroOrNothingForWhatTheyLack) {
     EXPECT_EQ(chests->GetChestRewardCfgItem(1)->bpAmt, 4);
     EXPECT_EQ(chests->GetChestRewardCfgItem(2)->chipAmt, 0);
     EXPECT_EQ(chests->GetChestRewardCfgItem(3), nullptr);
+}
+
+} // namespace
+} // namespace Zarn
+
+namespace Zarn {
+namespace {
+
+// The shipped rules agree with the constants of "miscCfg" and with the weekly calendar: each
+// declaration window is the declaration phase of its area.
+TEST(ShippedTerritoryRules, AgreeWithTheLimitsAndTheCalendar) {
+    CfgDataCollection::UnloadAll();
+    ConfigDataHelper::ClearServerConfigData();
+    testing_support::ScopedEnv content{engine::Paths::kContentDirVariable, CW_BUILD_CONTENT_DIR};
+    engine::LogCapture log;
+    const auto rules = CfgDataCollection::Get<TerritoryCfgData>();
+    const auto misc = CfgDataCollection::GetMiscCfgData();
+    EXPECT_EQ(rules->BidCntLimit(), misc->MaxBidCnt());
+    EXPECT_EQ(rules->MaxOwnTerritoryCount(), misc->HoldMaxTerritoryCnt());
+    for (std::int32_t level = 1; level <= 5; ++level)
+        EXPECT_NE(rules->GetBidPriceCfgItem(level), nullptr) << level;
+    struct Window {
+        ServerRegion region;
+        std::int32_t area;
+        float start, hours;
+    };
+    for (const Window& w : {Window{ServerRegion::China, 1, 54, 14}, Window{ServerRegion::China, 3, 54, 14},
+                            Window{ServerRegion::Global, 1, 62, 8}, Window{ServerRegion::Global, 2, 70, 8},
+                            Window{ServerRegion::Global, 3, 78, 8}}) {
+        const BidPeriodCfgItem* period = rules->GetBidPeriodCfgItem(w.region, w.area);
+        ASSERT_NE(period, nullptr) << w.area;
+        EXPECT_EQ(period->startTimeOffset, w.start) << w.area;
+        EXPECT_EQ(period->duration, w.hours) << w.area;
+    }
+    EXPECT_EQ(CfgDataCollection::Get<RealTerritoryCfgData>()->AllArea(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(log.Errors(), 0);
+    CfgDataCollection::UnloadAll();
 }
 
 } // namespace
