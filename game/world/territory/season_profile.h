@@ -21,8 +21,8 @@ public:
     /// steps before it applied.
     void LoadProfile(const engine::Value& reply);
 
-    /// The blocking request "GetTerritoryInfo", whose successful reply this profile loads; the
-    /// realtime push "TerritorySeasonReset" sends it.
+    /// The blocking request "GetTerritoryInfo", whose successful reply this profile loads.
+    /// The realtime push "TerritorySeasonReset" calls it.
     static void GetTerritoryInfo();
 
     const std::string& StartAt() const { return _startAt; }
