@@ -7,8 +7,9 @@ in turn for eight hours each from Wednesday 14:00 (hours 62, 70 and 78). A bid i
 minute keeps its region open a little longer, at most ten minutes past the close. The weekly
 rewards come out on Sunday 08:00, once every battle of the week is over.
 
-A squadron holds at most five regions and bids for at most three at once; a level-1 region costs
-500 squadron funds at first, each level doubles it, and a raise is a fifth of the first bid.
+A squadron of any size may declare war; it holds at most five regions and bids for at most three
+at once. A level-1 region costs 500 squadron funds at first, each level doubles it, and a raise is
+a fifth of the first bid.
 """
 import json
 import sys
@@ -20,7 +21,9 @@ MAX_PRICE_FACTOR = 10  # the highest bid is this many base prices
 BID_COUNT_LIMIT = 3  # must equal miscCfg's MaxBidCnt
 MAX_OWN_TERRITORY_COUNT = 5  # must equal miscCfg's HoldMaxTerritoryCnt
 WEEKLY_REWARD_HOUR = 152  # Sunday 08:00
-MEMBERS_PER_GROUP = 4  # four a side
+# The least members a squadron needs to declare war: a battle is four a side, and computer pilots
+# fill the seats its own pilots leave, so a squadron of one may fight.
+MEMBERS_PER_GROUP = 1
 LATE_BID_SECONDS = 600
 
 CHINA_WINDOW = (54, 14)  # start hour, hours open; one window for every area (area 0)
