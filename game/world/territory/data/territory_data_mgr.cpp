@@ -19,9 +19,13 @@ namespace {
 
 using Realtime::RealtimeMgr;
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+constexpr std::string_view kSyncTerritoryMisc = "SyncTerritoryMisc";
+constexpr std::string_view kUpdateTerritoryData = "UpdateTerritoryData";
+
+/// Push names compare without regard to case.
+bool Named(std::string_view name, std::string_view command) {
+    return std::equal(name.begin(), name.end(), command.begin(), command.end(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 bool ChannelUp() {
@@ -100,8 +104,8 @@ void TerritoryDataMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string
     const engine::Value* cmd = map.Find("cmd");
     if (cmd == nullptr || !cmd->Is<std::string>())
         return;
-    const std::string name = Lower(cmd->Get<std::string>());
-    if (name == "syncterritorymisc") {
+    const std::string& name = cmd->Get<std::string>();
+    if (Named(name, kSyncTerritoryMisc)) {
         const engine::Value* host = map.Find("host");
         if (!_enableSyncTerritoryMisc || host == nullptr || host->ToString() != UserProfile::Inst().HostNameMd5())
             return;
@@ -109,7 +113,7 @@ void TerritoryDataMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string
         CfgDataCollection::Get<TerritoryCfgData>()->LoaddTerritoryMisc(
             content != nullptr && content->Is<std::string>() ? std::optional<std::string>(content->Get<std::string>())
                                                              : std::nullopt);
-    } else if (name == "updateterritorydata") {
+    } else if (Named(name, kUpdateTerritoryData)) {
         UpdateTerritoryData(map);
     }
 }

@@ -439,6 +439,10 @@ double TerritoryProfile::IssueRwdTimestampAt(double timestamp) {
     return monday + static_cast<double>(hours * kSecondsPerHour);
 }
 
+engine::DateTime TerritoryProfile::GetThisWeekIssueRwdDateTime() {
+    return TimeUtil::GetDateTimeAtZone(GetThisWeekIssueRwdTimestamp(), TimeManager::PRCZoneOffsetSeconds());
+}
+
 double TerritoryProfile::GetThisWeekIssueRwdTimestamp() {
     return IssueRwdTimestampAt(Now());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/date_time.h"
 #include "engine/base/value.h"
 #include "engine/scene/task.h"
 #include "game/data/profiles/iprofile.h"
@@ -101,7 +102,9 @@ public:
     static std::int32_t BidSeqAt(double timestamp);
     static std::int32_t GetThisWeekBidSeq();
     static std::int32_t GetLastWeekBidSeq();
-    /// This week's issue of the weekly rewards, as Unix seconds.
+    /// This week's issue of the weekly rewards on the wall clock of UTC+8.
+    static engine::DateTime GetThisWeekIssueRwdDateTime();
+    /// The same moment as Unix seconds.
     static double GetThisWeekIssueRwdTimestamp();
     static double IssueRwdTimestampAt(double timestamp);
     /// Whether this week's rewards are out; `seconds` runs to their issue, or once out to next

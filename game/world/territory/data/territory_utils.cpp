@@ -7,6 +7,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/config/platform_config.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -83,7 +84,7 @@ bool InArrangedWeek(const TerritoryRegionRecord& record, std::int32_t week) {
 
 } // namespace
 
-const std::vector<TerritoryDisplayPeriod>& TerritoryUtils::ChinaInfo() {
+const std::vector<TerritoryDisplayPeriod>& TerritoryUtils::china_info() {
     static const std::vector<TerritoryDisplayPeriod> rows{
         {0, 54, kBeforeDeclaration},       {54, 68, kChinaDeclaration}, {68, 116, kChinaWait},
         {116, 116.46f, kChinaFirstBattle}, {116.46f, 140, kChinaWait},  {140, 140.46f, kChinaSecondBattle},
@@ -92,7 +93,7 @@ const std::vector<TerritoryDisplayPeriod>& TerritoryUtils::ChinaInfo() {
     return rows;
 }
 
-const std::vector<TerritoryDisplayPeriod>& TerritoryUtils::GlobalInfo() {
+const std::vector<TerritoryDisplayPeriod>& TerritoryUtils::global_info() {
     // The last row runs past the week's 168 hours, so no offset of a week falls outside it.
     static const std::vector<TerritoryDisplayPeriod> rows{
         {0, 62, kBeforeDeclaration}, {62, 70, 101},       {70, 78, 102},       {78, 86, 103},       {86, 134, 201},
@@ -102,12 +103,12 @@ const std::vector<TerritoryDisplayPeriod>& TerritoryUtils::GlobalInfo() {
     return rows;
 }
 
-const std::vector<std::pair<float, float>>& TerritoryUtils::ChinaBattleTime() {
+const std::vector<std::pair<float, float>>& TerritoryUtils::China_BattleTime() {
     static const std::vector<std::pair<float, float>> times{{116, 0.46f}, {140, 0.46f}};
     return times;
 }
 
-const std::vector<std::pair<float, float>>& TerritoryUtils::GlobalBattleTime() {
+const std::vector<std::pair<float, float>>& TerritoryUtils::Global_BattleTime() {
     static const std::vector<std::pair<float, float>> times{{134, 0.46f}, {142, 0.46f}, {150, 0.46f}};
     return times;
 }
@@ -118,14 +119,14 @@ float TerritoryUtils::WeekOffset(double timestamp) {
 
 std::int32_t TerritoryUtils::GetTerritoryDisplayState(double& secondsToFinish, bool& extended) {
     const double now = TimeManager::InstAC()->ServerTimestamp();
-    return GetTerritoryDisplayState(GameConfig::Region(), WeekOffset(now), secondsToFinish, extended);
+    return GetTerritoryDisplayState(ProfileUtils::GetServerRegion(), WeekOffset(now), secondsToFinish, extended);
 }
 
 std::int32_t TerritoryUtils::GetTerritoryDisplayState(ServerRegion region, float weekOffset, double& secondsToFinish,
                                                       bool& extended) {
     extended = false;
     secondsToFinish = 0;
-    const auto& rows = region == ServerRegion::China ? ChinaInfo() : GlobalInfo();
+    const auto& rows = region == ServerRegion::China ? china_info() : global_info();
     const double now = TimeManager::InstAC()->ServerTimestamp();
     const auto profile = Profile();
     for (const TerritoryDisplayPeriod& row : rows) {

@@ -52,12 +52,12 @@ public:
     /// The colour of the time in the pages' countdowns.
     static constexpr const char* kTimeColor = "#C89C21F5";
 
-    static const std::vector<TerritoryDisplayPeriod>& ChinaInfo();
-    static const std::vector<TerritoryDisplayPeriod>& GlobalInfo();
+    static const std::vector<TerritoryDisplayPeriod>& china_info();
+    static const std::vector<TerritoryDisplayPeriod>& global_info();
     /// The two China battles' starts and lengths, h.mm.
-    static const std::vector<std::pair<float, float>>& ChinaBattleTime();
+    static const std::vector<std::pair<float, float>>& China_BattleTime();
     /// The west, middle and east battles' starts and lengths, h.mm.
-    static const std::vector<std::pair<float, float>>& GlobalBattleTime();
+    static const std::vector<std::pair<float, float>>& Global_BattleTime();
 
     /// The state now, for the build's server region.
     static std::int32_t GetTerritoryDisplayState(double& secondsToFinish, bool& extended);
