@@ -7,7 +7,8 @@ languages and Russian set a place word before "of the wolves", Chinese, Japanese
 two syllables to a place ending. The parts are shuffled with the map's seed, so that a map keeps
 its names and every region of a map has a name of its own.
 
-    region_names.py --tables DIR --out DIR     writes <Language>.txt for both maps' regions
+    region_names.py --tables DIR --out DIR     writes both maps' regions into DIR/<Language>.txt,
+                                               after the texts the file holds above them
 """
 import argparse
 import json
@@ -16,6 +17,7 @@ import random
 
 SEED = 20270101
 TABLES = ("territory", "territoryOld")
+MARKER = "# The regions of the world maps, the current one first; made by tools/worldmap/region_names.py."
 
 # (first parts, last parts, how they join)
 PARTS = {
@@ -118,13 +120,15 @@ def main():
     args = parser.parse_args()
     maps = region_ids(args.tables)
     for language in PARTS:
-        lines = ["# The regions of the world maps, the current one first; made by tools/worldmap/region_names.py."]
+        path = os.path.join(args.out, language + ".txt")
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+        # The file's own texts come first; the names are written from the marker on.
+        kept = old.split(MARKER)[0].rstrip("\n")
+        lines = ([kept, ""] if kept else []) + [MARKER]
         for number, ids in enumerate(maps):
             for region, name in names_for(language, ids, args.seed + number).items():
                 lines.append(f"Territory_{region} = {name}")
         text = "\n".join(lines) + "\n"
-        path = os.path.join(args.out, language + ".txt")
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old != text:
             with open(path, "w", encoding="utf-8") as out:
                 out.write(text)
