@@ -12,6 +12,7 @@
 #include "game/world/territory/data/territory_cfg_data.h"
 #include "game/world/territory/data/territory_data_mgr.h"
 #include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/data/territory_utils.h"
 
 #include "territory_fixture.h"
 
@@ -135,6 +136,28 @@ TEST_F(TerritoryProfileTest, ASquadronAttacksNextToItsRegionsOrAtLevelOneWhereIt
     Reply(R"({"#Territory": [[1003, 0, 500, 1, 12, 231113, 1, 0, 0, 0, null, 0, 0]]})");
     EXPECT_TRUE(Profile()->OverflowTerritoryLimit(12, 0));
     EXPECT_TRUE(Profile()->BidTerritoryList(0).empty());
+}
+
+TEST_F(TerritoryProfileTest, ThisWeeksAttacksStartFromTheLowestNeighbouringRegionAndListBySoonestBattle) {
+    UserProfile::Inst().SetTeamId(12);
+    const auto at = [](int day, int hour) { return std::to_string(static_cast<std::int64_t>(At(day, hour))); };
+    Reply(R"({"#Territory": [[2001, 12, 0, 0, 0, 0, 0, 0, 0, 0, "Red Wings", 3, 2],
+        [1002, 12, 0, 0, 0, 0, 0, 0, 0, 0, "Red Wings", 3, 2],
+        [1001, 5, 900, 102, 12, 231113, 2, )" +
+          at(6, 20) + R"(, 0, 0, "Blue Sky", 4, 1],
+        [2002, 0, 500, 1, 12, 231113, 2, )" +
+          at(5, 20) + R"(, 0, 0, null, 0, 0],
+        [2003, 7, 500, 1, 8, 231113, 1, 0, 0, 0, "Grey Owls", 5, 3],
+        [1003, 0, 500, 1, 12, 231106, 2, 0, 0, 0, null, 0, 0]]})");
+    EXPECT_EQ(TerritoryUtils::GetNearstRegion(12, 1001), 1002) << "2001 touches it too, but 1002 is the lower id";
+    EXPECT_EQ(TerritoryUtils::TerritoryWarPath(),
+              (std::map<std::int32_t, std::int32_t>{{1001, 1002}, {2002, 2001}, {2003, 0}}));
+    EXPECT_EQ(Profile()->AllBattleInSeq(12, 231113), (std::vector<std::int32_t>{2002, 1001}));
+    EXPECT_EQ(TerritoryUtils::GetPlayerTeamAttackTerritoryWarList(), (std::vector<std::int32_t>{1001, 2002}));
+    EXPECT_EQ(Profile()->RemainTerritoryBattleCnt(), 2);
+    double seconds = 0;
+    EXPECT_EQ(TerritoryUtils::GetNearestWaitBattleTerritoryBattle(seconds), 2002);
+    EXPECT_EQ(seconds, At(5, 20) - At(3, 12));
 }
 
 TEST_F(TerritoryProfileTest, WeeklyRewardsCountTheWeeksSinceTheMemberJoined) {
