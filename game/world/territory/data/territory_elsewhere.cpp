@@ -1,6 +1,10 @@
+#include "game/core/time/time_manager.h"
+#include "game/core/time/time_util.h"
+#include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/platform/analytics/ga_helper.h"
 #include "game/platform/analytics/game_analysis.h"
 #include "game/teams/team_profile.h"
@@ -9,10 +13,12 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/world/territory/data/real_territory_cfg_data.h"
 #include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/season_profile.h"
 
 #include <algorithm>
 
-// What the squadrons, the texts and the analytics ask of the territory tables and state.
+// What the squadrons, the page records, the texts and the analytics ask of the territory tables, seasons
+// and state.
 namespace Zarn {
 
 std::int32_t TeamProfile::GetTerritoryBasicScore(std::int32_t level) const {
@@ -53,6 +59,65 @@ void GameAnalysis::GA_Bid(std::int32_t territoryId) {
     const auto row = CfgDataCollection::Get<RealTerritoryCfgData>()->GetTerritoryCfgItem(territoryId);
     OnCustomEventWithKey("世界争霸赛-领土宣战次数", GAHelper::GetTerritoryZone(row != nullptr ? row->tag : 0),
                          engine::Value(GAHelper::GetTerritoryName(territoryId, false)), false);
+}
+
+namespace {
+
+constexpr std::int32_t kEmpireOpenIndex = 0;
+constexpr std::int32_t kEmpireReviewIndex = 1;
+constexpr std::int32_t kWorldDominatorIndex = 2;
+constexpr std::int32_t kEmpireOpenViewIndex = 3;
+
+std::int32_t TerritorySeasonId() {
+    return ProfileMgr::Get<SeasonProfile>()->TerritorySeasonId();
+}
+
+double ServerNow() {
+    return TimeManager::InstAC()->ServerTimestamp();
+}
+
+} // namespace
+
+bool PageRecordProfile::NeedShowEmpireOpen() const {
+    const auto season = ProfileMgr::Get<SeasonProfile>();
+    const double now = ServerNow();
+    if (!GameFuncMgr::IsTerritoryModeOpen() || now >= season->TerritorySeasonEndAt() ||
+        _empireStartId >= season->TerritorySeasonId())
+        return false;
+    // Until the map is opened, the opening tip comes back once a day.
+    return !TimeUtil::IsSameDay(_empireStartViewTime, now, TimeManager::Zoom()) ||
+           _empireStartViewId < season->TerritorySeasonId();
+}
+
+void PageRecordProfile::SyncEmpireOpenRecord() {
+    _empireStartId = TerritorySeasonId();
+    SyncToServer(kEmpireOpenIndex);
+}
+
+void PageRecordProfile::SyncEmpireOpenViewTime() {
+    _empireStartViewId = TerritorySeasonId();
+    _empireStartViewTime = ServerNow();
+    SyncToServer(kEmpireOpenViewIndex);
+}
+
+bool PageRecordProfile::NeedShowEmpireReview() const {
+    const bool ownMember = ProfileMgr::Get<TeamProfile>()->GetTeamMember(UserProfile::Inst().id()) != nullptr;
+    return GameFuncMgr::IsTerritoryModeOpen() && UserProfile::Inst().InTeam() && ownMember &&
+           _empireEndId < TerritorySeasonId() - 1;
+}
+
+void PageRecordProfile::SyncEmpireReviewRecord() {
+    _empireEndId = TerritorySeasonId() - 1;
+    SyncToServer(kEmpireReviewIndex);
+}
+
+bool PageRecordProfile::NeedShowLastWorldDominator() const {
+    return _worldDominatorId < TerritorySeasonId() - 1;
+}
+
+void PageRecordProfile::SyncWorldDominatorRecord() {
+    _worldDominatorId = TerritorySeasonId() - 1;
+    SyncToServer(kWorldDominatorIndex);
 }
 
 } // namespace Zarn

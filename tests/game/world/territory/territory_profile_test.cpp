@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -13,6 +14,7 @@
 #include "game/world/territory/data/territory_data_mgr.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/data/territory_utils.h"
+#include "game/world/territory/season_profile.h"
 
 #include "territory_fixture.h"
 
@@ -203,6 +205,47 @@ TEST_F(TerritoryProfileTest, WeeklyRewardsCountTheWeeksSinceTheMemberJoined) {
     EXPECT_EQ(team->GetTerritoryProduceScore(), 10);
     team->TerritoryScore = 50;
     EXPECT_EQ(team->GetTerritoryProduceScore(), 0);
+}
+
+TEST_F(TerritoryProfileTest, TheSeasonsPagesAreDueUntilTheyAreAcknowledged) {
+    WriteConfig("miscCfg", R"({"UnlockTerritoryLimit": 15})");
+    UserProfile::Inst().SetLevel(15);
+    const auto season = ProfileMgr::Get<SeasonProfile>();
+    season->SetTerritorySeasonId(12);
+    season->SetTerritorySeasonEndAt(At(20, 0));
+    const auto record = ProfileMgr::PageRecordProfile();
+    const auto load = [&](std::int32_t opened, double viewedAt, std::int32_t viewedSeason, std::int32_t reviewed) {
+        engine::ValueDict dict{{"EO", engine::Value(opened)},
+                               {"EOTM", engine::Value(std::to_string(viewedSeason) + "_" + std::to_string(viewedAt))},
+                               {"ER", engine::Value(reviewed)},
+                               {"WD", engine::Value(11)}};
+        record->Load(&dict);
+    };
+    load(11, At(2, 12), 12, 10);
+    EXPECT_TRUE(record->NeedShowEmpireOpen()) << "seen yesterday";
+    UserProfile::Inst().SetLevel(14);
+    EXPECT_FALSE(record->NeedShowEmpireOpen()) << "the territory mode is not open yet";
+    UserProfile::Inst().SetLevel(15);
+    load(11, At(3, 10), 12, 10);
+    EXPECT_FALSE(record->NeedShowEmpireOpen()) << "seen today for this season";
+    load(11, At(3, 10), 11, 10);
+    EXPECT_TRUE(record->NeedShowEmpireOpen()) << "seen today, but for the season before";
+    record->SyncEmpireOpenRecord();
+    EXPECT_FALSE(record->NeedShowEmpireOpen()) << "acknowledged";
+    load(11, 0, 0, 10);
+    SetNow(At(20, 0));
+    EXPECT_FALSE(record->NeedShowEmpireOpen()) << "the season is over";
+
+    EXPECT_FALSE(record->NeedShowEmpireReview()) << "not in a squadron";
+    JoinSquadron(At(-30, 0));
+    EXPECT_TRUE(record->NeedShowEmpireReview());
+    load(11, 0, 0, 11);
+    EXPECT_FALSE(record->NeedShowEmpireReview()) << "the last season was reviewed";
+    EXPECT_FALSE(record->NeedShowLastWorldDominator());
+    season->SetTerritorySeasonId(13);
+    EXPECT_TRUE(record->NeedShowLastWorldDominator());
+    record->SyncWorldDominatorRecord();
+    EXPECT_FALSE(record->NeedShowLastWorldDominator());
 }
 
 class TerritoryDataMgrTest : public TerritoryProfileTest {
