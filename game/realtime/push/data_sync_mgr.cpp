@@ -144,7 +144,6 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         // PENDING(realtime): the server's "ClientRequest", with the first server push that asks for it
         Request("ClientRequest", {params != nullptr ? *params : engine::Value()});
     } else if (name == "requestreplacedeclaremsg") {
-        // PENDING(territory): the server's "RequestReplaceDeclareMsg" and the push that asks for it
         Request("RequestReplaceDeclareMsg");
     } else if (name == "execlua") {
         const engine::Value* script = map.Find("script");
