@@ -1,12 +1,14 @@
-# Generated reflection: cw_reflect(target DIR [PATCHABLE] [EXCEPT subfolders...] [PATCHABLE_EXCEPT subfolders...])
+# Generated reflection: cw_reflect(target DIR [PATCHABLE] [EXCEPT subfolders...] [PATCHABLE_EXCEPT subfolders...]
+#                                 [INCLUDE folders...])
 # gives every folder under DIR that holds headers one generated source in the build folder, made by
 # tools/reflect from those headers and compiled into `target` without access control, so that the
 # tables reach private members. Folders are found by globbing: a new folder is reflected as it is.
 # With PATCHABLE, the classes get patch sites, except in the PATCHABLE_EXCEPT folders (and their
-# subfolders), where only classes tagged @patchable do. The tables are thin calls into the real
+# subfolders), where only classes tagged @patchable do. INCLUDE names further roots that the
+# headers' includes are read from (an example feature folder's own root). The tables are thin calls into the real
 # methods, so they are built without optimisation or debug data: a third of the compile time.
 function(cw_reflect target dir)
-    cmake_parse_arguments(R "PATCHABLE" "" "EXCEPT;PATCHABLE_EXCEPT" ${ARGN})
+    cmake_parse_arguments(R "PATCHABLE" "" "EXCEPT;PATCHABLE_EXCEPT;INCLUDE" ${ARGN})
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
     list(FILTER headers EXCLUDE REGEX "/pch\\.h$")
     set(folders)
@@ -17,6 +19,9 @@ function(cw_reflect target dir)
     list(REMOVE_DUPLICATES folders)
 
     set(include_args "-I${CMAKE_SOURCE_DIR}" "-I${CMAKE_SOURCE_DIR}/tests")
+    foreach(root IN LISTS R_INCLUDE)
+        list(APPEND include_args "-I${root}")
+    endforeach()
     foreach(folder IN LISTS folders)
         file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${folder}")
         set(skip FALSE)

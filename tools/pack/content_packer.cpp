@@ -31,6 +31,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace pack {
 namespace {
@@ -149,6 +150,10 @@ void ContentPacker::PackTables() {
     // Tables are found by file name alone, so the flat folder must not hold two of one name.
     std::map<std::string, fs::path> tables;
     std::vector<fs::path> sources = FilesUnder(fs::path(_options.contentDir) / "config", {".json", ".txt"});
+    for (const std::string& root : _options.featureRoots) {
+        for (const fs::path& source : FilesUnder(fs::path(root) / "content" / "config", {".json", ".txt"}))
+            sources.push_back(source);
+    }
     // Generated tables are the table steps' outputs; other steps make art, models, terrains and sounds.
     for (const GeneratorStep& step : _generators.Steps()) {
         if (!step.name.starts_with("table "))
@@ -299,6 +304,8 @@ void ContentPacker::PackLanguages() {
     const fs::path code = fs::path(_options.contentDir).parent_path() / "game";
     _languages.Read((fs::path(_options.contentDir) / "lang").string(),
                     fs::is_directory(code) ? code.string() : std::string());
+    for (const std::string& root : _options.featureRoots)
+        _languages.Read((fs::path(root) / "content" / "lang").string(), (fs::path(root) / "game").string());
     // One thing has one word in each language, on every page.
     _languages.CheckGlossaries((fs::path(_options.contentDir) / "lang").string());
     _inputs.insert(_languages.Inputs().begin(), _languages.Inputs().end());
@@ -335,21 +342,27 @@ std::string ContentPacker::BundleOf(const std::string& relative) const {
 
 void ContentPacker::ReadTemplates() {
     const fs::path content(_options.contentDir);
-    std::vector<fs::path> files = FilesUnder(content / "ui", {".xml"});
-    std::erase_if(files, [&](const fs::path& file) {
-        return fs::relative(file, content / "ui").generic_string().starts_with("theme/");
-    });
-    for (const fs::path& file : FilesUnder(content / "scenes", {".xml"}))
-        files.push_back(file);
-    for (const fs::path& file : FilesUnder(content / "effects", {".xml"}))
-        files.push_back(file);
-    for (const fs::path& file : FilesUnder(content / "prefabs", {".xml"}))
-        files.push_back(file);
-    for (const fs::path& file : files) {
+    // Each file with the content folder it stands in: an example feature's pages are packed as
+    // if they stood in the game's.
+    std::vector<std::pair<fs::path, fs::path>> files;
+    for (const fs::path& file : FilesUnder(content / "ui", {".xml"})) {
+        if (!fs::relative(file, content / "ui").generic_string().starts_with("theme/"))
+            files.emplace_back(file, content);
+    }
+    for (const std::string& root : _options.featureRoots) {
+        for (const fs::path& file : FilesUnder(fs::path(root) / "content" / "ui", {".xml"}))
+            files.emplace_back(file, fs::path(root) / "content");
+    }
+    for (const char* folder : {"scenes", "effects", "prefabs"}) {
+        for (const fs::path& file : FilesUnder(content / folder, {".xml"}))
+            files.emplace_back(file, content);
+    }
+    for (const auto& [file, folder] : files) {
         _inputs.insert(file.string());
         engine::XmlElement root = engine::XmlElement::Load(file.string(), file.string());
+        const std::string relative = fs::relative(file, folder).generic_string();
         // Pages take every colour from the theme's palette; scenes and effects keep their own.
-        if (!fs::relative(file, content / "ui").generic_string().starts_with(".."))
+        if (relative.starts_with("ui/"))
             engine::Theme::RefuseLiteralColours(root);
         _theme.Expand(root);
         const std::string name = file.stem().string();
@@ -357,7 +370,7 @@ void ContentPacker::ReadTemplates() {
             throw engine::ContentError(file.string(), root.line,
                                        "a second template named " + name + " (also " + _templates.at(name).file + ")");
         _templates.emplace(name, engine::SceneTemplate::FromXml(root, name));
-        _templateBundle.emplace(name, BundleOf(fs::relative(file, content).generic_string()));
+        _templateBundle.emplace(name, BundleOf(relative));
     }
 }
 

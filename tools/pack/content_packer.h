@@ -28,6 +28,9 @@ struct PackOptions {
     std::string modelTool;
     std::string depfile;
     std::string stamp;
+    /// Example features: folders laid out as the tree's root, whose content/config, content/ui
+    /// and content/lang are packed with the game's, and whose game/ names their text folders.
+    std::vector<std::string> featureRoots;
 };
 
 /// Turns content/ into the game's packed content folder, in stages: generators, tables and the

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("--recipes", options.recipesDir, "recipes of the generated tables");
     app.add_option("--python", options.python, "the Python interpreter for recipes");
     app.add_option("--models", options.modelTool, "the model generator, which lofts content/models/");
+    app.add_option("--feature", options.featureRoots,
+                   "a folder laid out as the tree's root whose content/ is packed with the game's");
     app.add_option("--depfile", options.depfile, "depfile naming every source read");
     app.add_option("--stamp", options.stamp, "file touched when packing succeeds");
     CLI11_PARSE(app, argc, argv);

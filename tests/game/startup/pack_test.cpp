@@ -1,6 +1,7 @@
 #include "engine/assets/bundle.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -18,9 +19,9 @@ struct PackRun {
     std::string output;
 };
 
-PackRun Pack(const fs::path& content, const fs::path& out) {
-    const std::string command =
-        std::string(CW_PACK_EXE) + " --content '" + content.string() + "' --out '" + out.string() + "' 2>&1";
+PackRun Pack(const fs::path& content, const fs::path& out, const std::string& more = "") {
+    const std::string command = std::string(CW_PACK_EXE) + " --content '" + content.string() + "' --out '" +
+                                out.string() + "' " + more + " 2>&1";
     PackRun run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 512> buffer{};
@@ -257,6 +258,58 @@ TEST(Packer, TextFoldersFollowTheCodeFolders) {
             EXPECT_NE(run.output.find("the text folder 'refit' names no folder of the code"), std::string::npos)
                 << run.output;
     }
+}
+
+// An example feature's folder, laid out as the tree's root, is packed beside the content: its
+// table, its page over the theme's pieces and its texts, held to the same checks as the game's.
+TEST(Packer, AFeatureFolderIsPackedWithTheContentAndHeldToItsChecks) {
+    const auto writeFeature = [](const fs::path& root) {
+        fs::create_directories(root / "game/log");
+        Write(root / "content/config/log/logTable.json", "{\"b\": 2}");
+        Write(root / "content/ui/log/LogPage.xml",
+              "<Object name=\"LogPage\">\n  <Speaker name=\"Music\" loop=\"true\"/>\n  <Text _text=\"$LogTitle$\"/>\n"
+              "</Object>\n");
+        Write(root / "content/lang/log/English.txt", "LogTitle = Log\n");
+    };
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"content/ui/log/LogPage.xml", "<Object name=\"LogPage\">\n  <Text _text=\"$LogTitel$\"/>\n</Object>\n",
+         "content/ui/log/LogPage.xml:2: there is no text key 'LogTitel'"},
+        {"content/ui/log/Hangar.xml", "<Object name=\"Hangar\"/>\n", "content/ui/log/Hangar.xml:1: a second template"},
+        {"content/config/log/appCfg.json", "{}", "a second table named appCfg"},
+        {"content/lang/logbook/English.txt", "Logbook = Logbook\n", "the text folder 'logbook' names no folder"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        WriteGoodContent(folder.Path() / "content");
+        writeFeature(folder.Path() / "feature");
+        Write(folder.Path() / "feature" / c.file, c.text);
+        const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out",
+                                 "--feature '" + (folder.Path() / "feature").string() + "'");
+        EXPECT_EQ(run.code, 1) << c.file;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos)
+            << "expected " << c.expected << "\ngot " << run.output;
+    }
+
+    testing_support::TempFolder folder;
+    WriteGoodContent(folder.Path() / "content");
+    writeFeature(folder.Path() / "feature");
+    const PackRun run = Pack(folder.Path() / "content", folder.Path() / "out",
+                             "--feature '" + (folder.Path() / "feature").string() + "'");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(ReadAll(folder.Path() / "out/config/logTable.json"), "{\"b\": 2}");
+    EXPECT_NE(ReadAll(folder.Path() / "out/resources/English.json").find("\"LogTitle\": \"Log\""), std::string::npos);
+    const auto pages = engine::Bundle::Open((folder.Path() / "out/Linux/ui/prefabs.ab").string());
+    ASSERT_TRUE(pages);
+    const std::vector<std::string> names = pages->Names();
+    EXPECT_NE(
+        std::find_if(names.begin(), names.end(), [](const std::string& name) { return name.starts_with("LogPage"); }),
+        names.end())
+        << "the feature's page is bundled with the game's";
 }
 
 } // namespace

@@ -107,12 +107,26 @@ Source Lex(const fs::path& path) {
     return source;
 }
 
+/// The game's client folders, and those of the example features when the build links them.
+std::vector<fs::path> ClientFolders() {
+    std::vector<fs::path> folders{fs::path(CW_SOURCE_DIR) / "game"};
+#ifdef CW_EXAMPLE_FEATURES_LINKED
+    for (const auto& root : fs::directory_iterator(fs::path(CW_SOURCE_DIR) / "tests" / "features")) {
+        if (fs::is_directory(root.path() / "game"))
+            folders.push_back(root.path() / "game");
+    }
+#endif
+    return folders;
+}
+
 std::vector<Source> ClientSources() {
     std::vector<Source> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(CW_SOURCE_DIR) / "game")) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h"))
-            sources.push_back(Lex(entry.path()));
+    for (const fs::path& folder : ClientFolders()) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const auto extension = entry.path().extension();
+            if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h"))
+                sources.push_back(Lex(entry.path()));
+        }
     }
     return sources;
 }

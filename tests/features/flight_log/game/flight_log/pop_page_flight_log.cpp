@@ -1,7 +1,7 @@
-#include "tests/services/flight_log/game/pop_page_flight_log.h"
+#include "game/flight_log/pop_page_flight_log.h"
 
-#include "tests/services/flight_log/game/flight_log_cfg_data.h"
-#include "tests/services/flight_log/game/flight_log_profile.h"
+#include "game/flight_log/flight_log_cfg_data.h"
+#include "game/flight_log/flight_log_profile.h"
 
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -19,7 +19,6 @@ void PopPage_FlightLog::OnCreate() {
 }
 
 void PopPage_FlightLog::OnBringIn() {
-    _refusedCode = 0;
     _privateRefusalProperty.SetValue("");
     Refresh();
 }
@@ -31,7 +30,7 @@ void PopPage_FlightLog::OnProfileUpdated() {
 void PopPage_FlightLog::Refresh() {
     const auto table = Zarn::CfgDataCollection::Get<Zarn::FlightLogCfgData>();
     const std::int32_t stamps = Zarn::ProfileMgr::Get<Zarn::FlightLogProfile>()->Stamps();
-    _privateStampsProperty.SetValue(std::to_string(stamps) + " / " + std::to_string(table->MaxStamps()));
+    _privateStampsProperty.SetValue(Zarn::LanguageManager::GetValue("FlightLogCount", stamps, table->MaxStamps()));
     _privateHasStampsProperty.SetValue(stamps > 0);
     _privateCanStampProperty.SetValue(stamps < table->MaxStamps());
     // Rows are kept and relabelled; only the ones past the count go.
@@ -49,7 +48,6 @@ void PopPage_FlightLog::OnTapStamp() {
     // The reply's keys reach the profiles, and this page refreshes, before the continuation runs.
     Zarn::AsyncRPCExtensions::OnRequestCompleted(
         Zarn::Client::Request("FlightLogLogic:Stamp"), [this](const Zarn::JsonRPCResult& reply) {
-            _refusedCode = reply.Success() ? 0 : reply.Code();
             _privateRefusalProperty.SetValue(
                 reply.Success() ? std::string()
                                 : Zarn::LocalizeUtils::GetRequestResult(reply.Code(), reply.ErrorMsg().value_or("")));

@@ -1,4 +1,4 @@
-#include "tests/services/flight_log/game/flight_log_profile.h"
+#include "game/flight_log/flight_log_profile.h"
 
 #include "engine/base/ordered_dict.h"
 

@@ -1,5 +1,5 @@
 // The reply key of the flight log.
-#include "tests/services/flight_log/game/flight_log_profile.h"
+#include "game/flight_log/flight_log_profile.h"
 
 #include "game/data/profiles/user_profile_routes.h"
 

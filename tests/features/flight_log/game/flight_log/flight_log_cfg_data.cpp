@@ -1,4 +1,4 @@
-#include "tests/services/flight_log/game/flight_log_cfg_data.h"
+#include "game/flight_log/flight_log_cfg_data.h"
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"

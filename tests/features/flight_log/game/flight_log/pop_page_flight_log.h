@@ -28,7 +28,7 @@ public:
     void OnTapStamp();
     void OnTapClose() override;
 
-    /// Bound as "Stamps": "2 / 3".
+    /// Bound as "Stamps": "Stamps: 2 / 3".
     const std::string& Stamps() const { return _privateStampsProperty.Value; }
     /// Bound as "StampList": one row per stamp taken.
     Zarn::Collection<FlightLogStampItem>& StampList() { return _privateStampList; }
@@ -38,8 +38,6 @@ public:
     bool CanStamp() const { return _privateCanStampProperty.Value; }
     /// Bound as "Refusal": why the last stamp was refused; empty while none was.
     const std::string& Refusal() const { return _privateRefusalProperty.Value; }
-    /// The code of the last refused stamp; 0 while none was refused.
-    int RefusedCode() const { return _refusedCode; }
 
 protected:
     void OnCreate() override;
@@ -54,7 +52,6 @@ private:
     Zarn::Property<bool> _privateHasStampsProperty;
     Zarn::Property<bool> _privateCanStampProperty;
     Zarn::Property<std::string> _privateRefusalProperty;
-    int _refusedCode = 0;
 };
 
 } // namespace ZarnGUI

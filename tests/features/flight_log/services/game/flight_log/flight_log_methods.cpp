@@ -1,6 +1,6 @@
 // "FlightLogLogic:Stamp": one more stamp in the player's flight log, paid in gold by the client's
 // own "flightLog" table; a full log is refused.
-#include "tests/services/flight_log/game/flight_log_cfg_data.h"
+#include "game/flight_log/flight_log_cfg_data.h"
 
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
