@@ -211,5 +211,31 @@ TEST_F(DrawingTest, ImagesRoundTripThroughPng) {
         EXPECT_THROW(image.SavePng("/dev/full"), engine::Error);
 }
 
+// A tiled line's texture runs by world length, so a dashed texture keeps its dashes on a long
+// line; the width multiplier scales the strip.
+TEST_F(DrawingTest, TiledLinesRunTheirTextureByLengthAndTheMultiplierScalesTheWidth) {
+    const std::vector<Vector3> points{{0, 0, 10}, {2, 0, 10}, {5, 0, 10}};
+    const std::vector<float> widths{1, 1, 1};
+    const std::vector<Color> colors(3, Color{1, 1, 1, 1});
+    Mesh strip;
+    LineRenderer::BuildStrip(strip, points, widths, colors, {0, 0, 0}, LineTextureMode::Tile);
+    ASSERT_EQ(strip.Uvs().size(), 6u);
+    EXPECT_FLOAT_EQ(strip.Uvs()[2].x, 2.0f);
+    EXPECT_FLOAT_EQ(strip.Uvs()[4].x, 5.0f);
+    LineRenderer::BuildStrip(strip, points, widths, colors, {0, 0, 0});
+    EXPECT_FLOAT_EQ(strip.Uvs()[2].x, 0.5f);
+    EXPECT_FLOAT_EQ(strip.Uvs()[4].x, 1.0f);
+
+    LineRenderer& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetSharedMaterial(Flat({1, 1, 1, 1}));
+    line.SetPositions(std::vector<Vector3>{{-60, 0, 100}, {60, 0, 100}});
+    line.startWidth = line.endWidth = 10;
+    line.widthMultiplier = 0.4f;
+    line.startColor = line.endColor = {1, 0, 0, 1};
+    const Image image = Draw();
+    EXPECT_EQ(image.Pixel(40, 60), kRed);
+    EXPECT_EQ(image.Pixel(40, 57), kBlack) << "4 units wide, not 10";
+}
+
 } // namespace
 } // namespace engine::testing
