@@ -269,6 +269,22 @@ void MapMgrInteraction::CheckOutlineLevel() {
     }
 }
 
+std::int32_t MapMgrInteraction::RegionUnder(engine::Vector2 screen) {
+    engine::Camera* camera = mainCamera();
+    if (camera == nullptr)
+        return 0;
+    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, Distance()});
+    for (engine::Collider2D* hit : engine::PhysicsWorld2D::Main().OverlapPointAll({world.x, world.y})) {
+        auto* owner = static_cast<engine::GameObject*>(hit->userData);
+        const std::string_view name = owner != nullptr ? std::string_view(owner->GetName()) : std::string_view();
+        if (!name.starts_with(kTerritoryPrefix))
+            continue;
+        // The id is the second part of the name, read as an integer.
+        return std::atoi(owner->GetName().c_str() + std::char_traits<char>::length(kTerritoryPrefix));
+    }
+    return 0;
+}
+
 void MapMgrInteraction::OnFingerTap(engine::Vector2 screen) {
     engine::Camera* camera = mainCamera();
     if (camera == nullptr || !camera->IsEnabled())
@@ -276,15 +292,9 @@ void MapMgrInteraction::OnFingerTap(engine::Vector2 screen) {
     if (SelectedTerritory != 0) {
         SelectedTerritory = 0;
     } else {
-        const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, Distance()});
-        for (engine::Collider2D* hit : engine::PhysicsWorld2D::Main().OverlapPointAll({world.x, world.y})) {
-            auto* owner = static_cast<engine::GameObject*>(hit->userData);
-            if (owner == nullptr || !owner->GetName().starts_with(kTerritoryPrefix))
-                continue;
-            SelectedTerritory = std::atoi(owner->GetName().c_str() + std::char_traits<char>::length(kTerritoryPrefix));
+        SelectedTerritory = RegionUnder(screen);
+        if (SelectedTerritory != 0)
             UnitsAudioHelper::PlayeUIClip("TapMapRegion");
-            break;
-        }
     }
     Messenger<std::int32_t>::Broadcast("MSG_ClickTerritory", SelectedTerritory, MessengerMode::DontRequireListener);
 }

@@ -77,6 +77,8 @@ public:
     void Pan(engine::Vector2 move);
     /// One pinch step around a screen point; a positive rate (fingers apart) comes closer.
     void PinchStep(engine::Vector2 centre, float rate);
+    /// The region whose tap area lies under a screen point; 0 for the sea or without a camera.
+    std::int32_t RegionUnder(engine::Vector2 screen);
     /// A tap at a screen point: selects the region under it, or clears the selection.
     void OnFingerTap(engine::Vector2 screen);
     void OnDoubleTap(engine::Vector2 screen);
