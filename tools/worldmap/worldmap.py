@@ -19,11 +19,11 @@ How a map is made:
 
 Rewards and scores grow with the level (the tables below). The same seed gives the same bytes.
 
-    worldmap.py --tables DIR --maps DIR --lang DIR
+    worldmap.py --tables DIR --maps DIR
 
-writes the region tables territory.json and territoryOld.json, the map data WorldMapData.json and
-WorldMapOldData.json (region outlines and meshes, border lines, mount points) and the region names
-of English.txt and ChineseSimplified.txt; any of the three may be left out.
+writes the region tables territory.json and territoryOld.json and the map data WorldMapData.json
+and WorldMapOldData.json (region outlines and meshes, border lines, mount points); either may be
+left out. The regions' names in every language come from region_names.py beside it.
 """
 import argparse
 import heapq
@@ -724,48 +724,6 @@ def map_data_text(name, m, rows, seed):
     return json.dumps(data, separators=(",", ":"), sort_keys=False) + "\n"
 
 
-# ---------------------------------------------------------------------------------------------
-# Region names: a first and a last part, the same pair in every language's list
-
-NAME_HEADS = [("Ash", "青"), ("Bram", "赤"), ("Cor", "白"), ("Dun", "玄"), ("El", "金"), ("Fen", "银"),
-              ("Gal", "云"), ("Har", "风"), ("Ivel", "雷"), ("Kes", "霜"), ("Lorn", "雪"), ("Mar", "星"),
-              ("Nor", "月"), ("Oak", "朝"), ("Pell", "松"), ("Quar", "海"), ("Ros", "岚"), ("Stor", "铁"),
-              ("Thal", "凌"), ("Ulm", "苍"), ("Val", "碧"), ("Wes", "远"), ("Yor", "长"), ("Zan", "丹")]
-NAME_TAILS = [("ford", "渡"), ("mere", "湖"), ("haven", "港"), ("crest", "峰"), ("vale", "谷"), ("holm", "屿"),
-              ("gate", "关"), ("reach", "原"), ("moor", "泽"), ("wick", "镇"), ("field", "野"), ("port", "湾"),
-              ("ridge", "岭"), ("fall", "瀑"), ("brook", "溪"), ("stead", "庄"), ("watch", "哨"), ("shire", "州"),
-              ("point", "岬"), ("cliff", "崖")]
-CAPITAL_NAMES = {  # the three capitals of each map
-    "WorldMap": [("Westhold", "西岭都"), ("Highcrown", "中冠城"), ("Eastspire", "东塔城")],
-    "WorldMapOld": [("Old Westhold", "旧西岭都"), ("Old Highcrown", "旧中冠城"), ("Old Eastspire", "旧东塔城")],
-}
-
-
-def region_names(maps, seed):
-    """Region id -> (English, Simplified Chinese), no two regions of both maps alike."""
-    pairs = [(h, t) for h in range(len(NAME_HEADS)) for t in range(len(NAME_TAILS))]
-    random.Random(seed).shuffle(pairs)
-    names = {}
-    k = 0
-    for map_name, rows in maps:
-        for r in sorted(rows):
-            area, level = rows[r][0], rows[r][1]
-            if level == 5:
-                names[r] = CAPITAL_NAMES[map_name][area - 1]
-                continue
-            h, t = pairs[k]
-            k += 1
-            names[r] = (NAME_HEADS[h][0] + NAME_TAILS[t][0], NAME_HEADS[h][1] + NAME_TAILS[t][1])
-    return names
-
-
-def names_text(names, language):
-    column = 0 if language == "English" else 1
-    lines = ["# The world maps' region names, made by tools/worldmap/worldmap.py: do not edit by hand."]
-    lines += ["Territory_%d = %s" % (r, names[r][column]) for r in sorted(names)]
-    return "\n".join(lines) + "\n"
-
-
 MAPS = {
     # table name: (seed offset, sea links, zoned ids, home region)
     "territory": (1, SEA_LINKS_NEW, True, HOME_NEW, "WorldMap"),
@@ -793,26 +751,18 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tables", help="folder of the region tables")
     parser.add_argument("--maps", help="folder of the map data")
-    parser.add_argument("--lang", help="folder of the region names' language files")
     parser.add_argument("--seed", type=int, default=SEED)
     args = parser.parse_args(argv)
-    built = []
     for name in MAPS:
         m = make(name, args.seed)
         rows = region_rows(m)
         map_name = MAPS[name][4]
-        built.append((map_name, rows))
         if args.tables:
             os.makedirs(args.tables, exist_ok=True)
             write_if_changed(os.path.join(args.tables, name + ".json"), table_text(rows))
         if args.maps:
             os.makedirs(args.maps, exist_ok=True)
             write_if_changed(os.path.join(args.maps, map_name + "Data.json"), map_data_text(map_name, m, rows, args.seed))
-    if args.lang:
-        os.makedirs(args.lang, exist_ok=True)
-        names = region_names(built, args.seed)
-        for language in ("English", "ChineseSimplified"):
-            write_if_changed(os.path.join(args.lang, language + ".txt"), names_text(names, language))
     return 0
 
 

@@ -12,7 +12,6 @@ root = sys.argv[1]
 places = {
     "tables": ("content/config/world/territory", ["territory.json", "territoryOld.json"]),
     "maps": ("content/config/world/territory/map", ["WorldMapData.json", "WorldMapOldData.json"]),
-    "lang": ("content/lang/world/territory/map", ["English.txt", "ChineseSimplified.txt"]),
 }
 with tempfile.TemporaryDirectory() as out:
     command = [sys.executable, os.path.join(root, "tools/worldmap/worldmap.py")]
@@ -25,6 +24,6 @@ with tempfile.TemporaryDirectory() as out:
             if not filecmp.cmp(os.path.join(out, option, name), os.path.join(root, folder, name), shallow=False):
                 differ.append(os.path.join(folder, name))
     if differ:
-        print("not what tools/worldmap/worldmap.py makes (run it with --tables, --maps and --lang):", *differ)
+        print("not what tools/worldmap/worldmap.py makes (run it with --tables and --maps):", *differ)
         sys.exit(1)
 print("the world maps match their generator")
