@@ -3,6 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_texture.h"
@@ -235,6 +236,41 @@ TEST_F(DrawingTest, TiledLinesRunTheirTextureByLengthAndTheMultiplierScalesTheWi
     const Image image = Draw();
     EXPECT_EQ(image.Pixel(40, 60), kRed);
     EXPECT_EQ(image.Pixel(40, 57), kBlack) << "4 units wide, not 10";
+}
+
+// A sliced sprite keeps its margins at their size in world units and stretches the middle; margins
+// wider than the sprite shrink together to fit.
+TEST_F(DrawingTest, SlicedSpritesKeepTheirMarginsAndStretchTheMiddle) {
+    SpriteRenderer& sprite = GameObject::Create("Arrow").AddComponent<SpriteRenderer>();
+    sprite.sprite = std::make_shared<Texture2D>(100, 40);
+    sprite.drawMode = SpriteDrawMode::Sliced;
+    sprite.border = {20, 10, 20, 10};
+    sprite.pixelsPerUnit = 10;
+    sprite.size = {10, 6};
+    Camera& camera = GameObject::Create("Eye").AddComponent<Camera>();
+    Matrix4x4 model;
+    const Mesh* mesh = sprite.Geometry(camera, model);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->Vertices().size(), 16u);
+    EXPECT_EQ(mesh->Indices().size(), 54u);
+    const float xs[4] = {-5, -3, 3, 5};
+    const float ys[4] = {-3, -2, 2, 3};
+    const float us[4] = {0, 0.2f, 0.8f, 1};
+    const float vs[4] = {0, 0.25f, 0.75f, 1};
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(mesh->Vertices()[j * 4 + i].x, xs[i]);
+            EXPECT_FLOAT_EQ(mesh->Vertices()[j * 4 + i].y, ys[j]);
+            EXPECT_FLOAT_EQ(mesh->Uvs()[j * 4 + i].x, us[i]);
+            EXPECT_FLOAT_EQ(mesh->Uvs()[j * 4 + i].y, vs[j]);
+        }
+    }
+    sprite.size = {3, 6};
+    mesh = sprite.Geometry(camera, model);
+    EXPECT_FLOAT_EQ(mesh->Vertices()[1].x, 0.0f) << "the two 2-unit margins shrink to 1.5 each";
+    EXPECT_FLOAT_EQ(mesh->Vertices()[2].x, 0.0f);
+    sprite.drawMode = SpriteDrawMode::Simple;
+    EXPECT_EQ(sprite.Geometry(camera, model)->Vertices().size(), 4u);
 }
 
 } // namespace
