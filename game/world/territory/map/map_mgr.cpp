@@ -74,6 +74,9 @@ void MapMgr::ReadMountPointsData() {
         return;
     for (const Meridane::MPData& point : mapData->atkMountPoint.mpDatas)
         mountPoints.try_emplace(point.regionId, point.regionId).first->second.Add(point);
+    arrows.mountPoints = mountPoints;
+    arrows.widthScale = WidthScale();
+    arrows.heightScale = HeightScale();
     for (std::size_t i = 0; i < 3; ++i) {
         warAreaMp[i] = {mapData->atkMountPoint.warAreaMp[i].x, mapData->atkMountPoint.warAreaMp[i].y - 2.0f};
         peripheryAreaMp[i] = mapData->atkMountPoint.peripheryAreaMp[i];
@@ -117,6 +120,29 @@ void MapMgr::RefreshTerritoryTeam() {
         DrawOverlay(id, 0);
     if (OutlineMgr::Exist())
         OutlineMgr::Inst()->RefreshOutline(true, -1);
+}
+
+void MapMgr::RefreshTerritoryWar() {
+    // PENDING(territory): the guide arrows, and InitATK with TerritoryUtils.TerritoryWarPath and
+    // GetPlayerTeamAttackTerritoryWarList
+}
+
+engine::GameObject& MapMgr::MPATKParent() {
+    if (engine::GameObject* parent = _ATKParent.Get())
+        return *parent;
+    engine::GameObject& parent = engine::GameObject::Create("ATKParent", &GetGameObject().GetTransform());
+    parent.SetLayer(GetGameObject().GetLayer());
+    parent.GetTransform().SetLocalPosition({0.0f, 0.0f, -1.02f});
+    _ATKParent = &parent;
+    return parent;
+}
+
+void MapMgr::InitATK(const std::map<std::int32_t, std::int32_t>& path, const std::vector<std::int32_t>& own) {
+    arrows.InitATK(MPATKParent().GetTransform(), path, own);
+    for (const auto& [key, object] : arrows.fightGoDic) {
+        if (engine::GameObject* arrow = object.Get())
+            arrow->SetLayer(GetGameObject().GetLayer());
+    }
 }
 
 void MapMgr::DrawOverlay(std::int32_t regionId, std::int32_t colorIndex) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/scene/ref.h"
 #include "game/core/base/component_singleton.h"
+#include "game/world/territory/map/attack_arrows.h"
 #include "game/world/territory/map/map_data.h"
 
 #include <array>
@@ -37,6 +39,8 @@ public:
     engine::Color glowColor{118.0f / 255.0f, 221.0f / 255.0f, 1.0f, 1.0f};
     float centerOffsetY = 0.022f;
     bool TerritoryUIVisible = false;
+    /// The week's attack arrows and airborne markers.
+    AttackArrows arrows;
 
     /// Opens the map: loads the map of the season when none is up, and shows it.
     static void EnterMap();
@@ -51,6 +55,12 @@ public:
     void OnBringIn();
     void OnDismiss();
     void RefreshTerritoryTeam();
+    /// Guide arrows, then the week's attack arrows.
+    void RefreshTerritoryWar();
+    /// Lays out the arrows of a path map (target to source, 0 airborne) under the arrow parent.
+    void InitATK(const std::map<std::int32_t, std::int32_t>& path, const std::vector<std::int32_t>& own);
+    /// The parent of the arrows, just in front of the map; made on first use.
+    engine::GameObject& MPATKParent();
     void CenterCountry(std::int32_t regionId, std::int32_t level);
     void CenterCountryAni(std::int32_t regionId, std::function<void()> callback);
     void OnTerritoryLODChange(std::int32_t level);
@@ -75,6 +85,7 @@ private:
     engine::Vector2 ScreenOfLocal(engine::Vector2 local);
 
     MapMgrInteraction* _interaction = nullptr;
+    engine::Ref<engine::GameObject> _ATKParent;
 };
 
 } // namespace Zarn

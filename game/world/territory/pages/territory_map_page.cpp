@@ -15,6 +15,7 @@ void TerritoryMapPage::OnBringIn() {
     if (Zarn::MapMgr::Exist()) {
         Zarn::MapMgr::Inst()->OnBringIn();
         Zarn::MapMgr::Inst()->RefreshTerritoryTeam();
+        Zarn::MapMgr::Inst()->RefreshTerritoryWar();
     }
     Zarn::Messenger<std::int32_t>::AddListener("MSG_TerritoryLODChange",
                                                {this, &TerritoryMapPage::OnTerritoryLODChange});
