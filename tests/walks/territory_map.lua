@@ -64,6 +64,11 @@ local selected = interaction().SelectedTerritory
 assert(selected ~= 0, "a tap on land selects its region")
 assert(component(root .. "/Countries/Country_" .. selected, "Zarn::CountryObj"):GlowOn(), "the tapped region glows")
 shot("level1_glow_16x9")
+-- A won battle's region flashes twice and ends clear.
+component(root .. "/Twinkle", "Zarn::TwinkleRegionMgr"):TestPlay(selected)
+wait(0.25)
+assert(visible(root .. "/Twinkle/Twinkle0"), "the flash over the region")
+wait(1)
 swipe(centre(), centre(), 0.05)
 wait(0.1)
 assert(interaction().SelectedTerritory == 0, "the second tap clears the selection")

@@ -18,6 +18,7 @@
 #include "game/world/territory/map/map_mgr.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
 #include "game/world/territory/map/outline_mgr.h"
+#include "game/world/territory/map/twinkle_region_mgr.h"
 #include "game/world/territory/season_profile.h"
 
 #include <cmath>
@@ -252,6 +253,7 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
             shore.sortingOrder = 26;
         }
     }
+    engine::GameObject::Create("Twinkle", &map.GetTransform()).AddComponent<TwinkleRegionMgr>();
     auto& outlines = outline.AddComponent<OutlineMgr>();
     outlines.Asset = &data->edges;
     outlines.defaultMat = Unlit();

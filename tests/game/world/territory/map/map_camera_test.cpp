@@ -6,6 +6,7 @@
 #include "game/world/territory/map/map_mgr.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
 #include "game/world/territory/map/outline_mgr.h"
+#include "game/world/territory/map/twinkle_region_mgr.h"
 #include "game/world/territory/map/world_map_builder.h"
 
 #include "engine/scene/scene_fixture.h"
@@ -151,6 +152,17 @@ TEST_F(WorldMapCameraTest, TheTappedRegionGlowsUntilTheNextTap) {
     interaction->OnFingerTap(ScreenOf({2, 0, 0}));
     EXPECT_TRUE(right->GlowOn());
     engine::Object::DestroyImmediate(&mgr);
+}
+
+// The flash over a region won: twice to 0.8 within its second, clear at the end.
+TEST(WorldMapTwinkle, FlashesTwiceAndEndsClear) {
+    EXPECT_FLOAT_EQ(TwinkleRegionMgr::AlphaAt(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(TwinkleRegionMgr::AlphaAt(0.25f), 0.8f);
+    EXPECT_FLOAT_EQ(TwinkleRegionMgr::AlphaAt(0.5f), 0.0f);
+    EXPECT_FLOAT_EQ(TwinkleRegionMgr::AlphaAt(0.75f), 0.8f);
+    EXPECT_FLOAT_EQ(TwinkleRegionMgr::AlphaAt(1.0f), 0.0f);
+    EXPECT_GT(TwinkleRegionMgr::AlphaAt(0.2f), TwinkleRegionMgr::AlphaAt(0.1f)) << "rising to the first flash";
+    EXPECT_NEAR(TwinkleRegionMgr::Ease(0.125f), 0.5f, 1e-6f) << "halfway between two keys, flat at each";
 }
 
 TEST(WorldMapOutlines, LineStatusByTheOwnersOnEitherSide) {
