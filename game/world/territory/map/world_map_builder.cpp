@@ -61,6 +61,15 @@ std::shared_ptr<engine::Material> Unlit() {
     return std::make_shared<engine::Material>(engine::Shader::Find("Unlit"));
 }
 
+// Everything over the land shares the blended queue, so that the map's one sorting order (0 to
+// 39) decides what covers what: regions by their colour, lines 25 to 27, flashes 29, texts 30,
+// arrows 34 and 35.
+std::shared_ptr<engine::Material> Overlay() {
+    auto material = Unlit();
+    material->MakeTransparent(engine::BlendMode::AlphaBlend);
+    return material;
+}
+
 std::shared_ptr<engine::Material> RegionMaterial() {
     auto shader = engine::Shader::FindOrCreate(
         "WorldMap/Region", std::string(engine::ShaderLibrary::ObjectVertexSource()), std::string(kRegionFragment));
@@ -234,7 +243,7 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
 
     engine::GameObject& outline = engine::GameObject::Create("Outline", &map.GetTransform());
     engine::GameObject& coast = engine::GameObject::Create("BorderLin", &map.GetTransform());
-    auto coastMaterial = Unlit();
+    auto coastMaterial = Overlay();
     for (const auto& [lineId, indices] : data->edges.pointsIndex) {
         std::vector<engine::Vector3> points;
         for (const std::int32_t index : indices) {
@@ -256,7 +265,7 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
     engine::GameObject::Create("Twinkle", &map.GetTransform()).AddComponent<TwinkleRegionMgr>();
     auto& outlines = outline.AddComponent<OutlineMgr>();
     outlines.Asset = &data->edges;
-    outlines.defaultMat = Unlit();
+    outlines.defaultMat = Overlay();
     outlines.dashEdgeMat = DashMaterial();
 
     SetLayerDeep(map, layer);
