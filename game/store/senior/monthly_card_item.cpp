@@ -108,6 +108,7 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
         const auto& first = package->Res.front();
         _privateIcon1Property.SetValue(UIDataUtils::GetIAPResIcon(&first, scale, angles));
         _privateAmt1Property.SetValue(UIDataUtils::GetIAPResAmount(first.k2, first.amount));
+        _privateName1Property.SetValue(LocalizeUtils::GetRewardResName(first));
     }
     const auto daily = IAP::IAPProductHelper::GetDailyIAPResAsArray(*package);
     if (daily.empty())
@@ -120,6 +121,9 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     for (const auto& reward : daily)
         total += reward.amount;
     _privateAmt2Property.SetValue(UIDataUtils::GetIAPResAmount(firstDaily.k2, total));
+    // The daily supply is told by its picture and when it comes; the words of both would not fit
+    // the tile in every language.
+    _privateName2Property.SetValue(LanguageManager::GetValue("EachDay"));
     std::string icon = "Store_Icon_Gold_Base";
     std::string title = LanguageManager::GetValue("SupplyBaseOutput", misc->N1());
     std::string extra;

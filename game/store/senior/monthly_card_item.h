@@ -61,6 +61,10 @@ public:
     std::string Amt1() const { return _privateAmt1Property.Value; }
     std::string Icon2() const { return _privateIcon2Property.Value; }
     std::string Amt2() const { return _privateAmt2Property.Value; }
+    /// Under the amounts: the name of what the purchase gives at once, and "every day" under the
+    /// daily supply.
+    std::string Name1() const { return _privateName1Property.Value; }
+    std::string Name2() const { return _privateName2Property.Value; }
     std::string ExtraTitle() const { return _privateExtraTitleProperty.Value; }
     std::string Icon3() const { return _privateIcon3Property.Value; }
     std::string ExtraAmt() const { return _privateExtraAmtProperty.Value; }
@@ -81,6 +85,8 @@ private:
     Zarn::Property<std::string> _privateAmt1Property;
     Zarn::Property<std::string> _privateIcon2Property;
     Zarn::Property<std::string> _privateAmt2Property;
+    Zarn::Property<std::string> _privateName1Property;
+    Zarn::Property<std::string> _privateName2Property;
     Zarn::Property<std::string> _privateExtraTitleProperty;
     Zarn::Property<std::string> _privateIcon3Property;
     Zarn::Property<std::string> _privateExtraAmtProperty;
