@@ -159,24 +159,38 @@ void MapMgr::DrawOverlay(std::int32_t regionId, std::int32_t colorIndex) {
     country->EnableOverlay();
 }
 
+std::optional<engine::Vector2> MapMgr::MarkerPoint(std::int32_t regionId) const {
+    if (!mapData)
+        return std::nullopt;
+    for (const Meridane::MPData& point : mapData->countryMountPoint.mpDatas) {
+        if (point.regionId == regionId)
+            return point.engine2DLocation;
+    }
+    return std::nullopt;
+}
+
 void MapMgr::CenterCountry(std::int32_t regionId, std::int32_t level) {
-    if (!mapData || Interaction() == nullptr)
+    const std::optional<engine::Vector2> at = MarkerPoint(regionId);
+    if (!at || Interaction() == nullptr)
         return;
-    const auto found = mapData->regions.find(regionId);
-    if (found == mapData->regions.end())
-        return;
-    Interaction()->CenterMapPosition({found->second.centre.x, found->second.centre.y + centerOffsetY}, level);
+    Interaction()->CenterMapPosition({at->x, at->y + centerOffsetY}, level);
+    SetChildVisible(true);
 }
 
 void MapMgr::CenterCountryAni(std::int32_t regionId, std::function<void()> callback) {
-    if (!mapData || Interaction() == nullptr)
+    const std::optional<engine::Vector2> at = MarkerPoint(regionId);
+    if (!at || Interaction() == nullptr)
         return;
-    const auto found = mapData->regions.find(regionId);
-    if (found == mapData->regions.end())
-        return;
-    const engine::Vector3 world = GetGameObject().GetTransform().TransformPoint(
-        {found->second.centre.x, found->second.centre.y + centerOffsetY, 0.0f});
-    Interaction()->CameraTweenMove(world, MapMgrInteraction::kCriticalLev - 1, true, std::move(callback));
+    const engine::Vector3 world = GetGameObject().GetTransform().TransformPoint({at->x, at->y + centerOffsetY, 0.0f});
+    Interaction()->CameraTweenMove(world, 0, true, std::move(callback));
+}
+
+void MapMgr::OnFrame() {
+    // While the fingers pinch, the content follows the zoom at once.
+    MapMgrInteraction* interaction = Interaction();
+    if (interaction != nullptr && interaction->InPinch && interaction->mainCamera() != nullptr &&
+        interaction->mainCamera()->IsEnabled())
+        UpdateChildVisible();
 }
 
 void MapMgr::OnTerritoryLODChange(std::int32_t level) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,11 @@ public:
 protected:
     void Construct() override;
     void Release() override;
+    void OnFrame() override;
 
 private:
+    /// The region's marker point; none for a region the marker asset lacks.
+    std::optional<engine::Vector2> MarkerPoint(std::int32_t regionId) const;
     void ReadMountPointsData();
     engine::Vector2 ScreenOfLocal(engine::Vector2 local);
 
