@@ -8,6 +8,7 @@
 #include "game/battle/net/network_monitor.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/core/scene/transform_helper.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_utils.h"
@@ -80,6 +81,11 @@ engine::Routine Level2::Start() {
     } else {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
     }
+    // The sign-in scene's sky lies under all of its pages, and the hangar's 3D view under every
+    // page root: it would hide the hall and the plane until the sign-in scene has unloaded.
+    const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
+    if (login.IsValid() && login.IsLoaded())
+        HideLoginSky(login);
     co_await engine::NextFrame{};
     if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>()) {
         // The hangar's first page is up: the loading page's parts go at once, so that it never
@@ -90,7 +96,6 @@ engine::Routine Level2::Start() {
             page.GetChild(i).GetGameObject().SetActive(false);
         co_await loading->WaitForFilled(1.0f, 0.5f);
     }
-    const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
     if (login.IsValid() && login.IsLoaded())
         engine::SceneManager::UnloadSceneAsync(login);
     const engine::Scene transition = engine::SceneManager::GetSceneByName(LevelManager::kTransitionScene);
@@ -106,6 +111,15 @@ engine::Routine Level2::Start() {
         co_await engine::WaitForEndOfFrame{};
     }
     RetainBattleGroup(fromBattle);
+}
+
+void Level2::HideLoginSky(const engine::Scene& login) {
+    for (const engine::Ref<engine::GameObject>& root : login.GetRootGameObjects()) {
+        if (!root)
+            continue;
+        if (engine::Transform* sky = TransformHelper::FindChild(root->GetTransform(), kLoginSky))
+            sky->GetGameObject().SetActive(false);
+    }
 }
 
 void Level2::RetainBattleGroup(bool isFromBattle) {
