@@ -297,6 +297,8 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
     shore.SetSharedMaterial(Overlay());
     shore.sortingOrder = 26;
     engine::GameObject::Create("Twinkle", &map.GetTransform()).AddComponent<TwinkleRegionMgr>();
+    // The region markers, in front of the lines; hidden with the rest in the overview.
+    engine::GameObject::Create("UIParent", &map.GetTransform()).GetTransform().SetLocalPosition({0.0f, 0.0f, -0.05f});
     auto& outlines = outline.AddComponent<OutlineMgr>();
     outlines.Asset = &data->edges;
     outlines.defaultMat = Overlay();
