@@ -80,16 +80,22 @@ void OutlineMgr::DrawOutLine(const std::string& lineId, std::int32_t status) {
     std::vector<std::int32_t> points;
     if (Asset == nullptr || !Asset->pointsIndex.TryGetValue(lineId, points) || points.empty())
         return;
+    GetLinRender(lineId, status, lineWidth[level]);
+}
+
+engine::LineRenderer* OutlineMgr::GetLinRender(const std::string& lineId, std::int32_t status, float width) {
     const auto found = lineDic.find(lineId);
     if (found == lineDic.end())
-        return;
+        return nullptr;
     engine::LineRenderer& line = *found->second;
     line.SetSharedMaterial(status == 0 ? dashEdgeMat : defaultMat);
     const engine::Color colour = status == 0 ? dashedEdgeColor : status == 1 ? ownEdgeColor : otherEdgeColor;
     line.startColor = line.endColor = colour;
     line.sortingOrder = status == 0 ? 25 : status == 1 ? 27 : 26;
-    line.startWidth = line.endWidth = lineWidth[level];
-    line.SetEnabled(lineWidth[level] > 0.0f);
+    line.useWorldSpace = false;
+    line.startWidth = line.endWidth = width;
+    line.SetEnabled(width > 0.0f);
+    return &line;
 }
 
 bool OutlineMgr::HaveNeighbour(std::int32_t regionId, const std::vector<std::int32_t>& regions) const {
