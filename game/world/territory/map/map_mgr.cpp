@@ -126,11 +126,20 @@ void MapMgr::OnDismiss() {
 
 void MapMgr::RefreshTerritoryTeam() {
     const auto profile = ProfileMgr::Get<TerritoryProfile>();
+    // The region of the player's last territory battle keeps showing its flag until the map has
+    // played its change of owner.
+    const std::int32_t lastBattle = SGData::GetInt("Mark_TerritoryMark", 0, SGData::DataScope::Game);
     for (const auto& [id, country] : regionObjDic) {
         const auto record = profile->GetTerritoryRegionRecord(id);
         DrawOverlay(id, record ? record->ColorId : 0);
     }
-    // PENDING(territory): the markers' owner flags and fighting effects
+    for (const auto& [id, marker] : territoryUIDic) {
+        const auto record = profile->GetTerritoryRegionRecord(id);
+        std::string flag;
+        if (record && (record->owner != 0 || id == lastBattle))
+            flag = std::to_string(record->TeamAvatar);
+        marker->InitRegionInfo(flag);
+    }
     if (OutlineMgr::Exist())
         OutlineMgr::Inst()->RefreshOutline(true, -1);
 }
