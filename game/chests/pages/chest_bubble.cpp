@@ -1,7 +1,9 @@
 #include "game/chests/pages/chest_bubble.h"
 
+#include "game/chests/battle_chest_profile.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -37,7 +39,9 @@ void ChestBubble::OnRefresh() {
 
 void ChestBubble::ShowChest(std::int32_t chestId, std::int32_t leagueLevel) {
     _chestId = chestId;
-    _privateFreeOpenProperty.SetValue(chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId());
+    // Only the pilot's very first chest opens free; a later chest of the same kind costs keys.
+    _privateFreeOpenProperty.SetValue(chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId() &&
+                                      Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->FirstWoodChest());
     if (chestId == kTerritoryBattleChestId) {
         ShowTerritoryChest(leagueLevel);
         return;
