@@ -165,13 +165,27 @@ local speed_text = text_of("HUDPage/Bottom/PosAdapter/Container/SpeedAndAltitude
 assert(speed_text:match("[1-9]"), "the held plane's speed reads " .. speed_text)
 wait_until(state_is(511), 4, "the enemy")
 -- "An enemy fighter is diving in from above": while the guide says so, the enemy's frame comes
--- down into view, clear of her, of the lesson's title and of the skip button.
+-- down into view, clear of her, of the lesson's title and of the skip button, its name with it.
+-- A frame with what it shows around it: the enemy's name above it and its bars.
+local function frame_box(frame)
+    local box = screen.rect(frame)
+    local t = frame:GetTransform()
+    for j = 0, t:ChildCount() - 1 do
+        local part = t:GetChild(j):GetGameObject()
+        if part:IsActiveInHierarchy() then
+            local r = frame_box(part)
+            box = { left = math.min(box.left, r.left), right = math.max(box.right, r.right),
+                    bottom = math.min(box.bottom, r.bottom), top = math.max(box.top, r.top) }
+        end
+    end
+    return box
+end
 local function frame_in_sight(also)
     local frames = find("BattleHUD/TargetRects"):GetTransform()
     for i = 0, frames:ChildCount() - 1 do
         local frame = frames:GetChild(i):GetGameObject()
         if frame:IsActiveInHierarchy() then
-            local box, clear = screen.rect(frame), true
+            local box, clear = frame_box(frame), true
             for _, part in ipairs(also) do
                 clear = clear and not screen.overlap(box, screen.rect(part))
             end
