@@ -142,6 +142,14 @@ wait_until(tip_shown(Text("NameIsNull")), 3, "the empty name tip")
 component("Setting_ChangeNamePage/Frame/Panel/Body/Name", "engine::InputField"):SetText("")
 tap("Setting_ChangeNamePage/Frame/Panel/Body/Name")
 type("Red Baron")
+-- The refusal goes as soon as a name stands in the field, well before it would fade by itself.
+local refusal_drawn = function()
+    for _, drawn in ipairs(_G.texts()) do
+        if drawn.text == Text("NameIsNull") then return true end
+    end
+    return false
+end
+wait_until(function() return not refusal_drawn() end, 0.5, "the empty name tip gone with a name typed")
 wait(0.6)
 shot("naming")
 tap("Setting_ChangeNamePage/Frame/Panel/Body/Actions/Ok")

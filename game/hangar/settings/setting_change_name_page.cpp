@@ -4,6 +4,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/ui/pages/i18n/input_filter.h"
+#include "game/ui/pages/tips_mgr.h"
 
 namespace ZarnGUI {
 
@@ -20,6 +21,9 @@ void Setting_ChangeNamePage::OnCreate() {
         const std::string plain = Zarn::InputFilter::RemoveNewline(text).value_or(std::string());
         if (plain != text)
             edited->SetText(plain);
+        // Once a name is typed, the refusal of an empty one no longer stands by the field.
+        if (plain.find_first_not_of(" \t\r\n\f\v") != std::string::npos && TipsMgr::Exist())
+            TipsMgr::Inst()->Withdraw("NameIsNull");
     };
 }
 

@@ -215,6 +215,14 @@ void TipsMgr::Create(const std::string& key, engine::Color color, const std::vec
         tip->Restart(Zarn::LanguageManager::GetValue(key, std::span<const engine::Value>(values)), MapColor(color));
 }
 
+void TipsMgr::Withdraw(const std::string& key) {
+    TextTipData* tip = TipData();
+    if (tip == nullptr || !tip->sequence || tip->sequence->IsComplete() || tip->text.Get() == nullptr)
+        return;
+    if (tip->text->GetText() == Zarn::LanguageManager::GetValue(key))
+        tip->sequence->Complete();
+}
+
 void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
                               float delay, engine::Delegate<void()> onComplete) {
     StartRoutine(DelayedRewardTip(engine::Ref<TipsMgr>(*this), iconName, tip, worldPosition, std::max(delay, 0.0f),

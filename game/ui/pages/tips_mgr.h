@@ -90,6 +90,8 @@ public:
     /// The key's text in the colour; transparent black is white, pure red the interface red.
     void Create(const std::string& key, engine::Color color);
     void Create(const std::string& key, engine::Color color, const std::vector<std::string>& args);
+    /// Ends the running tip at once if it shows the key's text: what it said no longer holds.
+    void Withdraw(const std::string& key);
     void CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
                          float delay, engine::Delegate<void()> onComplete);
     void CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
