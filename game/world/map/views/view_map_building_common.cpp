@@ -140,6 +140,9 @@ void ViewMapBuilding_Common::OnTapBuilding() {
         "title", Title(), "buildingIcon", _privateBuildingSpriteProperty.Value, "btnHandle",
         engine::ToValue(engine::Delegate<void()>(this, &ViewMapBuilding_Common::FocusThenStartBattle)), "icon",
         _privateIconProperty.Value, "level", _privateLevelProperty.Value, "targetStr", targetStr, "tipStr", tipStr);
+    // A defence mission keeps the enemy off our airfield: its button does not say "Attack".
+    if (static_cast<GameMode>(BuildingData->GameMode) == GameMode::Map_Defence)
+        param->Set("btnTxt", engine::Value(LanguageManager::GetValue("Defend")));
     ZarnGUI::BubbleManager::Inst()->Show("MapDialog_Common", ZarnGUI::BubbleDirection::Auto, param.get());
 }
 
