@@ -137,3 +137,7 @@ wait_until(function() return visible("PopPage_Team/Frame/Panel/Body/SubPage/Team
 assert(not host.type("Zarn::TeamPvpBonusProfile").Own():IsPlayerCanReceive(), "the chest opens once only")
 wait_until(pages.up("PopPage_Team"), 10, "the squadron pop-up at its chest tab")
 shot("chest_received")
+-- Opened, the chest is closed for him: the line under its title does not call it ready.
+local closed_line = component("PopPage_Team/Frame/Panel/Body/SubPage/Team_Chest", "ZarnGUI::Team_Chest"):PvpTeamChestLimitHint()
+local closed_start = host.type("Zarn::LanguageManager").GetValue("PvpTeamChestLimitHint3"):match("^[^{]*")
+assert(closed_line:sub(1, #closed_start) == closed_start, "the opened chest's line reads: " .. closed_line)

@@ -104,7 +104,10 @@ void Team_Chest::UpdateTeamChest() {
                                                    std::to_string(chest.totalKills));
     const std::int32_t cap = windows->KillsLimitPerDay();
     if (chest.windowState == Zarn::TeamPvpBonusCfgData::State_Close) {
-        _privatePvpTeamChestLimitHintProperty.SetValue(LanguageManager::GetValue("PvpTeamChestLimitHint2", cap));
+        // Between the weeks the chest is ready only for a member who may still open it; for the
+        // others it is closed, and the line under it says so as its title does.
+        const char* key = chest.state == TeamChestView::kReady ? "PvpTeamChestLimitHint2" : "PvpTeamChestLimitHint3";
+        _privatePvpTeamChestLimitHintProperty.SetValue(LanguageManager::GetValue(key, cap));
     } else {
         const std::int32_t today = bonus->GetKillsThisDay();
         const std::int32_t mine = bonus->GetTeamMemberKills(Zarn::UserProfile::Inst().PlayerId());
