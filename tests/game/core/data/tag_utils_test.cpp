@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using Zarn::TagUtils;
 
@@ -76,9 +77,11 @@ TEST(Coord, EqualWithinToleranceAndWrittenWithTwoDecimals) {
 TEST(RegexPools, AcceptAndReject) {
     struct Case {
         const engine::Regex& regex;
-        const char* text;
+        std::string text;
         bool matches;
     };
+    const std::string local64(64, 'a');
+    const std::string label63(63, 'b');
     const Case cases[] = {
         {Zarn::RegexPools::PhoneNumberRegex, "13812345678", true},
         {Zarn::RegexPools::PhoneNumberRegex, "23812345678", false},
@@ -91,6 +94,25 @@ TEST(RegexPools, AcceptAndReject) {
         {Zarn::RegexPools::EmailRegex, "pilot@localhost", false},
         {Zarn::RegexPools::EmailRegex, "pi..lot@example.com", false},
         {Zarn::RegexPools::EmailRegex, "pilot@-host.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot..one@example", false},
+        {Zarn::RegexPools::EmailRegex, "pilot.one@example", false},
+        {Zarn::RegexPools::EmailRegex, "pilot.one@example.org", true},
+        {Zarn::RegexPools::EmailRegex, "ace+wing_2@sub.example.co", true},
+        {Zarn::RegexPools::EmailRegex, ".pilot@example.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot.@example.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@example..com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@example.com.", false},
+        {Zarn::RegexPools::EmailRegex, "pilot one@example.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@@example.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@example.com\n", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@example.com\nx@y.org", false},
+        {Zarn::RegexPools::EmailRegex, "ace@例え.jp", false},
+        {Zarn::RegexPools::EmailRegex, local64 + "@example.com", true},
+        {Zarn::RegexPools::EmailRegex, local64 + "a@example.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@" + label63 + ".com", true},
+        {Zarn::RegexPools::EmailRegex, "pilot@" + label63 + "b.com", false},
+        {Zarn::RegexPools::EmailRegex, "pilot@" + label63 + "." + label63 + "." + label63 + "." + label63 + ".com",
+         false},
         {Zarn::RegexPools::WordRegex, "ace 😀", true},
         {Zarn::RegexPools::WordRegex, "ace é中", false},
     };
