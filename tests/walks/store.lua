@@ -198,6 +198,27 @@ open_privilege()
 assert(component("Store_Senior/Scroll View", "engine::ScrollRect"):GetNormalizedPosition().y > 0.95,
        "the privilege tab opens at its top")
 both_shapes("privilege")
+-- No text of the tab's cards is cut, in any language: the supply boxes' prices and base lines, and
+-- the blueprint box's contents below them.
+local function none_cut(where)
+    local cut = {}
+    for _, line in ipairs(texts.check(texts.current(), where).overflow) do
+        if line:find("Store_Senior/", 1, true) then cut[#cut + 1] = line end
+    end
+    assert(#cut == 0, table.concat(cut, "\n"))
+end
+for _, width in ipairs({ 1440, 1920 }) do
+    window_size(width, 1080)
+    wait(0.2)
+    none_cut("the privilege tab at " .. width .. " × 1080")
+end
+scroll_to(Senior .. "VipOffers/Title", "Store_Senior/Scroll View")
+both_shapes("privilege_blueprints")
+window_size(1440, 1080)
+wait(0.2)
+none_cut("the blueprint box at 4:3")
+window_size(1920, 1080)
+wait(0.2)
 open_privilege()
 assert(visible(Card .. "/CanReceive"), "the seeded monthly card can be claimed")
 local gold2, gems2 = balances()

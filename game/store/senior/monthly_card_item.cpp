@@ -126,7 +126,6 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     _privateName2Property.SetValue(LanguageManager::GetValue("EachDay"));
     std::string icon = "Store_Icon_Gold_Base";
     std::string title = LanguageManager::GetValue("SupplyBaseOutput", misc->N1());
-    std::string extra;
     if (firstDaily.k1 == "LJ") {
         icon = "Store_Icon_Parts_Base";
         title = LanguageManager::GetValue("SupplyBaseOutput", misc->N4());
@@ -135,12 +134,10 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
         title = LanguageManager::GetValue("SupplyBaseOutput", misc->N2());
     } else if (firstDaily.k2 == "CKey") {
         icon = "Store_Icon_Acceleration";
-        title = LanguageManager::GetValue("DecreaseChestOpenTime");
-        extra = std::to_string(misc->N3()) + "%";
+        title = LanguageManager::GetValue("DecreaseChestOpenTime", std::to_string(misc->N3()) + "%");
     }
     _privateIcon3Property.SetValue(icon);
     _privateExtraTitleProperty.SetValue(title);
-    _privateExtraAmtProperty.SetValue(extra);
     _privateIsKeyProperty.SetValue(primaryKey == WEEKLY_CKEY_GFIT_IAPID);
     const char* base = position >= 0 && position < 4 ? kBaseNames[static_cast<std::size_t>(position)] : "";
     _privateBaseNameProperty.SetValue(*base != '\0' ? LanguageManager::GetValue(base) : std::string());

@@ -67,7 +67,6 @@ public:
     std::string Name2() const { return _privateName2Property.Value; }
     std::string ExtraTitle() const { return _privateExtraTitleProperty.Value; }
     std::string Icon3() const { return _privateIcon3Property.Value; }
-    std::string ExtraAmt() const { return _privateExtraAmtProperty.Value; }
     bool IsKey() const { return _privateIsKeyProperty.Value; }
     std::string Scale() const { return _privateScaleProperty.Value; }
     std::string LeftTime() const { return _privateLeftTimeProperty.Value; }
@@ -89,7 +88,6 @@ private:
     Zarn::Property<std::string> _privateName2Property;
     Zarn::Property<std::string> _privateExtraTitleProperty;
     Zarn::Property<std::string> _privateIcon3Property;
-    Zarn::Property<std::string> _privateExtraAmtProperty;
     Zarn::BoolProperty _privateIsKeyProperty;
     Zarn::Property<std::string> _privateScaleProperty;
     Zarn::Property<std::string> _privateLeftTimeProperty;
