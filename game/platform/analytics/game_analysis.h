@@ -57,7 +57,10 @@ public:
     // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
     // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
     // PENDING(world/territory): GA_Bid.
-    // PENDING(league): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver, GA_ChampionsLeague_Stake.
+    /// A league stake placed, by its kind and its gold.
+    static void GA_ChampionsLeague_Stake(std::int32_t stakeType, std::int32_t stakeGold);
+
+    // PENDING(league/pages): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver.
 };
 
 } // namespace Zarn
