@@ -191,6 +191,45 @@ struct TicketCode {
     static constexpr std::int32_t Invalid = -50802;
 };
 
+/// The territory war's reply codes, which the texts "RequestResult_<code>" explain. A refused bid
+/// is `BidRefused`, with the reason under "#Error" as a `TerritoryDeclare` number.
+struct TerritoryCode {
+    static constexpr std::int32_t NotInTeam = RPCCode::NotInTeam;
+    static constexpr std::int32_t BidRefused = -51001;
+    static constexpr std::int32_t NoSuchRegion = -51002;
+    static constexpr std::int32_t NotOwner = -51003;
+    static constexpr std::int32_t NotInBidPeriod = -51004;
+    static constexpr std::int32_t NoRight = -51005;
+    static constexpr std::int32_t NoRewardWaiting = -51006;
+    static constexpr std::int32_t NoBattleBox = -51007;
+    static constexpr std::int32_t NoSeasonReward = -51008;
+    static constexpr std::int32_t WarClosed = -51009;
+    /// Last season's champion squadron may not declare war on the outer regions.
+    static constexpr std::int32_t OuterRegionClosed = -51010;
+};
+
+/// Why a team may not declare war on a region, as the region's information panel and the
+/// server's refusal of a bid both number it.
+struct TerritoryDeclare {
+    static constexpr std::int32_t Success = 0;
+    static constexpr std::int32_t RecordError = 1;
+    static constexpr std::int32_t CfgError = 2;
+    static constexpr std::int32_t NotInBid = 3;
+    static constexpr std::int32_t PermissionDenied = 4;
+    static constexpr std::int32_t Abandoned = 5;
+    static constexpr std::int32_t MemberNotEnough = 6;
+    static constexpr std::int32_t OnlyDeclareLev1 = 7;
+    static constexpr std::int32_t NeedDeclareLink = 8;
+    static constexpr std::int32_t NotDeclareDistrict = 9;
+    static constexpr std::int32_t NotRepeatDeclare = 10;
+    static constexpr std::int32_t OutLimitDeclareRegion = 11;
+    static constexpr std::int32_t OutLimitRegion = 12;
+    static constexpr std::int32_t OutLimitPrice = 13;
+    static constexpr std::int32_t ConcurrencyBid = 14;
+    static constexpr std::int32_t HigherPrice = 15;
+    static constexpr std::int32_t NotEnoughMoneyT = 16;
+};
+
 /// The champions league methods' reply codes, which the league texts "RequestResult_<code>" explain.
 struct LeagueCode {
     /// No league season runs, or it is not in the stage that the request belongs to.

@@ -18,10 +18,20 @@ class ServerContext;
 struct GameFailure {
     std::int32_t code;
     std::string message;
+    /// Reply members that tell the client more about the refusal.
+    engine::ValueDict told;
 };
 
 [[noreturn]] inline void Fail(std::int32_t code, std::string message) {
-    throw GameFailure{code, std::move(message)};
+    throw GameFailure{code, std::move(message), {}};
+}
+
+/// A refusal with one more reply member (the reason of a refused bid as a number, say).
+[[noreturn]] inline void FailTelling(std::int32_t code, std::string message, const std::string& key,
+                                     engine::Value value) {
+    GameFailure failure{code, std::move(message), {}};
+    failure.told.Set(key, std::move(value));
+    throw failure;
 }
 
 /// A player's stored profile: the reply keys of the client's profiles, values as they are sent

@@ -85,6 +85,7 @@ HttpReply GameService::Call(const HttpRequest& request, const std::string& body)
     GameCall call(_server, request, name, std::move(args), userId);
     std::int32_t code = GameCode::kOk;
     std::string message;
+    engine::ValueDict told;
     engine::Transaction transaction(_server.Database().Db());
     try {
         if (found->needs == GameMethods::Needs::Player) {
@@ -105,6 +106,7 @@ HttpReply GameService::Call(const HttpRequest& request, const std::string& body)
         transaction.Rollback();
         code = failure.code;
         message = failure.message;
+        told = failure.told;
     }
     engine::Log::Info("game: " + name + " -> " + std::to_string(code));
 
@@ -116,6 +118,8 @@ HttpReply GameService::Call(const HttpRequest& request, const std::string& body)
         for (const auto& entry : call.Reply())
             reply->Set(entry.key, entry.value);
     }
+    for (const auto& entry : told)
+        reply->Set(entry.key, entry.value);
     return Finish(request, 200, code, engine::Json::Write(engine::Value(reply)));
 }
 

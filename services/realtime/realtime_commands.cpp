@@ -32,6 +32,20 @@ const RealtimeCommands::Handler* RealtimeCommands::Find(std::string_view name) {
     return it == Table().end() ? nullptr : &it->second;
 }
 
+static std::vector<RealtimeTicks::Tick>& Ticks() {
+    static std::vector<RealtimeTicks::Tick> ticks;
+    return ticks;
+}
+
+void RealtimeTicks::Register(Tick tick) {
+    Ticks().push_back(tick);
+}
+
+void RealtimeTicks::RunAll(ServerContext& server) {
+    for (const Tick tick : Ticks())
+        tick(server);
+}
+
 std::vector<std::string> RealtimeCommands::Names() {
     std::vector<std::string> names;
     for (const auto& [name, handler] : Table())

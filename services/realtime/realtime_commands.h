@@ -34,6 +34,20 @@ public:
     static std::vector<std::string> Names();
 };
 
+/// Work that follows the server's clock rather than a request (a weekly calendar whose steps fall
+/// due): run on the server's thread about once a second, between requests. Each feature registers
+/// its own from its own file.
+class RealtimeTicks {
+public:
+    using Tick = void (*)(ServerContext& server);
+    static void Register(Tick tick);
+    static void RunAll(ServerContext& server);
+};
+
+struct RealtimeTickEntry {
+    explicit RealtimeTickEntry(RealtimeTicks::Tick tick) { RealtimeTicks::Register(tick); }
+};
+
 struct RealtimeCommandEntry {
     RealtimeCommandEntry(std::string name, RealtimeCommands::Handler handler) {
         RealtimeCommands::Register(std::move(name), std::move(handler));

@@ -214,6 +214,7 @@ void RealtimeService::OnTick() {
     for (const auto& [link, code] : closing)
         Close(*link, code, code == kLoginTimeout ? "login timeout" : "idle");
     _groups.Tick();
+    RealtimeTicks::RunAll(_server);
 }
 
 void RealtimeService::Close(RealtimeLink& link, std::uint16_t code, const std::string& reason) {

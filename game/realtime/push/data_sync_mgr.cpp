@@ -15,6 +15,7 @@
 #include "game/social/chat/chat_profile.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/teams/mail/team_mail_handler.h"
+#include "game/world/territory/season_profile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,7 +144,6 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         // PENDING(realtime): the server's "ClientRequest", with the first server push that asks for it
         Request("ClientRequest", {params != nullptr ? *params : engine::Value()});
     } else if (name == "requestreplacedeclaremsg") {
-        // PENDING(territory): the server's "RequestReplaceDeclareMsg" and the push that asks for it
         Request("RequestReplaceDeclareMsg");
     } else if (name == "execlua") {
         const engine::Value* script = map.Find("script");
@@ -154,7 +154,7 @@ void DataSyncMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
         // An unverified chunk is dropped, and the drop logged, by the script environment.
         ScriptEnvManager::InstAC()->RunSignedChunk(script->Get<std::string>(), signature, "ExecLua");
     } else if (name == "territoryseasonreset") {
-        // PENDING(world): SeasonProfile.GetTerritoryInfo
+        SeasonProfile::GetTerritoryInfo();
     }
 }
 

@@ -196,7 +196,6 @@ std::int32_t TeamPvpBonusProfile::GetTerritorySeasonRewardRank() const {
 }
 
 engine::Task<JsonRPCResult> TeamPvpBonusProfile::ReceiveTerritorySeasonRwd() const {
-    // PENDING(territory): the server's "TerritoryLogic:ReceiveTSRwd", the territory season's team reward
     return Client::BlockedRequest("TerritoryLogic:ReceiveTSRwd");
 }
 

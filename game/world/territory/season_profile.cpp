@@ -97,7 +97,6 @@ std::string SeasonProfile::GetLastStartAt(const std::string& startAt) {
 }
 
 void SeasonProfile::GetTerritoryInfo() {
-    // PENDING(territory): the server's "GetTerritoryInfo", the territory season's calendar
     AsyncRPCExtensions::OnRequestSuccess(Client::BlockedRequest("GetTerritoryInfo"), [](const JsonRPCResult& reply) {
         ProfileMgr::Get<SeasonProfile>()->LoadProfile(engine::Value(std::make_shared<engine::ValueDict>(reply.Map())));
     });

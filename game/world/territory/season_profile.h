@@ -22,7 +22,7 @@ public:
     void LoadProfile(const engine::Value& reply);
 
     /// The blocking request "GetTerritoryInfo", whose successful reply this profile loads.
-    // PENDING(world): the realtime push "TerritorySeasonReset" calls it
+    /// The realtime push "TerritorySeasonReset" calls it.
     static void GetTerritoryInfo();
 
     const std::string& StartAt() const { return _startAt; }

@@ -1,6 +1,9 @@
 #include "services/game/store/server_wallet.h"
 
 #include "services/game/profile_json.h"
+#include "services/game/teams/team_store.h"
+#include "services/game/world/territory/territory_store.h"
+#include "services/server_context.h"
 
 #include <algorithm>
 
@@ -10,6 +13,13 @@ namespace {
 constexpr std::string_view kGold = "gold";
 constexpr std::string_view kDiamond = "diamond";
 constexpr std::string_view kChestKey = "CKey";
+constexpr std::string_view kTeamMoney = "moneyT";
+
+/// The team of the caller, whose money "moneyT" is; 0 outside a team.
+std::int64_t TeamOf(GameCall& call) {
+    const auto member = TeamStore(call.Server().Database()).MemberOf(call.Player().playerId);
+    return member ? member->teamId : 0;
+}
 
 /// The profile key that holds an id other than gold and diamonds.
 const char* HoldingKey(std::string_view resId) {
@@ -44,6 +54,12 @@ std::int32_t ServerWallet::GetResAmount(std::string_view resId) const {
         return ReadAmount(profile.Find("Gold"));
     if (resId == kDiamond)
         return ReadAmount(profile.Find("Diamond"));
+    // Team money belongs to the team, kept with its part in the territory war.
+    if (resId == kTeamMoney) {
+        const std::int64_t team = TeamOf(_call);
+        const std::int64_t money = team > 0 ? TerritoryStore(_call.Server().Database()).Team(team).money : 0;
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(money, 0, INT32_MAX));
+    }
     const engine::ValueDict holding = ProfileJson::ReadObject(profile, HoldingKey(resId));
     return ReadAmount(holding.Find(std::string(resId)));
 }
@@ -94,6 +110,16 @@ void ServerWallet::SetAmount(const std::string& resId, std::int32_t amount) {
     }
     if (resId == kDiamond) {
         _call.SetProfile("Diamond", amount);
+        return;
+    }
+    if (resId == kTeamMoney) {
+        const std::int64_t team = TeamOf(_call);
+        if (team <= 0)
+            return;
+        TerritoryStore store(_call.Server().Database());
+        TerritoryTeam funds = store.Team(team);
+        funds.money = amount;
+        store.Save(funds);
         return;
     }
     if (resId == kChestKey) {

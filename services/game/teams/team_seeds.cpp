@@ -58,6 +58,19 @@ void TeamSeeds::EnsureSeeded(GameCall& call, TeamStore& store) {
     }
 }
 
+std::vector<std::int64_t> TeamSeeds::Teams(ServerContext& server) {
+    TeamStore teams(server.Database());
+    FriendGraph graph(server.Database());
+    std::vector<std::int64_t> seeded;
+    for (const std::int64_t id : teams.AllTeams(1000)) {
+        const auto members = teams.Members(id);
+        if (!members.empty() && members.front().title == TeamTitle::kCommander &&
+            SeededPilots::IsSeeded(graph, members.front().playerId))
+            seeded.push_back(id);
+    }
+    return seeded;
+}
+
 bool TeamSeeds::IsSeeded(GameCall& call, std::int64_t playerId) {
     FriendGraph graph(call.Server().Database());
     return SeededPilots::IsSeeded(graph, playerId);

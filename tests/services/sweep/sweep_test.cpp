@@ -8,6 +8,7 @@
 #include "services/game/mail/server_mailbox.h"
 #include "services/realtime/realtime_commands.h"
 #include "services/support/team_mate.h"
+#include "services/support/territory_world.h"
 #include "services/support/test_server.h"
 #include "services/sweep/sweep_rows.h"
 
@@ -117,6 +118,11 @@ public:
             otherMail = box.Send(other.Id(), "MT_Reward", "MC_Reward", "gold:100", 1'800'000'000);
             myEmptyMail = box.Send(me.Id(), "MT_Reward", "MC_Reward", "", 1'800'000'000);
         });
+
+        // The territory war on its small map, with a region of the other's team.
+        territory_testing::WriteTables(server);
+        EXPECT_EQ(other.Code("GetTerritoryInfo"), 0);
+        territory_testing::GiveRegion(server, 1004, otherTeam);
 
         _names = {
             {"{me}", me.IdText()},
