@@ -383,7 +383,7 @@ std::int32_t ChampionsLeagueCfgData::CheckCurCompetitionBattleLeftTime(Champions
 
 bool ChampionsLeagueCfgData::CheckChampionsEntryBtnVisable() const {
     // Always the cached table, whichever instance is asked.
-    const auto table = CfgDataCollection::Get<ChampionsLeagueCfgData>();
+    const auto table = CfgDataCollection::GetChampionsLeagueCfgData();
     const auto season = table->CheckActiveSeason();
     if (!season)
         return false;

@@ -1,5 +1,6 @@
 #include "game/league/data/champions_league_profile.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
@@ -81,10 +82,10 @@ void Send(std::string method, std::vector<engine::Value> arguments, ChampionsLea
 } // namespace
 
 std::string ChampionsLeagueStake::ToString() const {
-    return fmt::format("SqlId:{} , StakeId:{} , StakePlayerId:{} , StakeType:{} , StakeGold:{} , StakeMultiple:{} , "
-                       "ResultType:{} , RecvState:{}",
-                       SqlId, StakeId, StakePlayerId, NameOf(StakeType), StakeGold, StakeMultiple, NameOf(ResultType),
-                       NameOf(RecvState));
+    return engine::Format("SqlId:{0} , StakeId:{1} , StakePlayerId:{2} , StakeType:{3} , StakeGold:{4} , "
+                          "StakeMultiple:{5} , ResultType:{6} , RecvState:{7}",
+                          SqlId, StakeId, StakePlayerId, std::string(NameOf(StakeType)), StakeGold, StakeMultiple,
+                          std::string(NameOf(ResultType)), std::string(NameOf(RecvState)));
 }
 
 void ChampionsLeagueProfile::LoadProfile(const engine::ValueDict& reply) {
@@ -146,7 +147,7 @@ std::int32_t ChampionsLeagueProfile::GetCurRoundAddScore(bool isWin) {
 }
 
 bool ChampionsLeagueProfile::CanChampionsLeagueMatch() const {
-    const auto season = CfgDataCollection::Get<ChampionsLeagueCfgData>()->CheckActiveSeason();
+    const auto season = CfgDataCollection::GetChampionsLeagueCfgData()->CheckActiveSeason();
     std::int32_t leftTime = 0;
     return season && _todayLoseCnt <= kMaxDailyLosses && season->IsInFinalization() &&
            season->IsInFinalizationBattleTime(leftTime, _todayJoinedBattleIndex);

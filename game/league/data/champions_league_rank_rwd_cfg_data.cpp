@@ -1,6 +1,7 @@
 #include "game/league/data/champions_league_rank_rwd_cfg_data.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/value.h"
@@ -32,7 +33,7 @@ std::string ChampionsLeagueRankRwdCfgItem::ToString() const {
     for (std::size_t i = 0; i < Rewards.size(); ++i)
         rewards += fmt::format("{}\"{}\"", i == 0 ? "" : ",", Rewards[i].ToString());
     rewards += "]";
-    return fmt::format("StartRank:{} , EndRank:{} , Rewards:{}", StartRank, EndRank, rewards);
+    return engine::Format("StartRank:{0} , EndRank:{1} , Rewards:{2}", StartRank, EndRank, rewards);
 }
 
 void ChampionsLeagueRankRwdCfgData::Load(const std::optional<std::string>& text) {

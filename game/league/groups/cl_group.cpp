@@ -1,5 +1,6 @@
 #include "game/league/groups/cl_group.h"
 
+#include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "game/data/profiles/user_profile.h"
@@ -94,6 +95,10 @@ void CLGroup::UpdateFrom(const std::shared_ptr<engine::ValueDict>& dict) {
     if (const engine::Value* aps = d.Find("aps"); aps != nullptr && aps->AsDict())
         for (const auto& entry : *aps->AsDict())
             ActorProperties.Set(entry.key, entry.value.AsDict() ? entry.value : engine::Value());
+}
+
+std::string CLGroup::ToString() const {
+    return engine::Format("id:{0}", Id);
 }
 
 std::optional<std::string> CLGroup::Raw(const char* key) const {

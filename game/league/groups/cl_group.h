@@ -80,7 +80,7 @@ public:
     static std::shared_ptr<CLGroup> FromDictionary(const std::shared_ptr<engine::ValueDict>& dict);
     /// Applies a dictionary of the same id; one of another id is logged and changes nothing.
     void UpdateFrom(const std::shared_ptr<engine::ValueDict>& dict);
-    std::string ToString() const { return "id:" + Id; }
+    std::string ToString() const;
 
     std::optional<std::string> RoomAddress() const { return Raw("relayServer"); }
     std::optional<std::string> RoomId() const { return Raw("roomId"); }
