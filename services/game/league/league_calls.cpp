@@ -83,6 +83,8 @@ void LeagueCalls::Answer(GameCall& call, LeagueStore& store, const LeagueSeason&
         "ChampionsLeagueDaily",
         engine::Value(Dict({{"WinCnt", today.wins}, {"LoseCnt", today.losses}, {"BattleIndex", today.battleIndex}})));
     call.Reply().Set("ChampionsStake", Stakes(store, season, playerId));
+    // Every series is scheduled in the first daily window, so every player's slot is that one.
+    call.Reply().Set("ChampionsBattleTimeIndex", 0);
 }
 
 void LeagueCalls::RequireChallenge(ServerContext& server, LeagueStore& store, std::int64_t playerId) {
