@@ -56,7 +56,8 @@ public:
     // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
     // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
     // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
-    // PENDING(world/territory): GA_Bid.
+    /// A declaration of war on the region succeeded.
+    static void GA_Bid(std::int32_t territoryId);
     /// A league stake placed, by its kind and its gold.
     static void GA_ChampionsLeague_Stake(std::int32_t stakeType, std::int32_t stakeGold);
 
