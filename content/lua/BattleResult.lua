@@ -23,6 +23,10 @@
 -- game shows the same, with "#Medal", "#TeammateScore" and "#OpponentScore" besides, and "en" 1
 -- for a pilot who fought in a group of more than one. Its rules are fixed below; the tables play
 -- no part.
+--
+-- A territory battle the server settled without a fight (a side sent nobody) comes as its data
+-- map: "Battle" holds "Territory" (the region), "IsWin" and "IsAttacker". Nothing was flown, so it
+-- pays nothing here; the region, the score and the chest are the server's to give.
 
 -- Event codes of the battle log.
 local UNIT_DESTROY_AI_PLANE = 1
@@ -232,9 +236,16 @@ local function number(value)
     return tonumber(value) or 0
 end
 
+local function quick_finish_result(battle)
+    local win = battle.IsWin == true and 1 or -1
+    return json.encode({ gold = 0, vicGold = 0, exp = 0, ["#Win"] = win, ["#Territory"] = integer(battle.Territory),
+        ResType = "Territory" })
+end
+
 function CalcBattleResult(statusText, rulesText)
     local status = json.decode(statusText)
     if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
+    if type(status.Battle) == "table" and status.Battle.Territory ~= nil then return quick_finish_result(status.Battle) end
     if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
     local level = math.max(integer(status.MissionID), 0)
     local rules = type(rulesText) == "string" and json.decode(rulesText) or nil
