@@ -26,6 +26,7 @@
 #include "game/social/chat/realtime_msg_mgr.h"
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/world/territory/battle/tb_group_mgr.h"
 
 namespace Zarn::Realtime {
 
@@ -180,7 +181,8 @@ engine::Task<int> RealtimeMgr::LoginClientAsync(std::string clientId) {
 
 void RealtimeMgr::AfterLogin(bool withMessages) {
     Timing();
-    // PENDING(world): TBGroupMgr.Subs, TerritoryDataMgr.Subs
+    TBGroupMgr::InstAC()->Subs();
+    // PENDING(world): TerritoryDataMgr.Subs
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();
     if (RealtimeMsgMgr::Exist())
