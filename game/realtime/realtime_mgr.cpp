@@ -27,6 +27,7 @@
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/world/territory/battle/tb_group_mgr.h"
+#include "game/world/territory/data/territory_data_mgr.h"
 
 namespace Zarn::Realtime {
 
@@ -46,6 +47,8 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<IMMgr>();
     if (!RealtimeMsgMgr::Exist())
         object.AddComponent<RealtimeMsgMgr>();
+    if (!TerritoryDataMgr::Exist())
+        object.AddComponent<TerritoryDataMgr>();
     return manager;
 }
 
@@ -182,7 +185,7 @@ engine::Task<int> RealtimeMgr::LoginClientAsync(std::string clientId) {
 void RealtimeMgr::AfterLogin(bool withMessages) {
     Timing();
     TBGroupMgr::InstAC()->Subs();
-    // PENDING(world): TerritoryDataMgr.Subs
+    TerritoryDataMgr::InstAC()->Subs();
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();
     if (RealtimeMsgMgr::Exist())

@@ -2,12 +2,14 @@
 -- campaign battle: the plane is a part of the picture, never most of it, and a bigger plane takes a
 -- wider part. The span is measured between the wing tips that the model's recipe places, seen
 -- through the battle's own camera at cruise. In the battle's light the plane reads in its own
--- colours, about as bright as in the hangar, on every terrain, and the sun lights every plane.
+-- colours, about as bright as in the hangar, on every terrain, and the sun lights every plane. The
+-- battle's first frames look at it from outside it, the ground and the clouds.
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local light = dofile(here .. "lib/plane_light.lua")
+local first_frames = dofile(here .. "lib/first_frames.lua")
 local Scenes = host.type("engine::SceneManager")
 local Battle = host.type("Zarn::CampaignBattle")
 local Level3 = host.type("Zarn::Level3")
@@ -52,6 +54,9 @@ end
 -- The battle on that terrain (0 to 6, HL first) with its player's plane in the air.
 local function fly(terrain)
     assert(Battle.Start(301, 1, terrain), "a campaign battle starts")
+    -- From the loading page through the entry cinematic to the chase camera, no frame looks from
+    -- inside the plane, the ground or a cloud.
+    first_frames.watch("the battle on terrain " .. terrain)
     wait_until(function() return Scenes.GetSceneByName("Level4"):IsLoaded() end, 30, "the battle scene")
     local units = component("/Level4/BattlefieldUnitsMgr", "Zarn::BattlefieldUnitsMgr")
     wait_until(function() return units:Player() ~= nil end, 15, "the player's plane")

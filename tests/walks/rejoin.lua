@@ -331,6 +331,18 @@ wait_until(function() return visible("PopPage_AccountBindingTips") end, 20, "the
 tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Later")
 wait_until(function() return visible("SelectServerPage") end, 10, "the server page")
 tap("SelectServerPage/Panel/Enter")
+-- On the way back the battle scene loads under the loading page, with its cover opaque until the
+-- mission starts: the loading page and its word stay in front of that cover, never a black screen.
+local Scenes = host.type("engine::SceneManager")
+wait_until(function()
+    return Scenes.GetSceneByName("Level3"):IsLoaded() and Scenes.GetSceneByName("Level4"):IsLoaded()
+end, 120, "the battle scene loading under the loading page")
+shot("rejoining")
+local word, cover = drawn("LoadingPage/Bottom/Status"), drawn("/Level4/FadeControl/Cover")
+assert(text_of("LoadingPage/Bottom/Status") ~= "", "the loading page names what it waits for")
+assert(cover == nil or word.order > cover.order,
+       string.format("the battle's black cover (drawn %d) hides the loading page's word (drawn %d)",
+                     cover and cover.order or -1, word.order))
 wait_until(in_battle, 120, "back in the battle")
 assert(component("/GameRoomMgr", "Zarn::GameRoomMgr").RoomName == room, "the same battle room: " .. component("/GameRoomMgr", "Zarn::GameRoomMgr").RoomName)
 assert(Context.PlayerHashCode() == my_hash, "the own plane again: " .. Context.PlayerHashCode())
@@ -449,5 +461,8 @@ wait_until(function() return exists("/Hangar") and visible("Owned/Versus") end, 
            "the hangar after a login into a finished battle's room")
 assert(Prefs.GetString("LastRoom", "") == "", "the finished room's record is gone")
 assert(not Relay.InRoom(), "out of the finished room")
+-- The hall and the plane stand there at once: the sign-in scene's sky, under every page, is gone
+-- as the hangar's first page comes up, not only once that scene unloads.
+assert(not visible("LoginSky"), "the sign-in scene's sky hides the hangar's hall and plane")
 shot("hangar_after_finished_room")
 peer:close()

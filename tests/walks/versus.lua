@@ -168,7 +168,7 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
     local function reward_labels()
         local cells, labels, i = "PopPage_GameOverVersus/Frame/Panel/Body/Bounds/GameOverBoundItem_", {}, 0
         while exists(cells .. i) do
-            labels[#labels + 1] = text_of(cells .. i .. "/TopText")
+            labels[#labels + 1] = text_of(cells .. i .. "/Name")
             i = i + 1
         end
         return table.concat(labels, ",")
@@ -183,8 +183,10 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
     local function moved(a, b)
         return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2 + (a.z - b.z) ^ 2)
     end
-    -- Waits for the battle scene and both planes, then for the other plane to cover ground.
+    -- Waits for the battle scene and both planes, then for the other plane to cover ground; the
+    -- battle's first frames look from outside the plane, the ground and the clouds on each client.
     local function meet(what)
+        battle_steps.first_frames.watch(what)
         wait_until(in_battle, 90, what .. ": the battle scene")
         wait_until(function() return registry() ~= nil and registry():Player() ~= nil end, 30, what .. ": the own plane")
         local units = registry()
@@ -361,6 +363,14 @@ wait_until(function() return visible("Rematch/Offer/RematchButton") end, 20, "th
 shot("rematch_offer")
 tap("Rematch/Offer/RematchButton")
 wait_until(function() return not battle.in_battle() end, 60, "the rematch loads")
+-- The HUD's clock comes in with its time, not as an empty plate while the rematch's room starts.
+local kClock = "HUDPage/Top/Clock/LabelTopMiddle"
+local first_clock = nil
+wait_until(function()
+    if visible(kClock) then first_clock = component("HUDPage", "Zarn::HUDPage"):LabelTopMiddle() end
+    return first_clock ~= nil
+end, 90, "the rematch's HUD")
+assert(first_clock:match("^%d+:%d%d$"), "the rematch's clock comes in with its time: '" .. first_clock .. "'")
 units, my_camp = battle.meet("this client's rematch")
 shot("rematch")
 assert(peer:result(120) == "ok", "the second client is in the rematch")

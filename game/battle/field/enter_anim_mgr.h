@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
+
 #include "game/core/base/component_singleton.h"
+#include <string>
 
 namespace Zarn {
 
@@ -48,6 +50,10 @@ private:
 
     /// The rig's clips, made once: a dive in from behind and above, and a climbing sweep from below.
     void AddClips();
+    /// Whether the clip, played from the rig's present place, keeps the plane and the movie camera
+    /// (at `cameraOnRig` under the camera's node) clear of the ground and the sea. Leaves the rig
+    /// where the clip ends.
+    bool ClearOfGround(const std::string& clip, engine::Vector3 cameraOnRig);
 };
 
 } // namespace Zarn

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "game/audio/bgm_controller.h"
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -28,6 +29,8 @@ namespace Zarn {
 namespace {
 
 constexpr float kBattleSceneShare = 0.2f;
+// Above the battle scene's fade cover (its canvas sorts at 100, content/scenes/battle/Level4.xml).
+constexpr int kOverBattleCover = 110;
 constexpr float kTerritoryHold = 2.0f;
 constexpr const char* kLoadingPage = "LoadingPage";
 // The screen's sleep timeout: never, or as the system sets it.
@@ -46,8 +49,14 @@ bool TerrainFailed() {
 
 void Level3::Construct() {
     engine::Log::Info("进入 Level3");
-    if (UIParent)
-        ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
+    if (!UIParent)
+        return;
+    ZarnGUI::PageMgr::SetUIParent(UIParent.Get());
+    // The battle scene comes in under this one with its cover opaque until the mission starts;
+    // the loading page with its bar and its word stays in front of that cover while it lasts,
+    // rather than leave the player a black screen.
+    if (auto* canvas = UIParent->GetGameObject().GetComponent<engine::Canvas>())
+        canvas->sortingOrder = kOverBattleCover;
 }
 
 void Level3::OnFrame() {

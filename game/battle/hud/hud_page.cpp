@@ -150,6 +150,7 @@ void HUDPage::OnBringIn() {
     if (ZarnGUI::BubbleManager::Exist())
         ZarnGUI::BubbleManager::Inst()->DisableCheckEveryFrame = true;
     RefreshBtnPos();
+    ShowFirstClock();
 }
 
 void HUDPage::OnDismiss(bool destroyed) {

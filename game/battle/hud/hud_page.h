@@ -80,6 +80,8 @@ public:
 
     // Status and clock, fed by the battlefield message notifier.
     void UpdateTime(float seconds);
+    /// Puts the battle's time on a clock that shows none yet.
+    void ShowFirstClock();
     void InitFightStatus(int index, const std::string& icon, const std::string& text);
     void InitRoundStatus(const std::string& icon, int round, const std::string& roundScore,
                          const std::string& totalScore);

@@ -15,6 +15,7 @@
 #include "game/battle/hud/network_display_params.h"
 #include "game/battle/hud/text_manager.h"
 #include "game/battle/modes/battle_context.h"
+#include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/plane_agent.h"
@@ -228,6 +229,22 @@ void HUDPage::PlayCannonFireSound() {
 void HUDPage::SetClockColour(engine::Color colour) {
     _privateColorLabelTopMiddleProperty.SetValue(colour);
     _privateIsClockRedProperty.SetValue(colour.r != 1.0f || colour.g != 1.0f);
+}
+
+void HUDPage::ShowFirstClock() {
+    if (!_privateLabelTopMiddleProperty.Value.empty())
+        return;
+    // The clock's plate comes in with the page: it carries the time from then on, rather than
+    // standing empty until the battle's first tick. Online that is the room's time left (all of
+    // it while the room's clock has not come yet, a rematch's loading among them).
+    if (BattleContext::IsOnlineGame()) {
+        const std::int32_t left = BattlefieldMgr::Exist() ? BattlefieldMgr::Inst()->LeftTime() : -1;
+        if (left >= 0)
+            UpdateTime(static_cast<float>(left) / 1000.0f);
+        return;
+    }
+    if (FightTimeMgr::Exist() && FightTimeMgr::Inst()->DisplayTime() > 0.0f)
+        UpdateTime(FightTimeMgr::Inst()->DisplayTime());
 }
 
 void HUDPage::UpdateTime(float seconds) {

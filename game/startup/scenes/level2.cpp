@@ -8,9 +8,11 @@
 #include "game/battle/net/network_monitor.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/result/fight_status_data_mgr.h"
+#include "game/core/scene/transform_helper.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_utils.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/mail_handler.h"
 #include "game/net/server_state_checker.h"
@@ -26,6 +28,7 @@
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/map/world_map_builder.h"
 
 namespace Zarn {
 
@@ -78,6 +81,11 @@ engine::Routine Level2::Start() {
     } else {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
     }
+    // The sign-in scene's sky lies under all of its pages, and the hangar's 3D view under every
+    // page root: it would hide the hall and the plane until the sign-in scene has unloaded.
+    const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
+    if (login.IsValid() && login.IsLoaded())
+        HideLoginSky(login);
     co_await engine::NextFrame{};
     if (auto* loading = engine::Object::FindObjectOfType<ZarnGUI::LoadingPage>()) {
         // The hangar's first page is up: the loading page's parts go at once, so that it never
@@ -88,19 +96,30 @@ engine::Routine Level2::Start() {
             page.GetChild(i).GetGameObject().SetActive(false);
         co_await loading->WaitForFilled(1.0f, 0.5f);
     }
-    const engine::Scene login = engine::SceneManager::GetSceneByName(LevelManager::kLoginScene);
     if (login.IsValid() && login.IsLoaded())
         engine::SceneManager::UnloadSceneAsync(login);
     const engine::Scene transition = engine::SceneManager::GetSceneByName(LevelManager::kTransitionScene);
     const bool fromBattle = transition.IsValid() && transition.IsLoaded();
     if (fromBattle)
         engine::SceneManager::UnloadSceneAsync(transition);
-    // PENDING(territory): LoadWordMap when teams are open to the player
+    // The world map is made once teams are open to the player, and kept out of sight until the
+    // map is entered.
+    if (GameFuncMgr::IsTeamOpened() && WorldMapBuilder::LoadWorldMap())
+        WorldMapBuilder::SetShown(false);
     if (fromBattle) {
         co_await engine::NextFrame{};
         co_await engine::WaitForEndOfFrame{};
     }
     RetainBattleGroup(fromBattle);
+}
+
+void Level2::HideLoginSky(const engine::Scene& login) {
+    for (const engine::Ref<engine::GameObject>& root : login.GetRootGameObjects()) {
+        if (!root)
+            continue;
+        if (engine::Transform* sky = TransformHelper::FindChild(root->GetTransform(), kLoginSky))
+            sky->GetGameObject().SetActive(false);
+    }
 }
 
 void Level2::RetainBattleGroup(bool isFromBattle) {

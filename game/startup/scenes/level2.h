@@ -7,8 +7,9 @@
 #include <string>
 
 namespace engine {
+class Scene;
 class Transform;
-}
+} // namespace engine
 
 namespace Zarn {
 
@@ -33,7 +34,11 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    /// The sign-in scene's backdrop, by its template's name.
+    static constexpr const char* kLoginSky = "LoginSky";
+
     engine::Routine Start();
+    static void HideLoginSky(const engine::Scene& login);
 };
 
 } // namespace Zarn

@@ -5,7 +5,9 @@ local battle_steps = {}
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
+local first_frames = dofile(here .. "first_frames.lua")
 local Scenes = host.type("engine::SceneManager")
+battle_steps.first_frames = first_frames
 battle_steps.kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
 
 -- The battle's scene is loaded and the hangar's is gone.
@@ -28,8 +30,10 @@ function battle_steps.other_plane(units, camp)
 end
 
 -- Waits for the battle scene, the own plane, another side's plane and the HUD; gives the units
--- and the own camp.
+-- and the own camp. The battle's first frames look from outside the plane, the ground and the
+-- clouds, for whichever seat this client was born in.
 function battle_steps.meet(what)
+    first_frames.watch(what)
     wait_until(battle_steps.in_battle, 90, what .. ": the battle scene")
     wait_until(function() return battle_steps.registry() ~= nil and battle_steps.registry():Player() ~= nil end, 30,
                what .. ": the own plane")

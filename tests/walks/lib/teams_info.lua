@@ -62,9 +62,12 @@ end
 local function close_team_page()
     if not visible("PopPage_Team") then return end
     wait_until(settled("PopPage_Team", "ZarnGUI::PopPage_Team"), 5, "the team pop-up at rest")
-    -- A button takes one tap in half a second; a player taps again until the pop-up goes.
+    -- A button takes one tap in half a second; a player taps again until the pop-up goes, once
+    -- no request of his is still waiting for its reply under "One moment…" (a push may have told
+    -- the page its news before that reply came).
     wait_until(function()
         if not visible("PopPage_Team") then return true end
+        if visible("UIParent/BlockParent/BlockPage") then return false end
         if not component("PopPage_Team", "ZarnGUI::PopPage_Team"):Dismissing() then
             tap("PopPage_Team/Frame/Panel/Body/Close")
         end

@@ -19,6 +19,7 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/world/territory/battle/tb_utils.h"
+#include "game/world/territory/data/territory_profile.h"
 
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -84,10 +85,14 @@ void TBGroupMgr::Release() {
 }
 
 void TBGroupMgr::Subs() {
-    if (!UserProfile::Inst().InTeam())
+    const auto territory = ProfileMgr::Get<TerritoryProfile>();
+    if (!UserProfile::Inst().InTeam() || !territory)
         return;
-    // PENDING(world/territory/data): the regions of TerritoryProfile.AllBattleInSeq(team, GetThisWeekBidSeq()),
-    // sent through LoginAndSubsGroups when there are any
+    std::vector<std::int32_t> regions =
+        territory->AllBattleInSeq(UserProfile::Inst().TeamId(), TerritoryProfile::GetThisWeekBidSeq());
+    if (regions.empty())
+        return;
+    LoginAndSubsGroups(std::move(regions)).Then([](const engine::Task<CommandResult>&) {});
 }
 
 engine::Task<CommandResult> TBGroupMgr::LoginAndSubsGroups(std::vector<std::int32_t> regionIds) {

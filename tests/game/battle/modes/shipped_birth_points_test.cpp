@@ -22,6 +22,8 @@ using engine::Vector3;
 
 // Planes are born at least this far above the highest ground below their birth place.
 constexpr float kClearance = 100.0f;
+// Half the row of four versus seats, 600 apart.
+constexpr float kVersusRowHalf = 1.5f * 600.0f;
 
 using testing_support::PackedTerrain;
 
@@ -80,6 +82,14 @@ TEST_P(ShippedBirthPointsTest, EveryBirthPlaceLiesAboveTheGroundAndInsideThePlay
         ASSERT_NE(ring, nullptr) << prefix;
         places.push_back({std::string("player ") + prefix, ring->point, static_cast<float>(ring->maxR), 0.0f});
     }
+    // The versus room seats one side at the versus entry and the other at its mirror image across
+    // the terrain's middle, up to four a side in a row across it.
+    const Vector3 versus = table->GetPlayerBirthPoint("pvp_" + ToString(terrain))->point;
+    for (const float side : {1.0f, -1.0f})
+        places.push_back({side > 0.0f ? "versus seats, blue" : "versus seats, red",
+                          {versus.x, versus.y, side * versus.z},
+                          kVersusRowHalf,
+                          0.0f});
 
     for (const Place& place : places) {
         const Vector3 p = place.centre;
