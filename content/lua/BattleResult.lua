@@ -15,7 +15,8 @@
 -- (enemy planes downed) and "#OpponentScore" (the player's planes lost, "_dc" of the player's
 -- record).
 --
--- An online versus battle's status comes from the battle room, one text for each player: its
+-- An online versus battle's status (a territory battle's too, GameMode "Territory") comes from
+-- the battle room, one text for each player: its
 -- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
 -- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), "RedScore" and
 -- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle; a player's "g" is the size of
@@ -57,7 +58,7 @@ local CAMPAIGN_MODES = {
     Map_Sweep = true, Map_Pilotless = true, Map_AirRaid = true, Map_Boss = true,
 }
 
-local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true }
+local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true, Territory = true }
 
 -- A versus battle pays for each kill and for the win; medals go up by as much for a win as they
 -- go down for a loss, so two opponents' changes are opposite.

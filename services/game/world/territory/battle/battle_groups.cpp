@@ -4,10 +4,13 @@
 #include "services/game/teams/team_store.h"
 #include "services/game/world/territory/territory_calendar.h"
 #include "services/game/world/territory/territory_war.h"
+#include "services/relay/plugin/room_outcomes.h"
 #include "services/server_context.h"
 
+#include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/value_list.h"
+#include "engine/storage/transaction.h"
 
 #include <map>
 #include <mutex>
@@ -22,11 +25,25 @@ constexpr std::int32_t kLargestKey = 255;
 
 /// Who sits in each group, and who was removed from it until when. Each server keeps to its own
 /// thread, but one process may run several servers (tests do).
+struct Room {
+    std::string name;
+    std::string data;
+    std::int32_t region = 0;
+    std::int32_t seq = 0;
+};
+
 struct Seats {
     std::mutex lock;
     std::map<ServerContext*, std::map<std::string, engine::ValueDict>> members;
     std::map<ServerContext*, std::map<std::string, std::map<std::int64_t, std::int64_t>>> banned;
+    /// Per server: group id to its battle's room.
+    std::map<ServerContext*, std::map<std::string, Room>> rooms;
 };
+
+/// The game mode of territory battles, and the camps of its room.
+constexpr std::int32_t kTerritoryMode = 51;
+constexpr std::int32_t kAttackerCamp = 1;
+constexpr std::int32_t kDefenderCamp = 2;
 
 Seats& Shared() {
     static Seats seats;
@@ -64,6 +81,8 @@ std::optional<std::string> TextArg(const engine::ValueDict& args, const char* ke
     const engine::Value* value = args.Find(key);
     return value != nullptr && value->Is<std::string>() ? std::optional(value->Get<std::string>()) : std::nullopt;
 }
+
+const RoomOutcomeEntry kRoomOutcome(kTerritoryMode, &BattleGroups::RoomDecided);
 
 } // namespace
 
@@ -128,6 +147,12 @@ engine::ValueDict BattleGroups::Describe(const TerritoryBattle& battle) {
     group.Set("battleTime", battle.battleTime);
     std::lock_guard guard(Shared().lock);
     group.Set("aps", DictValue(Shared().members[&_server][id]));
+    const auto& rooms = Shared().rooms[&_server];
+    if (const auto room = rooms.find(id); room != rooms.end()) {
+        group.Set("relayServer", _server.RelayHost());
+        group.Set("roomId", room->second.name);
+        group.Set("roomData", room->second.data);
+    }
     return group;
 }
 
@@ -294,6 +319,89 @@ std::int32_t BattleGroups::Mine(const std::string& clientId, engine::ValueDict& 
     return kOk;
 }
 
+void BattleGroups::OpenRoom(const TerritoryBattle& battle) {
+    const std::string id = GroupId(battle);
+    engine::ValueDict members;
+    {
+        std::lock_guard guard(Shared().lock);
+        members = Shared().members[&_server][id];
+    }
+    const std::string room = "territory-" + std::to_string(battle.seq) + "-" + std::to_string(battle.region) + "-" +
+                             std::to_string(_war.Now());
+    std::vector<std::string> everyone;
+    engine::ValueList players;
+    std::int32_t attackers = 0;
+    for (const auto& entry : members) {
+        const bool attacker = TeamOf(entry.value) == battle.attacker;
+        attackers += attacker ? 1 : 0;
+        engine::ValueDict player;
+        player.Set("cid", entry.key);
+        player.Set("camp", attacker ? kAttackerCamp : kDefenderCamp);
+        player.Set("group", id);
+        player.Set("aps", entry.value);
+        players.Add(DictValue(std::move(player)));
+        everyone.push_back(entry.key);
+    }
+    if (everyone.empty())
+        return;
+    const auto defenders = static_cast<std::int32_t>(everyone.size()) - attackers;
+    engine::ValueDict bots;
+    bots.Set(std::to_string(kAttackerCamp), kSeatsPerSide - attackers);
+    bots.Set(std::to_string(kDefenderCamp), kSeatsPerSide - defenders);
+    engine::ValueDict data;
+    data.Set("gameMode", kTerritoryMode);
+    data.Set("actMode", 0);
+    data.Set("stage", 0);
+    data.Set("seats", kSeatsPerSide);
+    data.Set("master", everyone.front());
+    data.Set("players", engine::Value(std::make_shared<engine::ValueList>(std::move(players))));
+    data.Set("bots", DictValue(std::move(bots)));
+    data.Set("rematch", false);
+    data.Set("friendly", false);
+    const std::string text = engine::Json::Write(DictValue(std::move(data)));
+    // The relay gives the room this data, not what its creator sends.
+    _server.Roster().Admit(room, everyone);
+    _server.Roster().SetRoomData(room, text);
+    {
+        std::lock_guard guard(Shared().lock);
+        Shared().rooms[&_server][id] = Room{room, text, battle.region, battle.seq};
+    }
+    for (const std::string& member : everyone) {
+        engine::ValueDict push;
+        push.Set("cmd", "StartGame");
+        push.Set("roomId", room);
+        push.Set("data", text);
+        push.Set("server", _server.RelayHost());
+        push.Set("expireAt", battle.battleTime + TerritoryCalendar::kBattleLength);
+        push.Set("groupId", id);
+        push.Set("encrypt", false);
+        ChatLinks::Push(_server, member, std::move(push));
+    }
+}
+
+void BattleGroups::RoomDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner) {
+    std::optional<Room> found;
+    {
+        std::lock_guard guard(Shared().lock);
+        for (const auto& [id, room] : Shared().rooms[&server])
+            if (room.name == roomName)
+                found = room;
+    }
+    if (!found)
+        return;
+    TerritoryWar war(server);
+    {
+        engine::Transaction transaction(server.Database().Db());
+        const auto battle = war.Store().Battle(found->region, found->seq);
+        if (battle && !battle->settled)
+            war.SettleFought(battle->region, battle->seq,
+                             winner == kAttackerCamp ? battle->attacker : battle->defender);
+        transaction.Commit();
+    }
+    war.Publish(nullptr);
+    Sweep(server);
+}
+
 void BattleGroups::Sweep(ServerContext& server) {
     TerritoryWar war(server);
     std::lock_guard guard(Shared().lock);
@@ -306,6 +414,10 @@ void BattleGroups::Sweep(ServerContext& server) {
         const auto battle = seq && region ? war.Store().Battle(*region, *seq) : std::nullopt;
         if (!battle || battle->settled) {
             Shared().banned[&server].erase(it->first);
+            if (const auto room = Shared().rooms[&server].find(it->first); room != Shared().rooms[&server].end()) {
+                server.Roster().Forget(room->second.name);
+                Shared().rooms[&server].erase(room);
+            }
             it = members.erase(it);
         } else {
             ++it;

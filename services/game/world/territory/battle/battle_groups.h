@@ -12,8 +12,9 @@
 //
 // A commander or deputy may remove a member of his own team whose title is below his, by the
 // titles the server holds; the removed member may not join that group again until its battle is
-// over, and is told so with "endTime". Every change is pushed as "UpdateGroup_TB" to the online
-// members of both teams. Used on the server's thread only.
+// over, and is told so with "endTime". At the battle hour a battle that is fought gets a room of
+// game mode 51, red the attackers and blue the defenders; its result settles the battle. Every change is pushed as
+// "UpdateGroup_TB" to the online members of both teams. Used on the server's thread only.
 #pragma once
 
 #include "engine/base/ordered_dict.h"
@@ -58,7 +59,14 @@ public:
     /// The group the client is in, under "group"; nothing when none.
     std::int32_t Mine(const std::string& clientId, engine::ValueDict& reply);
 
-    /// Forgets the groups of battles that are settled. Run by the server's clock.
+    /// Opens the battle's room at its hour for the members who joined, with computer pilots in
+    /// the seats nobody took (all of them for the guard or a squadron of the server's), and sends
+    /// the members into it ("StartGame").
+    void OpenRoom(const TerritoryBattle& battle);
+    /// Settles the battle whose room ended: camp 1 is the attacker's, 2 the defender's, 0 a draw.
+    static void RoomDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner);
+
+    /// Forgets the groups of battles that are settled.
     static void Sweep(ServerContext& server);
 
 private:

@@ -1,6 +1,7 @@
 // The groups of the week's territory battles over the realtime channel: who may see and join
 // them, the seats, the kick by the titles the server holds, the player's own group at login, and
 // the joined members deciding the battle at its hour.
+#include "services/relay/plugin/room_outcomes.h"
 #include "services/support/team_mate.h"
 #include "services/support/territory_world.h"
 #include "services/support/test_server.h"
@@ -151,6 +152,40 @@ TEST_F(Groups, AtTheBattleHourTheSideThatJoinedWinsOverTheOneThatSentNobody) {
     EXPECT_FALSE(quick->At("data").AsDict()->At("Battle").AsDict()->At("IsWin").ToBool());
     EXPECT_EQ(Record(server, 1005).owner, wing);
     EXPECT_FALSE(me.link.Call("GetTBGroup").Contains("group")) << "a settled battle has no group";
+}
+
+TEST_F(Groups, ABattleBothSidesJoinedIsFoughtInARoomWhoseResultSettlesIt) {
+    ASSERT_EQ(Code(Join(me)), 0);
+    ASSERT_EQ(Code(Join(mate)), 0);
+    ASSERT_EQ(Code(Join(rival)), 0);
+    MoveToWeekHour(server, 134, 1);
+    ASSERT_EQ(Code(me.Call("GetTerritoryInfo")), 0);
+    std::optional<engine::ValueDict> start;
+    for (const auto& push : rival.link.TakePushes())
+        if (push.At("cmd").ToString() == "StartGame")
+            start = push;
+    ASSERT_TRUE(start) << "the defender is sent into the room";
+    EXPECT_EQ(start->At("groupId").ToString(), gid);
+    const auto data = engine::Json::Parse(start->At("data").ToString()).AsDict();
+    EXPECT_EQ(data->At("gameMode").ToInt32(), 51);
+    EXPECT_EQ(data->At("players").AsList()->Count(), 3u);
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 2) << "computer pilots fill the empty seats";
+    EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 3);
+    const std::string room = start->At("roomId").ToString();
+
+    // A player who lost his game meanwhile finds the running battle at login.
+    const auto mine = mate.link.Call("GetTBGroup");
+    EXPECT_EQ(mine.At("group").AsDict()->At("roomId").ToString(), room);
+    EXPECT_EQ(Record(server, 1005).btState, 3);
+
+    server.Server().RunOnServerThread(
+        [&] { Zarn::Services::RoomOutcomes::Tell(server.Server().Context(), 51, room, 1); });
+    EXPECT_EQ(Record(server, 1005).owner, wing) << "the attackers' camp won";
+    EXPECT_EQ(Record(server, 1005).btState, 4);
+    EXPECT_FALSE(mate.link.Call("GetTBGroup").Contains("group"));
+    server.Server().RunOnServerThread(
+        [&] { Zarn::Services::RoomOutcomes::Tell(server.Server().Context(), 51, room, 2); });
+    EXPECT_EQ(Record(server, 1005).owner, wing) << "a settled battle stays settled";
 }
 
 } // namespace
