@@ -181,6 +181,8 @@ struct IapCode {
     /// The order names another player.
     static constexpr std::int32_t NotYours = -90102;
     static constexpr std::int32_t Expired = -90103;
+    /// A receipt that the store did not sign, or that names no package on sale for money.
+    static constexpr std::int32_t BadReceipt = -90104;
 };
 
 /// The support ticket's reply codes.

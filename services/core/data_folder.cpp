@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kRealtimeKeyBytes = 32;
 
+/// A random secret of 32 bytes in hex, for the keyed signatures.
 std::string MakeRealtimeKey() {
     return Crypto::RandomHex(kRealtimeKeyBytes);
 }
@@ -41,6 +42,7 @@ DataFolder::DataFolder(std::filesystem::path root) : _root(std::move(root)) {
     std::filesystem::create_directories(_root / "keys");
     _realtimeKey = LoadOrMakeKey("realtime.key", &MakeRealtimeKey);
     _scriptSigningKey = LoadOrMakeKey("script_signing.pem", &Crypto::NewEd25519Key);
+    _storeReceiptKey = LoadOrMakeKey("store_receipt.key", &MakeRealtimeKey);
     // Hex of the public key: what a client build takes as its script key setting.
     const std::string publicKey = Crypto::Ed25519PublicHex(_scriptSigningKey);
     if (ReadFile(ScriptPublicKeyPath()) != publicKey)

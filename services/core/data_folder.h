@@ -25,6 +25,8 @@ public:
     const std::string& RealtimeKey() const { return _realtimeKey; }
     /// The PEM private key that script chunks are signed with.
     const std::string& ScriptSigningKey() const { return _scriptSigningKey; }
+    /// The secret the sandbox store signs its receipts with, and the game server checks them by.
+    const std::string& StoreReceiptKey() const { return _storeReceiptKey; }
 
 private:
     std::string LoadOrMakeKey(const std::string& name, std::string (*make)());
@@ -32,6 +34,7 @@ private:
     std::filesystem::path _root;
     std::string _realtimeKey;
     std::string _scriptSigningKey;
+    std::string _storeReceiptKey;
 };
 
 } // namespace Zarn::Services

@@ -162,6 +162,7 @@ assert(select(2, balances()) == gems1, "nothing was paid for the package that co
 local function tip_reads(text)
     return function() return visible("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == text end
 end
+scroll_to(Discount .. "DiamondSection/Head/FreeDiamond", "Store_Discount/Scroll View")
 tap(Discount .. "DiamondSection/Head/FreeDiamond")
 wait_until(tip_reads(Text("NoOfferMsg")), 3, "the entry has no offers")
 wait(3)
@@ -272,8 +273,12 @@ both_shapes("giftbag_equipment")
 local Equip = GiftBag .. "EquipGiftSection/Grid/EquipGiftItem_"
 assert(visible(Equip .. "2") and text_of(Equip .. "0/Name"):find("(", 1, true), "three gifts, each with its nature")
 scroll_to(Equip .. "0", "Store_GiftBag/Scroll View")
-tap(Equip .. "0")
-tip_shown(Text("RealMoneyOnly"))
+-- Each gift is sold on its own Buy button, through the sandbox payment; Cancel buys nothing.
+tap(Equip .. "0/State/Buy")
+wait_until(page_up("PopPage_SandboxPay"), 5, "the equipment gift's payment")
+assert(text_of("PopPage_SandboxPay/Frame/Panel/Body/Price") == texts.say("StorePrice", 68), "the gift's price")
+tap("PopPage_SandboxPay/Frame/Panel/Body/Actions/Cancel")
+wait_until(function() return pages.settled() and not visible("PopPage_SandboxPay") end, 5, "the payment closed")
 tap(Equip .. "0/Info")
 wait_until(page_up("PopPage_StoreGiftInfo"), 5, "the equipment gift's contents")
 both_shapes("equip_gift_contents")
@@ -343,28 +348,20 @@ assert(gems5 == gems4 and gold5 >= gold4 - 3000 + 300,
        string.format("the crate costs 3000 gold and brings at least 300 (%d from %d)", gold5, gold4))
 
 -- ## The first-purchase reward
--- The account's purchase brings one of two planes, once. (The hangar's start-up sequence opened the
--- page on arrival; here it is opened as that sequence opens it.)
+-- Nothing was bought for money yet: the page says what brings a plane and offers no Take. (The
+-- hangar's start-up sequence opened the page on arrival; here it is opened as that sequence opens
+-- it. The sandbox store's walk buys and takes it.)
 host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page")
 both_shapes("first_purchase")
-tap("PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive")
-wait_until(function() return visible(Text("OK")) end, 5, "the confirmation")
-shot("first_purchase_confirm")
-tap(Text("OK"))
-wait_until(function() return pages.settled() and not visible("PopPage_FristPurchasePage") end, 10,
-           "the first-purchase page closed")
-wait(1)
--- Taken once: opened again, neither plane can be taken.
-host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
-wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page again")
-shot("first_purchase_taken")
+assert(text_of("PopPage_FristPurchasePage/Frame/Panel/Body/Desc") == Text("1stPaymentRewardTip"),
+       "the page says that a first purchase brings the plane")
 do
-    local take = "PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"
+    local take = "PopPage_FristPurchasePage/Frame/Panel/Body/First/Receive"
     local plate = component(take, "engine::Graphic"):GetColor()
-    assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "the second plane's Take is amber after the first")
+    assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "Take is amber with nothing bought")
     tap(take)
-    wait_until(tip_says(Text("1stPaymentRewardTaken")), 3, "the second plane cannot be taken after the first")
+    wait_until(tip_says(Text("1stPaymentRewardTip")), 3, "Take says what brings the plane")
 end
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
 wait_until(pages.settled, 5, "the page closed")

@@ -36,6 +36,7 @@ wait(0.2)
 map():UpdateChildVisible()
 assert(not map():IsOverView(), "level 2 is no overview")
 assert(visible(root .. "/Countries"), "the regions show zoomed in")
+assert(visible(root .. "/UIParent/Ctry" .. home), "the home region's marker shows zoomed in")
 
 -- Zoom in to the closest level.
 interaction():SetFocusLevel(0)
@@ -92,6 +93,7 @@ wait_until(settled, 3, "the flight to the overview")
 wait(0.2)
 assert(map():IsOverView(), "the far level is the overview")
 assert(not map().TerritoryUIVisible, "the region content is hidden in the overview")
+assert(not visible(root .. "/UIParent/Ctry" .. home), "the markers give way to the overview")
 shot("overview_16x9")
 
 for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do

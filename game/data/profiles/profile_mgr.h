@@ -15,6 +15,7 @@ class PlaneCharacterProfile;
 class RawMatProfile;
 class TechProfile;
 class TeamProfile;
+class TerritoryProfile;
 class TeamPvpBonusProfile;
 class GameEtcProfile;
 class GameFunctionProfile;
@@ -87,6 +88,8 @@ public:
     // The player's own team and his part of its chest; defined beside them, in game/teams.
     static std::shared_ptr<Zarn::TeamProfile> TeamProfile();
     static std::shared_ptr<Zarn::TeamPvpBonusProfile> TeamPvpBonusProfile();
+    // The territory war's regions; defined beside them, in game/world/territory/data.
+    static std::shared_ptr<Zarn::TerritoryProfile> TerritoryProfile();
 
 private:
     using Map = std::unordered_map<std::type_index, std::shared_ptr<IProfile>>;

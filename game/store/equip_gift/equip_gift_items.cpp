@@ -67,8 +67,7 @@ void EquipGiftItem::Click() {
     if (Purchased())
         TipsMgr::Inst()->Create("SoldOut", engine::Color::Clear());
     else
-        // Equipment gifts are sold for real money, which this game does not take.
-        TipsMgr::Inst()->Create("RealMoneyOnly", engine::Color::Clear());
+        Buy();
 }
 
 void EquipGiftItem::OnTapInfo() {

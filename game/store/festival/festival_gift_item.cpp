@@ -87,6 +87,8 @@ void FestivalGiftItem::OnTapInfo() {
 void FestivalGiftItem::Click() {
     if (!CanBuy())
         TipsMgr::Inst()->Create(LimitStr().empty() ? "Purchased" : "SoldOut", engine::Color::Clear());
+    else
+        Buy();
 }
 
 } // namespace ZarnGUI

@@ -45,7 +45,8 @@ void FestivalPushPlaneItem::SetUp(std::int32_t position, const FestivalPlaneIapP
     _privateBlueprintProperty.SetValue(blueprints ? blueprints->amount : 0);
     _privateBlueprintIconProperty.SetValue(blueprints ? UIDataUtils::GetRewardIcon(*blueprints, false) : std::string());
     _privateScaleProperty.SetValue(package->Scale);
-    _privatePriceProperty.SetValue(IsBuy() ? LanguageManager::GetValue("Purchased") : std::string());
+    if (IsBuy())
+        _privatePriceProperty.SetValue(LanguageManager::GetValue("Purchased"));
 }
 
 void FestivalPushPlaneItem::Click() {
@@ -55,6 +56,8 @@ void FestivalPushPlaneItem::Click() {
     }
     if (ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode))
         TipsMgr::Inst()->Create("AlreadyOwnedPlane", engine::Color::Clear());
+    else
+        Buy();
 }
 
 void FestivalPushPlaneItem::OnTapInfo() {

@@ -11,8 +11,7 @@
 namespace ZarnGUI {
 
 /// The festival plane pack on show: the plane on its promotion picture with its blueprints and
-/// bonus, from the plane package at its position of the catalogue. Packs are bought with real
-/// money, which this game does not take: the item shows the pack and its contents.
+/// bonus, from the plane package at its position of the catalogue; a tap buys a plane not owned.
 class FestivalPushPlaneItem : public Zarn::BaseIAPItem {
 public:
     using BaseIAPItem::SetUp;

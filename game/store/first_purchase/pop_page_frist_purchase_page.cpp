@@ -41,6 +41,8 @@ void PopPage_FristPurchasePageModel::Refresh() {
     _privateSecondPictureProperty.SetValue(
         UIDataUtils::GetPlaneTexturePath(std::string(PlaneProfile::FirstPurchasePlaneCode[1])));
     _privateCanReceiveProperty.SetValue(ProfileMgr::Get<PlaneProfile>()->CanReceiveFirstPurchaseReward());
+    _privateDescProperty.SetValue(LanguageManager::GetValue(
+        ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ? "FirstPurchaseDesc" : "1stPaymentRewardTip"));
 }
 
 void PopPage_FristPurchasePageModel::OnTapReceive(engine::ValueList args) {

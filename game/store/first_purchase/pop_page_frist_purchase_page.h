@@ -28,12 +28,15 @@ public:
 
     bool IsChinese() const { return _privateIsChineseProperty.Value; }
     bool CanReceive() const { return _privateCanReceiveProperty.Value; }
+    /// What the page asks of the player: a first purchase, or the choice of a plane.
+    std::string Desc() const { return _privateDescProperty.Value; }
     std::string FirstPicture() const { return _privateFirstPictureProperty.Value; }
     std::string SecondPicture() const { return _privateSecondPictureProperty.Value; }
     Zarn::BoolProperty _privateIsChineseProperty;
 
 private:
     Zarn::BoolProperty _privateCanReceiveProperty;
+    Zarn::Property<std::string> _privateDescProperty;
     Zarn::Property<std::string> _privateFirstPictureProperty;
     Zarn::Property<std::string> _privateSecondPictureProperty;
 };

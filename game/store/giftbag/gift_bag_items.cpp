@@ -28,9 +28,12 @@ std::shared_ptr<const IAPProduct> Package(std::int32_t primaryKey) {
     return package;
 }
 
-// A package that can be bought is sold for real money, which this game does not take.
-void TapPackage(bool purchased) {
-    TipsMgr::Inst()->Create(purchased ? "SoldOut" : "RealMoneyOnly", engine::Color::Clear());
+// A package still on sale opens the store's payment; a sold-out one says so.
+void TapPackage(BaseIAPItem& item, bool purchased) {
+    if (purchased)
+        TipsMgr::Inst()->Create("SoldOut", engine::Color::Clear());
+    else
+        item.Buy();
 }
 
 } // namespace
@@ -60,7 +63,7 @@ void UpgradeOfferItem::SetUp(std::int32_t primaryKey) {
 }
 
 void UpgradeOfferItem::Click() {
-    TapPackage(Purchased());
+    TapPackage(*this, Purchased());
 }
 
 void NewPlayerGiftItem::SetUp(std::int32_t primaryKey) {
@@ -72,7 +75,7 @@ void NewPlayerGiftItem::SetUp(std::int32_t primaryKey) {
 }
 
 void NewPlayerGiftItem::Click() {
-    TapPackage(Purchased());
+    TapPackage(*this, Purchased());
 }
 
 } // namespace ZarnGUI

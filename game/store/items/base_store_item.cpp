@@ -1,11 +1,11 @@
 #include "game/store/items/base_store_item.h"
 
 #include "game/data/profiles/profile_mgr.h"
+#include "game/platform/store/platform_store.h"
 #include "game/store/catalogue/iap_product.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/localize_utils.h"
-#include "game/ui/pages/tips_mgr.h"
 
 namespace Zarn {
 
@@ -25,8 +25,15 @@ void BaseStoreItem::SetUp(const std::string& costType, std::int32_t costValue, b
 
 void BaseIAPItem::SetUp(std::shared_ptr<const IAPProduct> package) {
     _iapProduct = std::move(package);
+    if (!_iapProduct)
+        return;
+    _privateNameProperty.SetValue(LocalizeUtils::GetIAPName(_iapProduct->PrimaryKey));
+    _privatePriceProperty.SetValue(PlatformStore::BuyText(*_iapProduct));
+}
+
+void BaseIAPItem::Buy() {
     if (_iapProduct)
-        _privateNameProperty.SetValue(LocalizeUtils::GetIAPName(_iapProduct->PrimaryKey));
+        PlatformStore::Buy(_iapProduct->PrimaryKey);
 }
 
 void DiamondItem::SetUp(std::shared_ptr<const IAPProduct> package) {
@@ -41,7 +48,7 @@ void DiamondItem::SetUp(std::shared_ptr<const IAPProduct> package) {
 }
 
 void DiamondItem::Click() {
-    ZarnGUI::TipsMgr::Inst()->Create("RealMoneyNotTaken", engine::Color::Clear());
+    Buy();
 }
 
 } // namespace Zarn

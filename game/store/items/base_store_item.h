@@ -37,8 +37,10 @@ protected:
 /// (which says "Purchased" once the package cannot be bought) and its picture.
 class BaseIAPItem : public ItemContext {
 public:
-    /// Keeps the package and shows its name.
+    /// Keeps the package and shows its name and, on the buy button, its price.
     virtual void SetUp(std::shared_ptr<const IAPProduct> package);
+    /// The buy button: the store's payment page for the package.
+    void Buy();
 
     std::string Name() const { return _privateNameProperty.Value; }
     std::string Price() const { return _privatePriceProperty.Value; }
@@ -52,8 +54,8 @@ protected:
     std::shared_ptr<const IAPProduct> _iapProduct;
 };
 
-/// One diamond pack of the store: the diamonds it holds and the bonus of its next purchase. Packs
-/// are bought with real money, which this game does not take: a tap says so.
+/// One diamond pack of the store: the diamonds it holds and the bonus of its next purchase; a tap
+/// buys it.
 class DiamondItem : public BaseIAPItem {
 public:
     void SetUp(std::shared_ptr<const IAPProduct> package) override;

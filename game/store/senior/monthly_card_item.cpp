@@ -6,6 +6,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
+#include "game/platform/store/platform_store.h"
 #include "game/store/catalogue/iap_product_cfg_data.h"
 #include "game/store/catalogue/iap_product_helper.h"
 #include "game/store/records/iap_record_profile.h"
@@ -54,9 +55,10 @@ void MonthlyCardItem::Refresh(std::int32_t position) {
     _privateNameProperty.SetValue(LocalizeUtils::GetIAPName(package->PrimaryKey));
     _privateMonthlyCanReceiveProperty.SetValue(status == IAPStatus::CanReceive);
     _privateReceivedProperty.SetValue(status == IAPStatus::AlreadyReceived);
+    _privateOnSaleProperty.SetValue(status == IAPStatus::CanBuy);
     _privateCardIconProperty.SetValue(UIDataUtils::GetMonthlyCardIcon(position));
     _privateDetailsProperty.SetValue(status != IAPStatus::CanBuy ? ClaimHint("ClickToReceive")
-                                                                 : LanguageManager::GetValue("RealMoneyOnly"));
+                                                                 : PlatformStore::BuyText(*package));
     _privateMonthlyTipProperty.SetValue(LanguageManager::GetValue("MonthlyTip", DiamondsOf(*package)));
     _privateMonthlyLeftDaysProperty.SetValue(
         status == IAPStatus::CanBuy
@@ -79,6 +81,8 @@ void MonthlyCardItem::ClickMonthly() {
             });
     } else if (records->MonthlyCardIsStatus(PrimaryKey(), IAPStatus::AlreadyReceived)) {
         ShowAlreadyReceived();
+    } else {
+        PlatformStore::Buy(PrimaryKey());
     }
 }
 
@@ -96,7 +100,7 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     _privateNameProperty.SetValue(LocalizeUtils::GetIAPName(primaryKey));
     _privateStatusProperty.SetValue(static_cast<std::int32_t>(status));
     _privatePriceProperty.SetValue(status != IAPStatus::CanBuy ? ClaimHint("SupplyBoxTapTip")
-                                                               : LanguageManager::GetValue("RealMoneyOnly"));
+                                                               : PlatformStore::BuyText(*package));
     _privateScaleProperty.SetValue(std::string(NumberText::kAmountSign) + NumberText::Decimal(package->Scale, 2));
     engine::Vector3 scale;
     engine::Vector3 angles;
@@ -104,6 +108,7 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
         const auto& first = package->Res.front();
         _privateIcon1Property.SetValue(UIDataUtils::GetIAPResIcon(&first, scale, angles));
         _privateAmt1Property.SetValue(UIDataUtils::GetIAPResAmount(first.k2, first.amount));
+        _privateName1Property.SetValue(LocalizeUtils::GetRewardResName(first));
     }
     const auto daily = IAP::IAPProductHelper::GetDailyIAPResAsArray(*package);
     if (daily.empty())
@@ -116,6 +121,9 @@ void WeeklyGiftItem::Refresh(std::int32_t position) {
     for (const auto& reward : daily)
         total += reward.amount;
     _privateAmt2Property.SetValue(UIDataUtils::GetIAPResAmount(firstDaily.k2, total));
+    // The daily supply is told by its picture and when it comes; the words of both would not fit
+    // the tile in every language.
+    _privateName2Property.SetValue(LanguageManager::GetValue("EachDay"));
     std::string icon = "Store_Icon_Gold_Base";
     std::string title = LanguageManager::GetValue("SupplyBaseOutput", misc->N1());
     std::string extra;
@@ -148,6 +156,8 @@ void WeeklyGiftItem::Click() {
         IAPRecordProfile::ReceiveWeeklyGift(primaryKey);
     else if (records->WeeklyCardIsStatus(primaryKey, IAPStatus::AlreadyReceived))
         ShowAlreadyReceived();
+    else
+        PlatformStore::Buy(primaryKey);
 }
 
 } // namespace ZarnGUI

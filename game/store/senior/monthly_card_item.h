@@ -24,8 +24,10 @@ public:
     std::string MonthlyLeftDays() const { return _privateMonthlyLeftDaysProperty.Value; }
     bool MonthlyCanReceive() const { return _privateMonthlyCanReceiveProperty.Value; }
     bool Received() const { return _privateReceivedProperty.Value; }
-    /// Neither running nor claimable: shown, but bought with real money only.
+    /// Neither running nor claimable: on sale in the store.
     bool ForSale() const { return !MonthlyCanReceive() && !Received(); }
+    /// Not running: its buy button shows.
+    bool OnSale() const { return _privateOnSaleProperty.Value; }
     std::int32_t CardIdx() const { return _privateCardIdxProperty.Value; }
     std::int32_t PrimaryKey() const { return _privatePrimaryKeyProperty.Value; }
 
@@ -37,6 +39,7 @@ private:
     Zarn::Property<std::string> _privateMonthlyLeftDaysProperty;
     Zarn::BoolProperty _privateMonthlyCanReceiveProperty;
     Zarn::BoolProperty _privateReceivedProperty;
+    Zarn::BoolProperty _privateOnSaleProperty;
     Zarn::IntProperty _privateCardIdxProperty;
     Zarn::IntProperty _privatePrimaryKeyProperty;
 };
@@ -58,6 +61,10 @@ public:
     std::string Amt1() const { return _privateAmt1Property.Value; }
     std::string Icon2() const { return _privateIcon2Property.Value; }
     std::string Amt2() const { return _privateAmt2Property.Value; }
+    /// Under the amounts: the name of what the purchase gives at once, and "every day" under the
+    /// daily supply.
+    std::string Name1() const { return _privateName1Property.Value; }
+    std::string Name2() const { return _privateName2Property.Value; }
     std::string ExtraTitle() const { return _privateExtraTitleProperty.Value; }
     std::string Icon3() const { return _privateIcon3Property.Value; }
     std::string ExtraAmt() const { return _privateExtraAmtProperty.Value; }
@@ -78,6 +85,8 @@ private:
     Zarn::Property<std::string> _privateAmt1Property;
     Zarn::Property<std::string> _privateIcon2Property;
     Zarn::Property<std::string> _privateAmt2Property;
+    Zarn::Property<std::string> _privateName1Property;
+    Zarn::Property<std::string> _privateName2Property;
     Zarn::Property<std::string> _privateExtraTitleProperty;
     Zarn::Property<std::string> _privateIcon3Property;
     Zarn::Property<std::string> _privateExtraAmtProperty;

@@ -8,6 +8,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/platform/store/platform_store.h"
 #include "game/store/catalogue/iap_product_cfg_data.h"
 #include "game/store/items/item_at.h"
 #include "game/store/records/iap_record_profile.h"
@@ -65,7 +66,7 @@ void Store_SeniorModel::RefreshBlueprintBox() {
     const auto misc = CfgDataCollection::GetMiscCfgData();
     _privateBPNameProperty.SetValue(LocalizeUtils::GetIAPName(package->PrimaryKey));
     _privateBPPriceProperty.SetValue(status != IAPStatus::CanBuy ? ClaimHint("SupplyBoxTapTip")
-                                                                 : LanguageManager::GetValue("RealMoneyOnly"));
+                                                                 : PlatformStore::BuyText(*package));
     _privateBPStatusProperty.SetValue(static_cast<std::int32_t>(status));
     if (!package->Res.empty()) {
         engine::Vector3 scale;
@@ -98,6 +99,8 @@ void Store_SeniorModel::BPClick() {
         IAPRecordProfile::ReceiveWeeklyGift(key);
     else if (records->WeeklyCardIsStatus(key, IAPStatus::AlreadyReceived))
         TipsMgr::Inst()->Create("MonthlyReceived", UIDataUtils::RED_TXT_COLOR);
+    else
+        PlatformStore::Buy(key);
 }
 
 void Store_Senior::OnCreate() {

@@ -28,7 +28,7 @@ void TeamGiftItem::OnTapInfo() {
 }
 
 void TeamGiftItem::Click() {
-    TipsMgr::Inst()->Create("RealMoneyNotTaken", engine::Color::Clear());
+    Buy();
 }
 
 } // namespace ZarnGUI

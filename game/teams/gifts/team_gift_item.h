@@ -8,8 +8,7 @@
 namespace ZarnGUI {
 
 /// A team gift package in the store's gift bag: the diamonds it holds and the shares it gives the
-/// buyer's squadron. Its information button explains the share-out. Packages are bought with real
-/// money, which this game does not take: a tap on the row says so.
+/// buyer's squadron. Its information button explains the share-out; a tap buys it.
 class TeamGiftItem : public Zarn::BaseIAPItem {
 public:
     /// The package at `position` among the packages of `kind`.

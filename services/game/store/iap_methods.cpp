@@ -1,7 +1,7 @@
 // The store's claims and its purchases with in-game currency: gold packages, VIP, the daily
 // claims of monthly cards and weekly supply boxes, the first-purchase plane, the free festival
-// gift, and store chests, bought or granted. Real-money packages are never sold here; the seeded
-// records of a new account stand in for them.
+// gift, and store chests, bought or granted. Packages sold for money are granted against the
+// sandbox store's receipts (iap_purchase_methods.cpp).
 #include "services/game/chests/battle_chest_award.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"

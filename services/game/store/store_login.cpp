@@ -1,5 +1,5 @@
 // What the store brings to each login: the festival windows around the server's clock, and the
-// records that stand in for a real-money purchase on a new account.
+// records a new account starts with.
 #include "services/game/game_call.h"
 #include "services/game/login_steps.h"
 #include "services/game/profile_json.h"
@@ -10,8 +10,8 @@
 namespace Zarn::Services {
 namespace {
 
-/// A new account holds a monthly card, a supply box and a first purchase, so that their claims
-/// can be played; no purchase with real money is ever made here.
+/// A new account holds a monthly card and a supply box, so that their claims can be played from
+/// the first day; its first purchase in the sandbox store brings the first-purchase reward.
 void SeedNewAccount(GameCall& call) {
     PlayerRecord& player = call.Player();
     if (player.profile.Contains("IAPRecord"))
@@ -19,9 +19,6 @@ void SeedNewAccount(GameCall& call) {
     call.SetProfile("IAPRecord", StoreRecords::NewAccount(call.Server().Clock().NowSeconds()));
     if (!player.profile.Contains("Vip"))
         call.SetProfile("Vip", 0);
-    engine::ValueDict etc = ProfileJson::ReadObject(player.profile, "GameEtc");
-    etc.Set("BuyIAP", 1);
-    ProfileJson::Write(call, "GameEtc", std::move(etc));
 }
 
 std::string FestivalTable(std::int64_t nowSeconds) {

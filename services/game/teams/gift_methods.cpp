@@ -1,13 +1,14 @@
 // Team gifts: the share-outs of a member's team gift package, kept with the team ("TeamGift" of
 // the team store, a JSON list), shown in every record of the own team, and "TeamLogic:
-// ReceiveTeamGift", one member's share. The store takes no real money, so packages are not
-// bought here; the server's own pilots of a team share one out once a day instead.
+// ReceiveTeamGift", one member's share. A member's purchase of a team gift package makes one
+// (`TeamGifts::ShareOut`), and the server's own pilots of a team share one out once a day.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/social/friends/friend_graph.h"
 #include "services/game/social/friends/seeded_pilots.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/teams/team_calls.h"
+#include "services/game/teams/team_gifts.h"
 #include "services/game/teams/team_hub_players.h"
 #include "services/server_context.h"
 
@@ -49,6 +50,22 @@ Package FirstPackage() {
     const auto diamonds = package->GetIAPRes("R", "diamond");
     return {IAP::IAPProductHelper::GetRedPacketCount(*package), IAP::IAPProductHelper::GetDiamondsInRedPacket(*package),
             diamonds ? diamonds->amount : 0};
+}
+
+/// A gift just made by a member, all its shares waiting.
+engine::Value NewGift(std::int64_t id, std::int64_t giver, const std::string& alias, const Package& package,
+                      std::int64_t now) {
+    auto gift = std::make_shared<engine::ValueDict>();
+    gift->Set("id", id);
+    gift->Set("TId", giver);
+    gift->Set("TA", alias);
+    gift->Set("V", 0);
+    gift->Set("Q", package.diamonds);
+    gift->Set("LC", package.shares);
+    gift->Set("T", now);
+    gift->Set("GT", 0);
+    gift->Set("RI", std::string("[]"));
+    return engine::Value(gift);
 }
 
 engine::ValueList GiftsOf(TeamStore& store, std::int64_t teamId) {
@@ -97,17 +114,7 @@ engine::ValueList OpenGifts(ServerContext& server, TeamStore& store, std::int64_
         for (const MemberRow& member : store.Members(teamId)) {
             if (package.shares < 1 || !seeded(member.playerId))
                 continue;
-            auto gift = std::make_shared<engine::ValueDict>();
-            gift->Set("id", nextId);
-            gift->Set("TId", member.playerId);
-            gift->Set("TA", TeamCalls::AliasOf(server, member.playerId));
-            gift->Set("V", 0);
-            gift->Set("Q", package.diamonds);
-            gift->Set("LC", package.shares);
-            gift->Set("T", now);
-            gift->Set("GT", 0);
-            gift->Set("RI", std::string("[]"));
-            open.Insert(0, engine::Value(gift));
+            open.Insert(0, NewGift(nextId, member.playerId, TeamCalls::AliasOf(server, member.playerId), package, now));
             changed = true;
             break;
         }
@@ -165,4 +172,22 @@ const GameMethod kReceiveTeamGift("TeamLogic:ReceiveTeamGift", &ReceiveTeamGift)
 const TeamRecordPart kGifts(&GiftsInRecord);
 
 } // namespace
+
+void TeamGifts::ShareOut(GameCall& call, const IAPProduct& package) {
+    TeamStore store = TeamCalls::Store(call);
+    const MyTeam mine = TeamCalls::Mine(call, store);
+    const auto diamonds = package.GetIAPRes("R", "diamond");
+    const Package shares{IAP::IAPProductHelper::GetRedPacketCount(package),
+                         IAP::IAPProductHelper::GetDiamondsInRedPacket(package), diamonds ? diamonds->amount : 0};
+    engine::ValueList gifts = OpenGifts(call.Server(), store, mine.team.id);
+    std::int64_t nextId = 1;
+    for (const engine::Value& element : gifts) {
+        if (const auto gift = element.AsDict())
+            nextId = std::max(nextId, IntIn(*gift, "id") + 1);
+    }
+    gifts.Insert(0, NewGift(nextId, call.Player().playerId, TeamCalls::Alias(call.Player()), shares,
+                            call.Server().Clock().NowSeconds()));
+    StoreGifts(store, mine.team.id, std::move(gifts));
+    TeamCalls::Changed(call, store, mine.team.id);
+}
 } // namespace Zarn::Services

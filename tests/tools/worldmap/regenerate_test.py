@@ -4,6 +4,7 @@ table, the map data or the region names, or a generator change whose output was 
 fails here with the file that differs."""
 import filecmp
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -23,7 +24,16 @@ with tempfile.TemporaryDirectory() as out:
         for name in files:
             if not filecmp.cmp(os.path.join(out, option, name), os.path.join(root, folder, name), shallow=False):
                 differ.append(os.path.join(folder, name))
+    # The region names follow the tables: a region the tables gained without a name fails here.
+    names = os.path.join(out, "names")
+    shutil.copytree(os.path.join(root, "content/lang/world/territory/data"), names)
+    subprocess.run([sys.executable, os.path.join(root, "tools/worldmap/region_names.py"),
+                    "--tables", os.path.join(root, "content/config/world/territory"), "--out", names], check=True)
+    for name in sorted(os.listdir(names)):
+        if not filecmp.cmp(os.path.join(names, name), os.path.join(root, "content/lang/world/territory/data", name),
+                           shallow=False):
+            differ.append(os.path.join("content/lang/world/territory/data", name))
     if differ:
-        print("not what tools/worldmap/worldmap.py makes (run it with --tables and --maps):", *differ)
+        print("not what tools/worldmap/worldmap.py makes (run worldmap.py with --tables and --maps, region_names.py with --tables and --out):", *differ)
         sys.exit(1)
 print("the world maps match their generator")

@@ -21,6 +21,10 @@
 // and state.
 namespace Zarn {
 
+std::shared_ptr<TerritoryProfile> ProfileMgr::TerritoryProfile() {
+    return Get<Zarn::TerritoryProfile>();
+}
+
 std::int32_t TeamProfile::GetTerritoryBasicScore(std::int32_t level) const {
     const auto regions = CfgDataCollection::Get<RealTerritoryCfgData>();
     std::int32_t score = 0;

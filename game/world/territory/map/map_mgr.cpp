@@ -4,13 +4,22 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/html_color.h"
+#include "engine/text/world_text.h"
 #include "game/core/base/messenger.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/territory/data/territory_cfg_data.h"
+#include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/data/territory_utils.h"
 #include "game/world/territory/map/country_obj.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
+#include "game/world/territory/map/map_mount_point_ui.h"
 #include "game/world/territory/map/outline_mgr.h"
 #include "game/world/territory/map/world_map_builder.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace Zarn {
@@ -28,6 +37,7 @@ void MapMgr::EnterMap() {
     if (!Exist())
         return;
     WorldMapBuilder::SetShown(true);
+    MapMgr::Inst()->CreateRegionUI();
     if (OutlineMgr::Exist())
         OutlineMgr::Inst()->RefreshOutline(true, -1);
     ZarnGUI::PageMgr::ShowBasePage("TerritoryMapPage");
@@ -115,16 +125,74 @@ void MapMgr::OnDismiss() {
 }
 
 void MapMgr::RefreshTerritoryTeam() {
-    // PENDING(territory): owner flags, fighting effects and colour indices from TerritoryProfile's region records
-    for (const auto& [id, country] : regionObjDic)
-        DrawOverlay(id, 0);
+    const auto profile = ProfileMgr::Get<TerritoryProfile>();
+    // The region of the player's last territory battle keeps showing its flag until the map has
+    // played its change of owner.
+    const std::int32_t lastBattle = SGData::GetInt("Mark_TerritoryMark", 0, SGData::DataScope::Game);
+    for (const auto& [id, country] : regionObjDic) {
+        const auto record = profile->GetTerritoryRegionRecord(id);
+        DrawOverlay(id, record ? record->ColorId : 0);
+    }
+    for (const auto& [id, marker] : territoryUIDic) {
+        const auto record = profile->GetTerritoryRegionRecord(id);
+        std::string flag;
+        if (record && (record->owner != 0 || id == lastBattle))
+            flag = std::to_string(record->TeamAvatar);
+        marker->InitRegionInfo(flag);
+    }
     if (OutlineMgr::Exist())
         OutlineMgr::Inst()->RefreshOutline(true, -1);
 }
 
 void MapMgr::RefreshTerritoryWar() {
-    // PENDING(territory): the guide arrows, and InitATK with TerritoryUtils.TerritoryWarPath and
-    // GetPlayerTeamAttackTerritoryWarList
+    // PENDING(territory): the markers' guide arrows, which invite the officers to declare war
+    InitATK(TerritoryUtils::TerritoryWarPath(), TerritoryUtils::GetPlayerTeamAttackTerritoryWarList());
+}
+
+engine::GameObject& MapMgr::MPUIParent() {
+    if (engine::GameObject* parent = _MPUIParent.Get())
+        return *parent;
+    // The map's own, among the region content hidden in the overview, when it has one.
+    if (engine::Transform* own = GetGameObject().GetTransform().Find("UIParent")) {
+        _MPUIParent = &own->GetGameObject();
+        return own->GetGameObject();
+    }
+    engine::GameObject& parent = engine::GameObject::Create("UIParent", &GetGameObject().GetTransform());
+    parent.SetLayer(GetGameObject().GetLayer());
+    parent.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.05f});
+    _MPUIParent = &parent;
+    return parent;
+}
+
+void MapMgr::CreateRegionUI() {
+    if (territoryUIBuilt || !mapData)
+        return;
+    territoryUIBuilt = true;
+    const std::map<std::int32_t, std::int32_t> levels =
+        CfgDataCollection::Get<TerritoryCfgData>()->GetAllTerritoryLev();
+    engine::GameObject& parent = MPUIParent();
+    for (const Meridane::MPData& point : mapData->countryMountPoint.mpDatas) {
+        engine::GameObject& marker =
+            engine::GameObject::Create("Ctry" + std::to_string(point.regionId), &parent.GetTransform());
+        marker.SetLayer(parent.GetLayer());
+        const auto level = levels.find(point.regionId);
+        auto& ui = marker.AddComponent<MapMountPointUI>();
+        ui.InitRegionUI(point.regionId, level == levels.end() ? 0 : level->second, point);
+        territoryUIDic[point.regionId] = &ui;
+    }
+    SetUIChildScale(true);
+}
+
+void MapMgr::SetUIChildScale(bool force) {
+    if (Interaction() == nullptr || (IsOverView() && !force))
+        return;
+    const float rate = Interaction()->GetMapUIScaleRate();
+    if (std::abs(rate - curRate) < 0.1f && !force)
+        return;
+    curRate = rate;
+    const float s = 1.0f + (tgtScale - 1.0f) * rate;
+    for (const auto& [id, marker] : territoryUIDic)
+        marker->GetGameObject().GetTransform().SetLocalScale({s, s, s});
 }
 
 engine::GameObject& MapMgr::MPATKParent() {
@@ -155,28 +223,47 @@ void MapMgr::DrawOverlay(std::int32_t regionId, std::int32_t colorIndex) {
         country->DisableOverlay();
         return;
     }
-    // PENDING(territory): the colour text from TerritoryCfgData.GetTerritoryCLR(colorIndex)
+    if (const std::optional<std::string> text =
+            CfgDataCollection::Get<TerritoryCfgData>()->GetTerritoryCLR(colorIndex)) {
+        // A text that does not parse keeps the previous colour.
+        if (const std::optional<engine::Color32> colour = engine::HtmlColor::Parse(*text))
+            country->OverlayColor = colour->ToColor();
+    }
     country->EnableOverlay();
 }
 
+std::optional<engine::Vector2> MapMgr::MarkerPoint(std::int32_t regionId) const {
+    if (!mapData)
+        return std::nullopt;
+    for (const Meridane::MPData& point : mapData->countryMountPoint.mpDatas) {
+        if (point.regionId == regionId)
+            return point.engine2DLocation;
+    }
+    return std::nullopt;
+}
+
 void MapMgr::CenterCountry(std::int32_t regionId, std::int32_t level) {
-    if (!mapData || Interaction() == nullptr)
+    const std::optional<engine::Vector2> at = MarkerPoint(regionId);
+    if (!at || Interaction() == nullptr)
         return;
-    const auto found = mapData->regions.find(regionId);
-    if (found == mapData->regions.end())
-        return;
-    Interaction()->CenterMapPosition({found->second.centre.x, found->second.centre.y + centerOffsetY}, level);
+    Interaction()->CenterMapPosition({at->x, at->y + centerOffsetY}, level);
+    SetChildVisible(true);
 }
 
 void MapMgr::CenterCountryAni(std::int32_t regionId, std::function<void()> callback) {
-    if (!mapData || Interaction() == nullptr)
+    const std::optional<engine::Vector2> at = MarkerPoint(regionId);
+    if (!at || Interaction() == nullptr)
         return;
-    const auto found = mapData->regions.find(regionId);
-    if (found == mapData->regions.end())
-        return;
-    const engine::Vector3 world = GetGameObject().GetTransform().TransformPoint(
-        {found->second.centre.x, found->second.centre.y + centerOffsetY, 0.0f});
-    Interaction()->CameraTweenMove(world, MapMgrInteraction::kCriticalLev - 1, true, std::move(callback));
+    const engine::Vector3 world = GetGameObject().GetTransform().TransformPoint({at->x, at->y + centerOffsetY, 0.0f});
+    Interaction()->CameraTweenMove(world, 0, true, std::move(callback));
+}
+
+void MapMgr::OnFrame() {
+    // While the fingers pinch, the content follows the zoom at once.
+    MapMgrInteraction* interaction = Interaction();
+    if (interaction != nullptr && interaction->InPinch && interaction->mainCamera() != nullptr &&
+        interaction->mainCamera()->IsEnabled())
+        UpdateChildVisible();
 }
 
 void MapMgr::OnTerritoryLODChange(std::int32_t level) {
@@ -245,6 +332,7 @@ void MapMgr::SetChildVisible(bool visible) {
 void MapMgr::UpdateChildVisible() {
     if (Interaction() == nullptr || Interaction()->CameraTweenning())
         return;
+    SetUIChildScale(false);
     const bool over = IsOverView();
     if (TerritoryUIVisible == over) {
         SetChildVisible(!over);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     engine::Color glowColor{118.0f / 255.0f, 221.0f / 255.0f, 1.0f, 1.0f};
     float centerOffsetY = 0.022f;
     bool TerritoryUIVisible = false;
+    std::map<std::int32_t, class MapMountPointUI*> territoryUIDic;
+    bool territoryUIBuilt = false;
+    float curRate = 0.0f;
+    /// Marker scale at the critical distance: the names grow as the camera moves away.
+    float tgtScale = 1.5f;
     /// The week's attack arrows and airborne markers.
     AttackArrows arrows;
 
@@ -61,6 +67,12 @@ public:
     void InitATK(const std::map<std::int32_t, std::int32_t>& path, const std::vector<std::int32_t>& own);
     /// The parent of the arrows, just in front of the map; made on first use.
     engine::GameObject& MPATKParent();
+    /// The parent of the region markers, just in front of the map; made on first use.
+    engine::GameObject& MPUIParent();
+    /// One marker per region of the marker asset, once per map.
+    void CreateRegionUI();
+    /// Scales the markers by the camera's distance, when the rate moved by 0.1 or when forced.
+    void SetUIChildScale(bool force);
     void CenterCountry(std::int32_t regionId, std::int32_t level);
     void CenterCountryAni(std::int32_t regionId, std::function<void()> callback);
     void OnTerritoryLODChange(std::int32_t level);
@@ -79,13 +91,17 @@ public:
 protected:
     void Construct() override;
     void Release() override;
+    void OnFrame() override;
 
 private:
+    /// The region's marker point; none for a region the marker asset lacks.
+    std::optional<engine::Vector2> MarkerPoint(std::int32_t regionId) const;
     void ReadMountPointsData();
     engine::Vector2 ScreenOfLocal(engine::Vector2 local);
 
     MapMgrInteraction* _interaction = nullptr;
     engine::Ref<engine::GameObject> _ATKParent;
+    engine::Ref<engine::GameObject> _MPUIParent;
 };
 
 } // namespace Zarn

@@ -1,8 +1,11 @@
 #include "game/world/territory/map/map_mgr_interaction.h"
 
+#include "engine/base/log.h"
 #include "engine/input/gestures/gesture.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/audio/units_audio_helper.h"
@@ -213,6 +216,51 @@ std::optional<engine::Vector2> MapMgrInteraction::GetLocalHitFromScreenPos(engin
     if (std::abs(local.x) > size.x / 2.0f || std::abs(local.y) > size.y / 2.0f)
         return std::nullopt;
     return engine::Vector2{local.x, local.y};
+}
+
+void MapMgrInteraction::SetZoomLevel(float z) {
+    engine::Camera* camera = mainCamera();
+    if (camera == nullptr)
+        return;
+    engine::Transform& cam = camera->GetGameObject().GetTransform();
+    const engine::Vector2 middle{static_cast<float>(camera->PixelWidth()) / 2.0f,
+                                 static_cast<float>(camera->PixelHeight()) / 2.0f};
+    const std::optional<engine::Vector2> hit = GetLocalHitFromScreenPos(middle);
+    const engine::Vector3 point = hit ? Map().TransformPoint({hit->x, hit->y, 0.0f}) : Map().GetPosition();
+    const engine::Vector3 toward = (point - cam.GetPosition()).Normalized();
+    engine::Vector3 at = point - toward * (std::clamp(z, 0.0f, 1.0f) * MaxFitScreenDistance());
+    const float least = Map().GetLocalScale().y * 0.01f;
+    if ((point - at).SqrMagnitude() < least)
+        at = point - Map().Forward() * least;
+    cam.SetPosition(at);
+}
+
+engine::Vector2 MapMgrInteraction::MapRectScale(engine::GameObject* object) {
+    if (object == nullptr) {
+        engine::Log::Error("WorldMapParent is Null");
+        return {};
+    }
+    auto* renderer = object->GetComponent<engine::MeshRenderer>();
+    if (renderer == nullptr) {
+        engine::Log::Error("MeshFilter is Null");
+        return {};
+    }
+    if (!renderer->mesh) {
+        engine::Log::Error("mesh is Null");
+        return {};
+    }
+    const std::vector<engine::Vector3>& vertices = renderer->mesh->Vertices();
+    if (vertices.size() <= 3) {
+        if (vertices.size() < 3)
+            engine::Log::Error("不是一个规整的面片");
+        return {};
+    }
+    engine::Vector3 lo = vertices.front(), hi = vertices.front();
+    for (const engine::Vector3& v : vertices) {
+        lo = engine::Vector3::Min(lo, v);
+        hi = engine::Vector3::Max(hi, v);
+    }
+    return {hi.x - lo.x, hi.y - lo.y};
 }
 
 void MapMgrInteraction::SetDraggingStatus(bool dragging, engine::Vector2 velocity) {

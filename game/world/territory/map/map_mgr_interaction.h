@@ -11,6 +11,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 class TapGesture;
 class DragGesture;
@@ -71,6 +72,11 @@ public:
     /// The map point under a screen point: the camera's ray meets the map's plane inside the map.
     std::optional<engine::Vector2> GetLocalHitFromScreenPos(engine::Vector2 screen);
     void ReloadLimitScale();
+    /// Places the camera at a share z (0 to 1) of the fit distance from the map point under the
+    /// screen's middle (the map's own position when the middle misses the map).
+    void SetZoomLevel(float z);
+    /// Design tool: the x-y size of the bounding box of an object's mesh (0, 0 without one).
+    static engine::Vector2 MapRectScale(engine::GameObject* object);
     void SetDraggingStatus(bool dragging, engine::Vector2 velocity);
 
     /// A one-finger drag by a screen movement: the map follows the finger at any distance.

@@ -3,6 +3,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/map/map_data.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
 
@@ -45,12 +48,17 @@ std::int32_t OutlineMgr::EdgeStatus(std::int32_t b, std::int64_t ownerA, std::in
 }
 
 void OutlineMgr::RefreshOutlineData() {
-    // PENDING(territory): owners and the player's team from TerritoryProfile.IsOwnTerritory and IsSameTeam
-    const std::int64_t team = 0;
+    const std::int32_t team = UserProfile::Inst().TeamId();
+    const auto profile = ProfileMgr::Get<TerritoryProfile>();
+    auto ownerOf = [&](std::int32_t region) {
+        const auto record = profile->GetTerritoryRegionRecord(region);
+        return record ? record->owner : 0;
+    };
     edgeInfo.clear();
     for (const auto& [lineId, line] : lineDic) {
+        const std::int32_t a = IdAt(lineId, 0);
         const std::int32_t b = IdAt(lineId, 4);
-        edgeInfo[lineId] = EdgeStatus(b, 0, 0, team);
+        edgeInfo[lineId] = EdgeStatus(b, ownerOf(a), b == kCoast ? 0 : ownerOf(b), team);
     }
 }
 
@@ -72,16 +80,22 @@ void OutlineMgr::DrawOutLine(const std::string& lineId, std::int32_t status) {
     std::vector<std::int32_t> points;
     if (Asset == nullptr || !Asset->pointsIndex.TryGetValue(lineId, points) || points.empty())
         return;
+    GetLinRender(lineId, status, lineWidth[level]);
+}
+
+engine::LineRenderer* OutlineMgr::GetLinRender(const std::string& lineId, std::int32_t status, float width) {
     const auto found = lineDic.find(lineId);
     if (found == lineDic.end())
-        return;
+        return nullptr;
     engine::LineRenderer& line = *found->second;
     line.SetSharedMaterial(status == 0 ? dashEdgeMat : defaultMat);
     const engine::Color colour = status == 0 ? dashedEdgeColor : status == 1 ? ownEdgeColor : otherEdgeColor;
     line.startColor = line.endColor = colour;
     line.sortingOrder = status == 0 ? 25 : status == 1 ? 27 : 26;
-    line.startWidth = line.endWidth = lineWidth[level];
-    line.SetEnabled(lineWidth[level] > 0.0f);
+    line.useWorldSpace = false;
+    line.startWidth = line.endWidth = width;
+    line.SetEnabled(width > 0.0f);
+    return &line;
 }
 
 bool OutlineMgr::HaveNeighbour(std::int32_t regionId, const std::vector<std::int32_t>& regions) const {

@@ -48,6 +48,8 @@ public:
     void RefreshOutline(bool recompute, std::int32_t level);
     void RefreshOutlineData();
     void DrawOutLine(const std::string& lineId, std::int32_t status);
+    /// Styles one line for its status: material, colour, sorting order and a constant width.
+    engine::LineRenderer* GetLinRender(const std::string& lineId, std::int32_t status, float width);
     /// Whether the region shares a border line with any region of the list.
     bool HaveNeighbour(std::int32_t regionId, const std::vector<std::int32_t>& regions) const;
 

@@ -155,6 +155,39 @@ std::shared_ptr<engine::Mesh> BaseMesh(const Meridane::WorldMapData& data) {
     return mesh;
 }
 
+// Flat ribbons of a width along polylines in the map's plane, each segment a quad, wound to face
+// the camera in front of the map.
+std::shared_ptr<engine::Mesh> RibbonMesh(const std::vector<std::vector<engine::Vector3>>& lines, float width,
+                                         const engine::Color& colour) {
+    std::vector<engine::Vector3> positions;
+    std::vector<std::uint32_t> indices;
+    const float half = width / 2.0f;
+    for (const std::vector<engine::Vector3>& line : lines) {
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const engine::Vector3 a = line[i], b = line[i + 1];
+            const float dx = b.x - a.x, dy = b.y - a.y;
+            const float length = std::sqrt(dx * dx + dy * dy);
+            if (length <= 0.0f)
+                continue;
+            // Each piece runs half a width past its ends, so that the joins have no gaps.
+            const engine::Vector3 along{dx / length * half, dy / length * half, 0.0f};
+            const engine::Vector3 side{-dy / length * half, dx / length * half, 0.0f};
+            const auto base = static_cast<std::uint32_t>(positions.size());
+            positions.push_back(a - along - side);
+            positions.push_back(a - along + side);
+            positions.push_back(b + along + side);
+            positions.push_back(b + along - side);
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    std::vector<engine::Color> colours(positions.size(), colour);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(std::move(positions));
+    mesh->SetColors(std::move(colours));
+    mesh->SetIndices(std::move(indices));
+    return mesh;
+}
+
 std::shared_ptr<engine::Mesh> RegionMesh(const Meridane::RegionShape& shape) {
     auto mesh = std::make_shared<engine::Mesh>();
     std::vector<std::uint32_t> indices;
@@ -242,8 +275,7 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
     }
 
     engine::GameObject& outline = engine::GameObject::Create("Outline", &map.GetTransform());
-    engine::GameObject& coast = engine::GameObject::Create("BorderLin", &map.GetTransform());
-    auto coastMaterial = Overlay();
+    std::vector<std::vector<engine::Vector3>> coasts;
     for (const auto& [lineId, indices] : data->edges.pointsIndex) {
         std::vector<engine::Vector3> points;
         for (const std::int32_t index : indices) {
@@ -254,15 +286,19 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
         engine::LineRenderer& line = AddLine(outline, lineId, points);
         line.widthMultiplier = kLineUnit;
         line.textureMode = engine::LineTextureMode::Tile;
-        if (lineId.compare(4, 4, "9999") == 0) {
-            engine::LineRenderer& shore = AddLine(coast, lineId, points);
-            shore.startWidth = shore.endWidth = kCoastWidth;
-            shore.startColor = shore.endColor = kCoastColour;
-            shore.SetSharedMaterial(coastMaterial);
-            shore.sortingOrder = 26;
-        }
+        if (lineId.compare(4, 4, "9999") == 0)
+            coasts.push_back(std::move(points));
     }
+    // The overview's coast: one ribbon in the map's plane, made once, since the camera always
+    // looks straight at the map.
+    engine::GameObject& coast = engine::GameObject::Create("BorderLin", &map.GetTransform());
+    auto& shore = coast.AddComponent<engine::MeshRenderer>();
+    shore.mesh = RibbonMesh(coasts, kCoastWidth, kCoastColour);
+    shore.SetSharedMaterial(Overlay());
+    shore.sortingOrder = 26;
     engine::GameObject::Create("Twinkle", &map.GetTransform()).AddComponent<TwinkleRegionMgr>();
+    // The region markers, in front of the lines; hidden with the rest in the overview.
+    engine::GameObject::Create("UIParent", &map.GetTransform()).GetTransform().SetLocalPosition({0.0f, 0.0f, -0.05f});
     auto& outlines = outline.AddComponent<OutlineMgr>();
     outlines.Asset = &data->edges;
     outlines.defaultMat = Overlay();

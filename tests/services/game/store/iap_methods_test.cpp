@@ -86,6 +86,14 @@ TEST(IAPMethods, TheFirstPurchasePlaneAndTheFestivalGiftAreTakenOnce) {
     TestServer server;
     GamePilot pilot(server);
     EXPECT_EQ(pilot.Call("StoreLogic:ReceiveFirstPurchaseIAPReward", R"("B01")").At("code").ToInt32(), -99992);
+    // The first purchase in the store brings the reward.
+    const auto bought = pilot.Call("SandboxStore:Checkout", "100");
+    ASSERT_EQ(pilot
+                  .Call("StoreLogic:VerifyIAPReceipt", engine::Json::Write(bought.At("Receipt")) + "," +
+                                                           engine::Json::Write(bought.At("ReceiptSignature")))
+                  .At("code")
+                  .ToInt32(),
+              0);
     const auto plane = pilot.Call("StoreLogic:ReceiveFirstPurchaseIAPReward", R"("A302")");
     ASSERT_EQ(plane.At("code").ToInt32(), 0) << plane.At("errorMsg").ToString();
     EXPECT_NE(plane.At("OwnerPlanes").ToString().find("A302"), std::string::npos);
@@ -96,7 +104,7 @@ TEST(IAPMethods, TheFirstPurchasePlaneAndTheFestivalGiftAreTakenOnce) {
     const std::string festival = std::to_string(1000 + week);
     const auto gift = pilot.Call("StoreLogic:ReceiveFestivalGiftFree", festival);
     ASSERT_EQ(gift.At("code").ToInt32(), 0) << gift.At("errorMsg").ToString();
-    EXPECT_EQ(gift.At("Diamond").ToInt32(), 120);
+    EXPECT_EQ(gift.At("Diamond").ToInt32(), 240) << "100, the pack's 120 and the gift's 20";
     EXPECT_EQ(pilot.Call("StoreLogic:ReceiveFestivalGiftFree", festival).At("code").ToInt32(), -50116);
     EXPECT_EQ(pilot.Call("StoreLogic:ReceiveFestivalGiftFree", std::to_string(1001 + week)).At("code").ToInt32(),
               -90103);

@@ -98,6 +98,16 @@ TEST_F(WorldMapCameraTest, PinchesKeepBetweenTheClosestLevelAndTheFitDistance) {
     EXPECT_NEAR(interaction->Distance(), fit, 1e-3f);
 }
 
+TEST_F(WorldMapCameraTest, AZoomShareStandsThatFarFromTheMiddleOfTheView) {
+    At(16.0f);
+    interaction->SetZoomLevel(0.5f);
+    EXPECT_NEAR(interaction->Distance(), 0.5f * interaction->MaxFitScreenDistance(), 1e-3f);
+    interaction->SetZoomLevel(7.0f);
+    EXPECT_NEAR(interaction->Distance(), interaction->MaxFitScreenDistance(), 1e-3f) << "clamped to the fit distance";
+    interaction->SetZoomLevel(0.0f);
+    EXPECT_NEAR(interaction->Distance(), 0.01f, 1e-4f) << "never onto the map itself";
+}
+
 TEST_F(WorldMapCameraTest, FlightsDoubleTapsAndInertia) {
     At(25.0f);
     interaction->CurrentFocusLevel = 2;
