@@ -63,8 +63,8 @@ void TBGroup::UpdateFrom(const std::shared_ptr<engine::ValueDict>& map) {
     AttackerTeamName = TextOf(*map, "ATN");
     SingleCampMaxCount = IntOf(*map, "maxPlayerCount", kDefaultSeats);
 
-    _campActorProperties.clear();
-    _campAvatars.clear();
+    campActorProperties.clear();
+    campAvatars.clear();
     ActorProperties.Clear();
     // An empty JSON array is what a server sends for no members: it is no map, so nobody.
     const engine::Value* aps = map->Find("aps");
@@ -78,8 +78,8 @@ void TBGroup::UpdateFrom(const std::shared_ptr<engine::ValueDict>& map) {
         if (member && GroupExtensions::Find(*member, kAvatar))
             avatar = GroupExtensions::Get(*member, kAvatar, std::string());
         ActorProperties.Set(entry.key, entry.value);
-        _campActorProperties[team].Set(entry.key, entry.value);
-        auto& avatars = _campAvatars[team];
+        campActorProperties[team].Set(entry.key, entry.value);
+        auto& avatars = campAvatars[team];
         if (avatars.empty())
             avatars.reserve(kDefaultSeats);
         avatars.push_back(std::move(avatar));
@@ -87,18 +87,18 @@ void TBGroup::UpdateFrom(const std::shared_ptr<engine::ValueDict>& map) {
 }
 
 const std::vector<std::optional<std::string>>* TBGroup::GetAvatars(std::int32_t teamId) const {
-    const auto found = _campAvatars.find(teamId);
-    return found != _campAvatars.end() ? &found->second : nullptr;
+    const auto found = campAvatars.find(teamId);
+    return found != campAvatars.end() ? &found->second : nullptr;
 }
 
 std::int32_t TBGroup::GetPlayerCount(std::int32_t teamId) const {
-    const auto found = _campActorProperties.find(teamId);
-    return found != _campActorProperties.end() ? static_cast<std::int32_t>(found->second.Count()) : 0;
+    const auto found = campActorProperties.find(teamId);
+    return found != campActorProperties.end() ? static_cast<std::int32_t>(found->second.Count()) : 0;
 }
 
 const engine::OrderedDict<std::string>* TBGroup::GetActorProperties(std::int32_t teamId) const {
-    const auto found = _campActorProperties.find(teamId);
-    return found != _campActorProperties.end() ? &found->second : nullptr;
+    const auto found = campActorProperties.find(teamId);
+    return found != campActorProperties.end() ? &found->second : nullptr;
 }
 
 bool TBGroup::Contain() const {

@@ -76,8 +76,8 @@ public:
 private:
     std::optional<std::string> RawText(const char* key) const;
 
-    std::map<std::int32_t, engine::OrderedDict<std::string>> _campActorProperties;
-    std::map<std::int32_t, std::vector<std::optional<std::string>>> _campAvatars;
+    std::map<std::int32_t, engine::OrderedDict<std::string>> campActorProperties;
+    std::map<std::int32_t, std::vector<std::optional<std::string>>> campAvatars;
 };
 
 } // namespace Zarn

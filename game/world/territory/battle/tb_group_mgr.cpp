@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Zarn {
 namespace {
@@ -36,9 +37,11 @@ using Realtime::RealtimeMgr;
 
 constexpr const char* kNotConnected = "未连接上";
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+/// Push names are compared ignoring case.
+bool SameName(const std::string& name, std::string_view expected) {
+    return name.size() == expected.size() && std::equal(name.begin(), name.end(), expected.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 void Tip(const char* key) {
@@ -145,12 +148,12 @@ void TBGroupMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
     const engine::Value* cmd = map.Find("cmd");
     if (cmd == nullptr || !cmd->Is<std::string>())
         return;
-    const std::string name = Lower(cmd->Get<std::string>());
-    if (name == "updategroup_tb")
+    const std::string& name = cmd->Get<std::string>();
+    if (SameName(name, "UpdateGroup_TB"))
         UpdateGroup(map);
-    else if (name == "updategroups_tb")
+    else if (SameName(name, "UpdateGroups_TB"))
         ApplyGroupPush(map);
-    else if (name == "quickfinish_tb")
+    else if (SameName(name, "QuickFinish_TB"))
         QuickFinish(map);
 }
 

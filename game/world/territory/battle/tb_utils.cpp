@@ -1,14 +1,18 @@
 #include "game/world/territory/battle/tb_utils.h"
 
 #include "engine/base/number_parse.h"
+#include "game/battle/modes/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/game_func_mgr.h"
+#include "game/missions/act_mode.h"
+#include "game/planes/catalogue/plane_category.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/pages/dialog_page.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/world/territory/battle/tb_group_mgr.h"
+#include "game/world/territory/data/territory_profile.h"
 
 namespace Zarn {
 namespace {
@@ -38,6 +42,16 @@ bool TBUtils::CheckJoinRule() {
         return false;
     }
     return ZarnGUI::PageHepler::CheckReputation();
+}
+
+bool TBUtils::CheckPlane(std::int32_t regionId, std::function<void()> callback) {
+    auto category = PlaneCategory::None;
+    const auto territory = ProfileMgr::Get<TerritoryProfile>();
+    if (territory && territory->GetUsefulPlane(regionId, category))
+        return true;
+    ZarnGUI::PageHepler::ChoosePlane(GameMode::Territory, ActMode::None, category, "",
+                                     [callback = std::move(callback)](std::string) { callback(); });
+    return false;
 }
 
 void TBUtils::ExitTerritory(std::function<void()> action) {

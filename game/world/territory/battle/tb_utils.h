@@ -14,6 +14,10 @@ public:
     static std::int32_t GroupId2Region(const std::string& groupId);
     /// Whether the player may join a territory battle now; when not, a tip or dialog says why.
     static bool CheckJoinRule();
+    /// Whether the player has a usable plane for the region's battle; when not, the plane choice
+    /// of the region's class is open and `callback` runs once a plane is picked (the caller's own
+    /// join step again, which finds the pick then).
+    static bool CheckPlane(std::int32_t regionId, std::function<void()> callback);
     /// Runs the action, after a confirmation (which also leaves the group) while the player is in
     /// a territory-battle group.
     static void ExitTerritory(std::function<void()> action);
