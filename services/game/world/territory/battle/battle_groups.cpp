@@ -23,8 +23,9 @@ constexpr const char* kTeamKey = "69";
 /// Actor-property keys are one byte written in decimal.
 constexpr std::int32_t kLargestKey = 255;
 
-/// Who sits in each group, and who was removed from it until when. Each server keeps to its own
-/// thread, but one process may run several servers (tests do).
+/// Who sits in each group, and who was removed from it until when, per server by its data folder.
+/// Each server keeps to its own thread, but one process may run several servers (tests do, one
+/// after another at what may be the same address in memory).
 struct Room {
     std::string name;
     std::string data;
@@ -34,16 +35,20 @@ struct Room {
 
 struct Seats {
     std::mutex lock;
-    std::map<ServerContext*, std::map<std::string, engine::ValueDict>> members;
-    std::map<ServerContext*, std::map<std::string, std::map<std::int64_t, std::int64_t>>> banned;
+    std::map<std::string, std::map<std::string, engine::ValueDict>> members;
+    std::map<std::string, std::map<std::string, std::map<std::int64_t, std::int64_t>>> banned;
     /// Per server: group id to its battle's room.
-    std::map<ServerContext*, std::map<std::string, Room>> rooms;
+    std::map<std::string, std::map<std::string, Room>> rooms;
 };
 
 /// The game mode of territory battles, and the camps of its room.
 constexpr std::int32_t kTerritoryMode = 51;
 constexpr std::int32_t kAttackerCamp = 1;
 constexpr std::int32_t kDefenderCamp = 2;
+
+std::string Key(ServerContext& server) {
+    return server.Data().Root().string();
+}
 
 Seats& Shared() {
     static Seats seats;
@@ -121,7 +126,7 @@ std::optional<TerritoryBattle> BattleGroups::Open(const std::string& groupId) {
 
 std::optional<std::string> BattleGroups::GroupOf(const std::string& clientId) {
     std::lock_guard guard(Shared().lock);
-    for (const auto& [id, members] : Shared().members[&_server])
+    for (const auto& [id, members] : Shared().members[Key(_server)])
         if (members.Contains(clientId))
             return id;
     return std::nullopt;
@@ -146,8 +151,8 @@ engine::ValueDict BattleGroups::Describe(const TerritoryBattle& battle) {
     group.Set("territoryId", battle.region);
     group.Set("battleTime", battle.battleTime);
     std::lock_guard guard(Shared().lock);
-    group.Set("aps", DictValue(Shared().members[&_server][id]));
-    const auto& rooms = Shared().rooms[&_server];
+    group.Set("aps", DictValue(Shared().members[Key(_server)][id]));
+    const auto& rooms = Shared().rooms[Key(_server)];
     if (const auto room = rooms.find(id); room != rooms.end()) {
         group.Set("relayServer", _server.RelayHost());
         group.Set("roomId", room->second.name);
@@ -162,7 +167,7 @@ void BattleGroups::Changed(TerritoryBattle battle) {
     std::int32_t defenders = 0;
     {
         std::lock_guard guard(Shared().lock);
-        for (const auto& entry : Shared().members[&_server][id]) {
+        for (const auto& entry : Shared().members[Key(_server)][id]) {
             const std::int64_t team = TeamOf(entry.value);
             attackers += team == battle.attacker ? 1 : 0;
             defenders += team == battle.defender && battle.defender > 0 ? 1 : 0;
@@ -222,12 +227,12 @@ std::int32_t BattleGroups::Join(const std::string& clientId, const engine::Value
         return kGroupIsMatching;
     {
         std::lock_guard guard(Shared().lock);
-        auto& banned = Shared().banned[&_server][*groupId];
+        auto& banned = Shared().banned[Key(_server)][*groupId];
         if (const auto ban = banned.find(caller->playerId); ban != banned.end() && ban->second > _war.Now()) {
             reply.Set("endTime", ban->second);
             return kInBlackList;
         }
-        auto& members = Shared().members[&_server][*groupId];
+        auto& members = Shared().members[Key(_server)][*groupId];
         std::int32_t side = 0;
         for (const auto& entry : members)
             side += TeamOf(entry.value) == caller->teamId && entry.key != clientId ? 1 : 0;
@@ -240,7 +245,7 @@ std::int32_t BattleGroups::Join(const std::string& clientId, const engine::Value
     actor->Set(kTeamKey, caller->teamId);
     {
         std::lock_guard guard(Shared().lock);
-        Shared().members[&_server][*groupId].Set(clientId, DictValue(std::move(*actor)));
+        Shared().members[Key(_server)][*groupId].Set(clientId, DictValue(std::move(*actor)));
     }
     Changed(*battle);
     reply.Set("group", DictValue(Describe(*battle)));
@@ -251,11 +256,15 @@ std::int32_t BattleGroups::Leave(const std::string& clientId) {
     const auto groupId = GroupOf(clientId);
     if (!groupId)
         return kNotInGroup;
+    const auto battle = Open(*groupId);
+    // Once the battle has begun, its sides are what they were at the hour.
+    if (battle && _war.Now() >= battle->battleTime)
+        return kGroupIsMatching;
     {
         std::lock_guard guard(Shared().lock);
-        Shared().members[&_server][*groupId].Remove(clientId);
+        Shared().members[Key(_server)][*groupId].Remove(clientId);
     }
-    if (const auto battle = Open(*groupId))
+    if (battle)
         Changed(*battle);
     return kOk;
 }
@@ -269,9 +278,11 @@ std::int32_t BattleGroups::UpdateActor(const std::string& clientId, const engine
     const auto battle = groupId ? Open(*groupId) : std::nullopt;
     if (!battle)
         return kNotInGroup;
+    if (_war.Now() >= battle->battleTime)
+        return kGroupIsMatching;
     {
         std::lock_guard guard(Shared().lock);
-        auto& members = Shared().members[&_server][*groupId];
+        auto& members = Shared().members[Key(_server)][*groupId];
         auto props = std::make_shared<engine::ValueDict>(*members.At(clientId).AsDict());
         for (const auto& entry : *change)
             props->Set(entry.key, entry.value);
@@ -294,6 +305,8 @@ std::int32_t BattleGroups::Kick(const std::string& clientId, const engine::Value
     const auto battle = groupId ? Open(*groupId) : std::nullopt;
     if (!battle)
         return kNotInGroup;
+    if (_war.Now() >= battle->battleTime)
+        return kGroupIsMatching;
     if (GroupOf(*kicked) != groupId)
         return kNotInGroup;
     // The titles the server holds decide, not the one the caller names.
@@ -304,8 +317,8 @@ std::int32_t BattleGroups::Kick(const std::string& clientId, const engine::Value
         return kNoPermission;
     {
         std::lock_guard guard(Shared().lock);
-        Shared().members[&_server][*groupId].Remove(*kicked);
-        Shared().banned[&_server][*groupId][*target] = battle->battleTime + TerritoryCalendar::kBattleLength;
+        Shared().members[Key(_server)][*groupId].Remove(*kicked);
+        Shared().banned[Key(_server)][*groupId][*target] = battle->battleTime + TerritoryCalendar::kBattleLength;
     }
     Changed(*battle);
     reply.Set("group", DictValue(Describe(*battle)));
@@ -324,7 +337,7 @@ void BattleGroups::OpenRoom(const TerritoryBattle& battle) {
     engine::ValueDict members;
     {
         std::lock_guard guard(Shared().lock);
-        members = Shared().members[&_server][id];
+        members = Shared().members[Key(_server)][id];
     }
     const std::string room = "territory-" + std::to_string(battle.seq) + "-" + std::to_string(battle.region) + "-" +
                              std::to_string(_war.Now());
@@ -364,7 +377,7 @@ void BattleGroups::OpenRoom(const TerritoryBattle& battle) {
     _server.Roster().SetRoomData(room, text);
     {
         std::lock_guard guard(Shared().lock);
-        Shared().rooms[&_server][id] = Room{room, text, battle.region, battle.seq};
+        Shared().rooms[Key(_server)][id] = Room{room, text, battle.region, battle.seq};
     }
     for (const std::string& member : everyone) {
         engine::ValueDict push;
@@ -383,7 +396,7 @@ void BattleGroups::RoomDecided(ServerContext& server, const std::string& roomNam
     std::optional<Room> found;
     {
         std::lock_guard guard(Shared().lock);
-        for (const auto& [id, room] : Shared().rooms[&server])
+        for (const auto& [id, room] : Shared().rooms[Key(server)])
             if (room.name == roomName)
                 found = room;
     }
@@ -405,7 +418,7 @@ void BattleGroups::RoomDecided(ServerContext& server, const std::string& roomNam
 void BattleGroups::Sweep(ServerContext& server) {
     TerritoryWar war(server);
     std::lock_guard guard(Shared().lock);
-    auto& members = Shared().members[&server];
+    auto& members = Shared().members[Key(server)];
     for (auto it = members.begin(); it != members.end();) {
         const std::string rest = it->first.substr(std::string(kPrefix).size());
         const auto cut = rest.find('_');
@@ -413,10 +426,11 @@ void BattleGroups::Sweep(ServerContext& server) {
         const auto region = engine::NumberParse::TryParseInt32(rest.substr(cut + 1));
         const auto battle = seq && region ? war.Store().Battle(*region, *seq) : std::nullopt;
         if (!battle || battle->settled) {
-            Shared().banned[&server].erase(it->first);
-            if (const auto room = Shared().rooms[&server].find(it->first); room != Shared().rooms[&server].end()) {
+            Shared().banned[Key(server)].erase(it->first);
+            if (const auto room = Shared().rooms[Key(server)].find(it->first);
+                room != Shared().rooms[Key(server)].end()) {
                 server.Roster().Forget(room->second.name);
-                Shared().rooms[&server].erase(room);
+                Shared().rooms[Key(server)].erase(room);
             }
             it = members.erase(it);
         } else {

@@ -115,8 +115,10 @@ TEST_F(Groups, EveryRefusedCommandNamesItsCodeAndChangesNothing) {
 
     MoveToWeekHour(server, 134, -5);
     ASSERT_EQ(Code(Join(me)), 0) << "open until the battle's hour";
+    ASSERT_EQ(Code(Join(rival)), 0);
     MoveToWeekHour(server, 134, 1);
-    EXPECT_NE(Code(Join(mate)), 0) << "not after it";
+    EXPECT_EQ(Code(Join(mate)), 7) << "not after it";
+    EXPECT_EQ(Code(me.link.Call("LeaveGroup_TB")), 7) << "nor does anyone leave then";
 }
 
 TEST_F(Groups, AKickedMemberCannotRejoinAndOnlyAHigherTitleKicks) {
