@@ -241,7 +241,8 @@ std::int32_t BattleGroups::Join(const std::string& clientId, const engine::Value
     }
     // A member is in one group at a time: joining this one leaves any other.
     if (const auto before = GroupOf(clientId); before && *before != *groupId)
-        Leave(clientId);
+        if (const std::int32_t left = Leave(clientId); left != kOk)
+            return left;
     actor->Set(kTeamKey, caller->teamId);
     {
         std::lock_guard guard(Shared().lock);
