@@ -49,6 +49,8 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<RealtimeMsgMgr>();
     if (!TerritoryDataMgr::Exist())
         object.AddComponent<TerritoryDataMgr>();
+    if (!TBGroupMgr::Exist())
+        object.AddComponent<TBGroupMgr>();
     return manager;
 }
 

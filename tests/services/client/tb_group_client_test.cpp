@@ -7,7 +7,6 @@
 #include "services/support/team_mate.h"
 #include "services/support/territory_world.h"
 
-#include "engine/scene/game_object.h"
 #include "game/world/territory/battle/tb_group_mgr.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,8 @@ TEST_F(TBGroupClient, CheckGroupAnswersTrueOnlyOnceTheBattlesRoomIsOpen) {
         Zarn::Services::TeamStore(server.Server().Context().Database())
             .AddMember(wing, *player, Zarn::Services::TeamTitle::kMate, server.Clock().NowSeconds());
     });
-    TBGroupMgr& groups = engine::GameObject::Create("Realtime groups").AddComponent<TBGroupMgr>();
+    ASSERT_TRUE(TBGroupMgr::Exist()) << "the channel's object keeps the manager for the whole run";
+    TBGroupMgr& groups = *TBGroupMgr::Inst();
     EXPECT_FALSE(Await(TBGroupMgr::CheckGroup())) << "in no group";
 
     ASSERT_EQ(Await(groups.LoginAndSubsGroups({1005})).Code(), 0);
