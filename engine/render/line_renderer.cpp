@@ -67,7 +67,7 @@ BoundingSphere LineRenderer::WorldBounds() const {
     BoundingSphere bounds{(lo + hi) * 0.5f, 0.0f};
     for (const Vector3& p : _positions)
         bounds.radius = std::max(bounds.radius, Vector3::Distance(toWorld.MultiplyPoint3x4(p), bounds.position));
-    bounds.radius += std::max(startWidth, endWidth) * 0.5f;
+    bounds.radius += std::max(startWidth, endWidth) * std::abs(widthMultiplier) * 0.5f;
     return bounds;
 }
 
@@ -79,22 +79,24 @@ const Mesh* LineRenderer::Geometry(const Camera& camera, Matrix4x4& objectToWorl
     std::vector<Color> colors(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
-        widths[i] = startWidth + (endWidth - startWidth) * t;
+        widths[i] = (startWidth + (endWidth - startWidth) * t) * widthMultiplier;
         colors[i] = Color::Lerp(startColor, endColor, t);
     }
-    BuildStrip(*_strip, points, widths, colors, camera.Position());
+    BuildStrip(*_strip, points, widths, colors, camera.Position(), textureMode);
     objectToWorld = Matrix4x4::Identity();
     return _strip.get();
 }
 
 void LineRenderer::BuildStrip(Mesh& mesh, std::span<const Vector3> points, std::span<const float> widths,
-                              std::span<const Color> colors, const Vector3& cameraPosition) {
+                              std::span<const Color> colors, const Vector3& cameraPosition,
+                              LineTextureMode textureMode) {
     const std::size_t n = points.size();
     std::vector<Vector3> vertices;
     std::vector<Vector2> uvs;
     std::vector<Color> vertexColors;
     std::vector<std::uint32_t> indices;
     vertices.reserve(n * 2);
+    float travelled = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
         // The strip's side is across both the line and the view, so it shows its full width.
         const Vector3 tangent = (points[std::min(i + 1, n - 1)] - points[i ? i - 1 : 0]).Normalized();
@@ -102,7 +104,11 @@ void LineRenderer::BuildStrip(Mesh& mesh, std::span<const Vector3> points, std::
         const Vector3 side = Vector3::Cross(tangent, toCamera).Normalized() * (widths[i] * 0.5f);
         vertices.push_back(points[i] - side);
         vertices.push_back(points[i] + side);
-        const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+        if (i > 0)
+            travelled += Vector3::Distance(points[i], points[i - 1]);
+        const float u = textureMode == LineTextureMode::Tile ? travelled
+                        : n > 1                              ? static_cast<float>(i) / static_cast<float>(n - 1)
+                                                             : 0.0f;
         uvs.push_back({u, 0});
         uvs.push_back({u, 1});
         vertexColors.push_back(colors[i]);

@@ -73,7 +73,9 @@ std::string EquipmentRewardName(std::string_view id) {
     default:
         return "";
     }
-    const auto level = engine::NumberParse::TryParseInt32(id.substr(2));
+    // A whole piece's id goes on past its level ("A_3_1_1_2"): the level ends at the next '_'.
+    const std::string_view rest = id.substr(2);
+    const auto level = engine::NumberParse::TryParseInt32(rest.substr(0, rest.find('_')));
     return level ? LocalizeUtils::GetEquipmentName(type, *level) : "";
 }
 

@@ -26,6 +26,7 @@
 #include "game/social/chat/realtime_msg_mgr.h"
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/world/territory/data/territory_data_mgr.h"
 
 namespace Zarn::Realtime {
 
@@ -45,6 +46,8 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<IMMgr>();
     if (!RealtimeMsgMgr::Exist())
         object.AddComponent<RealtimeMsgMgr>();
+    if (!TerritoryDataMgr::Exist())
+        object.AddComponent<TerritoryDataMgr>();
     return manager;
 }
 
@@ -180,7 +183,8 @@ engine::Task<int> RealtimeMgr::LoginClientAsync(std::string clientId) {
 
 void RealtimeMgr::AfterLogin(bool withMessages) {
     Timing();
-    // PENDING(world): TBGroupMgr.Subs, TerritoryDataMgr.Subs
+    // PENDING(world): TBGroupMgr.Subs
+    TerritoryDataMgr::InstAC()->Subs();
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();
     if (RealtimeMsgMgr::Exist())

@@ -83,7 +83,11 @@ public:
     /// The gifts the player may still take a share of: another member's, with shares left, not
     /// yet taken by him, and still open.
     std::int32_t GetCanReceiveTeamGiftCount() const;
-    // PENDING(territory): GetTerritoryBasicScore and GetTerritoryProduceScore from the regions the team holds
+    /// The holding score of the squadron's regions of that level.
+    std::int32_t GetTerritoryBasicScore(std::int32_t level) const;
+    /// The territory score that neither battles nor holding regions brought: what the regions
+    /// produced, never below 0.
+    std::int32_t GetTerritoryProduceScore() const;
 
     std::int32_t GetHashCode() const { return id; }
     std::string ToString() const;

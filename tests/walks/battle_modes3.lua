@@ -113,7 +113,7 @@ local exp_cell = false
 local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"
 for i = 0, 9 do
     if exists(cells .. i) and component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite().name == "RW_Icon_xp" then
-        exp_cell = text_of(cells .. i .. "/RewardNum") == "+" .. Data.RewardExp()
+        exp_cell = text_of(cells .. i .. "/Amount") == "+" .. Data.RewardExp()
             and CanvasGroup.InheritedAlpha(find(cells .. i)) > 0.99
     end
 end

@@ -575,6 +575,10 @@ local Theme = featured.theme
 assert(featured.find(), "the open season features a plane on the carousel")
 shot("featured_plane")
 assert(visible(Theme), "the featured plane's label is shown")
+-- Its box tells when the free trial opens, not the purchase's condition of another plane.
+local trial_text = Text("FreeTestRequirementTip"):gsub("{0}.*$", "")
+local condition = text_of("MainPage/State/Locked/Button/Condition")
+assert(condition:sub(1, #trial_text) == trial_text, "the featured plane's box reads " .. condition)
 main_page_taps()
 -- Its many gains scroll in their box and leave the button below them free to tap.
 assert(exists("MainPage/PlanePanel/Attrs/Viewport/Content/AttrProgressItem_8"), "the featured plane has many gains")

@@ -144,6 +144,9 @@ local row = "PopPage_Invite/Frame/Panel/Body/List/Viewport/Content/InviteItem_0"
 wait_until(function() return visible(row) and text_of(row .. "/Alias") ~= "" end, 10, "the friend's row")
 wait_until(function() return visible(row .. "/Right/State") and text_of(row .. "/Right/State") == Text("OnlineIdle") end, 10,
            "the friend online")
+-- The friend levelled up after the host's list was read: the row shows the level he has now.
+local friend_level = (Text("InviteLevel"):gsub("{0}", "9"))
+wait_until(function() return text_of(row .. "/Level") == friend_level end, 10, "the friend's level 9 in his row")
 store_walk.both_shapes("invite_page", { width = 1920, height = 1080 })
 pages.tap(row)
 wait_until(function() return visible(row .. "/Right/CoolDown") end, 10, "the invitation's cool-down")

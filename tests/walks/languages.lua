@@ -1,8 +1,9 @@
 -- Every language the language page offers, played as a player switches to it: the settings'
--- language page, the question, the hangar reloaded; then the hangar, the campaign map with a
--- mission's dialog and briefing, a battle with its pause menu, and its result. On each screen every
--- label a player sees is in the chosen language (names aside), its font draws every character, and
--- its text fits its box. The findings of all languages are printed, then the walk fails on any.
+-- language page, the question, the hangar reloaded; then the hangar with its plane's values and the
+-- versus choice, the campaign map with a mission's dialog and briefing, a battle with its pause menu,
+-- and its result. On each screen every label a player sees is in the chosen language (names aside),
+-- its font draws every character, and its text fits its box. The findings of all languages are
+-- printed, then the walk fails on any.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -175,6 +176,24 @@ do
     canvas:GetGameObject():SetActive(false)
 end
 
+-- The plane's every value, and the versus choice with its locked modes and their levels.
+local function hangar_panels()
+    pages.tap("MainPage/PlanePanel/Detail")
+    wait_until(function() return exists("MainPage/PlaneDetail/Scroll View/Viewport/Content/DetailAttr/PlaneDetailAttrItem_0") end,
+               5, "the plane's values")
+    wait(0.5)
+    look("the plane's values")
+    shot(member .. "_values")
+    tap("MainPage/PlaneDetail/Close")
+    wait_until(function() return not visible("MainPage/PlaneDetail") end, 5, "the plane's values closed")
+    pages.tap("MainPage/State/Owned/Versus")
+    wait_until(pages.up("PopPage_ChoosePvp"), 10, "the versus choice")
+    look("the versus choice")
+    shot(member .. "_versus")
+    pages.tap("PopPage_ChoosePvp/Frame/Panel/Body/Close")
+    wait_until(function() return pages.ready("MainPage") and not visible("PopPage_ChoosePvp") end, 10, "the hangar again")
+end
+
 launch_game()
 login()
 hangar_up()
@@ -191,6 +210,7 @@ for index, chosen in ipairs(languages) do
     assert(member == chosen)
     look("the hangar")
     shot(member .. "_hangar")
+    hangar_panels()
     campaign()
 end
 

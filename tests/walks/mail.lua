@@ -81,7 +81,7 @@ wait(0.5)
 
 local gold = Profile.Inst():Gold()
 pages.tap(kPage .. "Detail/Shown/ReceiveBar/Receive")
-wait_until(function() return visible("PopPage_ChestBalance") end, 15, "the reward summary")
+wait_until(pages.up("PopPage_ChestBalance"), 15, "the reward summary")
 shot("reward_summary")
 assert(Profile.Inst():Gold() == gold + 500, "the mail's gold is paid: " .. Profile.Inst():Gold() - gold)
 dofile(here .. "lib/chest_summary.lua").close()

@@ -84,11 +84,11 @@ both_shapes("equip_offer_newbie")
 assert(visible(EquipGift .. "Rewards/PopEquipGiftItem_1") and not visible(EquipGift .. "Rewards/PopEquipGiftItem_2"),
        "the newbie offer shows both rewards of its package")
 assert(text_of(EquipGift .. "Time"):find(Text("ExpireIn"), 1, true), "the offer counts down its day")
-tap(EquipGift .. "Rewards/PopEquipGiftItem_0/Frame")
+tap(EquipGift .. "Rewards/PopEquipGiftItem_0")
 wait_until(page_up("GeneralBubble"), 5, "what the piece does")
 wait(0.5)
 shot("equip_offer_bubble")
-tap(EquipGift .. "Rewards/PopEquipGiftItem_0/Frame")
+tap(EquipGift .. "Rewards/PopEquipGiftItem_0")
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble closed")
 tap(EquipGift .. "Close")
 wait_until(page_up("PopPage_EquipGift"), 10, "the equipment offers of the pass")
@@ -359,8 +359,13 @@ wait(1)
 host.type("ZarnGUI::PageMgr").ShowTipPage("PopPage_FristPurchasePage", host.new("ZarnGUI::PageParam"))
 wait_until(page_up("PopPage_FristPurchasePage"), 5, "the first-purchase page again")
 shot("first_purchase_taken")
-assert(not visible("PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"),
-       "the second plane cannot be taken after the first")
+do
+    local take = "PopPage_FristPurchasePage/Frame/Panel/Body/Second/Receive"
+    local plate = component(take, "engine::Graphic"):GetColor()
+    assert(not (plate.r > 0.9 and plate.g > 0.6 and plate.b < 0.3), "the second plane's Take is amber after the first")
+    tap(take)
+    wait_until(tip_says(Text("1stPaymentRewardTaken")), 3, "the second plane cannot be taken after the first")
+end
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
 wait_until(pages.settled, 5, "the page closed")
 

@@ -135,4 +135,5 @@ pages.tap(hub.Tab .. "Side/ChestPanel", "the chest panel, once more")
 wait_until(function() return visible("PopPage_Team/Frame/Panel/Body/SubPage/Team_Chest/InTeam") end, 10,
            "the chest tab instead of a second chest")
 assert(not host.type("Zarn::TeamPvpBonusProfile").Own():IsPlayerCanReceive(), "the chest opens once only")
+wait_until(pages.up("PopPage_Team"), 10, "the squadron pop-up at its chest tab")
 shot("chest_received")

@@ -185,6 +185,7 @@ battle_steps.enter_1v1()
 local opponent = "PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"
 wait_until(function() return visible(opponent) and text_of(opponent) ~= "" end, 60, "the opponent's card")
 assert(text_of(opponent) == peer_alias, "the founder is matched with his mate: " .. text_of(opponent))
+wait_until(pages.up("PopPage_Versus"), 10, "the matched sides at rest")
 shot("versus_matched")
 local units, camp = battle_steps.meet("the founder")
 local downed = battle_steps.chase_to_result(pilot, units, camp, "the founder's battle", 400)

@@ -43,8 +43,8 @@ local field_object = ui.template(panel, [[
     <EmojiInputField _targetGraphic="." m_TextComponent="Label" m_Placeholder="Hint" m_CharacterLimit="40"
                      m_CustomCaretColor="true" m_CaretColor="#FFD24AFF" m_CaretWidth="3"/>
     <Object name="Label"><RectTransform _sizeDelta="720,60"/>
-      <CustomText _fontSize="34" _alignment="MiddleLeft" _horizontalOverflow="Overflow" _color="#FFFFFFFF"
-                  _richText="false"/></Object>
+      <EmojiFieldText _fontSize="34" _alignment="MiddleLeft" _horizontalOverflow="Overflow" _color="#FFFFFFFF"
+                      _richText="false"/></Object>
     <Object name="Hint"><RectTransform _sizeDelta="720,60"/>
       <CustomText _text="Say something to your wing" _fontSize="34" _alignment="MiddleLeft"
                   _color="#FFFFFF66"/></Object>
@@ -93,6 +93,15 @@ shot("field_editing")
 key("Left")
 tap("EmojiLove")
 assert(field:GetTextUtf8() == "Form up at west/04E gate", field:GetTextUtf8())
+-- The field shows the emoji itself, drawn where its code stands, and none of the code's glyphs.
+local label = component("ChatField/Label", "Zarn::EmojiFieldText")
+assert(#label:CodeStarts() == 1 and label:CodeStarts()[1] == 15, "the code found where it was inserted")
+wait_until(function() return visible("ChatField/Label/Emoji_0") end, 1, "the emoji's picture in the field")
+assert(not exists("ChatField/Label/Emoji_1") or not visible("ChatField/Label/Emoji_1"), "one picture for one code")
+local picture = drawn("ChatField/Label/Emoji_0")
+local west = drawn("ChatField/Label")
+assert(picture.left > west.left and picture.right < west.right, "the picture stands inside the field's line")
+shot("field_emoji")
 tap("Send")
 wait(0.1)
 -- Focused again, the field selects its whole text, drawn as a band behind it.

@@ -168,7 +168,7 @@ local in_battle_lib = string.format("local screen = dofile(%q)\nlocal result_pag
     local function reward_labels()
         local cells, labels, i = "PopPage_GameOverVersus/Frame/Panel/Body/Bounds/GameOverBoundItem_", {}, 0
         while exists(cells .. i) do
-            labels[#labels + 1] = text_of(cells .. i .. "/TopText")
+            labels[#labels + 1] = text_of(cells .. i .. "/Name")
             i = i + 1
         end
         return table.concat(labels, ",")

@@ -19,6 +19,7 @@
 #include "game/data/assets/streaming_asset_manifest.h"
 #include "map_table_check.h"
 #include "step_cache.h"
+#include "territory_map_check.h"
 #include "text_art_step.h"
 #include "world_content.h"
 
@@ -172,6 +173,7 @@ void ContentPacker::PackTables() {
     }
     TableReferences(tables, _options.contentDir).Check();
     MapTableCheck(tables).Check();
+    TerritoryMapCheck(tables).Check();
     for (const auto& [name, source] : tables) {
         std::vector<std::uint8_t> bytes = ReadBytes(source);
         WriteIfChanged((fs::path(_options.outDir) / "config" / name).string(), bytes);

@@ -19,8 +19,11 @@ How a map is made:
 
 Rewards and scores grow with the level (the tables below). The same seed gives the same bytes.
 
-    worldmap.py tables --out DIR           writes territory.json and territoryOld.json
-    worldmap.py geometry --out DIR         writes the map data of both maps (worldmap_*.json)
+    worldmap.py --tables DIR --maps DIR
+
+writes the region tables territory.json and territoryOld.json and the map data WorldMapData.json
+and WorldMapOldData.json (region outlines and meshes, border lines, mount points); either may be
+left out. The regions' names in every language come from region_names.py beside it.
 """
 import argparse
 import heapq
@@ -50,6 +53,9 @@ SEA_LINKS_NEW = [
     (1502, 1301), (1505, 1302), (1201, 1405), (1523, 1417),
     (2404, 2503), (2401, 2505), (2417, 2203), (2523, 2521), (2416, 2521),
 ]
+# The capitals of the three areas are x001 on the old map and x101 on the current one.
+CAPITAL_OLD = 1
+CAPITAL_ZONED = 101
 # The region the camera first centres on must exist on each map.
 HOME_NEW = 2303
 HOME_OLD = 2001
@@ -338,6 +344,10 @@ def _build_map(rng, links, zoned, home):
     for area in (1, 2, 3):
         cells_a = land[area]
         ca = set(cells_a)
+        # The capital: a land cell near the area's heart with land all round.
+        cx, cy = centres[area]
+        capital = min((c for c in cells_a if c not in coastal),
+                      key=lambda c: (points[c][0] - cx) ** 2 + (points[c][1] - cy) ** 2 - 4.0 * len(adj[c] & ca))
         # Candidate sea crossings: coastal cells of the area, not touching, water between them.
         cand = {}
         coast_a = sorted(i for i in cells_a if i in coastal)
@@ -360,7 +370,7 @@ def _build_map(rng, links, zoned, home):
         req = links_by_area[area]
         ids = sorted(set(n for pair in req for n in pair), key=lambda n: -sum(n in pr for pr in req))
         assign = {}
-        used = set()
+        used = {capital}
 
         def solve(k):
             if k == len(ids):
@@ -393,6 +403,7 @@ def _build_map(rng, links, zoned, home):
             raise MapFailure()
 
         fixed = {c: n for n, c in assign.items()}
+        fixed[capital] = area * 1000 + (CAPITAL_ZONED if zoned else CAPITAL_OLD)
         if zoned:
             zone_of = grow_zones(area, cells_a, link_adj, points, fixed, rng)
             for zone in range(1, 6):
@@ -424,6 +435,7 @@ def _build_map(rng, links, zoned, home):
         "region_of": region_of,
         "links": links,
         "centres": centres,
+        "zoned": zoned,
     }
 
 
@@ -486,10 +498,7 @@ def region_rows(m):
     rows = {}
     for area in (1, 2, 3):
         ids = sorted(r for r in cell_of if r // 1000 == area)
-        cx, cy = m["centres"][area]
-        # The capital: the region with most land around it near the area's heart.
-        capital = min(ids, key=lambda r: (points[cell_of[r]][0] - cx) ** 2 + (points[cell_of[r]][1] - cy) ** 2
-                      - 4.0 * len(links[r]))
+        capital = area * 1000 + (CAPITAL_ZONED if m["zoned"] else CAPITAL_OLD)
         steps = {capital: 0}
         queue = [capital]
         while queue:
@@ -521,15 +530,209 @@ def table_text(rows):
     return json.dumps(out, indent=1, ensure_ascii=False) + "\n"
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Map data: region outlines and meshes, border lines, mount points and label points
+
+BORDER_STEP = 0.7  # length of one piece of a wavy border
+BORDER_WAVE = 0.16  # how far a border may wander from the straight line, as a share of its length
+NO_REGION = 9999  # the other side of a coast line
+
+
+def rounded(v):
+    return round(v, 3)
+
+
+def wavy(a, b, rng_seed):
+    """The points of the border from a to b, the same whichever side asks (the caller reverses).
+    The ends stay put so that borders meet."""
+    length = math.hypot(b[0] - a[0], b[1] - a[1])
+    pieces = max(1, int(round(length / BORDER_STEP)))
+    if pieces < 3:
+        return [a, b]
+    rng = random.Random(rng_seed)
+    nx, ny = -(b[1] - a[1]) / length, (b[0] - a[0]) / length
+    amp = min(BORDER_WAVE * length, CELL * 0.22)
+    phase1, phase2 = rng.uniform(0, 2 * math.pi), rng.uniform(0, 2 * math.pi)
+    k1 = rng.choice((1, 2))
+    out = [a]
+    for i in range(1, pieces):
+        t = i / pieces
+        w = math.sin(math.pi * t) * (0.7 * math.sin(k1 * math.pi * t + phase1) + 0.3 * math.sin(3 * math.pi * t + phase2))
+        out.append((a[0] + (b[0] - a[0]) * t + nx * amp * w, a[1] + (b[1] - a[1]) * t + ny * amp * w))
+    out.append(b)
+    return out
+
+
+def polygon_area(poly):
+    return sum(poly[i][0] * poly[i - 1][1] - poly[i - 1][0] * poly[i][1] for i in range(len(poly))) / -2.0
+
+
+def centroid(poly):
+    a = polygon_area(poly)
+    cx = cy = 0.0
+    for i in range(len(poly)):
+        x0, y0 = poly[i - 1]
+        x1, y1 = poly[i]
+        f = x0 * y1 - x1 * y0
+        cx += (x0 + x1) * f
+        cy += (y0 + y1) * f
+    return (cx / (6 * a), cy / (6 * a))
+
+
+def contains(poly, p):
+    inside = False
+    j = len(poly) - 1
+    for i in range(len(poly)):
+        xi, yi = poly[i]
+        xj, yj = poly[j]
+        if (yi <= p[1] < yj or yj <= p[1] < yi) and p[0] < xi + (p[1] - yi) * (xj - xi) / (yj - yi):
+            inside = not inside
+        j = i
+    return inside
+
+
+def map_data(m, rows, seed):
+    points, cells, adj, region_of = m["points"], m["cells"], m["adj"], m["region_of"]
+    # Pieces of each region's outline: (other region or NO_REGION, points along the region's own
+    # counter-clockwise outline).
+    outline = {}
+    for c, r in sorted(region_of.items(), key=lambda x: x[1]):
+        poly = cells[c]
+        if polygon_area(poly) < 0:
+            poly = poly[::-1]
+        pieces = []
+        for k in range(len(poly)):
+            a, b = poly[k], poly[(k + 1) % len(poly)]
+            ka, kb = key_of(a), key_of(b)
+            if ka == kb:
+                continue
+            other = NO_REGION
+            for n in adj[c]:
+                if n in region_of:
+                    np_ = cells[n]
+                    keys = set(key_of(q) for q in np_)
+                    if ka in keys and kb in keys:
+                        other = region_of[n]
+                        break
+            lo, hi = (ka, kb) if ka < kb else (kb, ka)
+            line = wavy(lo, hi, hash_of(seed, lo, hi))
+            if (ka, kb) != (lo, hi):
+                line = line[::-1]
+            pieces.append((other, line))
+        outline[r] = pieces
+
+    shared_points = []
+    index_of = {}
+
+    def point_index(p):
+        k = (rounded(p[0]), rounded(p[1]))
+        if k not in index_of:
+            index_of[k] = len(shared_points)
+            shared_points.append([k[0], k[1], 0.0])
+        return index_of[k]
+
+    regions = {}
+    lines = {}
+    neighbours = {}
+    for r, pieces in sorted(outline.items()):
+        poly = []
+        for _, line in pieces:
+            poly.extend(line[:-1])
+        poly = [(rounded(p[0]), rounded(p[1])) for p in poly]
+        c = region_cell = [cc for cc, rr in region_of.items() if rr == r][0]
+        site = points[region_cell]
+        middle = centroid(poly)
+        if not contains(poly, middle):
+            middle = site
+        # A fan from the site covers the outline: every border stays within reach of it.
+        verts = [[rounded(site[0]), rounded(site[1])]] + [list(p) for p in poly]
+        tris = []
+        n = len(poly)
+        for i in range(n):
+            tris.extend([0, 1 + i, 1 + (i + 1) % n])
+        regions[str(r)] = {"outline": [list(p) for p in poly], "vertices": verts, "triangles": tris,
+                           "centre": [rounded(middle[0]), rounded(middle[1])]}
+        neighbours[str(r)] = sorted(set(o for o, _ in pieces if o != NO_REGION))
+        # Border lines: runs of consecutive pieces against one neighbour (or the sea).
+        runs = []
+        for other, line in pieces:
+            if runs and runs[-1][0] == other and runs[-1][1][-1] == line[0]:
+                runs[-1][1].extend(line[1:])
+            else:
+                runs.append([other, list(line)])
+        if len(runs) > 1 and runs[0][0] == runs[-1][0] and runs[-1][1][-1] == runs[0][1][0]:
+            runs[0][1] = runs[-1][1] + runs[0][1][1:]
+            runs.pop()
+        count = {}
+        for other, line in runs:
+            if other != NO_REGION and other < r:
+                continue  # drawn once, by the lower id
+            pair = "%04d%04d" % (r, other)
+            k = count.get(other, 0)
+            count[other] = k + 1
+            if k > 9:
+                raise SystemExit("worldmap: more than ten lines between %d and %d" % (r, other))
+            lines["%s_%d" % (pair, k)] = [point_index(p) for p in line]
+    return regions, lines, neighbours, shared_points
+
+
+def hash_of(seed, a, b):
+    return (seed * 1_000_003 + int(a[0] * 1000) * 7919 + int(a[1] * 1000) * 104729 + int(b[0] * 1000) * 1299709
+            + int(b[1] * 1000) * 15485863) & 0xFFFFFFFF
+
+
+def mount_points(m, rows, regions):
+    """Marker points, attack signs towards each linked region, airborne points, and the label
+    points of the war areas and their periphery."""
+    country = []
+    attack = []
+    for rid in sorted(rows):
+        reg = regions[str(rid)]
+        cx, cy = reg["centre"]
+        country.append({"regionId": rid, "mpTyp": 2, "engine2DLocation": [cx, cy], "customTags": []})
+        for other in rows[rid][2]:
+            ox, oy = regions[str(other)]["centre"]
+            dx, dy = ox - cx, oy - cy
+            d = math.hypot(dx, dy)
+            reach = min(0.42 * d, 1.6)
+            attack.append({"regionId": rid, "mpTyp": 1,
+                           "engine2DLocation": [rounded(cx + dx / d * reach), rounded(cy + dy / d * reach)],
+                           "customTags": ["tgt", str(other)]})
+        attack.append({"regionId": rid, "mpTyp": 4, "engine2DLocation": [cx, rounded(cy - 0.9)], "customTags": []})
+    war_area = []
+    periphery = []
+    for area in (1, 2, 3):
+        inner = [regions[str(r)]["centre"] for r in sorted(rows) if rows[r][0] == area and not rows[r][3]]
+        outer = [regions[str(r)]["centre"] for r in sorted(rows) if rows[r][0] == area and rows[r][3]] or inner
+        war_area.append([rounded(sum(p[0] for p in inner) / len(inner)), rounded(sum(p[1] for p in inner) / len(inner))])
+        periphery.append([rounded(sum(p[0] for p in outer) / len(outer)), rounded(sum(p[1] for p in outer) / len(outer))])
+    return country, attack, war_area, periphery
+
+
+def map_data_text(name, m, rows, seed):
+    regions, lines, neighbours, shared = map_data(m, rows, seed)
+    country, attack, war_area, periphery = mount_points(m, rows, regions)
+    data = {
+        "map": name,
+        "size": [MAP_W, MAP_H],
+        "regions": regions,
+        "edges": {"neighborDic": neighbours, "pointsIndex": lines, "points": shared},
+        "countryMountPoint": {"mpDatas": country, "warAreaMp": war_area, "peripheryAreaMp": periphery},
+        "atkMountPoint": {"mpDatas": attack, "warAreaMp": war_area, "peripheryAreaMp": periphery},
+    }
+    return json.dumps(data, separators=(",", ":"), sort_keys=False) + "\n"
+
+
 MAPS = {
     # table name: (seed offset, sea links, zoned ids, home region)
-    "territory": (1, SEA_LINKS_NEW, True, HOME_NEW),
-    "territoryOld": (2, SEA_LINKS_OLD, False, HOME_OLD),
+    "territory": (1, SEA_LINKS_NEW, True, HOME_NEW, "WorldMap"),
+    "territoryOld": (2, SEA_LINKS_OLD, False, HOME_OLD, "WorldMapOld"),
 }
 
 
 def make(name, seed):
-    offset, links, zoned, home = MAPS[name]
+    offset, links, zoned, home, _ = MAPS[name]
     return build_map(seed + offset, links, zoned, home)
 
 
@@ -546,16 +749,20 @@ def write_if_changed(path, text):
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("what", choices=["tables", "geometry", "all"])
-    parser.add_argument("--out", required=True)
+    parser.add_argument("--tables", help="folder of the region tables")
+    parser.add_argument("--maps", help="folder of the map data")
     parser.add_argument("--seed", type=int, default=SEED)
     args = parser.parse_args(argv)
-    os.makedirs(args.out, exist_ok=True)
     for name in MAPS:
         m = make(name, args.seed)
         rows = region_rows(m)
-        if args.what in ("tables", "all"):
-            write_if_changed(os.path.join(args.out, name + ".json"), table_text(rows))
+        map_name = MAPS[name][4]
+        if args.tables:
+            os.makedirs(args.tables, exist_ok=True)
+            write_if_changed(os.path.join(args.tables, name + ".json"), table_text(rows))
+        if args.maps:
+            os.makedirs(args.maps, exist_ok=True)
+            write_if_changed(os.path.join(args.maps, map_name + "Data.json"), map_data_text(map_name, m, rows, args.seed))
     return 0
 
 

@@ -295,10 +295,10 @@ void BattleManager::OnPostReply(const JsonRPCResult& reply) {
     }
     engine::Log::Warning(fmt::format("CalcBattleResult failed with code {} (post {})", code, _repostGameResultCount));
     if (_repostGameResultCount <= MaxRepostCount)
-        ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Retry",
+        ZarnGUI::DialogPage::Show("ConnectFailed", "ResultPostFailedMsg", "", "Retry",
                                   {this, &BattleManager::DoPostGameResult}, false, false);
     else
-        ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Retry",
+        ZarnGUI::DialogPage::Show("ConnectFailed", "ResultPostFailedMsg", "", "Retry",
                                   {this, &BattleManager::DoPostGameResult}, "Cancel", {[] { Utils::Logout(); }}, false,
                                   false);
 }

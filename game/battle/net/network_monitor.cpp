@@ -26,7 +26,8 @@ void NetworkMonitor::OnFrame() {
     if (_firstUnreachableFrame == 0)
         _firstUnreachableFrame = frame;
     if (frame > _firstUnreachableFrame + 1 && !_noticeShown) {
-        ZarnGUI::NetworkDisconnectPage::Show(kPageName, "ConnectFailed", "ConnectFailedMsg", "Retry",
+        // The way on is a fresh sign-in, and the button says so.
+        ZarnGUI::NetworkDisconnectPage::Show(kPageName, "ConnectFailed", "ConnectFailedMsg", "Login",
                                              ZarnGUI::NetworkDisconnectPage::Action([this] {
                                                  SetEnabled(false);
                                                  Utils::Logout();

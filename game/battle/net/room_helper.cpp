@@ -13,11 +13,15 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
 #include "game/missions/act_mode.h"
 #include "game/net/account/identifys.h"
+#include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/world/territory/data/real_territory_cfg_data.h"
+#include "game/world/territory/data/territory_profile.h"
 
 #include <fmt/format.h>
 
@@ -89,10 +93,11 @@ std::string RoomHelper::GetCurrentPlane(std::int32_t gameMode, std::int32_t actM
             plane = PlaneEtcInfoCfgData::GetBasicPlaneByPlaneCategory(PlaneCategory::None);
         return plane;
     }
-    case GameMode::Territory:
-        // PENDING(territory): the chosen plane of the region's plane category (RealTerritoryCfgData)
-        (void)regionId;
-        return {};
+    case GameMode::Territory: {
+        const PlaneCategory category =
+            CfgDataCollection::Get<RealTerritoryCfgData>()->GetTerritoryPlaneCategory(regionId);
+        return local->GetChoosePlane(TerritoryProfile::kPlaneMode, PlaneCategoryName(category), true);
+    }
     case GameMode::ColSato:
         return local->GetChoosePlane_ColSato(stage > 4 ? "B" : "C");
     case GameMode::LtGenVictor:

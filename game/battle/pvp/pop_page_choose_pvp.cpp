@@ -153,7 +153,8 @@ void PopPage_ChoosePvp::EnterPvpGame(std::int32_t pvpMode) {
                 param.Set("AutoStart", engine::Value(true));
                 PageMgr::ShowBasePage("PopPage_Versus", &param);
             } else {
-                DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Ok");
+                // Only the match failed: the player stays signed in and may ask again.
+                DialogPage::Show("ConnectFailed", "ServersNoAnswerMsg", "", "Ok");
             }
         });
 }

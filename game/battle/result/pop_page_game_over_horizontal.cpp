@@ -70,12 +70,14 @@ void PopPage_GameOverHorizontal::FillBounds() {
         item->SetRewardNumColor(engine::Color::White());
         return item;
     };
+    // A chest is one, named under it; with every slot taken the tile says so in the name's place.
     if (Data::RewardChestId() < 0) {
-        add(std::string(), "RW_Icon_NOChest", Zarn::LanguageManager::GetValue("ChestFull"));
+        add(std::string(), "RW_Icon_NOChest", std::string())->SetTopText(Zarn::LanguageManager::GetValue("ChestFull"));
     } else if (Data::RewardChestId() > 0) {
         const std::int32_t chest = Zarn::LocalizeUtils::GetRealChestId(Data::RewardChestId());
-        const auto item = add("chest_" + std::to_string(chest), Zarn::UIDataUtils::GetChestIcon(Data::RewardChestId()),
-                              Zarn::LanguageManager::GetValue("ChestName_" + std::to_string(chest)));
+        const auto item =
+            add("chest_" + std::to_string(chest), Zarn::UIDataUtils::GetChestIcon(Data::RewardChestId()), Plus(1));
+        item->SetTopText(Zarn::LanguageManager::GetValue("ChestName_" + std::to_string(chest)));
         item->boxLevel = Data::BoxLevel();
     }
     if (Data::RewardMedal() != 0)

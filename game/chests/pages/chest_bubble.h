@@ -25,6 +25,9 @@ public:
     bool FreeOpen() const { return _privateFreeOpenProperty.Value; }
 
     void ShowChest(std::int32_t chestId, std::int32_t leagueLevel);
+    /// The territory battle chest of a region's level: its gold, chips and blueprints, each only
+    /// when there are some.
+    void ShowTerritoryChest(std::int32_t regionLevel);
     void ClickPropInfo();
 
 protected:

@@ -113,7 +113,7 @@ void PopPage_ChestBalance::FillGrid() {
                 Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneCategory(item.k2)));
         const bool plane = item.k1 == "FJ";
         row->IsFJProperty().SetValue(plane);
-        row->NumProperty().SetValue("x" + Zarn::NumberText::Count(item.amount));
+        row->NumProperty().SetValue("×" + Zarn::NumberText::Count(item.amount));
         row->NameProperty().SetValue(Zarn::LocalizeUtils::GetRewardResName(item));
         if (plane) {
             row->IconProperty().SetValue("");

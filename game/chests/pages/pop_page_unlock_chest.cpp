@@ -181,7 +181,9 @@ void PopPage_UnlockChest::Refresh() {
         RefreshPerSec();
     }
     _privateHasBPCardProperty.SetValue(chests->HasBpCardProb(_chest->chestId, _chest->league));
-    _privateFreeOpenProperty.SetValue(_chest->chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId());
+    // Only the pilot's very first chest opens free; a later chest of the same kind costs keys.
+    _privateFreeOpenProperty.SetValue(_chest->chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId() &&
+                                      Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->FirstWoodChest());
     UpdateLayout();
 }
 

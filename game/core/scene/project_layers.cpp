@@ -12,6 +12,7 @@ void ProjectLayers::Apply() {
     engine::Layers::SetLayerName(kTerrain, "Terrain");
     engine::Layers::SetLayerName(kTrail, "Trail");
     engine::Layers::SetLayerName(kFlame, "Flame");
+    engine::Layers::SetLayerName(kWorldMap, "WorldMap");
 }
 
 } // namespace Zarn

@@ -13,6 +13,8 @@ public:
     static constexpr int kTrail = 12;
     /// The heat haze behind engine flames: drawn only into the haze mask, never by a camera's own pass.
     static constexpr int kFlame = 13;
+    /// The territory war's world map and its camera.
+    static constexpr int kWorldMap = 14;
 
     static void Apply();
 };

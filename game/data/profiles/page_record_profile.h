@@ -31,8 +31,19 @@ public:
     std::int32_t SeasonManualId() const { return _seasonManualId; }
     std::int32_t SeasonManualTreasureOpenId() const { return _seasonManualTreasureOpenId; }
 
-    // PENDING(world): NeedShowEmpireOpen, NeedShowEmpireReview, NeedShowLastWorldDominator and their Sync*Record
-    // acknowledgements ask SeasonProfile for the current territory season.
+    // The territory season's pages: each question asks the season of `SeasonProfile`, and each
+    // acknowledgement sets its field before it is sent, so the question answers no at once.
+    /// The season's opening page is due: the territory mode is open, the season runs, its opening
+    /// was not acknowledged, and the tip was not seen today for this season.
+    bool NeedShowEmpireOpen() const;
+    void SyncEmpireOpenRecord();
+    /// Records that the opening tip was seen now.
+    void SyncEmpireOpenViewTime();
+    /// The review of the last season is due to a member of a squadron.
+    bool NeedShowEmpireReview() const;
+    void SyncEmpireReviewRecord();
+    bool NeedShowLastWorldDominator() const;
+    void SyncWorldDominatorRecord();
     // PENDING(season): NeedShowSeasonManualOpen, NeedShowTreasureOpen and their acknowledgements ask
     // SeasonManualProfile for the season manual's season.
 

@@ -3,11 +3,17 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
+#include "game/data/config/game_config.h"
+#include "game/data/config/platform_config.h"
 #include "game/net/async_json_rpc.h"
 
 #include <limits>
 
 namespace Zarn {
+
+ServerRegion ProfileUtils::GetServerRegion() {
+    return GameConfig::Region();
+}
 
 void ProfileUtils::RequestUpdateUserProfile() {
     engine::Log::Debug("Profile refresh: UpdateUserProfile");

@@ -6,6 +6,8 @@
 
 namespace Zarn {
 
+enum class ServerRegion : std::int32_t;
+
 /// Keeps the client's copy of the player's data fresh: the profile refresh request, the answer to
 /// a server callback, and the version arithmetic that scripts use to compare versions.
 class ProfileUtils {
@@ -15,6 +17,8 @@ public:
 
     /// Asks the server for the whole profile; its reply goes through the ordinary import.
     static void RequestUpdateUserProfile();
+    /// The build's server region.
+    static ServerRegion GetServerRegion();
     static void ResponseServerCallbackMsg(const std::string& msg);
     /// Negative, 0 or positive as the first version is earlier, the same or later.
     static std::int32_t CompareVersion(std::string_view a, std::string_view b);

@@ -46,6 +46,10 @@ class BirthPointCfgData;
 class MapBuildingCfgMgr;
 class MapRefreshCfgData;
 class MapResourceProduceMgr;
+class RealTerritoryCfgData;
+class TerritoryCfgData;
+class TerritoryBattleRwdCfgData;
+class TerritoryBattleChestCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use (`Get<T>()`). Tables are shared, so a caller may keep a table (and its rows)
@@ -230,6 +234,22 @@ public:
     }
     template <typename T = MapResourceProduceMgr>
     static std::shared_ptr<T> GetMapResourceProduceMgr() {
+        return Get<T>();
+    }
+    template <typename T = RealTerritoryCfgData>
+    static std::shared_ptr<T> GetRealTerritoryCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TerritoryCfgData>
+    static std::shared_ptr<T> GetTerritoryCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TerritoryBattleRwdCfgData>
+    static std::shared_ptr<T> GetTerritoryBattleRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = TerritoryBattleChestCfgData>
+    static std::shared_ptr<T> GetTerritoryBattleChestCfgData() {
         return Get<T>();
     }
     template <typename T = TeamPvpBonusCfgData>

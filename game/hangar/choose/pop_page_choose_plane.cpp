@@ -22,6 +22,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/data/territory_profile.h"
 
 #include <algorithm>
 
@@ -163,8 +164,9 @@ void PopPage_ChoosePlane::Refresh() {
 
     _overHauled.clear();
     if (_isTerritoryMode) {
-        // PENDING(territory): the used planes of TerritoryProfile.GetThisWeekBidSeq through
-        // GameEtcProfile.GetTerritoryUsedPlanes, then SortPlane(candidates, _overHauled)
+        // Planes that fought this week come last: each plane fights once a week.
+        const auto& used = ProfileMgr::GameEtcProfile()->GetTerritoryUsedPlanes(TerritoryProfile::GetThisWeekBidSeq());
+        _overHauled.insert(used.begin(), used.end());
         SortPlane(candidates, _overHauled);
     }
 

@@ -23,6 +23,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/hangar/camera/camera_close_up.h"
 #include "game/hangar/camera/finger_rect.h"
 #include "game/hangar/carousel/han.h"
@@ -242,6 +243,12 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
     planes->SetCurrentPlane(planeName);
     if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked)
         SetPlaneLockCondition(planeName);
+    // A featured plane is flown on a free trial before it can be bought, so its box tells when the
+    // trial opens rather than the purchase's own condition.
+    if (state == PlaneState::Featured)
+        _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(
+            "FreeTestRequirementTip",
+            Zarn::CfgDataCollection::GetMiscCfgData()->GetThemePlaneExperienceLevel(row->Category)));
     std::int32_t flag = 0;
     Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
     catalogue->GetPurchaseInfo(planeName, flag, cost);
@@ -649,6 +656,8 @@ void MainPage::ShowThemePlaneBubble() {
 }
 
 void MainPage::ShowPlaneLockedPage() {
+    if (_privateCurPlaneStateProperty.Value == static_cast<std::int32_t>(PlaneState::Featured))
+        return ShowThemePlaneBubble();
     Zarn::PlaneLockTexts::ShowPlaneLockedPage(CurrentPlane);
 }
 

@@ -61,7 +61,8 @@ public:
     /// The label of the full type id, else of its type id.
     static std::string GetPlaneCharName(const std::string& charFullTypeId);
 
-    // PENDING(world/territory): GetTerritoryName (id, needZone), from the territory's row and its label.
+    /// "<id>-<level>级领土-<name label>", with the war area after the id when asked.
+    static std::string GetTerritoryName(std::int32_t id, bool needZone);
     // PENDING(activities): GetOATheme (tag), through the activity's festival names.
 };
 

@@ -56,7 +56,8 @@ public:
     // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
     // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
     // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
-    // PENDING(world/territory): GA_Bid.
+    /// A declaration of war on the region succeeded.
+    static void GA_Bid(std::int32_t territoryId);
     // PENDING(league): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver, GA_ChampionsLeague_Stake.
 };
 

@@ -11,7 +11,7 @@
 namespace ZarnGUI {
 
 /// One reward of a ladder by rank: its place or span of places, the badge of the first three,
-/// and the diamonds it pays.
+/// and the diamonds it pays, named under their amount.
 class LadderRewardItem : public Zarn::ItemContext {
 public:
     std::int32_t Rank() const { return _privateRankProperty.Value; }
@@ -22,12 +22,15 @@ public:
     void SetRankText(std::string value) { _privateRankTextProperty.SetValue(std::move(value)); }
     std::int32_t DiamondNum() const { return _privateDiamondNumProperty.Value; }
     void SetDiamondNum(std::int32_t value) { _privateDiamondNumProperty.SetValue(value); }
+    const std::string& Name() const { return _privateNameProperty.Value; }
+    void SetName(std::string value) { _privateNameProperty.SetValue(std::move(value)); }
 
 private:
     Zarn::IntProperty _privateRankProperty;
     Zarn::Property<std::string> _privateRankSpriteProperty;
     Zarn::Property<std::string> _privateRankTextProperty;
     Zarn::IntProperty _privateDiamondNumProperty;
+    Zarn::Property<std::string> _privateNameProperty;
 };
 
 /// The leaderboards: the player's season rank, the top players and the top teams, a tab each.

@@ -1,6 +1,7 @@
 #include "game/social/invite/pop_page_invite.h"
 
 #include "engine/base/log.h"
+#include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -33,6 +34,8 @@ constexpr const char* kCoolDownRefresh = "InviteCoolDownRefresh";
 constexpr float kOnlineRefreshSeconds = 1.0f;
 constexpr float kCoolDownRefreshSeconds = 0.1f;
 constexpr std::int32_t kOfflineOrder = 4;
+// The friend list's bit of "RequestUpdateFriendSys".
+constexpr std::int32_t kFriendListPart = 1;
 
 std::int64_t Now() {
     return static_cast<std::int64_t>(Zarn::TimeManager::InstAC()->ServerTimestamp());
@@ -76,6 +79,10 @@ void PopPage_Invite::OnBringIn() {
         if (const auto friends = Zarn::FriendSysProfile::Inst())
             friends->RequestRecentMatchList();
     }
+    // Friends level up between visits: their rows are read anew, and the list redrawn when it comes.
+    Zarn::Messenger<>::AddListener("FriendMyListUpdate", {this, &PopPage_Invite::RefreshList});
+    if (const auto friends = Zarn::FriendSysProfile::Inst())
+        friends->RequestUpdateFriendSys(kFriendListPart);
     OpenTab(single == 2 ? InviteType::Recent : single == 1 ? InviteType::TeamMember : InviteType::Friend);
     InvokeRepeating(kOnlineRefresh, 0.0f, kOnlineRefreshSeconds, [this] { RefreshOnlineStates(); });
     InvokeRepeating(kCoolDownRefresh, 0.0f, kCoolDownRefreshSeconds, [this] { RefreshCoolDowns(); });
@@ -83,6 +90,7 @@ void PopPage_Invite::OnBringIn() {
 
 void PopPage_Invite::OnDismiss(bool destroyed) {
     _privateItemList.OnItemSelect.Remove({this, &PopPage_Invite::OnInvite});
+    Zarn::Messenger<>::RemoveListener("FriendMyListUpdate", {this, &PopPage_Invite::RefreshList});
     CancelInvoke(kOnlineRefresh);
     CancelInvoke(kCoolDownRefresh);
     Param = PageParam();

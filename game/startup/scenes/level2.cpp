@@ -12,6 +12,7 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_watchdog.h"
 #include "game/data/profiles/profile_utils.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/mail_handler.h"
 #include "game/net/server_state_checker.h"
@@ -27,6 +28,7 @@
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/map/world_map_builder.h"
 
 namespace Zarn {
 
@@ -100,7 +102,10 @@ engine::Routine Level2::Start() {
     const bool fromBattle = transition.IsValid() && transition.IsLoaded();
     if (fromBattle)
         engine::SceneManager::UnloadSceneAsync(transition);
-    // PENDING(territory): LoadWordMap when teams are open to the player
+    // The world map is made once teams are open to the player, and kept out of sight until the
+    // map is entered.
+    if (GameFuncMgr::IsTeamOpened() && WorldMapBuilder::LoadWorldMap())
+        WorldMapBuilder::SetShown(false);
     if (fromBattle) {
         co_await engine::NextFrame{};
         co_await engine::WaitForEndOfFrame{};

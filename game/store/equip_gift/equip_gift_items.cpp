@@ -84,6 +84,7 @@ void NewbieEquipGiftItem::SetUp(std::int32_t primaryKey) {
         item->_privateEquipIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], false));
         item->_privateNumProperty.SetValue(rewards[i].amount);
         item->_privateIndexProperty.SetValue(static_cast<std::int32_t>(i));
+        item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
     }
 }
 

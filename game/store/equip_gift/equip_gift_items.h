@@ -26,9 +26,11 @@ public:
 
     std::string Icon() const { return _privateIconProperty.Value; }
     std::int32_t Num() const { return _privateNumProperty.Value; }
+    std::string Name() const { return _privateNameProperty.Value; }
 
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::IntProperty _privateNumProperty;
+    Zarn::Property<std::string> _privateNameProperty;
     Zarn::RewardContentItem rwd;
     /// The offer's nature, 0 for none.
     std::int32_t cat = 0;
@@ -65,10 +67,12 @@ public:
     std::string EquipIcon() const { return _privateEquipIconProperty.Value; }
     std::int32_t Num() const { return _privateNumProperty.Value; }
     std::int32_t Index() const { return _privateIndexProperty.Value; }
+    std::string Name() const { return _privateNameProperty.Value; }
 
     Zarn::Property<std::string> _privateEquipIconProperty;
     Zarn::IntProperty _privateNumProperty;
     Zarn::IntProperty _privateIndexProperty;
+    Zarn::Property<std::string> _privateNameProperty;
 };
 
 /// The newbie equipment gift of the gift bag: an equipment gift that lists all its rewards.

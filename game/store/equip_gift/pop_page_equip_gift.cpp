@@ -9,6 +9,7 @@
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 
 namespace ZarnGUI {
@@ -41,6 +42,7 @@ void PopPage_EquipGift::OnBringIn() {
                 item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(reward, false));
                 item->_privateNumProperty.SetValue(reward.amount);
                 item->rwd = reward;
+                item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(reward));
                 item->cat = 0;
             }
         }
@@ -57,6 +59,7 @@ void PopPage_EquipGift::OnBringIn() {
             item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(package->Res.front(), false));
             item->_privateNumProperty.SetValue(package->Res.front().amount);
             item->rwd = package->Res.front();
+            item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(item->rwd));
             item->cat = nature;
         }
     }

@@ -77,6 +77,7 @@ void ExchangeGiftContext::SetUp(const ExchangeGift& gift, int giftsInSection) {
         auto item = UIBindingHelper::GetItem(static_cast<int>(i), _privateRewardList);
         item->_privateRewardIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], true));
         item->_privateAmtProperty.SetValue(rewards[i].amount);
+        item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
         item->_privateIconScaleProperty.SetValue(engine::Vector3(s, s, s));
         item->_privateParticleNameProperty.SetValue(UIDataUtils::GetParticleName(rewards[i].k2));
     }
@@ -106,6 +107,7 @@ void PopPage_ExchangeGiftConfirmPage::OnBringIn() {
         auto item = UIBindingHelper::GetItem(static_cast<int>(i), _privateItemList);
         item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], false));
         item->_privateTimeProperty.SetValue(rewards[i].amount);
+        item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
     }
     PageHepler::RemoveMoreoutItem(static_cast<int>(rewards.size()), &_privateItemList);
     // A blueprint-book gift is found among its own set, so its purchases left show too.

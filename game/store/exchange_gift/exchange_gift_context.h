@@ -18,6 +18,7 @@ public:
     Zarn::Property<std::string> _privateRewardIconProperty;
     Zarn::Vector3Property _privateIconScaleProperty;
     Zarn::IntProperty _privateAmtProperty;
+    Zarn::Property<std::string> _privateNameProperty;
     Zarn::Property<std::string> _privateParticleNameProperty;
 };
 
@@ -49,6 +50,7 @@ class ExchangeGiftConfirmContext : public Zarn::ItemContext {
 public:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::IntProperty _privateTimeProperty;
+    Zarn::Property<std::string> _privateNameProperty;
 };
 
 /// The confirmation of an exchange gift: what it holds, the purchases left and its diamond price.

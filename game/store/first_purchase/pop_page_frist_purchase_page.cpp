@@ -44,10 +44,14 @@ void PopPage_FristPurchasePageModel::Refresh() {
 }
 
 void PopPage_FristPurchasePageModel::OnTapReceive(engine::ValueList args) {
-    if (!ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160())
+    if (!ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160()) {
         TipsMgr::Inst()->Create("1stPaymentRewardTip", engine::Color::Clear());
-    if (!CanReceive())
         return;
+    }
+    if (!CanReceive()) {
+        TipsMgr::Inst()->Create("1stPaymentRewardTaken", engine::Color::Clear());
+        return;
+    }
     const std::string plane = PlaneOf(args);
     const std::string message = LanguageManager::GetValue("Receive1stPaymentRewardConfirmMsg",
                                                           LanguageManager::GetValue("planeNameShort_" + plane));

@@ -41,6 +41,7 @@ void FillGiftRes(Collection<GiftResItem>& list, const IAPProduct& package) {
         auto item = ItemAt(list, static_cast<int>(i));
         item->_privateIconProperty.SetValue(UIDataUtils::GetRewardIcon(rewards[i], true));
         item->_privateAmountProperty.SetValue(UIDataUtils::GetIAPResAmount(rewards[i].k2, rewards[i].amount));
+        item->_privateNameProperty.SetValue(LocalizeUtils::GetRewardResName(rewards[i]));
     }
     PageHepler::RemoveMoreoutItem(static_cast<int>(rewards.size()), &list);
 }

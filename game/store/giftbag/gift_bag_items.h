@@ -10,14 +10,17 @@
 
 namespace ZarnGUI {
 
-/// One reward of a gift-bag package: its icon and its amount (diamonds and gold in their colours).
+/// One reward of a gift-bag package: its icon, its amount (diamonds and gold in their colours) and
+/// its name.
 class GiftResItem : public Zarn::ItemContext {
 public:
     std::string Icon() const { return _privateIconProperty.Value; }
     std::string Amount() const { return _privateAmountProperty.Value; }
+    std::string Name() const { return _privateNameProperty.Value; }
 
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::Property<std::string> _privateAmountProperty;
+    Zarn::Property<std::string> _privateNameProperty;
 };
 
 /// Fills the list with the package's rewards, in its order, and cuts what is left over.

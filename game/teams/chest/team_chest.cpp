@@ -188,10 +188,13 @@ void TeamChestBox::SetUp(std::int32_t level, bool current) {
 
 void TeamChestBox::SetUpReward(std::int32_t gold, std::int32_t chips, std::int32_t blueprints) {
     // The part value of a level is kept in the table but not shown.
-    Zarn::UIBindingHelper::GetItem(0, _privateItemList)->Set("RW_Icon_Gold", "x" + Zarn::NumberText::Count(gold));
-    Zarn::UIBindingHelper::GetItem(1, _privateItemList)->Set("RW_Icon_Chip", "x" + Zarn::NumberText::Count(chips));
-    Zarn::UIBindingHelper::GetItem(2, _privateItemList)
-        ->Set("RW_Icon_Blueprint_Gray", "x" + Zarn::NumberText::Count(blueprints));
+    const auto set = [this](int index, const char* icon, std::int32_t amount, const char* nameKey) {
+        Zarn::UIBindingHelper::GetItem(index, _privateItemList)
+            ->Set(icon, "×" + Zarn::NumberText::Count(amount), LanguageManager::GetValue(nameKey));
+    };
+    set(0, "RW_Icon_Gold", gold, "CostName_gold");
+    set(1, "RW_Icon_Chip", chips, "CostName_XP");
+    set(2, "RW_Icon_Blueprint_Gray", blueprints, "Blueprint");
 }
 
 void PopPage_TeamChestHelp::OnBringIn() {

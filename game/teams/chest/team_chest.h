@@ -109,17 +109,19 @@ private:
     engine::RoutineHandle _memberRoutine;
 };
 
-/// One reward of a chest level in the help pop-up.
+/// One reward of a chest level in the help pop-up: its icon, amount and name.
 class TeamChestBoxReward : public Zarn::ItemContext {
 public:
-    void Set(std::string icon, std::string num) {
+    void Set(std::string icon, std::string num, std::string name) {
         _privateIconProperty.SetValue(std::move(icon));
         _privateNumProperty.SetValue(std::move(num));
+        _privateNameProperty.SetValue(std::move(name));
     }
 
 private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::Property<std::string> _privateNumProperty;
+    Zarn::Property<std::string> _privateNameProperty;
 };
 
 /// One chest level in the help pop-up, marked when it is the squadron's level.

@@ -8,6 +8,8 @@
 #include "engine/tween/tweens.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/config/game_config.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -26,6 +28,8 @@
 #include "game/ui/pages/tips_mgr.h"
 #include "game/ui/widgets/layout/scroll_rect_ref.h"
 #include "game/ui/widgets/text/text_interception_mgr.h"
+#include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/data/territory_utils.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,8 +76,7 @@ void Social_Team::OnBringIn() {
     }
     // The chat room's red dot stops asking for this week's visit.
     ProfileMgr::LocalUserProfile()->SetCheckedTeamChatPageThisWeek(true);
-    // PENDING(territory): HasTerritoryReward = TerritoryProfile.GetCanReceiveReward() > 0
-    _privateHasTerritoryRewardProperty.SetValue(false);
+    _privateHasTerritoryRewardProperty.SetValue(ProfileMgr::Get<Zarn::TerritoryProfile>()->GetCanReceiveReward() > 0);
 }
 
 void Social_Team::OnDismiss(bool destroyed) {
@@ -205,8 +208,14 @@ void Social_Team::UpdatePerSec() {
         if (CanRequestDonation())
             _privateDonationButtonTextProperty.SetValue(LanguageManager::GetValue("RequestMsg"));
     }
-    // PENDING(territory): WorldChestLeftTime from TerritoryUtils.GetTerritoryDisplayState_UI at the seconds since this
-    // week's Monday (UTC+8)
+    // The war's week runs on the clock of UTC+8, whatever the player's zone.
+    std::string hint;
+    std::string time;
+    double secondsToFinish = 0;
+    Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(
+        Zarn::GameConfig::Region(), Zarn::TerritoryUtils::WeekOffset(Zarn::TimeManager::InstAC()->ServerTimestamp()),
+        false, hint, time, secondsToFinish);
+    _privateWorldChestLeftTimeProperty.SetValue(hint + time);
 }
 
 void Social_Team::CountOnline() {

@@ -108,8 +108,9 @@ void TeamDonationRequestItem::SetUp(const std::shared_ptr<engine::ValueDict>& me
     _alias.SetValue(IsMe() ? LanguageManager::GetValue("YOU") : Reads::ReadOrDefault(*message, "SenderAlias", ""));
     _aliasType.SetValue(PageHepler::GetAliasType(vip, Reads::ReadOrDefault(*message, "SMT", false)));
     _limit = Reads::ReadOrDefault<std::int32_t>(*message, "Limit", 0);
+    // The sentence goes on from the name above it, so one's own request takes the verb's own form.
     _privateDonationMsgProperty.SetValue(LanguageManager::GetValue(
-        "DonationRequestNow",
+        IsMe() ? "DonationRequestMine" : "DonationRequestNow",
         engine::Value(LanguageManager::GetValue("BpType", engine::Value(CategoryName(_planeCode)))),
         engine::Value(Zarn::LocalizeUtils::GetPlaneShortName(_planeCode))));
     SetReceiveNum(Reads::ReadOrDefault<std::int32_t>(*message, "ReceiveNum", 0));

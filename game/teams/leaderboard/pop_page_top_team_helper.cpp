@@ -14,6 +14,7 @@ void PopPage_TopTeamHelper::OnBringIn() {
         else
             row->SetRankText(lastRank);
         row->SetDiamondNum(rewardNum[static_cast<std::size_t>(index)]);
+        row->SetName(Zarn::LanguageManager::GetValue("CostName_diamond"));
     }
 }
 

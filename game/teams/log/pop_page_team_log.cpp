@@ -3,6 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/number_parse.h"
 #include "engine/base/value_list.h"
 #include "engine/text/rich_text.h"
 #include "game/core/base/messenger.h"
@@ -37,8 +38,7 @@ std::string Name(const engine::Value& value) {
 
 /// A region of the territory war, by its id.
 std::string Region(const engine::Value& value) {
-    // PENDING(territory): the region's name and level from TerritoryCfgData.GetTerritoryCfgItem
-    return Zarn::UIDataUtils::FormatRegionLightClr(0, value.ToString());
+    return Zarn::UIDataUtils::FormatRegionLightClr(engine::NumberParse::TryParseInt32(value.ToString()).value_or(0));
 }
 
 void Change(engine::ValueList& args, std::size_t index, std::string (*how)(const engine::Value&)) {

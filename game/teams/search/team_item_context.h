@@ -24,6 +24,8 @@ public:
     /// Shows a team record in the row and makes the row visible.
     void SetUp(const Zarn::TeamLeaderboard& team, AbstractPage* page);
     void Click() override;
+    /// How the team takes pilots, with the medals it asks for when it asks for any.
+    static std::string JoinRule(std::int32_t teamType, std::int32_t medalsNeeded);
 
     bool Active() const { return _privateActiveProperty.Value; }
     void SetActive(bool value) { _privateActiveProperty.SetValue(value); }

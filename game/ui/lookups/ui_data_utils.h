@@ -192,7 +192,8 @@ public:
     static std::string GetCityIcon(std::int32_t cityLevel);
     static std::string GetCityHouseIcon(std::int32_t cityLevel);
     static std::string GetCityHouseIconWithShade(std::int32_t cityLevel);
-    // PENDING(world/territory): FormatRegionLightClr of a territory, with its level and name from the territory texts
+    /// A region's level and name in the light colour of its level.
+    static std::string FormatRegionLightClr(std::int32_t territoryId);
     /// A level outside 1 to 5 leaves the text uncoloured.
     static std::string FormatRegionLightClr(std::int32_t regionLevel, std::string_view text);
     static std::string FormatRegionDeepClr(std::int32_t regionLevel, std::string_view text);

@@ -4,6 +4,7 @@
 #include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "game/net/server_state.h"
+#include "game/ui/pages/i18n/language_manager.h"
 
 namespace Zarn {
 
@@ -144,8 +145,15 @@ std::string UIDataUtils::FormatNameColor(std::string_view text) {
 }
 
 std::string UIDataUtils::GetPlaneDetailRichText(std::string_view label, std::string_view value) {
-    // The palette's dim text for the name and its light text for the value, on the panel's dark plate.
-    return "<color=#93A7C7>" + std::string(label) + ":</color> <color=#EEF4FF>" + std::string(value) + "</color>";
+    // The palette's dim text for the name and its light text for the value, on the panel's dark
+    // plate. The colon is the language's own ("Agilité : 50", "敏捷：50"), dimmed with the name.
+    std::string colon = LanguageManager::GetLanguageColon();
+    while (!colon.empty() && colon.back() == ' ')
+        colon.pop_back();
+    if (colon.empty())
+        colon = ":";
+    return "<color=#93A7C7>" + std::string(label) + colon + "</color>" + LanguageManager::GetLanguageSpace() +
+           "<color=#EEF4FF>" + std::string(value) + "</color>";
 }
 
 std::string UIDataUtils::FormatFloat(float value) {

@@ -1,9 +1,11 @@
 #include "game/battle/modes/game_result.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/world/territory/data/real_territory_cfg_data.h"
 #include "game/world/territory_war_role.h"
 
-// The results of territory battles.
+// The results of territory battles and the names of regions.
 namespace Zarn {
 
 namespace {
@@ -34,6 +36,12 @@ std::string LocalizeUtils::GetTerritoryRegionResult(std::int32_t regionId, std::
     else
         return "";
     return LanguageManager::GetValue(key, GetTerritoryRegionName(regionId), GetTerritoryRegionLev(regionLevel));
+}
+
+std::string LocalizeUtils::GetTerritoryLevAndName(std::int32_t regionId, std::int32_t& level) {
+    const auto row = CfgDataCollection::Get<RealTerritoryCfgData>()->GetTerritoryCfgItem(regionId);
+    level = row != nullptr ? row->level : 0;
+    return GetTerritoryRegionLev(level) + " " + GetTerritoryRegionName(regionId);
 }
 
 } // namespace Zarn

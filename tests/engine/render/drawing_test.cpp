@@ -3,6 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_texture.h"
@@ -209,6 +210,67 @@ TEST_F(DrawingTest, ImagesRoundTripThroughPng) {
     // A disk that takes no more bytes is a failure, not an empty picture.
     if (std::filesystem::exists("/dev/full"))
         EXPECT_THROW(image.SavePng("/dev/full"), engine::Error);
+}
+
+// A tiled line's texture runs by world length, so a dashed texture keeps its dashes on a long
+// line; the width multiplier scales the strip.
+TEST_F(DrawingTest, TiledLinesRunTheirTextureByLengthAndTheMultiplierScalesTheWidth) {
+    const std::vector<Vector3> points{{0, 0, 10}, {2, 0, 10}, {5, 0, 10}};
+    const std::vector<float> widths{1, 1, 1};
+    const std::vector<Color> colors(3, Color{1, 1, 1, 1});
+    Mesh strip;
+    LineRenderer::BuildStrip(strip, points, widths, colors, {0, 0, 0}, LineTextureMode::Tile);
+    ASSERT_EQ(strip.Uvs().size(), 6u);
+    EXPECT_FLOAT_EQ(strip.Uvs()[2].x, 2.0f);
+    EXPECT_FLOAT_EQ(strip.Uvs()[4].x, 5.0f);
+    LineRenderer::BuildStrip(strip, points, widths, colors, {0, 0, 0});
+    EXPECT_FLOAT_EQ(strip.Uvs()[2].x, 0.5f);
+    EXPECT_FLOAT_EQ(strip.Uvs()[4].x, 1.0f);
+
+    LineRenderer& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetSharedMaterial(Flat({1, 1, 1, 1}));
+    line.SetPositions(std::vector<Vector3>{{-60, 0, 100}, {60, 0, 100}});
+    line.startWidth = line.endWidth = 10;
+    line.widthMultiplier = 0.4f;
+    line.startColor = line.endColor = {1, 0, 0, 1};
+    const Image image = Draw();
+    EXPECT_EQ(image.Pixel(40, 60), kRed);
+    EXPECT_EQ(image.Pixel(40, 57), kBlack) << "4 units wide, not 10";
+}
+
+// A sliced sprite keeps its margins at their size in world units and stretches the middle; margins
+// wider than the sprite shrink together to fit.
+TEST_F(DrawingTest, SlicedSpritesKeepTheirMarginsAndStretchTheMiddle) {
+    SpriteRenderer& sprite = GameObject::Create("Arrow").AddComponent<SpriteRenderer>();
+    sprite.sprite = std::make_shared<Texture2D>(100, 40);
+    sprite.drawMode = SpriteDrawMode::Sliced;
+    sprite.border = {20, 10, 20, 10};
+    sprite.pixelsPerUnit = 10;
+    sprite.size = {10, 6};
+    Camera& camera = GameObject::Create("Eye").AddComponent<Camera>();
+    Matrix4x4 model;
+    const Mesh* mesh = sprite.Geometry(camera, model);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->Vertices().size(), 16u);
+    EXPECT_EQ(mesh->Indices().size(), 54u);
+    const float xs[4] = {-5, -3, 3, 5};
+    const float ys[4] = {-3, -2, 2, 3};
+    const float us[4] = {0, 0.2f, 0.8f, 1};
+    const float vs[4] = {0, 0.25f, 0.75f, 1};
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(mesh->Vertices()[j * 4 + i].x, xs[i]);
+            EXPECT_FLOAT_EQ(mesh->Vertices()[j * 4 + i].y, ys[j]);
+            EXPECT_FLOAT_EQ(mesh->Uvs()[j * 4 + i].x, us[i]);
+            EXPECT_FLOAT_EQ(mesh->Uvs()[j * 4 + i].y, vs[j]);
+        }
+    }
+    sprite.size = {3, 6};
+    mesh = sprite.Geometry(camera, model);
+    EXPECT_FLOAT_EQ(mesh->Vertices()[1].x, 0.0f) << "the two 2-unit margins shrink to 1.5 each";
+    EXPECT_FLOAT_EQ(mesh->Vertices()[2].x, 0.0f);
+    sprite.drawMode = SpriteDrawMode::Simple;
+    EXPECT_EQ(sprite.Geometry(camera, model)->Vertices().size(), 4u);
 }
 
 } // namespace

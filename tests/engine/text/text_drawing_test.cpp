@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/text_generator.h"
 #include "engine/text/text_mesh.h"
+#include "engine/text/world_text.h"
 
 #include <filesystem>
 
@@ -110,6 +111,35 @@ TEST_F(RenderTest, AMeshFromBeforeTheAtlasGrewIsStale) {
     g.Populate("<size=120>机库起飞准备完毕请注意安全</size>", s);
     EXPECT_TRUE(mesh.IsStale());
     EXPECT_GT(font->Atlas().Width(), GlyphAtlas::kInitialSize);
+}
+
+// A world text draws on its object's plane where the object stands, at its units a pixel, and
+// lays out again when its text changes.
+TEST_F(RenderTest, WorldTextDrawsWhereItsObjectStandsAndFollowsItsText) {
+    Camera& camera = MakeCamera({0, 0, -10});
+    camera.targetTexture = std::make_shared<RenderTexture>(kWidth, kHeight);
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    camera.orthographic = true;
+    camera.orthographicSize = kHeight / 2.0f;
+
+    GameObject& object = GameObject::Create("Label");
+    object.GetTransform().SetPosition({-160, 0, 0});
+    WorldText& label = object.AddComponent<WorldText>();
+    label.font = Font::Find("Play Icons");
+    label.text = "WWW";
+    label.fontSize = 40;
+    label.unitsPerPixel = 1.0f;
+    label.color = {0xFF, 0xB0, 0x2E, 0xFF};
+    Graphics::RenderFrame();
+    Image image = camera.targetTexture->ReadPixels();
+    EXPECT_GT(Brightest(image, 100, 90, 220, 150).r, 0xC0) << "drawn round its object, left of the middle";
+    EXPECT_LT(Brightest(image, 420, 90, 540, 150).r, 0x20) << "nothing on the right";
+
+    label.text = "WWWWWWWWWWWWWWWWWWWW";
+    Graphics::RenderFrame();
+    image = camera.targetTexture->ReadPixels();
+    EXPECT_GT(Brightest(image, 330, 90, 400, 150).r, 0xC0) << "a longer text reaches further";
 }
 
 } // namespace

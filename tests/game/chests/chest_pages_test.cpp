@@ -154,7 +154,7 @@ TEST_F(ChestPagesTest, TheSummaryListsReceivedItemsSumsConversionsAndSizesItsGri
     Show("PopPage_ChestBalance", {{"R", "gold", 100}, {"R", "T1", 0}, {"R", "CKey", 2, "ExRes"}});
     auto& summary = Get<PopPage_ChestBalance>("PopPage_ChestBalance");
     EXPECT_EQ(summary.BalanceList().Count(), 1);
-    EXPECT_EQ(summary.BalanceList().GetItem(0)->Num(), "x100");
+    EXPECT_EQ(summary.BalanceList().GetItem(0)->Num(), "×100");
     EXPECT_EQ(PopPage_ChestBalance::ConvertedGold(*list), 400);
     EXPECT_FALSE(summary.TransformTip().empty());
     EXPECT_EQ(summary.ViewSize().y, PopPage_ChestBalance::viewSize_1.y);
@@ -249,6 +249,24 @@ TEST_F(ChestPagesTest, TheDetailPagePricesKeysAndClosesWhenTheTimerRunsOut) {
     EXPECT_EQ(page.PrivilegeState(), 4);
     Frames(4, 1.0);
     EXPECT_FALSE(On("PopPage_UnlockChest")) << "the page closes once the chest is ready";
+}
+
+// The pilot's first chest opens free by the key button; once it has been given, a later chest of
+// the same kind is priced in keys like any other, as the server prices it.
+TEST_F(ChestPagesTest, OnlyTheVeryFirstChestOpensFree) {
+    WriteConfig("chestData", R"({"201": {"LT_C": {}, "ZHK": 0, "DJ_C": {}, "prob": 0.3, "TM": 7200}})");
+    for (const char* given : {"0", "1"}) {
+        Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->LoadProfile(
+            std::string(R"({"kc":0,"fwc":)") + given + R"(,"slots":{"s1":{"st":1,"q":201,"lg":1,"sn":7200}}})");
+        auto param = PageParam::Hash("slotId", "s1");
+        PageMgr::ShowPopPage("PopPage_UnlockChest", param.get());
+        Frame();
+        auto& page = Get<PopPage_UnlockChest>("PopPage_UnlockChest");
+        EXPECT_EQ(page.FreeOpen(), std::string(given) == "0") << "first chest given: " << given;
+        EXPECT_FALSE(page.KeyEnough());
+        PageMgr::Hide("PopPage_UnlockChest");
+        Frames(2, 0.5);
+    }
 }
 
 } // namespace

@@ -268,4 +268,22 @@ TEST_F(ChestBubbleRows, RowsAChestDoesNotFillAreSwitchedOff) {
     EXPECT_EQ(item.BpAmount(), 8);
 }
 
+TEST_F(ChestBubbleRows, TheTerritoryChestShowsItsRegionLevelsAmounts) {
+    WriteConfig("territoryBattleChest", R"({"3": {"JB_Num": 4500, "LT_Num": 9}})");
+    auto& bubble = engine::GameObject::Create("Bubble").AddComponent<ZarnGUI::ChestBubble>();
+    bubble.ShowChest(301, 3);
+    const auto& rows = bubble.BubbleInfoItemList();
+    ASSERT_GE(rows.Count(), 2);
+    EXPECT_TRUE(rows.GetItem(0)->Active());
+    EXPECT_EQ(rows.GetItem(0)->Value(), "x4,500");
+    EXPECT_TRUE(rows.GetItem(1)->Active()) << "no chips: the blueprints take the second row";
+    EXPECT_EQ(rows.GetItem(1)->Value(), "x9");
+    for (int row = 2; row < rows.Count(); ++row)
+        EXPECT_FALSE(rows.GetItem(row)->Active()) << row;
+    EXPECT_FALSE(bubble.BpActive());
+    bubble.ShowChest(301, 4);
+    for (int row = 0; row < rows.Count(); ++row)
+        EXPECT_FALSE(rows.GetItem(row)->Active()) << "a level without a chest shows nothing: " << row;
+}
+
 } // namespace

@@ -436,7 +436,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     shot(photo .. "_result")
     if settings.on_result ~= nil then settings.on_result(what) end
     local result = Data.GameResult()
-    -- Every reward says what it is: a label above its number, or a name in its place.
+    -- Every reward says what it is: a name under its number.
     local cells = "PopPage_GameOverMap/Frame/Panel/Body/Bounds/GameOverBoundItem_"
     if result == GameResult.Win then
         -- The result goes to the server as the page comes up, and the server's answer names the
@@ -445,7 +445,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         assert(chest ~= 0, what .. ": the server names the won battle's chest before the rewards are revealed")
         if chest >= 3011 and chest <= 3015 then chest = 301 end
         local expected = chest > 0 and Language.GetValue("ChestName_" .. chest) or Language.GetValue("ChestFull")
-        local head = text_of(cells .. "0/RewardNum")
+        local head = text_of(cells .. "0/Name")
         assert(head == expected, what .. ": the revealed row starts with " .. head .. ", not the chest " .. expected)
     end
     -- A pilot who levels up reads the level-up page over the result page next.
@@ -458,7 +458,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
     end
     local i, shown_gold, kill_gold = 0, 0, 0
     while exists(cells .. i) do
-        local amount, label = text_of(cells .. i .. "/RewardNum"), text_of(cells .. i .. "/TopText")
+        local amount, label = text_of(cells .. i .. "/Amount"), text_of(cells .. i .. "/Name")
         local icon = component(cells .. i .. "/Icon", "engine::UIImage"):GetSprite()
         -- The medal and the experience say what they are by their icons alone.
         local self_evident = icon.name == "RW_Icon_xp" or icon.name == "RW_Medal"

@@ -27,7 +27,9 @@ void PageHepler::HideDisconnectPage() {
 void PageHepler::ShowRoomDisconnectPage(bool needLogout) {
     if (PageMgr::IsPageActive("PopPage_TerritoryCountTime"))
         PageMgr::Hide("PopPage_TerritoryCountTime", true);
-    RoomDisconnectPage::Show("ConnectFailed", "ConnectFailedMsg", RoomDisconnectPage::Action([needLogout] {
+    // The words say what the button does: sign in again, or go back to the page before.
+    RoomDisconnectPage::Show("ConnectFailed", needLogout ? "ConnectFailedMsg" : "ServersNoAnswerMsg",
+                             RoomDisconnectPage::Action([needLogout] {
                                  if (needLogout)
                                      Zarn::Utils::Logout();
                                  else if (PageMgr::IsPageActive("PopPage_Versus"))

@@ -131,7 +131,9 @@ public:
     /// The five campaign chests 3011 to 3015 share the name and icon of 301.
     static std::int32_t GetRealChestId(std::int32_t chestId);
     static std::string GetTerritoryRegionLev(std::int32_t level);
-    // PENDING(world): GetTerritoryLevAndName, the region's level from the territory table, a blank and its name
+    /// The region's level name, a blank and its name; `level` is the region's level from the
+    /// territory table (0 for an unknown region).
+    static std::string GetTerritoryLevAndName(std::int32_t regionId, std::int32_t& level);
     static std::string GetBattleZone(std::int32_t zoneTag);
     /// A picture name, not a text: the zone's prefix and "CN" or "EN".
     static std::string GetTerritoryZoneName(std::int32_t zoneId);

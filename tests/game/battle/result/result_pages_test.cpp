@@ -115,14 +115,14 @@ TEST_F(ResultPagesTest, TheChestTheServerAwardsJoinsTheRowAtItsHead) {
     page->ShowAwardedChest();
     std::vector<std::string> row = Row(*page);
     ASSERT_EQ(row.size(), 3u);
-    EXPECT_EQ(row[0], "chest_201:  ChestName_201");
+    EXPECT_EQ(row[0], "chest_201: ChestName_201 +1");
     EXPECT_EQ(page->Bounds().GetItem(0)->boxLevel, 2);
     EXPECT_EQ(std::vector<std::string>(row.begin() + 1, row.end()), before) << "the rest keep their order";
     EXPECT_EQ(page->BoundsTip(), "");
 
     ASSERT_TRUE(FightStatusDataMgr::ReadAwardedChest(*engine::Json::Parse(R"({"#Box": -1})").AsDict()));
     page->ShowAwardedChest();
-    EXPECT_EQ(Row(*page)[0], ":  ChestFull");
+    EXPECT_EQ(Row(*page)[0], ": ChestFull ");
     EXPECT_EQ(page->Bounds().GetItem(0)->IconName(), "RW_Icon_NOChest");
     Frames(20, 0.05);
 }

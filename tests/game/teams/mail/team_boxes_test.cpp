@@ -158,7 +158,7 @@ TEST(TeamLogPage, EntriesGroupByConsecutiveLocalDaysAndTheFirstHundredOnly) {
 TEST(TeamLogPage, SentencesTakeTheirEventsTextAndANameCannotOpenATag) {
     I18N::LoadLanguage(R"({"Team_KICK": "{0} expelled {1}.", "Team_PEMOTION": "{0} promoted {1}.",
                           "Team_OccupySuccess": "Took {0}.", "Team_OccupyFailed": "Lost at {0}.",
-                          "Team_ODD": "Odd {0}."})");
+                          "Team_ODD": "Odd {0}.", "TerritoryLevel_I": "Outpost", "Territory_7": "Amberfield"})");
     const auto named = [](const std::string& name) { return UIDataUtils::FormatNameColor(name); };
     const struct {
         const char* content;
@@ -166,7 +166,8 @@ TEST(TeamLogPage, SentencesTakeTheirEventsTextAndANameCannotOpenATag) {
     } cases[] = {
         {R"({"KICK":["Ace","Bo"]})", named("Ace") + " expelled " + named("Bo") + "."},
         {R"({"PROMOTION":["Ace","Bo"]})", named("Ace") + " promoted " + named("Bo") + "."},
-        {R"({"ATTACK":[7,2]})", "Lost at " + UIDataUtils::FormatRegionLightClr(0, "7") + "."},
+        // A region without a row in the table has no level to colour it by.
+        {R"({"ATTACK":[7,2]})", "Lost at " + UIDataUtils::FormatRegionLightClr(0, "Outpost Amberfield") + "."},
         {R"({"ODD":["plain"]})", "Odd plain."},
         // A name's "<" is shown as a full-width one, so that it closes or opens no colour.
         {R"({"KICK":["</color><size=90>Ace","Bo"]})",

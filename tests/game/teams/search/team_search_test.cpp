@@ -1,5 +1,6 @@
 #include "engine/base/value.h"
 #include "engine/base/value_list.h"
+#include "game/teams/search/team_item_context.h"
 #include "game/teams/search/team_search.h"
 #include "game/teams/search/team_search_result_mgr.h"
 #include "game/teams/team_leaderboard.h"
@@ -90,6 +91,22 @@ TEST(TeamSearchResults, MalformedRepliesLoadWhatCameBeforeTheFault) {
         many.push_back(TeamList(i + 1, "T"));
     const engine::Value tooMany = Lists(many);
     EXPECT_EQ(Zarn::TeamSearchResultMgr::LoadTeamLists(&tooMany, records), 50) << "the list holds no more";
+}
+
+// A team that asks for medals names them beside how it takes pilots; a closed team, or one that
+// asks for none, is named by its rule alone. (The test has no language texts: a text shows as its key.)
+TEST(TeamRows, TheJoinRuleNamesTheMedalsATeamAsksFor) {
+    const struct {
+        std::int32_t type, medals;
+        const char* text;
+    } cases[] = {
+        {0, 0, "TeamType0"},
+        {0, 300, "TeamType0Medals"},
+        {1, 300, "TeamType1Medals"},
+        {2, 300, "TeamType2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TeamItemContext::JoinRule(c.type, c.medals), c.text) << c.type << " " << c.medals;
 }
 
 } // namespace

@@ -134,6 +134,8 @@ TEST_F(LocalizeTest, RewardNamesByKindAndId) {
         {"R", "LTJZ_B02", "BlueprintScroll"},
         {"R", "nothing", ""},
         {"E", "R_4", "Radar 4"},
+        {"E", "R_4_1_1_2", "Radar 4"},
+        {"E", "R_x_1", ""},
         {"E", "X_4", ""},
         {"chest", "3012", "ChestName_301"},
         {"FJ", "C01", "Sparrow"},
