@@ -15,8 +15,8 @@ void LoadLeague(const JsonRPCResult& reply) {
     profile->LoadProfile(reply.Map());
 }
 
-// After the seasons, which the calendar reads.
-const ReplyImport kLeague(6, "league", &LoadLeague);
+// After the seasons, which the calendar reads, and the anti-addiction state.
+const ReplyImport kLeague(8, "champions league", &LoadLeague);
 
 } // namespace
 } // namespace Zarn
