@@ -152,7 +152,7 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
 
     const bool abandoned = record->IsAbandonByTeam(team, week);
     if (abandoned)
-        _privateTerritoryNameProperty.SetValue(TerritoryName() + "(" + Zarn::LanguageManager::GetValue("Abandoned") +
+        _privateTerritoryNameProperty.SetValue(TerritoryName() + " (" + Zarn::LanguageManager::GetValue("Abandoned") +
                                                ")");
     const bool owned = record->owner != 0;
     const bool mine = owned && team != 0 && record->owner == team;
@@ -203,7 +203,7 @@ void TerritoryInfoPage::InitPage(std::int32_t regionId) {
         } else {
             _privateCanDeclareProperty.SetValue(GetDeclareBtnVisible());
             const std::int32_t limit = rules->BidCntLimit();
-            _privateDeclareLbProperty.SetValue(declareWord + "(" +
+            _privateDeclareLbProperty.SetValue(declareWord + " (" +
                                                std::to_string(limit - Profile()->BidTerritoryCount(team)) + "/" +
                                                std::to_string(limit) + ")");
         }

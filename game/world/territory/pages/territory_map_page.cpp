@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/profile_utils.h"
@@ -222,7 +223,7 @@ void TerritoryMapPage::RefreshCurrency() {
     const std::int32_t money = Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->Money;
     _privateOwnCashStrProperty.SetValue(Zarn::LanguageManager::GetValue("LegionCashDonation") +
                                         Zarn::LanguageManager::GetValue(":") + "<color=#FFD56EFF>" +
-                                        std::to_string(money) + "</color>");
+                                        Zarn::NumberText::Count(money) + "</color>");
 }
 
 void TerritoryMapPage::OnClickTerritory(std::int32_t regionId) {
