@@ -15,7 +15,8 @@
 -- (enemy planes downed) and "#OpponentScore" (the player's planes lost, "_dc" of the player's
 -- record).
 --
--- An online versus battle's status comes from the battle room, one text for each player: its
+-- An online versus battle's status (a territory battle's too, GameMode "Territory") comes from
+-- the battle room, one text for each player: its
 -- Players are keyed by the units' hash codes, each with its camp "c", kills "k" and deaths "d";
 -- "Self" names the receiver's key, "Winner" the winning camp (0 for a draw), "RedScore" and
 -- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle; a player's "g" is the size of
@@ -23,6 +24,10 @@
 -- game shows the same, with "#Medal", "#TeammateScore" and "#OpponentScore" besides, and "en" 1
 -- for a pilot who fought in a group of more than one. Its rules are fixed below; the tables play
 -- no part.
+--
+-- A territory battle the server settled without a fight (a side sent nobody) comes as its data
+-- map: "Battle" holds "Territory" (the region), "IsWin" and "IsAttacker". Nothing was flown, so it
+-- pays nothing here; the region, the score and the chest are the server's to give.
 
 -- Event codes of the battle log.
 local UNIT_DESTROY_AI_PLANE = 1
@@ -53,7 +58,7 @@ local CAMPAIGN_MODES = {
     Map_Sweep = true, Map_Pilotless = true, Map_AirRaid = true, Map_Boss = true,
 }
 
-local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true }
+local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true, Territory = true }
 
 -- A versus battle pays for each kill and for the win; medals go up by as much for a win as they
 -- go down for a loss, so two opponents' changes are opposite.
@@ -232,9 +237,16 @@ local function number(value)
     return tonumber(value) or 0
 end
 
+local function quick_finish_result(battle)
+    local win = battle.IsWin == true and 1 or -1
+    return json.encode({ gold = 0, vicGold = 0, exp = 0, ["#Win"] = win, ["#Territory"] = integer(battle.Territory),
+        ResType = "Territory" })
+end
+
 function CalcBattleResult(statusText, rulesText)
     local status = json.decode(statusText)
     if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
+    if type(status.Battle) == "table" and status.Battle.Territory ~= nil then return quick_finish_result(status.Battle) end
     if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
     local level = math.max(integer(status.MissionID), 0)
     local rules = type(rulesText) == "string" and json.decode(rulesText) or nil

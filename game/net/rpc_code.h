@@ -232,4 +232,28 @@ struct TerritoryDeclare {
     static constexpr std::int32_t NotEnoughMoneyT = 16;
 };
 
+/// The champions league methods' reply codes, which the league texts "RequestResult_<code>" explain.
+struct LeagueCode {
+    /// No league season runs, or it is not in the stage that the request belongs to.
+    static constexpr std::int32_t WrongStage = -51201;
+    /// No qualifying window is open to the player now.
+    static constexpr std::int32_t OutsideWindow = -51202;
+    /// The day's three qualifying losses are used up.
+    static constexpr std::int32_t DailyLimit = -51203;
+    /// The series or the champion candidate is not one of this season's.
+    static constexpr std::int32_t NoSuchSeries = -51204;
+    /// The series has begun or ended, or the candidate is out, or staking on him is closed.
+    static constexpr std::int32_t StakeClosed = -51205;
+    /// A stake on that series, or on that candidate, is held already.
+    static constexpr std::int32_t AlreadyStaked = -51206;
+    /// The gold is not one of the amounts on offer.
+    static constexpr std::int32_t BadAmount = -51207;
+    /// There is no such reward waiting to be collected.
+    static constexpr std::int32_t NothingToReceive = -51208;
+    /// The honour wall names more than three seasons, or one the player holds no reward of.
+    static constexpr std::int32_t BadWall = -51209;
+    /// More gold than the player holds.
+    static constexpr std::int32_t NotEnoughGold = RPCCode::AmountValError;
+};
+
 } // namespace Zarn

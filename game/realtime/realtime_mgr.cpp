@@ -26,6 +26,7 @@
 #include "game/social/chat/realtime_msg_mgr.h"
 #include "game/startup/scenes/level2.h"
 #include "game/ui/pages/dialog_page.h"
+#include "game/world/territory/battle/tb_group_mgr.h"
 #include "game/world/territory/data/territory_data_mgr.h"
 
 namespace Zarn::Realtime {
@@ -48,6 +49,8 @@ RealtimeMgr& RealtimeMgr::Create() {
         object.AddComponent<RealtimeMsgMgr>();
     if (!TerritoryDataMgr::Exist())
         object.AddComponent<TerritoryDataMgr>();
+    if (!TBGroupMgr::Exist())
+        object.AddComponent<TBGroupMgr>();
     return manager;
 }
 
@@ -183,7 +186,7 @@ engine::Task<int> RealtimeMgr::LoginClientAsync(std::string clientId) {
 
 void RealtimeMgr::AfterLogin(bool withMessages) {
     Timing();
-    // PENDING(world): TBGroupMgr.Subs
+    TBGroupMgr::InstAC()->Subs();
     TerritoryDataMgr::InstAC()->Subs();
     // PENDING(league): CLGroupMgr.Subs
     OnlineStateMgr::InstAC()->Subs();

@@ -14,6 +14,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local first_frames = dofile(here .. "lib/first_frames.lua")
 local Relay = host.type("engine::RelayClient")
 local Context = host.type("Zarn::BattleContext")
 local Fight = host.type("Zarn::FightStatusDataMgr")
@@ -191,6 +192,9 @@ peer:start(string.format([[
     end, 600, "the word that this client is about to be killed")
 ]], flag))
 wait_until(function() return pages.ready("HUDPage/TopLeft/PosAdapter/Container/FightStatus") end, 30, "the HUD up")
+-- The picture once the entry cinematic has handed over to the chase camera; no frame before it
+-- looked from inside the plane, the ground or a cloud.
+first_frames.watch("this client's battle")
 shot("battle")
 
 -- The scoreboard, from the HUD's fight status: four rows, the own side on the left.

@@ -11,6 +11,7 @@ namespace Zarn {
 
 void GameEnv::Construct() {
     engine::Object::DontDestroyOnLoad(this);
+    MakeNotifiers();
 }
 
 void GameEnv::Release() {}
@@ -28,6 +29,7 @@ void GameEnv::OnFrame() {
         RepeatingCall();
     }
     updateEvt.Invoke();
+    FrameNotifiers();
 }
 
 } // namespace Zarn

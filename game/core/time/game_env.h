@@ -3,7 +3,11 @@
 #include "engine/base/event.h"
 #include "game/core/base/component_singleton.h"
 
+#include <memory>
+
 namespace Zarn {
+
+class TBNotifier;
 
 /// The game's slow heartbeat and per-frame hook, for the whole run. Once per second of game time
 /// it makes its repeating call (in the hangar, the campaign map refreshes its data from there);
@@ -32,7 +36,11 @@ protected:
 
 private:
     double nextRepeatTime = 0.0; // the game time after which the next repeating call runs
-    // PENDING(world): tbNotifier, the territory-battle notifier whose OnFrame runs after updateEvt.
+    /// The territory-battle notifier, whose frame runs after `updateEvt`.
+    std::shared_ptr<TBNotifier> tbNotifier;
+    /// Made and driven where the notifiers live (game/world/territory/battle/game_env_notifiers.cpp).
+    void MakeNotifiers();
+    void FrameNotifiers();
     // PENDING(league): championsLeagueNotifier, the league notifier whose OnFrame runs after that.
 };
 

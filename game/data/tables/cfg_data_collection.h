@@ -19,6 +19,8 @@ class MarkMiscCfg;
 class TeamPvpBonusCfgData;
 class TeamChestRewardCfgData;
 class PlaneEtcInfoCfgData;
+class ChampionsLeagueCfgData;
+class ChampionsLeagueRankRwdCfgData;
 class PlaneCodeMgr;
 class PlaneSizeMgr;
 class PlaneBasicAttrCfgData;
@@ -258,6 +260,14 @@ public:
     }
     template <typename T = TeamChestRewardCfgData>
     static std::shared_ptr<T> GetTeamChestRewardCfgData() {
+        return Get<T>();
+    }
+    template <typename T = ChampionsLeagueCfgData>
+    static std::shared_ptr<T> GetChampionsLeagueCfgData() {
+        return Get<T>();
+    }
+    template <typename T = ChampionsLeagueRankRwdCfgData>
+    static std::shared_ptr<T> GetChampionsLeagueRankRwdCfgData() {
         return Get<T>();
     }
 

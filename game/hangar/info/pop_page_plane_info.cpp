@@ -159,7 +159,6 @@ PlaneState PopPage_PlaneInfo::GetPlaneState() {
 void PopPage_PlaneInfo::Refresh() {
     auto planes = ProfileMgr::Get<Zarn::PlaneProfile>();
     auto catalogue = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData();
-    // PENDING(territory): also the plane chosen in the territory-battle group (TBGroupMgr.GetMyGroup)
     _privatePlaneInGroupProperty.SetValue(Zarn::Realtime::GroupUtils::IsPlaneUsedInGroup(_planeCode));
     const auto row = _planeCode.empty() ? nullptr : catalogue->GetPlaneEtcInfo(_planeCode);
     _privateSellableProperty.SetValue(_privateCanSwitchProperty.Value && planes->IsPlaneOwned(_planeCode) && row &&

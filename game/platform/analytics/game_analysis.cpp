@@ -198,6 +198,17 @@ void GameAnalysis::GA_SeasonManualBuyLevel(std::int32_t level) {
     Pair("购买手册等级", "购买等级", "购买" + std::to_string(level) + "级手册");
 }
 
+void GameAnalysis::GA_ChampionsLeague_Stake(std::int32_t stakeType, std::int32_t stakeGold) {
+    constexpr std::int32_t kRoundStake = 1;
+    constexpr std::int32_t kRankOneStake = 2;
+    if (stakeType != kRoundStake && stakeType != kRankOneStake)
+        return;
+    // One event counts the players who stake, the other those who stake that much gold.
+    const std::string key = stakeType == kRankOneStake ? "冠军竞猜" : "胜场竞猜";
+    Pair("冠军杯挑战赛", key, "竞猜参与人数");
+    Pair("冠军杯挑战赛", key, std::to_string(stakeGold) + "金币押注人数");
+}
+
 void GameAnalysis::GA_PlaneCharacter(const std::string& planeCode, std::int32_t slotId, bool isUnlockSlot) {
     std::string value;
     if (slotId == 0) {

@@ -58,7 +58,10 @@ public:
     // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
     /// A declaration of war on the region succeeded.
     static void GA_Bid(std::int32_t territoryId);
-    // PENDING(league): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver, GA_ChampionsLeague_Stake.
+    /// A league stake placed, by its kind and its gold.
+    static void GA_ChampionsLeague_Stake(std::int32_t stakeType, std::int32_t stakeGold);
+
+    // PENDING(league/pages): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver.
 };
 
 } // namespace Zarn

@@ -14,6 +14,7 @@
 #include "game/realtime/groups/group_mgr.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/teams/team_profile.h"
+#include "game/world/territory/battle/tb_group_mgr.h"
 
 #include "engine/base/value_list.h"
 
@@ -22,6 +23,9 @@
 
 namespace Zarn::Realtime {
 namespace {
+
+/// The actor property that names the member's plane.
+constexpr std::uint8_t kPlaneCode = 149;
 
 std::string Key(std::uint8_t key) {
     return std::to_string(key);
@@ -118,16 +122,26 @@ engine::ValueDict GroupUtils::GetPlayerProperties(std::int32_t stage, const std:
 }
 
 bool GroupUtils::InGroup() {
-    // PENDING(world): TBGroupMgr.InGroup for territory-battle groups
-    return GroupMgr::Exist() && GroupMgr::Inst()->CurrentGroup != nullptr;
+    return (GroupMgr::Exist() && GroupMgr::Inst()->CurrentGroup != nullptr) ||
+           (TBGroupMgr::Exist() && TBGroupMgr::Inst()->InGroup());
 }
 
 bool GroupUtils::IsPlaneUsedInGroup(const std::string& planeCode) {
-    if (!GroupMgr::Exist() || GroupMgr::Inst()->CurrentGroup == nullptr || !RealtimeMgr::Exist() ||
-        !RealtimeMgr::Inst()->ClientId)
+    if (!RealtimeMgr::Exist() || !RealtimeMgr::Inst()->ClientId)
         return false;
-    const auto own = GroupMgr::Inst()->CurrentGroup->Member(*RealtimeMgr::Inst()->ClientId);
-    return own && GroupExtensions::Get(*own, 149, std::string()) == planeCode;
+    const std::string& me = *RealtimeMgr::Inst()->ClientId;
+    auto flies = [&](const engine::ValueDict* own) {
+        return own != nullptr && GroupExtensions::Get(*own, kPlaneCode, std::string()) == planeCode;
+    };
+    if (GroupMgr::Exist() && GroupMgr::Inst()->CurrentGroup != nullptr &&
+        flies(GroupMgr::Inst()->CurrentGroup->Member(me).get()))
+        return true;
+    // The plane taken into the territory battle is as spoken for as a general group's.
+    if (!TBGroupMgr::Exist())
+        return false;
+    const auto territory = TBGroupMgr::Inst()->GetMyGroup();
+    const engine::Value* own = territory ? territory->ActorProperties.Find(me) : nullptr;
+    return own != nullptr && flies(own->AsDict().get());
 }
 
 } // namespace Zarn::Realtime

@@ -15,6 +15,8 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/battle/tb_group_mgr.h"
+#include "game/world/territory/battle/tb_utils.h"
 
 namespace ZarnGUI {
 
@@ -102,6 +104,20 @@ void Bubble_InviteTips::DoAgree(bool agree) {
         Hide(true);
 }
 
+namespace {
+
+/// The join rule, the plane check, then the join; a plane picked in the check's plane choice
+/// runs the whole step again.
+void JoinTerritoryBattle(std::string groupId) {
+    if (!Zarn::TBUtils::CheckJoinRule())
+        return;
+    if (!Zarn::TBUtils::CheckPlane(Zarn::TBUtils::GroupId2Region(groupId), [groupId] { JoinTerritoryBattle(groupId); }))
+        return;
+    Zarn::TBGroupMgr::JoinTerritoryBattleGroup(groupId, true);
+}
+
+} // namespace
+
 bool Bubble_InviteTips::OnAgree() {
     InviteTipsMgr::Inst()->ClearInvites();
     if (!Zarn::GameFuncMgr::IsGroupOpened()) {
@@ -109,7 +125,8 @@ bool Bubble_InviteTips::OnAgree() {
         return true;
     }
     if (_gameMode == static_cast<std::int32_t>(Zarn::GameMode::Territory)) {
-        // PENDING(world): the territory page, its join rule and plane check, then TBGroupMgr.JoinTerritoryBattleGroup
+        // PENDING(territory): the base page "TerritoryPage" under the join
+        JoinTerritoryBattle(_groupId);
         return true;
     }
     const std::string plane = Zarn::RoomHelper::GetCurrentPlane(_gameMode, 0, 0, false, 0);

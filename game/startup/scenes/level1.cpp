@@ -69,6 +69,7 @@
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/world/territory/battle/tb_group_mgr.h"
 
 #include <memory>
 
@@ -265,8 +266,10 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     HashCodeMgr::Reset();
     GameRoomMgr::Inst()->Reset();
     LoadRoomPlugin();
-    // PENDING(territory): TBGroupMgr.CheckGroup, then CLGroupMgr.CheckGroup, each ending the chain when it took the
-    // player into a running group battle, before the rejoin below
+    // A running territory battle takes the player into its room instead of the hangar.
+    if (co_await TBGroupMgr::CheckGroup())
+        co_return;
+    // PENDING(league): CLGroupMgr.CheckGroup, ending the chain when it took the player into a running group battle
     // A player whose game ended during a battle goes back into its room instead of the hangar.
     // The room's referee answers the rejoin with the battle's start-load, which loads the battle
     // scene over this one; its replay then hands back the player's plane as it stands.

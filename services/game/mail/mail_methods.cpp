@@ -42,19 +42,6 @@ std::vector<std::int64_t> IdsOf(const std::string& text) {
     return ids;
 }
 
-// The reply key under which the client's reward display reads an item.
-std::string ShownKey(const RewardContentItem& item) {
-    if (item.k1 == "LT")
-        return "BP_" + item.k2;
-    if (item.k1 == "FJ")
-        return "FJ_" + item.k2;
-    if (item.k1 == "E")
-        return "EQP_" + item.k2;
-    if (item.k1 == "JP" || item.k1 == "DD")
-        return "W_" + item.k2;
-    return item.k2;
-}
-
 bool Owns(GameCall& call, const std::string& plane) {
     for (const engine::Value& owned : ProfileJson::ReadList(call.Player().profile, "OwnerPlanes"))
         if (owned.ToString() == plane)
@@ -74,7 +61,7 @@ void Grant(GameCall& call, const std::string& attachment, engine::ValueDict& sho
                                      info->ReCost.CostValue * item.amount);
         }
         ServerGoods::Grant(call, item.k1, item.k2, item.amount);
-        const std::string key = ShownKey(item);
+        const std::string key = ServerGoods::ShownKey(item.k1, item.k2);
         const engine::Value* before = shown.Find(key);
         shown.Set(key, (before != nullptr ? before->ToInt32() : 0) + item.amount);
     }

@@ -87,19 +87,6 @@ void Extend(engine::ValueDict& section, std::int32_t primaryKey, const char* cla
     section.Set(key, engine::Value(fields));
 }
 
-// The reply key under which the client's reward display reads an item.
-std::string ShownKey(const RewardContentItem& item) {
-    if (item.k1 == "LT")
-        return "BP_" + item.k2;
-    if (item.k1 == "FJ")
-        return "FJ_" + item.k2;
-    if (item.k1 == "E")
-        return "EQP_" + item.k2;
-    if (item.k1 == "JP" || item.k1 == "DD")
-        return "W_" + item.k2;
-    return item.k2;
-}
-
 void Add(engine::ValueDict& shown, const std::string& key, std::int32_t amount) {
     const engine::Value* before = shown.Find(key);
     shown.Set(key, (before != nullptr ? before->ToInt32() : 0) + amount);
@@ -222,7 +209,7 @@ void VerifyIAPReceipt(GameCall& call) {
             continue;
         }
         ServerGoods::Grant(call, item.k1, item.k2, item.amount);
-        Add(*shown, ShownKey(item), item.amount);
+        Add(*shown, ServerGoods::ShownKey(item.k1, item.k2), item.amount);
     }
     records.Save();
 

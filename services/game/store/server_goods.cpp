@@ -80,4 +80,16 @@ void ServerGoods::Grant(GameCall& call, const std::string& k1, const std::string
     Fail(GameCode::kGoodsNotExist, "goods of kind " + k1 + " cannot be handed out");
 }
 
+std::string ServerGoods::ShownKey(const std::string& k1, const std::string& id) {
+    if (k1 == "LT")
+        return "BP_" + id;
+    if (k1 == "FJ")
+        return "FJ_" + id;
+    if (k1 == "E")
+        return "EQP_" + id;
+    if (k1 == "JP" || k1 == "DD")
+        return "W_" + id;
+    return id;
+}
+
 } // namespace Zarn::Services

@@ -21,6 +21,10 @@ void Grant(GameCall& call, const std::string& k1, const std::string& id, std::in
 /// the storage is full.
 void GrantEquipment(GameCall& call, const std::string& equipmentId);
 
+/// The key under which the client's reward display reads goods of that kind and id in a reply's
+/// reward line ("BP_" blueprints, "FJ_" a plane, "EQP_" equipment, "W_" rounds, else the id).
+std::string ShownKey(const std::string& k1, const std::string& id);
+
 /// The reply code of a storage without room, the same as the laboratory answers.
 constexpr std::int32_t kStorageFull = RPCCode::EquipmentSlotReachLimit;
 

@@ -8,6 +8,7 @@
 #include "services/game/profile_json.h"
 #include "services/game/social/friends/friend_graph.h"
 #include "services/game/store/premium_time.h"
+#include "services/relay/plugin/room_outcomes.h"
 #include "services/server_context.h"
 
 #include "engine/base/number_parse.h"
@@ -247,6 +248,10 @@ std::optional<std::string> BattleDesk::Pay(const std::string& clientId, const st
     std::optional<std::string> result;
     _server.RunOnServerThread([&] { result = OnlineBattlePayer(_server.Context()).Pay(clientId, statusJson, facts); });
     return result;
+}
+
+void BattleDesk::Decided(const std::string& roomName, std::int32_t gameMode, std::uint8_t winner) {
+    _server.RunOnServerThread([&] { RoomOutcomes::Tell(_server.Context(), gameMode, roomName, winner); });
 }
 
 void BattleDesk::MetInBattle(const std::vector<std::string>& clientIds) {

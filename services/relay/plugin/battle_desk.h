@@ -39,6 +39,8 @@ public:
     void MetInBattle(const std::vector<std::string>& clientIds);
     std::optional<std::string> Pay(const std::string& clientId, const std::string& statusJson,
                                    const BattleFacts& facts = {});
+    /// Tells the game server how the room's battle ended (winning camp, 0 a draw).
+    void Decided(const std::string& roomName, std::int32_t gameMode, std::uint8_t winner);
 
 private:
     CloudwingServer& _server;

@@ -51,6 +51,8 @@ const char* GameModeName(std::int32_t gameMode) {
         return "PVP_2v2";
     case 3:
         return "PVP_4v4";
+    case 51:
+        return "Territory";
     default:
         return "PVP_1v1";
     }
@@ -469,6 +471,7 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
         if (!unit.IsComputer())
             pilots.push_back(unit.clientId);
     _desk.MetInBattle(pilots);
+    _desk.Decided(_roomName, _data->gameMode, status.winner);
     for (const BattleUnit& unit : _referee->Units()) {
         if (unit.IsComputer())
             continue;

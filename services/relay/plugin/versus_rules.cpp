@@ -7,6 +7,7 @@ std::int32_t VersusRules::TargetScore() const {
     case 2:
         return 6;
     case 3:
+    case kTerritory:
         return 12;
     default:
         return 3;
@@ -20,6 +21,7 @@ std::int32_t VersusRules::MaxGameTimeMs() const {
     case 2:
         return 240000;
     case 3:
+    case kTerritory:
         return 300000;
     default:
         return 180000;

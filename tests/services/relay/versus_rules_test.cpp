@@ -42,7 +42,11 @@ TEST(VersusRules, KillsTimeAndOvertimeDecideTheBattle) {
     }
     EXPECT_EQ(VersusRules(3).Lives(), 12);
     EXPECT_EQ(VersusRules(1, {.maxGameTimeMs = 500}).MaxGameTimeMs(), 500);
-    EXPECT_FALSE(VersusRules::Covers(51));
+    // A territory battle is refereed as a four-a-side one; other modes have rules of their own.
+    EXPECT_TRUE(VersusRules::Covers(51));
+    EXPECT_EQ(VersusRules(51).Lives(), 12);
+    EXPECT_EQ(VersusRules(51).MaxGameTimeMs(), VersusRules(3).MaxGameTimeMs());
+    EXPECT_FALSE(VersusRules::Covers(50));
 }
 
 TEST(BattleRoomData, OnlyAWellFormedMatchIsRefereed) {

@@ -135,18 +135,6 @@ inline void GiveRegion(testing_support::TestServer& server, std::int32_t region,
     });
 }
 
-/// Stands for members joining a battle's group: `attackers` and `defenders` of them.
-inline void JoinBattle(testing_support::TestServer& server, std::int32_t region, int attackers, int defenders) {
-    server.Server().RunOnServerThread([&] {
-        Zarn::Services::TerritoryStore store(server.Server().Context().Database());
-        const auto seq = store.Region(region).value().btSeq;
-        auto battle = store.Battle(region, seq).value();
-        battle.attackersJoined = attackers;
-        battle.defendersJoined = defenders;
-        store.Save(battle);
-    });
-}
-
 inline std::string HostOf(testing_support::Mate& mate) {
     return mate.Stored().At("HostName").ToString();
 }

@@ -1,4 +1,5 @@
 #include "services/game/world/territory/territory_war.h"
+#include "services/game/world/territory/battle/battle_groups.h"
 
 #include "services/game/social/chat/chat_links.h"
 #include "services/game/teams/team_seeds.h"
@@ -240,6 +241,7 @@ void TerritoryWar::ArrangeClosedWindows() {
 }
 
 void TerritoryWar::SettleDueBattles() {
+    const std::vector<std::int64_t> seeded = TeamSeeds::Teams(_server);
     for (TerritoryBattle battle : _store.Unsettled()) {
         if (_now < battle.battleTime)
             continue;
@@ -247,8 +249,14 @@ void TerritoryWar::SettleDueBattles() {
         const TerritoryRegion* region = _rules->Region(battle.region);
         if (!record || region == nullptr)
             continue;
-        const bool attackersAbsent = battle.attackersJoined == 0;
-        const bool defendersAbsent = battle.defender != 0 && battle.defendersJoined == 0;
+        // The guard and the server's own squadrons are flown by computer pilots, so they never
+        // stay away; a battle nobody joined at all is the holder's without a fight.
+        auto computer = [&](std::int64_t team) {
+            return team <= 0 || std::find(seeded.begin(), seeded.end(), team) != seeded.end();
+        };
+        const bool nobody = battle.attackersJoined == 0 && battle.defendersJoined == 0;
+        const bool attackersAbsent = nobody || (battle.attackersJoined == 0 && !computer(battle.attacker));
+        const bool defendersAbsent = !attackersAbsent && battle.defendersJoined == 0 && !computer(battle.defender);
         const bool over = _now >= battle.battleTime + TerritoryCalendar::kBattleLength;
         if (attackersAbsent || defendersAbsent || over) {
             // Without a fight the side that came wins; a fight no room ended is the owner's.
@@ -277,9 +285,22 @@ void TerritoryWar::SettleDueBattles() {
         } else if (record->btState != TerritoryState::kFighting) {
             record->btState = TerritoryState::kFighting;
             Save(*record);
+            BattleGroups(*this).OpenRoom(battle);
         }
         _store.Save(battle);
     }
+}
+
+void TerritoryWar::SettleFought(std::int32_t region, std::int32_t seq, std::int64_t winner) {
+    auto battle = _store.Battle(region, seq);
+    auto record = _store.Region(region);
+    const TerritoryRegion* table = _rules->Region(region);
+    if (!battle || battle->settled || !record || table == nullptr)
+        return;
+    battle->winner = winner;
+    battle->settled = true;
+    Settle(*battle, *record, *table);
+    _store.Save(*battle);
 }
 
 void TerritoryWar::Settle(TerritoryBattle& battle, RegionRecord& record, const TerritoryRegion& region) {

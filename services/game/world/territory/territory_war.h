@@ -9,9 +9,10 @@
 // - When a region's window has shut, its battle is arranged: the highest bidder against the
 //   owner, or the region's computer guard, at the area's battle hour.
 // - At the battle hour a side that sent nobody into the battle's group loses without a fight:
-//   the server settles it at once and tells both teams' members with "QuickFinish_TB". A battle
-//   both sides joined is fought in a room; one that no room settled by its end is a draw, and the
-//   owner keeps the region.
+//   the server settles it at once and tells both teams' members with "QuickFinish_TB". The
+//   region's guard and the server's own squadrons are flown by computer pilots and never stay
+//   away. A battle that both sides fly is fought in a room of game mode 51, whose result settles
+//   it; one that no room settled by its end is a draw, and the owner keeps the region.
 // - A settled battle scores for both teams by the region's score columns, hands the region to a
 //   winning attacker and leaves a battle chest (box 30100 + the region's level) with every member
 //   of the winning team.
@@ -94,6 +95,10 @@ public:
     engine::Value AllRows();
     /// A team's territory score: fight and produce scores and the occupy scores it holds now.
     std::int32_t Score(std::int64_t teamId);
+
+    /// Settles a battle its room decided: the winning team (the defender keeps the region on a
+    /// draw). Nothing for a battle already settled.
+    void SettleFought(std::int32_t region, std::int32_t seq, std::int64_t winner);
 
     /// A war log entry {"kind": [values]}.
     void Log(const std::string& kind, std::vector<engine::Value> values);

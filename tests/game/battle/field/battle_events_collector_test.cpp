@@ -161,4 +161,17 @@ TEST_F(BattleResultScript, ADuelScoresPlanesDownedAgainstPlanesLost) {
     EXPECT_FALSE(defence.Contains("#TeammateScore")) << "only a duel keeps score";
 }
 
+// A territory battle the server settled because a side sent nobody: its data map, with no rules.
+TEST_F(BattleResultScript, AQuickFinishedTerritoryBattleIsWonOrLostAndPaysNothing) {
+    for (const bool won : {true, false}) {
+        const auto result = calc(std::string(R"({"Battle":{"Territory":1005,"GameMode":51,"IsWin":)") +
+                                     (won ? "true" : "false") + R"(,"IsAttacker":true}})",
+                                 "null");
+        EXPECT_EQ(result.At("#Win").ToInt32(), won ? 1 : -1);
+        EXPECT_EQ(result.At("#Territory").ToInt32(), 1005);
+        EXPECT_EQ(result.At("gold").ToInt32(), 0);
+        EXPECT_EQ(result.At("ResType").ToString(), "Territory");
+    }
+}
+
 } // namespace

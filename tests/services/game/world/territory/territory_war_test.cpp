@@ -203,7 +203,9 @@ TEST_F(War, AtTheBattleHourASideThatSentNobodyLosesAndTheRegionChangesHands) {
     ASSERT_TRUE(me.link.Await("UpdateTerritoryData"));
 
     // Our commander came; nobody of the holders did.
-    JoinBattle(server, 1005, 1, 0);
+    const auto groups = me.link.Call("SubscribeGroup_TB", R"("cityIds":[1005],"host":")" + HostOf(me) + R"(")");
+    const auto group = groups.At("groups").AsList()->operator[](0).AsDict()->At("id").ToString();
+    ASSERT_EQ(me.link.Code("JoinGroup_TB", R"("gid":")" + group + R"(","actorProperty":{})"), 0);
     MoveToWeekHour(server, 134, 1);
     Look();
     // A team of the server's attacked our 1004 and sent nobody either: we hold it.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Zarn {
+
+/// Looks once a second, in the hangar, for a battle of the player's squadron that starts within
+/// `NotifyTime`, and announces each region once per run of the game with
+/// "MSG_HasNewTerritoryNotice", which the hangar's automatic pop-ups answer with the battle
+/// notice. Driven every frame by the game environment.
+class TBNotifier {
+public:
+    static constexpr double NotifyTime = 180.0;
+
+    void OnFrame();
+    void CheckTBBattle();
+
+private:
+    double _nextCheckTime = 0.0;
+    /// Regions announced since the game started; never emptied, so a region is told of once.
+    static inline std::vector<std::int32_t> _announced;
+};
+
+} // namespace Zarn

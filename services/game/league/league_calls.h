@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/game/league/league_calendar.h"
+#include "services/game/league/league_store.h"
+
+#include "engine/base/value.h"
+
+#include <cstdint>
+
+namespace Zarn::Services {
+
+class GameCall;
+class ServerContext;
+
+/// What the league's methods share: the season now, brought up to the clock, and the league keys
+/// of a player as the client's league profile reads them.
+namespace LeagueCalls {
+
+/// The season running now, and the one before it, brought up to the server's clock.
+LeagueSeason CatchUp(ServerContext& server, LeagueStore& store);
+/// Answers "ChampionsLeagueSeason", "ChampionsLeagueDaily" and "ChampionsStake" of the caller.
+void Answer(GameCall& call, LeagueStore& store, const LeagueSeason& season);
+engine::Value Stakes(LeagueStore& store, const LeagueSeason& season, std::int64_t playerId);
+
+/// Whether the player may start a qualifying battle now; refuses with the league's code otherwise.
+void RequireChallenge(ServerContext& server, LeagueStore& store, std::int64_t playerId);
+/// Counts a qualifying battle the player has flown: the day's counters, the window he used and
+/// the score of a win (five, three, then one; nothing after the day's third loss). Refused, and
+/// nothing counted, outside an open window or past the day's losses.
+std::int32_t RecordQualifying(ServerContext& server, LeagueStore& store, std::int64_t playerId, bool isWin);
+
+} // namespace LeagueCalls
+
+} // namespace Zarn::Services

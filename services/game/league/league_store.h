@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zarn::Services {
+
+class ServerDatabase;
+
+/// One round of a league series as the server keeps it; the client reads it as a battle record.
+struct LeagueRecord {
+    std::int32_t season = 0;
+    std::int32_t battleId = 0;
+    std::int32_t groupId = 0;
+    std::int32_t stage = 0;
+    std::int32_t gameMode = 0;
+    std::int32_t state = 0;
+    std::int64_t attacker = 0;
+    std::int64_t defender = 0;
+    std::int64_t winner = 0;
+    std::int64_t riser = 0;
+    std::int64_t battleTime = 0;
+    std::string attackerPlane;
+    std::string defenderPlane;
+    std::int32_t attackerScore = 0;
+    std::int32_t defenderScore = 0;
+
+    /// The record id: season, slot and stage, the stage standing once in it.
+    std::string Id() const;
+    std::int32_t Round() const { return stage % 10; }
+    /// The battle id of the series' third round, under which stakes on the series are filed.
+    std::int32_t SeriesBattleId() const { return battleId - Round() + 3; }
+    bool Finished() const;
+};
+
+/// One stake of gold, as the client reads it under "ChampionsStakeInfos".
+struct LeagueStake {
+    std::int64_t id = 0;
+    std::int32_t season = 0;
+    std::int64_t playerId = 0;
+    std::int32_t stakeId = 0;
+    std::int64_t stakePlayer = 0;
+    std::int32_t type = 0;
+    std::int32_t gold = 0;
+    double multiple = 0.0;
+    std::int32_t groupId = 0;
+    std::int32_t stage = 0;
+    std::int32_t result = 0;
+    std::int32_t received = 0;
+};
+
+struct LeagueDaily {
+    std::int32_t wins = 0;
+    std::int32_t losses = 0;
+    std::int32_t battleIndex = 0;
+};
+
+/// The league's tables: the qualifying ladder and the day's counters per season and player, the
+/// rounds of the bracket, the stakes, and each player's final rank with the state of its reward.
+class LeagueStore {
+public:
+    explicit LeagueStore(ServerDatabase& db);
+
+    std::int32_t Score(std::int32_t season, std::int64_t playerId);
+    void AddScore(std::int32_t season, std::int64_t playerId, std::int32_t score);
+    /// The ladder, best first (ties by who scored first), at most `limit` players.
+    std::vector<std::pair<std::int64_t, std::int32_t>> Ladder(std::int32_t season, std::int32_t limit);
+    /// The player's place on the ladder; 0 when he has no score.
+    std::int32_t LadderRank(std::int32_t season, std::int64_t playerId);
+    LeagueDaily Daily(std::int32_t season, std::int64_t playerId, std::int64_t day);
+    void SetDaily(std::int32_t season, std::int64_t playerId, std::int64_t day, const LeagueDaily& daily);
+
+    void PutRecord(const LeagueRecord& record);
+    std::optional<LeagueRecord> Record(std::int32_t season, std::int32_t battleId);
+    /// The season's rounds in battle-id order.
+    std::vector<LeagueRecord> Records(std::int32_t season);
+
+    std::int64_t AddStake(const LeagueStake& stake);
+    std::vector<LeagueStake> Stakes(std::int32_t season, std::int64_t playerId);
+    std::vector<LeagueStake> StakesOn(std::int32_t season, std::int32_t stakeId);
+    std::optional<LeagueStake> Stake(std::int64_t playerId, std::int64_t id);
+    void SetStakeResult(std::int64_t id, std::int32_t result);
+    void SetStakeReceived(std::int64_t id);
+    /// {battle key, player, stakes}: the stakes each side of a series, or each candidate, drew.
+    std::vector<std::tuple<std::int32_t, std::int64_t, std::int32_t>> StakeCounts(std::int32_t season);
+
+    /// The final rank and its reward state (1 waiting, 2 collected); none before the season ends.
+    std::optional<std::pair<std::int32_t, std::int32_t>> Result(std::int32_t season, std::int64_t playerId);
+    void SetResult(std::int32_t season, std::int64_t playerId, std::int32_t rank, std::int32_t state);
+    std::vector<std::pair<std::int64_t, std::int32_t>> Results(std::int32_t season);
+
+private:
+    ServerDatabase& _db;
+};
+
+} // namespace Zarn::Services

@@ -1,0 +1,250 @@
+#include "services/game/game_call.h"
+#include "services/game/league/league_calendar.h"
+#include "services/game/league/league_calls.h"
+#include "services/game/league/league_store.h"
+
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
+#include "engine/base/value_list.h"
+#include "game/league/data/champions_league_cfg_data.h"
+#include "game/net/rpc_code.h"
+#include "services/support/game_pilot.h"
+#include "services/support/test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Zarn::Services {
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+
+class LeagueTest : public ::testing::Test {
+protected:
+    /// Moves the server's clock forward to that league-clock time.
+    void MoveTo(std::int64_t leagueSeconds) {
+        const std::int64_t now = LeagueSeason::LeagueClock(server.Clock().NowSeconds());
+        if (leagueSeconds > now)
+            server.Clock().Advance((leagueSeconds - now) * 1000);
+    }
+    /// The season after the one running now, with the clock at its first Monday, 06:00.
+    LeagueSeason NextSeason() {
+        const LeagueSeason next =
+            LeagueSeason::ById(LeagueSeason::At(LeagueSeason::LeagueClock(server.Clock().NowSeconds())).id + 1);
+        MoveTo(next.start + 6 * kHour);
+        return next;
+    }
+    /// Counts a qualifying battle as the battle's end will; the refusal's code, or the score.
+    std::int32_t Qualify(bool win) {
+        std::int32_t result = 0;
+        const std::int64_t id = pilot.PlayerId();
+        server.Server().RunOnServerThread([&] {
+            LeagueStore store(server.Server().Context().Database());
+            try {
+                result = LeagueCalls::RecordQualifying(server.Server().Context(), store, id, win);
+            } catch (const GameFailure& refusal) {
+                result = refusal.code;
+            }
+        });
+        return result;
+    }
+    std::vector<LeagueRecord> Records(std::int32_t season) {
+        std::vector<LeagueRecord> records;
+        server.Server().RunOnServerThread(
+            [&] { records = LeagueStore(server.Server().Context().Database()).Records(season); });
+        return records;
+    }
+    static std::int32_t Code(const engine::ValueDict& reply) { return reply.At("code").ToInt32(); }
+    static std::int32_t In(const engine::ValueDict& reply, const char* key, const char* member) {
+        return reply.At(key).AsDict()->At(member).ToInt32();
+    }
+    std::int32_t Gold() { return pilot.Stored().At("Gold").ToInt32(); }
+
+    testing_support::TestServer server;
+    testing_support::GamePilot pilot{server};
+};
+
+TEST_F(LeagueTest, TheSeasonTableReadsOnTheClientAsTheServerPlansIt) {
+    const std::int64_t now = server.Clock().NowSeconds();
+    ChampionsLeagueCfgData table;
+    table.LoadConfig(LeagueSeason::TableText(now));
+    ASSERT_EQ(table.dataArr().size(), 3u);
+    const LeagueSeason planned = LeagueSeason::At(LeagueSeason::LeagueClock(now));
+    const auto season =
+        table.ActiveSeasonAt(engine::DateTime::FromUnixSeconds(static_cast<double>(LeagueSeason::LeagueClock(now))));
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->SeasonId, planned.id);
+    ASSERT_GE(season->GroupCompetition.CompetitionBattleTime.size(), 2u);
+    EXPECT_EQ(season->GroupCompetition.CompetitionBattleTime[0].size(), 3u);
+    EXPECT_GE(season->FinalsCompetition.CompetitionBattleTime.size(), 2u);
+    EXPECT_EQ(season->GroupCompetition.CompetitionBattleTime[0][2].ToUnixSeconds(),
+              static_cast<double>(planned.RoundTime(0, 3)));
+    EXPECT_EQ(season->FinalsCompetition.CompetitionBattleTime[2][0].ToUnixSeconds(),
+              static_cast<double>(planned.RoundTime(4, 1)));
+    // The windows agree, minute by minute across a day, on a battle day and on the rest day.
+    for (const std::int64_t day : {planned.start + 2 * LeagueSeason::kDay, planned.start + 6 * LeagueSeason::kDay})
+        for (std::int64_t t = day; t < day + LeagueSeason::kDay; t += 60) {
+            std::int32_t left = 0;
+            const auto at = engine::DateTime::FromUnixSeconds(static_cast<double>(t));
+            EXPECT_EQ(season->OpenFinalizationWindowAt(at), planned.OpenWindow(t)) << t - day;
+            EXPECT_EQ(season->IsInFinalizationBattleTimeAt(at, left, 0), planned.OpenWindow(t) != 0) << t - day;
+        }
+}
+
+TEST_F(LeagueTest, QualifyingCountsTheDayAndRefusesPastItsWindowOrItsLosses) {
+    const LeagueSeason season = NextSeason();
+    for (const std::int32_t score : {5, 5, 5, 5, 5, 5, 5, 5, 3})
+        EXPECT_EQ(Qualify(true), score);
+    EXPECT_EQ(Qualify(false), 0);
+    auto reply = pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "");
+    EXPECT_EQ(In(reply, "ChampionsLeagueSeason", "Score"), 43);
+    EXPECT_EQ(In(reply, "ChampionsLeagueDaily", "WinCnt"), 9);
+    EXPECT_EQ(In(reply, "ChampionsLeagueDaily", "BattleIndex"), 1);
+    // Window 2 of the same day is closed to who fought in window 1.
+    MoveTo(season.start + 13 * kHour);
+    EXPECT_EQ(Qualify(true), LeagueCode::OutsideWindow);
+    // The next day starts afresh; the third loss ends it.
+    MoveTo(season.start + LeagueSeason::kDay + 13 * kHour);
+    EXPECT_EQ(Qualify(false), 0);
+    EXPECT_EQ(Qualify(false), 0);
+    EXPECT_EQ(Qualify(false), 0);
+    EXPECT_EQ(Qualify(true), LeagueCode::DailyLimit);
+    reply = pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "");
+    EXPECT_EQ(In(reply, "ChampionsLeagueDaily", "LoseCnt"), 3) << "the refused battle counted nothing";
+    EXPECT_EQ(In(reply, "ChampionsLeagueDaily", "BattleIndex"), 2);
+    EXPECT_EQ(In(reply, "ChampionsLeagueSeason", "Score"), 43);
+    // Sunday has no window; after the week the stage is over.
+    MoveTo(season.start + 6 * LeagueSeason::kDay + 13 * kHour);
+    EXPECT_EQ(Qualify(true), LeagueCode::OutsideWindow);
+    MoveTo(season.QualifyingEnd() + kHour);
+    EXPECT_EQ(Qualify(true), LeagueCode::WrongStage);
+}
+
+TEST_F(LeagueTest, ThirtyTwoAreSeededWithThePlayerWhoScoredFirstAndPilotsFillingTheRest) {
+    const LeagueSeason season = NextSeason();
+    EXPECT_EQ(Qualify(true), 5);
+    MoveTo(season.QualifyingEnd() + kHour);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    const auto records = Records(season.id);
+    ASSERT_EQ(records.size(), 48u) << "sixteen series of three rounds";
+    std::set<std::int64_t> seats;
+    for (std::size_t i = 0; i < records.size(); i += 3) {
+        const LeagueRecord& first = records[i];
+        seats.insert(first.attacker);
+        seats.insert(first.defender);
+        for (std::int32_t round = 0; round < 3; ++round) {
+            const LeagueRecord& r = records[i + static_cast<std::size_t>(round)];
+            EXPECT_EQ(r.battleId, first.battleId + round);
+            EXPECT_EQ(r.Round(), round + 1);
+            EXPECT_NE(r.Id().find(std::to_string(r.stage)), std::string::npos);
+            EXPECT_EQ(r.gameMode, 102);
+        }
+        EXPECT_EQ(records[i + 2].battleId % 3, 0) << "the series' last round is a multiple of three";
+    }
+    EXPECT_EQ(seats.size(), 32u);
+    EXPECT_EQ(records[0].attacker, pilot.PlayerId()) << "the best seed opens group A";
+    EXPECT_EQ(records[0].groupId, 0);
+}
+
+TEST_F(LeagueTest, AStakeIsRefusedBeyondTheGoldOnAnUnknownOrBegunSeriesOrTwiceAndChangesNothing) {
+    const LeagueSeason season = NextSeason();
+    EXPECT_EQ(Qualify(true), 5);
+    MoveTo(season.QualifyingEnd() + kHour);
+    pilot.Seed("Gold", 6000);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    const auto records = Records(season.id);
+    const LeagueRecord& other = records[5]; // group A's second series, two pilots
+    const std::string series = std::to_string(other.SeriesBattleId());
+    const std::string side = std::to_string(other.attacker);
+    const auto placed = pilot.Call("ChampionsLeagueLogic:Stake", series + "," + side + ",1,5000");
+    ASSERT_EQ(Code(placed), 0) << placed.At("errorMsg").ToString();
+    EXPECT_EQ(Gold(), 1000);
+    ASSERT_EQ(placed.At("ChampionsStake").AsDict()->At("ChampionsStakeInfos").AsList()->Count(), 1u);
+
+    struct Case {
+        std::string args;
+        std::int32_t code;
+    };
+    const std::string firstRound = std::to_string(other.SeriesBattleId() - 2);
+    for (const Case& c :
+         {Case{series + "," + std::to_string(other.defender) + ",1,1000", LeagueCode::AlreadyStaked},
+          Case{std::to_string(records[2].battleId) + "," + std::to_string(records[2].defender) + ",1,5000",
+               LeagueCode::NotEnoughGold},
+          Case{std::to_string(records[2].battleId) + "," + side + ",1,1000", LeagueCode::NoSuchSeries},
+          Case{firstRound + "," + side + ",1,1000", LeagueCode::NoSuchSeries},
+          Case{"999999," + side + ",1,1000", LeagueCode::NoSuchSeries},
+          Case{series + "," + side + ",1,1234", LeagueCode::BadAmount},
+          Case{"999,12345678,2,1000", LeagueCode::NoSuchSeries}}) {
+        EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:Stake", c.args)), c.code) << c.args;
+        EXPECT_EQ(Gold(), 1000) << c.args;
+    }
+    // A champion stake before the groups' first battle pays double, once per candidate.
+    const std::string champion = "999," + std::to_string(records[8].attacker) + ",2,1000";
+    const auto rankOne = pilot.Call("ChampionsLeagueLogic:Stake", champion);
+    ASSERT_EQ(Code(rankOne), 0);
+    EXPECT_EQ(rankOne.At("ChampionsStake")
+                  .AsDict()
+                  ->At("ChampionsStakeInfos")
+                  .AsList()
+                  ->operator[](1)
+                  .AsDict()
+                  ->At("StakeMultiple")
+                  .ToDouble(),
+              2.0);
+    pilot.Seed("Gold", 6000);
+    EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:Stake", champion)), LeagueCode::AlreadyStaked);
+    EXPECT_EQ(Gold(), 6000);
+
+    // The first day's rounds fly: the series is settled, and a begun series takes no stake.
+    MoveTo(season.RoundTime(0, 3) + kHour);
+    const auto settled = pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "");
+    const auto stake =
+        settled.At("ChampionsStake").AsDict()->At("ChampionsStakeInfos").AsList()->operator[](0).AsDict();
+    const auto after = Records(season.id);
+    const bool won = after[5].riser == other.attacker;
+    EXPECT_EQ(stake->At("StakeResult").ToInt32(), won ? 2 : 1);
+    EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:Stake", std::to_string(after[11].battleId) + "," +
+                                                                std::to_string(after[11].attacker) + ",1,1000")),
+              LeagueCode::StakeClosed);
+    const std::string sqlId = std::to_string(stake->At("id").ToInt64());
+    const auto collected = pilot.Call("ChampionsLeagueLogic:ReceiveStakeResult", sqlId);
+    EXPECT_EQ(Code(collected), won ? 0 : LeagueCode::NothingToReceive);
+    EXPECT_EQ(Gold(), won ? 6000 + 7500 : 6000);
+    EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:ReceiveStakeResult", sqlId)), LeagueCode::NothingToReceive);
+    EXPECT_EQ(Gold(), won ? 6000 + 7500 : 6000) << "collected once";
+}
+
+TEST_F(LeagueTest, AnAbsentPlayerForfeitsOnceAndTheSeasonRanksRewardsAndRemembersHim) {
+    const LeagueSeason season = NextSeason();
+    EXPECT_EQ(Qualify(true), 5);
+    MoveTo(season.End() - kHour);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    const auto records = Records(season.id);
+    EXPECT_EQ(records.size(), 32u * 3u) << "every series of the season";
+    // The player flew none of his rounds: the first two went to the pilot, the third was not needed.
+    EXPECT_EQ(records[0].state, 8);
+    EXPECT_EQ(records[1].state, 8);
+    EXPECT_EQ(records[2].state, 9);
+    EXPECT_EQ(records[0].riser, records[0].defender);
+    EXPECT_TRUE(records[0].attackerPlane.empty());
+
+    MoveTo(season.End() + kHour);
+    auto reply = pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "");
+    EXPECT_EQ(In(reply, "ChampionsLeagueSeason", "SeasonRank"), 32);
+    EXPECT_EQ(In(reply, "ChampionsLeagueSeason", "RecvState"), 1);
+    const std::int32_t diamonds = pilot.Stored().At("Diamond").ToInt32();
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:ReceiveSeasonRwd", "")), 0);
+    EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), diamonds + 250);
+    EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:ReceiveSeasonRwd", "")), LeagueCode::NothingToReceive);
+    const std::string key = "\"S" + std::to_string(season.id) + "\"";
+    EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:SetHonourWall", "[" + key + "]")), 0);
+    EXPECT_EQ(Code(pilot.Call("ChampionsLeagueLogic:SetHonourWall", "[" + key + "," + key + "]")), LeagueCode::BadWall);
+    const auto history = pilot.Call("ChampionsLeagueLogic:GetChampionsHistory", "");
+    ASSERT_GE(history.At("ChampionsHistory").AsList()->Count(), 1u);
+    EXPECT_EQ(history.At("ChampionsHistory").AsList()->operator[](0).AsDict()->At("SeasonId").ToInt32(), season.id);
+    EXPECT_GT(history.At("ChampionsHistory").AsList()->operator[](0).AsDict()->At("FirstRank").ToInt64(), 0);
+}
+
+} // namespace
+} // namespace Zarn::Services
