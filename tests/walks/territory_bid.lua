@@ -2,8 +2,9 @@
 -- clock is moved into the west zone's declarations. On the world map he taps a level 1 region
 -- his squadron may declare on, reads its panel, opens the declaration, offers the least bid and
 -- declares: the squadron's funds drop by the bid, the region names his squadron as declarer,
--- and an airborne marker stands on it. Pictures of the panel and the declaration at 16:9, 4:3
--- and 21:9.
+-- and an airborne marker stands on it; should one of the server's squadrons outbid it at once,
+-- the outbid notice shows and the bid comes back. Pictures of the panel and the declaration at
+-- 16:9, and of the declared region at 16:9, 4:3 and 21:9.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -53,6 +54,17 @@ local function centre()
     local S = host.type("engine::Screen")
     return { x = S.width / 2, y = S.height / 2 }
 end
+-- After a change of window shape the map's camera fits the new screen, then finds the region again.
+local function refit_map()
+    local interaction = MapMgr.Inst():Interaction()
+    interaction:ReloadLimitScale()
+    interaction:SetFocusLevel(1)
+    wait_until(function() return not interaction:CameraTweenning() end, 3, "the map refitted")
+    MapMgr.Inst():CenterCountry(target, 1)
+    wait(0.3)
+    MapMgr.Inst():UpdateChildVisible()
+end
+
 MapMgr.Inst():CenterCountry(target, 1)
 wait(0.3)
 swipe(centre(), centre(), 0.05)
@@ -79,33 +91,29 @@ wait(0.5)
 assert(fee:CurCost() == bid + 1000, "a step up adds 1000")
 bid = fee:CurCost()
 shot("declare_16x9")
-for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
-    window_size(size[1], size[2])
-    wait(0.3)
-    MapMgr.Inst():Interaction():ReloadLimitScale()
-    MapMgr.Inst():CenterCountry(target, 1)
-    wait(0.3)
-    shot("declare_" .. size[3])
-end
-window_size(1920, 1080)
-wait(0.3)
 
 tap("PopPage_DeclareWarFee/Frame/Panel/Body/Actions/Declare")
 wait_until(function() return funds() == kFunds - bid end, 5, "the bid taken from the squadron's funds")
 wait_until(function() return not visible("PopPage_DeclareWarFee/Frame") end, 3, "the declaration closed")
 wait_until(function() return panel:DeclareVisible() end, 3, "the panel naming the declarer")
-assert(panel:Declarator() == "Bid Check", "the squadron is the declarer: " .. panel:Declarator())
-assert(panel:MaxCost() == bid, "at its bid")
-assert(panel:DeclareLb():find("2/3", 1, true), "one declaration fewer is left: " .. panel:DeclareLb())
-local marker = root .. "/ATKParent/0:" .. target
-wait_until(function() return exists(marker) and visible(marker) end, 3, "the airborne marker on the region")
+if panel:Declarator() ~= "Bid Check" then
+    -- One of the server's squadrons outbid at once: the pop-up says so and the bid comes back.
+    wait_until(function() return visible("PopPage_ReplaceDeclare/Frame") end, 5, "the outbid notice")
+    shot("outbid_16x9")
+    wait_until(function() return funds() == kFunds end, 5, "the outbid squadron's funds refunded")
+    tap("PopPage_ReplaceDeclare/Frame/Panel/Body/Actions/Ok")
+    wait(0.5)
+else
+    assert(panel:MaxCost() == bid, "at its bid")
+    assert(panel:DeclareLb():find("2/3", 1, true), "one declaration fewer is left: " .. panel:DeclareLb())
+    local marker = root .. "/ATKParent/0:" .. target
+    wait_until(function() return exists(marker) and visible(marker) end, 3, "the airborne marker on the region")
+end
 shot("declared_16x9")
 for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
     window_size(size[1], size[2])
     wait(0.3)
-    MapMgr.Inst():Interaction():ReloadLimitScale()
-    MapMgr.Inst():CenterCountry(target, 1)
-    wait(0.3)
+    refit_map()
     shot("declared_" .. size[3])
 end
 MapMgr.ExitMap()
