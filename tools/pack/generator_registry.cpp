@@ -1,4 +1,5 @@
 #include "generator_registry.h"
+#include "tools/pack/text_file.h"
 
 #include "step_cache.h"
 
@@ -22,11 +23,6 @@ constexpr const char* kKeyVersion = "generator step 1";
 // Beside a step's first output: the digest it was last made with.
 fs::path RecordOf(const GeneratorStep& step) {
     return step.outputs.front() + ".step";
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool UpToDate(const GeneratorStep& step, const std::string& key) {

@@ -1,4 +1,5 @@
 #include "map_table_check.h"
+#include "tools/pack/text_file.h"
 
 #include "engine/assets/content_error.h"
 #include "engine/base/json.h"
@@ -28,12 +29,7 @@ struct Table {
     std::string text;
     std::shared_ptr<engine::ValueDict> root;
 
-    int LineOf(const std::string& key) const {
-        const std::size_t at = text.find("\"" + key + "\"");
-        if (at == std::string::npos)
-            return 0;
-        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    }
+    int LineOf(const std::string& key) const { return JsonKeyLine(text, key); }
     [[noreturn]] void Fail(const std::string& key, const std::string& reason) const {
         throw engine::ContentError(path.string(), LineOf(key), reason);
     }

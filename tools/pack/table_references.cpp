@@ -1,4 +1,5 @@
 #include "table_references.h"
+#include "tools/pack/text_file.h"
 
 #include "engine/assets/content_error.h"
 #include "engine/base/json.h"
@@ -18,28 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The line of the first place the key is written as a JSON name; 0 when it is not found.
-int LineOf(const std::string& text, const std::string& key) {
-    const std::size_t at = text.find("\"" + key + "\"");
-    if (at == std::string::npos)
-        return 0;
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-}
-
 struct Table {
     fs::path path;
     std::string text;
     std::shared_ptr<engine::ValueDict> root;
 
     [[noreturn]] void Fail(const std::string& key, const std::string& reason) const {
-        throw engine::ContentError(path.string(), LineOf(text, key), reason);
+        throw engine::ContentError(path.string(), JsonKeyLine(text, key), reason);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "territory_map_check.h"
+#include "tools/pack/text_file.h"
 
 #include "engine/assets/content_error.h"
 #include "engine/base/json.h"
@@ -31,20 +32,6 @@ struct Row {
     std::vector<int> links;
 };
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-int LineOf(const std::string& text, const std::string& key) {
-    const std::size_t at = text.find("\"" + key + "\"");
-    if (at == std::string::npos)
-        return 0;
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-}
-
 } // namespace
 
 void TerritoryMapCheck::Check() const {
@@ -64,10 +51,10 @@ void TerritoryMapCheck::Check() const {
         const fs::path& tablePath = tableFile->second;
         const fs::path& mapPath = mapFile->second;
         auto failTable = [&](const std::string& key, const std::string& reason) {
-            throw engine::ContentError(tablePath.string(), LineOf(tableText, key), reason);
+            throw engine::ContentError(tablePath.string(), JsonKeyLine(tableText, key), reason);
         };
         auto failMap = [&](const std::string& key, const std::string& reason) {
-            throw engine::ContentError(mapPath.string(), key.empty() ? 1 : LineOf(mapText, key), reason);
+            throw engine::ContentError(mapPath.string(), key.empty() ? 1 : JsonKeyLine(mapText, key), reason);
         };
 
         const auto parsed = engine::Json::TryParse(tableText);

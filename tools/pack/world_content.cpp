@@ -1,4 +1,5 @@
 #include "world_content.h"
+#include "tools/pack/text_file.h"
 
 #include "engine/assets/content_error.h"
 #include "engine/base/json.h"
@@ -38,9 +39,9 @@ std::vector<fs::path> Sorted(const fs::path& folder, std::string_view extension,
 }
 
 // The line of a JSON text where a member's name first appears, for messages.
+// The key's line, or the first line when the key is not written.
 int LineOf(const std::string& text, const std::string& key) {
-    const std::size_t at = text.find("\"" + key + "\"");
-    return at == std::string::npos ? 1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+    return std::max(1, JsonKeyLine(text, key));
 }
 
 } // namespace
