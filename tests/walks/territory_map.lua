@@ -65,6 +65,12 @@ local selected = interaction().SelectedTerritory
 assert(selected ~= 0, "a tap on land selects its region")
 assert(component(root .. "/Countries/Country_" .. selected, "Zarn::CountryObj"):GlowOn(), "the tapped region glows")
 shot("level1_glow_16x9")
+-- The tapped region's panel opens beside the map with its name, holder and declaration.
+wait_until(function() return visible("TerritoryMapPage/InfoPanel/Info") end, 2, "the region's panel")
+local info = component("TerritoryMapPage/InfoPanel/Info", "ZarnGUI::TerritoryInfoPage")
+assert(info:TerritoryId() == selected, "the panel shows the tapped region")
+assert(info:TerritoryName() ~= "", "the panel names the region")
+shot("level1_panel_16x9")
 -- A won battle's region flashes twice and ends clear.
 component(root .. "/Twinkle", "Zarn::TwinkleRegionMgr"):TestPlay(selected)
 wait(0.25)
@@ -73,6 +79,8 @@ wait(1)
 swipe(centre(), centre(), 0.05)
 wait(0.1)
 assert(interaction().SelectedTerritory == 0, "the second tap clears the selection")
+wait(0.1)
+assert(not visible("TerritoryMapPage/InfoPanel/Info"), "and the panel closes with it")
 assert(not component(root .. "/Countries/Country_" .. selected, "Zarn::CountryObj"):GlowOn(), "and its glow")
 
 -- The wheel: rolled towards the player zooms out, away from the player zooms in.
@@ -108,5 +116,21 @@ for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
     map():UpdateChildVisible()
     shot("level2_" .. size[3])
 end
+-- The map's help, from its button, and the war rules of the squadron territory page.
+window_size(1920, 1080)
+wait(0.3)
+tap("TerritoryMapPage/Help")
+wait_until(function() return visible("PopPage_TerritoryMapIntro/Frame") end, 3, "the map's help")
+wait(0.5)
+shot("intro_16x9")
+tap("PopPage_TerritoryMapIntro/Frame/Panel/Body/Close")
+wait(0.5)
+local PageMgr = host.type("ZarnGUI::PageMgr")
+PageMgr.ShowPopPage("PopPage_TerritoryWarRule", nil)
+wait_until(function() return visible("PopPage_TerritoryWarRule/Frame") end, 3, "the war rules")
+wait(0.5)
+shot("rules_16x9")
+tap("PopPage_TerritoryWarRule/Frame/Panel/Body/Close")
+wait(0.5)
 MapMgr.ExitMap()
 wait(0.5)

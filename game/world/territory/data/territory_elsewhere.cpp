@@ -7,6 +7,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/platform/analytics/ga_helper.h"
 #include "game/platform/analytics/game_analysis.h"
+#include "game/platform/analytics/game_analysis_cfg_data.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -52,7 +53,12 @@ std::string UIDataUtils::FormatRegionLightClr(std::int32_t territoryId) {
 std::string GAHelper::GetTerritoryName(std::int32_t id, bool needZone) {
     const auto row = CfgDataCollection::Get<RealTerritoryCfgData>()->GetTerritoryCfgItem(id);
     const std::int32_t level = row != nullptr ? row->level : 0;
-    const std::string name = TryGetValue("Territory_" + std::to_string(id));
+    // The analytics labels name the shipped map's regions; a region the map generator made since
+    // goes by its own name rather than logging a missing label at every bid.
+    const std::string key = "Territory_" + std::to_string(id);
+    const std::string name = CfgDataCollection::GetTextCfg<GameAnalysisCfgData>()->ContainsKey(key)
+                                 ? TryGetValue(key)
+                                 : LocalizeUtils::GetTerritoryRegionName(id);
     if (needZone)
         return std::to_string(id) + "-" + GetTerritoryZone(row != nullptr ? row->tag : 0) + "-" +
                std::to_string(level) + "级领土-" + name;

@@ -1,42 +1,291 @@
 #include "game/world/territory/pages/territory_map_page.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/profile_utils.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/hangar/carousel/han.h"
+#include "game/teams/team_profile.h"
+#include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/data/territory_region_record.h"
+#include "game/world/territory/data/territory_utils.h"
 #include "game/world/territory/map/map_mgr.h"
+#include "game/world/territory/map/map_mgr_interaction.h"
+#include "game/world/territory/pages/territory_info_page.h"
+#include "game/world/territory/season_profile.h"
+
+#include <cmath>
 
 namespace ZarnGUI {
+namespace {
+
+constexpr const char* kRefreshTimer = "RefreshBattleTimeHint";
+const engine::Vector3 kOffScreen{-5000.0f, -5000.0f, -5000.0f};
+
+bool NewSeason() {
+    return Zarn::ProfileMgr::Get<Zarn::SeasonProfile>()->IsTerritoryNewSeason();
+}
+Zarn::MapMgrInteraction* Interaction() {
+    return Zarn::MapMgr::Exist() ? Zarn::MapMgr::Inst()->Interaction() : nullptr;
+}
+
+} // namespace
+
+std::int32_t TerritoryMapPage::CurrentFocusLevel() const {
+    const auto* interaction = Interaction();
+    return interaction ? interaction->CurrentFocusLevel : 0;
+}
+
+std::int32_t TerritoryMapPage::MaxFocusLevel() const {
+    const auto* interaction = Interaction();
+    return interaction ? interaction->scaleLevel - 1 : 0;
+}
+
+void TerritoryMapPage::OnCreate() {
+    FollowProfiles(FollowedProfiles::User | FollowedProfiles::Team);
+    _privateShowHelpProperty.SetValue(true);
+    _privateTitleProperty.SetValue(Zarn::LanguageManager::GetValue("EmpireWarMap"));
+    if (_privateEconomyList.Count() == 0) {
+        for (const char* id : {"gold", "diamond"}) {
+            auto model = std::make_shared<EconomyModel>();
+            model->Init(id);
+            _privateEconomyList.Add(model);
+        }
+    }
+    if (engine::Slider* zoom = slider.Get())
+        zoom->OnValueChanged().Add(engine::Delegate<void(float)>(this, &TerritoryMapPage::OnSliderChanged));
+}
 
 void TerritoryMapPage::OnBringIn() {
     Zarn::UnitsAudioHelper::SetGarageEnvVolumeScale(0.0f);
     // The map's camera covers the whole screen: the hangar's stage need not be drawn under it.
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(false);
-    if (Zarn::MapMgr::Exist()) {
+    // PENDING(world/territory/city): TerritoryCityPage.ParseData of the squadron's city panel
+    const bool inTeam = Zarn::UserProfile::Inst().InTeam();
+    _privateIsInTeamProperty.SetValue(inTeam);
+    _privateOverViewProperty.SetValue(Zarn::MapMgr::Exist() && Zarn::MapMgr::Inst()->IsOverView());
+    InitZoneList();
+    if (Zarn::MapMgr::Exist())
         Zarn::MapMgr::Inst()->OnBringIn();
+    Zarn::Messenger<std::int32_t>::AddListener("MSG_ClickTerritory", {this, &TerritoryMapPage::OnClickTerritory});
+    Zarn::Messenger<>::AddListener(Zarn::TerritoryProfile::kTerritoryUpdate,
+                                   {this, &TerritoryMapPage::OnTerritoryUpdate});
+    Zarn::Messenger<std::int32_t>::AddListener("MSG_TerritoryLODChange",
+                                               {this, &TerritoryMapPage::OnTerritoryLODChange});
+    Zarn::Messenger<>::AddListener(Zarn::TerritoryProfile::kReplaceDeclare,
+                                   {this, &TerritoryMapPage::OnReplaceDeclare});
+    if (Zarn::MapMgr::Exist()) {
         Zarn::MapMgr::Inst()->RefreshTerritoryTeam();
         Zarn::MapMgr::Inst()->RefreshTerritoryWar();
     }
-    Zarn::Messenger<std::int32_t>::AddListener("MSG_TerritoryLODChange",
-                                               {this, &TerritoryMapPage::OnTerritoryLODChange});
-    // PENDING(world/territory/pages): the war period and its countdown, the area labels, the zoom slider, the info and
-    // city panels
+    if (engine::Slider* zoom = slider.Get()) {
+        zoom->SetMaxValue(static_cast<float>(MaxFocusLevel()));
+        zoom->SetValueWithoutNotify(static_cast<float>(MaxFocusLevel() - CurrentFocusLevel()));
+    }
+    InvokeRepeating(kRefreshTimer, 0.0f, 1.0f, [this] { RefreshBattleTimeHint(); });
+    Invoke("RequestRefreshTerritoryData", 0.5f,
+           [] { Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>()->RefreshAllTerritory(); });
+    RefreshCurrency();
+    _broughtIn = true;
+    // PENDING(world/territory/season): the season review check and the battle chests left on the map
 }
 
 void TerritoryMapPage::OnDismiss(bool destroyed) {
+    _broughtIn = false;
+    _privateSelectedRegionProperty.SetValue(false);
+    Zarn::Messenger<std::int32_t>::RemoveListener("MSG_ClickTerritory", {this, &TerritoryMapPage::OnClickTerritory});
+    Zarn::Messenger<>::RemoveListener(Zarn::TerritoryProfile::kTerritoryUpdate,
+                                      {this, &TerritoryMapPage::OnTerritoryUpdate});
     Zarn::Messenger<std::int32_t>::RemoveListener("MSG_TerritoryLODChange",
                                                   {this, &TerritoryMapPage::OnTerritoryLODChange});
+    Zarn::Messenger<>::RemoveListener(Zarn::TerritoryProfile::kReplaceDeclare,
+                                      {this, &TerritoryMapPage::OnReplaceDeclare});
     if (Zarn::MapMgr::Exist())
         Zarn::MapMgr::Inst()->OnDismiss();
+    CancelInvoke(kRefreshTimer);
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(true);
     Zarn::UnitsAudioHelper::SetGarageEnvVolumeScale(1.0f);
     AbstractPage::OnDismiss(destroyed);
 }
 
+void TerritoryMapPage::InitZoneList() {
+    const auto profile = Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>();
+    const std::int32_t shift = NewSeason() ? kNewSeasonShift : 0;
+    const engine::Vector3 scale{orgScale, orgScale, orgScale};
+    for (int i = 0; i < 3; ++i) {
+        const auto record = profile->GetTerritoryRegionRecord(kZoneCapitals[i] + shift);
+        bool created = false;
+        auto item = Zarn::UIBindingHelper::GetItem(i, _privateZoneList, created);
+        const bool occupied = record != nullptr && record->owner != 0;
+        item->SetOccupy(occupied);
+        if (occupied) {
+            item->SetLegionAvatar(std::to_string(record->TeamAvatar));
+            item->SetLegionName(record->TeamName.value_or(""));
+        }
+        item->SetPostion({0.0f, 0.0f, 0.0f});
+        item->SetScale(scale);
+        item->SetZone(Zarn::LanguageManager::GetValue(Zarn::LocalizeUtils::GetTerritoryZoneName(i + 1)));
+    }
+    // The outer areas are on the new season's map alone.
+    if (!NewSeason()) {
+        _privatePeripheryList.Clear();
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        bool created = false;
+        auto item = Zarn::UIBindingHelper::GetItem(i, _privatePeripheryList, created);
+        item->SetPostion(kOffScreen);
+        item->SetScale(scale);
+        item->SetZone(Zarn::LanguageManager::GetValue(Zarn::LocalizeUtils::GetTerritoryZoneName(i + 4)));
+    }
+}
+
+void TerritoryMapPage::OnLateFrame() {
+    AbstractPage::OnLateFrame();
+    if (_broughtIn)
+        PlaceLabels();
+}
+
+void TerritoryMapPage::PlaceLabels() {
+    if (!Zarn::MapMgr::Exist())
+        return;
+    Zarn::MapMgr* map = Zarn::MapMgr::Inst();
+    Zarn::MapMgrInteraction* interaction = map->Interaction();
+    if (interaction == nullptr)
+        return;
+    const bool moving = interaction->CameraTweenning();
+    const bool newSeason = NewSeason();
+    if (map->IsOverView()) {
+        _privateSelectedRegionProperty.SetValue(false);
+        float rate = interaction->GetUIScaleRate();
+        if (std::abs(rate - curRate) < 0.1f)
+            rate = curRate;
+        // Zoomed further out, the labels shrink towards their overview size.
+        const float scale = 1.0f + (orgScale - 1.0f) * rate;
+        const engine::RectTransform* rect = &engine::RectTransform::Of(GetGameObject());
+        const auto place = [&](engine::Vector2 screen, const auto& item) {
+            const auto local = rect != nullptr ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                                                     *rect, screen, PageMgr::UICam.Get())
+                                               : std::nullopt;
+            if (!local) {
+                item->SetPostion(kOffScreen);
+                return;
+            }
+            item->SetPostion({local->x, local->y, 0.0f});
+            if (!moving)
+                item->SetScale({scale, scale, scale});
+        };
+        for (int i = 0; i < 3 && i < _privateZoneList.Count(); ++i)
+            place(map->GetWarAreaMPScreenPos(i), _privateZoneList.GetItem(i));
+        if (newSeason)
+            for (int i = 0; i < 3 && i < _privatePeripheryList.Count(); ++i)
+                place(map->GetPeripheryAreMPScreenPos(i), _privatePeripheryList.GetItem(i));
+        if (!moving)
+            curRate = rate;
+    } else {
+        for (const auto& item : _privateZoneList.Items())
+            item->SetPostion(kOffScreen);
+        if (newSeason)
+            for (const auto& item : _privatePeripheryList.Items())
+                item->SetPostion(kOffScreen);
+    }
+    if (!moving)
+        _privateOverViewProperty.SetValue(map->IsOverView());
+}
+
+void TerritoryMapPage::RefreshBattleTimeHint() {
+    const double now = Zarn::TimeManager::InstAC()->ServerTimestamp();
+    std::string hint;
+    std::string time;
+    double seconds = 0;
+    Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(Zarn::ProfileUtils::GetServerRegion(),
+                                                      Zarn::TerritoryUtils::WeekOffset(now), true, hint, time, seconds);
+    _privateLeftTimeProperty.SetValue(hint + time);
+    // PENDING(ui/widgets/marquee): the server's scrolling notice under the countdown
+}
+
+void TerritoryMapPage::RefreshCurrency() {
+    for (const auto& entry : _privateEconomyList.Items())
+        entry->RefreshVal();
+    const std::int32_t money = Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->Money;
+    _privateOwnCashStrProperty.SetValue(Zarn::LanguageManager::GetValue("LegionCashDonation") +
+                                        Zarn::LanguageManager::GetValue(":") + "<color=#FFD56EFF>" +
+                                        Zarn::NumberText::Count(money) + "</color>");
+}
+
+void TerritoryMapPage::OnClickTerritory(std::int32_t regionId) {
+    if (regionId < 1) {
+        _privateSelectedRegionProperty.SetValue(false);
+        return;
+    }
+    _privateSelectedRegionProperty.SetValue(true);
+    if (TerritoryInfoPage* panel = infoPage.Get())
+        panel->InitPage(regionId);
+}
+
+void TerritoryMapPage::OnTerritoryUpdate() {
+    // PENDING(world/territory/city): TerritoryCityPage.ParseData of the squadron's city panel
+    InitZoneList();
+    if (Zarn::MapMgr::Exist()) {
+        Zarn::MapMgr::Inst()->RefreshTerritoryTeam();
+        Zarn::MapMgr::Inst()->RefreshTerritoryWar();
+    }
+    RefreshCurrency();
+}
+
 void TerritoryMapPage::OnTerritoryLODChange(std::int32_t level) {
     if (Zarn::MapMgr::Exist())
         Zarn::MapMgr::Inst()->OnTerritoryLODChange(level);
+    if (engine::Slider* zoom = slider.Get())
+        zoom->SetValueWithoutNotify(static_cast<float>(MaxFocusLevel() - level));
+}
+
+void TerritoryMapPage::OnReplaceDeclare() {
+    PageMgr::ShowPopPage("PopPage_ReplaceDeclare", nullptr);
+}
+
+void TerritoryMapPage::OnSliderChanged(float value) {
+    const auto level = static_cast<std::int32_t>(static_cast<float>(MaxFocusLevel()) - value);
+    if (level == CurrentFocusLevel())
+        return;
+    if (engine::Slider* zoom = slider.Get())
+        zoom->SetValueWithoutNotify(static_cast<float>(MaxFocusLevel() - level));
+    if (Zarn::MapMgrInteraction* interaction = Interaction())
+        interaction->SetFocusLevel(level);
+}
+
+void TerritoryMapPage::OnSubCnt() {
+    if (engine::Slider* zoom = slider.Get(); zoom != nullptr && zoom->GetValue() >= 1.0f)
+        zoom->SetValue(zoom->GetValue() - 1.0f);
+}
+
+void TerritoryMapPage::OnAddCnt() {
+    if (engine::Slider* zoom = slider.Get(); zoom != nullptr && zoom->GetValue() < zoom->GetMaxValue())
+        zoom->SetValue(zoom->GetValue() + 1.0f);
+}
+
+void TerritoryMapPage::OnTapHelp() {
+    PageMgr::ShowPopPage("PopPage_TerritoryMapIntro", nullptr);
+}
+
+void TerritoryMapPage::OnTapCash() {
+    auto param =
+        PageParam::Hash("title", Zarn::LanguageManager::GetValue("LegionCash"), "msg",
+                        Zarn::LanguageManager::GetValue("TapTipLegionCash"), "bodySize", engine::Vector2{200.0f, 0.0f});
+    BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
 }
 
 void TerritoryMapPage::ClickBack() {

@@ -1,25 +1,137 @@
 #pragma once
 
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/slider.h"
+#include "game/hangar/main/economy_model.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/context.h"
+#include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
+#include <string>
+
+namespace engine {
+class RectTransform;
+}
 
 namespace ZarnGUI {
 
-/// The base page over the world map: the way back to the hangar, with the map's drags, pinches,
-/// wheel and taps reaching the map everywhere else. It passes the map's changes of zoom level on
-/// to the map, which shows the region content or the overview for them.
-class TerritoryMapPage : public AbstractPage {
-public:
-    void ClickBack();
+class TerritoryInfoPage;
 
-protected:
-    void OnCreate() override {}
-    void OnBringIn() override;
-    void OnDismiss(bool destroyed) override;
+/// The label of one war zone over the overview: the zone's name and the squadron holding its
+/// capital.
+class TerritoryItem : public Zarn::ItemContext {
+public:
+    engine::Vector3 Postion() const { return _privatePostionProperty.Value; }
+    bool Occupy() const { return _privateOccupyProperty.Value; }
+    std::string LegionAvatar() const { return _privateLegionAvatarProperty.Value; }
+    std::string LegionName() const { return _privateLegionNameProperty.Value; }
+    std::string Zone() const { return _privateZoneProperty.Value; }
+    engine::Vector3 Scale() const { return _privateScaleProperty.Value; }
+
+    void SetPostion(engine::Vector3 value) { _privatePostionProperty.SetValue(value); }
+    void SetOccupy(bool value) { _privateOccupyProperty.SetValue(value); }
+    void SetLegionAvatar(std::string value) { _privateLegionAvatarProperty.SetValue(std::move(value)); }
+    void SetLegionName(std::string value) { _privateLegionNameProperty.SetValue(std::move(value)); }
+    void SetZone(std::string value) { _privateZoneProperty.SetValue(std::move(value)); }
+    void SetScale(engine::Vector3 value) { _privateScaleProperty.SetValue(value); }
 
 private:
+    Zarn::Property<engine::Vector3> _privatePostionProperty;
+    Zarn::BoolProperty _privateOccupyProperty;
+    Zarn::Property<std::string> _privateLegionAvatarProperty;
+    Zarn::Property<std::string> _privateLegionNameProperty;
+    Zarn::Property<std::string> _privateZoneProperty;
+    Zarn::Property<engine::Vector3> _privateScaleProperty;
+};
+
+/// The label of one outer area of the new season's map.
+class PeripheryItem : public Zarn::ItemContext {
+public:
+    engine::Vector3 Postion() const { return _privatePostionProperty.Value; }
+    std::string Zone() const { return _privateZoneProperty.Value; }
+    engine::Vector3 Scale() const { return _privateScaleProperty.Value; }
+
+    void SetPostion(engine::Vector3 value) { _privatePostionProperty.SetValue(value); }
+    void SetZone(std::string value) { _privateZoneProperty.SetValue(std::move(value)); }
+    void SetScale(engine::Vector3 value) { _privateScaleProperty.SetValue(value); }
+
+private:
+    Zarn::Property<engine::Vector3> _privatePostionProperty;
+    Zarn::Property<std::string> _privateZoneProperty;
+    Zarn::Property<engine::Vector3> _privateScaleProperty;
+};
+
+/// The base page over the world map: the war week's period and its countdown, the player's
+/// currencies and squadron funds, the zoom slider, the war zones' labels over the overview, the
+/// panel of the tapped region, and the way to the map's help. Drags, pinches, the wheel and taps
+/// between its controls reach the map.
+class TerritoryMapPage : public AbstractPage {
+public:
+    /// Capitals of the three war zones, west to middle to east; the new season's map adds 100.
+    static constexpr std::int32_t kZoneCapitals[3] = {1001, 2001, 3001};
+    static constexpr std::int32_t kNewSeasonShift = 100;
+
+    bool OverView() const { return _privateOverViewProperty.Value; }
+    std::string LeftTime() const { return _privateLeftTimeProperty.Value; }
+    std::string Title() const { return _privateTitleProperty.Value; }
+    Zarn::Collection<EconomyModel>& EconomyList() { return _privateEconomyList; }
+    Zarn::Collection<TerritoryItem>& ZoneList() { return _privateZoneList; }
+    Zarn::Collection<PeripheryItem>& PeripheryList() { return _privatePeripheryList; }
+    bool SelectedRegion() const { return _privateSelectedRegionProperty.Value; }
+    bool ShowHelp() const { return _privateShowHelpProperty.Value; }
+    std::string OwnCashStr() const { return _privateOwnCashStrProperty.Value; }
+    bool IsInTeam() const { return _privateIsInTeamProperty.Value; }
+    std::int32_t CurrentFocusLevel() const;
+    std::int32_t MaxFocusLevel() const;
+
+    void ClickBack();
+    void OnTapHelp();
+    void OnTapCash();
+    void OnSubCnt();
+    void OnAddCnt();
+    void OnTapClose() override { ClickBack(); }
+
+    /// The zones' labels from the capitals' holders.
+    void InitZoneList();
+    /// The hint of the week's period and the time left in it.
+    void RefreshBattleTimeHint();
+
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<TerritoryInfoPage> infoPage;
+    float orgScale = 0.6f;
+
+protected:
+    void OnCreate() override;
+    void OnBringIn() override;
+    void OnDismiss(bool destroyed) override;
+    void OnProfileUpdated() override { RefreshCurrency(); }
+    void OnLateFrame() override;
+
+private:
+    void OnClickTerritory(std::int32_t regionId);
+    void OnTerritoryUpdate();
     void OnTerritoryLODChange(std::int32_t level);
+    void OnReplaceDeclare();
+    void OnSliderChanged(float value);
+    void RefreshCurrency();
+    void PlaceLabels();
+
+    Zarn::BoolProperty _privateOverViewProperty;
+    Zarn::Property<std::string> _privateLeftTimeProperty;
+    Zarn::Property<std::string> _privateTitleProperty;
+    Zarn::Collection<EconomyModel> _privateEconomyList;
+    Zarn::Collection<TerritoryItem> _privateZoneList;
+    Zarn::Collection<PeripheryItem> _privatePeripheryList;
+    Zarn::BoolProperty _privateSelectedRegionProperty;
+    Zarn::BoolProperty _privateShowHelpProperty;
+    Zarn::Property<std::string> _privateOwnCashStrProperty;
+    Zarn::BoolProperty _privateIsInTeamProperty;
+    float curRate = 0.0f;
+    bool _broughtIn = false;
 };
 
 } // namespace ZarnGUI

@@ -37,11 +37,11 @@ std::int32_t TerritoryCalendar::BidSeq(std::int64_t t) {
     return (local.Year() % 100) * 10000 + local.Month() * 100 + local.Day();
 }
 
-TerritoryCalendar::Window TerritoryCalendar::WindowOf(const TerritoryBidPeriod& period, std::int64_t t) {
+TerritoryCalendar::Window TerritoryCalendar::WindowOf(const BidPeriodCfgItem& period, std::int64_t t) {
     Window window;
-    window.start = Monday(t) + HoursToSeconds(period.start);
+    window.start = Monday(t) + HoursToSeconds(period.startTimeOffset);
     window.close = window.start + HoursToSeconds(period.duration);
-    window.final = window.close + period.delay;
+    window.final = window.close + period.bidCloseDelay;
     return window;
 }
 

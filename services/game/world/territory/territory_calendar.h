@@ -38,7 +38,7 @@ struct Window {
     std::int64_t close = 0;
     std::int64_t final = 0;
 };
-Window WindowOf(const TerritoryBidPeriod& period, std::int64_t t);
+Window WindowOf(const BidPeriodCfgItem& period, std::int64_t t);
 /// When one region's window shuts, given its latest bid: the nominal close, moved to the start of
 /// the second minute after a bid made in the last minute or later, never past the final close.
 std::int64_t RegionClose(const Window& window, std::int64_t lastBid);

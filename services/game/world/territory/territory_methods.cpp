@@ -38,8 +38,8 @@ struct Front {
         mine = *found;
     }
 
-    const TerritoryRegion& Region(std::int32_t id) const {
-        const TerritoryRegion* region = war.Rules().Region(id);
+    const TerritoryCfgItem& Region(std::int32_t id) const {
+        const TerritoryCfgItem* region = war.Rules().Region(id);
         if (region == nullptr)
             Fail(TerritoryCode::NoSuchRegion, "no region " + std::to_string(id));
         return *region;
@@ -77,11 +77,11 @@ void BidTerritory(GameCall& call) {
     const std::int32_t week = war.ThisWeek();
 
     // The checks of the information panel, in its order, then the server's own.
-    const TerritoryRegion* region = rules.Region(regionId);
+    const TerritoryCfgItem* region = rules.Region(regionId);
     auto record = region ? war.Record(regionId) : std::nullopt;
     if (!record)
         Refuse(region ? Declare::RecordError : Declare::CfgError, "no such region");
-    if (region->periphery && war.IsElite(team))
+    if (region->isPeriphery && war.IsElite(team))
         Fail(TerritoryCode::OuterRegionClosed, "last season's champion leaves the outer regions alone");
     if (!war.InBidWindow(*region, *record))
         Refuse(Declare::NotInBid, "the region's window is shut");
@@ -109,12 +109,12 @@ void BidTerritory(GameCall& call) {
         Refuse(Declare::OutLimitDeclareRegion, "the team bids for as many regions as it may");
     if (bids + static_cast<std::int32_t>(war.Owned(team).size()) >= rules.MaxOwnTerritoryCount())
         Refuse(Declare::OutLimitRegion, "the team would hold more regions than it may");
-    const TerritoryBidPrice* prices = rules.Price(region->level);
+    const BidPriceCfgItem* prices = rules.Price(region->level);
     if (prices == nullptr)
         Refuse(Declare::CfgError, "no prices for the region's level");
-    if (bidPrice >= prices->max || price > prices->max)
+    if (bidPrice >= prices->maxPrice || price > prices->maxPrice)
         Refuse(Declare::OutLimitPrice, "above the level's highest bid");
-    const std::int64_t least = bidPrice > 0 ? bidPrice + prices->add : prices->base;
+    const std::int64_t least = bidPrice > 0 ? bidPrice + prices->addPrice : prices->basePrice;
     // A bid at the price another team has just reached came at the same time as that one.
     if (price < least)
         Refuse(price == bidPrice ? Declare::ConcurrencyBid : Declare::HigherPrice, "below the least bid");
@@ -156,7 +156,7 @@ void BidTerritory(GameCall& call) {
 void AbandonTerritory(GameCall& call) {
     const std::int32_t regionId = call.Int32Arg(0);
     Front front(call);
-    const TerritoryRegion& region = front.Region(regionId);
+    const TerritoryCfgItem& region = front.Region(regionId);
     if (!front.Officer())
         Fail(TerritoryCode::NoRight, "only the commander and his deputies give regions up");
     auto record = front.war.Record(regionId);
@@ -209,14 +209,14 @@ std::pair<std::int32_t, std::int32_t> WaitingRewards(Front& front, const RegionR
 void ReceiveTerritoryReward(GameCall& call) {
     const std::int32_t regionId = call.Int32Arg(0);
     Front front(call);
-    const TerritoryRegion& region = front.Region(regionId);
+    const TerritoryCfgItem& region = front.Region(regionId);
     const auto record = front.war.Record(regionId);
     if (!record || record->owner != front.mine.team.id)
         Fail(TerritoryCode::NotOwner, "the team does not hold the region");
     const auto [count, upTo] = WaitingRewards(front, *record);
     if (count == 0)
         Fail(TerritoryCode::NoRewardWaiting, "no reward of the region waits");
-    for (const RewardContentItem& item : CfgDataUtils::ParseRewardList(region.reward))
+    for (const RewardContentItem& item : CfgDataUtils::ParseRewardList(region.rwd))
         ServerGoods::Grant(call, item.k1, item.k2, item.amount * count);
     engine::ValueDict etc = ProfileJson::ReadObject(call.Player().profile, "GameEtc");
     engine::ValueDict received;
@@ -234,7 +234,7 @@ void ReceiveTerritoryReward(GameCall& call) {
 void ReceiveTerritoryBox(GameCall& call) {
     const std::int32_t regionId = call.Int32Arg(0);
     Front front(call);
-    const TerritoryRegion& region = front.Region(regionId);
+    const TerritoryCfgItem& region = front.Region(regionId);
     engine::ValueDict etc = ProfileJson::ReadObject(call.Player().profile, "GameEtc");
     engine::ValueDict boxes;
     if (const engine::Value* held = etc.Find("tbb"); held != nullptr && held->AsDict())

@@ -105,7 +105,7 @@ void TerritoryWar::Advance() {
         return;
     AdvanceSeason();
     std::vector<std::int32_t> ids;
-    for (const TerritoryRegion& region : _rules->Regions())
+    for (const TerritoryCfgItem& region : _rules->Regions())
         ids.push_back(region.id);
     _store.EnsureRegions(ids);
     FreeRegionsOfGoneTeams();
@@ -202,8 +202,8 @@ void TerritoryWar::FreeRegionsOfGoneTeams() {
     }
 }
 
-bool TerritoryWar::InBidWindow(const TerritoryRegion& region, const RegionRecord& record) const {
-    const TerritoryBidPeriod* period = _rules->Period(Region(), region.tag);
+bool TerritoryWar::InBidWindow(const TerritoryCfgItem& region, const RegionRecord& record) const {
+    const BidPeriodCfgItem* period = _rules->Period(Region(), region.tag);
     if (period == nullptr)
         return false;
     const auto window = TerritoryCalendar::WindowOf(*period, _now);
@@ -218,8 +218,8 @@ void TerritoryWar::ArrangeClosedWindows() {
     for (RegionRecord record : _store.Regions()) {
         if (record.btState != TerritoryState::kBid || record.bidder <= 0)
             continue;
-        const TerritoryRegion* region = _rules->Region(record.id);
-        const TerritoryBidPeriod* period = region ? _rules->Period(Region(), region->tag) : nullptr;
+        const TerritoryCfgItem* region = _rules->Region(record.id);
+        const BidPeriodCfgItem* period = region ? _rules->Period(Region(), region->tag) : nullptr;
         if (period == nullptr)
             continue;
         // The last bid lies in the week of the bidding, whatever the week is now.
@@ -246,7 +246,7 @@ void TerritoryWar::SettleDueBattles() {
         if (_now < battle.battleTime)
             continue;
         auto record = _store.Region(battle.region);
-        const TerritoryRegion* region = _rules->Region(battle.region);
+        const TerritoryCfgItem* region = _rules->Region(battle.region);
         if (!record || region == nullptr)
             continue;
         // The guard and the server's own squadrons are flown by computer pilots, so they never
@@ -294,7 +294,7 @@ void TerritoryWar::SettleDueBattles() {
 void TerritoryWar::SettleFought(std::int32_t region, std::int32_t seq, std::int64_t winner) {
     auto battle = _store.Battle(region, seq);
     auto record = _store.Region(region);
-    const TerritoryRegion* table = _rules->Region(region);
+    const TerritoryCfgItem* table = _rules->Region(region);
     if (!battle || battle->settled || !record || table == nullptr)
         return;
     battle->winner = winner;
@@ -303,15 +303,15 @@ void TerritoryWar::SettleFought(std::int32_t region, std::int32_t seq, std::int6
     _store.Save(*battle);
 }
 
-void TerritoryWar::Settle(TerritoryBattle& battle, RegionRecord& record, const TerritoryRegion& region) {
+void TerritoryWar::Settle(TerritoryBattle& battle, RegionRecord& record, const TerritoryCfgItem& region) {
     const bool attackWon = battle.winner == battle.attacker;
     TerritoryTeam attacker = _store.Team(battle.attacker);
-    attacker.fightScore += attackWon ? region.attackWin : region.attackLoss;
+    attacker.fightScore += attackWon ? region.score_OffensiveSuccess : region.score_OffensiveFailure;
     ++(attackWon ? attacker.wins : attacker.losses);
     _store.Save(attacker);
     if (battle.defender > 0) {
         TerritoryTeam defender = _store.Team(battle.defender);
-        defender.fightScore += attackWon ? region.defenceLoss : region.defenceWin;
+        defender.fightScore += attackWon ? region.score_DefenceFailure : region.score_DefenceSucces;
         ++(attackWon ? defender.losses : defender.wins);
         _store.Save(defender);
     }
@@ -358,11 +358,11 @@ void TerritoryWar::IssueWeeklyScores() {
         return;
     _store.SetMeta("scored_week", week);
     for (const RegionRecord& record : _store.Regions()) {
-        const TerritoryRegion* region = _rules->Region(record.id);
+        const TerritoryCfgItem* region = _rules->Region(record.id);
         if (record.owner <= 0 || region == nullptr)
             continue;
         TerritoryTeam team = _store.Team(record.owner);
-        team.produceScore += region->output;
+        team.produceScore += region->score_Output;
         _store.Save(team);
     }
 }
@@ -375,14 +375,14 @@ void TerritoryWar::SeededTeamsBid() {
     if (_store.Meta("seeded_holdings") == 0) {
         _store.SetMeta("seeded_holdings", 1);
         std::vector<std::int32_t> areas;
-        for (const TerritoryRegion& region : _rules->Regions())
+        for (const TerritoryCfgItem& region : _rules->Regions())
             if (std::find(areas.begin(), areas.end(), region.tag) == areas.end())
                 areas.push_back(region.tag);
         for (std::size_t i = 0; i < seeded.size() && !areas.empty(); ++i) {
             if (!Owned(seeded[i]).empty())
                 continue;
             const std::int32_t area = areas[i % areas.size()];
-            for (const TerritoryRegion& region : _rules->Regions()) {
+            for (const TerritoryCfgItem& region : _rules->Regions()) {
                 auto record = _store.Region(region.id);
                 if (region.tag != area || region.level != 1 || !record || record->owner != 0 || record->bidder != 0)
                     continue;
@@ -397,11 +397,11 @@ void TerritoryWar::SeededTeamsBid() {
     // that a players' team holds next to its own if there is one, else any it may reach.
     const std::int32_t week = ThisWeek();
     std::vector<std::int32_t> areas;
-    for (const TerritoryRegion& region : _rules->Regions())
+    for (const TerritoryCfgItem& region : _rules->Regions())
         if (std::find(areas.begin(), areas.end(), region.tag) == areas.end())
             areas.push_back(region.tag);
     for (const std::int32_t area : areas) {
-        const TerritoryBidPeriod* period = _rules->Period(Region(), area);
+        const BidPeriodCfgItem* period = _rules->Period(Region(), area);
         if (period == nullptr)
             continue;
         const auto window = TerritoryCalendar::WindowOf(*period, _now);
@@ -416,8 +416,8 @@ void TerritoryWar::SeededTeamsBid() {
             if (static_cast<std::int32_t>(BidFor(team).size()) >= _rules->BidCntLimit() ||
                 static_cast<std::int32_t>(BidFor(team).size() + Owned(team).size()) >= _rules->MaxOwnTerritoryCount())
                 continue;
-            const TerritoryRegion* target = nullptr;
-            for (const TerritoryRegion& region : _rules->Regions()) {
+            const TerritoryCfgItem* target = nullptr;
+            for (const TerritoryCfgItem& region : _rules->Regions()) {
                 const auto record = _store.Region(region.id);
                 if (region.tag != area || !record || record->owner == team || !Reachable(team, region))
                     continue;
@@ -431,20 +431,20 @@ void TerritoryWar::SeededTeamsBid() {
                 if (target == nullptr && free)
                     target = &region;
             }
-            const TerritoryBidPrice* price = target ? _rules->Price(target->level) : nullptr;
-            if (price == nullptr || funds.money < price->base)
+            const BidPriceCfgItem* price = target ? _rules->Price(target->level) : nullptr;
+            if (price == nullptr || funds.money < price->basePrice)
                 continue;
             auto record = *_store.Region(target->id);
-            funds.money -= price->base;
+            funds.money -= price->basePrice;
             _store.Save(funds);
             record.bidder = team;
-            record.bidPrice = price->base;
+            record.bidPrice = price->basePrice;
             record.bidCnt = 1;
             record.btSeq = week;
             record.btState = TerritoryState::kBid;
             record.bTime = _now;
             Save(record);
-            Log("FST_DEC", {engine::Value(TeamName(team)), engine::Value(target->id), engine::Value(price->base),
+            Log("FST_DEC", {engine::Value(TeamName(team)), engine::Value(target->id), engine::Value(price->basePrice),
                             engine::Value(team)});
         }
     }
@@ -472,14 +472,14 @@ std::vector<std::int32_t> TerritoryWar::BidFor(std::int64_t teamId) {
     return ids;
 }
 
-bool TerritoryWar::Reachable(std::int64_t teamId, const TerritoryRegion& target) {
+bool TerritoryWar::Reachable(std::int64_t teamId, const TerritoryCfgItem& target) {
     bool holdsInArea = false;
     for (const std::int32_t id : Owned(teamId)) {
-        const TerritoryRegion* own = _rules->Region(id);
+        const TerritoryCfgItem* own = _rules->Region(id);
         if (own == nullptr || own->tag != target.tag)
             continue;
         holdsInArea = true;
-        if (std::find(own->links.begin(), own->links.end(), target.id) != own->links.end())
+        if (std::find(own->linkOthers.begin(), own->linkOthers.end(), target.id) != own->linkOthers.end())
             return true;
     }
     return !holdsInArea && target.level <= 1;
@@ -523,7 +523,7 @@ engine::Value TerritoryWar::Row(const RegionRecord& r) {
 
 engine::Value TerritoryWar::AllRows() {
     std::vector<engine::Value> rows;
-    for (const TerritoryRegion& region : _rules->Regions())
+    for (const TerritoryCfgItem& region : _rules->Regions())
         if (const auto record = _store.Region(region.id))
             rows.push_back(Row(*record));
     return ListOf(std::move(rows));
@@ -538,7 +538,7 @@ std::int32_t TerritoryWar::Score(std::int64_t teamId) {
     const TerritoryTeam team = _store.Team(teamId);
     std::int32_t score = team.fightScore + team.produceScore;
     for (const std::int32_t id : Owned(teamId))
-        score += _rules->Region(id)->occupy;
+        score += _rules->Region(id)->score_Occupy;
     return score;
 }
 

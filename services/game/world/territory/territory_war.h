@@ -77,14 +77,14 @@ public:
     }
 
     /// Whether a region's window is open now, given its record.
-    bool InBidWindow(const TerritoryRegion& region, const RegionRecord& record) const;
+    bool InBidWindow(const TerritoryCfgItem& region, const RegionRecord& record) const;
     /// The regions a team holds.
     std::vector<std::int32_t> Owned(std::int64_t teamId);
     /// The regions a team holds the highest bid of this week without owning them.
     std::vector<std::int32_t> BidFor(std::int64_t teamId);
     /// Whether a team may attack the region by the map: next to one of its regions, or, in an
     /// area where it holds nothing, of level 1.
-    bool Reachable(std::int64_t teamId, const TerritoryRegion& region);
+    bool Reachable(std::int64_t teamId, const TerritoryCfgItem& region);
 
     /// Whether the team won last season, and so may not declare war on outer regions.
     bool IsElite(std::int64_t teamId);
@@ -124,7 +124,7 @@ private:
     void SettleDueBattles();
     void IssueWeeklyScores();
     void SeededTeamsBid();
-    void Settle(TerritoryBattle& battle, RegionRecord& record, const TerritoryRegion& region);
+    void Settle(TerritoryBattle& battle, RegionRecord& record, const TerritoryCfgItem& region);
     std::string TeamName(std::int64_t teamId);
     std::int32_t TeamAvatar(std::int64_t teamId);
 

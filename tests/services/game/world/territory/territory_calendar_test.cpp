@@ -38,7 +38,7 @@ TEST(TerritoryCalendar, WeeksRunFromMondayMidnightInUtcPlusEight) {
 
 TEST(TerritoryCalendar, ALateBidKeepsItsRegionOpenUntilTheSecondMinuteAfterIt) {
     // Opens Wednesday 20:00 for two hours, with ten minutes of grace: shuts at 22:00, at 22:10 for good.
-    const TerritoryBidPeriod period{68, 2, 600};
+    const Zarn::BidPeriodCfgItem period{68, 2, 600};
     const auto window = TerritoryCalendar::WindowOf(period, kMonday + 3600);
     const std::int64_t close = kMonday + 70 * 3600;
     ASSERT_EQ(window.close, close);
@@ -71,18 +71,18 @@ TEST(TerritoryRules, ReadTheTablesAsTheClientDoes) {
     ASSERT_TRUE(rules->Usable());
     ASSERT_EQ(rules->Regions().size(), 9u);
     EXPECT_EQ(rules->Regions().front().id, 1001);
-    const TerritoryRegion* region = rules->Region(1002);
+    const Zarn::TerritoryCfgItem* region = rules->Region(1002);
     ASSERT_NE(region, nullptr);
     EXPECT_EQ(region->level, 2);
-    EXPECT_EQ(region->links, (std::vector<std::int32_t>{1001, 1003}));
-    EXPECT_EQ(region->occupy, 60);
-    EXPECT_FALSE(region->periphery);
-    EXPECT_TRUE(rules->Region(1003)->periphery);
-    EXPECT_EQ(rules->Price(2)->base, 2000); // a numeric text reads as its number
+    EXPECT_EQ(region->linkOthers, (std::vector<std::int32_t>{1001, 1003}));
+    EXPECT_EQ(region->score_Occupy, 60);
+    EXPECT_FALSE(region->isPeriphery);
+    EXPECT_TRUE(rules->Region(1003)->isPeriphery);
+    EXPECT_EQ(rules->Price(2)->basePrice, 2000); // a numeric text reads as its number
     EXPECT_EQ(rules->BidCntLimit(), 2);
-    EXPECT_EQ(rules->Period(WarRegion::Global, 2)->start, 70);
+    EXPECT_EQ(rules->Period(WarRegion::Global, 2)->startTimeOffset, 70);
     // China keeps one window for every area, under area 0.
-    EXPECT_EQ(rules->Period(WarRegion::China, 3)->start, 54);
+    EXPECT_EQ(rules->Period(WarRegion::China, 3)->startTimeOffset, 54);
     EXPECT_EQ(rules->Period(WarRegion::Global, 9), nullptr);
 
     // A table that lacks a column, or holds a field that is no integer, gives no regions at all.
@@ -109,10 +109,10 @@ TEST(TerritoryRules, TheShippedMapsAreWarsTheServerCanRun) {
         const auto rules = TerritoryRules::Parse(ReadFile(folder / name), territory_testing::kRules);
         ASSERT_TRUE(rules->Usable()) << name;
         std::map<std::int32_t, int> firstLevel;
-        for (const TerritoryRegion& region : rules->Regions()) {
+        for (const Zarn::TerritoryCfgItem& region : rules->Regions()) {
             if (region.level == 1)
                 ++firstLevel[region.tag];
-            for (const std::int32_t link : region.links)
+            for (const std::int32_t link : region.linkOthers)
                 EXPECT_NE(rules->Region(link), nullptr) << name << ": " << region.id << " links to " << link;
         }
         // A team that holds nothing in an area starts there on a level-1 region.
