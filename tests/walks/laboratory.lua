@@ -217,8 +217,10 @@ assert(math.abs(after - percent) < 0.01, "the effect is back to " .. percent .. 
 shots("strengthen_over")
 
 -- A pod: made on the creation tab, fitted on the pod slot, seen hanging under the plane. A pod
--- bound to another nature than the trainer's does not suit it; another is made then.
-for attempt = 1, 5 do
+-- bound to another nature than the trainer's does not suit it; another is made then. The server
+-- draws the nature, and up to three pods in ten may not suit: twenty tries leave a walk that
+-- fails by chance about once in 10^10 runs, and the storage's 30 places still hold them all.
+for attempt = 1, 20 do
     make("Crane", 1)
     if attempt == 1 then shots("pod_created") end
     close_made()
