@@ -210,26 +210,26 @@ struct TerritoryCode {
     static constexpr std::int32_t OuterRegionClosed = -51010;
 };
 
-/// Why a team may not declare war on a region, as the region's information panel and the
-/// server's refusal of a bid both number it.
-struct TerritoryDeclare {
-    static constexpr std::int32_t Success = 0;
-    static constexpr std::int32_t RecordError = 1;
-    static constexpr std::int32_t CfgError = 2;
-    static constexpr std::int32_t NotInBid = 3;
-    static constexpr std::int32_t PermissionDenied = 4;
-    static constexpr std::int32_t Abandoned = 5;
-    static constexpr std::int32_t MemberNotEnough = 6;
-    static constexpr std::int32_t OnlyDeclareLev1 = 7;
-    static constexpr std::int32_t NeedDeclareLink = 8;
-    static constexpr std::int32_t NotDeclareDistrict = 9;
-    static constexpr std::int32_t NotRepeatDeclare = 10;
-    static constexpr std::int32_t OutLimitDeclareRegion = 11;
-    static constexpr std::int32_t OutLimitRegion = 12;
-    static constexpr std::int32_t OutLimitPrice = 13;
-    static constexpr std::int32_t ConcurrencyBid = 14;
-    static constexpr std::int32_t HigherPrice = 15;
-    static constexpr std::int32_t NotEnoughMoneyT = 16;
+/// Why a team may not declare war on a region: the region's information panel shows it, and the
+/// server's refusal of a bid names it under "#Error" by its number.
+enum class TerritoryDeclare : std::int32_t {
+    Success = 0,
+    RecordError = 1,
+    CfgError = 2,
+    NotInBid = 3,
+    PermissionDenied = 4,
+    Abandoned = 5,
+    MemberNotEnough = 6,
+    OnlyDeclareLev1 = 7,
+    NeedDeclareLink = 8,
+    NotDeclareDistrict = 9,
+    NotRepeatDeclare = 10,
+    OutLimitDeclareRegion = 11,
+    OutLimitRegion = 12,
+    OutLimitPrice = 13,
+    ConcurrencyBid = 14,
+    HigherPrice = 15,
+    NotEnoughMoneyT = 16,
 };
 
 /// The champions league methods' reply codes, which the league texts "RequestResult_<code>" explain.

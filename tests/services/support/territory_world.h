@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/net/rpc_code.h"
 #include "services/game/world/territory/territory_calendar.h"
 #include "services/game/world/territory/territory_store.h"
 #include "services/server_context.h"
@@ -85,9 +86,9 @@ inline std::int32_t Code(const engine::ValueDict& reply) {
     return reply.At("code").ToInt32();
 }
 
-/// The reason of a refused bid; -1 when the reply names none.
-inline std::int32_t Reason(const engine::ValueDict& reply) {
-    return reply.Contains("#Error") ? reply.At("#Error").ToInt32() : -1;
+/// The reason of a refused bid; Success when the reply names none.
+inline Zarn::TerritoryDeclare Reason(const engine::ValueDict& reply) {
+    return static_cast<Zarn::TerritoryDeclare>(reply.Contains("#Error") ? reply.At("#Error").ToInt32() : 0);
 }
 
 /// A region's row in a reply, when the reply carries it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/chests/reward_content_item.h"
+#include "game/net/rpc_code.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
@@ -43,25 +44,7 @@ class TerritoryInfoPage : public ViewComponentContext {
 public:
     /// Whether the player's squadron may declare war on a region; the server answers a refused
     /// bid with the same numbers.
-    enum class DeclareStatus : std::int32_t {
-        Success = 0,
-        RecordError = 1,
-        CfgError = 2,
-        NotInBid = 3,
-        PermissionDenied = 4,
-        Abandoned = 5,
-        MemberNotEnough = 6,
-        OnlyDeclareLev1 = 7,
-        NeedDeclareLink = 8,
-        NotDeclareDistrict = 9,
-        NotRepeatDeclare = 10,
-        OutLimitDeclareRegion = 11,
-        OutLimitRegion = 12,
-        OutLimitPrice = 13,
-        ConcurrencyBid = 14,
-        HigherPrice = 15,
-        NotEnoughMoneyT = 16,
-    };
+    using DeclareStatus = Zarn::TerritoryDeclare;
 
     std::string TerritoryName() const { return _privateTerritoryNameProperty.Value; }
     std::string TerritoryIcon() const { return _privateTerritoryIconProperty.Value; }

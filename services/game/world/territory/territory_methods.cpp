@@ -61,8 +61,8 @@ struct Front {
     MyTeam mine;
 };
 
-[[noreturn]] void Refuse(std::int32_t status, const std::string& why) {
-    FailTelling(TerritoryCode::BidRefused, why, "#Error", engine::Value(status));
+[[noreturn]] void Refuse(TerritoryDeclare status, const std::string& why) {
+    FailTelling(TerritoryCode::BidRefused, why, "#Error", engine::Value(static_cast<std::int32_t>(status)));
 }
 
 void BidTerritory(GameCall& call) {

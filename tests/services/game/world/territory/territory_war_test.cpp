@@ -62,7 +62,7 @@ TEST_F(War, EveryRefusedBidNamesItsReasonAndChangesNothing) {
     const struct {
         Mate* who;
         const char* args;
-        std::int32_t reason;
+        TerritoryDeclare reason;
     } refusals[] = {
         {&mate, "1004,1000", TerritoryDeclare::PermissionDenied}, // a plain member
         {&me, "1005,2000", TerritoryDeclare::OnlyDeclareLev1},    // level 2 where the team holds nothing
