@@ -166,6 +166,12 @@ void FightStatusDataMgr::AnalyseGameResult(const std::shared_ptr<engine::ValueDi
             playerCamp = static_cast<Camp>(IntOf(player, "c"));
         }
     }
+    // A territory battle the server settled without a fight has no players; its data names the
+    // side, which the result reads as the camp: the attackers fly red, the defenders blue.
+    if (const engine::Value* battle = data.Find("Battle"); battle != nullptr && battle->AsDict()) {
+        if (const engine::Value* attacker = battle->AsDict()->Find("IsAttacker"); attacker && attacker->Is<bool>())
+            playerCamp = attacker->Get<bool>() ? Camp::Red : Camp::Blue;
+    }
     actMode = NamedOr(actText, ActMode::None);
     // PENDING(activities): on a win, the activity chest's upgrade preview from the mode-chest reward table; its
     // chest and level come from the paid, Lt Gen Victor and limited-time activity records.

@@ -119,6 +119,13 @@ TEST(FightFinishPageController, BannerAndPageFollowTheMode) {
                   s.banner)
             << "camp " << s.camp;
     }
+    // A battle settled without a fight names the side in its data map.
+    FightStatusDataMgr::BeginNewBattle();
+    FightStatusDataMgr::StartBattle();
+    FightStatusDataMgr::AnalyseGameResult(ResultOf(R"({"#Win": -1})"),
+                                          R"({"Battle": {"Territory": 1001, "IsWin": false, "IsAttacker": false}})");
+    EXPECT_EQ(FightFinishPageController::BannerTextKey(GameMode::Null, GameMode::Territory, GameResult::Lose),
+              "Status_DefendFailed");
     EXPECT_EQ(FightFinishPageController::OverPageName(GameMode::Map_Spy, ActMode::None), "PopPage_GameOverMap");
     EXPECT_EQ(FightFinishPageController::OverPageName(GameMode::PVP_1v1, ActMode::C_2v2),
               "PopPage_GameOverLevelChallenge");
