@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "game/audio/bgm_controller.h"
 #include "game/battle/field/battlefield_mgr.h"
 #include "game/battle/net/game_room_mgr.h"
@@ -91,6 +92,13 @@ void Level3::OnFirstFrame() {
     if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
         page->StopLoadProgress();
     engine::Tweens::KillAll();
+    // The pop-ups over a territory battle's mask were shown just now: their fade-in, stopped at its
+    // start, would leave them unseen, so they stand whole at once.
+    if (NextLevel == kBattleScene && RoomMode() == GameMode::Territory)
+        for (const char* name : {kLoadingPage, "PopPage_TerritoryBattleLoading"})
+            if (ZarnGUI::AbstractPage* page = ZarnGUI::PageMgr::GetExistedPage(name))
+                if (auto* group = page->GetGameObject().GetComponent<engine::CanvasGroup>())
+                    group->SetAlpha(1.0f);
     TimeEx::ResumeTime();
     if (BGMController::Exist())
         BGMController::Inst()->FadeOut();

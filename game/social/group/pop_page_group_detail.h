@@ -29,6 +29,7 @@ public:
     const std::string& TerritoryName() const { return _privateTerritoryNameProperty.Value; }
     const std::string& PlaneLimit() const { return _privatePlaneLimitProperty.Value; }
     const std::string& LeftTm() const { return _privateLeftTmProperty.Value; }
+    bool BlackBG() const { return _privateBlackBGProperty.Value; }
 
 private:
     Zarn::Property<std::string> _privateTitleProperty;

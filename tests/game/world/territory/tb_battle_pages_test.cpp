@@ -104,7 +104,7 @@ TEST_F(TBBattlePagesTest, ARowNamesTheOtherSideAndTheSquadronsSeats) {
     EXPECT_EQ(row->IconList().GetItem(3)->Image(), "") << "the free seat has no avatar";
     EXPECT_EQ(row->IconList().GetItem(3)->GroupId(), "TerritoryBattle_231113_1001");
     EXPECT_EQ(row->JoinWar(), ZarnGUI::WarScrollItem::kCanJoin);
-    EXPECT_EQ(row->LocalWarTime(), "Friday13:00") << "21:00 at UTC+8 is 13:00 in the player's zone, UTC";
+    EXPECT_EQ(row->LocalWarTime(), "Friday 13:00") << "21:00 at UTC+8 is 13:00 in the player's zone, UTC";
 
     // Another squadron attacks the region we hold.
     Group("TerritoryBattle_231113_1002", 6, kMine, R"({})");

@@ -73,9 +73,11 @@ engine::Routine PopPage_TerritoryBattleLoading::Fill() {
     FillSeats(_privateFriends, friends, true);
     FillSeats(_privateEnemies, enemies, false);
     co_await engine::NextFrame{};
-    // The cards stand still under the loading page: the tweens preset in the template go.
+    // The cards stand still under the loading page: the tweens preset in the template go, but not
+    // the page's own fade, which would leave it unseen.
     for (auto* tween : GetGameObject().GetComponentsInChildren<PageTweener>(true))
-        engine::Object::DestroyImmediate(tween);
+        if (&tween->GetGameObject() != &GetGameObject())
+            engine::Object::DestroyImmediate(tween);
 }
 
 } // namespace ZarnGUI

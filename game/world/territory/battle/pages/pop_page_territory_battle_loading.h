@@ -22,6 +22,7 @@ public:
     Zarn::Collection<ViewVersusItem>& Friends() { return _privateFriends; }
     Zarn::Collection<ViewVersusItem>& Enemies() { return _privateEnemies; }
     std::string Region() const { return _privateRegionProperty.Value; }
+    std::string VersusIcon() const { return _privateVersusIconProperty.Value; }
 
     /// Splits the room's pilots by squadron: those of `teamId` are friends, the other squadron's
     /// enemies, each side in the room's order. A computer pilot, of no squadron, flies for the
@@ -43,6 +44,8 @@ private:
     Zarn::Collection<ViewVersusItem> _privateFriends;
     Zarn::Collection<ViewVersusItem> _privateEnemies;
     Zarn::Property<std::string> _privateRegionProperty;
+    /// The versus page's sign between the sides, as its animation ends.
+    Zarn::Property<std::string> _privateVersusIconProperty{std::string("VS_8")};
 };
 
 } // namespace ZarnGUI

@@ -53,7 +53,9 @@ std::string WarScrollItem::LocalWarTimeText(std::int64_t battleTime, double zone
     const engine::DateTime local =
         engine::DateTime(1970, 1, 1).AddSeconds(zoneSeconds + static_cast<double>(battleTime));
     const auto day = static_cast<std::size_t>(local.DayOfWeek());
-    return Zarn::LanguageManager::GetValue(kWeekdays[day]) + fmt::format("{:02}:{:02}", local.Hour(), local.Minute());
+    // The day and the time apart, in the language's own way (no blank in Chinese or Japanese).
+    return Zarn::LanguageManager::GetValue(kWeekdays[day]) + Zarn::LanguageManager::GetLanguageSpace() +
+           fmt::format("{:02}:{:02}", local.Hour(), local.Minute());
 }
 
 void WarScrollItem::FillIcon(const Zarn::TBGroup& record, Zarn::Collection<ImageItem>& icons, std::int32_t teamId) {
