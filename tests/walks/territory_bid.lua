@@ -43,12 +43,18 @@ wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 
 wait(0.5)
 local root = exists("/WorldMap") and "/WorldMap" or "/WorldMapOld"
 
--- The first region of the west zone that the squadron may declare on: a level 1 region.
+-- The season the moved clock stands in picks the map and its region table together.
+local Builder = host.type("Zarn::WorldMapBuilder")
+assert(root == "/" .. Builder.SeasonMapName(), "the map up is the season's: " .. root)
+
+-- The first region of the west zone that the squadron may declare on: a level 1 region of the
+-- table in use, which the map up shows.
 local target = 0
-for id = 1001, 1399 do
+for id = 1001, 1999 do
     if Info.StatusOf(id) == 0 then target = id break end
 end
 assert(target ~= 0, "a region of the west zone takes the squadron's declaration")
+assert(exists(root .. "/UIParent/Ctry" .. target), "the map up has the table's region " .. target)
 
 local function centre()
     local S = host.type("engine::Screen")
@@ -67,6 +73,8 @@ end
 
 MapMgr.Inst():CenterCountry(target, 1)
 wait(0.3)
+-- The land is drawn under the panel, not the black of a map whose camera stayed off.
+assert(find("/MapCamera") ~= nil and visible("/MapCamera"), "the map's camera is on")
 swipe(centre(), centre(), 0.05)
 wait(0.2)
 assert(MapMgr.Inst():Interaction().SelectedTerritory == target, "the tap selects the region")
