@@ -3,8 +3,9 @@
 -- his squadron may declare on, reads its panel, opens the declaration, offers the least bid and
 -- declares: the squadron's funds drop by the bid, the region names his squadron as declarer,
 -- and an airborne marker stands on it; should one of the server's squadrons outbid it at once,
--- the outbid notice shows and the bid comes back. Pictures of the panel and the declaration at
--- 16:9, and of the declared region at 16:9, 4:3 and 21:9.
+-- the outbid notice shows and the bid comes back. The war log then lists the declaration, on
+-- both its tabs. Pictures of the panel and the declaration at 16:9, and of the declared region
+-- and the war log at 16:9, 4:3 and 21:9.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -118,11 +119,49 @@ else
     wait_until(function() return exists(marker) and visible(marker) end, 3, "the airborne marker on the region")
 end
 shot("declared_16x9")
+
+-- The war log names the declaration: the map's log button opens it, it fetches the week's
+-- entries, and the squadron's own tab holds the line too.
+local WarLog = "PopPage_WarLog/Frame/Panel/Body"
+local function log_lines()
+    local lines = {}
+    for _, label in ipairs(labels()) do
+        if label.path:find("WarLogSubItem", 1, true) and label.path:find("/Log", 1, true) then
+            lines[#lines + 1] = label.text
+        end
+    end
+    return lines
+end
+local function log_names(name)
+    for _, line in ipairs(log_lines()) do
+        if line:find(name, 1, true) then return true end
+    end
+    return false
+end
+local function open_log(tag)
+    tap("TerritoryMapPage/Log")
+    wait_until(function() return visible("PopPage_WarLog/Frame") end, 3, "the war log")
+    wait_until(function() return log_names("Bid Check") end, 5, "the declaration's line in the war log")
+    wait(0.3)
+    shot("warlog_" .. tag)
+end
+open_log("16x9")
+tap(WarLog .. "/Tabs/Team")
+wait(0.3)
+assert(log_names("Bid Check"), "the squadron's tab lists its declaration")
+assert(not visible(WarLog .. "/List/Empty"), "no empty notice over the lines")
+shot("warlog_team_16x9")
+tap(WarLog .. "/Close")
+wait_until(function() return not visible("PopPage_WarLog/Frame") end, 3, "the war log closed")
+
 for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
     window_size(size[1], size[2])
     wait(0.3)
     refit_map()
     shot("declared_" .. size[3])
+    open_log(size[3])
+    tap(WarLog .. "/Close")
+    wait_until(function() return not visible("PopPage_WarLog/Frame") end, 3, "the war log closed")
 end
 MapMgr.ExitMap()
 wait(0.5)

@@ -17,6 +17,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/widgets/marquee/marquee_tools.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/data/territory_region_record.h"
 #include "game/world/territory/data/territory_utils.h"
@@ -214,7 +215,8 @@ void TerritoryMapPage::RefreshBattleTimeHint() {
     Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(Zarn::ProfileUtils::GetServerRegion(),
                                                       Zarn::TerritoryUtils::WeekOffset(now), true, hint, time, seconds);
     _privateLeftTimeProperty.SetValue(hint + time);
-    // PENDING(ui/widgets/marquee): the server's scrolling notice under the countdown
+    if (Zarn::MarqueeTools* marquee = marqueeTools.Get())
+        marquee->Show();
 }
 
 void TerritoryMapPage::RefreshCurrency() {
@@ -279,6 +281,10 @@ void TerritoryMapPage::OnAddCnt() {
 
 void TerritoryMapPage::OnTapHelp() {
     PageMgr::ShowPopPage("PopPage_TerritoryMapIntro", nullptr);
+}
+
+void TerritoryMapPage::OnTapExplain() {
+    PageMgr::ShowPopPage("PopPage_WarLog", nullptr);
 }
 
 void TerritoryMapPage::OnTapCash() {
