@@ -76,6 +76,12 @@ MapMgr.Inst():CenterCountry(target, 1)
 wait(0.3)
 -- The land is drawn under the panel, not the black of a map whose camera stayed off.
 assert(find("/MapCamera") ~= nil and visible("/MapCamera"), "the map's camera is on")
+-- The commander is invited to declare war on it by the guide arrow over its marker.
+local marker_of = function(id)
+    return component(root .. "/UIParent/Ctry" .. id, "Zarn::MapMountPointUI")
+end
+MapMgr.Inst():GuideArrowControl()
+assert(marker_of(target):GuideArrowVisible(), "the guide arrow invites the commander to declare war")
 swipe(centre(), centre(), 0.05)
 wait(0.2)
 assert(MapMgr.Inst():Interaction().SelectedTerritory == target, "the tap selects the region")
@@ -163,5 +169,63 @@ for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
     tap(WarLog .. "/Close")
     wait_until(function() return not visible("PopPage_WarLog/Frame") end, 3, "the war log closed")
 end
+MapMgr.ExitMap()
+wait(0.5)
+
+-- Two minutes before the west zone's battles (Saturday 14:00 at UTC+8) the hangar tells the
+-- declaring squadron of its battle, and the map rolls the battles of the hour under its countdown.
+local held = panel:Declarator() == "Bid Check"
+window_size(1280, 720)
+local kWestBattle = 134 * 3600
+local soon = kWestBattle - 120 - Utils.WeekOffset(TimeManager.InstAC():ServerTimestamp())
+assert(soon > 0, "the battles are still to come")
+set_server_clock(soon)
+restart()
+login.again()
+if held then
+    wait_until(function() return visible("Territory_NoticeTips/Frame") end, 10, "the battle notice")
+    local notice = component("Territory_NoticeTips", "ZarnGUI::Territory_NoticeTips")
+    assert(notice:RegionId() == target, "the notice names the squadron's region: " .. notice:RegionId())
+    local first = notice:LeftTime()
+    assert(first ~= "", "the notice counts down")
+    wait(1.2)
+    assert(notice:LeftTime() ~= first, "the count moves on: " .. notice:LeftTime())
+    shot("notice_16x9")
+    tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Later")
+    wait_until(function() return not visible("Territory_NoticeTips/Frame") end, 3, "the notice put off")
+end
+MapMgr.EnterMap()
+wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map again")
+local marquee = "TerritoryMapPage/Marquee/Notice"
+local rolling = component(marquee, "Zarn::MarqueeTools")
+wait_until(function() return visible(marquee) and #rolling:Lines() >= 1 end, 5, "the rolling notice of the hour's battles")
+local lines = rolling:Lines()
+local mine = false
+for _, line in ipairs(lines) do
+    assert(line:find(":", 1, true) and line:find("Join_War_VS", 1, true), "time, region and the versus badge: " .. line)
+    if line:find("Bid Check", 1, true) then mine = true end
+end
+assert(mine or not held, "the squadron's own battle rolls with the others")
+for _, size in ipairs({ { 1280, 720, "16x9" }, { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
+    window_size(size[1], size[2])
+    wait(0.7)
+    shot("marquee_" .. size[3])
+end
+
+-- After a won attack the map plays the region's change of hands: the tip, the new flag dropping
+-- in over the old one, then the winners' burst.
+window_size(1280, 720)
+wait(0.3)
+refit_map()
+MapMgr.Inst():PlayOwnerChangeEffect(target, 1, "37")
+local ui = marker_of(target)
+assert(ui:Animating(), "the flags change hands")
+wait(0.2)
+shot("transfer_16x9")
+wait_until(function() return host.type("Zarn::ParticleUnit").Exist("WinTeam", target) end, 2, "the winners' burst")
+MapMgr.Inst():PlayFighting(target)
+assert(host.type("Zarn::ParticleUnit").Exist("Fighting", target), "the battle under way glows on the region")
+wait(0.5)
+shot("fighting_16x9")
 MapMgr.ExitMap()
 wait(0.5)

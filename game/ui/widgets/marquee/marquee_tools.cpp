@@ -62,7 +62,8 @@ std::vector<std::string> MarqueeTools::GetMarquee(double now, engine::DateTime t
                                          ? record->TeamName.value_or("")
                                          : TerritoryUtils::GetNpcTeamName(ProfileUtils::GetServerRegion(), regionId);
         std::string line = at.ToString("HH:mm");
-        line += " " + UIDataUtils::FormatRegionDeepClr(level, region) + " " + defender + kVsCode +
+        // A blank either side keeps the versus badge off the two names.
+        line += " " + UIDataUtils::FormatRegionDeepClr(level, region) + " " + defender + " " + kVsCode + " " +
                 record->BidderTeamName.value_or("");
         lines.push_back(std::move(line));
     }
@@ -93,10 +94,12 @@ void MarqueeTools::FillImageText() {
     text->SetText(_scrollQueue[static_cast<std::size_t>(_curIndex)]);
     const float width = text->PreferredWidth();
     const float height = text->PreferredHeight();
-    if (_mRectTf != nullptr)
-        _mRectTf->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width + kPlateMargin);
+    if (_mRectTf == nullptr)
+        _mRectTf = &engine::RectTransform::Of(GetGameObject());
+    _mRectTf->SetSizeDelta({width + kPlateMargin, _mRectTf->GetSizeDelta().y});
+    // The line spans the plate less its margins, whatever width the plate takes.
     engine::RectTransform& rect = engine::RectTransform::Of(text->GetGameObject());
-    rect.SetSizeDelta({width, height});
+    rect.SetSizeDelta({-kPlateMargin / 2.0f, height});
 }
 
 void MarqueeTools::Place(engine::Vector2 from, engine::Vector2 to, float t) {
@@ -104,8 +107,9 @@ void MarqueeTools::Place(engine::Vector2 from, engine::Vector2 to, float t) {
     if (text == nullptr)
         return;
     t = std::clamp(t, 0.0f, 1.0f);
-    text->GetGameObject().GetTransform().SetLocalPosition(
-        {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, 0.0f});
+    // From the middle of the plate, wherever the plate's own pivot is.
+    engine::RectTransform::Of(text->GetGameObject())
+        .SetAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
 }
 
 void MarqueeTools::ReStart() {
