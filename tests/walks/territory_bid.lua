@@ -4,8 +4,10 @@
 -- declares: the squadron's funds drop by the bid, the region names his squadron as declarer,
 -- and an airborne marker stands on it; should one of the server's squadrons outbid it at once,
 -- the outbid notice shows and the bid comes back. The war log then lists the declaration, on
--- both its tabs. Pictures of the panel and the declaration at 16:9, and of the declared region
--- and the war log at 16:9, 4:3 and 21:9.
+-- both its tabs. Two minutes before the battle the hangar's notice counts down to it and the
+-- map rolls the hour's battles; then the map plays a won region's change of hands and a battle
+-- under way. Pictures of the panel and the declaration at 16:9, of the declared region, the war
+-- log, the notice and the rolling notice at 16:9, 4:3 and 21:9.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -191,6 +193,13 @@ if held then
     wait(1.2)
     assert(notice:LeftTime() ~= first, "the count moves on: " .. notice:LeftTime())
     shot("notice_16x9")
+    for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
+        window_size(size[1], size[2])
+        wait(0.3)
+        shot("notice_" .. size[3])
+    end
+    window_size(1280, 720)
+    wait(0.3)
     tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Later")
     wait_until(function() return not visible("Territory_NoticeTips/Frame") end, 3, "the notice put off")
 end
