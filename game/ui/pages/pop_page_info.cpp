@@ -38,7 +38,12 @@ std::vector<std::string> PopPage_Info::GroupLines(const engine::Value& lines) {
             return result;
         }
     }
-    return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(lines.ToString()));
+    // A caller may hand a group's lines already in words (a season's dates filled in); a key holds
+    // neither a blank nor a line break.
+    const std::string text = lines.ToString();
+    if (text.find_first_of(" \n") != std::string::npos)
+        return RuleTipsFactory::SplitLines(text);
+    return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(text));
 }
 
 void PopPage_Info::FillGroups(const engine::ValueList& pairs) {

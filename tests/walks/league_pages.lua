@@ -1,0 +1,162 @@
+-- The champions cup's pages as a player opens them from the hangar: the cup's page in the
+-- qualifying stage with its countdown, the qualifying tab and the challenge with its plane choice
+-- and rules, the qualifying ranks and a pilot's card, the season's calendar, the honours and the
+-- rules; then the same page once the clock has moved on to the group stage and to the finals.
+-- Pictures at 16:9, 4:3 and 21:9, in the language the environment names.
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local Language = host.type("Zarn::LanguageManager")
+local Text = function(key, ...) return Language.GetValue(key, ...) end
+local Cup = "ChampionsLeaguePage/Frame/Body/"
+local Tab = "PopPage_ChampionsFinalization/"
+
+local function shapes(name)
+    shot(name)
+    window_size(1440, 1080)
+    wait(0.3)
+    shot(name .. "_4x3")
+    window_size(2520, 1080)
+    wait(0.3)
+    shot(name .. "_21x9")
+    window_size(1920, 1080)
+    wait(0.3)
+end
+
+local function league_page()
+    return component("ChampionsLeaguePage", "ZarnGUI::ChampionsLeaguePage")
+end
+
+local function close_pop(page)
+    pages.tap(page .. "/Frame/Panel/Body/Close", "the close button of " .. page)
+    wait_until(function() return not visible(page) end, 5, page .. " to close")
+end
+
+window_size(1920, 1080)
+launch_game()
+login()
+-- A pilot of level 20, where the cup opens, with a plane of class C to bring.
+seed_res("exp", 3000000)
+restart()
+login.again()
+wait_until(function() return visible("MainPage") end, 40, "the hangar's main page")
+
+-- The cup's entry stands on the main page while a season runs.
+wait_until(function() return visible("MainPage/Right/Btns/Btn_Champions") end, 5, "the cup's entry")
+pages.tap("MainPage/Right/Btns/Btn_Champions")
+wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page")
+wait_until(pages.up("PopPage_ChampionsFinalization"), 10, "the qualifying tab")
+wait(1.2)
+local cup = league_page()
+assert(cup:IsInFinalization(), "a season's first week is its qualifying stage")
+assert(cup:Index() == 1, "the qualifying tab opens while qualifying runs")
+assert(visible(Cup .. "Tab1/Now") and not visible(Cup .. "Tab2/Now"), "the running stage is marked")
+local tip = cup:StageTip()
+assert(tip:find(Text("KnockOutStage"), 1, true), "the stage line names qualifying: " .. tip)
+local qualifying = component("PopPage_ChampionsFinalization", "ZarnGUI::PopPage_ChampionsFinalization")
+assert(qualifying:SeasonRank() == Text("NotListed"), "a pilot without a win is not ranked")
+assert(qualifying:CanTapChallenge(), "a window is open all day in qualifying")
+shapes("cup_qualifying")
+
+-- The challenge: the plane choice opens by itself for a pilot who never chose one.
+pages.tap(Tab .. "Challenge")
+wait_until(pages.up("PopPage_ChampionsFinalizationChallenge"), 5, "the challenge")
+local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 5,
+           "the plane choice the challenge opens")
+wait(0.5)
+tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
+wait(0.5)
+tap(Choice .. "Confirm")
+wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
+local challenge = component("PopPage_ChampionsFinalizationChallenge", "ZarnGUI::PopPage_ChampionsFinalizationChallenge")
+wait_until(function() return challenge:PlaneName() ~= "" end, 5, "the chosen plane on the challenge")
+assert(challenge:CurWin() == 0 and challenge:CurFai() == 0, "a new day has no wins and no losses")
+assert(not challenge:IsEnd(), "the window is open")
+wait(0.5)
+shapes("challenge")
+pages.tap("PopPage_ChampionsFinalizationChallenge/Frame/Panel/Body/Actions/Info")
+wait_until(pages.up("PopPage_Info"), 5, "the qualifying rules")
+wait(0.5)
+shapes("challenge_rules")
+close_pop("PopPage_Info")
+close_pop("PopPage_ChampionsFinalizationChallenge")
+
+-- The qualifying ranks: the cup's own pilots are listed; a tap on one opens his card.
+pages.tap(Cup .. "Entries/Btn_Rank")
+wait_until(pages.up("PopPage_ChampionsRank"), 10, "the qualifying ranks")
+local ranks = component("PopPage_ChampionsRank", "ZarnGUI::PopPage_ChampionsRank")
+local Rows = "PopPage_ChampionsRank/Frame/Panel/Body/RankList/Viewport/Content/"
+local Row0 = Rows .. "ChampionsRankItem_0"
+wait_until(function() return visible(Row0) end, 10, "the ladder's rows")
+assert(ranks:MyRank() == Text("NotListed"), "the pilot's own place reads not ranked")
+wait(0.5)
+shapes("ranks")
+tap(Row0)
+wait_until(pages.up("ChampionsRankBubble"), 5, "the pilot's card")
+assert(text_of("ChampionsRankBubble/Body/Name") == text_of(Row0 .. "/Name"), "the card names the pilot")
+shot("rank_bubble")
+-- A second tap on the same pilot closes his card.
+pages.tap(Row0)
+wait_until(function() return not visible("ChampionsRankBubble") end, 5, "the card to close")
+close_pop("PopPage_ChampionsRank")
+
+-- The season's calendar.
+pages.tap(Cup .. "Entries/Btn_Schedule")
+wait_until(pages.up("PopPage_ChampionsSchedule"), 5, "the calendar")
+local Days = "PopPage_ChampionsSchedule/Frame/Panel/Body/Days/"
+assert(visible(Days .. "ChampionsScheduleDayItem_13") and not exists(Days .. "ChampionsScheduleDayItem_14"),
+       "a season has fourteen days")
+shapes("schedule")
+close_pop("PopPage_ChampionsSchedule")
+
+-- The honours of a pilot who never placed.
+pages.tap(Cup .. "Entries/Btn_Honour")
+wait_until(pages.up("PopPage_ChampionsHonour"), 5, "the honours")
+assert(visible("PopPage_ChampionsHonour/Frame/Panel/Body/RankList/Empty"), "no honour shows its notice")
+shapes("honours_empty")
+close_pop("PopPage_ChampionsHonour")
+
+-- Stakes wait for the group stage; the rules of the cup.
+pages.tap(Cup .. "Entries/Btn_Stake")
+wait_until(function() return text_of("TipsParent/TipsTemplate/Label") == Text("GuessWinnerTip") end, 5,
+           "the stake tip")
+pages.tap(Cup .. "Entries/Btn_Help")
+wait_until(pages.up("PopPage_Info"), 5, "the cup's rules")
+wait(0.5)
+shapes("cup_rules")
+close_pop("PopPage_Info")
+
+-- A week on, the group stage runs: the page opens on its tab, and qualifying is over.
+local function move_to(seconds, what)
+    set_server_clock(seconds)
+    restart()
+    login.again()
+    wait_until(function() return visible("MainPage") end, 40, "the hangar's main page " .. what)
+    pages.tap("MainPage/Right/Btns/Btn_Champions")
+    wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page " .. what)
+    wait(1.2)
+    return league_page()
+end
+cup = move_to(cup:CfgItem():GetFinalizationLeftTime() + 3600, "in the group stage")
+assert(cup:InGroupCompetition() and not cup:IsInFinalization(), "the second week is the group stage")
+assert(cup:Index() == 2, "the group stage's tab opens")
+shapes("cup_group_stage")
+pages.tap(Cup .. "Tab1")
+wait_until(pages.up("PopPage_ChampionsFinalization"), 5, "the qualifying tab in the group stage")
+wait(1.2)
+qualifying = component("PopPage_ChampionsFinalization", "ZarnGUI::PopPage_ChampionsFinalization")
+assert(qualifying:SeasonTime() == Text("KnockOutIsOver") and not qualifying:CanTapChallenge(),
+       "qualifying is over in the group stage")
+shot("qualifying_over")
+pages.tap(Tab .. "Challenge")
+wait(0.5)
+assert(not visible("PopPage_ChampionsFinalizationChallenge"), "no challenge once qualifying is over")
+
+-- Once the group stage is over, the finals fly.
+cup = move_to(cup:CfgItem():GetGroupCompetitionLeftTime() + 3600, "in the finals")
+assert(cup:InFinalsCompetition(), "the season's last days are the finals")
+assert(cup:Index() == 3, "the finals' tab opens")
+shapes("cup_finals")
