@@ -89,6 +89,19 @@ void ChampionsBattleRecordItem::Fill(const engine::ValueDict& record, int round)
     _privateDefenderWinProperty.SetValue(winner > 0 && winner == defender);
 }
 
+void PopPage_ChampionsBattleRecord::HeldAnswer::Take(std::int32_t battleId, std::shared_ptr<engine::ValueList> answer,
+                                                     double now) {
+    AreadySyncAfterBattle3End = answer && answer->Count() >= kFinalRecords;
+    records = std::move(answer);
+    syncBattleId = battleId;
+    lastSyncTime = now;
+}
+
+// Only an answer of this very series is shown: a fresh one, or a final one, which cannot change.
+bool PopPage_ChampionsBattleRecord::HeldAnswer::Serves(std::int32_t battleId, double now) const {
+    return records && syncBattleId == battleId && (AreadySyncAfterBattle3End || now - lastSyncTime < kReuseSeconds);
+}
+
 void PopPage_ChampionsBattleRecord::OnCreate() {
     _privateTitleProperty.SetValue(LanguageManager::GetValue("BattleRecord"));
 }
@@ -131,9 +144,7 @@ void PopPage_ChampionsBattleRecord::OnBringIn() {
         side->SetValue({});
     _privateScoreProperty.SetValue({});
     const std::int32_t series = SeriesId();
-    // Only an answer of this very series is shown: fresh, or final and so never to change.
-    if (_held.records && _held.syncBattleId == series &&
-        (_held.AreadySyncAfterBattle3End || Now() - _held.lastSyncTime < kReuseSeconds)) {
+    if (_held.Serves(series, Now())) {
         Refresh();
         return;
     }
@@ -151,11 +162,7 @@ void PopPage_ChampionsBattleRecord::OnRecordReply(std::int32_t battleId, const Z
     const auto records = list ? list->AsList() : nullptr;
     if (!records)
         return;
-    // The series, the time and whether the answer is final all come with the answer itself.
-    _held.records = records;
-    _held.syncBattleId = battleId;
-    _held.lastSyncTime = Now();
-    _held.AreadySyncAfterBattle3End = records->Count() >= kFinalRecords;
+    _held.Take(battleId, records, Now());
     if (Shown && battleId == SeriesId())
         Refresh();
 }

@@ -65,12 +65,18 @@ public:
     /// A series has three battles; a fourth record means the server has nothing more to add.
     static constexpr std::size_t kFinalRecords = 4;
 
-    /// The answer held, with the series it came for and when.
+    /// The answer held, with the series it came for and when. The series, the time and whether the
+    /// answer is final all come with the answer itself, so that a pending or failed request never
+    /// leaves another series' answer standing for this one.
     struct HeldAnswer {
         std::shared_ptr<engine::ValueList> records;
         std::int32_t syncBattleId = 0;
         double lastSyncTime = 0.0;
         bool AreadySyncAfterBattle3End = false;
+
+        void Take(std::int32_t battleId, std::shared_ptr<engine::ValueList> answer, double now);
+        /// Whether the held answer may be shown for series `battleId` at `now` without asking.
+        bool Serves(std::int32_t battleId, double now) const;
     };
 
     const HeldAnswer& Held() const { return _held; }
