@@ -3,6 +3,9 @@
 #include "engine/base/value_list.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace ZarnGUI {
 
 void PopPage_Info::OnCreate() {}
@@ -38,10 +41,13 @@ std::vector<std::string> PopPage_Info::GroupLines(const engine::Value& lines) {
             return result;
         }
     }
-    // A caller may hand a group's lines already in words (a season's dates filled in); a key holds
-    // neither a blank nor a line break.
+    // A caller may hand a group's lines already in words (a season's dates filled in): a key is
+    // written in letters, digits, '_', '-' and '.' alone.
     const std::string text = lines.ToString();
-    if (text.find_first_of(" \n") != std::string::npos)
+    const bool inWords = std::any_of(text.begin(), text.end(), [](char c) {
+        return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.';
+    });
+    if (inWords)
         return RuleTipsFactory::SplitLines(text);
     return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(text));
 }
