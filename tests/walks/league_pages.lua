@@ -8,8 +8,12 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
+local profile = dofile(here .. "lib/profile_steps.lua")
+local User = host.type("Zarn::UserProfile")
 local Language = host.type("Zarn::LanguageManager")
-local Text = function(key, ...) return Language.GetValue(key, ...) end
+local Text = function(key) return Language.GetValue(key) end
+-- A text with its one argument filled in, as the page formats it.
+local function Text1(key, value) return (Language.GetValue(key):gsub("{0}", tostring(value))) end
 local Cup = "ChampionsLeaguePage/Frame/Body/"
 local Tab = "PopPage_ChampionsFinalization/"
 
@@ -45,6 +49,7 @@ wait_until(function() return visible("MainPage") end, 40, "the hangar's main pag
 
 -- The cup's entry stands on the main page while a season runs.
 wait_until(function() return visible("MainPage/Right/Btns/Btn_Champions") end, 5, "the cup's entry")
+shapes("hangar_entry")
 pages.tap("MainPage/Right/Btns/Btn_Champions")
 wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page")
 wait_until(pages.up("PopPage_ChampionsFinalization"), 10, "the qualifying tab")
@@ -160,3 +165,37 @@ cup = move_to(cup:CfgItem():GetGroupCompetitionLeftTime() + 3600, "in the finals
 assert(cup:InFinalsCompetition(), "the season's last days are the finals")
 assert(cup:Index() == 3, "the finals' tab opens")
 shapes("cup_finals")
+
+-- The cup's tab of the profile and the honours, for a pilot who won rewards in four earlier seasons.
+-- They are set on the client: a lone pilot earns a season reward only by flying a whole season.
+User.Inst():SetChampionsLeaguehRwd('{"rwd": {"S12": "JB-1", "S2": "JB-4", "S9": "AV-202", "S10": "diamond"}}')
+User.Inst():SetChampionsLeaguehHonour('{"s10": {"gc": {"gt": 1760000000, "rk": 2}, "fsc": {"gt": 1760400000, "rk": 6}},'
+    .. ' "s12": {"fsc": {"gt": 1763000000, "rk": 5}}}')
+pages.tap(Cup .. "Entries/Btn_Honour")
+wait_until(pages.up("PopPage_ChampionsHonour"), 5, "the honours")
+local Honours = "PopPage_ChampionsHonour/Frame/Panel/Body/RankList/Viewport/Content/"
+assert(text_of(Honours .. "ChampionsHonourItem_0/Title") == Text1("FinalMatchNumber", 12), "season 12 comes first")
+assert(text_of(Honours .. "ChampionsHonourItem_0/Rank") == Text("Final1stPlace"), "the season 12 champion")
+shapes("honours")
+close_pop("PopPage_ChampionsHonour")
+pages.tap("ChampionsLeaguePage/Frame/TopBar/Back")
+wait_until(pages.up("MainPage"), 10, "the hangar again")
+profile.open()
+wait_until(function() return visible(profile.tabs .. "Tab6") end, 5, "the cup's tab of the profile")
+profile.tab(6, "Person_ChampionsLeague")
+local Grid = profile.person .. "SubPage/Person_ChampionsLeague/Grid/Viewport/Content/"
+assert(text_of(Grid .. "PersonChampionsHonourItem_0/Reward/Season") == "S2", "season 2 comes first")
+assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Season") == "S12", "season 12 comes last, after season 10")
+assert(not visible(Grid .. "PersonChampionsHonourItem_0/Wall") and visible(Grid .. "PersonChampionsHonourItem_3/Wall"),
+       "the latest three seasons are on the wall")
+shapes("profile_cup_tab")
+pages.tap(profile.person .. "SubPage/Person_ChampionsLeague/Change/Edit")
+wait_until(function() return visible(Grid .. "PersonChampionsHonourItem_0/Choose") end, 5, "the choosing boxes")
+tap(Grid .. "PersonChampionsHonourItem_0/Choose")
+wait_until(function() return text_of("TipsParent/TipsTemplate/Label") == Text("MaxMedalShowTip") end, 5,
+           "the wall holds three at most")
+pages.tap(Grid .. "PersonChampionsHonourItem_2/Choose")
+wait_until(function() return not visible(Grid .. "PersonChampionsHonourItem_2/Wall") end, 5, "season 10 off the wall")
+wait(3)
+shot("profile_cup_choosing")
+profile.close()

@@ -44,7 +44,7 @@ private:
 };
 
 /// The season's calendar: its title, the months it runs through, and a day for each date from the
-/// season's first to its last, marked by the stage that flies then, with today ringed.
+/// season's first to its last, marked by the stage that flies then, with today underlined.
 class PopPage_ChampionsSchedule : public AbstractPage {
 public:
     static const std::array<const char*, 13> MonDesList;
