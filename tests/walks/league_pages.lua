@@ -134,6 +134,17 @@ wait(0.5)
 shapes("cup_rules")
 close_pop("PopPage_Info")
 
+-- The campaign map has the cup's entry too; the cup's back button returns to the hangar.
+pages.tap("ChampionsLeaguePage/Frame/TopBar/Back")
+wait_until(pages.up("MainPage"), 10, "the hangar from the cup")
+pages.tap("MainPage/Bottom/Btns/Map")
+wait_until(pages.up("MapUIPage"), 10, "the campaign map")
+wait_until(function() return visible("MapUIPage/Right/Champions") end, 5, "the cup's entry on the map")
+wait(0.5)
+shot("map_entry")
+pages.tap("MapUIPage/Right/Champions")
+wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page from the map")
+
 -- A week on, the group stage runs: the page opens on its tab, and qualifying is over.
 local function move_to(seconds, what)
     set_server_clock(seconds)
