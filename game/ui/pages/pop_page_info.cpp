@@ -17,6 +17,7 @@ void PopPage_Info::OnBringIn() {
     const std::shared_ptr<engine::ValueList> pairs = Param.TryPopGet<std::shared_ptr<engine::ValueList>>("dataArr");
     if (!tipsKey.empty()) {
         TrimTo(_privateRuleItemList, 0);
+        _privateShowGroupsProperty.SetValue(false);
         const std::vector<std::string> lines = RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(tipsKey));
         RuleTipsFactory::FillRules(_privateRuleList, lines);
         TrimTo(_privateRuleList, static_cast<int>(lines.size()));
@@ -26,6 +27,7 @@ void PopPage_Info::OnBringIn() {
     if (!pairs)
         return;
     TrimTo(_privateRuleList, 0);
+    _privateShowGroupsProperty.SetValue(true);
     FillGroups(*pairs);
 }
 
