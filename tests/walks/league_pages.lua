@@ -177,6 +177,38 @@ assert(cup:InFinalsCompetition(), "the season's last days are the finals")
 assert(cup:Index() == 3, "the finals' tab opens")
 shapes("cup_finals")
 
+-- The record of a series the cup's own pilots flew in the group stage, as the stage's board opens
+-- it: both pilots by the names of the ladder, the score and a row for each battle flown, none for a
+-- third battle the series did not need.
+local season = cup:CfgItem().SeasonId
+local ids = {}
+for round = 1, 3 do ids[round] = (season * 100) * 3 + round end
+local flown = server_call("ChampionsLeagueLogic:GetBattleRecord", ids).ChampionsBattleRecord
+assert(#flown == 2 or #flown == 3, "a best-of-three series has two or three battles, not " .. #flown)
+local names = {}
+for _, row in ipairs(server_call("ChampionsLeagueLogic:GetFinalizationRankInfo").ChampionsRank) do
+    names[row.PlayerId] = row.UserAlias
+end
+local first = flown[1]
+local group = host.type("Zarn::CLGroup").FromDictionary({ id = "record", bId = ids[3], state = 7,
+    aId = first.AttackerId, aNm = names[first.AttackerId], dId = first.DefenderId, dNm = names[first.DefenderId] })
+local param = host.new("ZarnGUI::PageParam")
+param:Set("group", group)
+param:Set("battleIds", ids)
+param:Set("winnerByAvatarModel", first.Winner)
+host.type("ZarnGUI::PageMgr").ShowPopPage("PopPage_ChampionsBattleRecord", param)
+wait_until(pages.up("PopPage_ChampionsBattleRecord"), 5, "the series record")
+local record = component("PopPage_ChampionsBattleRecord", "ZarnGUI::PopPage_ChampionsBattleRecord")
+wait_until(function() return record:Score() ~= "" end, 10, "the series' battles")
+local left, right = record:Score():match("^(%d+):(%d+)$")
+assert(left and math.max(tonumber(left), tonumber(right)) == 2, "one side won two battles: " .. record:Score())
+assert(record:AttackerName() == names[first.AttackerId], "the attacker by his name")
+local Battles = "PopPage_ChampionsBattleRecord/Frame/Panel/Body/BattleList/Viewport/Content/ChampionsBattleRecordItem_"
+assert(visible(Battles .. (#flown - 1)) and not exists(Battles .. #flown), "a row for each battle flown")
+wait(0.5)
+shapes("series_record")
+close_pop("PopPage_ChampionsBattleRecord")
+
 -- The cup's tab of the profile and the honours, for a pilot who won rewards in four earlier seasons.
 -- They are set on the client: a lone pilot earns a season reward only by flying a whole season.
 User.Inst():SetChampionsLeaguehRwd('{"rwd": {"S12": "JB-1", "S2": "JB-4", "S9": "AV-202", "S10": "diamond"}}')

@@ -14,6 +14,8 @@ namespace {
 
 using Zarn::LanguageManager;
 
+constexpr const char* kDefaultAvatar = "1";
+
 std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
     const engine::Value* value = dict.Find(key);
     return value != nullptr ? value->TryToInt32().value_or(0) : 0;
@@ -126,7 +128,8 @@ std::string PopPage_ChampionsBattleRecord::AvatarOf(std::int32_t playerId) const
     const std::optional<std::string>& avatar =
         playerId == Group->Attacker ? Group->AttackerAvatar
                                     : (playerId == Group->Defender ? Group->DefenderAvatar : std::nullopt);
-    return avatar && !avatar->empty() ? Zarn::UIDataUtils::GetAvatarSprite(*avatar) : std::string();
+    // A pilot who never chose a portrait wears the first one, as on his profile.
+    return Zarn::UIDataUtils::GetAvatarSprite(avatar && !avatar->empty() ? *avatar : std::string(kDefaultAvatar));
 }
 
 void PopPage_ChampionsBattleRecord::OnBringIn() {
