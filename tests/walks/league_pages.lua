@@ -52,9 +52,23 @@ wait_until(function() return visible("MainPage/Right/Btns/Btn_Champions") end, 5
 shapes("hangar_entry")
 pages.tap("MainPage/Right/Btns/Btn_Champions")
 wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page")
+wait(1.2)
+
+local function move_to(seconds, what)
+    set_server_clock(seconds)
+    restart()
+    login.again()
+    wait_until(function() return visible("MainPage") end, 40, "the hangar's main page " .. what)
+    pages.tap("MainPage/Right/Btns/Btn_Champions")
+    wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page " .. what)
+    wait(1.2)
+    return league_page()
+end
+
+-- Whatever the day, the walk starts at the next season's first morning, in its first window.
+local cup = move_to(league_page():CfgItem():GetFinalsCompetitionLeftTime() + 3600, "on a season's first day")
 wait_until(pages.up("PopPage_ChampionsFinalization"), 10, "the qualifying tab")
 wait(1.2)
-local cup = league_page()
 assert(cup:IsInFinalization(), "a season's first week is its qualifying stage")
 assert(cup:Index() == 1, "the qualifying tab opens while qualifying runs")
 assert(visible(Cup .. "Tab1/Now") and not visible(Cup .. "Tab2/Now"), "the running stage is marked")
@@ -146,16 +160,6 @@ pages.tap("MapUIPage/Right/Champions")
 wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page from the map")
 
 -- A week on, the group stage runs: the page opens on its tab, and qualifying is over.
-local function move_to(seconds, what)
-    set_server_clock(seconds)
-    restart()
-    login.again()
-    wait_until(function() return visible("MainPage") end, 40, "the hangar's main page " .. what)
-    pages.tap("MainPage/Right/Btns/Btn_Champions")
-    wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page " .. what)
-    wait(1.2)
-    return league_page()
-end
 cup = move_to(cup:CfgItem():GetFinalizationLeftTime() + 3600, "in the group stage")
 assert(cup:InGroupCompetition() and not cup:IsInFinalization(), "the second week is the group stage")
 assert(cup:Index() == 2, "the group stage's tab opens")
