@@ -236,6 +236,13 @@ assert(text_of(Grid .. "PersonChampionsHonourItem_3/Reward/Season") == "S12", "s
 assert(not visible(Grid .. "PersonChampionsHonourItem_0/Wall") and visible(Grid .. "PersonChampionsHonourItem_3/Wall"),
        "the latest three seasons are on the wall")
 shapes("profile_cup_tab")
+-- A reward tells what it is.
+pages.tap(Grid .. "PersonChampionsHonourItem_1/Reward")
+wait_until(pages.up("GeneralBubble"), 5, "the reward's bubble")
+assert(text_of("GeneralBubble/Body/Title") ~= "", "the reward's bubble names it")
+shot("profile_cup_reward")
+pages.tap(Grid .. "PersonChampionsHonourItem_1/Reward")
+wait_until(function() return not visible("GeneralBubble") end, 5, "the reward's bubble to close")
 pages.tap(profile.person .. "SubPage/Person_ChampionsLeague/Change/Edit")
 wait_until(function() return visible(Grid .. "PersonChampionsHonourItem_0/Choose") end, 5, "the choosing boxes")
 tap(Grid .. "PersonChampionsHonourItem_0/Choose")
