@@ -246,7 +246,7 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
     _privateCurPlaneScoreProperty.SetValue(WithColon("Score") + std::to_string(planes->GetPlaneScore(planeName)));
     planes->SetCurrentPlane(planeName);
     if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked)
-        SetPlaneLockCondition(planeName);
+        SetPlaneLockCondition(planeName, state == PlaneState::CanBuyEarly);
     // A featured plane is flown on a free trial before it can be bought, so its box tells when the
     // trial opens rather than the purchase's own condition.
     if (state == PlaneState::Featured)
@@ -336,14 +336,14 @@ void MainPage::ShowThemePlaneTime() {
     _lastThemeStatus = static_cast<std::int32_t>(status);
 }
 
-void MainPage::SetPlaneLockCondition(const std::string& planeCode) {
+void MainPage::SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly) {
     const auto row = Catalogue()->GetPlaneEtcInfo(planeCode);
     if (!row)
         return;
-    const std::string key = Zarn::PlaneLockTexts::ConditionKey(row->UnlockType);
+    const std::string text = Zarn::PlaneLockTexts::ConditionText(row->UnlockType, row->UnlockArg, buyableEarly);
     // The date type has no text; the condition shown stays as it was.
-    if (!key.empty())
-        _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(key, row->UnlockArg));
+    if (!text.empty())
+        _privatePlaneLockConditionProperty.SetValue(text);
 }
 
 void MainPage::RefreshNewUnlockPlaneFlag() {
@@ -564,6 +564,7 @@ void MainPage::RefreshAttr() {
         bar->SetAttrValColorIndex(row.value >= row.basic ? 1 : 2);
     }
     PageHepler::RemoveMoreoutItem(filled, &_privateAttrList);
+    _privateHasGainsProperty.SetValue(filled > 0);
 }
 
 void MainPage::OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item) {

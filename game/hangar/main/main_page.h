@@ -69,6 +69,8 @@ public:
     Zarn::Collection<PlaneCategoryModel>& PlaneCategoryList() { return _privatePlaneCategoryList; }
     Zarn::Collection<IdxDotModel>& PageIdxDots() { return _privatePageIdxDots; }
     Zarn::Collection<AttrProgressModel>& AttrList() { return _privateAttrList; }
+    /// The plane differs from a standard plane somewhere; a standard plane's list says so instead.
+    bool HasGains() const { return _privateHasGainsProperty.Value; }
     engine::Vector2 PrePlanePos() const { return _privatePrePlanePosProperty.Value; }
     engine::Vector2 NextPlanePos() const { return _privateNextPlanePosProperty.Value; }
     float BubbleAlpha() const { return _privateBubbleAlphaProperty.Value; }
@@ -154,7 +156,7 @@ private:
     void InvokePerSec();
     void RefreshChampionsEntry();
     void ShowThemePlaneTime();
-    void SetPlaneLockCondition(const std::string& planeCode);
+    void SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly);
     engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
     void ShowNewWeaponBubble(engine::Transform* anchor, engine::Vector2 anchorOffset);
     void CheckNewWeaponsListener();
@@ -188,6 +190,7 @@ private:
     Zarn::Collection<PlaneCategoryModel> _privatePlaneCategoryList;
     Zarn::Collection<IdxDotModel> _privatePageIdxDots;
     Zarn::Collection<AttrProgressModel> _privateAttrList;
+    Zarn::BoolProperty _privateHasGainsProperty{true};
     Zarn::Vector2Property _privatePrePlanePosProperty;
     Zarn::Vector2Property _privateNextPlanePosProperty;
     Zarn::FloatProperty _privateBubbleAlphaProperty;
