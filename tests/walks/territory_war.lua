@@ -71,6 +71,9 @@ local rival = tonumber(peer:run(string.format([[
     local login = dofile(%q)
     launch_game()
     login()
+    -- The walk moves the server's clock on under this client, whose signed requests then come too
+    -- late until it signs in again.
+    expect_error("signature expired")
     return tostring(host.type("Zarn::UserProfile").Inst():id())
 ]], here .. "lib/guest_login.lua"), 600))
 seed_res("exp", 20000, rival)
@@ -107,9 +110,12 @@ local function open_panel()
     MapMgr.Inst():CenterCountry(target, 1)
     wait(0.3)
     -- A tap on the region shown picks it again, after the panel closed.
-    if not (visible("TerritoryMapPage/InfoPanel/Info") and MapMgr.Inst():Interaction().SelectedTerritory == target) then
+    for _ = 1, 3 do
+        if visible("TerritoryMapPage/InfoPanel/Info") and MapMgr.Inst():Interaction().SelectedTerritory == target then
+            break
+        end
         swipe(centre(), centre(), 0.05)
-        wait(0.2)
+        wait(0.5)
     end
     wait_until(function() return visible("TerritoryMapPage/InfoPanel/Info") end, 2, "the region's panel")
     panel = component("TerritoryMapPage/InfoPanel/Info", "ZarnGUI::TerritoryInfoPage")
@@ -156,5 +162,215 @@ assert(again > rival_bid, string.format("the new bid %d is above the rival's %d"
 wait_until(function() return funds() == kFunds - again end, 5, "the new bid taken from the funds")
 wait_until(function() return panel:Declarator() == "Dawn Wing" end, 5, "the squadron declares again")
 print(string.format("declared %d, outbid at %d, declared again at %d", bid, rival_bid, again))
+-- The rival also declares on another region of the zone, whose battle none of his pilots will join.
+local other = 0
+for id = 1001, 1399 do
+    if id ~= target and Info.StatusOf(id) == 0 then other = id break end
+end
+assert(other ~= 0, "another region of the west zone takes a declaration")
+server_call_as(rival, "TerritoryLogic:BidTerritory", other, 1000)
 MapMgr.ExitMap()
 wait(0.5)
+
+-- The battle day, minutes before the west zone's battle hour: the squadron meets the region's
+-- holder, and the hangar announces it.
+clock_to(kWestBattle - kBeforeBattle)
+restart()
+login.again()
+-- The squadron's territory page subscribes to the groups of its battles when it opens; that page
+-- is not built yet, so the walk asks as it would, once the squadron's regions are in.
+local gid = nil
+local asked = -10
+wait_until(function()
+    if not Groups.Exist() then return false end
+    if game_time() - asked > 1 then
+        Groups.Inst():Subs()
+        asked = game_time()
+    end
+    for _, id in ipairs(Groups.Inst().TBGroupOrder) do
+        if id:match("_" .. target .. "$") then gid = id end
+    end
+    return gid ~= nil
+end, 20, "the battle's group among the squadron's")
+wait_until(function() return Notifier.WasAnnounced(target) end, 5, "the hangar announcing the battle")
+-- The notice of the coming battle; the player accepts it, which leads to the squadron's territory
+-- page.
+wait_until(function() return visible("Territory_NoticeTips/Frame") end, 10, "the battle notice")
+wait(0.5)
+shot("notice_16x9")
+-- That page is not built yet: its missing template is the one error allowed.
+expect_error('no asset with name "TerritoryPage"')
+tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Go")
+wait_until(function() return not visible("Territory_NoticeTips/Frame") end, 5, "the notice accepted")
+
+-- The rival's client waits in the hangar: nobody of his flies for the other region, so the server
+-- settles that battle at its hour without a fight, and his client pops its result up.
+peer:start(string.format([[
+    local login = dofile(%q)
+    restart()
+    login.again()
+    wait_until(function() return visible("PopPage_GameQuickOverTerritory/Frame") end, 400, "the quick result")
+    wait(1.5)
+    for _, size in ipairs({ { 1280, 720, "16x9" }, { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
+        window_size(size[1], size[2])
+        wait(0.3)
+        shot("quick_result_" .. size[3])
+    end
+    window_size(1280, 720)
+    local page = component("PopPage_GameQuickOverTerritory", "ZarnGUI::PopPage_GameQuickOverTerritory")
+    local told = page:TerritoryName() .. " / " .. page:TerritoryScoreText()
+    tap("PopPage_GameQuickOverTerritory/Frame/Panel/Body/MainButton")
+    wait_until(function() return host.type("Zarn::MapMgr").Exist() and host.type("Zarn::MapMgr").Inst():InMapScene() end,
+               10, "the world map after the quick result")
+    return told
+]], here .. "lib/guest_login.lua"))
+
+-- The battle's row: the other side, the seats, and the join button.
+local row = host.new("ZarnGUI::WarScrollItem")
+row:SetUp(gid)
+print(string.format("the row: %s against %s at %s, seats %s, join %d", row:Territory(), row:LegionName(),
+                    row:LocalWarTime(), row:MemberCnt(), row:JoinWar()))
+assert(row:IsOffense(), "the squadron attacks")
+assert(row:MemberCnt() == "0/4", "no seat taken yet: " .. row:MemberCnt())
+assert(row:JoinWar() == 0, "the row offers to join")
+row:OnTapJoin()
+wait(0.5)
+-- A plane of the region's class is chosen when the player has none yet; the join follows it.
+local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+if visible("PopPage_ChoosePlane") then
+    wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 5,
+               "the planes of the region's class")
+    tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
+    wait(0.5)
+    shot("choose_plane_16x9")
+    tap(Choice .. "Confirm")
+    wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the plane choice closed")
+end
+wait_until(function() return row:InGroup() end, 10, "the group joined")
+row:SetUp(gid)
+assert(row:JoinWar() == 2, "the joined row leaves the group")
+assert(row:MemberCnt() == "1/4", "one seat taken: " .. row:MemberCnt())
+
+-- The group's seats, as the player's avatar in the row opens them.
+local seats = host.new("ZarnGUI::PageParam")
+seats:Set("groupId", gid)
+PageMgr.ShowPopPage("PopPage_TBGroupDetail", seats)
+wait_until(pages.up("PopPage_TBGroupDetail"), 5, "the group's seats")
+shoot("group_detail")
+local detail = component("PopPage_TBGroupDetail", "ZarnGUI::PopPage_TBGroupDetail")
+tap("PopPage_TBGroupDetail/Frame/Panel/Body/Close")
+wait_until(function() return not visible("PopPage_TBGroupDetail") end, 5, "the group's seats closed")
+
+-- The last ten seconds: the squadron's territory page counts them over the screen for a joined
+-- battle; that page is not built yet, so the walk does what it would each frame.
+local counted, count_page = {}, nil
+-- One picture a shape, a few seconds apart, as the count goes on.
+local count_shots = { [9] = shapes[1], [7] = shapes[2], [5] = shapes[3] }
+local synced = false
+while not exists("/Level3") and not battle.in_battle() do
+    local left = row:GetLeftTime()
+    -- The client reads the server's clock from its replies; the walk's frames may have run the
+    -- server's on meanwhile, so a reply before the count sets the client's right.
+    if left <= 20 and not synced then
+        host.type("Zarn::SeasonProfile").GetTerritoryInfo()
+        synced = true
+        wait(0.5)
+        left = row:GetLeftTime()
+    end
+    if left > 0 and left <= 10 and row:InGroup() then
+        if count_page == nil or not visible("PopPage_TerritoryCountTime") then
+            count_page = PageMgr.ShowBlockPage("PopPage_TerritoryCountTime", nil)
+        end
+        count_page:SetTime(left)
+        assert(count_page:Time() == left, "the countdown shows " .. left)
+        counted[left] = true
+        local shape = count_shots[left]
+        if shape ~= nil then
+            count_shots[left] = nil
+            window_size(shape[1], shape[2])
+            shot("countdown_" .. shape[3])
+        elseif left == 3 then
+            window_size(1280, 720)
+        end
+    end
+    assert(left > -60, "the battle starts within a minute of its hour")
+    wait(0.1)
+end
+local shown = {}
+for second = 10, 1, -1 do
+    if counted[second] then shown[#shown + 1] = tostring(second) end
+end
+print("the countdown showed " .. table.concat(shown, " "))
+-- The server opens the room at the hour by its own clock, which may be a moment ahead of the
+-- client's reading: the last second may already be the battle's start.
+assert(#shown >= 9 and counted[10] and counted[2], "the countdown ran from 10 to 1: " .. table.concat(shown, " "))
+
+-- The battle loads behind both sides' pilots over the squadron's mask.
+wait_until(function() return visible("PopPage_TerritoryBattleLoading/Frame/Region") end, 20,
+           "the territory battle's loading page")
+shot("loading_16x9")
+local seat_names = {}
+for _, label in ipairs(labels()) do
+    if label.path:find("PopPage_TerritoryBattleLoading/Frame", 1, true) and label.path:find("/Alias", 1, true) then
+        seat_names[#seat_names + 1] = label.text
+    end
+end
+print("loading: " .. table.concat(seat_names, ", "))
+local pilot = dofile(here .. "lib/pilot.lua")
+local units, my_camp = battle.meet("the territory battle")
+assert(my_camp == 1, "the attackers fly red")
+wait_until(function() return #units:GetAllUnits() == 8 end, 30, "eight planes: computer pilots in the empty seats")
+pilot.settings.enemy_camp = 2
+pilot.settings.floor = 450
+pilot.settings.pursuit = false
+local started, shot_fight = game_time(), false
+while not visible("PopPage_GameOverTerritory") do
+    assert(game_time() - started < 420, "the territory battle ends")
+    local plane = units:Player()
+    if plane == nil or host.isnull(plane) or not visible(battle.kMissileButton) or visible("ReconnectPage") then
+        pilot.release_all()
+        wait(0.1)
+    else
+        local ok, reason = pcall(pilot.step, units, plane)
+        if not ok and visible(battle.kMissileButton) then error(reason, 0) end
+        if not shot_fight and game_time() - started > 30 then
+            shot("fight_16x9")
+            shot_fight = true
+        end
+    end
+end
+pilot.release_all()
+wait_until(pages.up("PopPage_GameOverTerritory"), 10, "the territory result at rest")
+wait(2)
+local over = component("PopPage_GameOverTerritory", "ZarnGUI::PopPage_GameOverTerritory")
+local Fight = host.type("Zarn::FightStatusDataMgr")
+print(string.format("the battle: result %s, %s, %s, score %s", tostring(Fight.GameResult()), over:TerritoryName(),
+                    over:TerritoryScoreText(), over:Score()))
+shoot("result")
+assert(Fight.GameResult() == 0, "the battle is won")
+assert(over:TerritoryName():find(row:Territory(), 1, true), "the result names the region: " .. over:TerritoryName())
+
+-- Back in the hangar, the region is the squadron's: its panel on the world map names it as holder.
+tap("PopPage_GameOverTerritory/Frame/Panel/Body/MainButton")
+wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 60, "back in the hangar")
+if visible("PopPage_LevelUpPage") then
+    dofile(here .. "lib/level_up.lua").close("level_up")
+end
+-- The next start of the game finds the world map with the region's new holder.
+restart()
+login.again()
+MapMgr.EnterMap()
+wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 10, "the world map")
+wait(0.5)
+wait_until(function()
+    open_panel()
+    return panel:Occupier() == "Dawn Wing"
+end, 20, "the region held by the squadron")
+shot("captured_16x9")
+MapMgr.ExitMap()
+wait(0.5)
+
+local told = peer:result(400)
+print("the rival's quick result: " .. told)
+assert(told:find("/", 1, true) and not told:find("^ /"), "the quick result names the region and the score: " .. told)
+peer:close()
