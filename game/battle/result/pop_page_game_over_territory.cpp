@@ -48,6 +48,11 @@ void PopPage_GameOverTerritory::OnRefresh() {
         return;
     ShowRegionResult(controller->RegionId);
     ScoreProperty().SetValue(controller->ScoreText);
+    // The outcome in the banner's word for the side: captured, repelled, defended or lost.
+    const std::string outcome = Zarn::LocalizeUtils::GetTerritoryWarResult(
+        Zarn::FightStatusDataMgr::GameResult(), Zarn::BattleContext::CurrentPlayerTerritoryRole());
+    if (!outcome.empty())
+        ResultProperty().SetValue(outcome);
     FitFrameUnderRows(kButtonGap);
 }
 

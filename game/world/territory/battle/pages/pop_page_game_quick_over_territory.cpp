@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/battle/modes/battle_context.h"
 #include "game/battle/result/bound_item.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/result/tween_game_result_reward_item.h"
@@ -35,7 +36,9 @@ void PopPage_GameQuickOverTerritory::OnBringIn() {
     const bool won = Zarn::FightStatusDataMgr::GameResult() == Zarn::GameResult::Win;
     ResultVisibleProperty().SetValue(true);
     VictoryVisibleProperty().SetValue(won);
-    ResultProperty().SetValue(TerritoryName());
+    // The banner says what became of the region in a word; the line under it names the region.
+    ResultProperty().SetValue(Zarn::LocalizeUtils::GetTerritoryWarResult(
+        Zarn::FightStatusDataMgr::GameResult(), Zarn::BattleContext::CurrentPlayerTerritoryRole()));
     FillRewards();
     FitFrameUnderRows(kButtonGap);
     StartRoutine(PlayRewards());
