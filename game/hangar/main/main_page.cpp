@@ -1,4 +1,6 @@
 #include "game/hangar/main/main_page.h"
+
+#include "game/league/data/champions_league_cfg_data.h"
 #include "game/season/medal_profile.h"
 #include "game/teams/team_profile.h"
 
@@ -187,6 +189,7 @@ void MainPage::Refresh() {
         _privateEconomyList.GetItem(i)->RefreshVal();
     // The stars seen here count as shown: the map greets only those won since.
     Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->RefreshCacheStar();
+    RefreshChampionsEntry();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);
@@ -202,6 +205,7 @@ void MainPage::InvokePerSec() {
     if (_pollAvatars)
         _pollAvatars = !ProfileMgr::Get<Zarn::AvatarProfile>()->TryRefreshAvatar();
     _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
+    RefreshChampionsEntry();
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);
@@ -677,6 +681,15 @@ void MainPage::OnTapChest() {
 void MainPage::OnTapCamera() {
     if (Zarn::CameraCloseUp::Exist())
         Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void MainPage::RefreshChampionsEntry() {
+    _privateChanmpiosVisableProperty.SetValue(
+        Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckChampionsEntryBtnVisable());
+}
+
+void MainPage::OnTapChampions() {
+    PageMgr::ShowBasePage("ChampionsLeaguePage");
 }
 
 void MainPage::OnTapMap() {

@@ -129,6 +129,9 @@ public:
     void ShowPlaneLockedPage();
     void OnTapCamera();
     void OnTapMap();
+    /// The champions cup's page, while the cup's entry shows.
+    void OnTapChampions();
+    bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
     /// The versus battles: the mode choice, once one-a-side is open and reputation allows.
     void ShowChoosePvpPage();
     /// The chest slots page.
@@ -151,6 +154,7 @@ private:
     void OnDotSelected(std::shared_ptr<Zarn::ItemContext> item);
     void MaintainNotify(std::int64_t seconds);
     void InvokePerSec();
+    void RefreshChampionsEntry();
     void ShowThemePlaneTime();
     void SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly);
     engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
@@ -165,6 +169,7 @@ private:
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::BoolProperty _privateShowMaintainProperty;
     Zarn::BoolProperty _privateUnlockingProperty;
+    Zarn::BoolProperty _privateChanmpiosVisableProperty;
     Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
     Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
     Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;
