@@ -276,7 +276,8 @@ int PopPage_ChampionsRoundStake::Fill(const Zarn::CLGroupTable& table) {
     if (first.empty()) {
         _privateEight2FourLableProperty.SetValue(std::string());
         _privateFour2TwoLabelProperty.SetValue(std::string());
-        _privateNoItemTipsProperty.SetValue(finals ? Text("FinalMatchGuessTip") : std::string());
+        // A group whose series are not drawn yet says so too, rather than showing a bare list.
+        _privateNoItemTipsProperty.SetValue(Text(finals ? "FinalMatchGuessTip" : "GroupMatchGuessTip"));
         return -1;
     }
     _privateNoItemTipsProperty.SetValue(std::string());
