@@ -98,6 +98,7 @@ local function settled()
     wait(0.6)
 end
 local function shots(name)
+    settled()
     shot(name .. "_16x9")
     for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
         window_size(size[1], size[2])

@@ -2,6 +2,8 @@
 
 #include "engine/base/value_list.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -78,10 +80,21 @@ void PopPage_ChampionsRankRwd::OnCreate() {
 
 void PopPage_ChampionsRankRwd::OnBringIn() {
     RefreshCanReceive();
+    StartRoutine(PlaceHeadingsOnceListed());
 }
 
 void PopPage_ChampionsRankRwd::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
+    PlaceHeadings();
+}
+
+engine::Routine PopPage_ChampionsRankRwd::PlaceHeadingsOnceListed() {
+    // The list's rows are put in place as the page binds them, after the bring-in began.
+    co_await engine::WaitForEndOfFrame{};
+    PlaceHeadings();
+}
+
+void PopPage_ChampionsRankRwd::PlaceHeadings() {
     // The headings share the rows' list; these positions set each above its stage's first band.
     if (engine::Transform* title = FinalMatchTitle.Get())
         title->SetSiblingIndex(kFinalMatchTitleIndex);
@@ -89,6 +102,10 @@ void PopPage_ChampionsRankRwd::OnFinishBringIn() {
         title->SetSiblingIndex(kGroupMatchTitleIndex);
     if (engine::Transform* title = KnockOutTitle.Get())
         title->SetSiblingIndex(kKnockOutTitleIndex);
+    engine::Transform* title = FinalMatchTitle.Get();
+    engine::Transform* list = title != nullptr ? title->GetParent() : nullptr;
+    if (auto* rect = list != nullptr ? list->GetGameObject().GetComponent<engine::RectTransform>() : nullptr)
+        engine::LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void PopPage_ChampionsRankRwd::RefreshCanReceive() {

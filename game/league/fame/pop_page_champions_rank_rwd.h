@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
@@ -79,6 +80,8 @@ protected:
 
 private:
     void RefreshCanReceive();
+    void PlaceHeadings();
+    engine::Routine PlaceHeadingsOnceListed();
 
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::BoolProperty _privateCanReceiveRwdProperty;
