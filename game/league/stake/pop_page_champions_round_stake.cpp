@@ -273,6 +273,8 @@ int PopPage_ChampionsRoundStake::Fill(const Zarn::CLGroupTable& table) {
     _privateFour2TwoList.Clear();
     _privateRankOneList.Clear();
     _privateRankThirdList.Clear();
+    _privateHasRankOneProperty.SetValue(false);
+    _privateHasRankThirdProperty.SetValue(false);
     if (first.empty()) {
         _privateEight2FourLableProperty.SetValue(std::string());
         _privateFour2TwoLabelProperty.SetValue(std::string());
@@ -311,6 +313,8 @@ int PopPage_ChampionsRoundStake::Fill(const Zarn::CLGroupTable& table) {
             _privateFour2TwoList.Add(item);
         }
     }
+    _privateHasRankOneProperty.SetValue(_privateRankOneList.Count() > 0);
+    _privateHasRankThirdProperty.SetValue(_privateRankThirdList.Count() > 0);
     if (finalOpen)
         return kRankOneChild;
     if (thirdOpen)

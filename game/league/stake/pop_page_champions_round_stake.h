@@ -144,6 +144,8 @@ private:
     Zarn::Property<std::string> _privateNoItemTipsProperty;
     Zarn::Property<std::string> _privateStakeStageProperty;
     Zarn::BoolProperty _privateInFinalsItemProperty;
+    Zarn::BoolProperty _privateHasRankOneProperty;
+    Zarn::BoolProperty _privateHasRankThirdProperty;
     std::shared_ptr<Zarn::ChampionsLeagueCfgItem> cfgItem;
 };
 

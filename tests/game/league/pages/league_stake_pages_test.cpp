@@ -1,4 +1,6 @@
 #include "game/league/board/cl_bracket.h"
+#include "game/league/board/pop_page_champions_finals_competition.h"
+#include "game/league/board/pop_page_champions_group_competition.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/data/champions_league_profile.h"
 #include "game/league/fame/pop_page_champions_history.h"
@@ -59,8 +61,8 @@ std::shared_ptr<CLGroup> Record(const std::string& json) {
 /// The three rounds of a group-stage series in group A: first-round stage 8240x when `firstRound`.
 void AddSeries(CLGroupTable& table, std::int32_t series, std::int32_t attacker, std::int32_t defender, int round1State,
                int round3State, bool finished = false, std::int32_t riser = 0, std::int32_t groupId = 0,
-               bool firstRound = true) {
-    const std::int32_t stage = (firstRound ? 82400 : 42200) + series * 10;
+               bool firstRound = true, std::int32_t stageBase = 0) {
+    const std::int32_t stage = (stageBase != 0 ? stageBase : firstRound ? 82400 : 42200) + series * 10;
     for (int round = 1; round <= 3; ++round) {
         const int state = round == 1 ? round1State : round3State;
         const std::string id = "cl1g" + std::to_string(groupId) + "s" + std::to_string(stage + round);
@@ -349,6 +351,51 @@ TEST_F(LeagueStakePagesTest, TheGoldChoiceOffersTheTablesAmountsWithPilesGrowing
     EXPECT_EQ(page.StakeTips(), "tip");
     page.OnTapSure();
     EXPECT_EQ(chosen, 5000);
+}
+
+TEST_F(LeagueStakePagesTest, TheGroupBoardNamesOpenPlacesBySeedAndScoresEachSeriesOnceItsFirstRoundIsFlown) {
+    auto& page = Show<PopPage_ChampionsGroupCompetition>("PopPage_ChampionsGroupCompetition");
+    page.ShowGroup(2);
+    ASSERT_EQ(page.ArrangeAvatars().Count(), PopPage_ChampionsGroupCompetition::kGroupBoxes);
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(3)->Name(), LanguageManager::GetValue("KnockOutEnteredPlayer", 23));
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(3)->Avatar(), ChampionsLeagueAvatarItem::kQuestionMark);
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(12)->GroupRank(), "B1");
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(13)->GroupRank(), "B2");
+    EXPECT_FLOAT_EQ(page.ArrangeAvatars().GetItem(13)->Position().x, 211.0f);
+
+    CLGroupTable table;
+    for (int k = 0; k < 2; ++k)
+        AddSeries(table, k, 30 + 2 * k, 31 + 2 * k, 0, 99, false, 0, 1);
+    // Series 3 went to the defender in every round; series 4 is flying its first round.
+    AddSeries(table, 2, 34, 35, 7, 7, true, 35, 1);
+    AddSeries(table, 3, 36, 37, 6, 99, false, 0, 1);
+    page.Draw(table);
+    EXPECT_EQ(page.Score(2), "3:0") << "the defender's wins first";
+    EXPECT_EQ(page.Score(3), "");
+    EXPECT_TRUE(page.InBattle(3));
+    EXPECT_FALSE(page.InBattle(2));
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(4)->Name(), "Pilot35");
+    EXPECT_TRUE(page.ArrangeAvatars().GetItem(4)->IsWinner());
+    EXPECT_TRUE(page.ArrangeAvatars().GetItem(5)->Losed());
+    EXPECT_TRUE(page.ArrangeAvatars().GetItem(10)->CanReview()) << "the finished series is shown where its winner goes";
+}
+
+TEST_F(LeagueStakePagesTest, TheFinalsBoardWritesTheReviewedFinalsDateInThePlayersZoneLikeEveryOtherDate) {
+    Zarn::UserProfile::Inst().SetZoom(3600.0);
+    auto& page = Show<PopPage_ChampionsFinalsCompetition>("PopPage_ChampionsFinalsCompetition");
+    page.SetSeason(Season());
+    EXPECT_EQ(page.ArrangeAvatars().Count(), PopPage_ChampionsFinalsCompetition::kBoxes);
+    EXPECT_EQ(page.ArrangeAvatars().GetItem(1)->Name(), "B2");
+
+    CLGroupTable table;
+    AddSeries(table, 0, 41, 42, 7, 7, true, 41, 4, true, 82400);
+    AddSeries(table, 0, 43, 44, 7, 7, true, 43, 6, true, 22100);
+    page.Draw(table);
+    ASSERT_TRUE(page.CanReviewRankOne());
+    const double shift = 3600.0 - static_cast<double>(kServerZone);
+    EXPECT_EQ(page.ChampionshipsTime(),
+              Season()->GetFinalsCompetitionEndBattleTime().AddSeconds(shift).ToString("MM/dd HH:mm"));
+    EXPECT_EQ(page.Score(6), "0:3") << "the attacker took every round";
 }
 
 } // namespace
