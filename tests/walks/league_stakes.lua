@@ -109,6 +109,15 @@ local function shots(name)
     settled()
 end
 
+-- The group stage's board; the finals' board before its draw.
+for _, board in ipairs({ "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition" }) do
+    PM.ShowPopPage(board, nil)
+    settled()
+    shots(board)
+    PM.Hide(board, false, true)
+    settled()
+end
+
 -- The stake hub opens on the series stakes.
 PM.ShowPopPage("PopPage_ChampionsStake", nil)
 settled()
@@ -181,10 +190,20 @@ shots("rank_rewards")
 tap("PopPage_ChampionsRankRwd/Frame/Panel/Body/Close")
 settled()
 
+-- What a league rank brings, as a row of the ladder opens it.
+PM.ShowPopPage("PopPage_LeagueChestInfo", param({ Rank = 17 }))
+settled()
+assert(visible("PopPage_LeagueChestInfo/Frame/Panel/Body/Season"), "rank 17 has the season chest")
+shots("league_chest")
+tap("PopPage_LeagueChestInfo/Frame/Panel/Body/Close")
+settled()
+
 -- The same pages in Chinese.
 Language.Inst():SetLanguage("ChineseSimplified")
 component("PageCaches", "ZarnGUI::PageCaches"):Unload()
-for _, page in ipairs({ "PopPage_ChampionsStake", "PopPage_ChampionsHistory", "PopPage_ChampionsRankRwd" }) do
+for _, page in ipairs({ "PopPage_ChampionsStake", "PopPage_ChampionsHistory", "PopPage_ChampionsRankRwd",
+                        "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition",
+                        "PopPage_LeagueChestInfo" }) do
     PM.ShowPopPage(page, nil)
     settled()
     shots("zh_" .. page)
