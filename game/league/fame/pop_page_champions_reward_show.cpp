@@ -51,10 +51,13 @@ void PopPage_ChampionsRewardShow::OnBringIn() {
     _privateTitleProperty.SetValue(IsReceive() ? Zarn::LanguageManager::GetValue(TitleKey(rank), titleSeason)
                                                : Zarn::LanguageManager::GetValue("HonorDisplayTitle"));
     const std::string place = HintPlaceKey(rank);
-    _privateRewardTipsProperty.SetValue(
-        place.empty()
-            ? std::string()
-            : Zarn::LanguageManager::GetValue("ReceiveChampionCupRewardTip", Zarn::LanguageManager::GetValue(place)));
+    if (!place.empty())
+        _privateRewardTipsProperty.SetValue(
+            Zarn::LanguageManager::GetValue("ReceiveChampionCupRewardTip", Zarn::LanguageManager::GetValue(place)));
+    else
+        // Without a place the rewards shown are the last band's: say whose they are.
+        _privateRewardTipsProperty.SetValue(rank < 1 ? Zarn::LanguageManager::GetValue("CupNoPlaceYet")
+                                                     : std::string());
     const Zarn::ChampionsLeagueRankRwdCfgItem* band =
         Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueRankRwdCfgData>()->GetRwdBySesonRank(rank);
     if (season == nullptr) {
