@@ -1,6 +1,7 @@
 #include "game/league/board/champions_board_page.h"
 
 #include "engine/reflect/convert.h"
+#include "engine/scene/transform.h"
 
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
@@ -118,6 +119,10 @@ void ChampionsBoardPage::ShowScore(int pair, const Zarn::CLGroup& series, const 
 }
 
 void ChampionsBoardPage::BuildBoard(int boxes) {
+    // The board's places are those of a full screen; it stands in the cup page's tab area, which
+    // is about two thirds of it.
+    if (engine::Transform* board = GetTransform().Find("Board"))
+        board->SetLocalScale(engine::Vector3(kBoardScale, kBoardScale, 1.0f));
     _privateArrangeAvatars.OnItemSelect.Add({this, &ChampionsBoardPage::OnTapReview});
     for (int i = 0; i < boxes; ++i) {
         const auto box = Zarn::UIBindingHelper::GetItem(i, _privateArrangeAvatars);

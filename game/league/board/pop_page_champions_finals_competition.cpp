@@ -211,6 +211,16 @@ void PopPage_ChampionsFinalsCompetition::OnTapRankThirdReview() {
     OpenReview(Zarn::CLBracket::GetThirdWinnerChampionshipsGroup(Zarn::CLBracket::Records()));
 }
 
+void PopPage_ChampionsFinalsCompetition::OnTapHallOfFame() {
+    PageParam param;
+    param.Set("cfgItem", engine::ToValue(cfgItem));
+    PageMgr::ShowPopPage("PopPage_ChampionsHistory", &param);
+}
+
+void PopPage_ChampionsFinalsCompetition::OnTapRewardPreview() {
+    PageMgr::ShowPopPage("PopPage_ChampionsRankRwd", nullptr);
+}
+
 bool PopPage_ChampionsFinalsCompetition::OwnsBattle(const Zarn::CLGroup& battle) const {
     return battle.GroupId > kLastGroupSlot;
 }

@@ -20,6 +20,8 @@ public:
     void Draw(const Zarn::CLGroupTable& table);
     void OnTapRankOneReview();
     void OnTapRankThirdReview();
+    void OnTapHallOfFame();
+    void OnTapRewardPreview();
 
     std::string ChampionshipsTime() const { return _privateChampionshipsTimeProperty.Value; }
     std::string ThirdWinnerChampionshipsTime() const { return _privateThirdWinnerChampionshipsTimeProperty.Value; }
