@@ -130,6 +130,10 @@ void ChampionsBoardPage::BuildBoard(int boxes) {
         box->Reset(std::string());
         box->_privateLineIndexProperty.SetValue(i);
         box->_privateName2TopProperty.SetValue(i == 0 || i == 2 || i == 4 || i == 6);
+        // The seeds' columns stand close together, so their names go to the outer side.
+        const float outward = AvatarBoxPos[static_cast<std::size_t>(i)].x < 0.0f ? -kNameAside : kNameAside;
+        box->_privateNamePositionProperty.SetValue(i < 8 ? engine::Vector2(outward, 0.0f)
+                                                         : engine::Vector2(0.0f, -kNameBelow));
     }
 }
 

@@ -30,6 +30,8 @@ public:
     static constexpr int kBoxes = 15;
     static constexpr double kPrepareRoomSeconds = 600.0;
     static constexpr float kBoardScale = 0.66f;
+    static constexpr float kNameAside = 230.0f;
+    static constexpr float kNameBelow = 86.0f;
     static const std::array<engine::Vector2, kBoxes> AvatarBoxPos;
 
     /// "2:1", or empty while neither side has a round.

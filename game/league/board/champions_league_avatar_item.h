@@ -49,6 +49,8 @@ public:
 
     // The board's pages fill the boxes directly.
     Zarn::Vector2Property _privatePositionProperty;
+    /// Where the name stands from the box: beside the outer columns, below the inner boxes.
+    Zarn::Vector2Property _privateNamePositionProperty;
     Zarn::Property<std::string> _privateAvatarProperty;
     Zarn::Property<std::string> _privateNameProperty;
     Zarn::BoolProperty _privateEmptyProperty;
