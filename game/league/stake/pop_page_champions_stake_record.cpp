@@ -128,9 +128,11 @@ int PopPage_ChampionsStakeRecord::Fill(const Zarn::CLGroupTable& table) {
         const bool onChampion = stake.StakeType == ChampionsLeagueStakeType::RankOneStake;
         const auto series = onChampion ? Zarn::CLBracket::GetChampionshipsGroup(table)
                                        : Zarn::CLBracket::GetCLGroupByBattleId(table, stake.StakeId);
-        const bool inProgress = series == nullptr || InBattle(series) ||
-                                InBattle(series->GetGroupBattleRound01Gid(table)) ||
-                                InBattle(series->GetGroupBattleRound02Gid(table));
+        // A series the records do not hold yet is no more under way than one waiting for its first
+        // round; a champion stake is, until the final is drawn.
+        const bool inProgress = (series == nullptr && onChampion) || InBattle(series) ||
+                                (series != nullptr && (InBattle(series->GetGroupBattleRound01Gid(table)) ||
+                                                       InBattle(series->GetGroupBattleRound02Gid(table))));
         row->_privateTitleProperty.SetValue(
             Zarn::LanguageManager::GetValue(onChampion ? "ChampionGuessList" : "VictoryGuessList", season));
         row->_privateTypeProperty.SetValue(GetStakeType(stake));

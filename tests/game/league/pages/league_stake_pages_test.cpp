@@ -328,6 +328,10 @@ TEST_F(LeagueStakePagesTest, TheStakeRecordListsGroupStakesFirstNewestFirstAndPa
     EXPECT_EQ(row(0)->Type(), LanguageManager::GetValue("GroupMatchEntranceTitle", "A", 8, 4));
     EXPECT_TRUE(row(0)->StakedAttacker());
 
+    // A series the records do not hold yet has no result yet, and is not under way.
+    page.Fill({});
+    EXPECT_EQ(row(0)->Result(), LanguageManager::GetValue("NoResultYet"));
+
     // Fewer stakes after a reply: the rows beyond them go.
     Stakes("[]");
     page.Fill(table);
