@@ -241,6 +241,7 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
                                            std::shared_ptr<const Meridane::WorldMapData> data) {
     const int layer = ProjectLayers::kWorldMap;
     engine::GameObject& cameraObject = engine::GameObject::Create("MapCamera");
+    _camera = engine::Ref<engine::GameObject>(cameraObject);
     cameraObject.SetLayer(layer);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = 60.0f;
@@ -336,7 +337,7 @@ void WorldMapBuilder::SetShown(bool shown) {
     if (!MapMgr::Exist())
         return;
     MapMgr::Inst()->GetGameObject().SetActive(shown);
-    if (engine::GameObject* camera = engine::GameObject::Find("MapCamera").Get())
+    if (engine::GameObject* camera = _camera.Get())
         camera->SetActive(shown);
 }
 

@@ -53,6 +53,11 @@ public:
     static engine::GameObject& Build(const std::string& name, std::shared_ptr<const Meridane::WorldMapData> data);
     /// Shows or hides the map and its camera.
     static void SetShown(bool shown);
+
+private:
+    /// The map's camera, held rather than found: a hidden camera cannot be found by name, and
+    /// the hangar hides the map it makes at its start.
+    static inline engine::Ref<engine::GameObject> _camera;
 };
 
 } // namespace Zarn
