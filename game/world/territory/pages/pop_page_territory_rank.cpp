@@ -200,6 +200,13 @@ void TerritoryRank_History::OnBringIn() {
 }
 
 void TerritoryRank_History::InitPage() {
+    // In the first season there is no season before it to ask for.
+    if (_seasonId < 1) {
+        _privateSeasonProperty.SetValue(std::string());
+        _privateTimeTipProperty.SetValue(std::string());
+        DisplayItems(nullptr);
+        return;
+    }
     _privateSeasonProperty.SetValue(Zarn::LanguageManager::GetValue("WorldWarSeasonNumber", _seasonId));
     const engine::Ref<TerritoryRank_History> self(this);
     Zarn::AsyncRPCExtensions::OnRequestSuccess(

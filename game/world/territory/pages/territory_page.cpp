@@ -1,7 +1,6 @@
 #include "game/world/territory/pages/territory_page.h"
 
 #include "engine/base/date_time.h"
-#include "engine/base/formatter.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
@@ -28,7 +27,6 @@ namespace ZarnGUI {
 namespace {
 
 constexpr std::int32_t kLevels = 5;
-constexpr const char* kWindowFormat = "{0:HH:mm}-{1:HH:mm}";
 constexpr const char* kWeekdayKeys[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::string Weekday(const engine::DateTime& time) {
@@ -36,7 +34,7 @@ std::string Weekday(const engine::DateTime& time) {
 }
 
 std::string Window(const engine::DateTime& start, const engine::DateTime& end) {
-    return engine::Format(kWindowFormat, start, end);
+    return start.ToString("HH:mm") + "-" + end.ToString("HH:mm");
 }
 
 } // namespace
@@ -240,6 +238,16 @@ void TerritoryPage::OnTapCash() {
     auto param = PageParam::Hash("title", Zarn::LanguageManager::GetValue("LegionCash"), "msg",
                                  Zarn::LanguageManager::GetValue("TapTipLegionCash"));
     BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
+}
+
+void ImageItem::SetUp(std::string image, std::string groupId) {
+    _privateImageProperty.SetValue(std::move(image));
+    _groupId = std::move(groupId);
+}
+
+void ImageItem::Click() {
+    auto param = PageParam::Hash("groupId", _groupId);
+    PageMgr::ShowPopPage("PopPage_TBGroupDetail", param.get());
 }
 
 void TerritoryPointBubble::OnBringIn() {

@@ -2,6 +2,7 @@
 
 #include "game/hangar/main/economy_model.h"
 #include "game/ui/binding/collection.h"
+#include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_bubble.h"
@@ -112,6 +113,19 @@ private:
     std::vector<std::shared_ptr<Zarn::TBGroup>> _rows;
     engine::Ref<AbstractPage> _countTmPage;
     bool _broughtIn = false;
+};
+
+/// A member's avatar in a place of a battle row; a tap shows the row's group.
+class ImageItem : public Zarn::ItemContext {
+public:
+    const std::string& Image() const { return _privateImageProperty.Value; }
+
+    void SetUp(std::string image, std::string groupId);
+    void Click() override;
+
+private:
+    Zarn::Property<std::string> _privateImageProperty;
+    std::string _groupId;
 };
 
 /// Breaks the squadron's territory score down: the regions of each level, their output and the
