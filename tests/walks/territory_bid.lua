@@ -10,6 +10,8 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local hub = dofile(here .. "lib/teams_hub.lua")
 local MapMgr = host.type("Zarn::MapMgr")
 local Utils = host.type("Zarn::TerritoryUtils")
 local TimeManager = host.type("Zarn::TimeManager")
@@ -38,7 +40,11 @@ assert(teams.my_title() == 30, "the founder commands his squadron")
 local function funds() return host.type("ZarnGUI::PopPage_Team").OwnTeam().Money end
 assert(funds() == kFunds, "the squadron has its funds: " .. tostring(funds()))
 
-MapMgr.EnterMap()
+-- The way in, as a commander goes: the squadron hub's territory button, then the map.
+hub.open()
+pages.tap(hub.Tab .. "Side/Territory", "the territory battles button")
+wait_until(pages.up("TerritoryPage/Frame/Body/ToMap"), 10, "the squadron territory page")
+pages.tap("TerritoryPage/Frame/Body/ToMap", "the way to the map")
 wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map")
 wait(0.5)
 local root = exists("/WorldMap") and "/WorldMap" or "/WorldMapOld"
