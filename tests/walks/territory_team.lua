@@ -95,7 +95,7 @@ local bubble = component("TerritoryPointBubble", "ZarnGUI::TerritoryPointBubble"
 assert(bubble:TerritoryI() ~= "(0)", "the level 1 regions score: " .. bubble:TerritoryI())
 assert(bubble:CenterTerritory() == "(0)", "no capital scores nothing")
 shot("score_bubble_16x9")
-local away = drawn("TerritoryPage/Frame/Body/War/Caption")
+local away = drawn("TerritoryPage/Frame/Body/Hours/Caption")
 swipe({ x = (away.left + away.right) / 2, y = (away.bottom + away.top) / 2 },
       { x = (away.left + away.right) / 2, y = (away.bottom + away.top) / 2 }, 0.05)
 wait_until(function() return not visible("TerritoryPointBubble/Body") end, 5, "the bubble closed")
@@ -206,8 +206,13 @@ shots("season_review", refit_map)
 pages.tap("TipPage_EmpireReview/Frame/Panel/Body/Close", "the review's close button")
 wait_until(function() return not visible("TipPage_EmpireReview") end, 5, "the review closed")
 
--- Last season's standings now hold the squadron.
+-- Last season's standings now hold the squadron, and the standings hail it once as the defending
+-- champion.
 pages.tap("TerritoryMapPage/RankButton", "the standings")
+wait_until(pages.up("PopPage_DefendingChampion/Frame/Panel/Body/Close"), 10, "the defending champion")
+shot("defending_champion_16x9")
+pages.tap("PopPage_DefendingChampion/Frame/Panel/Body/Close", "the champion's close button")
+wait_until(function() return not visible("PopPage_DefendingChampion") end, 5, "the champion closed")
 pages.tap(rank .. "Tabs/Tab_History", "the last season's tab")
 local historyList = rank .. "SubPage/TerritoryRank_History/List/Viewport/Content"
 wait_until(function() return exists(historyList) and shown(historyList, "TerritoryRankItem") > 0 end, 10, "last season's standings")

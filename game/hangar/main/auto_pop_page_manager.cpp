@@ -1,6 +1,7 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
 #include "engine/base/date_time.h"
+#include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
 #include "game/data/local/local_user_profile.h"
@@ -48,7 +49,7 @@ void AutoPopPageManager::Construct() {
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
-    // PENDING(territory): the pushed territory notices "Territory_NoticeTips" and "PopPage_ReplaceDeclare"
+    // PENDING(territory): the pushed notice "PopPage_ReplaceDeclare"
     // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
     // PENDING(league): the pushed league notice "ChampionsLeague_NoticeTips"
     pages = {
@@ -63,6 +64,7 @@ void AutoPopPageManager::Construct() {
          [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
+    Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
     if (IsNewDay()) {
         IsComplete = false;
         return;
@@ -70,6 +72,35 @@ void AutoPopPageManager::Construct() {
     IsComplete = true;
     for (std::int32_t i = 0; i < PagesCnt() && IsComplete; ++i)
         IsComplete = !CanShowPage(i);
+}
+
+void AutoPopPageManager::Release() {
+    Messenger<>::RemoveListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
+}
+
+void AutoPopPageManager::OnTerritoryNotice() {
+    msgDic.push_back(PushMsgTyp::TerritoryNotice);
+}
+
+bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
+    switch (type) {
+    case PushMsgTyp::TerritoryNotice:
+        return !ZarnGUI::PageMgr::IsPageActive("TerritoryPage");
+    default:
+        return false;
+    }
+}
+
+void AutoPopPageManager::ShowNextNotice() {
+    if (msgDic.empty())
+        return;
+    const PushMsgTyp type = msgDic.front();
+    msgDic.pop_front();
+    // A notice that may not show now is dropped: its moment has passed.
+    if (!CanShowPage(type))
+        return;
+    if (type == PushMsgTyp::TerritoryNotice)
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage("Territory_NoticeTips"));
 }
 
 void AutoPopPageManager::AutoPop() {
@@ -190,7 +221,9 @@ void AutoPopPageManager::OnFrame() {
             shown->Hide(true);
         return;
     }
-    if (!IsComplete) {
+    if (IsComplete) {
+        ShowNextNotice();
+    } else {
         ++curPageIndex;
         if (curPageIndex >= PagesCnt())
             OnComplete();

@@ -155,7 +155,8 @@ void TerritoryRank_Current::RequestCallback(const Zarn::JsonRPCResult& reply) {
     }
     _privateIsNullProperty.SetValue(!dict);
     if (dict && Zarn::ProfileMgr::Get<Zarn::PageRecordProfile>()->NeedShowLastWorldDominator()) {
-        // PENDING(league): the tip page "PopPage_DefendingChampion" with "teamAvatar" and "teamName"
+        auto param = PageParam::Hash("teamAvatar", TeamAvatar(), "teamName", TeamName());
+        PageMgr::ShowTipPage("PopPage_DefendingChampion", param.get());
     }
 }
 

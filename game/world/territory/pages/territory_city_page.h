@@ -5,7 +5,6 @@
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/binding/view_component_context.h"
-#include "game/ui/pages/abstract_page.h"
 #include "game/world/territory/pages/territory_info_page.h"
 
 #include <cstdint>
@@ -72,13 +71,6 @@ private:
     Zarn::Collection<TerritoryCityItem> _privateWestList;
     Zarn::Collection<TerritoryCityItem> _privateMidList;
     Zarn::Collection<TerritoryCityItem> _privateEastList;
-};
-
-/// Covers the screen while a territory battle loads.
-class TerritoryMaskPage : public AbstractPage {
-protected:
-    void OnCreate() override {}
-    void OnBringIn() override {}
 };
 
 } // namespace ZarnGUI

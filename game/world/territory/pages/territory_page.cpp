@@ -12,8 +12,10 @@
 #include "game/teams/team_profile.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/world/territory/battle/pages/pop_page_territory_count_time.h"
 #include "game/world/territory/battle/tb_group.h"
 #include "game/world/territory/battle/tb_group_mgr.h"
 #include "game/world/territory/battle/tb_utils.h"
@@ -39,15 +41,11 @@ std::string Window(const engine::DateTime& start, const engine::DateTime& end) {
 
 } // namespace
 
-std::int64_t TerritoryCountdown::NearestJoined(const std::vector<std::shared_ptr<Zarn::TBGroup>>& groups) {
+std::int64_t TerritoryCountdown::NearestJoined(const std::vector<Row>& rows) {
     std::int64_t nearest = kNone;
-    for (const auto& group : groups) {
-        if (!group || !group->Contain())
-            continue;
-        const std::int64_t left = group->GetLeftTime();
-        if (left > 0)
-            nearest = std::min(nearest, left);
-    }
+    for (const Row& row : rows)
+        if (row.inGroup && row.leftSeconds > 0)
+            nearest = std::min(nearest, row.leftSeconds);
     return nearest;
 }
 
@@ -182,16 +180,26 @@ std::vector<std::shared_ptr<Zarn::TBGroup>> TerritoryPage::WeekGroups(std::int32
 }
 
 void TerritoryPage::RebuildRows() {
-    _rows = WeekGroups(TeamId());
-    // PENDING(world/territory/battle): one WarScrollItem a group in ItemList, set up with the group's id
-    _privateArrangeCntProperty.SetValue(static_cast<std::int32_t>(_rows.size()));
-    _privateNoBattleProperty.SetValue(_rows.empty());
+    const auto groups = WeekGroups(TeamId());
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        bool created = false;
+        Zarn::UIBindingHelper::GetItem(static_cast<int>(i), _privateItemList, created)->SetUp(groups[i]->Id);
+    }
+    const auto count = static_cast<std::int32_t>(groups.size());
+    PageHepler::RemoveMoreoutItem(count, &_privateItemList);
+    _privateArrangeCntProperty.SetValue(count);
+    _privateNoBattleProperty.SetValue(count == 0);
 }
 
 void TerritoryPage::CheckCountdown() {
+    std::vector<TerritoryCountdown::Row> rows;
+    for (int i = 0; i < _privateItemList.Count(); ++i) {
+        const auto row = _privateItemList.GetItem(i);
+        rows.push_back({row->InGroup(), row->GetLeftTime()});
+    }
     AbstractPage* held = _countTmPage.Get();
     const bool shown = held != nullptr && PageMgr::IsPageActive(Zarn::TBGroupMgr::kCountTimePage);
-    const std::int64_t nearest = TerritoryCountdown::NearestJoined(_rows);
+    const std::int64_t nearest = TerritoryCountdown::NearestJoined(rows);
     switch (TerritoryCountdown::Decide(nearest, held != nullptr, shown)) {
     case TerritoryCountdown::Action::Show:
         if (AbstractPage* page = PageMgr::ShowBlockPage(Zarn::TBGroupMgr::kCountTimePage))
@@ -204,9 +212,10 @@ void TerritoryPage::CheckCountdown() {
     case TerritoryCountdown::Action::Keep:
         break;
     }
-    if (nearest <= TerritoryCountdown::kShowWithin && _countTmPage.Get() != nullptr) {
-        // PENDING(world/territory/battle): PopPage_TerritoryCountTime.SetTime with max(nearest, 0)
-    }
+    if (nearest > TerritoryCountdown::kShowWithin)
+        return;
+    if (auto* countdown = dynamic_cast<PopPage_TerritoryCountTime*>(_countTmPage.Get()))
+        countdown->SetTime(static_cast<std::int32_t>(std::max<std::int64_t>(nearest, 0)));
 }
 
 void TerritoryPage::OnReplaceDeclare() {
@@ -238,16 +247,6 @@ void TerritoryPage::OnTapCash() {
     auto param = PageParam::Hash("title", Zarn::LanguageManager::GetValue("LegionCash"), "msg",
                                  Zarn::LanguageManager::GetValue("TapTipLegionCash"));
     BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
-}
-
-void ImageItem::SetUp(std::string image, std::string groupId) {
-    _privateImageProperty.SetValue(std::move(image));
-    _groupId = std::move(groupId);
-}
-
-void ImageItem::Click() {
-    auto param = PageParam::Hash("groupId", _groupId);
-    PageMgr::ShowPopPage("PopPage_TBGroupDetail", param.get());
 }
 
 void TerritoryPointBubble::OnBringIn() {

@@ -7,6 +7,7 @@
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_bubble.h"
 #include "game/ui/pages/abstract_page.h"
+#include "game/world/territory/battle/pages/war_scroll_item.h"
 
 #include "engine/scene/ref.h"
 
@@ -31,8 +32,15 @@ struct TerritoryCountdown {
 
     enum class Action { Keep, Show, Hide };
 
-    /// The nearest battle still ahead among the groups the player is in; `kNone` without one.
-    static std::int64_t NearestJoined(const std::vector<std::shared_ptr<Zarn::TBGroup>>& groups);
+    /// A battle row as the countdown reads it.
+    struct Row {
+        bool inGroup = false;
+        std::int64_t leftSeconds = 0;
+    };
+
+    /// The nearest battle still ahead among the rows whose group holds the player; `kNone`
+    /// without one.
+    static std::int64_t NearestJoined(const std::vector<Row>& rows);
     /// Show it within ten seconds of a joined battle; hide a held page once no listed group holds
     /// the player any more (kicked, group gone, channel lost), or it would stay up for ever.
     static Action Decide(std::int64_t nearest, bool held, bool shown);
@@ -65,9 +73,10 @@ public:
     std::int32_t TeamId() const;
     double ServerTimestamp() const;
 
+    Zarn::Collection<WarScrollItem>& ItemList() { return _privateItemList; }
+
     /// This week's groups of the player's squadron, the earliest battle first.
     static std::vector<std::shared_ptr<Zarn::TBGroup>> WeekGroups(std::int32_t teamId);
-    const std::vector<std::shared_ptr<Zarn::TBGroup>>& Rows() const { return _rows; }
 
     void OnTapGoToMap();
     void OnTapClose() override;
@@ -110,22 +119,9 @@ private:
     Zarn::Property<std::string> _privateWestTmProperty;
     Zarn::Property<std::string> _privateMiddleTmProperty;
     Zarn::Property<std::string> _privateEastTmProperty;
-    std::vector<std::shared_ptr<Zarn::TBGroup>> _rows;
+    Zarn::Collection<WarScrollItem> _privateItemList;
     engine::Ref<AbstractPage> _countTmPage;
     bool _broughtIn = false;
-};
-
-/// A member's avatar in a place of a battle row; a tap shows the row's group.
-class ImageItem : public Zarn::ItemContext {
-public:
-    const std::string& Image() const { return _privateImageProperty.Value; }
-
-    void SetUp(std::string image, std::string groupId);
-    void Click() override;
-
-private:
-    Zarn::Property<std::string> _privateImageProperty;
-    std::string _groupId;
 };
 
 /// Breaks the squadron's territory score down: the regions of each level, their output and the

@@ -93,6 +93,9 @@ TEST_F(TerritoryTeamPagesTest, TheCountdownPageGoesOnceNoListedGroupHoldsThePlay
         EXPECT_EQ(Countdown::Decide(c.nearest, c.held, c.shown), c.expected)
             << c.nearest << " s, held " << c.held << ", shown " << c.shown;
     EXPECT_EQ(Countdown::NearestJoined({}), Countdown::kNone);
+    // Only rows of the player's groups count, and a battle that has begun no more.
+    EXPECT_EQ(Countdown::NearestJoined({{false, 3}, {true, 0}, {true, 40}, {true, 8}}), 8);
+    EXPECT_EQ(Countdown::NearestJoined({{false, 3}, {true, 0}}), Countdown::kNone);
 }
 
 TEST_F(TerritoryTeamPagesTest, TheRegionPanelListsTheSquadronsRegionsByZoneHighestLevelFirst) {
