@@ -55,6 +55,15 @@ local function clock_to(offset)
     return ahead
 end
 
+-- A member's first visit of the season shows last season's review over the map first.
+local function close_review()
+    wait(1)
+    if visible("TipPage_EmpireReview") then
+        pages.tap("TipPage_EmpireReview/Frame/Panel/Body/Close", "the review's close button")
+        wait_until(function() return not visible("TipPage_EmpireReview") end, 5, "the review closed")
+    end
+end
+
 launch_game()
 login()
 seed_res("exp", 20000)
@@ -90,12 +99,13 @@ assert(funds() == kFunds, "the squadron has its funds: " .. tostring(funds()))
 
 MapMgr.EnterMap()
 wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map")
+close_review()
 wait(0.5)
 local root = exists("/WorldMap") and "/WorldMap" or "/WorldMapOld"
 
 -- The first region of the west zone that the squadron may declare on: a level 1 region.
 local target = 0
-for id = 1001, 1399 do
+for id = 1001, 1999 do
     if Info.StatusOf(id) == 0 then target = id break end
 end
 assert(target ~= 0, "a region of the west zone takes the squadron's declaration")
@@ -164,7 +174,7 @@ wait_until(function() return panel:Declarator() == "Dawn Wing" end, 5, "the squa
 print(string.format("declared %d, outbid at %d, declared again at %d", bid, rival_bid, again))
 -- The rival also declares on another region of the zone, whose battle none of his pilots will join.
 local other = 0
-for id = 1001, 1399 do
+for id = 1001, 1999 do
     if id ~= target and Info.StatusOf(id) == 0 then other = id break end
 end
 assert(other ~= 0, "another region of the west zone takes a declaration")
@@ -361,6 +371,7 @@ restart()
 login.again()
 MapMgr.EnterMap()
 wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 10, "the world map")
+close_review()
 wait(0.5)
 wait_until(function()
     open_panel()
