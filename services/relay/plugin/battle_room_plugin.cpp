@@ -53,6 +53,12 @@ const char* GameModeName(std::int32_t gameMode) {
         return "PVP_4v4";
     case 51:
         return "Territory";
+    case 101:
+        return "League_Qualifying";
+    case 102:
+        return "League_Group";
+    case 103:
+        return "League_Final";
     default:
         return "PVP_1v1";
     }
