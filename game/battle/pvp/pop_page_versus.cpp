@@ -6,7 +6,10 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/hangar/carousel/han.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -14,6 +17,7 @@
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
 #include "game/world/map/camera/view_map_controller.h"
 
 #include <algorithm>
@@ -54,8 +58,30 @@ void PopPage_Versus::OnCreate() {
 }
 
 Group* PopPage_Versus::GetCurrentGroup() const {
-    // PENDING(league): the champions match group and battle record of CLGroupMgr for types 1 and 2
-    if (championsLeagueGroupType != 0 || !GroupMgr::Exist())
+    if (championsLeagueGroupType != 0) {
+        if (!Zarn::CLGroupMgr::Exist())
+            return nullptr;
+        Zarn::CLGroupMgr& cup = *Zarn::CLGroupMgr::Inst();
+        if (championsLeagueGroupType == Zarn::CLGroupMgr::MatchGroupType)
+            return cup.CurrentGroup ? cup.CurrentGroup.get() : cup.MatchedGroup.get();
+        // A scheduled battle's record seats its two sides as a group would.
+        const auto& record = cup.CurrentCLGroup;
+        if (!record) {
+            _recordView.reset();
+            return nullptr;
+        }
+        auto dict = std::make_shared<engine::ValueDict>();
+        dict->Set("id", record->Id);
+        dict->Set("gameMode", record->GameMode);
+        dict->Set("matchWillBegin", true);
+        dict->Set("aps", engine::Value(std::make_shared<engine::ValueDict>(record->ActorProperties)));
+        const bool matched = _recordView && _recordView->MatchSuccess;
+        _recordView = Group::FromDictionary(dict);
+        _recordView->MatchSuccess =
+            matched || record->GroupState == static_cast<std::int32_t>(Zarn::ChampionsLeague_GroupState::InBattle);
+        return _recordView.get();
+    }
+    if (!GroupMgr::Exist())
         return nullptr;
     GroupMgr& groups = *GroupMgr::Inst();
     return groups.CurrentGroup ? groups.CurrentGroup.get() : groups.MatchedGroup.get();
@@ -92,6 +118,7 @@ void PopPage_Versus::OnBringIn() {
     // Seats are filled once even when the match was made while the page was coming in.
     FillSeats(*group);
     if (!_subscribed) {
+        Zarn::CLGroupMgr::OnGroupUpdateEvent += {this, &PopPage_Versus::RefreshPage};
         GroupMgr::OnGroupUpdateEvent += {this, &PopPage_Versus::RefreshPage};
         _subscribed = true;
     }
@@ -147,6 +174,7 @@ void PopPage_Versus::OnFinishBringIn() {
 
 void PopPage_Versus::OnDismiss(bool destroyed) {
     if (_subscribed) {
+        Zarn::CLGroupMgr::OnGroupUpdateEvent -= {this, &PopPage_Versus::RefreshPage};
         GroupMgr::OnGroupUpdateEvent -= {this, &PopPage_Versus::RefreshPage};
         _subscribed = false;
     }
@@ -231,6 +259,15 @@ void PopPage_Versus::OnFrame() {
     }
     _privateMatchTimeLeftProperty.SetValue("");
     _privateCancelableProperty.SetValue(!group->MatchSuccess);
+    // A qualifying match still waiting when the day's window closes is given up.
+    if (championsLeagueGroupType == Zarn::CLGroupMgr::MatchGroupType &&
+        Zarn::CLGroupMgr::Inst()->CheckInChampionsLeagueFinalizationAndOutOfBattleTime()) {
+        if (TipsMgr* tips = TipsMgr::Inst())
+            tips->Create("TodayChallengeEnded", engine::Color::Clear());
+        Zarn::CLGroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
+        _updating = false;
+        return;
+    }
     if (isRematch) {
         const bool newMatch = group->MatchWillBegin;
         for (const auto& item : _privateFriend.Items())
@@ -277,17 +314,27 @@ void PopPage_Versus::ClickCancel() {
     if (!Cancelable())
         return;
     Group* group = GetCurrentGroup();
-    if (group == nullptr || !GroupMgr::Exist())
+    if (group == nullptr)
         return;
-    // PENDING(league): CLGroupMgr.LeaveGroup for the champions groups
+    if (championsLeagueGroupType != 0) {
+        Zarn::CLGroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
+        return;
+    }
+    if (!GroupMgr::Exist())
+        return;
     if (isRematch || autoStart)
         GroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
     else
         GroupMgr::Inst()->CancelMatch();
 }
 
-void PopPage_Versus::OnTapChangePlane(std::string) {
-    // PENDING(league): the champions battle's plane choice; ordinary groups keep their planes
+void PopPage_Versus::OnTapChangePlane(std::string planeCode) {
+    // Only a cup battle lets the plane change here; ordinary groups keep their planes.
+    if (championsLeagueGroupType == 0 || planeCode.empty() || !Zarn::CLGroupMgr::Exist())
+        return;
+    Zarn::ProfileMgr::LocalUserProfile()->SetChoosePlane_ChampionsLeague(static_cast<std::int32_t>(gameMode),
+                                                                         planeCode);
+    Zarn::CLGroupMgr::Inst()->ChangePlane(planeCode).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
 }
 
 } // namespace ZarnGUI

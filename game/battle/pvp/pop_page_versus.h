@@ -3,12 +3,14 @@
 #include "engine/scene/routine.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/pvp/view_versus_item.h"
+#include "game/realtime/groups/group.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Zarn::Realtime {
@@ -64,6 +66,8 @@ protected:
 private:
     engine::Routine PlayAnimation();
     Zarn::Realtime::Group* GetCurrentGroup() const;
+    /// A scheduled cup battle's record, seated as a group.
+    mutable std::unique_ptr<Zarn::Realtime::Group> _recordView;
     void PrepareSlots();
     void FillSeats(const Zarn::Realtime::Group& group);
     void WaitingSlot(int index);

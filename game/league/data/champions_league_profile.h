@@ -95,7 +95,9 @@ public:
     std::int32_t TotalScore() const { return _totalScore; }
     std::int32_t FinalizationRank() const { return _finalizationRank; }
     std::int32_t SeasonRank() const { return _seasonRank; }
+    void SetSeasonRank(std::int32_t value) { _seasonRank = value; }
     std::int32_t ReceiveState() const { return _receiveState; }
+    void SetReceiveState(std::int32_t value) { _receiveState = value; }
     std::int32_t TodayWinCnt() const { return _todayWinCnt; }
     std::int32_t TodayLoseCnt() const { return _todayLoseCnt; }
     std::int32_t TodayJoinedBattleIndex() const { return _todayJoinedBattleIndex; }
