@@ -10,6 +10,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/league/groups/cl_group_mgr.h"
+#include "game/net/rpc_code.h"
 #include "game/realtime/groups/group_mgr.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(LeagueMatch, ARefusedStartLeavesTheGroupSoTheNextChallengeIsJudgedAgain) 
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto refused =
             Await(CLGroupMgr::GroupAutoMatch(CLGroupMgr::kQualifyingMode, std::nullopt, std::nullopt, std::nullopt));
-        EXPECT_EQ(refused.Code(), Zarn::Services::GroupHall::kNoPermission) << refused.ToString();
+        EXPECT_EQ(refused.Code(), Zarn::LeagueCode::DailyLimit) << refused.ToString();
         EXPECT_FALSE(cup.CurrentGroup) << "attempt " << attempt;
     }
     EXPECT_EQ(left, 2);

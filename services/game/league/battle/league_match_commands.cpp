@@ -1,8 +1,8 @@
 // The champions cup's realtime commands. A qualifying challenge is a match group of the group hall
 // in mode 101: created and started only by the cup's own commands, and started only while the
-// player may challenge (a window open, the day's losses not used up), so that a refused start
-// leaves nothing matching. The hall matches it with another challenger or, when none waits, with
-// a computer pilot; the battle's result is counted by the pay of the room (LeagueCalls).
+// player may challenge (a window open, the day's losses not used up; else refused with the
+// league's own code), so that a refused start leaves nothing matching. The hall matches it with another challenger or,
+// when none waits, with a computer pilot; the battle's result is counted by the pay of the room (LeagueCalls).
 //
 // The group and finals series are the bracket's records (LeagueBracket): a subscription answers
 // them as the client's battle records, "GetCLBGroup" answers the player's running one.
@@ -47,13 +47,14 @@ std::optional<std::int64_t> PlayerOf(const RealtimeCommand& command) {
     return id ? std::optional<std::int64_t>(*id) : std::nullopt;
 }
 
-/// Whether the player may challenge now, by the same rule as the qualifying result is counted.
-std::optional<std::string> ChallengeRefusal(ServerContext& server, std::int64_t playerId) {
+/// Why the player may not challenge now, by the same rule as the qualifying result is counted:
+/// the league's own code, which the client words.
+std::optional<GameFailure> ChallengeRefusal(ServerContext& server, std::int64_t playerId) {
     LeagueStore store(server.Database());
     try {
         LeagueCalls::RequireChallenge(server, store, playerId);
     } catch (const GameFailure& failure) {
-        return failure.message;
+        return failure;
     }
     return std::nullopt;
 }
@@ -73,7 +74,7 @@ void StartMatch(RealtimeCommand& command) {
         return;
     }
     if (const auto refusal = ChallengeRefusal(command.server, *player)) {
-        Answer(command, kNoPermission, refusal->c_str());
+        Answer(command, refusal->code, refusal->message.c_str());
         return;
     }
     Answer(command, command.service.Groups().StartMatch(command.clientId, command.reply, true));
