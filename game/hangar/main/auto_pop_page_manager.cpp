@@ -1,6 +1,7 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
 #include "engine/base/date_time.h"
+#include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
 #include "game/data/local/local_user_profile.h"
@@ -50,7 +51,6 @@ void AutoPopPageManager::Construct() {
     // PENDING(territory): 5 "TipPage_EmpireOpen" while PageRecordProfile.NeedShowEmpireOpen, and the pushed
     // territory notices "Territory_NoticeTips" and "PopPage_ReplaceDeclare"
     // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
-    // PENDING(league): the pushed league notice "ChampionsLeague_NoticeTips"
     pages = {
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
@@ -61,6 +61,7 @@ void AutoPopPageManager::Construct() {
          }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
+    Messenger<>::AddListener("MSG_HasNewChampionsLeagueNotice", {this, &AutoPopPageManager::OnLeagueNotice});
     if (IsNewDay()) {
         IsComplete = false;
         return;
@@ -181,7 +182,20 @@ bool AutoPopPageManager::IsNewDay() const {
     return !shown || !TimeUtil::IsSameDay(PlayerNow(), *shown);
 }
 
+void AutoPopPageManager::Release() {
+    Messenger<>::RemoveListener("MSG_HasNewChampionsLeagueNotice", {this, &AutoPopPageManager::OnLeagueNotice});
+}
+
+void AutoPopPageManager::ShowPushedNotices() {
+    if (!_leagueNotice || ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") ||
+        ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsBattleQuickOver"))
+        return;
+    _leagueNotice = false;
+    ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips");
+}
+
 void AutoPopPageManager::OnFrame() {
+    ShowPushedNotices();
     if (CantAutoPop()) {
         ZarnGUI::AbstractPage* shown = curPage.Get();
         if (!MainPageReady && shown != nullptr && shown->Shown)

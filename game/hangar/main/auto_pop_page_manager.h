@@ -59,7 +59,7 @@ public:
 
 protected:
     void Construct() override;
-    void Release() override {}
+    void Release() override;
     void OnFrame() override;
 
 private:
@@ -75,7 +75,12 @@ private:
     void EndAutoPop();
     void OnComplete();
     bool IsNewbieDay() const;
+    /// A champions cup battle's notice waits to be shown.
+    void OnLeagueNotice() { _leagueNotice = true; }
+    /// Shows a waiting notice unless a battle is being matched or its forfeit shown.
+    void ShowPushedNotices();
 
+    bool _leagueNotice = false;
     std::vector<AutoPage> pages;
     std::vector<std::string> newbiePages;
     engine::Ref<ZarnGUI::AbstractPage> curPage;
