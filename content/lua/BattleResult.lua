@@ -225,6 +225,10 @@ local function versus_result(status)
     elseif win == -1 then
         result.vicGold, result.exp = VERSUS_LOSE_GOLD, VERSUS_LOSE_EXP
     end
+    -- A champions cup battle shows the points the server counted for it on the ladder.
+    if CUP_MODES[status.GameMode] then
+        result["#ChampionsLeagueScore"] = math.max(integer(status.ChampionsLeagueScore), 0)
+    end
     -- A friendly battle, and a champions cup battle, pays its win or its loss, but neither kill
     -- gold nor medals.
     if integer(status.FB) == 1 or CUP_MODES[status.GameMode] then
