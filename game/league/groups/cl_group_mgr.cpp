@@ -12,6 +12,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/data/champions_league_profile.h"
+#include "game/net/rpc_code.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -20,6 +21,8 @@
 #include "game/realtime/realtime.h"
 #include "game/realtime/realtime_mgr.h"
 #include "game/startup/scenes/level2.h"
+#include "game/ui/pages/dialog_page.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
@@ -656,6 +659,28 @@ engine::Task<CommandResult> CLGroupMgr::GroupAutoMatch(std::int32_t gameMode, st
         Realtime::GroupMgr::NewGroupId(), gameMode, 0, std::move(actor), std::move(extra));
     ZarnGUI::PageHepler::SetInputEnabled(true);
     co_return result;
+}
+
+void CLGroupMgr::Challenge(std::int32_t gameMode, std::string plane) {
+    if (plane.empty())
+        plane = ProfileMgr::LocalUserProfile()->GetChoosePlane_ChampionsLeague(gameMode, true);
+    GroupAutoMatch(gameMode, plane.empty() ? std::nullopt : std::optional(plane), std::nullopt, std::nullopt)
+        .Then([](const engine::Task<CommandResult>& done) {
+            const CommandResult& result = done.Result();
+            if (result.Success()) {
+                const auto param =
+                    ZarnGUI::PageParam::Hash("AutoStart", true, "ChampionsLeagueGroupType", MatchGroupType);
+                ZarnGUI::PageMgr::ShowBasePage(kVersusPage, param.get());
+                return;
+            }
+            const std::int32_t code = result.Code();
+            if (code == LeagueCode::WrongStage || code == LeagueCode::OutsideWindow || code == LeagueCode::DailyLimit) {
+                ZarnGUI::DialogPage::Show("Tip", LocalizeUtils::GetRequestResult(code, result.ErrorMsg().value_or("")),
+                                          "", "Ok");
+                return;
+            }
+            ZarnGUI::DialogPage::Show("ConnectFailed", "ConnectFailedMsg", "", "Ok");
+        });
 }
 
 void CLGroupMgr::JoinChampionsLeagueBattleGroup(std::string recordId, std::int32_t gameMode) {

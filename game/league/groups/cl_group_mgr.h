@@ -114,6 +114,11 @@ public:
     static engine::Task<Realtime::CommandResult> GroupAutoMatch(std::int32_t gameMode, std::optional<std::string> plane,
                                                                 std::optional<std::string> cannon,
                                                                 std::optional<std::string> missile);
+    /// A qualifying challenge as the challenge page makes it: matches with the plane chosen for the
+    /// mode (empty: the one stored for it, else the current plane), then shows the versus page on
+    /// the match group, or says why the challenge failed: the league's refusal in its own words,
+    /// any other failure as a broken connection.
+    static void Challenge(std::int32_t gameMode, std::string plane);
     static void JoinChampionsLeagueBattleGroup(std::string recordId, std::int32_t gameMode);
     void PrepareStartGame(const std::string& server, const std::string& roomName, const std::string& roomData,
                           std::int64_t expireAt, bool encrypt, bool needLogout);
@@ -123,6 +128,7 @@ public:
     static engine::Task<bool> CheckGroup();
     bool CheckInChampionsLeagueFinalizationAndOutOfBattleTime() const;
 
+    bool InMatchGroup() const { return CurrentGroup != nullptr; }
     /// Whether a cancel freeze runs (between a prepare push and its end or the start).
     bool FreezePending() const { return _unfreezeAt >= 0.0; }
 

@@ -1,0 +1,103 @@
+-- The champions cup's qualifying: a new pilot, on a morning of the qualifying week, challenges
+-- with his plane; nobody else waits, so the server matches him with a computer pilot. The versus
+-- page seats the two and counts down, the one-a-side battle is flown, and its result page names the
+-- cup; the server counts the battle on the ladder (a win five points). After the day's three
+-- losses the next challenge is refused with the league's reason and leaves no match group behind,
+-- and the ladder lists the pilot.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local battle_steps = dofile(here .. "lib/battle_steps.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
+local TimeManager = host.type("Zarn::TimeManager")
+local Profile = host.type("Zarn::UserProfile")
+local Fight = host.type("Zarn::FightStatusDataMgr")
+local CLGroupMgr = host.type("Zarn::CLGroupMgr")
+
+local kDay = 86400
+-- The league's seasons: two weeks each from Monday 2024-01-01 of the league clock; the first week
+-- is the qualifying ladder, Monday to Saturday, from 00:00 in two daily windows.
+local kFirstSeason, kSeason = 1704067200, 14 * kDay
+local kResult = "PopPage_GameOverChampionsLeague"
+local kVersus = "PopPage_Versus"
+local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
+expect_error(kClockSkew)
+
+local function league_state()
+    local reply = server_call("ChampionsLeagueLogic:GetChampionsStake")
+    return reply.ChampionsLeagueSeason, reply.ChampionsLeagueDaily
+end
+
+launch_game()
+login()
+-- Tuesday 02:00 of the next season's qualifying week, in its morning window.
+local league_now = math.floor(TimeManager.InstAC():ServerTimestamp() + TimeManager.ServerTimezoneOffsetSeconds())
+local start = kFirstSeason + (league_now - kFirstSeason) // kSeason * kSeason
+local target = start + kDay + 2 * 3600
+if target <= league_now then target = target + kSeason end
+set_server_clock(target - league_now)
+restart()
+login.again()
+local me = Profile.Inst():id()
+local season, daily = league_state()
+assert(season.Score == 0 and daily.WinCnt == 0 and daily.LoseCnt == 0, "a new pilot starts the day with nothing")
+
+-- The challenge, with the plane the pilot flies: matched with a computer pilot once nobody comes.
+CLGroupMgr.Challenge(101, "")
+wait_until(pages.up(kVersus), 20, "the versus page of the challenge")
+shot("matching")
+local versus = component(kVersus, "ZarnGUI::" .. kVersus)
+wait_until(function() return versus:MatchSuccess() end, 60, "the match")
+shot("matched")
+
+-- The battle: the scripted pilot goes for the computer pilot until the result page.
+battle_steps.result_page = kResult
+local units, camp = battle_steps.meet("the qualifying battle")
+battle_steps.chase_to_result(pilot, units, camp, "the qualifying battle", 420)
+wait_until(pages.up(kResult), 15, "the cup's result page at rest")
+local result_page = component(kResult, "ZarnGUI::" .. kResult)
+wait_until(function() return result_page:IsAnimationFinished() end, 15, "the result's rewards revealed")
+shot("result")
+local won = Fight.ChampionsLeagueScore() > 0
+assert(text_of(kResult .. "/Frame/Panel/TitleBar/Title") ~= "", "the result page names the cup")
+battle_steps.back_to_hangar()
+
+season, daily = league_state()
+print(string.format("qualifying: %s, score %d, %d won, %d lost", won and "won" or "lost", season.Score, daily.WinCnt,
+                    daily.LoseCnt))
+if won then
+    assert(daily.WinCnt == 1 and season.Score == 5, "the first win of the day scores five")
+else
+    assert(daily.LoseCnt == 1 and season.Score == 0, "a lost battle counts as a loss and scores nothing")
+end
+
+-- A pilot whose battle was lost wins the next, counted as the room would count it, so that he
+-- stands on the ladder.
+if not won then
+    assert(seed_league_battle(true) > 0, "a win scores")
+    season, daily = league_state()
+end
+
+-- The day's losses used up, the next challenge is refused with the league's reason, and no match
+-- group is left behind to refuse the one after it as made from inside a group.
+while daily.LoseCnt < 3 do
+    seed_league_battle(false)
+    season, daily = league_state()
+end
+restart()
+login.again()
+expect_error("-51203")
+CLGroupMgr.Challenge(101, "")
+wait_until(pages.up("ConfirmPage"), 20, "the refusal")
+shot("refused")
+assert(text_of("ConfirmPage/Frame/Panel/Body/Message"):find("three"), "the refusal names the day's three losses")
+assert(not CLGroupMgr.InstAC():InMatchGroup(), "the refused challenge left its match group")
+pages.tap("ConfirmPage/Frame/Panel/Body/One/Center")
+
+-- The ladder lists the pilot, who scored.
+local rows = server_call("ChampionsLeagueLogic:GetFinalizationRankInfo").ChampionsRank
+local listed = false
+for _, row in ipairs(rows) do
+    if row.PlayerId == me then listed = true end
+end
+assert(listed, "the ladder lists the pilot who scored")
