@@ -23,6 +23,18 @@ local kVersus = "PopPage_Versus"
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
 
+local kShapes = { { "16x9", 1280, 720 }, { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }
+
+-- The page in the window's three shapes, back at 16:9 after.
+local function in_shapes(name)
+    for _, shape in ipairs(kShapes) do
+        window_size(shape[2], shape[3])
+        wait(0.1)
+        shot(name .. "_" .. shape[1])
+    end
+    window_size(1280, 720)
+end
+
 local function league_state()
     local reply = server_call("ChampionsLeagueLogic:GetChampionsStake")
     return reply.ChampionsLeagueSeason, reply.ChampionsLeagueDaily
@@ -45,7 +57,7 @@ assert(season.Score == 0 and daily.WinCnt == 0 and daily.LoseCnt == 0, "a new pi
 -- The challenge, with the plane the pilot flies: matched with a computer pilot once nobody comes.
 CLGroupMgr.Challenge(101, "")
 wait_until(pages.up(kVersus), 20, "the versus page of the challenge")
-shot("matching")
+in_shapes("matching")
 local versus = component(kVersus, "ZarnGUI::" .. kVersus)
 wait_until(function() return versus:MatchSuccess() end, 60, "the match")
 shot("matched")
@@ -57,7 +69,7 @@ battle_steps.chase_to_result(pilot, units, camp, "the qualifying battle", 420)
 wait_until(pages.up(kResult), 15, "the cup's result page at rest")
 local result_page = component(kResult, "ZarnGUI::" .. kResult)
 wait_until(function() return result_page:IsAnimationFinished() end, 15, "the result's rewards revealed")
-shot("result")
+in_shapes("result")
 local won = Fight.ChampionsLeagueScore() > 0
 assert(text_of(kResult .. "/Frame/Panel/TitleBar/Title") ~= "", "the result page names the cup")
 battle_steps.back_to_hangar()
@@ -89,7 +101,7 @@ login.again()
 expect_error("-51203")
 CLGroupMgr.Challenge(101, "")
 wait_until(pages.up("ConfirmPage"), 20, "the refusal")
-shot("refused")
+in_shapes("refused")
 assert(text_of("ConfirmPage/Frame/Panel/Body/Message"):find("three"), "the refusal names the day's three losses")
 assert(not CLGroupMgr.InstAC():InMatchGroup(), "the refused challenge left its match group")
 pages.tap("ConfirmPage/Frame/Panel/Body/One/Center")

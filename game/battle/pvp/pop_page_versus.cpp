@@ -2,14 +2,20 @@
 
 #include "game/social/invite/invite_tips_mgr.h"
 
+#include "engine/base/enum_types.h"
+#include "engine/base/formatter.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
+#include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/groups/cl_group_mgr.h"
+#include "game/planes/catalogue/plane_category.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -114,7 +120,8 @@ void PopPage_Versus::OnBringIn() {
     gameMode = static_cast<GameMode>(group->GameMode);
     _privateIs4V4Property.SetValue(gameMode == GameMode::PVP_4v4);
     _privateMatchBeginTextProperty.SetValue("");
-    PrepareSlots();
+    if (!PrepareSlots())
+        return;
     // Seats are filled once even when the match was made while the page was coming in.
     FillSeats(*group);
     if (!_subscribed) {
@@ -136,7 +143,7 @@ void PopPage_Versus::HideFrom(int index) {
     }
 }
 
-void PopPage_Versus::PrepareSlots() {
+bool PopPage_Versus::PrepareSlots() {
     switch (gameMode) {
     case GameMode::PVP_2v2:
         WaitingSlot(0);
@@ -156,13 +163,45 @@ void PopPage_Versus::PrepareSlots() {
     case GameMode::League_Final:
         WaitingSlot(0);
         HideFrom(1);
-        if (gameMode == GameMode::League_Group || gameMode == GameMode::League_Final)
+        if (gameMode == GameMode::League_Qualifying)
+            return LeagueQualifyingNotes();
+        if (gameMode == GameMode::League_Group || gameMode == GameMode::League_Final) {
             _privateCancelBtnTxtProperty.SetValue(Text("QuitRoom"));
-        // PENDING(league): the knock-out and stage notes of the champions league
+            LeagueStageNote();
+        }
         break;
     default:
         break;
     }
+    return true;
+}
+
+bool PopPage_Versus::LeagueQualifyingNotes() {
+    _privateMatchTimeTipsProperty.SetValue(Text("KnockOutMatchTimeTip"));
+    const auto season = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
+    if (!season) {
+        PageMgr::ReturnPage();
+        return false;
+    }
+    const auto name = [](std::int32_t category) {
+        return engine::EnumTypes::NameOf(engine::EnumTypes::Make(typeid(Zarn::PlaneCategory), category));
+    };
+    const std::string highest = name(season->MaxUsePlaneCategory);
+    _privateMatchPlaneTipsProperty.SetValue(engine::Format(
+        Text("KnockOutUsePlaneTip"), highest, name(static_cast<std::int32_t>(Zarn::PlaneCategory::C)), highest));
+    return true;
+}
+
+void PopPage_Versus::LeagueStageNote() {
+    const auto record = championsLeagueGroupType == Zarn::CLGroupMgr::BattleGroupType && Zarn::CLGroupMgr::Exist()
+                            ? Zarn::CLGroupMgr::Inst()->CurrentCLGroup
+                            : nullptr;
+    if (!record)
+        return;
+    const std::int32_t s = record->Stage;
+    _privateGroupStageProperty.SetValue(
+        engine::Format(Text(gameMode == GameMode::League_Group ? "GroupMatchTip" : "FinalMatchTip"), s / 10000,
+                       s / 100 - (s / 1000) * 10, s % 10));
 }
 
 void PopPage_Versus::OnFinishBringIn() {
@@ -244,7 +283,14 @@ void PopPage_Versus::OnFrame() {
     if (!_updating)
         return;
     if (matchSuccess) {
-        _privateMatchTimeLeftProperty.SetValue("");
+        if (championsLeagueGroupType != Zarn::CLGroupMgr::BattleGroupType) {
+            _privateMatchTimeLeftProperty.SetValue("");
+            return;
+        }
+        _privateMatchTimeLeftProperty.SetValue(Text("MatchStartSoon"));
+        const auto& record = Zarn::CLGroupMgr::Exist() ? Zarn::CLGroupMgr::Inst()->CurrentCLGroup : nullptr;
+        if (record && static_cast<double>(record->BattleTime) < ServerSeconds() && Zarn::GameRoomMgr::Exist())
+            Zarn::GameRoomMgr::Inst()->SetCanLoadBattlefield(true);
         return;
     }
     _privateTotalMatchTimeProperty.SetValue(static_cast<std::int32_t>(ServerSeconds() - matchStartTime));
@@ -255,6 +301,10 @@ void PopPage_Versus::OnFrame() {
             Zarn::LevelManager::BackToLevel2();
         else
             PageMgr::ReturnPage();
+        return;
+    }
+    if (championsLeagueGroupType == Zarn::CLGroupMgr::BattleGroupType) {
+        RecordCountdown();
         return;
     }
     _privateMatchTimeLeftProperty.SetValue("");
@@ -287,6 +337,26 @@ void PopPage_Versus::OnFrame() {
         _updating = false;
         PageMgr::ReturnPage();
     }
+}
+
+void PopPage_Versus::RecordCountdown() {
+    const auto& record = Zarn::CLGroupMgr::Inst()->CurrentCLGroup;
+    const double left = static_cast<double>(record->BattleTime) - ServerSeconds();
+    const bool inBattle = record->GroupState == static_cast<std::int32_t>(Zarn::ChampionsLeague_GroupState::InBattle);
+    _privateCancelableProperty.SetValue(!inBattle && left > kRecordLockSeconds);
+    if (inBattle || left <= kRecordLockSeconds) {
+        CutDownLeftTime = std::max(0.0, std::ceil(left));
+        matchSuccess = true;
+        StartRoutine(PlayAnimation());
+    }
+    _privateMatchTimeLeftProperty.SetValue(
+        left <= 3.0 ? Text("MatchStartSoon")
+                    : engine::Format(Text("BattleStartsIn"),
+                                     Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1)));
+    if (left <= kRecordLockSeconds && PageMgr::IsPageActive("PopPage_ChampionsFinalizationChallenge"))
+        PageMgr::Hide("PopPage_ChampionsFinalizationChallenge");
+    if (left < 0.0 && Zarn::GameRoomMgr::Exist())
+        Zarn::GameRoomMgr::Inst()->SetCanLoadBattlefield(true);
 }
 
 engine::Routine PopPage_Versus::PlayAnimation() {

@@ -68,7 +68,14 @@ private:
     Zarn::Realtime::Group* GetCurrentGroup() const;
     /// A scheduled cup battle's record, seated as a group.
     mutable std::unique_ptr<Zarn::Realtime::Group> _recordView;
-    void PrepareSlots();
+    /// Seats the page by its game mode; false when the page gave way (a qualifying match without a
+    /// season).
+    bool PrepareSlots();
+    bool LeagueQualifyingNotes();
+    void LeagueStageNote();
+    /// A scheduled cup battle's countdown to its battle time; the last seconds cannot be cancelled.
+    void RecordCountdown();
+    static constexpr double kRecordLockSeconds = 10.0;
     void FillSeats(const Zarn::Realtime::Group& group);
     void WaitingSlot(int index);
     void HideFrom(int index);

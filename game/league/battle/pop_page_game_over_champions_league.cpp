@@ -1,6 +1,7 @@
 #include "game/league/battle/pop_page_game_over_champions_league.h"
 
 #include "game/battle/field/battle_manager.h"
+#include "game/battle/result/fight_finish_page_controller.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -58,6 +59,10 @@ void PopPage_GameOverChampionsLeague::OnRefresh() {
     FitFrame();
     if (!Zarn::BattleManager::IsGameOver())
         return;
+    // A cup battle is won or lost, not a mission completed: the page says what its banner said.
+    if (ResultVisible())
+        ResultProperty().SetValue(LanguageManager::GetValue(Zarn::FightFinishPageController::BannerTextKey(
+            FightStatusDataMgr::GameMode(), FightStatusDataMgr::GameMode(), FightStatusDataMgr::GameResult())));
     SubTitleProperty().SetValue(LanguageManager::GetValue("ChampionsCup"));
     ScoreProperty().SetValue(
         fmt::format("{}:{}", FightStatusDataMgr::TeammateScore(), FightStatusDataMgr::OpponentScore()));
