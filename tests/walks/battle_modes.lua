@@ -38,7 +38,8 @@ pilot.settings.on_result = function(what)
     local outcome, cause = boxes["Result/Text"], boxes["Result/Cause"]
     assert(outcome ~= nil and cause ~= nil, what .. ": the outcome and its cause are drawn")
     local middle = function(b) return (b.left + b.right) / 2 end
-    assert(math.abs(middle(cause) - middle(outcome)) < 4,
+    -- Within a few pixels: a full-width stop at the end of a Chinese cause is half blank.
+    assert(math.abs(middle(cause) - middle(outcome)) < 8,
            string.format("%s: the cause stands %.0f px off the outcome's middle", what, middle(cause) - middle(outcome)))
     assert(cause.top < outcome.bottom, what .. ": the cause stands under the outcome")
     local first = drawn(body .. "Bounds/GameOverBoundItem_0")

@@ -18,6 +18,7 @@ local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local Relay = host.type("engine::RelayClient")
 local Profile = host.type("Zarn::UserProfile")
+local Text = host.type("Zarn::LanguageManager").GetValue
 
 local function versus()
     return component("PopPage_Versus", "ZarnGUI::PopPage_Versus")
@@ -334,7 +335,7 @@ end)
 battle.result_fits("this client", "result")
 assert(hit, "this client's fire hits the other plane")
 assert(kills >= 1 and revived >= 1, string.format("the other plane is shot down (%d) and born again (%d)", kills, revived))
-assert(ping_seen:match("^Ping %d+%+? ms$"), "the HUD names and shows the link's round trip: " .. ping_seen)
+assert(ping_seen:match("^" .. Text("PingLabel") .. " %d+%+? ms$"), "the HUD names and shows the link's round trip: " .. ping_seen)
 print("the other plane's smoke seen: " .. tostring(smoke_seen) .. "; its slow-link mark seen: " .. tostring(slow_seen))
 local result, medal, labels = Fight.GameResult(), Fight.RewardMedal(), battle.reward_labels()
 local peer_seen = peer:result(120)
@@ -346,7 +347,7 @@ assert(peer_result ~= tostring(result), "one client won, the other lost")
 assert(tonumber(peer_medal) == -medal and medal ~= 0, "opposite medal changes: " .. medal .. " and " .. peer_medal)
 assert(tonumber(missiles) >= 1, "the second client draws this one's missiles: " .. peer_seen)
 -- Both are paid gold for the battle, and the result page calls either share its win bonus.
-assert(labels:find("Win bonus", 1, true) and peer_labels:find("Win bonus", 1, true),
+assert(labels:find(Text("WinBonus"), 1, true) and peer_labels:find(Text("WinBonus"), 1, true),
        "both clients' gold for the battle is a win bonus: " .. labels .. " and " .. peer_labels)
 
 -- The rematch: both ask on the result page; each leaves the room for the rematch group, which

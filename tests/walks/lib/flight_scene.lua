@@ -113,11 +113,13 @@ function scene.pause_and_move_cannon(prefix)
     tap(mock)
     local from = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
     -- Left and up, into the open sky beside the plane: clear of the flight panel and its readouts.
-    drag(mock, { x = from.x - 330, y = from.y + 90 }, 0.6)
+    -- The pages scale with the window's height, so the way is measured in 720ths of it.
+    local unit = host.type("engine::Input").Main():ScreenHeight() / 720
+    drag(mock, { x = from.x - 330 * unit, y = from.y + 90 * unit }, 0.6)
     wait(0.2)
     shot(prefix .. "layout_moved")
     local moved = RTU.WorldToScreenPoint(nil, find(mock):GetTransform():GetPosition())
-    assert(moved.x < from.x - 150, "the cannon moved left in the editor")
+    assert(moved.x < from.x - 150 * unit, "the cannon moved left in the editor")
     tap("KeyPositionPage/Panel/Save")
     wait_until(function() return exists("TipsParent/TipsTemplate/Label") and text_of("TipsParent/TipsTemplate/Label") == Text("CurrentChangeSaved") end,
                5, "the editor saying the layout is saved")
