@@ -38,7 +38,8 @@ assert(CLGroupMgr.InstAC():GetCurrentPrepareGroup() ~= nil, "the round is the pi
 wait_until(pages.up(kTip), 10, "the five-minute notice")
 local tip = component(kTip, "ZarnGUI::" .. kTip)
 wait_until(function() return tip:LeftTime() ~= "" end, 5, "the countdown")
-assert(tip:Details():find("group stage"), "the notice names the group stage: " .. tip:Details())
+assert(tip:Details() == host.type("Zarn::LanguageManager").GetValue("PrepareGroupMatchConfirmMsg"),
+       "the notice names the group stage: " .. tip:Details())
 in_shapes("notice")
 tap("Later")
 wait_until(function() return not visible(kTip) end, 5, "the notice put off")

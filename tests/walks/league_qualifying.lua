@@ -102,7 +102,8 @@ expect_error("-51203")
 CLGroupMgr.Challenge(101, "")
 wait_until(pages.up("ConfirmPage"), 20, "the refusal")
 in_shapes("refused")
-assert(text_of("ConfirmPage/Frame/Panel/Body/Message"):find("three"), "the refusal names the day's three losses")
+assert(text_of("ConfirmPage/Frame/Panel/Body/Message") == host.type("Zarn::LanguageManager").GetValue("RequestResult_-51203"),
+       "the refusal names the day's three losses")
 assert(not CLGroupMgr.InstAC():InMatchGroup(), "the refused challenge left its match group")
 pages.tap("ConfirmPage/Frame/Panel/Body/One/Center")
 
