@@ -1,7 +1,9 @@
 #include "game/data/profile_fixture.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/league/data/champions_league_cfg_data.h"
+#include "game/league/data/champions_league_profile.h"
 #include "game/league/groups/cl_group_mgr.h"
 #include "game/realtime/realtime_mgr.h"
 
@@ -90,6 +92,14 @@ TEST_F(CLGroupMgrTest, BracketQueriesReadTheSeriesByTheirThirdRound) {
     EXPECT_EQ(manager->GetGroupCompetitionRankIn8Players(ChampionsLeague_StageType::GroupCompetition422, -1, 2).size(),
               1u);
     EXPECT_TRUE(manager->GetRankIn8Groups().empty());
+
+    // The series open to round stakes are read from the same table, by stage type and slot.
+    const auto profile = ProfileMgr::Get<ChampionsLeagueProfile>();
+    const auto groupA = profile->GetCanStakeGroups(ChampionsLeague_StageType::GroupCompetition824, 0);
+    ASSERT_EQ(groupA.size(), 1u);
+    EXPECT_EQ(groupA.front()->Id, "a3");
+    EXPECT_EQ(profile->GetCanStakeGroups(ChampionsLeague_StageType::Null, 6).front()->Id, "f3");
+    EXPECT_EQ(profile->GetCanStakeGroups(ChampionsLeague_StageType::Null, -1).size(), 5u) << "every round 3";
 }
 
 // A pushed season table replaces the seasons only once it has read as a whole; a broken one is
