@@ -1,10 +1,13 @@
 #include "services/client/realtime_client_fixture.h"
 
+#include "services/game/league/league_bracket.h"
 #include "services/game/league/league_calendar.h"
 #include "services/game/league/league_calls.h"
 #include "services/game/league/league_store.h"
 #include "services/realtime/group_hall.h"
 #include "services/realtime/presence_board.h"
+#include "services/relay/plugin/room_outcomes.h"
+#include "services/relay/relay_roster.h"
 #include "services/server_context.h"
 
 #include "game/data/profiles/profile_mgr.h"
@@ -95,6 +98,59 @@ TEST_F(LeagueMatch, ARefusedStartLeavesTheGroupSoTheNextChallengeIsJudgedAgain) 
     }
     EXPECT_EQ(left, 2);
     CLGroupMgr::OnLeaveGroupEvent.Clear();
+}
+
+// A scheduled group stage round of the player's, against one of the league's own pilots: he joins
+// it before its hour, and at the hour the server sends him into its room, where a computer pilot
+// flies the league pilot's seat; the room's outcome decides the round.
+TEST_F(LeagueMatch, AJoinedGroupRoundIsFlownInItsRoomAtItsHourAndItsOutcomeDecidesIt) {
+    ToQualifyingMorning();
+    SignIn("cup-round-device-1");
+    // A win in qualifying puts the pilot among the 32 of the group stage.
+    server.Server().RunOnServerThread([&] {
+        auto& context = server.Server().Context();
+        Zarn::Services::LeagueStore store(context.Database());
+        Zarn::Services::LeagueCalls::RecordQualifying(context, store, PlayerId(), true);
+    });
+    RealtimeMgr::Inst()->LogOut();
+    const std::int64_t now = LeagueSeason::LeagueClock(server.Clock().NowSeconds());
+    const LeagueSeason season = LeagueSeason::At(now);
+    server.Clock().Advance((season.RoundTime(0, 1) - 600 - now) * 1000);
+    Zarn::ProfileMgr::UnloadAll();
+    Zarn::CfgDataCollection::UnloadAll();
+    SignIn("cup-round-device-1");
+    CLGroupMgr& cup = *CLGroupMgr::InstAC();
+    ASSERT_TRUE(Await(cup.LoginAndSubsGroups(std::nullopt)).Success());
+    const std::int32_t me = static_cast<std::int32_t>(PlayerId());
+    std::shared_ptr<Zarn::CLGroup> round;
+    for (const std::string& id : cup.CLGroupOrder)
+        if (const auto& r = cup.CLGroups.at(id); !round && r->Stage % 10 == 1 && r->CanJoin(me))
+            round = r;
+    ASSERT_TRUE(round) << "the pilot plays a first round of the group stage";
+
+    ASSERT_TRUE(Await(cup.LoginAndJoinGroup(round->Id, {})).Success());
+    cup.CurrentCLGroup = cup.CLGroups.at(round->Id);
+    EXPECT_EQ(cup.CLGroups.at(round->Id)->GetPlayerCount(), 1) << "the reply seats the pilot";
+
+    server.Clock().Advance(601 * 1000);
+    const std::string client = *RealtimeMgr::Inst()->ClientId;
+    std::vector<std::string> rooms;
+    ASSERT_TRUE(RunUntil([&] {
+        server.Server().RunOnServerThread([&] { rooms = server.Server().Context().Roster().RoomsOf(client); });
+        return !rooms.empty();
+    })) << "the hour sends the pilot into the round's room";
+    ASSERT_TRUE(RunUntil([&] { return !cup.CurrentCLGroup; })) << "the start leaves the round for the battle";
+
+    server.Server().RunOnServerThread([&] {
+        auto& context = server.Server().Context();
+        Zarn::Services::RoomOutcomes::Tell(context, Zarn::Services::LeagueBracket::kGroupMode, rooms.front(),
+                                           round->Attacker == me ? 1 : 2);
+        Zarn::Services::LeagueStore store(context.Database());
+        const auto decided = store.Record(season.id, round->BattleId);
+        ASSERT_TRUE(decided);
+        EXPECT_EQ(decided->state, Zarn::Services::LeagueBracket::kStateFinished);
+        EXPECT_EQ(decided->winner, me) << "the room's winner wins the round";
+    });
 }
 
 } // namespace
