@@ -31,6 +31,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
 #include <algorithm>
@@ -115,6 +116,8 @@ engine::Value Ints(const std::vector<std::int32_t>& ids) {
 } // namespace
 
 void CLGroupMgr::Construct() {
+    // Made at the first realtime login, in the login scene; it lives through every scene after.
+    engine::Object::DontDestroyOnLoad(this);
     RealtimeMgr::OnCommandReceived.Add({this, &CLGroupMgr::ProcessCmdInMainThread});
     RealtimeMgr::OnDisconnectedEvent.Add({this, &CLGroupMgr::OnDisconnected});
     RealtimeMgr::OnReconnectedEvent.Add({this, &CLGroupMgr::OnReconnected});

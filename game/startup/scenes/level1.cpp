@@ -264,6 +264,10 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     RoleDataManager::SubmitUserData();
     co_await LoadRealtime(reply);
     LoadServerConfig(reply);
+    // The season table the login brings may be the first to hold a running season, after the
+    // realtime login found none to subscribe to.
+    if (CLGroupMgr::InstAC()->CLGroups.empty())
+        CLGroupMgr::Inst()->Subs();
     HashCodeMgr::Reset();
     GameRoomMgr::Inst()->Reset();
     LoadRoomPlugin();
