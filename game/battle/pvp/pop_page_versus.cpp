@@ -63,6 +63,39 @@ void PopPage_Versus::OnCreate() {
     _privateCancelableProperty.SetValue(true);
 }
 
+namespace {
+
+/// The two sides of a scheduled cup battle as versus seats: the members who joined, each on his
+/// side, and a side nobody joined for yet by the name the record gives it.
+std::shared_ptr<engine::ValueDict> RecordSeats(const Zarn::CLGroup& record) {
+    auto seats = std::make_shared<engine::ValueDict>();
+    std::vector<std::int32_t> seated;
+    for (const auto& entry : record.ActorProperties) {
+        const auto properties = entry.value.AsDict();
+        if (!properties)
+            continue;
+        auto seat = std::make_shared<engine::ValueDict>(*properties);
+        const std::int32_t player = GroupExtensions::Get(*seat, CloudMsgKey::PlayerId, std::int32_t{0});
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::Camp)), player == record.Defender ? 2 : 1);
+        seated.push_back(player);
+        seats->Set(entry.key, engine::Value(seat));
+    }
+    const auto side = [&](std::int32_t player, const std::optional<std::string>& name, std::int32_t camp) {
+        if (player == 0 || std::find(seated.begin(), seated.end(), player) != seated.end())
+            return;
+        auto seat = std::make_shared<engine::ValueDict>();
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::PlayerId)), player);
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::NickName)), name.value_or(""));
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::Camp)), camp);
+        seats->Set("side_" + std::to_string(player), engine::Value(seat));
+    };
+    side(record.Attacker, record.AttackerName, 1);
+    side(record.Defender, record.DefenderName, 2);
+    return seats;
+}
+
+} // namespace
+
 Group* PopPage_Versus::GetCurrentGroup() const {
     if (championsLeagueGroupType != 0) {
         if (!Zarn::CLGroupMgr::Exist())
@@ -80,7 +113,7 @@ Group* PopPage_Versus::GetCurrentGroup() const {
         dict->Set("id", record->Id);
         dict->Set("gameMode", record->GameMode);
         dict->Set("matchWillBegin", true);
-        dict->Set("aps", engine::Value(std::make_shared<engine::ValueDict>(record->ActorProperties)));
+        dict->Set("aps", engine::Value(RecordSeats(*record)));
         const bool matched = _recordView && _recordView->MatchSuccess;
         _recordView = Group::FromDictionary(dict);
         _recordView->MatchSuccess =

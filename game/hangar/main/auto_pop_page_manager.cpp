@@ -187,7 +187,8 @@ void AutoPopPageManager::Release() {
 }
 
 void AutoPopPageManager::ShowPushedNotices() {
-    if (!_leagueNotice || ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") ||
+    // The notice waits its turn behind the pop pages up now.
+    if (!_leagueNotice || ZarnGUI::PageMgr::AnyPopPageOn() || ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") ||
         ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsBattleQuickOver"))
         return;
     _leagueNotice = false;

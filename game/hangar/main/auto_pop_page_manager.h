@@ -77,7 +77,8 @@ private:
     bool IsNewbieDay() const;
     /// A champions cup battle's notice waits to be shown.
     void OnLeagueNotice() { _leagueNotice = true; }
-    /// Shows a waiting notice unless a battle is being matched or its forfeit shown.
+    /// Shows a waiting notice once no pop page is up, unless a battle is being matched or its
+    /// forfeit shown.
     void ShowPushedNotices();
 
     bool _leagueNotice = false;
