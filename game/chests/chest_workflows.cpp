@@ -8,6 +8,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/map/particle_unit.h"
 
 #include "engine/reflect/convert.h"
 
@@ -54,8 +55,8 @@ void ChestWorkflows::ShowNewPlane(const std::string& planeCode) {
     if (!Han::Exist())
         return;
     Han::Inst()->FocusPlane(planeCode);
-    // PENDING(world/territory): ParticleUnit.Play("NewPlane"), the registry of named particle units
-    // that the territory map's markers play their effects through
+    // The hangar's effect for a new plane, where the hangar has one.
+    ParticleUnit::Play("NewPlane", nullptr);
     ZarnGUI::TipsMgr::Inst()->Create("GetNewPlaneTip", engine::Color::White(),
                                      {LocalizeUtils::GetPlaneName(planeCode)});
 }

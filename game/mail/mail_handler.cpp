@@ -16,6 +16,7 @@
 #include "game/teams/log/team_log_handler.h"
 #include "game/teams/mail/team_mail_handler.h"
 #include "game/teams/team_profile.h"
+#include "game/world/territory/log/war_log_handler.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void MailHandler::Create() {
     object.AddComponent<BattleReportHandler>();
     object.AddComponent<TeamMailHandler>();
     object.AddComponent<TeamLogHandler>();
-    // PENDING(territory): the WarLogHandler box of the territory war log
+    object.AddComponent<WarLogHandler>();
     object.AddComponent<MailHandler>();
 }
 
@@ -53,6 +54,8 @@ void MailHandler::Construct() {
         TeamLogHandler::Inst()->Init();
     if (BattleReportHandler::Exist())
         BattleReportHandler::Inst()->Init();
+    if (WarLogHandler::Exist())
+        WarLogHandler::Inst()->Init();
 }
 
 void MailHandler::Release() {}
@@ -67,6 +70,8 @@ void MailHandler::UpdateHostNameMd5(const std::string& hostNameMd5) {
         BattleReportHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
     if (TeamLogHandler::Exist())
         TeamLogHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
+    if (WarLogHandler::Exist())
+        WarLogHandler::Inst()->UpdateHostNameMd5(hostNameMd5);
 }
 
 void MailHandler::OnFrame() {

@@ -3,6 +3,7 @@
 #include "game/mail/mail_page.h"
 
 #include "engine/base/number_parse.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -118,9 +119,9 @@ std::string MailPage::GetBattleReportContent(const Zarn::BattleReport& report) {
         {"BRP_Mode", GetBattleReportTitle(report.GameMode)},
         {"BRP_Time", time},
         {"BRP_Result", result},
-        {"BRP_Kills", std::to_string(detail.KillCount())},
-        {"BRP_Deaths", std::to_string(detail.DestroyCount())},
-        {"BRP_Damage", std::to_string(detail.Damage())},
+        {"BRP_Kills", Zarn::NumberText::Count(detail.KillCount())},
+        {"BRP_Deaths", Zarn::NumberText::Count(detail.DestroyCount())},
+        {"BRP_Damage", Zarn::NumberText::Count(detail.Damage())},
         {"BRP_Reason", reason},
         {"BRP_Reward", GetMailRewardStr(detail.Reward())},
         {"BRP_Inactive", passiveText},
@@ -163,7 +164,7 @@ std::string MailPage::GetMailRewardStr(const RewardDic& rewards) {
         if (value == 0)
             continue;
         text += Zarn::LocalizeUtils::GetRewardResName(Zarn::RewardContentItem(key + ":" + std::to_string(value))) +
-                "*" + std::to_string(value) + ",";
+                "*" + Zarn::NumberText::Count(value) + ",";
     }
     if (!text.empty())
         text.pop_back();
@@ -175,7 +176,7 @@ std::string MailPage::GetMailRewardStr(const std::string& reward) {
     if (!reward.empty()) {
         for (const Zarn::RewardContentItem& item : Zarn::CfgDataUtils::ParseRewardList(reward))
             if (item.amount > 0)
-                text += Zarn::LocalizeUtils::GetRewardResName(item) + "*" + std::to_string(item.amount) + ", ";
+                text += Zarn::LocalizeUtils::GetRewardResName(item) + "*" + Zarn::NumberText::Count(item.amount) + ", ";
     }
     while (!text.empty() && (text.back() == ',' || text.back() == ' '))
         text.pop_back();

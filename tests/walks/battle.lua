@@ -126,7 +126,8 @@ local band = component("PopPage_GameOverMsgPage/Banner", "engine::CanvasGroup")
 wait_until(function() return band:GetAlpha() >= 0.999 end, 2, "the banner at full strength")
 shot("banner")
 wait_until(function() return visible("PopPage_GameOverMap") end, 15, "the result page")
-shot("result")
+-- Without a server the result's post fails as the page comes in, so the page is pictured at rest
+-- under the question that offers to send it again, not while both fade in over each other.
 local Data = host.type("Zarn::FightStatusDataMgr")
 assert(Data.GameResult() == host.type("Zarn::GameResult").Lose, "the result is a defeat")
 wait_until(pages.up("PopPage_GameOverMap"), 10, "the result page at rest")

@@ -102,12 +102,20 @@ wait_until(function() return AutoPop.Inst().IsComplete end, 5, "the day's start-
 assert(AutoPop.Inst().MainPageReady, "the main page is up for the start-up pages")
 assert(AutoPop.Inst():LastShowTime() ~= "" and not AutoPop.Inst():IsNewDay(), "the day's record is written")
 
+-- The starter flies as the standard plane: its list of gains says so rather than stand empty.
+assert(visible("Attrs/Viewport/Content/Standard") and text_of("Attrs/Viewport/Content/Standard/Text") == Text("NoGains"),
+       "the standard plane's empty list of gains says why")
+
 -- The carousel: on to the next plane and back; the last plane wraps round to the first.
 pages.tap(guide.path.next_plane)
 wait_until(function() return text_of(plane_name) == Text("planeName_C02") end, 5, "the next plane")
 wait(0.6)
 shot("next_plane")
 assert(visible("MainPage/State/Buy"), "a plane that may be bought early shows its price")
+-- Its lit price stands under words that say it may be bought now, not under what reads as a lock.
+local early = (Text("BuyEarlyNote"):gsub("{0}", (Text("LevelLock"):gsub("{0}", "2"))))
+assert(text_of("Early/Condition") == early, "the early plane's note reads " .. tostring(text_of("Early/Condition")))
+assert(not visible("Attrs/Viewport/Content/Standard"), "a plane with gains lists them without the standard plane's line")
 pages.tap(guide.path.previous_plane)
 wait_until(function() return text_of(plane_name) == Text("planeName_C01") end, 5, "the starter again")
 pages.tap("MainPage/Btn_PrePlane")
@@ -121,7 +129,7 @@ wait_until(page_up("PopPage_PlaneInfo"), 5, "the plane information")
 shot("plane_info")
 plane_info_taps()
 assert(text_of("PopPage_PlaneInfo/Frame/Panel/TitleBar/Title") == Text("planeName_C01"), "the page names the plane")
-assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
+assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/Facts/PlaneAttrItem_3"), "the summary lists class, type, level and technology")
 assert(exists("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/AttrList1/PlaneAttrItem_6"), "the first group lists its seven values")
 assert(not visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/Actions/Sell"), "the starter has no sale price")
 local info = component("PopPage_PlaneInfo", "ZarnGUI::PopPage_PlaneInfo")
@@ -129,7 +137,7 @@ assert(visible("PopPage_PlaneInfo/Frame/Panel/Body/Left/PlaneIcon") and info:Pla
     "the information shows Sparrow's own picture, not " .. info:PlaneIcon())
 -- Every summary line has its picture; the score lines have none, and hide its place.
 for i = 0, 3 do
-    local icon = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/PlaneAttrItem_" .. i .. "/Icon"
+    local icon = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/Facts/PlaneAttrItem_" .. i .. "/Icon"
     local image = component(icon, "engine::UIImage")
     assert(visible(icon) and image and not host.isnull(image:GetSprite()), "summary line " .. i .. " shows its icon")
 end
@@ -146,14 +154,18 @@ wait_until(pages.settled, 5, "the pages at rest")
 tap("PopPage_PlaneInfo/Frame/Panel/Body/Close")
 wait_until(function() return not visible("PopPage_PlaneInfo") end, 5, "the information to close")
 
--- A plane with many special values: its summary scrolls within its column down to the last line,
--- which a tap still explains.
+-- A plane with many special values: its summary scrolls within its column down to the last gain,
+-- which a tap still explains. The gains stand under a heading that says what they are measured on.
 PM.ShowPopPage("PopPage_PlaneInfo", param({ planeCode = "S03", IsViewMode = true }))
 wait_until(page_up("PopPage_PlaneInfo"), 5, "the information of a plane with many values")
-local Summary = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/"
+local Summary = "PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/Gains/"
 local last = 0
 while exists(Summary .. "PlaneAttrItem_" .. (last + 1)) do last = last + 1 end
-assert(last >= 12, "the plane has more summary lines than the column is tall, not " .. (last + 1))
+assert(last >= 8, "the plane has more summary lines than the column is tall, not " .. (last + 5))
+assert(text_of("PopPage_PlaneInfo/Frame/Panel/Body/Summary/Viewport/Content/GainsTitle/Text") == Text("InfoGains"),
+    "the gains are headed by what they are measured against")
+assert(text_of("PopPage_PlaneInfo/Frame/Panel/Body/Groups/Viewport/Content/ValuesTitle/Text") == Text("InfoValues"),
+    "the groups are headed as the plane's values")
 shot("plane_info_long")
 for _ = 1, 3 do
     if visible(Summary .. "PlaneAttrItem_" .. last) then

@@ -188,6 +188,9 @@ scene.pause_and_move_cannon("")
 -- Settings made afresh read the stored layout, as the next start of the game does.
 local stored = host.new("Zarn::LocalSettings"):GetCustomPosition("CannonBtn_Joystick")
 assert(stored ~= "-125, -140, 1", "the cannon's new place is stored: " .. stored)
+-- The picture shows the HUD once the pause menu has gone, not the menu fading over it.
+local pages = dofile(here .. "lib/pages.lua")
+wait_until(function() return not visible("PopPage_PausePage") and pages.settled() end, 3, "the pause menu gone")
 shot("hud_after_layout")
 -- A tip over the HUD (the saved layout's, had the player come straight back) rises clear of the
 -- flight panel, as it did over the editor.

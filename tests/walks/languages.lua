@@ -54,11 +54,15 @@ local function hangar_up()
 end
 
 -- The language page and its question, as a player changes the language.
-local function switch_to(index)
+local function settings_page()
     pages.tap("MainPage/Right/Btns/Btn_Setting")
     wait_until(page_up("Setting_Settings"), 5, "the settings")
     look("the settings")
     shot(member .. "_settings")
+end
+
+local function switch_to(index)
+    settings_page()
     pages.tap(rows .. "Language/Control")
     wait_until(page_up("Setting_Language"), 5, "the language page")
     look("the language page")
@@ -213,6 +217,10 @@ for index, chosen in ipairs(languages) do
     hangar_panels()
     campaign()
 end
+-- The last language's settings, which no change of language after it has shown.
+settings_page()
+pages.tap(settings .. "Close")
+wait_until(function() return pages.ready("MainPage") and not visible("PopPage_SettingPage") end, 10, "the settings closed")
 
 print("language       screens  other language  overflow  no glyph")
 for _, chosen in ipairs(languages) do

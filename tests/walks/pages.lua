@@ -69,10 +69,18 @@ local function settled()
     wait(0.5)
 end
 
--- The first base page, full screen: a locked feature.
-PM.ShowBasePage("LockPage", param({ Func = "Store" }))
+-- The first base page, full screen: a feature still locked to the walk's new pilot, whose lock
+-- text names the level the tables open it at.
+local Funcs = host.type("Zarn::GameFuncMgr")
+local team_level = Funcs.TeamLimit()
+assert(team_level > 1, "squadrons open above the first pilot level")
+local function opens_at(level)
+    return (Language.GetValue("UnlockAtPlayerLevel"):gsub("{0}", tostring(level)))
+end
+PM.ShowBasePage("LockPage", param({ Func = "Team" }))
 settled()
-assert(text_of("LockPage/Card/Title") == Language.GetValue("Store"), "the lock page names its feature")
+assert(text_of("LockPage/Card/Title") == Language.GetValue("TeamChat"), "the lock page names its feature")
+assert(text_of("LockPage/Card/LockHint") == opens_at(team_level), "the lock page names the level: " .. text_of("LockPage/Card/LockHint"))
 shot("base_page")
 
 -- A pop page over it: the rules, one line each.
@@ -128,7 +136,7 @@ wait_until(function() return answer == "right" end, 2, "the right button's handl
 assert(not visible("ConfirmPage"), "the dialog has gone")
 -- One button this time; the left and right handlers of the last question are gone.
 answer = nil
-Dialog.Show("Explanation", "UnlockAtPlayerLevel", "", "OK", function() answer = "centre" end, true, true, nil)
+Dialog.Show("Explanation", "ExitInfo", "", "OK", function() answer = "centre" end, true, true, nil)
 settled()
 shot("dialog_one_button")
 tap("One/Center")
@@ -252,6 +260,12 @@ wait_until(function() return visible("NewWeapon/BubbleUnit") end, 2, "the hint u
 shot("bubble_unit")
 tap("NewWeapon")
 wait_until(function() return hinted and not exists("NewWeapon/BubbleUnit") end, 2, "the element's button confirming the hint")
+-- The walk's own buttons leave the card, which the tab page below shows again.
+for _, name in ipairs({ "HangarInfo", "GoldInfo", "NewWeapon" }) do
+    host.type("engine::Object").Destroy(find("LockPage/Card/" .. name), 0)
+end
+wait(0.05)
+assert(not exists("LockPage/Card/NewWeapon"), "the walk's buttons are gone")
 
 -- The back key asks before the game quits; Cancel keeps it running.
 back()
@@ -274,9 +288,9 @@ settled()
 
 -- The lock pop page at 4:3.
 window_size(1024, 768)
-PM.ShowPopPage("PopPage_Lock", param({ title = Language.GetValue("Store"),
-                                        msg = (Language.GetValue("UnlockAtPlayerLevel"):gsub("{0}", "5")),
-                                        hint = Language.GetValue("IntroStoreFunc") }))
+PM.ShowPopPage("PopPage_Lock", param({ title = Language.GetValue("TeamChat"),
+                                        msg = opens_at(team_level),
+                                        hint = Language.GetValue("IntroTeamFunc") }))
 settled()
 shot("lock_4x3")
 tap("PopPage_Lock/Frame/Panel/Body/Ok")

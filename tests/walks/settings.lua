@@ -209,7 +209,7 @@ tap(rows .. "More/Credits")
 wait_until(page_up("PopPage_CreditPage"), 5, "the credits")
 wait(4)
 shot("credits")
-local credits = text_of("PopPage_CreditPage/Mask/Label")
+local credits = text_of("PopPage_CreditPage/Plate/Mask/Label")
 local edition_credits = false
 for _, key in ipairs({ "CreditMsg_International", "CreditMsg_China", "CreditMsg_Morvi" }) do
     edition_credits = edition_credits or texts.reads(credits, key, texts.any, texts.any)

@@ -3,8 +3,11 @@
 -- his squadron may declare on, reads its panel, opens the declaration, offers the least bid and
 -- declares: the squadron's funds drop by the bid, the region names his squadron as declarer,
 -- and an airborne marker stands on it; should one of the server's squadrons outbid it at once,
--- the outbid notice shows and the bid comes back. Pictures of the panel and the declaration at
--- 16:9, and of the declared region at 16:9, 4:3 and 21:9.
+-- the outbid notice shows and the bid comes back. The war log then lists the declaration, on
+-- both its tabs. Two minutes before the battle the hangar's notice counts down to it and the
+-- map rolls the hour's battles; then the map plays a won region's change of hands and a battle
+-- under way. Pictures of the panel and the declaration at 16:9, of the declared region, the war
+-- log, the notice and the rolling notice at 16:9, 4:3 and 21:9.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -43,12 +46,18 @@ wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 
 wait(0.5)
 local root = exists("/WorldMap") and "/WorldMap" or "/WorldMapOld"
 
--- The first region of the west zone that the squadron may declare on: a level 1 region.
+-- The season the moved clock stands in picks the map and its region table together.
+local Builder = host.type("Zarn::WorldMapBuilder")
+assert(root == "/" .. Builder.SeasonMapName(), "the map up is the season's: " .. root)
+
+-- The first region of the west zone that the squadron may declare on: a level 1 region of the
+-- table in use, which the map up shows.
 local target = 0
-for id = 1001, 1399 do
+for id = 1001, 1999 do
     if Info.StatusOf(id) == 0 then target = id break end
 end
 assert(target ~= 0, "a region of the west zone takes the squadron's declaration")
+assert(exists(root .. "/UIParent/Ctry" .. target), "the map up has the table's region " .. target)
 
 local function centre()
     local S = host.type("engine::Screen")
@@ -67,6 +76,14 @@ end
 
 MapMgr.Inst():CenterCountry(target, 1)
 wait(0.3)
+-- The land is drawn under the panel, not the black of a map whose camera stayed off.
+assert(find("/MapCamera") ~= nil and visible("/MapCamera"), "the map's camera is on")
+-- The commander is invited to declare war on it by the guide arrow over its marker.
+local marker_of = function(id)
+    return component(root .. "/UIParent/Ctry" .. id, "Zarn::MapMountPointUI")
+end
+MapMgr.Inst():GuideArrowControl()
+assert(marker_of(target):GuideArrowVisible(), "the guide arrow invites the commander to declare war")
 swipe(centre(), centre(), 0.05)
 wait(0.2)
 assert(MapMgr.Inst():Interaction().SelectedTerritory == target, "the tap selects the region")
@@ -110,11 +127,114 @@ else
     wait_until(function() return exists(marker) and visible(marker) end, 3, "the airborne marker on the region")
 end
 shot("declared_16x9")
+
+-- The war log names the declaration: the map's log button opens it, it fetches the week's
+-- entries, and the squadron's own tab holds the line too.
+local WarLog = "PopPage_WarLog/Frame/Panel/Body"
+local function log_lines()
+    local lines = {}
+    for _, label in ipairs(labels()) do
+        if label.path:find("WarLogSubItem", 1, true) and label.path:find("/Log", 1, true) then
+            lines[#lines + 1] = label.text
+        end
+    end
+    return lines
+end
+local function log_names(name)
+    for _, line in ipairs(log_lines()) do
+        if line:find(name, 1, true) then return true end
+    end
+    return false
+end
+local function open_log(tag)
+    tap("TerritoryMapPage/Log")
+    wait_until(function() return visible("PopPage_WarLog/Frame") end, 3, "the war log")
+    wait_until(function() return log_names("Bid Check") end, 5, "the declaration's line in the war log")
+    wait(0.3)
+    shot("warlog_" .. tag)
+end
+open_log("16x9")
+tap(WarLog .. "/Tabs/Team")
+wait(0.3)
+assert(log_names("Bid Check"), "the squadron's tab lists its declaration")
+assert(not visible(WarLog .. "/List/Empty"), "no empty notice over the lines")
+shot("warlog_team_16x9")
+tap(WarLog .. "/Close")
+wait_until(function() return not visible("PopPage_WarLog/Frame") end, 3, "the war log closed")
+
 for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
     window_size(size[1], size[2])
     wait(0.3)
     refit_map()
     shot("declared_" .. size[3])
+    open_log(size[3])
+    tap(WarLog .. "/Close")
+    wait_until(function() return not visible("PopPage_WarLog/Frame") end, 3, "the war log closed")
 end
+MapMgr.ExitMap()
+wait(0.5)
+
+-- Two minutes before the west zone's battles (Saturday 14:00 at UTC+8) the hangar tells the
+-- declaring squadron of its battle, and the map rolls the battles of the hour under its countdown.
+local held = panel:Declarator() == "Bid Check"
+window_size(1280, 720)
+local kWestBattle = 134 * 3600
+local soon = kWestBattle - 120 - Utils.WeekOffset(TimeManager.InstAC():ServerTimestamp())
+assert(soon > 0, "the battles are still to come")
+set_server_clock(soon)
+restart()
+login.again()
+if held then
+    wait_until(function() return visible("Territory_NoticeTips/Frame") end, 10, "the battle notice")
+    local notice = component("Territory_NoticeTips", "ZarnGUI::Territory_NoticeTips")
+    assert(notice:RegionId() == target, "the notice names the squadron's region: " .. notice:RegionId())
+    local first = notice:LeftTime()
+    assert(first ~= "", "the notice counts down")
+    wait(1.2)
+    assert(notice:LeftTime() ~= first, "the count moves on: " .. notice:LeftTime())
+    shot("notice_16x9")
+    for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
+        window_size(size[1], size[2])
+        wait(0.3)
+        shot("notice_" .. size[3])
+    end
+    window_size(1280, 720)
+    wait(0.3)
+    tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Later")
+    wait_until(function() return not visible("Territory_NoticeTips/Frame") end, 3, "the notice put off")
+end
+MapMgr.EnterMap()
+wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map again")
+local marquee = "TerritoryMapPage/Marquee/Notice"
+local rolling = component(marquee, "Zarn::MarqueeTools")
+wait_until(function() return visible(marquee) and #rolling:Lines() >= 1 end, 5, "the rolling notice of the hour's battles")
+local lines = rolling:Lines()
+local mine = false
+for _, line in ipairs(lines) do
+    assert(line:find(":", 1, true) and line:find("Join_War_VS", 1, true), "time, region and the versus badge: " .. line)
+    if line:find("Bid Check", 1, true) then mine = true end
+end
+assert(mine or not held, "the squadron's own battle rolls with the others")
+for _, size in ipairs({ { 1280, 720, "16x9" }, { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
+    window_size(size[1], size[2])
+    wait(0.7)
+    shot("marquee_" .. size[3])
+end
+
+-- After a won attack the map plays the region's change of hands: the tip, the new flag dropping
+-- in over the old one, then the winners' burst.
+window_size(1280, 720)
+wait(0.3)
+refit_map()
+MapMgr.Inst():PlayOwnerChangeEffect(target, 1, "37")
+local ui = marker_of(target)
+assert(ui:Animating(), "the flags change hands")
+wait(0.2)
+shot("transfer_16x9")
+wait_until(function() return host.type("Zarn::ParticleUnit").Exist("WinTeam", target) end, 2, "the winners' burst")
+MapMgr.Inst():PlayFighting(target)
+assert(host.type("Zarn::ParticleUnit").Exist("Fighting", target), "the battle under way glows on the region")
+wait(0.5)
+shot("fighting_16x9")
 MapMgr.ExitMap()
 wait(0.5)

@@ -184,6 +184,42 @@ def arrow_layers(fill, line):
     return at
 
 
+def attack_arrow_layers(fill, line):
+    # A world map's attack arrow pointing up (toward y 0): a shaft and a broad head, edged, over a
+    # soft dark shadow so that it reads on every land colour.
+    head = 0.34
+
+    def at(x, y):
+        dx = abs(x - 0.5)
+        if y < head:
+            half = 0.48 * y / head
+            if dx <= half:
+                return line if half - dx < 0.07 or y < 0.04 else fill
+        elif dx <= 0.2:
+            return line if 0.2 - dx < 0.07 or y > 0.97 else fill
+        return None
+
+    return at
+
+
+def airborne_layers(fill, line):
+    # Where an airborne attack lands: a canopy over a dropping chevron, in a ring.
+    def at(x, y):
+        r = ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 0.5
+        if r > 0.5:
+            return None
+        if r > 0.42:
+            return line
+        canopy = ((x - 0.5) ** 2 + ((y - 0.46) * 1.5) ** 2) ** 0.5
+        if y < 0.46 and 0.2 < canopy < 0.3:
+            return line
+        if 0.46 <= y < 0.74 and abs(abs(x - 0.5) - (0.74 - y) * 0.7) < 0.035:
+            return line
+        return (fill[0], fill[1], fill[2], 235)
+
+    return at
+
+
 def coin_layers(fill, rim, face="ring"):
     # A coin: a disc with a raised rim and an inner ring struck on its face; "star" strikes a star
     # instead (the team's own money).
@@ -641,7 +677,8 @@ def boss_layers(suit, accent):
 
 
 SPRITE_KINDS = {"instructor": instructor_layers, "boss": boss_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
-                "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers}
+                "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers,
+                "attackarrow": attack_arrow_layers, "airborne": airborne_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
 SPRITE_KINDS.update(icon_art.KINDS)
 # The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.

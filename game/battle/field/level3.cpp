@@ -84,7 +84,7 @@ void Level3::OnFirstFrame() {
         _loadingPage = dynamic_cast<ZarnGUI::LoadingPage*>(ZarnGUI::PageMgr::ShowPopPage(kLoadingPage));
         if (ZarnGUI::LoadingPage* page = _loadingPage.Get())
             page->SetLoadingTip("");
-        // PENDING(territory): the pop page "PopPage_TerritoryBattleLoading" over it.
+        ZarnGUI::PageMgr::ShowPopPage("PopPage_TerritoryBattleLoading");
     } else {
         _loadingPage = dynamic_cast<ZarnGUI::LoadingPage*>(ZarnGUI::PageMgr::ShowBasePage(kLoadingPage));
     }

@@ -90,8 +90,10 @@ void MissileWarning::OnFrame() {
             mainColor.a = 0.0f;
             Apply();
             mainState = WarningState::Wait;
+            // The flashing frame leaves with its words: it runs on game time, which a pause
+            // stops, so waiting for its cycle to end could leave an empty red plate.
             if (twinkleCanvasGroup)
-                twinkleCanvasGroup->AudoHide();
+                twinkleCanvasGroup->Hide();
         }
         break;
     case WarningState::Wait:

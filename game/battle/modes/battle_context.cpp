@@ -4,6 +4,7 @@
 #include "game/battle/modes/game_mode_helper.h"
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/hash_code_mgr.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/unit_manager.h"
 
@@ -47,6 +48,17 @@ bool BattleContext::IsChmpionsLeagueMode() {
 
 bool BattleContext::IsTerritoryMode() {
     return GameMode() == GameMode::Territory;
+}
+
+TerritoryWarRole BattleContext::CurrentPlayerTerritoryRole() {
+    switch (FightStatusDataMgr::PlayerCamp()) {
+    case Camp::Red:
+        return TerritoryWarRole::Attacker;
+    case Camp::Blue:
+        return TerritoryWarRole::Defender;
+    default:
+        return TerritoryWarRole::None;
+    }
 }
 
 bool BattleContext::IsTeammate(Camp a, Camp b) {

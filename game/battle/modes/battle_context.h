@@ -3,6 +3,7 @@
 #include "game/battle/modes/camp.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/terrain_name.h"
+#include "game/world/territory_war_role.h"
 
 #include <cstdint>
 #include <map>
@@ -31,6 +32,8 @@ public:
     static bool IsVersusMode();
     static bool IsChmpionsLeagueMode();
     static bool IsTerritoryMode();
+    /// The side the player's camp took in the fight's result: red attacks a region, blue defends it.
+    static TerritoryWarRole CurrentPlayerTerritoryRole();
     static bool IsTeammate(Camp a, Camp b);
     static bool IsPlayerTeamate(Camp camp);
     static std::uint8_t PlayerHashCode();

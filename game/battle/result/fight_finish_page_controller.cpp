@@ -81,8 +81,14 @@ std::string FightFinishPageController::BannerTextKey(GameMode contextMode, GameM
     if (static_cast<int>(resultMode) == kMapComplete)
         return won ? "Result_MapComplete" : "GAMEOVER";
     if (static_cast<int>(resultMode) == kTerritory) {
-        // PENDING(territory): the battle context's war role picks the defend or occupy texts.
-        return std::string();
+        switch (BattleContext::CurrentPlayerTerritoryRole()) {
+        case TerritoryWarRole::Defender:
+            return won ? "Status_DefendSuccess" : "Status_DefendFailed";
+        case TerritoryWarRole::Attacker:
+            return won ? "Status_OccupySuccess" : "Status_OccupyFailed";
+        default:
+            return std::string();
+        }
     }
     return won ? "Result_MapComplete" : "Result_MapFailed";
 }

@@ -5,6 +5,7 @@
 #include "game/battle/net/game_room_mgr.h"
 #include "game/battle/net/player_agent.h"
 #include "game/battle/pvp/pvp_controller.h"
+#include "game/battle/pvp/territory_controller.h"
 
 #include <algorithm>
 
@@ -65,7 +66,10 @@ std::optional<std::string> PopPage_ScorePage::ModeScoreText(GameMode mode) {
             return pvp->ScoreText;
     }
     // PENDING(activities): the score-challenge controller's ScoreText in mode 63.
-    // PENDING(territory): the territory controller's ScoreText in mode 51.
+    if (mode == GameMode::Territory) {
+        if (const auto* territory = dynamic_cast<const Zarn::TerritoryController*>(controller))
+            return territory->ScoreText;
+    }
     return std::nullopt;
 }
 

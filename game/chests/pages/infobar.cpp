@@ -21,7 +21,7 @@ void Infobar::SetUp(const Zarn::IntValueRange& range, const std::string& key, co
 
 void Infobar::SetUp(int amount, const std::string& key, const std::string& icon, const ValueFunc& valueFunc) {
     SetActive(amount > 0);
-    _privateValueProperty.SetValue(valueFunc ? valueFunc() : "x" + Zarn::NumberText::Count(amount));
+    _privateValueProperty.SetValue(valueFunc ? valueFunc() : Zarn::NumberText::Amount(amount));
     Set(key, icon);
 }
 

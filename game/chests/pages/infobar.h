@@ -23,7 +23,7 @@ public:
     /// A range "min-max", or one number when both ends agree.
     void SetUp(const Zarn::IntValueRange& range, const std::string& key, const std::string& icon,
                const ValueFunc& valueFunc = {});
-    /// An amount "x{0}".
+    /// An amount "×{0}".
     void SetUp(int amount, const std::string& key, const std::string& icon, const ValueFunc& valueFunc = {});
     void SetActive(bool active) { _privateActiveProperty.SetValue(active); }
     void SetKey(const std::string& key) { _privateKeyProperty.SetValue(key); }

@@ -8,7 +8,7 @@
 namespace ZarnGUI {
 
 void LeastBpItem::SetUp(const std::string& category, int count) {
-    _privateBpNumProperty.SetValue("x" + Zarn::NumberText::Count(count));
+    _privateBpNumProperty.SetValue(Zarn::NumberText::Amount(count));
     _privateBpNameProperty.SetValue(Zarn::LocalizeUtils::GetBpTypeName(std::string_view(category)));
     _privateBpIconProperty.SetValue(Zarn::UIDataUtils::GetFreeChestBlueprintIcon(std::string_view(category)));
     if (const auto parsed = Zarn::ParsePlaneCategory(category))

@@ -153,7 +153,7 @@ void PopPage_ChestInclude::ShowCurrentItem() {
         ShowEquipment(item);
     else
         ShowResource(item);
-    _privateNumProperty.SetValue(item.k1 == "FJ" ? std::string() : "x" + Zarn::NumberText::Count(item.amount));
+    _privateNumProperty.SetValue(item.k1 == "FJ" ? std::string() : Zarn::NumberText::Amount(item.amount));
     PlayRevealAnimation(item.k1 == "FJ");
 }
 

@@ -37,6 +37,8 @@ namespace ZarnGUI {
 namespace {
 
 constexpr const char* kStoreKey = "PopPage_UnlockChest";
+// Past the privilege states the season section shows (0 to 4): the section is hidden.
+constexpr std::int32_t kNoPrivilegeSection = 5;
 
 std::string Duration(double seconds) {
     return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
@@ -114,7 +116,7 @@ void PopPage_UnlockChest::RelayoutStackOnChange() {
 void PopPage_UnlockChest::SetKeys(double seconds) {
     const std::int32_t keys = Zarn::CfgDataCollection::GetTextCfg<Zarn::ChestCfgData>()->GetNeedKeyAmt(seconds);
     _privateKeyEnoughProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->GetOwnKeyAmt() >= keys);
-    _privateKeyValProperty.SetValue("x" + Zarn::NumberText::Count(keys));
+    _privateKeyValProperty.SetValue(Zarn::NumberText::Amount(keys));
 }
 
 void PopPage_UnlockChest::Refresh() {
@@ -184,6 +186,9 @@ void PopPage_UnlockChest::Refresh() {
     // Only the pilot's very first chest opens free; a later chest of the same kind costs keys.
     _privateFreeOpenProperty.SetValue(_chest->chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId() &&
                                       Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->FirstWoodChest());
+    // A chest that opens free needs no queue: the pass's offer would only crowd its one button.
+    if (_privateFreeOpenProperty.Value)
+        _privatePrivilegeStateProperty.SetValue(kNoPrivilegeSection);
     UpdateLayout();
 }
 

@@ -11,7 +11,7 @@ void PlaneAttrModel::OnTapItem() {
         return;
     auto param = PageParam::Hash("title", Zarn::LocalizeUtils::GetPlaneAttrName(type), "msg",
                                  Zarn::LocalizeUtils::GetPlaneAttrDes(type));
-    BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Top, param.get());
+    BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Vertical, param.get());
 }
 
 } // namespace ZarnGUI

@@ -53,6 +53,14 @@ std::string PlaneLockTexts::DialogKey(PlaneUnlockType type) {
     }
 }
 
+std::string PlaneLockTexts::ConditionText(PlaneUnlockType type, int argument, bool buyableEarly) {
+    const std::string key = ConditionKey(type);
+    if (key.empty())
+        return {};
+    const std::string condition = LanguageManager::GetValue(key, argument);
+    return buyableEarly ? LanguageManager::GetValue("BuyEarlyNote", condition) : condition;
+}
+
 void PlaneLockTexts::ShowPlaneLockedPage(const std::string& planeCode) {
     const auto row = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(planeCode);
     std::string message;

@@ -172,9 +172,10 @@ void PopPage_PlaneInfo::Refresh() {
         _privatePlaneNameProperty.SetValue(Zarn::LocalizeUtils::GetPlaneName(_planeCode));
         _privatePlaneIconProperty.SetValue(Zarn::UIDataUtils::GetPlaneTexturePath(_planeCode));
         if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked) {
-            const std::string key = Zarn::PlaneLockTexts::ConditionKey(row->UnlockType);
-            if (!key.empty())
-                _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(key, row->UnlockArg));
+            const std::string text =
+                Zarn::PlaneLockTexts::ConditionText(row->UnlockType, row->UnlockArg, state == PlaneState::CanBuyEarly);
+            if (!text.empty())
+                _privatePlaneLockConditionProperty.SetValue(text);
         }
         std::int32_t flag = 0;
         Zarn::ResCost cost = Zarn::ResHelper::CreateEmptyRes();
@@ -232,6 +233,7 @@ void PopPage_PlaneInfo::RefreshPlaneChars() {
                                                    : engine::Format(format, first));
     }
     PageHepler::RemoveMoreoutItem(count, &_privateAttrList6);
+    _privateHasCharsProperty.SetValue(count > 0);
 }
 
 void PopPage_PlaneInfo::RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list,
@@ -294,18 +296,21 @@ void PopPage_PlaneInfo::RefreshAttr() {
         item->SetIcon(line.icon);
         item->SetLabel(Zarn::LanguageManager::GetValue(line.key));
     }
+    PageHepler::RemoveMoreoutItem(index, &_privateAttrList);
     // The gains are measured on the values the lists show, not on the score's calculator.
     Zarn::PlaneAttrCalc shown;
     Zarn::PlaneAttrDisplay::SetUp(shown, _planeCode);
+    int gains = 0;
     for (const auto& special : Zarn::PlaneAttrDisplay::SpecialRows(_planeCode, shown)) {
-        auto item = Zarn::UIBindingHelper::GetItem(index++, _privateAttrList);
+        auto item = Zarn::UIBindingHelper::GetItem(gains++, _privateGainList);
         item->type = special.type;
         item->SetIcon(Zarn::UIDataUtils::GetPlaneAttrIcon(special.type));
         item->SetValueColorIndex(0);
         item->SetLabel(Zarn::LocalizeUtils::GetPlaneAttrName(special.type));
         item->SetValue(special.text);
     }
-    PageHepler::RemoveMoreoutItem(index, &_privateAttrList);
+    PageHepler::RemoveMoreoutItem(gains, &_privateGainList);
+    _privateHasGainsProperty.SetValue(gains > 0);
 }
 
 void PopPage_PlaneInfo::OnTapBuy() {

@@ -49,7 +49,7 @@ void AutoPopPageManager::Construct() {
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
     // PENDING(territory): 5 "TipPage_EmpireOpen" while PageRecordProfile.NeedShowEmpireOpen, and the pushed
-    // territory notices "Territory_NoticeTips" and "PopPage_ReplaceDeclare"
+    // notice "PopPage_ReplaceDeclare"
     // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
     pages = {
         {"PopPage_FristPurchasePage", true,
@@ -61,7 +61,8 @@ void AutoPopPageManager::Construct() {
          }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
-    Messenger<>::AddListener("MSG_HasNewChampionsLeagueNotice", {this, &AutoPopPageManager::OnLeagueNotice});
+    Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
+    Messenger<>::AddListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
     if (IsNewDay()) {
         IsComplete = false;
         return;
@@ -69,6 +70,45 @@ void AutoPopPageManager::Construct() {
     IsComplete = true;
     for (std::int32_t i = 0; i < PagesCnt() && IsComplete; ++i)
         IsComplete = !CanShowPage(i);
+}
+
+void AutoPopPageManager::Release() {
+    Messenger<>::RemoveListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
+    Messenger<>::RemoveListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
+}
+
+void AutoPopPageManager::OnLeagueNotice() {
+    msgDic.push_back(PushMsgTyp::ChampionsLeagueNotice);
+}
+
+void AutoPopPageManager::OnTerritoryNotice() {
+    msgDic.push_back(PushMsgTyp::TerritoryNotice);
+}
+
+bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
+    switch (type) {
+    case PushMsgTyp::TerritoryNotice:
+        return !ZarnGUI::PageMgr::IsPageActive("TerritoryPage");
+    case PushMsgTyp::ChampionsLeagueNotice:
+        return !ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") &&
+               !ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsBattleQuickOver");
+    default:
+        return false;
+    }
+}
+
+void AutoPopPageManager::ShowNextNotice() {
+    if (msgDic.empty())
+        return;
+    const PushMsgTyp type = msgDic.front();
+    msgDic.pop_front();
+    // A notice that may not show now is dropped: its moment has passed.
+    if (!CanShowPage(type))
+        return;
+    if (type == PushMsgTyp::TerritoryNotice)
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage("Territory_NoticeTips"));
+    else if (type == PushMsgTyp::ChampionsLeagueNotice)
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips"));
 }
 
 void AutoPopPageManager::AutoPop() {
@@ -182,28 +222,16 @@ bool AutoPopPageManager::IsNewDay() const {
     return !shown || !TimeUtil::IsSameDay(PlayerNow(), *shown);
 }
 
-void AutoPopPageManager::Release() {
-    Messenger<>::RemoveListener("MSG_HasNewChampionsLeagueNotice", {this, &AutoPopPageManager::OnLeagueNotice});
-}
-
-void AutoPopPageManager::ShowPushedNotices() {
-    // The notice waits its turn behind the pop pages up now.
-    if (!_leagueNotice || ZarnGUI::PageMgr::AnyPopPageOn() || ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") ||
-        ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsBattleQuickOver"))
-        return;
-    _leagueNotice = false;
-    ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips");
-}
-
 void AutoPopPageManager::OnFrame() {
-    ShowPushedNotices();
     if (CantAutoPop()) {
         ZarnGUI::AbstractPage* shown = curPage.Get();
         if (!MainPageReady && shown != nullptr && shown->Shown)
             shown->Hide(true);
         return;
     }
-    if (!IsComplete) {
+    if (IsComplete) {
+        ShowNextNotice();
+    } else {
         ++curPageIndex;
         if (curPageIndex >= PagesCnt())
             OnComplete();

@@ -4,6 +4,7 @@
 #include "game/core/base/component_singleton_ac.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ namespace Zarn {
 class AutoPopPageManager : public ComponentSingletonAC<AutoPopPageManager> {
 public:
     static constexpr const char* kLastShowTimeKey = "AutoPop_LastShowTime";
+    static constexpr const char* kTerritoryNoticeMessage = "MSG_HasNewTerritoryNotice";
+    static constexpr const char* kLeagueNoticeMessage = "MSG_HasNewChampionsLeagueNotice";
     static constexpr const char* kShownKeyPrefix = "AutoPop_";
     static constexpr const char* kEquipGiftPage = "PopPage_EquipGift";
     /// 0 until the newbie equipment offer was shown, then -1.
@@ -31,6 +34,13 @@ public:
 
     /// Which equipment offer the offer page is shown for.
     enum class AllCheckTyp : std::int32_t { NewbieEquipPop = 0, EquipPop = 1 };
+    /// The notices that features push while the hangar runs, shown once the sequence is over.
+    enum class PushMsgTyp : std::int32_t {
+        None = 0,
+        TerritoryNotice = 1,
+        ReplaceDeclaration = 2,
+        ChampionsLeagueNotice = 3
+    };
 
     /// The sequence has ended, or had nothing to show, for now.
     bool IsComplete = false;
@@ -47,6 +57,10 @@ public:
     /// Whether the offer page may show for that offer now: no other page is open, it was not
     /// shown for this offer yet, and the offer has time left.
     bool CanShowPage(AllCheckTyp type) const;
+    /// Whether a pushed notice may show now.
+    bool CanShowPage(PushMsgTyp type) const;
+    /// The notices waiting, oldest first.
+    const std::deque<PushMsgTyp>& PushedNotices() const { return msgDic; }
     void ShowPage(const std::string& pageName);
     bool NeedSetFlag(const std::string& pageName) const;
     void RecordPage(const std::string& pageName, bool isShowToday);
@@ -74,19 +88,17 @@ private:
     void StartAutoPop();
     void EndAutoPop();
     void OnComplete();
+    void OnTerritoryNotice();
+    void ShowNextNotice();
     bool IsNewbieDay() const;
-    /// A champions cup battle's notice waits to be shown.
-    void OnLeagueNotice() { _leagueNotice = true; }
-    /// Shows a waiting notice once no pop page is up, unless a battle is being matched or its
-    /// forfeit shown.
-    void ShowPushedNotices();
-
-    bool _leagueNotice = false;
+    /// A champions cup battle's notice joins the queue.
+    void OnLeagueNotice();
     std::vector<AutoPage> pages;
     std::vector<std::string> newbiePages;
     engine::Ref<ZarnGUI::AbstractPage> curPage;
     std::int32_t curPageIndex = -1;
     AllCheckTyp curAllCheckTyp = AllCheckTyp::NewbieEquipPop;
+    std::deque<PushMsgTyp> msgDic;
 };
 
 } // namespace Zarn

@@ -1,4 +1,6 @@
 #include "game/hangar/main/main_page.h"
+
+#include "game/league/data/champions_league_cfg_data.h"
 #include "game/season/medal_profile.h"
 #include "game/teams/team_profile.h"
 
@@ -187,6 +189,7 @@ void MainPage::Refresh() {
         _privateEconomyList.GetItem(i)->RefreshVal();
     // The stars seen here count as shown: the map greets only those won since.
     Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->RefreshCacheStar();
+    RefreshChampionsEntry();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);
@@ -202,6 +205,7 @@ void MainPage::InvokePerSec() {
     if (_pollAvatars)
         _pollAvatars = !ProfileMgr::Get<Zarn::AvatarProfile>()->TryRefreshAvatar();
     _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
+    RefreshChampionsEntry();
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);
@@ -242,7 +246,7 @@ void MainPage::SetPlaneAndCategoryAndState(const std::string& planeName) {
     _privateCurPlaneScoreProperty.SetValue(WithColon("Score") + std::to_string(planes->GetPlaneScore(planeName)));
     planes->SetCurrentPlane(planeName);
     if (state == PlaneState::CanBuyEarly || state == PlaneState::Locked)
-        SetPlaneLockCondition(planeName);
+        SetPlaneLockCondition(planeName, state == PlaneState::CanBuyEarly);
     // A featured plane is flown on a free trial before it can be bought, so its box tells when the
     // trial opens rather than the purchase's own condition.
     if (state == PlaneState::Featured)
@@ -332,14 +336,14 @@ void MainPage::ShowThemePlaneTime() {
     _lastThemeStatus = static_cast<std::int32_t>(status);
 }
 
-void MainPage::SetPlaneLockCondition(const std::string& planeCode) {
+void MainPage::SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly) {
     const auto row = Catalogue()->GetPlaneEtcInfo(planeCode);
     if (!row)
         return;
-    const std::string key = Zarn::PlaneLockTexts::ConditionKey(row->UnlockType);
+    const std::string text = Zarn::PlaneLockTexts::ConditionText(row->UnlockType, row->UnlockArg, buyableEarly);
     // The date type has no text; the condition shown stays as it was.
-    if (!key.empty())
-        _privatePlaneLockConditionProperty.SetValue(Zarn::LanguageManager::GetValue(key, row->UnlockArg));
+    if (!text.empty())
+        _privatePlaneLockConditionProperty.SetValue(text);
 }
 
 void MainPage::RefreshNewUnlockPlaneFlag() {
@@ -560,6 +564,7 @@ void MainPage::RefreshAttr() {
         bar->SetAttrValColorIndex(row.value >= row.basic ? 1 : 2);
     }
     PageHepler::RemoveMoreoutItem(filled, &_privateAttrList);
+    _privateHasGainsProperty.SetValue(filled > 0);
 }
 
 void MainPage::OnCategorySelected(std::shared_ptr<Zarn::ItemContext> item) {
@@ -676,6 +681,15 @@ void MainPage::OnTapChest() {
 void MainPage::OnTapCamera() {
     if (Zarn::CameraCloseUp::Exist())
         Zarn::CameraCloseUp::Inst()->Action(false);
+}
+
+void MainPage::RefreshChampionsEntry() {
+    _privateChanmpiosVisableProperty.SetValue(
+        Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckChampionsEntryBtnVisable());
+}
+
+void MainPage::OnTapChampions() {
+    PageMgr::ShowBasePage("ChampionsLeaguePage");
 }
 
 void MainPage::OnTapMap() {

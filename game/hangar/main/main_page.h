@@ -69,6 +69,8 @@ public:
     Zarn::Collection<PlaneCategoryModel>& PlaneCategoryList() { return _privatePlaneCategoryList; }
     Zarn::Collection<IdxDotModel>& PageIdxDots() { return _privatePageIdxDots; }
     Zarn::Collection<AttrProgressModel>& AttrList() { return _privateAttrList; }
+    /// The plane differs from a standard plane somewhere; a standard plane's list says so instead.
+    bool HasGains() const { return _privateHasGainsProperty.Value; }
     engine::Vector2 PrePlanePos() const { return _privatePrePlanePosProperty.Value; }
     engine::Vector2 NextPlanePos() const { return _privateNextPlanePosProperty.Value; }
     float BubbleAlpha() const { return _privateBubbleAlphaProperty.Value; }
@@ -127,6 +129,9 @@ public:
     void ShowPlaneLockedPage();
     void OnTapCamera();
     void OnTapMap();
+    /// The champions cup's page, while the cup's entry shows.
+    void OnTapChampions();
+    bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
     /// The versus battles: the mode choice, once one-a-side is open and reputation allows.
     void ShowChoosePvpPage();
     /// The chest slots page.
@@ -149,8 +154,9 @@ private:
     void OnDotSelected(std::shared_ptr<Zarn::ItemContext> item);
     void MaintainNotify(std::int64_t seconds);
     void InvokePerSec();
+    void RefreshChampionsEntry();
     void ShowThemePlaneTime();
-    void SetPlaneLockCondition(const std::string& planeCode);
+    void SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly);
     engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
     void ShowNewWeaponBubble(engine::Transform* anchor, engine::Vector2 anchorOffset);
     void CheckNewWeaponsListener();
@@ -163,6 +169,7 @@ private:
     Zarn::Collection<EconomyModel> _privateEconomyList;
     Zarn::BoolProperty _privateShowMaintainProperty;
     Zarn::BoolProperty _privateUnlockingProperty;
+    Zarn::BoolProperty _privateChanmpiosVisableProperty;
     Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
     Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
     Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;
@@ -183,6 +190,7 @@ private:
     Zarn::Collection<PlaneCategoryModel> _privatePlaneCategoryList;
     Zarn::Collection<IdxDotModel> _privatePageIdxDots;
     Zarn::Collection<AttrProgressModel> _privateAttrList;
+    Zarn::BoolProperty _privateHasGainsProperty{true};
     Zarn::Vector2Property _privatePrePlanePosProperty;
     Zarn::Vector2Property _privateNextPlanePosProperty;
     Zarn::FloatProperty _privateBubbleAlphaProperty;

@@ -100,6 +100,7 @@ void ThemePlaneBubble::PlaceBody() {
         place.y = -2.0f;
         break;
     case BubbleDirection::Auto:
+    case BubbleDirection::Vertical:
         break;
     }
     bodyRect->SetPivot(pivot);

@@ -6,6 +6,7 @@
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/missions/act_mode.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/realtime/groups/group.h"
@@ -21,6 +22,9 @@
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/battle/tb_group_mgr.h"
+#include "game/world/territory/battle/tb_utils.h"
+#include "game/world/territory/data/real_territory_cfg_data.h"
 
 namespace ZarnGUI {
 
@@ -58,6 +62,16 @@ void GroupItem::SetUpWithMode(std::optional<std::string> cid, std::shared_ptr<en
                               Zarn::Realtime::Group* group, Zarn::Camp camp) {
     _cid = std::move(cid);
     _groupId = group != nullptr ? group->Id : std::string();
+    _territory = false;
+    Camp = camp;
+    SetUp(_cid, std::move(playerGameData));
+}
+
+void GroupItem::SetUpWithMode(std::optional<std::string> cid, std::shared_ptr<engine::ValueDict> playerGameData,
+                              Zarn::Realtime::IGroup* group, Zarn::Camp camp) {
+    _cid = std::move(cid);
+    _groupId = group != nullptr ? group->GetId() : std::string();
+    _territory = true;
     Camp = camp;
     SetUp(_cid, std::move(playerGameData));
 }
@@ -91,13 +105,14 @@ void GroupItem::SetUp(std::optional<std::string> cid, std::shared_ptr<engine::Va
         GroupExtensions::Get(data, CloudMsgKey::PlayerId, std::int32_t{0}) == Zarn::UserProfile::Inst().id();
     _privateIsMeProperty.SetValue(isMe);
 
-    Zarn::Realtime::Group* group = LiveGroup();
-    if (group == nullptr) {
+    Zarn::Realtime::Group* group = _territory ? nullptr : LiveGroup();
+    const bool territory = _territory ? LiveTerritoryGroup() != nullptr : group != nullptr && IsTerritory(*group);
+    if (group == nullptr && !territory) {
         _privateIsShowKickProperty.SetValue(false);
         _privateChangePlaneVisibleProperty.SetValue(false);
         return;
     }
-    if (IsTerritory(*group)) {
+    if (territory) {
         // In a territory battle the team's own ranks hold: titles above teammate remove those below.
         const auto team = Zarn::ProfileMgr::Get<Zarn::TeamProfile>();
         const std::int32_t title =
@@ -118,8 +133,14 @@ void GroupItem::SetUp(std::optional<std::string> cid, std::shared_ptr<engine::Va
         _privateIsShowKickProperty.SetValue(!isMe && group->IsMaster());
         _privateNeedReadyProperty.SetValue(!master);
     }
-    _privateChangePlaneVisibleProperty.SetValue(
-        isMe && (IsTerritory(*group) || Zarn::GameModeHelper::IsPVPMode(group->GameMode)));
+    _privateChangePlaneVisibleProperty.SetValue(isMe &&
+                                                (territory || Zarn::GameModeHelper::IsPVPMode(group->GameMode)));
+}
+
+Zarn::Realtime::IGroup* GroupItem::LiveTerritoryGroup() const {
+    if (_groupId.empty() || !Zarn::TBGroupMgr::Exist())
+        return nullptr;
+    return Zarn::TBGroupMgr::Inst()->GetGroup(_groupId).get();
 }
 
 Zarn::Realtime::Group* GroupItem::LiveGroup() const {
@@ -130,11 +151,26 @@ Zarn::Realtime::Group* GroupItem::LiveGroup() const {
 }
 
 void GroupItem::OnTapChange() {
+    if (_territory) {
+        if (LiveTerritoryGroup() == nullptr)
+            return;
+        // A territory battle is flown in planes of the class its region's level asks for.
+        const auto category = Zarn::CfgDataCollection::Get<Zarn::RealTerritoryCfgData>()->GetTerritoryPlaneCategory(
+            Zarn::TBUtils::GroupId2Region(_groupId));
+        const std::string groupId = _groupId;
+        PageHepler::ChoosePlane(Zarn::GameMode::Territory, Zarn::ActMode::None, category, Plane(),
+                                [groupId](std::string plane) {
+                                    if (!Zarn::TBGroupMgr::Exist() || !Zarn::TBGroupMgr::Inst()->GetGroup(groupId))
+                                        return;
+                                    Zarn::TBGroupMgr::Inst()->UpdateActorProperty(
+                                        Zarn::Realtime::GroupUtils::GetPlaneRelatedProperty(plane));
+                                });
+        return;
+    }
     Zarn::Realtime::Group* group = LiveGroup();
     if (group == nullptr)
         return;
     auto category = Zarn::PlaneCategory::None;
-    // PENDING(world): a territory group's planes are those of its region's category
     // PENDING(missions): a class-challenge group's planes are those of its act mode's category
     const std::string groupId = group->Id;
     PageHepler::ChoosePlane(
@@ -151,6 +187,19 @@ void GroupItem::OnTapKick() {
         return;
     const std::string cid = *_cid;
     const std::string groupId = _groupId;
+    if (_territory) {
+        DialogPage::Show("Tip", Zarn::LanguageManager::GetValue("RemoveFromGroupConfirmMsg", Alias()), "", "Cancel", {},
+                         "Ok", [cid, groupId] {
+                             if (!Zarn::TBGroupMgr::Exist() || !Zarn::TBGroupMgr::Inst()->GetGroup(groupId))
+                                 return;
+                             Zarn::TBGroupMgr::Inst()->RemovePlayer(cid).Then(
+                                 [](const engine::Task<Zarn::Realtime::CommandResult>& done) {
+                                     if (done.Result().Success())
+                                         TipsMgr::Inst()->Create("RemoveFromTeamSuccessful", engine::Color::Clear());
+                                 });
+                         });
+        return;
+    }
     DialogPage::Show(
         "Tip", Zarn::LanguageManager::GetValue("RemoveFromGroupConfirmMsg", Alias()), "", "Cancel", {}, "Ok",
         [cid, groupId] {
@@ -164,12 +213,13 @@ void GroupItem::OnTapKick() {
 }
 
 void GroupItem::OnTapInvite() {
-    Zarn::Realtime::Group* group = LiveGroup();
-    if (group == nullptr)
+    Zarn::Realtime::Group* group = _territory ? nullptr : LiveGroup();
+    const bool territory = _territory ? LiveTerritoryGroup() != nullptr : group != nullptr && IsTerritory(*group);
+    if (group == nullptr && !territory)
         return;
     PageParam param;
-    param.Set("Group", engine::Value(group->Id));
-    if (IsTerritory(*group)) {
+    param.Set("Group", engine::Value(_groupId));
+    if (territory) {
         if (Zarn::ProfileMgr::Get<Zarn::TeamProfile>()->Myself.TeamTitle <= kTeammateTitle) {
             TipsMgr::Inst()->Create("InviteFailedTip6", engine::Color::Clear());
             return;

@@ -12,7 +12,8 @@
 
 namespace Zarn::Realtime {
 class Group;
-}
+class IGroup;
+} // namespace Zarn::Realtime
 
 namespace ZarnGUI {
 
@@ -24,6 +25,10 @@ class GroupItem : public Zarn::ItemContext {
 public:
     void SetUpWithMode(std::optional<std::string> cid, std::shared_ptr<engine::ValueDict> playerGameData,
                        Zarn::Realtime::Group* group, Zarn::Camp camp);
+    /// A seat of a territory-battle group, which the territory manager keeps: its plane change
+    /// and removal go out through the group's own commands.
+    void SetUpWithMode(std::optional<std::string> cid, std::shared_ptr<engine::ValueDict> playerGameData,
+                       Zarn::Realtime::IGroup* group, Zarn::Camp camp);
     void SetUp(std::optional<std::string> cid, std::shared_ptr<engine::ValueDict> playerGameData);
 
     void OnTapChange();
@@ -47,6 +52,10 @@ private:
     /// The group manager's current group when it is still the one this row was set up with; a row
     /// outlives its group, and its buttons then do nothing.
     Zarn::Realtime::Group* LiveGroup() const;
+    /// The territory manager's group of this row's id, while it keeps it.
+    Zarn::Realtime::IGroup* LiveTerritoryGroup() const;
+
+    bool _territory = false;
 
     std::string _groupId;
     Zarn::BoolProperty _privateHasPlayerProperty;

@@ -19,6 +19,16 @@ public:
     Zarn::Collection<GroupItem>& ItemList() { return _privateItemList; }
     void SetTitle(std::string title) { _privateTitleProperty.SetValue(std::move(title)); }
     const std::string& Title() const { return _privateTitleProperty.Value; }
+    // A territory battle's group shows its region, the planes it asks for and the time to the battle.
+    void SetTerritoryIcon(std::string icon) { _privateTerritoryIconProperty.SetValue(std::move(icon)); }
+    void SetIsTerritory(bool value) { _privateIsTerritoryProperty.SetValue(value); }
+    void SetTerritoryName(std::string name) { _privateTerritoryNameProperty.SetValue(std::move(name)); }
+    void SetPlaneLimit(std::string grade) { _privatePlaneLimitProperty.SetValue(std::move(grade)); }
+    void SetBlackBG(bool value) { _privateBlackBGProperty.SetValue(value); }
+    void SetLeftTm(std::string text) { _privateLeftTmProperty.SetValue(std::move(text)); }
+    const std::string& TerritoryName() const { return _privateTerritoryNameProperty.Value; }
+    const std::string& PlaneLimit() const { return _privatePlaneLimitProperty.Value; }
+    const std::string& LeftTm() const { return _privateLeftTmProperty.Value; }
 
 private:
     Zarn::Property<std::string> _privateTitleProperty;

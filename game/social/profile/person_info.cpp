@@ -11,7 +11,11 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/season/medal_profile.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/bubble_direction.h"
+#include "game/ui/pages/bubble_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_hepler.h"
+#include "game/ui/pages/page_param.h"
 
 #include <algorithm>
 
@@ -38,6 +42,14 @@ void PersonInfoChampionsHonourItem::SetUp(const std::string& season, const std::
     _privateConstTypeProperty.SetValue(code);
     const bool smallGold = code == "JB-1" || code == "JB-2" || code == "JB-3";
     _privateIconScaleProperty.SetValue(smallGold ? kSmallGoldScale : kIconScale);
+}
+
+void PersonInfoChampionsHonourItem::OnTapIcon() {
+    std::string name;
+    std::string desc;
+    Zarn::LocalizeUtils::GetChampionsRewardNameAndDesc(ConstType(), SeasonNumber(SeasonTitle()), name, desc);
+    const auto param = PageParam::Hash("title", name, "msg", desc, "posOffset", engine::Vector2{0.0f, -37.0f});
+    BubbleManager::Inst()->Show("GeneralBubble", BubbleDirection::Bottom, param.get());
 }
 
 std::vector<std::pair<std::string, std::string>> Person_Info::HonourWall(const std::string& championsLeaguehRwd) {

@@ -22,6 +22,8 @@ public:
     const std::string& ConstType() const { return _privateConstTypeProperty.Value; }
     float IconScale() const { return _privateIconScaleProperty.Value; }
     void SetUp(const std::string& season, const std::string& code);
+    /// The reward's name and what it stands for, in a bubble under the cell.
+    void OnTapIcon();
 
 private:
     Zarn::Property<std::string> _privateSeasonTitleProperty;

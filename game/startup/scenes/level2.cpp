@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/battle/modes/game_mode.h"
 #include "game/battle/net/network_monitor.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/result/fight_status_data_mgr.h"
@@ -28,6 +29,7 @@
 #include "game/ui/pages/marks/mark_mgr.h"
 #include "game/ui/pages/page_caches.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/world/territory/map/world_map_builder.h"
 
@@ -76,11 +78,12 @@ engine::Routine Level2::Start() {
     // A hangar that starts asks the server for recommended teams afresh.
     TeamSearchResultMgr::Inst()->ResetLastTime();
     ZarnGUI::PageMgr::SetPathRecording(true);
-    // PENDING(league): "DirectEnterChampionsLeague" opens the league page instead of the main page
     if (SGData::HasKey("DirectEnterMapUI", SGData::DataScope::Game)) {
-        // Back from a map battle the player lands on the map again.
+        // Back from a map battle the player lands on the map again; a league return waits its turn.
         ZarnGUI::PageMgr::ShowBasePage("MapUIPage");
         SGData::Pop("DirectEnterMapUI", SGData::DataScope::Game);
+    } else if (SGData::HasKey("DirectEnterChampionsLeague", SGData::DataScope::Game)) {
+        ShowChampionsLeague();
     } else {
         ZarnGUI::PageMgr::ShowBasePage("MainPage");
     }
@@ -114,6 +117,19 @@ engine::Routine Level2::Start() {
         co_await engine::WaitForEndOfFrame{};
     }
     RetainBattleGroup(fromBattle);
+}
+
+void Level2::ShowChampionsLeague() {
+    const auto mode = static_cast<GameMode>(SGData::PopInt("DirectEnterChampionsLeague", 0, SGData::DataScope::Game));
+    const std::int32_t index = mode == GameMode::League_Group ? 2 : mode == GameMode::League_Final ? 3 : 1;
+    // The qualifying tab reopens the challenge while the player may fight on.
+    if (mode == GameMode::League_Qualifying)
+        SGData::Put("ChampionsFromBeBattle", engine::Value(true), SGData::DataScope::Game);
+    const std::int32_t battleId = SGData::PopInt("ChampionsLeagueBattleId", 0, SGData::DataScope::Game);
+    ZarnGUI::PageParam param;
+    param.Set("index", engine::Value(index));
+    param.Set("championsLeagueBattleId", engine::Value(battleId));
+    ZarnGUI::PageMgr::ShowBasePage("ChampionsLeaguePage", &param);
 }
 
 void Level2::HideLoginSky(const engine::Scene& login) {

@@ -39,6 +39,8 @@ private:
 
     engine::Routine Start();
     static void HideLoginSky(const engine::Scene& login);
+    /// Back from a champions cup battle: the cup's page on the stage's tab, pointed at the battle.
+    static void ShowChampionsLeague();
 };
 
 } // namespace Zarn

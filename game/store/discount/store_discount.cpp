@@ -213,7 +213,7 @@ engine::Routine Store_Discount::ScrollTo(std::int32_t index) {
     co_await engine::WaitForEndOfFrame{};
     if (!scroll)
         co_return;
-    ScrollRectExtend::Move2TargetPosition(*scroll, *target, kScrollSeconds, {0.0F, offsetY}, engine::Ease::Linear);
+    ScrollRectExtend::Move2TargetTop(*scroll, *target, kScrollSeconds, offsetY, engine::Ease::Linear);
 }
 
 } // namespace ZarnGUI

@@ -54,7 +54,7 @@ class Store_Discount : public AbstractPageOf<Store_DiscountModel> {
 public:
     /// The market refresh period.
     static constexpr double FreshGap = 86400.0;
-    /// The margin a section keeps from the viewport's edge when scrolled to.
+    /// The margin a section keeps below the viewport's top when scrolled to.
     static constexpr float offsetY = 20.0F;
 
     engine::Ref<engine::ScrollRect> scroll;

@@ -54,7 +54,10 @@ void GoodsItem::SetUp(const Zarn::RewardContentItem& reward, std::int32_t equipN
         _privateNameColorProperty.SetValue(white);
     } else if (kind == "LT" || kind == "FJ") {
         PlaneCode = reward.k2;
-        _privateNameProperty.SetValue(LocalizeUtils::GetPlaneName(reward.k2));
+        // A pack may hold a plane and its blueprints side by side: the blueprints say what they are.
+        _privateNameProperty.SetValue(
+            kind == "LT" ? LanguageManager::GetValue("PlaneBlueprint", LocalizeUtils::GetPlaneName(reward.k2))
+                         : LocalizeUtils::GetPlaneName(reward.k2));
         _privateNameColorProperty.SetValue(white);
         const auto row = Zarn::CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneEtcInfo(reward.k2);
         if (kind == "LT" && row)

@@ -167,7 +167,7 @@ engine::Routine Store_GiftBag::ScrollTo(std::int32_t to) {
     // The sections were refilled at the bring-in: lay the column out before reading where the
     // target stands.
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
-    ScrollRectExtend::Move2TargetPosition(*scroll, *target, kScrollSeconds, {0.0F, offsetY}, engine::Ease::Linear);
+    ScrollRectExtend::Move2TargetTop(*scroll, *target, kScrollSeconds, offsetY, engine::Ease::Linear);
 }
 
 void Store_GiftBag::OnDismiss(bool destroyed) {

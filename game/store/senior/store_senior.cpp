@@ -192,7 +192,7 @@ engine::Routine Store_Senior::ScrollToClaim() {
         co_return;
     co_await engine::WaitForEndOfFrame{};
     if (scroll)
-        ScrollRectExtend::Move2TargetPosition(*scroll, *target, kScrollSeconds, {0.0F, offsetY}, engine::Ease::Linear);
+        ScrollRectExtend::Move2TargetTop(*scroll, *target, kScrollSeconds, offsetY, engine::Ease::Linear);
 }
 
 } // namespace ZarnGUI

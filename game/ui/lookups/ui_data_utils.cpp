@@ -50,7 +50,7 @@ std::unordered_map<std::int32_t, std::string> ChestIcons() {
         {67, "RW_NewPlayerSupplyBox"},
         {81, "RW_Team_Chest"},
         {101, "RW_DT4_Dr_Ghost_Chest"},
-        {201, "RW_Mian_fei"},
+        {201, "RW_Recruit_Chest"},
         {202, "RW_Mian_fei"},
         {305, "Icon_Ace_Treasure"},
         {306, "RW_DZ6_Legendary_Chest"},

@@ -122,6 +122,7 @@ void AbstractBubble::PlaceBody() {
         pivot = {0.5f, 0.0f};
         break;
     case BubbleDirection::Auto:
+    case BubbleDirection::Vertical:
         break;
     }
     bodyRect->SetPivot(pivot);

@@ -101,14 +101,20 @@ BubbleDirection BubbleManager::DirectionOfPoint(engine::Vector2 local) {
     return local.y > 0.0f ? BubbleDirection::Bottom : BubbleDirection::Top;
 }
 
+BubbleDirection BubbleManager::VerticalSideOfPoint(engine::Vector2 local) {
+    return local.y > 0.0f ? BubbleDirection::Bottom : BubbleDirection::Top;
+}
+
 BubbleDirection BubbleManager::CalcDirection(const engine::RectTransform& element, BubbleDirection direction) const {
-    if (direction != BubbleDirection::Auto || !BubbleParentRect)
-        return direction == BubbleDirection::Auto ? BubbleDirection::Top : direction;
+    const bool picked = direction == BubbleDirection::Auto || direction == BubbleDirection::Vertical;
+    if (!picked || !BubbleParentRect)
+        return picked ? BubbleDirection::Top : direction;
     const engine::Vector2 screen =
         engine::RectTransformUtility::WorldToScreenPoint(Cam.Get(), element.GetTransform().GetPosition());
     const auto local =
         engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*BubbleParentRect, screen, Cam.Get());
-    return DirectionOfPoint(local.value_or(engine::Vector2{0.0f, 0.0f}));
+    const engine::Vector2 point = local.value_or(engine::Vector2{0.0f, 0.0f});
+    return direction == BubbleDirection::Vertical ? VerticalSideOfPoint(point) : DirectionOfPoint(point);
 }
 
 engine::Vector3 BubbleManager::CalcWorldPos(const engine::RectTransform& element, BubbleDirection direction) const {
@@ -128,6 +134,7 @@ engine::Vector3 BubbleManager::CalcWorldPos(const engine::RectTransform& element
         local.y = rect.y + rect.height;
         break;
     case BubbleDirection::Auto:
+    case BubbleDirection::Vertical:
         break;
     }
     return element.GetTransform().TransformPoint({local.x, local.y, 0.0f});

@@ -59,6 +59,9 @@ public:
                                             engine::Vector2 oldPivot, engine::Vector2 oldAnchorPos);
     /// The side of the layer's centre a point lies on, as `CalcDirection` picks it.
     static BubbleDirection DirectionOfPoint(engine::Vector2 local);
+    /// Above a point in the layer's lower half, below one in its upper half, so that a bubble
+    /// opened at a list's top row stays clear of the page's header and the screen's edge.
+    static BubbleDirection VerticalSideOfPoint(engine::Vector2 local);
 
 protected:
     void Construct() override;

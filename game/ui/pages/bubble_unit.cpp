@@ -105,6 +105,10 @@ void BubbleUnit::Init(BubbleDirection direction, PageParam& param) {
     if (msg) {
         auto& msgRect = engine::RectTransform::Of(msg->GetGameObject());
         const float x = msgRect.GetAnchoredPosition().x;
+        // The line's box takes the height its text needs, so a wrapped hint reads whole.
+        const engine::Vector2 box = msgRect.GetSizeDelta();
+        if (box.y < msgHeight)
+            msgRect.SetSizeDelta({box.x, msgHeight});
         msgRect.SetAnchoredPosition({x, titled ? kMsgYWithTitle : -(size.y - msgHeight) / 2.0f});
     }
     const BubbleDirection side = Resolved(direction);

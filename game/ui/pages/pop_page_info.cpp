@@ -3,6 +3,9 @@
 #include "engine/base/value_list.h"
 #include "game/ui/pages/i18n/language_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace ZarnGUI {
 
 void PopPage_Info::OnCreate() {}
@@ -14,6 +17,7 @@ void PopPage_Info::OnBringIn() {
     const std::shared_ptr<engine::ValueList> pairs = Param.TryPopGet<std::shared_ptr<engine::ValueList>>("dataArr");
     if (!tipsKey.empty()) {
         TrimTo(_privateRuleItemList, 0);
+        _privateShowGroupsProperty.SetValue(false);
         const std::vector<std::string> lines = RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(tipsKey));
         RuleTipsFactory::FillRules(_privateRuleList, lines);
         TrimTo(_privateRuleList, static_cast<int>(lines.size()));
@@ -23,6 +27,7 @@ void PopPage_Info::OnBringIn() {
     if (!pairs)
         return;
     TrimTo(_privateRuleList, 0);
+    _privateShowGroupsProperty.SetValue(true);
     FillGroups(*pairs);
 }
 
@@ -38,7 +43,15 @@ std::vector<std::string> PopPage_Info::GroupLines(const engine::Value& lines) {
             return result;
         }
     }
-    return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(lines.ToString()));
+    // A caller may hand a group's lines already in words (a season's dates filled in): a key is
+    // written in letters, digits, '_', '-' and '.' alone.
+    const std::string text = lines.ToString();
+    const bool inWords = std::any_of(text.begin(), text.end(), [](char c) {
+        return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.';
+    });
+    if (inWords)
+        return RuleTipsFactory::SplitLines(text);
+    return RuleTipsFactory::SplitLines(RuleTipsFactory::LinesOf(text));
 }
 
 void PopPage_Info::FillGroups(const engine::ValueList& pairs) {

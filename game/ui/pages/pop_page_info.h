@@ -2,6 +2,7 @@
 
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/rule_tips.h"
 
@@ -35,6 +36,8 @@ private:
     Zarn::Property<std::string> _privateTitleProperty;
     Zarn::Collection<RuleTips> _privateRuleList;
     Zarn::Collection<RuleItem> _privateRuleItemList;
+    /// Whether the page shows titled groups rather than one list of lines.
+    Zarn::BoolProperty _privateShowGroupsProperty;
 };
 
 } // namespace ZarnGUI

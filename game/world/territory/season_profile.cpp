@@ -10,6 +10,7 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/net/client.h"
 #include "game/ui/lookups/ui_data_utils.h"
+#include "game/world/territory/map/world_map_builder.h"
 #include <fmt/format.h>
 
 namespace Zarn {
@@ -71,8 +72,7 @@ void SeasonProfile::ApplyTerritory(const engine::Value& value) {
         return;
     recordSeasonFlag = true;
     isNewSeasonFlag = _isTerritoryNewSeason;
-    // PENDING(territory): when Level2 exists, set NeedRefreshMap and call Level2.ResetWorldMap(true), which rebuilds
-    // the territory world map from the new season's table.
+    WorldMapBuilder::ResetWorldMap();
 }
 
 std::string SeasonProfile::SeasonTitle() const {

@@ -15,14 +15,14 @@ public:
     void SetMoment(std::string text) { _privateMomentProperty.SetValue(std::move(text)); }
     const std::string& Log() const { return _privateLogProperty.Value; }
     void SetLog(std::string text) { _privateLogProperty.SetValue(std::move(text)); }
-    /// The kind of a war log entry; the team log leaves it as it is.
-    std::int32_t LogTyp() const { return _privateLogTypProperty.Value; }
-    void SetLogTyp(std::int32_t value) { _privateLogTypProperty.SetValue(value); }
+    /// The icon of a war log entry's kind; the team log leaves it empty, and shows none.
+    const std::string& LogTyp() const { return _privateLogTypProperty.Value; }
+    void SetLogTyp(std::string value) { _privateLogTypProperty.SetValue(std::move(value)); }
 
 private:
     Zarn::Property<std::string> _privateMomentProperty;
     Zarn::Property<std::string> _privateLogProperty;
-    Zarn::IntProperty _privateLogTypProperty;
+    Zarn::Property<std::string> _privateLogTypProperty;
 };
 
 /// One day of a log: its date and its entries.

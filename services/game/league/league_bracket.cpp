@@ -3,6 +3,9 @@
 #include "services/game/league/league_pilots.h"
 #include "services/server_context.h"
 
+#include "engine/base/json.h"
+#include "engine/base/ordered_dict.h"
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -235,12 +238,44 @@ void LeagueBracket::Rank(const LeagueSeason& season) {
     const auto ladder = _store.Ladder(season.id, kRankedLadderEnd);
     for (std::size_t i = 0; i < ladder.size(); ++i)
         ranks.emplace(ladder[i].first, std::max(kSeats + 1, static_cast<std::int32_t>(i + 1)));
-    for (const auto& [player, rank] : ranks)
-        if (!IsPilot(player))
-            _store.SetResult(season.id, player, rank, 1);
+    for (const auto& [player, rank] : ranks) {
+        if (IsPilot(player))
+            continue;
+        _store.SetResult(season.id, player, rank, 1);
+        RecordHonour(season, player, rank);
+    }
     for (const LeagueStake& stake : _store.StakesOn(season.id, kRankOneStakeId))
         if (stake.type == kRankOneStake && stake.result == 0)
             _store.SetStakeResult(stake.id, stake.stakePlayer == final[0] ? kStakeWon : kStakeLost);
+}
+
+// A season's placing joins the pilot's honours: the finals' places, else how far he came in his group.
+void LeagueBracket::RecordHonour(const LeagueSeason& season, std::int64_t player, std::int32_t rank) {
+    struct Honour {
+        std::int32_t rank;
+        const char* stage;
+        std::int32_t placing;
+    };
+    constexpr Honour kHonours[] = {{1, "fsc", 5}, {2, "fsc", 6}, {3, "fsc", 7}, {4, "fsc", 4},
+                                   {8, "fsc", 3}, {16, "gc", 2}, {32, "gc", 1}};
+    const auto honour =
+        std::find_if(std::begin(kHonours), std::end(kHonours), [rank](const Honour& h) { return h.rank == rank; });
+    if (honour == std::end(kHonours))
+        return;
+    const auto text = _server.Database().Text(
+        "SELECT json_extract(profile, '$.ChampionsLeaguehHonour') FROM players WHERE player_id = ?1", {player});
+    const auto parsed = text ? engine::Json::TryParse(*text) : std::nullopt;
+    const auto held = parsed ? parsed->AsDict() : nullptr;
+    auto honours = held ? held : std::make_shared<engine::ValueDict>();
+    auto placing = std::make_shared<engine::ValueDict>();
+    placing->Set("gt", LeagueSeason::ToUnix(season.End()) - 1);
+    placing->Set("rk", honour->placing);
+    auto stages = std::make_shared<engine::ValueDict>();
+    stages->Set(honour->stage, engine::Value(placing));
+    honours->Set("s" + std::to_string(season.id), engine::Value(stages));
+    _server.Database().Execute(
+        "UPDATE players SET profile = json_set(profile, '$.ChampionsLeaguehHonour', ?1) WHERE player_id = ?2",
+        {engine::Json::Write(engine::Value(honours)), player});
 }
 
 void LeagueBracket::CatchUp(const LeagueSeason& season, std::int64_t leagueNow) {

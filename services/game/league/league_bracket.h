@@ -44,6 +44,7 @@ public:
     bool IsPilot(std::int64_t playerId);
 
 private:
+    void RecordHonour(const LeagueSeason& season, std::int64_t player, std::int32_t rank);
     void Seed(const LeagueSeason& season);
     void Settle(const LeagueSeason& season, LeagueRecord& round, std::int64_t leagueNow);
     void CloseSeries(const LeagueSeason& season, std::vector<LeagueRecord>& series);

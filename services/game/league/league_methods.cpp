@@ -235,7 +235,8 @@ void GetBattleRecord(GameCall& call) {
         const std::int32_t season = (*battleId - 1) / 3 / LeagueBracket::kSeriesPerSeason;
         const auto round =
             season >= 1 && season <= league.season.id ? league.store.Record(season, *battleId) : std::nullopt;
-        if (!round || !round->Finished())
+        // A round the series no longer needed was never flown: it is no battle of the record.
+        if (!round || !round->Finished() || round->state == LeagueBracket::kStateInvalid)
             continue;
         auto row = std::make_shared<engine::ValueDict>();
         row->Set("BattleId", round->battleId);

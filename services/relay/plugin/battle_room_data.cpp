@@ -61,6 +61,7 @@ std::optional<BattleRoomData> BattleRoomData::Parse(const engine::Value& propert
     data.stage = IntOf(*dict, "stage");
     data.seats = IntOf(*dict, "seats");
     data.master = TextOf(*dict, "master");
+    data.territoryId = IntOf(*dict, "territoryId");
     if (const engine::Value* rematch = dict->Find("rematch"); rematch && rematch->Is<bool>())
         data.rematch = rematch->Get<bool>();
     if (const engine::Value* friendly = dict->Find("friendly"); friendly && friendly->Is<bool>())

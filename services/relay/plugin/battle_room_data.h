@@ -41,6 +41,8 @@ struct BattleRoomData {
     /// A friendly group's battle: it moves no medals, pays no kill gold and counts no kills for
     /// the team chest.
     bool friendly = false;
+    /// The region a territory battle is fought for; 0 in other battles.
+    std::int32_t territoryId = 0;
 
     /// Nothing for a property that is no such JSON object, names a side other than 1 or 2, or fills
     /// a side beyond its seats: such a room is not refereed.

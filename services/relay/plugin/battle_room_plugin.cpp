@@ -597,6 +597,9 @@ ByteDict BattleRoomPlugin::StartLoadTable(bool rematch) const {
     game.Set(Key::IsFriendlyBattle, Value(_data->friendly));
     game.Set(Key::AutoStart, Value(true));
     game.Set(Key::Rematch, Value(rematch));
+    // A territory battle tells its clients the region, for its result and the plane it records.
+    if (_data->territoryId > 0)
+        game.Set(Key::TerritoryId, Value(_data->territoryId));
     ByteDict table;
     table.Set(Key::ActorProperties, Value(actors));
     table.Set(Key::GroupProperties, Table(std::move(game)));

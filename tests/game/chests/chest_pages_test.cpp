@@ -94,7 +94,7 @@ TEST_F(ChestPagesTest, TheRevealShowsEachItemOnItsOwnAndHandsAListOnToTheSummary
     // The avatar is left out outside a chest; the gold comes first.
     ASSERT_EQ(PopPage_ChestInclude::DisplayRewardItems().size(), 2U);
     EXPECT_TRUE(reveal.IsCost());
-    EXPECT_EQ(reveal.Num(), "x150");
+    EXPECT_EQ(reveal.Num(), "×150");
     EXPECT_EQ(reveal.RemainingNum(), 1);
     const std::string goldName = reveal.Name();
     EXPECT_FALSE(reveal.MyLabel().empty());
@@ -105,7 +105,7 @@ TEST_F(ChestPagesTest, TheRevealShowsEachItemOnItsOwnAndHandsAListOnToTheSummary
     EXPECT_NE(reveal.Name(), goldName);
     EXPECT_TRUE(reveal.MyLabel().empty());
     EXPECT_EQ(reveal.CostValue(), 0);
-    EXPECT_EQ(reveal.Num(), "x1");
+    EXPECT_EQ(reveal.Num(), "×1");
     EXPECT_EQ(reveal.RemainingNum(), 0);
 
     reveal.OnTap();
@@ -121,7 +121,7 @@ TEST_F(ChestPagesTest, TheRevealShowsEachItemOnItsOwnAndHandsAListOnToTheSummary
 TEST_F(ChestPagesTest, ARevealWithNothingToShowClearsTheItemAndEndsOnTheFirstTap) {
     Show("PopPage_ChestInclude", {{"R", "gold", 10}});
     auto& reveal = Get<PopPage_ChestInclude>("PopPage_ChestInclude");
-    EXPECT_EQ(reveal.Num(), "x10");
+    EXPECT_EQ(reveal.Num(), "×10");
     reveal.OnTap();
     Frame();
     EXPECT_EQ(handled, 1) << "one item: the tap closes and runs the handle, no summary";
@@ -229,7 +229,7 @@ TEST_F(ChestPagesTest, TheDetailPagePricesKeysAndClosesWhenTheTimerRunsOut) {
     Frame();
     auto& page = Get<PopPage_UnlockChest>("PopPage_UnlockChest");
     EXPECT_EQ(page.ChestState(), 1);
-    EXPECT_EQ(page.KeyVal(), "x2");
+    EXPECT_EQ(page.KeyVal(), "×2");
     EXPECT_FALSE(page.KeyEnough());
     EXPECT_FALSE(page.LeastShow());
     EXPECT_EQ(page.PrivilegeState(), 0);

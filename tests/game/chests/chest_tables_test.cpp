@@ -250,7 +250,7 @@ TEST_F(ChestBubbleRows, RowsAChestDoesNotFillAreSwitchedOff) {
     auto& bubble = engine::GameObject::Create("Bubble").AddComponent<ZarnGUI::ChestBubble>();
     bubble.ShowChest(12, 1);
     ASSERT_EQ(bubble.BlueprintItem().Count(), 2);
-    EXPECT_EQ(bubble.BlueprintItem().GetItem(0)->BpNum(), "x4");
+    EXPECT_EQ(bubble.BlueprintItem().GetItem(0)->BpNum(), "×4");
     EXPECT_EQ(bubble.BubbleInfoItemList().GetItem(0)->Value(), "10-20");
     EXPECT_TRUE(bubble.BpActive());
 
@@ -275,9 +275,9 @@ TEST_F(ChestBubbleRows, TheTerritoryChestShowsItsRegionLevelsAmounts) {
     const auto& rows = bubble.BubbleInfoItemList();
     ASSERT_GE(rows.Count(), 2);
     EXPECT_TRUE(rows.GetItem(0)->Active());
-    EXPECT_EQ(rows.GetItem(0)->Value(), "x4,500");
+    EXPECT_EQ(rows.GetItem(0)->Value(), "×4,500");
     EXPECT_TRUE(rows.GetItem(1)->Active()) << "no chips: the blueprints take the second row";
-    EXPECT_EQ(rows.GetItem(1)->Value(), "x9");
+    EXPECT_EQ(rows.GetItem(1)->Value(), "×9");
     for (int row = 2; row < rows.Count(); ++row)
         EXPECT_FALSE(rows.GetItem(row)->Active()) << row;
     EXPECT_FALSE(bubble.BpActive());

@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/mail/battle_report_handler.h"
 #include "game/mail/mail_handler.h"
 #include "game/mail/mail_page.h"
@@ -104,6 +105,18 @@ TEST_F(MailPageTest, TextsOfTimeVipAndRewards) {
     EXPECT_EQ(dic[0], (std::pair<std::string, std::int32_t>{"VIP-3", 3})) << "the level, once";
     EXPECT_EQ(dic[1], (std::pair<std::string, std::int32_t>{"gold", 12}));
     EXPECT_EQ(MailPage::GetBattleReportTitle(77), Zarn::LanguageManager::GetValue("Null"));
+}
+
+TEST_F(MailPageTest, ABattleReportGroupsItsLargeNumbers) {
+    Zarn::NumberText::SetLanguage(engine::SystemLanguage::English);
+    Zarn::BattleReport report;
+    report.GameMode = 3;
+    report.GameResult = 1;
+    report.ResultDetail = R"([12,1,11045,1,"gold:1200",0,0,0])";
+    const std::string text = MailPage::GetBattleReportContent(report);
+    EXPECT_NE(text.find("11,045"), std::string::npos) << text;
+    EXPECT_NE(text.find("*1,200"), std::string::npos) << text;
+    EXPECT_EQ(text.find("11045"), std::string::npos) << text;
 }
 
 } // namespace

@@ -58,6 +58,11 @@ TEST(BattleRoomData, OnlyAWellFormedMatchIsRefereed) {
     EXPECT_EQ(data->players.size(), 2u);
     EXPECT_EQ(data->players[0].actorProperties.Count(), 1u) << "only byte keys are protocol keys";
     EXPECT_EQ(data->redBots, 1);
+    EXPECT_EQ(data->territoryId, 0) << "no region outside a territory battle";
+    EXPECT_EQ(BattleRoomData::Parse(engine::Value(std::string(R"({"gameMode":51,"territoryId":1303,"seats":4,)"
+                                                              R"("players":[{"cid":"a","camp":1}]})")))
+                  ->territoryId,
+              1303);
 
     // The same text as the list of bytes that the game sends.
     auto bytes = std::make_shared<engine::ValueList>();

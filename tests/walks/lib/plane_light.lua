@@ -25,7 +25,9 @@ function plane_light.meshes(root)
 end
 
 -- { r, g, b, luma (0..255), pixels } of the meshes under `root` through `camera`; the picture as
--- seen is saved as `name`.
+-- seen is saved as `name`. The plane's pixels are those that change when its meshes are hidden, so
+-- a second picture of the same frame without the plane is saved beside it as
+-- `<name>_measure_without_plane`: it is a measuring aid, not a page of the game.
 function plane_light.measure(name, camera, root)
     local meshes = plane_light.meshes(root)
     assert(#meshes > 0, name .. ": the plane has drawn meshes")
@@ -42,7 +44,7 @@ function plane_light.measure(name, camera, root)
     end
     local seen = Image.LoadPng(shot(name))
     for _, m in ipairs(meshes) do m.renderer:SetEnabled(false) end
-    local bare = Image.LoadPng(shot(name .. "_bare"))
+    local bare = Image.LoadPng(shot(name .. "_measure_without_plane"))
     for _, m in ipairs(meshes) do m.renderer:SetEnabled(true) end
     Time.SetTimeScale(scale)
     -- Screen points count up from the bottom, picture rows down from the top.

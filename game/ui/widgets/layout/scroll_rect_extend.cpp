@@ -60,6 +60,14 @@ engine::ScrollRect& ScrollRectExtend::Move2TargetPosition(engine::ScrollRect& sc
     return scroll;
 }
 
+engine::ScrollRect& ScrollRectExtend::Move2TargetTop(engine::ScrollRect& scroll, engine::RectTransform& target,
+                                                     float SmoothTime, float margin, engine::Ease ease) {
+    // Centring moves the target's middle to the view's; its top then stands half the difference
+    // of their heights off the view's top, which this shift takes back, less the margin.
+    const float shift = (scroll.ViewRect().GetRect().height - target.GetRect().height) / 2.0f - margin;
+    return Move2TargetPosition(scroll, target, SmoothTime, {0.0f, shift}, ease);
+}
+
 engine::ScrollRect& ScrollRectExtend::MoveTargetToStartPosition(engine::ScrollRect& scroll, int targetIndex,
                                                                 int totalCount, int colCount, engine::Vector2 itemSize,
                                                                 engine::Vector2 spacing, engine::Vector2 paddingToStart,

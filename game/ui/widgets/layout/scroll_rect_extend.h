@@ -22,6 +22,10 @@ public:
     /// Centres `target` in the viewport, shifted by `offset`, over `SmoothTime` seconds.
     static engine::ScrollRect& Move2TargetPosition(engine::ScrollRect& scroll, engine::RectTransform& target,
                                                    float SmoothTime, engine::Vector2 offset, engine::Ease ease);
+    /// Brings `target`'s top `margin` below the viewport's top, over `SmoothTime` seconds: a section
+    /// taller than the view, centred, would hide its own heading.
+    static engine::ScrollRect& Move2TargetTop(engine::ScrollRect& scroll, engine::RectTransform& target,
+                                              float SmoothTime, float margin, engine::Ease ease);
     /// Grid form: puts the line of item `targetIndex` at the start of the view.
     static engine::ScrollRect& MoveTargetToStartPosition(engine::ScrollRect& scroll, int targetIndex, int totalCount,
                                                          int colCount, engine::Vector2 itemSize,

@@ -577,7 +577,10 @@ engine::Routine ViewMapController::ReturnFromBattle() {
         chest = ChestFilledSinceBattle();
     g_emptyChestSlots.clear();
     if (chest >= 1) {
-        co_await engine::WaitWhile{[this] { return isTweeningOrthographicSize; }};
+        // The chest sets out once the victory ribbon has gone, so that it never flies over its word.
+        co_await engine::WaitWhile{[this] {
+            return isTweeningOrthographicSize || !ViewCollectionResAnimMgr::IsMissionCompleteAnimFinished();
+        }};
         auto param = ZarnGUI::PageParam::Hash("chestId", chest, "posId", posId);
         ZarnGUI::PageMgr::ShowTipPage("PopPage_ChestAnim", param.get());
     }

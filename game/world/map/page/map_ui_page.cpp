@@ -17,7 +17,9 @@
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
+#include "game/league/data/champions_league_cfg_data.h"
 #include "game/season/season_manual_profile.h"
 #include "game/social/profile/avatar_profile.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -141,7 +143,10 @@ void MapUIPage::OnBringIn() {
         });
     }
     engine::GestureHub::Main().SetGlobalTouchFilter({});
-    // PENDING(league): ChanmpiosVisable from ChampionsLeagueCfgData.CheckChampionsEntryBtnVisable
+}
+
+void MapUIPage::OnTapChampions() {
+    PageMgr::ShowBasePage("ChampionsLeaguePage");
 }
 
 void MapUIPage::RefreshProfile() {
@@ -168,6 +173,8 @@ void MapUIPage::RefreshProfile() {
         if (stars->Current() == 0)
             CheckPlayStarAnim();
     }
+    _privateChanmpiosVisableProperty.SetValue(
+        Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckChampionsEntryBtnVisable());
 }
 
 void MapUIPage::CheckPlayStarAnim() {

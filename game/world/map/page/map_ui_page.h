@@ -39,6 +39,9 @@ public:
     void ClickBack();
     void ClickChest();
     void OnTapKeyChest();
+    /// The champions cup's page, while the cup's entry shows.
+    void OnTapChampions();
+    bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
     void OnTapExpTip();
     void OnTapTipExp();
     void RefreshProfile();
@@ -69,6 +72,7 @@ private:
     Zarn::IntProperty _privateCurNumProperty;
     Zarn::IntProperty _privateAnimNumProperty{-1};
     Zarn::BoolProperty _privateIsAllReceivedProperty;
+    Zarn::BoolProperty _privateChanmpiosVisableProperty;
     Zarn::Property<std::string> _privateTimeStrProperty;
     Zarn::BoolProperty _privateIsShowKeyBonusTipProperty;
     bool openFromInvite = false;

@@ -17,7 +17,9 @@
 #include "game/teams/team_profile.h"
 #include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/battle/pages/confirm_page_be_kickout.h"
 #include "game/world/territory/battle/tb_utils.h"
 #include "game/world/territory/data/territory_profile.h"
 
@@ -194,8 +196,10 @@ void TBGroupMgr::QuickFinish(const engine::ValueDict& push) {
     const engine::Value* region = info ? info->Find("Territory") : nullptr;
     if (region == nullptr)
         return;
-    // PENDING(territory): the pop-up "PopPage_GameQuickOverTerritory" with "regionId" = the region
     engine::Log::Info("territory: the battle for region " + engine::Json::Write(*region) + " was settled at once");
+    ZarnGUI::PageParam param;
+    param.Set("regionId", engine::Value(static_cast<std::int32_t>(region->ToInt64())));
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_GameQuickOverTerritory", &param);
 }
 
 void TBGroupMgr::Clear() {
@@ -258,8 +262,7 @@ void TBGroupMgr::JoinTerritoryBattleGroup(std::string groupId, bool invite) {
             if (result.Code() != static_cast<std::int32_t>(GroupResult::InBlackList))
                 return;
             if (const auto seconds = KickoutSecondsLeft(result.Map()))
-                // PENDING(territory): ConfirmPage_BeKickout.ShowWarnPage with the seconds left
-                engine::Log::Info("territory: removed from the group for " + std::to_string(*seconds) + " s more");
+                ZarnGUI::ConfirmPage_BeKickout::ShowWarnPage(static_cast<float>(*seconds));
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
 
     void OnFrame();
     void CheckTBBattle();
+    /// Whether the region's battle has been announced in this run of the game.
+    static bool WasAnnounced(std::int32_t region) {
+        return std::find(_announced.begin(), _announced.end(), region) != _announced.end();
+    }
 
 private:
     double _nextCheckTime = 0.0;

@@ -46,8 +46,9 @@ std::int32_t TeamProfile::GetTerritoryProduceScore() const {
 
 std::string UIDataUtils::FormatRegionLightClr(std::int32_t territoryId) {
     std::int32_t level = 0;
+    // Already in the player's language: the level's name and the region's.
     const std::string text = LocalizeUtils::GetTerritoryLevAndName(territoryId, level);
-    return FormatRegionLightClr(level, LanguageManager::GetValue(text));
+    return FormatRegionLightClr(level, text);
 }
 
 std::string GAHelper::GetTerritoryName(std::int32_t id, bool needZone) {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,15 @@ constexpr std::pair<std::int32_t, std::int32_t> kCrossSea[] = {
 
 constexpr int kArrowOrder = 34;
 constexpr int kAirborneOrder = 35;
+
+// Puts a picture of the art on a world sprite; none leaves the renderer as it was.
+void Apply(engine::SpriteRenderer& renderer, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!sprite || !sprite->GetTexture())
+        return;
+    renderer.sprite = sprite->GetTexture();
+    const engine::Vector4 uv = sprite->OuterUV();
+    renderer.uvRect = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
+}
 
 } // namespace
 
@@ -125,13 +135,13 @@ engine::GameObject& AttackArrows::CreateATKGo(engine::Transform& parent, std::in
     t.SetLocalScale({s, s, s});
     auto* sprite = object->GetComponent<engine::SpriteRenderer>();
     if (source != 0) {
-        sprite->sprite = atkArrowSprite[own ? 0 : 1];
+        Apply(*sprite, atkArrowSprite[own ? 0 : 1]);
         sprite->drawMode = engine::SpriteDrawMode::Sliced;
         t.SetLocalRotation(geometry.rotation);
         sprite->size = {sprite->size.x, GetArrowATKHigh(name, geometry.length)};
         sprite->sortingOrder = kArrowOrder;
     } else {
-        sprite->sprite = airBornSprite[own ? 0 : 1];
+        Apply(*sprite, airBornSprite[own ? 0 : 1]);
         sprite->drawMode = engine::SpriteDrawMode::Simple;
         sprite->sortingOrder = kAirborneOrder;
         t.SetRotation(engine::Quaternion::Identity());

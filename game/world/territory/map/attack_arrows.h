@@ -13,7 +13,7 @@
 
 namespace engine {
 class GameObject;
-class Texture;
+class Sprite;
 class Transform;
 } // namespace engine
 
@@ -39,8 +39,8 @@ public:
     float widthScale = 1.0f;
     float heightScale = 1.0f;
     /// Element 0 for the player's team's attack, element 1 for any other.
-    std::array<std::shared_ptr<engine::Texture>, 2> atkArrowSprite;
-    std::array<std::shared_ptr<engine::Texture>, 2> airBornSprite;
+    std::array<std::shared_ptr<engine::Sprite>, 2> atkArrowSprite;
+    std::array<std::shared_ptr<engine::Sprite>, 2> airBornSprite;
     std::map<std::int32_t, Meridane::RegionData> mountPoints;
     std::map<std::int32_t, engine::Ref<engine::GameObject>> fightGoDic;
     std::vector<engine::Ref<engine::GameObject>> fightGoPool;

@@ -3,15 +3,22 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 #include "engine/text/html_color.h"
 #include "engine/text/world_text.h"
 #include "game/core/base/messenger.h"
+#include "game/core/time/time_manager.h"
+#include "game/data/assets/loader.h"
 #include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/teams/team_profile.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/territory/data/real_territory_cfg_data.h"
 #include "game/world/territory/data/territory_cfg_data.h"
 #include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/data/territory_region_record.h"
 #include "game/world/territory/data/territory_utils.h"
 #include "game/world/territory/map/country_obj.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
@@ -19,6 +26,7 @@
 #include "game/world/territory/map/outline_mgr.h"
 #include "game/world/territory/map/world_map_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +36,13 @@ namespace {
 
 constexpr std::int32_t kHomeNew = 2303;
 constexpr std::int32_t kHomeOld = 2001;
+constexpr double kGuideInterval = 2.0;
+constexpr std::int32_t kOfficerTitle = 10;
+constexpr std::int32_t kDefendingCamp = 2;
+
+std::string AvatarText(const std::shared_ptr<TerritoryRegionRecord>& record) {
+    return record ? std::to_string(record->TeamAvatar) : std::string();
+}
 
 } // namespace
 
@@ -85,6 +100,8 @@ void MapMgr::ReadMountPointsData() {
     for (const Meridane::MPData& point : mapData->atkMountPoint.mpDatas)
         mountPoints.try_emplace(point.regionId, point.regionId).first->second.Add(point);
     arrows.mountPoints = mountPoints;
+    arrows.atkArrowSprite = {Loader::SpriteLoader("Attack_Arrow_Blue"), Loader::SpriteLoader("Attack_Arrow_Red")};
+    arrows.airBornSprite = {Loader::SpriteLoader("Attack_Airborne_Blue"), Loader::SpriteLoader("Attack_Airborne_Red")};
     arrows.widthScale = WidthScale();
     arrows.heightScale = HeightScale();
     for (std::size_t i = 0; i < 3; ++i) {
@@ -118,10 +135,14 @@ float MapMgr::HeightScale() const {
 
 void MapMgr::OnBringIn() {
     SetChildVisible(!IsOverView());
+    GuideArrowControl();
+    _guideRepeating = true;
+    _nextGuideCheck = engine::Time::GameTime() + kGuideInterval;
 }
 
 void MapMgr::OnDismiss() {
     DrawGlow(glowAniList, false);
+    _guideRepeating = false;
 }
 
 void MapMgr::RefreshTerritoryTeam() {
@@ -133,19 +154,24 @@ void MapMgr::RefreshTerritoryTeam() {
         const auto record = profile->GetTerritoryRegionRecord(id);
         DrawOverlay(id, record ? record->ColorId : 0);
     }
+    const double now = TimeManager::InstAC()->ServerTimestamp();
     for (const auto& [id, marker] : territoryUIDic) {
         const auto record = profile->GetTerritoryRegionRecord(id);
         std::string flag;
         if (record && (record->owner != 0 || id == lastBattle))
             flag = std::to_string(record->TeamAvatar);
-        marker->InitRegionInfo(flag);
+        // The battle is under way once its time has come while it is arranged or fought.
+        const bool fighting =
+            record && record->bTime < now &&
+            (record->btState == TerritoryBtState::Arranged || record->btState == TerritoryBtState::Fighting);
+        marker->InitRegionInfo(flag, fighting);
     }
     if (OutlineMgr::Exist())
         OutlineMgr::Inst()->RefreshOutline(true, -1);
 }
 
 void MapMgr::RefreshTerritoryWar() {
-    // PENDING(territory): the markers' guide arrows, which invite the officers to declare war
+    SetGuideArrowVisible(true);
     InitATK(TerritoryUtils::TerritoryWarPath(), TerritoryUtils::GetPlayerTeamAttackTerritoryWarList());
 }
 
@@ -258,7 +284,95 @@ void MapMgr::CenterCountryAni(std::int32_t regionId, std::function<void()> callb
     Interaction()->CameraTweenMove(world, 0, true, std::move(callback));
 }
 
+void MapMgr::GuideArrowControl() {
+    SetGuideArrowVisible(false);
+}
+
+bool MapMgr::GuideArrowShows(std::int32_t regionId, const std::vector<std::int32_t>& attackable,
+                             const std::array<bool, 3>& open, double now) const {
+    if (std::find(attackable.begin(), attackable.end(), regionId) == attackable.end())
+        return false;
+    const auto tables = CfgDataCollection::Get<TerritoryCfgData>();
+    const auto item = tables->GetTerritoryCfgItem(regionId);
+    if (!item || item->tag < 1 || item->tag > 3 || !open[static_cast<std::size_t>(item->tag - 1)])
+        return false;
+    const auto record = ProfileMgr::Get<TerritoryProfile>()->GetTerritoryRegionRecord(regionId);
+    double seconds = 0.0;
+    if (!record || !tables->IsTerritoryInBidPeriod(record.get(), item->tag, now, seconds))
+        return false;
+    const std::int32_t team = UserProfile::Inst().TeamId();
+    const std::int32_t week = TerritoryProfile::GetThisWeekBidSeq();
+    if (record->GetCurrentBidder(week) == team || record->IsAbandonByTeam(team, week))
+        return false;
+    const BidPriceCfgItem* price = tables->GetBidPriceCfgItem(item->level);
+    if (price == nullptr || record->GetCurrentBidPrice(week) >= price->maxPrice)
+        return false;
+    // An elite squadron declares on no outer region.
+    return !item->isPeriphery || !ProfileMgr::Get<TeamProfile>()->IsEliteTeam();
+}
+
+void MapMgr::SetGuideArrowVisible(bool) {
+    if (!InMapScene())
+        return;
+    const double now = TimeManager::InstAC()->ServerTimestamp();
+    const auto tables = CfgDataCollection::Get<TerritoryCfgData>();
+    std::array<bool, 3> open{};
+    bool anyOpen = false;
+    for (std::int32_t area = 1; area <= 3; ++area) {
+        double seconds = 0.0;
+        open[static_cast<std::size_t>(area - 1)] = tables->IsAreaInBidPeriod(area, now, seconds);
+        anyOpen = anyOpen || open[static_cast<std::size_t>(area - 1)];
+    }
+    const UserProfile& user = UserProfile::Inst();
+    const std::int32_t team = user.InTeam() ? user.TeamId() : 0;
+    const auto profile = ProfileMgr::Get<TerritoryProfile>();
+    const auto teams = ProfileMgr::Get<TeamProfile>();
+    const std::vector<std::int32_t> attackable =
+        team != 0 ? profile->GetCanAttackTerritoryList(team) : std::vector<std::int32_t>{};
+    // Only an officer of a squadron under its limit, with somewhere to declare, is invited.
+    const bool invited = team != 0 && !profile->OverflowTerritoryLimit(team, teams->TeamPoint) &&
+                         teams->GetTeamTitle(user.id()) > kOfficerTitle && !attackable.empty() && anyOpen;
+    for (const auto& [id, marker] : territoryUIDic)
+        marker->SetGuideArrowVisible(invited && GuideArrowShows(id, attackable, open, now));
+}
+
+std::int32_t MapMgr::TransferStatus(std::int32_t result, std::int32_t camp) {
+    return 1 + (result < 1 ? 1 : 0) + (camp == kDefendingCamp ? 2 : 0);
+}
+
+void MapMgr::PlayTransferTerritoryAni(std::int32_t regionId) {
+    const auto marker = territoryUIDic.find(regionId);
+    if (marker == territoryUIDic.end())
+        return;
+    constexpr auto kScope = SGData::DataScope::Game;
+    const std::int32_t battleRegion = SGData::PopInt("Mark_TerritoryMark", 0, kScope);
+    const std::int32_t result = SGData::PopInt("#isWin", 0, kScope);
+    const std::int32_t camp = SGData::PopInt("#playerCamp", 0, kScope);
+    SGData::Pop("#owner", kScope);
+    SGData::Pop("#bidder", kScope);
+    const std::int32_t status = TransferStatus(result, camp);
+    const auto profile = ProfileMgr::Get<TerritoryProfile>();
+    const std::string previous = status == 4 ? ProfileMgr::Get<TeamProfile>()->TeamAvatar
+                                             : AvatarText(profile->GetTerritoryRegionRecord(battleRegion));
+    marker->second->InitRegionInfo(AvatarText(profile->GetTerritoryRegionRecord(regionId)), false);
+    marker->second->PlayTerritoryStatus(status, previous);
+}
+
+void MapMgr::PlayOwnerChangeEffect(std::int32_t regionId, std::int32_t status, const std::string& previous) {
+    if (const auto marker = territoryUIDic.find(regionId); marker != territoryUIDic.end())
+        marker->second->PlayTerritoryStatus(status, previous);
+}
+
+void MapMgr::PlayFighting(std::int32_t regionId) {
+    if (const auto marker = territoryUIDic.find(regionId); marker != territoryUIDic.end())
+        marker->second->PlayFighting(true);
+}
+
 void MapMgr::OnFrame() {
+    if (_guideRepeating && engine::Time::GameTime() >= _nextGuideCheck) {
+        _nextGuideCheck = engine::Time::GameTime() + kGuideInterval;
+        GuideArrowControl();
+    }
     // While the fingers pinch, the content follows the zoom at once.
     MapMgrInteraction* interaction = Interaction();
     if (interaction != nullptr && interaction->InPinch && interaction->mainCamera() != nullptr &&

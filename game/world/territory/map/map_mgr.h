@@ -87,6 +87,18 @@ public:
     void SetChildVisible(bool visible);
     void UpdateChildVisible();
     void OnTapTerritory(std::int32_t regionId);
+    /// The change of hands after the player's last territory battle, on that region's marker;
+    /// the battle's result is taken from the game scope once the region has a marker.
+    void PlayTransferTerritoryAni(std::int32_t regionId);
+    void PlayOwnerChangeEffect(std::int32_t regionId, std::int32_t status, const std::string& previous);
+    void PlayFighting(std::int32_t regionId);
+    /// The guide arrows checked again.
+    void GuideArrowControl();
+    /// Shows the guide arrows on the regions the player's officers may declare war on now, and
+    /// hides the others; the argument is not read.
+    void SetGuideArrowVisible(bool visible);
+    /// The owner change's status of a battle: its result (1 won) and the player's camp (2 defends).
+    static std::int32_t TransferStatus(std::int32_t result, std::int32_t camp);
 
 protected:
     void Construct() override;
@@ -99,7 +111,14 @@ private:
     void ReadMountPointsData();
     engine::Vector2 ScreenOfLocal(engine::Vector2 local);
 
+    /// Whether the region's guide arrow shows now; `open` holds each bid area's state.
+    bool GuideArrowShows(std::int32_t regionId, const std::vector<std::int32_t>& attackable,
+                         const std::array<bool, 3>& open, double now) const;
+
     MapMgrInteraction* _interaction = nullptr;
+    /// While the map page shows, the guide arrows are checked again every 2 seconds.
+    bool _guideRepeating = false;
+    double _nextGuideCheck = 0.0;
     engine::Ref<engine::GameObject> _ATKParent;
     engine::Ref<engine::GameObject> _MPUIParent;
 };

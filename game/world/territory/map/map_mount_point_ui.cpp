@@ -1,12 +1,24 @@
 #include "game/world/territory/map/map_mount_point_ui.h"
 
+#include "engine/base/log.h"
+#include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/text/world_text.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/sprite.h"
 #include "game/data/assets/loader.h"
 #include "game/teams/info/view_team_avatar_binding.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/map/particle_unit.h"
+#include "game/world/territory/map/twinkle_region_mgr.h"
+
+#include <cmath>
 
 namespace Zarn {
 
@@ -14,8 +26,12 @@ namespace {
 
 // Ink on the land: dark fixed text on the light land of the regions.
 constexpr engine::Color32 kNameInk{10, 18, 32, 255};
-constexpr int kTextOrder = 30;
-constexpr int kFlagOrder = 31;
+constexpr int kTextOrder = 31;
+constexpr int kFlagOrder = 32;
+constexpr int kOldFlagOrder = 30;
+constexpr int kGuideOrder = 36;
+// The battle effects' sorting orders: the battle under way, the attacker's, the defender's.
+constexpr std::array<int, 5> kEffectOrders{37, 38, 38, 39, 39};
 // The flag's height on the map, and how far above the name it stands.
 constexpr float kFlagHeight = 0.7f;
 constexpr float kFlagRise = 0.62f;
@@ -32,6 +48,86 @@ bool Show(engine::SpriteRenderer& renderer, const std::string& name) {
     const float aspect = rect.height > 0.0f ? rect.width / rect.height : 1.0f;
     renderer.size = {kFlagHeight * aspect, kFlagHeight};
     return true;
+}
+
+// The guide arrow's size and where it hovers over the flag.
+constexpr float kGuideSize = 0.5f;
+constexpr float kGuideRise = 1.25f;
+
+std::shared_ptr<engine::Texture> SoftDot() {
+    static std::shared_ptr<engine::Texture2D> dot;
+    if (dot)
+        return dot;
+    constexpr int kSize = 32;
+    dot = std::make_shared<engine::Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            dot->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, (1.0f - r) * (1.0f - r)));
+        }
+    }
+    dot->Apply();
+    return dot;
+}
+
+/// One battle effect of a marker: sparks of its colour, for ever while the battle is under way,
+/// once as a burst after it.
+struct EffectRecipe {
+    engine::Color colour;
+    bool looping;
+    int count;
+    float speed;
+    float size;
+    float life;
+};
+const std::array<EffectRecipe, 5> kEffects{{
+    {{1.0f, 0.55f, 0.2f, 1.0f}, true, 0, 0.5f, 0.22f, 0.8f},    // Fighting: embers over the region
+    {{0.24f, 0.78f, 1.0f, 1.0f}, false, 40, 1.6f, 0.3f, 1.0f},  // WinTeam: a burst in the allies' cyan
+    {{0.98f, 0.35f, 0.2f, 1.0f}, false, 24, 0.9f, 0.26f, 0.8f}, // AttackLose
+    {{1.0f, 0.69f, 0.18f, 1.0f}, false, 40, 1.6f, 0.3f, 1.0f},  // DefenceWin: amber
+    {{0.6f, 0.62f, 0.7f, 1.0f}, false, 24, 0.7f, 0.3f, 1.0f},   // LoseTeam: grey smoke
+}};
+
+void MakeEffect(engine::GameObject& object, const EffectRecipe& recipe, int order) {
+    auto& system = object.AddComponent<engine::ParticleSystem>();
+    system.main.looping = recipe.looping;
+    system.main.duration = recipe.looping ? 1.0f : 0.2f;
+    system.main.startLifetime = recipe.life;
+    system.main.startSpeed = engine::ParticleCurve::Range(recipe.speed * 0.5f, recipe.speed);
+    system.main.startSize = engine::ParticleCurve::Range(recipe.size * 0.6f, recipe.size);
+    system.main.startColor = recipe.colour;
+    system.main.simulationSpace = engine::SimulationSpace::Local;
+    system.main.maxParticles = 64;
+    system.main.playOnAwake = false;
+    if (recipe.looping) {
+        system.emission.rateOverTime = 14.0f;
+    } else {
+        system.emission.rateOverTime = 0.0f;
+        engine::ParticleBurst once;
+        once.minCount = once.maxCount = recipe.count;
+        system.emission.bursts = {once};
+    }
+    system.shape.shape = engine::EmitterShape::Sphere;
+    system.shape.radius = 0.25f;
+    system.colorOverLifetime.enabled = true;
+    engine::ColorGradient fade;
+    fade.keys = {{0.0f, recipe.colour}, {1.0f, {recipe.colour.r, recipe.colour.g, recipe.colour.b, 0.0f}}};
+    system.colorOverLifetime.color = fade;
+    auto& renderer = object.AddComponent<engine::ParticleSystemRenderer>();
+    renderer.SetSharedMaterial(engine::ParticleSystemRenderer::MakeMaterial(engine::BlendMode::Additive, SoftDot()));
+    renderer.sortingOrder = order;
+}
+
+std::shared_ptr<engine::Sprite> FlagSprite(const std::string& name) {
+    const std::shared_ptr<engine::Sprite> sprite = Loader::SpriteLoader(name);
+    return sprite && sprite->GetTexture() ? sprite : nullptr;
+}
+
+void SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
+    if (renderer != nullptr)
+        renderer->color = {1.0f, 1.0f, 1.0f, alpha};
 }
 
 } // namespace
@@ -62,18 +158,189 @@ void MapMountPointUI::InitRegionUI(std::int32_t id, std::int32_t level, const Me
         teamF->sortingOrder = kFlagOrder + 1;
         flag.SetActive(false);
     }
+    if (guildArrow == nullptr) {
+        engine::GameObject& guide = engine::GameObject::Create("Guide", &GetGameObject().GetTransform());
+        guide.SetLayer(GetGameObject().GetLayer());
+        guide.GetTransform().SetLocalPosition({0.0f, kGuideRise, -0.002f});
+        // The art points left; turned a quarter, it points down at the region.
+        guide.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+        guildArrow = &guide.AddComponent<engine::SpriteRenderer>();
+        guildArrow->sortingOrder = kGuideOrder;
+        if (const auto sprite = FlagSprite("BigMap_GuideArrow")) {
+            guildArrow->sprite = sprite->GetTexture();
+            const engine::Vector4 uv = sprite->OuterUV();
+            guildArrow->uvRect = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
+        }
+        guildArrow->size = {kGuideSize, kGuideSize};
+        guildArrow->SetEnabled(false);
+    }
 }
 
-void MapMountPointUI::InitRegionInfo(const std::string& avatar) {
+bool MapMountPointUI::RegionAvatar(const std::string& avatar, engine::SpriteRenderer& flag,
+                                   engine::SpriteRenderer& badge) {
+    const bool shown = !avatar.empty() && avatar != "0";
+    if (shown) {
+        std::string badgeIndex, flagIndex;
+        ViewTeamAvatarBinding::ParseAvatar(avatar, badgeIndex, flagIndex);
+        // Only a pair that both load replaces the pictures; otherwise the flag keeps its own.
+        if (FlagSprite("Team_B_" + flagIndex) && FlagSprite("Team_F_" + badgeIndex)) {
+            Show(flag, "Team_B_" + flagIndex);
+            Show(badge, "Team_F_" + badgeIndex);
+        }
+    }
+    flag.GetGameObject().SetActive(shown);
+    return shown;
+}
+
+void MapMountPointUI::InitRegionInfo(const std::string& avatar, bool fighting) {
     teamAvatar = avatar;
+    if (teamB != nullptr && teamF != nullptr)
+        RegionAvatar(avatar, *teamB, *teamF);
+    PlayFighting(fighting);
+}
+
+void MapMountPointUI::SetGuideArrowVisible(bool visible) {
+    if (guildArrow != nullptr)
+        guildArrow->SetEnabled(visible);
+}
+
+bool MapMountPointUI::GuideArrowVisible() const {
+    return guildArrow != nullptr && guildArrow->IsEnabled();
+}
+
+float MapMountPointUI::InitFlagY() const {
+    return kFlagRise;
+}
+
+bool MapMountPointUI::Animating() const {
+    return _sequence && _sequence->IsActive() && !_sequence->IsComplete();
+}
+
+void MapMountPointUI::LoadEffect(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(kEffectNames.size()))
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    const std::string name = std::string("Effect") + kEffectNames[i];
+    engine::Transform* found = GetGameObject().GetTransform().Find(name);
+    engine::GameObject* object = found != nullptr ? &found->GetGameObject() : nullptr;
+    if (object == nullptr) {
+        object = &engine::GameObject::Create(name, &GetGameObject().GetTransform());
+        object->SetLayer(GetGameObject().GetLayer());
+        // The battle under way glows about the name; the results burst where the flag stands.
+        object->GetTransform().SetLocalPosition({0.0f, index == 0 ? 0.2f : InitFlagY(), -0.003f});
+        MakeEffect(*object, kEffects[i], kEffectOrders[i]);
+        object->AddComponent<ParticleUnit>().unitName = kEffectNames[i];
+    }
+    auto* unit = object->GetComponent<ParticleUnit>();
+    unit->subIndex = regionId;
+    unit->CollectParticles();
+    for (const auto& ref : unit->particles) {
+        if (engine::ParticleSystem* system = ref.Get()) {
+            system->Stop(false);
+            system->Clear(false);
+            if (auto* renderer = system->GetGameObject().GetComponent<engine::ParticleSystemRenderer>())
+                renderer->sortingOrder = kEffectOrders[i];
+        }
+    }
+}
+
+void MapMountPointUI::PlayFighting(bool play) {
+    if (!ParticleUnit::Exist(kEffectNames[0], regionId)) {
+        if (!play)
+            return;
+        LoadEffect(0);
+    }
+    if (play)
+        ParticleUnit::Play(kEffectNames[0], regionId, nullptr);
+    else
+        ParticleUnit::Stop(kEffectNames[0], regionId);
+}
+
+void MapMountPointUI::PlayTerritoryStatus(std::int32_t status, const std::string& previous) {
+    if (status < 1 || status > 4)
+        return;
+    // The floating tip of each outcome: won as attacker 2, lost 1, held 3, lost as defender 4.
+    static constexpr std::array<int, 4> kTip{2, 1, 3, 4};
+    ZarnGUI::TipsMgr::Inst()->Create(
+        "EmpireWarResultTip_" + std::to_string(kTip[static_cast<std::size_t>(status - 1)]), engine::Color::Clear(),
+        {LocalizeUtils::GetTerritoryRegionLev(regionLev), LocalizeUtils::GetTerritoryRegionName(regionId)});
+    if ((status == 1 || status == 3) && TwinkleRegionMgr::Exist())
+        TwinkleRegionMgr::Inst()->PlayTwinkle({regionId});
+    if (status == 2 || status == 3) {
+        if (status == 2 || !ParticleUnit::Exist(kEffectNames[3], regionId))
+            LoadEffect(status);
+        ParticleUnit::Play(kEffectNames[static_cast<std::size_t>(status)], regionId, nullptr);
+        return;
+    }
     if (teamB == nullptr)
         return;
-    std::string badge, flag;
-    if (!avatar.empty())
-        ViewTeamAvatarBinding::ParseAvatar(avatar, badge, flag);
-    // A code whose flag or badge has no picture shows no flag rather than a blank one.
-    const bool shown = !avatar.empty() && Show(*teamB, "Team_B_" + flag) && Show(*teamF, "Team_F_" + badge);
-    teamB->GetGameObject().SetActive(shown);
+    // The flag changes hands: the new one comes in from above (a won attack) or below (a lost
+    // defence) and fades in, the old one leaves the other way and fades out under it.
+    const float rest = InitFlagY();
+    const float from = status == 1 ? rest + _aniIntervalDis : rest - _aniIntervalDis;
+    const float away = status == 1 ? rest - _aniIntervalDis : rest + _aniIntervalDis;
+    engine::Ref<engine::GameObject> old;
+    if (!previous.empty()) {
+        engine::GameObject& copy =
+            engine::GameObject::Instantiate(teamB->GetGameObject(), &GetGameObject().GetTransform());
+        copy.SetName("OldFlag");
+        copy.GetTransform().SetLocalPosition({0.0f, rest, 0.001f});
+        auto* flag = copy.GetComponent<engine::SpriteRenderer>();
+        auto* badge = copy.GetTransform().ChildCount() > 0
+                          ? copy.GetTransform().GetChild(0).GetGameObject().GetComponent<engine::SpriteRenderer>()
+                          : nullptr;
+        if (flag != nullptr && badge != nullptr) {
+            RegionAvatar(previous, *flag, *badge);
+            flag->sortingOrder = kOldFlagOrder;
+            badge->sortingOrder = kOldFlagOrder + 1;
+        }
+        old = &copy;
+    }
+    engine::Transform& flagAt = teamB->GetGameObject().GetTransform();
+    flagAt.SetLocalPosition({0.0f, from, 0.0f});
+    if (Animating())
+        _sequence->Kill();
+    engine::Ref<MapMountPointUI> self = this;
+    _sequence = engine::Tweens::NewSequence();
+    _sequence->Append(engine::Tweens::Between(from, rest, FadeIn, [self](float y) {
+        if (MapMountPointUI* ui = self.Get())
+            ui->teamB->GetGameObject().GetTransform().SetLocalPosition({0.0f, y, 0.0f});
+    }));
+    auto fadeIn = engine::Tweens::Between(0.0f, 1.0f, FadeIn, [self](float a) {
+        if (MapMountPointUI* ui = self.Get()) {
+            SetAlpha(ui->teamB, a);
+            SetAlpha(ui->teamF, a);
+        }
+    });
+    fadeIn->SetEase(engine::Ease::OutExpo);
+    fadeIn->OnComplete([self, status] {
+        MapMountPointUI* ui = self.Get();
+        if (ui == nullptr)
+            return;
+        const std::size_t effect = status == 1 ? 1 : 4;
+        if (!ParticleUnit::Exist(kEffectNames[effect], ui->regionId))
+            ui->LoadEffect(static_cast<std::int32_t>(effect));
+        ParticleUnit::Play(kEffectNames[effect], ui->regionId, nullptr);
+        engine::Log::Info("status:" + std::to_string(status));
+    });
+    _sequence->Join(fadeIn);
+    if (old.Get() != nullptr) {
+        _sequence->Insert(DelayTm, engine::Tweens::Between(rest, away, FadeOut, [old](float y) {
+                              if (engine::GameObject* copy = old.Get())
+                                  copy->GetTransform().SetLocalPosition({0.0f, y, 0.001f});
+                          }));
+        auto fadeOut = engine::Tweens::Between(1.0f, 0.0f, FadeOut, [old](float a) {
+            if (engine::GameObject* copy = old.Get())
+                for (auto* renderer : copy->GetComponentsInChildren<engine::SpriteRenderer>(true))
+                    SetAlpha(renderer, a);
+        });
+        fadeOut->SetEase(engine::Ease::OutExpo);
+        _sequence->Insert(DelayTm, fadeOut);
+        _sequence->OnComplete([old] {
+            if (engine::GameObject* copy = old.Get())
+                engine::Object::Destroy(copy);
+        });
+    }
 }
 
 } // namespace Zarn

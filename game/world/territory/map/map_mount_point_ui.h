@@ -3,11 +3,13 @@
 #include "engine/scene/component.h"
 #include "game/world/territory/map/map_data.h"
 
+#include <array>
 #include <cstdint>
-
+#include <memory>
 #include <string>
 
 namespace engine {
+class Sequence;
 class SpriteRenderer;
 class WorldText;
 } // namespace engine
@@ -16,20 +18,50 @@ namespace Zarn {
 
 /// The marker of one region on the world map: the region's name at its marker point, larger and
 /// bold for the capitals, and above it the holder's flag with its badge, in the world so that it
-/// moves with the map.
+/// moves with the map. Over them a guide arrow invites officers to declare war, and the battle
+/// effects play: the battle under way, and after a battle the change of hands, the old flag
+/// making way for the new.
 class MapMountPointUI : public engine::Component {
 public:
+    /// The effects by index, in the order of `LoadEffect`.
+    static constexpr std::array<const char*, 5> kEffectNames{"Fighting", "WinTeam", "AttackLose", "DefenceWin",
+                                                             "LoseTeam"};
+    static constexpr float FadeIn = 0.5f;
+    static constexpr float FadeOut = 0.3f;
+    static constexpr float DelayTm = 0.2f;
+
     engine::WorldText* ctryName = nullptr;
     engine::SpriteRenderer* teamB = nullptr;
     engine::SpriteRenderer* teamF = nullptr;
+    engine::SpriteRenderer* guildArrow = nullptr;
     std::string teamAvatar;
     std::int32_t regionLev = 0;
     std::int32_t regionId = 0;
+    /// How far the flag travels as it changes hands.
+    float _aniIntervalDis = 0.6f;
 
     /// Names and places the marker of a region of that level at its marker point.
     void InitRegionUI(std::int32_t id, std::int32_t level, const Meridane::MPData& point);
-    /// Shows the holder's flag of a team avatar code ("" for none: no flag).
-    void InitRegionInfo(const std::string& avatar);
+    /// Shows the holder's flag of a team avatar code ("" or "0" for none: no flag), and starts or
+    /// stops the effect of a battle under way.
+    void InitRegionInfo(const std::string& avatar, bool fighting = false);
+    /// Fills a flag and its badge from an avatar code; false, with the flag hidden, for none.
+    static bool RegionAvatar(const std::string& avatar, engine::SpriteRenderer& flag, engine::SpriteRenderer& badge);
+    void PlayFighting(bool play);
+    /// The change of hands after a battle: 1 attack won, 2 attack lost, 3 defence won, 4
+    /// defence lost; `previous` is the avatar of the flag that stood before.
+    void PlayTerritoryStatus(std::int32_t status, const std::string& previous);
+    /// Makes the effect of that index on the marker once, stopped; other indices do nothing.
+    void LoadEffect(std::int32_t index);
+    void SetGuideArrowVisible(bool visible);
+    bool GuideArrowVisible() const;
+    /// The flag's resting height and the two ends of its travel.
+    float InitFlagY() const;
+    /// Whether the change of hands still moves its flags.
+    bool Animating() const;
+
+private:
+    std::shared_ptr<engine::Sequence> _sequence;
 };
 
 } // namespace Zarn

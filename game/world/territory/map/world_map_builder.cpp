@@ -13,7 +13,10 @@
 #include "engine/scene/game_object.h"
 #include "game/core/scene/project_layers.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/config_data_helper.h"
+#include "game/world/territory/data/real_territory_cfg_data.h"
+#include "game/world/territory/data/territory_cfg_data.h"
 #include "game/world/territory/map/country_obj.h"
 #include "game/world/territory/map/map_mgr.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
@@ -243,6 +246,7 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
     engine::GameObject& cameraObject = engine::GameObject::Create("MapCamera");
     cameraObject.SetLayer(layer);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
+    engine::Ref<engine::Camera> cameraRef = &camera;
     camera.fieldOfView = 60.0f;
     camera.nearClipPlane = 1.0f;
     camera.farClipPlane = 400.0f;
@@ -306,17 +310,21 @@ engine::GameObject& WorldMapBuilder::Build(const std::string& name,
 
     SetLayerDeep(map, layer);
     map.AddComponent<MapDataHolder>().data = data;
-    map.AddComponent<MapMgrInteraction>();
+    // The camera is handed over, since a hidden camera is found by no name.
+    map.AddComponent<MapMgrInteraction>().mapCamera = cameraRef.Get();
     map.AddComponent<MapMgr>();
     map.SetActive(true);
     return map;
 }
 
+std::string WorldMapBuilder::SeasonMapName() {
+    return ProfileMgr::Get<SeasonProfile>()->IsTerritoryNewSeason() ? "WorldMap" : "WorldMapOld";
+}
+
 bool WorldMapBuilder::LoadWorldMap() {
     if (MapMgr::Exist())
         return true;
-    const bool current = ProfileMgr::Get<SeasonProfile>()->IsTerritoryNewSeason();
-    const std::string name = current ? "WorldMap" : "WorldMapOld";
+    const std::string name = SeasonMapName();
     const std::optional<std::string> text = ConfigDataHelper::ReadFileContent(name + "Data", true);
     if (!text) {
         engine::Log::Error("the world map " + name + " has no data");
@@ -335,9 +343,29 @@ bool WorldMapBuilder::LoadWorldMap() {
 void WorldMapBuilder::SetShown(bool shown) {
     if (!MapMgr::Exist())
         return;
-    MapMgr::Inst()->GetGameObject().SetActive(shown);
-    if (engine::GameObject* camera = engine::GameObject::Find("MapCamera").Get())
-        camera->SetActive(shown);
+    MapMgr* map = MapMgr::Inst();
+    map->GetGameObject().SetActive(shown);
+    MapMgrInteraction* interaction = map->Interaction();
+    if (engine::Camera* camera = interaction != nullptr ? interaction->mainCamera() : nullptr)
+        camera->GetGameObject().SetActive(shown);
+}
+
+void WorldMapBuilder::ResetWorldMap() {
+    // The region table and the colours load again, from the season's files, when next asked.
+    CfgDataCollection::Unload<RealTerritoryCfgData>();
+    CfgDataCollection::Unload<TerritoryCfgData>();
+    if (!MapMgr::Exist())
+        return;
+    MapMgr* map = MapMgr::Inst();
+    if (map->GetGameObject().GetName() == SeasonMapName())
+        return;
+    const bool shown = map->GetGameObject().IsActiveSelf();
+    MapMgrInteraction* interaction = map->Interaction();
+    if (engine::Camera* camera = interaction != nullptr ? interaction->mainCamera() : nullptr)
+        engine::Object::DestroyImmediate(&camera->GetGameObject());
+    engine::Object::DestroyImmediate(&map->GetGameObject());
+    if (LoadWorldMap())
+        SetShown(shown);
 }
 
 } // namespace Zarn

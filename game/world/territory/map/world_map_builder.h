@@ -53,6 +53,12 @@ public:
     static engine::GameObject& Build(const std::string& name, std::shared_ptr<const Meridane::WorldMapData> data);
     /// Shows or hides the map and its camera.
     static void SetShown(bool shown);
+    /// The season's map and region table, after the season is first known or changes: the
+    /// region table and colours are read again from the season's files when next asked, and a map up of the
+    /// other season is replaced by the season's own, shown as the old one was.
+    static void ResetWorldMap();
+    /// The map the season plays on: "WorldMap" in a new season, else "WorldMapOld".
+    static std::string SeasonMapName();
 };
 
 } // namespace Zarn

@@ -17,6 +17,7 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/ui/widgets/marquee/marquee_tools.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/data/territory_region_record.h"
 #include "game/world/territory/data/territory_utils.h"
@@ -25,6 +26,7 @@
 #include "game/world/territory/pages/territory_info_page.h"
 #include "game/world/territory/season_profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZarnGUI {
@@ -32,6 +34,27 @@ namespace {
 
 constexpr const char* kRefreshTimer = "RefreshBattleTimeHint";
 const engine::Vector3 kOffScreen{-5000.0f, -5000.0f, -5000.0f};
+
+// Where the labels of the overview may stand: clear of the page's edges, of the period, notice
+// and funds at the top and of the zoom at the right edge.
+constexpr float kLabelMargin = 24.0f;
+constexpr float kLabelTopBand = 368.0f;
+constexpr float kLabelRightBand = 152.0f;
+// The labels' boxes at scale one; an outer area's plate hangs under its point.
+constexpr engine::Vector2 kZoneLabel{640.0f, 160.0f};
+constexpr engine::Vector2 kOuterLabel{560.0f, 104.0f};
+constexpr float kOuterLabelDrop = 200.0f;
+
+// Moves a label's box, centred `drop` under its point, within the free part of a page of that size.
+engine::Vector2 KeepClear(engine::Vector2 at, engine::Vector2 box, float drop, float scale, engine::Vector2 page) {
+    const float hw = box.x * scale / 2.0f, hh = box.y * scale / 2.0f;
+    const float left = -page.x / 2.0f + kLabelMargin + hw, right = page.x / 2.0f - kLabelRightBand - hw;
+    const float bottom = -page.y / 2.0f + kLabelMargin + hh, top = page.y / 2.0f - kLabelTopBand - hh;
+    const float centreY = at.y - drop * scale;
+    const float x = left < right ? std::clamp(at.x, left, right) : at.x;
+    const float y = bottom < top ? std::clamp(centreY, bottom, top) : centreY;
+    return {x, y + drop * scale};
+}
 
 bool NewSeason() {
     return Zarn::ProfileMgr::Get<Zarn::SeasonProfile>()->IsTerritoryNewSeason();
@@ -176,7 +199,8 @@ void TerritoryMapPage::PlaceLabels() {
         // Zoomed further out, the labels shrink towards their overview size.
         const float scale = 1.0f + (orgScale - 1.0f) * rate;
         const engine::RectTransform* rect = &engine::RectTransform::Of(GetGameObject());
-        const auto place = [&](engine::Vector2 screen, const auto& item) {
+        const engine::Vector2 page{rect->GetRect().width, rect->GetRect().height};
+        const auto place = [&](engine::Vector2 screen, const auto& item, engine::Vector2 box, float drop) {
             const auto local = rect != nullptr ? engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
                                                      *rect, screen, PageMgr::UICam.Get())
                                                : std::nullopt;
@@ -184,15 +208,18 @@ void TerritoryMapPage::PlaceLabels() {
                 item->SetPostion(kOffScreen);
                 return;
             }
-            item->SetPostion({local->x, local->y, 0.0f});
+            const float shown = moving ? item->Scale().x : scale;
+            const engine::Vector2 at = KeepClear({local->x, local->y}, box, drop, shown, page);
+            item->SetPostion({at.x, at.y, 0.0f});
             if (!moving)
                 item->SetScale({scale, scale, scale});
         };
         for (int i = 0; i < 3 && i < _privateZoneList.Count(); ++i)
-            place(map->GetWarAreaMPScreenPos(i), _privateZoneList.GetItem(i));
+            place(map->GetWarAreaMPScreenPos(i), _privateZoneList.GetItem(i), kZoneLabel, 0.0f);
         if (newSeason)
             for (int i = 0; i < 3 && i < _privatePeripheryList.Count(); ++i)
-                place(map->GetPeripheryAreMPScreenPos(i), _privatePeripheryList.GetItem(i));
+                place(map->GetPeripheryAreMPScreenPos(i), _privatePeripheryList.GetItem(i), kOuterLabel,
+                      kOuterLabelDrop);
         if (!moving)
             curRate = rate;
     } else {
@@ -214,7 +241,8 @@ void TerritoryMapPage::RefreshBattleTimeHint() {
     Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(Zarn::ProfileUtils::GetServerRegion(),
                                                       Zarn::TerritoryUtils::WeekOffset(now), true, hint, time, seconds);
     _privateLeftTimeProperty.SetValue(hint + time);
-    // PENDING(ui/widgets/marquee): the server's scrolling notice under the countdown
+    if (Zarn::MarqueeTools* marquee = marqueeTools.Get())
+        marquee->Show();
 }
 
 void TerritoryMapPage::RefreshCurrency() {
@@ -279,6 +307,10 @@ void TerritoryMapPage::OnAddCnt() {
 
 void TerritoryMapPage::OnTapHelp() {
     PageMgr::ShowPopPage("PopPage_TerritoryMapIntro", nullptr);
+}
+
+void TerritoryMapPage::OnTapExplain() {
+    PageMgr::ShowPopPage("PopPage_WarLog", nullptr);
 }
 
 void TerritoryMapPage::OnTapCash() {

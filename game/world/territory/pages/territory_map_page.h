@@ -9,6 +9,7 @@
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
+#include "game/ui/widgets/marquee/marquee_tools.h"
 
 #include <cstdint>
 #include <string>
@@ -90,6 +91,8 @@ public:
 
     void ClickBack();
     void OnTapHelp();
+    /// The war log.
+    void OnTapExplain();
     void OnTapCash();
     void OnSubCnt();
     void OnAddCnt();
@@ -102,6 +105,7 @@ public:
 
     engine::Ref<engine::Slider> slider;
     engine::Ref<TerritoryInfoPage> infoPage;
+    engine::Ref<Zarn::MarqueeTools> marqueeTools;
     float orgScale = 0.6f;
 
 protected:

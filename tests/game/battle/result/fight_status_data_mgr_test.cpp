@@ -99,6 +99,26 @@ TEST(FightFinishPageController, BannerAndPageFollowTheMode) {
                           Case{GameMode::Null, GameMode::Null, GameResult::Lose, "Result_MapFailed"},
                           Case{GameMode::Null, GameMode::DrGhost, GameResult::Planish, "GAMEOVER"}})
         EXPECT_EQ(FightFinishPageController::BannerTextKey(c.context, c.result, c.outcome), c.banner);
+    // A territory battle names the side: red took the region or failed to, blue held it or lost it.
+    struct Side {
+        int camp;
+        GameResult outcome;
+        const char* banner;
+    };
+    for (const Side& s :
+         {Side{1, GameResult::Win, "Status_OccupySuccess"}, Side{1, GameResult::Planish, "Status_OccupyFailed"},
+          Side{2, GameResult::Win, "Status_DefendSuccess"}, Side{2, GameResult::Lose, "Status_DefendFailed"},
+          Side{0, GameResult::Win, ""}}) {
+        FightStatusDataMgr::BeginNewBattle();
+        FightStatusDataMgr::StartBattle();
+        FightStatusDataMgr::AnalyseGameResult(
+            ResultOf(R"({"#Win": 1})"),
+            R"({"GameMode": "Territory", "idMap": {"1": "x"}, "Players": {"1": {"act": "", "c": )" +
+                std::to_string(s.camp) + "}}}");
+        EXPECT_EQ(FightFinishPageController::BannerTextKey(GameMode::Territory, GameMode::Territory, s.outcome),
+                  s.banner)
+            << "camp " << s.camp;
+    }
     EXPECT_EQ(FightFinishPageController::OverPageName(GameMode::Map_Spy, ActMode::None), "PopPage_GameOverMap");
     EXPECT_EQ(FightFinishPageController::OverPageName(GameMode::PVP_1v1, ActMode::C_2v2),
               "PopPage_GameOverLevelChallenge");

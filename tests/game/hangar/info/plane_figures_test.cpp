@@ -120,15 +120,17 @@ protected:
                                          {PlaneAttrType::MTraceAbility, page->MTrace()},
                                          {PlaneAttrType::CDmgRdc, page->CDmgRdc()}})
             EXPECT_EQ(text, shown.values[type]) << plane << " headline " << PlaneAttrTypeName(type);
-        // The summary: class, type, level, technology; then the special gains.
+        // The summary: class, type, level, technology; the special gains under their own heading.
         auto& summary = page->AttrList();
         EXPECT_GE(summary.Count(), 4);
         if (summary.Count() >= 4) {
             shown.level = summary.GetItem(2)->Value();
             shown.tech = summary.GetItem(3)->Value();
         }
-        for (int i = 4; i < summary.Count(); ++i)
-            shown.gains[summary.GetItem(i)->type] = summary.GetItem(i)->Value();
+        auto& gains = page->GainList();
+        for (int i = 0; i < gains.Count(); ++i)
+            shown.gains[gains.GetItem(i)->type] = gains.GetItem(i)->Value();
+        EXPECT_EQ(page->HasGains(), gains.Count() > 0) << plane;
         EXPECT_EQ(page->PlaneScoreText(), std::to_string(ProfileMgr::PlaneProfile()->GetPlaneScore(plane))) << plane;
         PageMgr::Hide("PopPage_PlaneInfo", false);
         return shown;

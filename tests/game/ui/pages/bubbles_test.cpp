@@ -27,6 +27,13 @@ TEST(BubblePlacement, AutoOpensTowardTheCentreAndGoesVerticalOnTheDiagonal) {
         EXPECT_EQ(BubbleManager::DirectionOfPoint(c.at), c.side) << c.at.x << "," << c.at.y;
 }
 
+TEST(BubblePlacement, VerticalOpensBelowAnUpperRowAndAboveALowerOneWhateverItsSide) {
+    EXPECT_EQ(BubbleManager::VerticalSideOfPoint({800, 300}), BubbleDirection::Bottom);
+    EXPECT_EQ(BubbleManager::VerticalSideOfPoint({-800, 10}), BubbleDirection::Bottom);
+    EXPECT_EQ(BubbleManager::VerticalSideOfPoint({800, -300}), BubbleDirection::Top);
+    EXPECT_EQ(BubbleManager::VerticalSideOfPoint({0, 0}), BubbleDirection::Top);
+}
+
 TEST(BubblePlacement, ABodyMayStickOutTenUnitsBeforeItIsMovedBackOntoTheEdge) {
     BubbleManager::bubbleParentRectSize = {1920, 1080};
     // The layer's edge is 960 units right of its centre. A body 200 wide, its pivot on its left,

@@ -233,6 +233,11 @@ TEST_F(LeagueTest, AnAbsentPlayerForfeitsOnceAndTheSeasonRanksRewardsAndRemember
     auto reply = pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "");
     EXPECT_EQ(In(reply, "ChampionsLeagueSeason", "SeasonRank"), 32);
     EXPECT_EQ(In(reply, "ChampionsLeagueSeason", "RecvState"), 1);
+    // Out in the group stage's first round: fifth to eighth of his group, on the day the season ended.
+    const auto honours = engine::Json::Parse(pilot.Stored().At("ChampionsLeaguehHonour").ToString());
+    const auto placing = honours.AsDict()->At("s" + std::to_string(season.id)).AsDict()->At("gc").AsDict();
+    EXPECT_EQ(placing->At("rk").ToInt32(), 1);
+    EXPECT_EQ(placing->At("gt").ToInt64(), LeagueSeason::ToUnix(season.End()) - 1);
     const std::int32_t diamonds = pilot.Stored().At("Diamond").ToInt32();
     ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:ReceiveSeasonRwd", "")), 0);
     EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), diamonds + 250);

@@ -364,6 +364,7 @@ void BattleGroups::OpenRoom(const TerritoryBattle& battle) {
     bots.Set(std::to_string(kDefenderCamp), kSeatsPerSide - defenders);
     engine::ValueDict data;
     data.Set("gameMode", kTerritoryMode);
+    data.Set("territoryId", battle.region);
     data.Set("actMode", 0);
     data.Set("stage", 0);
     data.Set("seats", kSeatsPerSide);

@@ -53,6 +53,21 @@ TEST_F(ScrollViewsTest, AGridEntryIsBroughtToTheStartOfTheView) {
     EXPECT_TRUE(completed);
 }
 
+TEST_F(ScrollViewsTest, ASectionTallerThanTheViewIsBroughtInByItsTopNotItsMiddle) {
+    engine::ScrollRect& scroll = MakeView(1000);
+    // A section 500 high from 300 down the content: its top is to stand 20 below the view's top,
+    // that is the content moved up by 280 of its 600 spare.
+    RectTransform& section = RectTransform::Create("Section", content);
+    section.SetAnchors({0.5f, 1}, {0.5f, 1});
+    section.SetPivot({0.5f, 1});
+    section.SetSizeDelta({300, 500});
+    section.SetAnchoredPosition({0, -300});
+    Frame();
+    ScrollRectExtend::Move2TargetTop(scroll, section, 0.2f, 20, engine::Ease::Linear);
+    Settle();
+    EXPECT_NEAR(scroll.GetVerticalNormalizedPosition(), 1.0f - 280.0f / 600.0f, 1e-3);
+}
+
 TEST_F(ScrollViewsTest, ASingleEntryJumpsToTheTopWithoutATween) {
     engine::ScrollRect& scroll = MakeView(1000);
     scroll.SetVerticalNormalizedPosition(0.5f);

@@ -170,6 +170,9 @@ TEST_F(Groups, ABattleBothSidesJoinedIsFoughtInARoomWhoseResultSettlesIt) {
     EXPECT_EQ(start->At("groupId").ToString(), gid);
     const auto data = engine::Json::Parse(start->At("data").ToString()).AsDict();
     EXPECT_EQ(data->At("gameMode").ToInt32(), 51);
+    EXPECT_EQ("TerritoryBattle_" + std::to_string(data->At("territoryId").ToInt32()),
+              gid.substr(0, gid.find('_') + 1) + gid.substr(gid.rfind('_') + 1))
+        << "the room names the region fought for";
     EXPECT_EQ(data->At("players").AsList()->Count(), 3u);
     EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 2) << "computer pilots fill the empty seats";
     EXPECT_EQ(data->At("bots").AsDict()->At("2").ToInt32(), 3);
