@@ -48,14 +48,38 @@ local start = kFirstSeason + (league_now - kFirstSeason) // kSeason * kSeason
 local target = start + kDay + 2 * 3600
 if target <= league_now then target = target + kSeason end
 set_server_clock(target - league_now)
+-- The cup opens at a level a new pilot has yet to reach.
+seed_res("exp", 3000000)
 restart()
 login.again()
 local me = Profile.Inst():id()
 local season, daily = league_state()
 assert(season.Score == 0 and daily.WinCnt == 0 and daily.LoseCnt == 0, "a new pilot starts the day with nothing")
 
--- The challenge, with the plane the pilot flies: matched with a computer pilot once nobody comes.
-CLGroupMgr.Challenge(101, "")
+-- The challenge, from the cup's page, with a plane chosen for it: matched with a computer pilot
+-- once nobody comes.
+local kChallenge = "PopPage_ChampionsFinalizationChallenge"
+wait_until(function() return visible("MainPage/Right/Btns/Btn_Champions") end, 10, "the cup's entry")
+pages.tap("MainPage/Right/Btns/Btn_Champions")
+wait_until(pages.up("PopPage_ChampionsFinalization"), 10, "the qualifying tab")
+-- The tab fills once the cup's page has settled its stage.
+wait_until(function() return component("PopPage_ChampionsFinalization", "ZarnGUI::PopPage_ChampionsFinalization"):CanTapChallenge() end,
+           10, "the challenge open")
+wait(1.2)
+pages.tap("PopPage_ChampionsFinalization/Challenge")
+wait_until(pages.up(kChallenge), 5, "the challenge")
+local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 5,
+           "the plane choice the challenge opens")
+wait(0.5)
+tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
+wait(0.5)
+tap(Choice .. "Confirm")
+wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the choice to close")
+local challenge = component(kChallenge, "ZarnGUI::" .. kChallenge)
+wait_until(function() return challenge:PlaneName() ~= "" end, 5, "the chosen plane on the challenge")
+assert(challenge:CurWin() == 0 and challenge:CurFai() == 0, "a new day has no wins and no losses")
+pages.tap(kChallenge .. "/Frame/Panel/Body/Actions/Fight")
 wait_until(pages.up(kVersus), 20, "the versus page of the challenge")
 in_shapes("matching")
 local versus = component(kVersus, "ZarnGUI::" .. kVersus)
@@ -72,13 +96,19 @@ wait_until(function() return result_page:IsAnimationFinished() end, 15, "the res
 in_shapes("result")
 local won = Fight.ChampionsLeagueScore() > 0
 assert(text_of(kResult .. "/Frame/Panel/TitleBar/Title") ~= "", "the result page names the cup")
-battle_steps.back_to_hangar()
+battle_steps.back_to_hangar("ChampionsLeaguePage")
 
+-- The cup's page opens on qualifying again, and the challenge with the day's record.
+wait_until(pages.up(kChallenge), 20, "the challenge reopened")
+challenge = component(kChallenge, "ZarnGUI::" .. kChallenge)
+wait_until(function() return challenge:CurWin() + challenge:CurFai() == 1 end, 10, "the day's first battle counted")
+shot("challenge_after")
 season, daily = league_state()
 print(string.format("qualifying: %s, score %d, %d won, %d lost", won and "won" or "lost", season.Score, daily.WinCnt,
                     daily.LoseCnt))
 if won then
     assert(daily.WinCnt == 1 and season.Score == 5, "the first win of the day scores five")
+    assert(challenge:CurWin() == 1, "the challenge shows the win")
 else
     assert(daily.LoseCnt == 1 and season.Score == 0, "a lost battle counts as a loss and scores nothing")
 end
