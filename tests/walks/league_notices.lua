@@ -2,7 +2,7 @@
 -- minutes ahead, raises its notice once: the tip says what it is and counts down, and "Later"
 -- closes it; at a minute and a half ahead the second notice comes, and no third. A round that the
 -- server settled without a fight shows its page, titled with the season's group stage, whose
--- button closes it. Each page is looked at in the window's three shapes.
+-- button leads to the cup's page. Each page is looked at in the window's three shapes.
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
@@ -61,3 +61,4 @@ assert(quick:GameMode() == 102 and quick:ChampionsLeagueBattleId() == 301, "the 
 in_shapes("quick_over")
 tap(text_of(kQuickOver .. "/Frame/Panel/Body/Return"))
 wait_until(function() return not visible(kQuickOver) end, 5, "the page closed")
+wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page, back towards the series")

@@ -5,6 +5,7 @@
 #include "game/platform/analytics/game_analysis.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 
 #include "engine/base/formatter.h"
 
@@ -53,8 +54,11 @@ void PopPage_ChampionsBattleQuickOver::OnTapReturn() {
         // "PopPage_ChampionsFinalsCompetition") take ChampionsLeagueBattleId and run their return2Room
         return;
     }
-    // PENDING(league/pages): the league main page "ChampionsLeaguePage" as the base page with "index" TabOf(gameMode)
-    // and "championsLeagueBattleId"
+    // The cup's page on the stage's tab, which leads back into the series while it goes on.
+    PageParam param;
+    param.Set("index", engine::Value(TabOf(gameMode)));
+    param.Set("championsLeagueBattleId", engine::Value(championsLeagueBattleId));
+    PageMgr::ShowBasePage("ChampionsLeaguePage", &param);
 }
 
 } // namespace ZarnGUI
