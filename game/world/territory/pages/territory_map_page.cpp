@@ -17,12 +17,12 @@
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
-#include "game/ui/widgets/marquee/marquee_tools.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/data/territory_region_record.h"
 #include "game/world/territory/data/territory_utils.h"
 #include "game/world/territory/map/map_mgr.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
+#include "game/world/territory/pages/marquee_tools.h"
 #include "game/world/territory/pages/territory_info_page.h"
 #include "game/world/territory/season_profile.h"
 

@@ -9,7 +9,7 @@
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
-#include "game/ui/widgets/marquee/marquee_tools.h"
+#include "game/world/territory/pages/marquee_tools.h"
 
 #include <cstdint>
 #include <string>
