@@ -110,6 +110,9 @@ public:
     /// Counts a qualifying battle of the champions cup as flown by the account, won or lost, as the
     /// battle room's pay does; gives the points it scored.
     std::int32_t SeedLeagueBattle(bool won);
+    /// Hands a region of the territory war to the signed-in account's squadron, as a won battle
+    /// would; returns the region.
+    std::int32_t SeedRegion(std::int32_t regionId);
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId = 0);
