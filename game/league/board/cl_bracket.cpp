@@ -1,5 +1,7 @@
 #include "game/league/board/cl_bracket.h"
 
+#include "game/league/groups/cl_group_mgr.h"
+
 #include <algorithm>
 
 namespace Zarn {
@@ -30,9 +32,9 @@ const CLGroup* Naming(const CLGroupTable& table, std::int32_t playerId) {
 } // namespace
 
 const CLGroupTable& CLBracket::Records() {
-    // PENDING(league/groups): CLGroupMgr's record table, filled by the league's realtime records
+    // The group manager's table, filled by the cup's realtime records; none before it exists.
     static const CLGroupTable none;
-    return none;
+    return CLGroupMgr::Exist() ? CLGroupMgr::Inst()->CLGroups : none;
 }
 
 CLGroupList CLBracket::GetCanStakeGroups(const CLGroupTable& table, ChampionsLeague_StageType stageType,
