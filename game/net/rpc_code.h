@@ -252,6 +252,8 @@ struct LeagueCode {
     static constexpr std::int32_t NothingToReceive = -51208;
     /// The honour wall names more than three seasons, or one the player holds no reward of.
     static constexpr std::int32_t BadWall = -51209;
+    /// A round stake on a series the player flies in himself: staying away would win it.
+    static constexpr std::int32_t OwnSeries = -51210;
     /// More gold than the player holds.
     static constexpr std::int32_t NotEnoughGold = RPCCode::AmountValError;
 };

@@ -62,6 +62,7 @@ open_slots()
 shot("slots_empty")
 assert(visible(slot(0, "Empty")) and visible(slot(3, "Empty")), "a new pilot's four slots are empty")
 assert(visible(slot(4, "ForSale")), "the fifth slot is for sale")
+assert(visible("PopPage_Chest/Frame/Panel/Body/Header/Hint"), "empty slots say how chests are won")
 close_slots()
 
 -- Two won battles: the first mission's recruit chest, then a campaign chest.
@@ -73,6 +74,7 @@ sign_in(false)
 open_slots()
 shot("slots_two_chests")
 assert(visible(slot(0, "Locked")) and visible(slot(1, "Locked")), "both chests wait locked in their slots")
+assert(not visible("PopPage_Chest/Frame/Panel/Body/Header/Hint"), "slots holding chests need no word on winning them")
 -- Each is titled by the mission it was won at.
 assert(text_of(slot(0, "Locked/League")) == Text("MissionLevel"):gsub("{0}", "1") and
        text_of(slot(1, "Locked/League")) == Text("MissionLevel"):gsub("{0}", "3"),

@@ -202,8 +202,9 @@ wait_until(page_up("Store_GiftBag"), 10, "the gift-bag tab")
 wait(1)
 assert(not visible(GiftBag .. "FestivalSection/FreeGift/Claim/ClaimButton"), "the free gift is claimed once")
 
--- The pushed plane: another for 20 diamonds, then bought.
-scroll_to(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy", "Store_GiftBag/Scroll View")
+-- The pushed plane: another for 20 diamonds, then bought. Its whole section is brought in, its
+-- heading with it.
+scroll_to(GiftBag .. "PushPlaneSection", "Store_GiftBag/Scroll View")
 both_shapes("pushed_plane")
 scroll_to(GiftBag .. "PushPlaneSection/List/PushPlaneItem_0/Buy", "Store_GiftBag/Scroll View")
 local Push = host.type("Zarn::ProfileMgr")

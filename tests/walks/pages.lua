@@ -136,7 +136,7 @@ wait_until(function() return answer == "right" end, 2, "the right button's handl
 assert(not visible("ConfirmPage"), "the dialog has gone")
 -- One button this time; the left and right handlers of the last question are gone.
 answer = nil
-Dialog.Show("Explanation", "ExitInfo", "", "OK", function() answer = "centre" end, true, true, nil)
+Dialog.Show("ClickTeamTitle", "NotInTeamMsg", "", "Ok", function() answer = "centre" end, true, true, nil)
 settled()
 shot("dialog_one_button")
 tap("One/Center")

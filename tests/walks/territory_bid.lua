@@ -13,6 +13,8 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local hub = dofile(here .. "lib/teams_hub.lua")
 local MapMgr = host.type("Zarn::MapMgr")
 local Utils = host.type("Zarn::TerritoryUtils")
 local TimeManager = host.type("Zarn::TimeManager")
@@ -41,8 +43,18 @@ assert(teams.my_title() == 30, "the founder commands his squadron")
 local function funds() return host.type("ZarnGUI::PopPage_Team").OwnTeam().Money end
 assert(funds() == kFunds, "the squadron has its funds: " .. tostring(funds()))
 
-MapMgr.EnterMap()
+-- The way in, as a commander goes: the squadron hub's territory button, then the map.
+hub.open()
+pages.tap(hub.Tab .. "Side/Territory", "the territory battles button")
+wait_until(pages.up("TerritoryPage/Frame/Body/ToMap"), 10, "the squadron territory page")
+pages.tap("TerritoryPage/Frame/Body/ToMap", "the way to the map")
 wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map")
+-- A member's first visit of the season shows last season's review first.
+wait(1)
+if visible("TipPage_EmpireReview") then
+    pages.tap("TipPage_EmpireReview/Frame/Panel/Body/Close", "the review's close button")
+    wait_until(function() return not visible("TipPage_EmpireReview") end, 5, "the review closed")
+end
 wait(0.5)
 local root = exists("/WorldMap") and "/WorldMap" or "/WorldMapOld"
 

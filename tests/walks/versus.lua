@@ -81,6 +81,8 @@ peer:start(string.format("local pages = dofile(%q)\n", here .. "lib/pages.lua") 
 ]])
 enter_1v1()
 wait_until(function() return versus():MatchSuccess() end, 60, "the match")
+-- The matched page at rest: the choice gone and the seats shown over the dimmed hangar.
+wait_until(function() return pages.ready("PopPage_Versus") end, 10, "the matched page at rest")
 shot("matched")
 assert(text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias") == peer_me,
        "this client meets the second: " .. text_of("PopPage_Versus/Frame/Enemy/VersusItem_0/Card/Seated/Alias"))

@@ -90,6 +90,6 @@ assert(text_of("MainPage/Bottom/Weapon/Cannon/Name") == Text("wpName_C1"), "the 
 wait_until(function() return hung("M2") end, 5, "the Vipers under the wings after a restart")
 open_weapons("Missile")
 shot("missile_tab_after_restart")
-assert(text_of(Missiles .. "WeaponItem_1/Amount") == "AMMO:20", "the list shows the twenty missiles after a restart")
+assert(text_of(Missiles .. "WeaponItem_1/Amount") == Text("AMMO") .. Text(":") .. "20", "the list shows the twenty missiles after a restart")
 assert(visible(Missiles .. "WeaponItem_1/NotInMarket/NotFree/Own/Equipped"), "the Viper stays equipped")
 back_to_hangar()

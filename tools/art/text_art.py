@@ -676,9 +676,31 @@ def boss_layers(suit, accent):
     return at
 
 
+def unknown_pilot_layers(fill, figure, *_):
+    # A place whose pilot is not known yet: a portrait's rounded tile holding a question mark in
+    # place of a head, so that it is never taken for a pilot's own avatar.
+    strokes = [((0.38, 0.36), (0.42, 0.27)), ((0.42, 0.27), (0.5, 0.23)), ((0.5, 0.23), (0.58, 0.27)),
+               ((0.58, 0.27), (0.62, 0.36)), ((0.62, 0.36), (0.58, 0.44)), ((0.58, 0.44), (0.5, 0.5)),
+               ((0.5, 0.5), (0.5, 0.6))]
+
+    def at(x, y):
+        rx = abs(x - 0.5) / 0.5
+        ry = abs(y - 0.5) / 0.5
+        if rx ** 6 + ry ** 6 > 1:
+            return None
+        if min(seg(x, y, a[0], a[1], b[0], b[1]) for a, b in strokes) < 0.05:
+            return figure
+        if ((x - 0.5) ** 2 + (y - 0.74) ** 2) ** 0.5 < 0.055:
+            return figure
+        return shade(fill, 1.0 - 0.35 * y)
+
+    return at
+
+
 SPRITE_KINDS = {"instructor": instructor_layers, "boss": boss_layers, "versus": versus_layers, "dot": dot_layers, "arrow": arrow_layers, "coin": coin_layers,
                 "missile": missile_layers, "shell": shell_layers, "avatar": avatar_layers,
-                "attackarrow": attack_arrow_layers, "airborne": airborne_layers}
+                "attackarrow": attack_arrow_layers, "airborne": airborne_layers,
+                "unknownpilot": unknown_pilot_layers}
 SPRITE_KINDS.update(reward_art.KINDS)
 SPRITE_KINDS.update(icon_art.KINDS)
 # The campaign map's pictures; "mapbase" and "mapbadge" take their variant as a third word.

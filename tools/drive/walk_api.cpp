@@ -508,6 +508,12 @@ void AddServer(const Setter& set, WalkDriver* d) {
         d->SeedPvpKills(kills);
         return Value();
     });
+    set("seed_region", [d](Args args) {
+        NeedServer(d, "seed_region");
+        const auto region = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));
+        Say(fmt::format("hand region {} to the account's squadron", region));
+        return Value(d->SeedRegion(region));
+    });
     set("seed_wallet", [d](Args args) {
         NeedServer(d, "seed_wallet");
         const auto gold = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));

@@ -107,6 +107,9 @@ public:
     /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
     /// as the battle room's payment does.
     void SeedPvpKills(std::int32_t kills);
+    /// Hands a region of the territory war to the signed-in account's squadron, as a won battle
+    /// would; returns the region.
+    std::int32_t SeedRegion(std::int32_t regionId);
     /// Gives the signed-in account an amount of a resource (gold, a blueprint prop...) or of
     /// experience ("exp") on the server.
     void SeedResource(const std::string& resId, std::int32_t amount, std::int64_t playerId = 0);

@@ -6,6 +6,7 @@
 #include "game/battle/modes/fight_time_mgr.h"
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/modes/map_level_data_mgrs.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -69,10 +70,13 @@ void MapCtl_Duel::RefreshFightStatus() {
 }
 
 void MapCtl_Duel::Timeout() {
-    if (aiScore < playerScore)
+    if (aiScore < playerScore) {
         MissionCompleted();
-    else
+    } else {
+        if (isFighting)
+            FightStatusDataMgr::NoteLoss(FightStatusDataMgr::LossCause::TimeUp);
         MissionFailed();
+    }
 }
 
 void MapCtl_Duel::OnAIDestroy() {
@@ -90,8 +94,11 @@ void MapCtl_Duel::OnPlayerDestroy() {
     BattleEventsCollector::Inst().PlayerPlaneDestroy();
     if (playerRevival < revivalLimit)
         Invoke("CreatePlayer", ReviveTime, [this] { CreateDuelPlayer(); });
-    else
+    else {
+        if (isFighting)
+            FightStatusDataMgr::NoteLoss(FightStatusDataMgr::LossCause::ShotDown);
         MissionFailed();
+    }
 }
 
 } // namespace Zarn

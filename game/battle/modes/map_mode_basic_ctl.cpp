@@ -13,6 +13,7 @@
 #include "game/battle/modes/game_result.h"
 #include "game/battle/modes/map_level_data.h"
 #include "game/battle/net/cloud_msg_bridge.h"
+#include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/units/battlefield_units_mgr.h"
 #include "game/battle/units/i_npc_action.h"
 #include "game/battle/units/unit_manager.h"
@@ -74,6 +75,8 @@ void MapModeBasicCtl::OnFrame() {
 }
 
 void MapModeBasicCtl::Timeout() {
+    if (isFighting)
+        FightStatusDataMgr::NoteLoss(FightStatusDataMgr::LossCause::TimeUp);
     MissionFailed();
 }
 
@@ -105,10 +108,14 @@ void MapModeBasicCtl::OnAIDestroyByMission(UnitManager* unit) {
 }
 
 void MapModeBasicCtl::OnPlayerDestroy() {
+    if (isFighting)
+        FightStatusDataMgr::NoteLoss(FightStatusDataMgr::LossCause::ShotDown);
     MissionFailed();
 }
 
 void MapModeBasicCtl::OnSurrender() {
+    if (isFighting)
+        FightStatusDataMgr::NoteLoss(FightStatusDataMgr::LossCause::Surrendered);
     MissionFailed();
 }
 

@@ -75,6 +75,7 @@ void FightStatusDataMgr::StartBattle() {
     if (_gameClosed)
         return;
     playerCrashed = false;
+    lossCause = LossCause::None;
     rewardGold = victoryGold = vipGold = rewardDiamond = rewardExp = 0;
     teammateScore = opponentScore = rewardMedal = rewardMoneyT = 0;
     rewardChestId = boxLevel = 0;

@@ -62,6 +62,14 @@ public:
     /// the result can say so.
     static bool PlayerCrashed() { return playerCrashed; }
     static void NotePlayerCrash() { playerCrashed = true; }
+    /// What lost a campaign battle, when the mode knows it, so that the result can name it; the
+    /// first cause noted in a battle holds.
+    enum class LossCause : std::int32_t { None, ShotDown, Surrendered, TimeUp };
+    static LossCause LostBy() { return lossCause; }
+    static void NoteLoss(LossCause cause) {
+        if (lossCause == LossCause::None)
+            lossCause = cause;
+    }
     /// Fills the result from the result object (may be absent) and the battle data it came from.
     static void AnalyseGameResult(const std::shared_ptr<engine::ValueDict>& gameResultInfo,
                                   const std::string& jsonRawParam);
@@ -77,6 +85,7 @@ public:
 
 private:
     static inline bool playerCrashed = false;
+    static inline LossCause lossCause = LossCause::None;
     static inline std::int32_t rewardGold = 0;
     static inline std::int32_t victoryGold = 0;
     static inline std::int32_t vipGold = 0;

@@ -9,6 +9,23 @@
 
 namespace ZarnGUI {
 
+std::string PopPage_GameOverMap::LossCauseKey() {
+    using Data = Zarn::FightStatusDataMgr;
+    if (Data::PlayerCrashed())
+        return "ResultCrashed";
+    switch (Data::LostBy()) {
+    case Data::LossCause::ShotDown:
+        return "ResultShotDown";
+    case Data::LossCause::Surrendered:
+        return "ResultSurrendered";
+    case Data::LossCause::TimeUp:
+        return "ResultTimeUp";
+    case Data::LossCause::None:
+        break;
+    }
+    return {};
+}
+
 void PopPage_GameOverMap::OnRefresh() {
     PopPage_GameOverHorizontal::OnRefresh();
     if (!IsBattleOver())
@@ -23,11 +40,11 @@ void PopPage_GameOverMap::OnRefresh() {
     }
     if (mode == Zarn::GameMode::Map_Duel)
         ScoreProperty().SetValue(fmt::format("{}:{}", Data::TeammateScore(), Data::OpponentScore()));
-    // A lost battle that ended in the ground or the sea says so on a line under the outcome, and
-    // the rows below make room for it.
-    const bool crashed = Data::PlayerCrashed() && Data::GameResult() != Zarn::GameResult::Win;
-    _privateCauseProperty.SetValue(crashed ? Zarn::LanguageManager::GetValue("ResultCrashed") : std::string());
-    LowerRows(crashed ? kCauseBand : 0.0f);
+    // A lost battle says what lost it, when the game knows, on a line under the outcome (a crash
+    // into the ground or the sea first), and the rows below make room for it.
+    const std::string cause = Data::GameResult() != Zarn::GameResult::Win ? LossCauseKey() : std::string();
+    _privateCauseProperty.SetValue(cause.empty() ? std::string() : Zarn::LanguageManager::GetValue(cause));
+    LowerRows(cause.empty() ? 0.0f : kCauseBand);
     if (Bounds().Count() == 0)
         BoundsTipProperty().SetValue(Zarn::LanguageManager::GetValue("GetNoVictoryBonus"));
     FitFrameUnderRows(kButtonGap);

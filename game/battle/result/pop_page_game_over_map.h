@@ -8,10 +8,12 @@
 namespace ZarnGUI {
 
 /// The campaign's result page: the mode (or the boss) as subtitle, the duel's score, and what
-/// ended a lost battle when the player's plane crashed.
+/// lost the battle, when it was lost and the game knows (a crash, being shot down, giving up, the time).
 class PopPage_GameOverMap : public PopPage_GameOverHorizontal {
 public:
     void OnRefresh() override;
+    /// The text key of what lost the battle just ended, or empty when the game does not know.
+    static std::string LossCauseKey();
     std::string Cause() const { return _privateCauseProperty.Value; }
 
 private:

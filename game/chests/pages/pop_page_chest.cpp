@@ -104,17 +104,20 @@ void PopPage_Chest::Refresh() {
     const bool privilege = HasPrivilege();
     const bool anyCountdown = chests->IsAnyOneCountingDown();
     const int count = chests->SlotCount();
+    bool allEmpty = true;
     for (int i = 0; i < count; ++i) {
         auto item = ItemAt(i);
         item->SetChest(chests->GetBattleChest(item->SlotId()), privilege, anyCountdown);
         if (!item->Own())
             continue;
+        allEmpty = allEmpty && item->ChestState() == 0;
         const std::string marker = Zarn::BattleChestProfile::MarkerKey(item->SlotId());
         if (Zarn::SGData::GetInt(marker, -1, Zarn::SGData::DataScope::Game) == 0 && item->ChestState() == 1) {
             Zarn::SGData::Put(marker, engine::Value(-1), Zarn::SGData::DataScope::Game);
             StartRoutine(ArrivalAnimation(item));
         }
     }
+    _privateAllEmptyProperty.SetValue(allEmpty);
     _ticking = true;
     _secondTimer = 0.0f;
     RefreshPerSec();

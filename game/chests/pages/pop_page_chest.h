@@ -28,6 +28,8 @@ public:
 
     std::string Title() const { return _privateTitleProperty.Value; }
     Zarn::Collection<BattleChestModel>& ChestList() { return _privateChestList; }
+    /// No owned slot holds a chest: the page tells how chests are won.
+    bool AllEmpty() const { return _privateAllEmptyProperty.Value; }
     std::string KeyStr() const { return _privateKeyStrProperty.Value; }
     bool IsAccelerating() const { return _privateIsAcceleratingProperty.Value; }
     std::string AccTip() const { return _privateAccTipProperty.Value; }
@@ -61,6 +63,7 @@ private:
     Zarn::Property<std::string> _privateAccTipProperty;
     Zarn::Property<std::string> _privateAccRateProperty;
     Zarn::BoolProperty _privateShowIconTipProperty;
+    Zarn::BoolProperty _privateAllEmptyProperty;
 };
 
 } // namespace ZarnGUI

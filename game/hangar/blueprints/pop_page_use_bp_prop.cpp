@@ -38,7 +38,7 @@ void PopPage_UseBpProp::OnBringIn() {
     _privateIconProperty.SetValue(UIDataUtils::GetCostSprite(resId, false));
     const bool classless = resId == kRandomScroll || resId == kSuperGold || curCategory == PlaneCategory::None;
     _privateCatNameProperty.SetValue(classless ? std::string()
-                                               : LanguageManager::GetValue("Lev", CategoryName(curCategory)));
+                                               : LanguageManager::GetValue("BpType", CategoryName(curCategory)));
     _privateCatColorProperty.SetValue(UIDataUtils::GetBlueprintCategoryColor(curCategory, true));
     _privateOwnAmtProperty.SetValue(ProfileMgr::MiscResProfile()->GetResAmount(resId));
     _privateLimitAmtProperty.SetValue(

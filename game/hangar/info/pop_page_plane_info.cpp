@@ -233,6 +233,7 @@ void PopPage_PlaneInfo::RefreshPlaneChars() {
                                                    : engine::Format(format, first));
     }
     PageHepler::RemoveMoreoutItem(count, &_privateAttrList6);
+    _privateHasCharsProperty.SetValue(count > 0);
 }
 
 void PopPage_PlaneInfo::RefreshAttrModel(Zarn::Collection<PlaneAttrModel>& list,

@@ -63,6 +63,8 @@ public:
     /// The plane's special gains, each measured against a standard plane, under their own heading.
     Zarn::Collection<PlaneAttrModel>& GainList() { return _privateGainList; }
     bool HasGains() const { return _privateHasGainsProperty.Value; }
+    /// The plane has characters to list under their own heading.
+    bool HasChars() const { return _privateHasCharsProperty.Value; }
     Zarn::Collection<PlaneAttrModel>& AttrList1() { return _privateAttrList1; }
     Zarn::Collection<PlaneAttrModel>& AttrList2() { return _privateAttrList2; }
     Zarn::Collection<PlaneAttrModel>& AttrList3() { return _privateAttrList3; }
@@ -122,6 +124,7 @@ private:
     Zarn::Collection<PlaneAttrModel> _privateAttrList;
     Zarn::Collection<PlaneAttrModel> _privateGainList;
     Zarn::BoolProperty _privateHasGainsProperty;
+    Zarn::BoolProperty _privateHasCharsProperty;
     Zarn::Collection<PlaneAttrModel> _privateAttrList1;
     Zarn::Collection<PlaneAttrModel> _privateAttrList2;
     Zarn::Collection<PlaneAttrModel> _privateAttrList3;

@@ -6,6 +6,7 @@
 #include "game/core/time/time_util.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/game_etc_profile.h"
+#include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/store/records/iap_record_profile.h"
@@ -48,8 +49,7 @@ void AutoPopPageManager::Construct() {
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
-    // PENDING(territory): 5 "TipPage_EmpireOpen" while PageRecordProfile.NeedShowEmpireOpen, and the pushed
-    // notice "PopPage_ReplaceDeclare"
+    // PENDING(territory): the pushed notice "PopPage_ReplaceDeclare"
     // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
     // PENDING(league): the pushed league notice "ChampionsLeague_NoticeTips"
     pages = {
@@ -60,6 +60,8 @@ void AutoPopPageManager::Construct() {
              return !ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ||
                     !ProfileMgr::PlaneProfile()->HaveFirstPurchasePlane();
          }},
+        {"TipPage_EmpireOpen", false,
+         [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
     Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});

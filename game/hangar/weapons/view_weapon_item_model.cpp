@@ -1,6 +1,7 @@
 #include "game/hangar/weapons/view_weapon_item_model.h"
 
 #include "engine/base/formatter.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/planes/attributes/plane_attr_calc.h"
@@ -96,7 +97,8 @@ void ViewWeaponItemModel::RefreshDynamic() {
     auto weapons = ProfileMgr::WeaponProfile();
     _privateAmountProperty.SetValue(IsFree() ? 0 : weapons->GetAmountLeft(weaponCode));
     _privateIsActiveProperty.SetValue(weapons->IsWeaponActive(weaponCode));
-    _privateAmountStatusProperty.SetValue(Amount() >= 1 ? "AMMO:" + std::to_string(Amount()) : std::string());
+    _privateAmountStatusProperty.SetValue(
+        Amount() >= 1 ? LanguageManager::GetAddColonValue("AMMO") + NumberText::Count(Amount()) : std::string());
     if (IsMarket()) {
         _privateTipProperty.SetValue(
             LanguageManager::GetValue(MarketWeaponSale() ? "MarketInStock" : "MarketOffStock"));
@@ -108,8 +110,8 @@ void ViewWeaponItemModel::RefreshDynamic() {
     }
     const std::int32_t cost = discountInfo ? discountInfo->costValue : price->Cost.CostValue;
     const std::int32_t amount = discountInfo ? discountInfo->amount : price->Amount;
-    _privateCostValueProperty.SetValue(std::to_string(cost));
-    _privateTipProperty.SetValue("+ " + std::to_string(amount) + " " + LanguageManager::GetValue("AMMO"));
+    _privateCostValueProperty.SetValue(NumberText::Count(cost));
+    _privateTipProperty.SetValue("+ " + NumberText::Count(amount) + " " + LanguageManager::GetValue("AMMO"));
     _privateMoneyEnoughProperty.SetValue(ResHelper::IsResEnough(price->Cost.CostType, cost, false));
     _privateCostIconProperty.SetValue(UIDataUtils::GetCostSprite(price->Cost.CostType, false));
 }

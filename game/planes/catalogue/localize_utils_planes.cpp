@@ -56,7 +56,7 @@ std::string TruncatedPercent(float value) {
 std::string LocalizeUtils::GetEquipmentName(const EquipmentRecordIndexDetail& record, bool needNature) {
     std::string name = GetEquipmentName(record.equipType, record.level);
     if (needNature && record.nature != EquipmentNature::Commom)
-        name += "(" + Text("EquipNature_" + Name(record.nature)) + ")";
+        name = LanguageManager::WithBracketed(name, Text("EquipNature_" + Name(record.nature)));
     return name;
 }
 

@@ -125,7 +125,7 @@ bool Bubble_InviteTips::OnAgree() {
         return true;
     }
     if (_gameMode == static_cast<std::int32_t>(Zarn::GameMode::Territory)) {
-        // PENDING(territory): the base page "TerritoryPage" under the join
+        PageMgr::ShowBasePage("TerritoryPage");
         JoinTerritoryBattle(_groupId);
         return true;
     }

@@ -33,7 +33,8 @@ void PopEquipGiftItem::Click() {
     const auto detail = EquipmentRecordIndexDetail::DissectToDetail(rwd.k2);
     std::string name = LocalizeUtils::GetEquipmentName(detail.equipType, detail.level);
     if (cat >= 1)
-        name += "(" + LocalizeUtils::GetEquipmentNature(static_cast<EquipmentNature>(cat)) + ")";
+        name =
+            LanguageManager::WithBracketed(name, LocalizeUtils::GetEquipmentNature(static_cast<EquipmentNature>(cat)));
     // The value of the lowest effect level, whatever level the reward names.
     const auto attrs = CfgDataCollection::GetTextCfg<EquipmentAttrCfgData>();
     const float value = attrs->GetEquipmentAttrValue(detail.code, detail.level, 1, detail.effectIdx);
@@ -55,8 +56,8 @@ void EquipGiftItem::SetUp(std::int32_t primaryKey, std::int32_t nature) {
         package->LimitCnt - ProfileMgr::Get<IAPRecordProfile>()->GetBuyCount(primaryKey) < 1);
     if (cat == 0)
         return;
-    _privateNameProperty.SetValue(Name() + "(" + LocalizeUtils::GetEquipmentNature(static_cast<EquipmentNature>(cat)) +
-                                  ")");
+    _privateNameProperty.SetValue(
+        LanguageManager::WithBracketed(Name(), LocalizeUtils::GetEquipmentNature(static_cast<EquipmentNature>(cat))));
     if (!package->Res.empty()) {
         _privateEquipIconProperty.SetValue(UIDataUtils::GetRewardIcon(package->Res.front(), false));
         _privateNumProperty.SetValue(package->Res.front().amount);

@@ -85,7 +85,8 @@ void GoodsItem::SetUpEquipment(const std::string& equipmentId, std::int32_t natu
     std::string name = LanguageManager::GetValue(std::string(Zarn::EquipmentTypeName(detail.equipType)) + "_" +
                                                  std::to_string(detail.level));
     if (nature >= 1)
-        name += "(" + LocalizeUtils::GetEquipmentNature(static_cast<Zarn::EquipmentNature>(nature)) + ")";
+        name = LanguageManager::WithBracketed(
+            name, LocalizeUtils::GetEquipmentNature(static_cast<Zarn::EquipmentNature>(nature)));
     _privateNameProperty.SetValue(name);
     _privateNameColorProperty.SetValue(engine::Color::White());
     _privateIsEquipmentProperty.SetValue(true);

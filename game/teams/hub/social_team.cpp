@@ -297,11 +297,11 @@ void Social_Team::OnTapWorldBattle() {
         TipsMgr::Inst()->Create("JoinEmpireWarFailedTip", engine::Color::Clear());
         return;
     }
-    // PENDING(territory): the base page "TerritoryPage"
+    PageMgr::ShowBasePage("TerritoryPage");
 }
 
 void Social_Team::OnTapReward() {
-    // PENDING(territory): the pop-up "PopPage_TerritoryReward"
+    PageMgr::ShowPopPage("PopPage_TerritoryReward");
 }
 
 void Social_Team::OnTapDonateRequest() {

@@ -45,6 +45,9 @@ public:
     std::int32_t BottomOneClickNum() const { return _privateBottomOneClickNumProperty.Value; }
     std::string DonationButtonText() const { return _privateDonationButtonTextProperty.Value; }
     bool HasMessage() const { return _privateHasMessageProperty.Value; }
+    std::string WorldChestLeftTime() const { return _privateWorldChestLeftTimeProperty.Value; }
+    bool HasTerritoryReward() const { return _privateHasTerritoryRewardProperty.Value; }
+    void SetHasTerritoryReward(bool value) { _privateHasTerritoryRewardProperty.SetValue(value); }
 
 protected:
     void OnCreate() override;

@@ -23,6 +23,14 @@ bool PopBackdrop::Stacked() const {
     return false;
 }
 
+const PopBackdrop* PopBackdrop::Top() {
+    const auto& shown = Shown();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (const PopBackdrop* backdrop = it->Get(); backdrop != nullptr && backdrop->IsActiveAndEnabled())
+            return backdrop;
+    return nullptr;
+}
+
 void PopBackdrop::OnEnabled() {
     auto& shown = Shown();
     std::erase_if(shown,

@@ -18,6 +18,8 @@ public:
 
     /// Whether another pop-up's backdrop is shown beneath this one.
     bool Stacked() const;
+    /// The backdrop of the topmost pop-up shown, or none.
+    static const PopBackdrop* Top();
 
 protected:
     void OnEnabled() override;

@@ -96,6 +96,10 @@ std::string SeasonProfile::GetLastStartAt(const std::string& startAt) {
     return DateText(year, month - 1, kSecondHalfDay);
 }
 
+std::shared_ptr<SeasonProfile> SeasonProfile::Own() {
+    return ProfileMgr::Get<SeasonProfile>();
+}
+
 void SeasonProfile::GetTerritoryInfo() {
     AsyncRPCExtensions::OnRequestSuccess(Client::BlockedRequest("GetTerritoryInfo"), [](const JsonRPCResult& reply) {
         ProfileMgr::Get<SeasonProfile>()->LoadProfile(engine::Value(std::make_shared<engine::ValueDict>(reply.Map())));

@@ -3,6 +3,7 @@
 #include "game/data/profiles/iprofile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     /// The blocking request "GetTerritoryInfo", whose successful reply this profile loads.
     /// The realtime push "TerritorySeasonReset" calls it.
     static void GetTerritoryInfo();
+    /// The player's season profile, as `ProfileMgr` holds it.
+    static std::shared_ptr<SeasonProfile> Own();
 
     const std::string& StartAt() const { return _startAt; }
     const std::string& EndAt() const { return _endAt; }

@@ -119,6 +119,9 @@ void Stake(GameCall& call) {
         if (!last || last->Round() != 3 || stakePlayer == 0 ||
             (stakePlayer != last->attacker && stakePlayer != last->defender))
             Fail(LeagueCode::NoSuchSeries, "no such series or side");
+        // A pilot who stakes against himself could win it by not turning up.
+        if (league.Id() == last->attacker || league.Id() == last->defender)
+            Fail(LeagueCode::OwnSeries, "a stake on one's own series");
         // A series takes stakes until its first round begins.
         const auto first = league.store.Record(league.season.id, stakeId - 2);
         if (!first || last->riser != 0 || first->state != LeagueBracket::kStateWaiting ||

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kUserIdPrefix = "league-pilot:";
 constexpr std::array<const char*, 8> kFirstNames = {"Ava", "Bram", "Cora", "Dex", "Elin", "Finn", "Gale", "Hollis"};
 constexpr std::array<const char*, 4> kSurnames = {"Ashdown", "Brightwater", "Copley", "Dunmore"};
+// Portraits from the set every player can wear, so that each pilot is drawn.
+constexpr std::array<const char*, 8> kAvatars = {"1", "2", "3", "4", "20", "21", "22", "51"};
 constexpr std::int32_t kBaseExp = 2400;
 constexpr std::int32_t kExpStep = 350;
 constexpr std::int32_t kScoreSteps = 12;
@@ -37,7 +39,7 @@ std::vector<std::int64_t> LeaguePilots::Ids(ServerContext& server) {
         profile.Set("UserAlias", std::string(kFirstNames[i % kFirstNames.size()]) + " " +
                                      kSurnames[i / kFirstNames.size() % kSurnames.size()]);
         profile.Set("Exp", kBaseExp + kExpStep * static_cast<std::int32_t>(i));
-        profile.Set("UserAvatar", std::to_string(1 + i % 8));
+        profile.Set("UserAvatar", std::string(kAvatars[i % kAvatars.size()]));
         PlayerRecord pilot = server.Players().Create(UserId(i), std::move(profile), server.Clock().NowSeconds());
         server.Players().Save(pilot);
         ids.push_back(pilot.playerId);

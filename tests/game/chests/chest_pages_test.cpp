@@ -2,8 +2,13 @@
 #include "game/chests/pages/pop_page_chest.h"
 #include "game/chests/pages/pop_page_chest_balance.h"
 #include "game/chests/pages/pop_page_chest_include.h"
+#include "game/chests/pages/pop_page_league_chest_info.h"
 #include "game/chests/pages/pop_page_unlock_chest.h"
+#include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/season/rank_etc_cfg_data.h"
+#include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 
 #include "engine/assets/scene_template.h"
@@ -267,6 +272,48 @@ TEST_F(ChestPagesTest, OnlyTheVeryFirstChestOpensFree) {
         PageMgr::Hide("PopPage_UnlockChest");
         Frames(2, 0.5);
     }
+}
+
+} // namespace
+} // namespace ZarnGUI
+
+namespace ZarnGUI {
+namespace {
+
+/// Blueprint classes a rank lets a player ask for, as the shipped rank table has them.
+int Requests(std::int32_t rank) {
+    int count = 0;
+    for (const auto& [category, limit] :
+         Zarn::CfgDataCollection::Get<Zarn::RankEtcCfgData>()->GetRankEtcCfgItem(rank).bpRequestDic)
+        count += limit != 0 ? 1 : 0;
+    return count;
+}
+
+TEST_F(ChestPagesTest, TheLeagueChestPageShowsTheSeasonChestFromRank17AndDropsClassesALowerRankLacks) {
+    sources["PopPage_LeagueChestInfo"] =
+        R"(<Object name="P"><RectTransform/><RootModelView/><PopPage_LeagueChestInfo/></Object>)";
+    const auto show = [&](std::int32_t rank) -> PopPage_LeagueChestInfo& {
+        PageParam param;
+        param.Set("Rank", engine::Value(rank));
+        PageMgr::ShowPopPage("PopPage_LeagueChestInfo", &param);
+        Frame();
+        return Get<PopPage_LeagueChestInfo>("PopPage_LeagueChestInfo");
+    };
+    EXPECT_FALSE(show(16).HasSeasonChest());
+    auto& page = show(17);
+    EXPECT_TRUE(page.HasSeasonChest());
+    EXPECT_EQ(page.SeasonBp(),
+              Zarn::CfgDataCollection::Get<Zarn::ChestLeagueCfgData>()->GetRewardBlueprintAmountByLeague(
+                  17, PopPage_LeagueChestInfo::SeasonChestId));
+    EXPECT_EQ(page.ChestItemList().Count(), 7);
+    EXPECT_EQ(page.Title(), Zarn::LocalizeUtils::GetMilitaryRank(17));
+    EXPECT_EQ(page.WinRewardGold(), Zarn::CfgDataCollection::Get<Zarn::RankEtcCfgData>()->GetPvPWinRwdGold(17));
+    const int high = page.RequestItemList().Count();
+    EXPECT_EQ(high, Requests(17));
+    auto& low = show(0);
+    EXPECT_EQ(low.Title(), Zarn::LocalizeUtils::GetMilitaryRank(0));
+    EXPECT_EQ(low.RequestItemList().Count(), Requests(0));
+    EXPECT_LE(low.RequestItemList().Count(), high);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ local function in_lesson()
     return Scenes.GetSceneByName("Level4"):IsValid()
 end
 
-local start_up = { "PopPage_FristPurchasePage", "PopPage_EquipGift" }
+local start_up = { "PopPage_FristPurchasePage", "PopPage_EquipGift", "TipPage_EmpireOpen" }
 local keep = {}
 
 -- The start-up pages come one after another, each a frame after the last one closed.

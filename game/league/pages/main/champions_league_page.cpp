@@ -1,5 +1,7 @@
 #include "game/league/pages/main/champions_league_page.h"
 
+#include "game/league/board/pop_page_champions_group_competition.h"
+
 #include "engine/base/value_list.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_formatter.h"
@@ -48,9 +50,7 @@ std::string Left(std::int32_t seconds) {
 } // namespace
 
 const std::array<const char*, 4> ChampionsLeaguePage::TapPageName{
-    "", "PopPage_ChampionsFinalization",
-    // PENDING(league/boards): "PopPage_ChampionsGroupCompetition" and "PopPage_ChampionsFinalsCompetition"
-    "", ""};
+    "", "PopPage_ChampionsFinalization", "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition"};
 
 std::int32_t ChampionsLeaguePage::DefaultTab(bool inQualifying, bool inGroup, bool inFinals) {
     if (inQualifying)
@@ -118,7 +118,10 @@ void ChampionsLeaguePage::CheckSeasonReward() {
     if (Zarn::ProfileMgr::LocalUserProfile()->GetChampionsRwdCanReceivePopPageShow(cfgItem->SeasonId) ||
         league->SeasonRank() < 1 || league->ReceiveState() != 1)
         return;
-    // PENDING(league/boards): "PopPage_ChampionsRewardShow" with "seasonRank" and "isReceive" = true
+    PageParam param;
+    param.Set("seasonRank", engine::Value(league->SeasonRank()));
+    param.Set("isReceive", engine::Value(true));
+    PageMgr::ShowPopPage("PopPage_ChampionsRewardShow", &param);
 }
 
 void ChampionsLeaguePage::ClickButton(engine::ValueList args) {
@@ -188,7 +191,9 @@ void ChampionsLeaguePage::OnTapSchedule() {
 }
 
 void ChampionsLeaguePage::OnTapHallOfFame() {
-    // PENDING(league/boards): open "PopPage_ChampionsHistory" with "cfgItem"
+    PageParam param;
+    param.Set("cfgItem", engine::Value(cfgItem));
+    PageMgr::ShowPopPage("PopPage_ChampionsHistory", &param);
 }
 
 void ChampionsLeaguePage::OnTapRank() {
@@ -198,7 +203,7 @@ void ChampionsLeaguePage::OnTapRank() {
 }
 
 void ChampionsLeaguePage::OnTapRewardPreview() {
-    // PENDING(league/boards): open "PopPage_ChampionsRankRwd"
+    PageMgr::ShowPopPage("PopPage_ChampionsRankRwd");
 }
 
 void ChampionsLeaguePage::OnTapHonor() {
@@ -212,7 +217,9 @@ void ChampionsLeaguePage::OnTapStake() {
         TipsMgr::Inst()->Create("GuessWinnerTip", engine::Color::Clear());
         return;
     }
-    // PENDING(league/stakes): open the stake hub "PopPage_ChampionsStake" with "cfgItem"
+    PageParam param;
+    param.Set("cfgItem", engine::Value(cfgItem));
+    PageMgr::ShowPopPage("PopPage_ChampionsStake", &param);
 }
 
 void ChampionsLeaguePage::OnTapHelp() {
@@ -244,7 +251,10 @@ void ChampionsLeaguePage::OnTapClose() {
         PageMgr::ReturnPage();
     else
         PageMgr::ShowBasePage("MainPage");
-    // PENDING(league/boards): the group competition page's remembered group goes back to none
+    // Leaving the cup forgets the group the board showed last.
+    if (auto* board = dynamic_cast<PopPage_ChampionsGroupCompetition*>(
+            PageMgr::GetExistedPage("PopPage_ChampionsGroupCompetition")))
+        board->_cacheIndex = 0;
 }
 
 } // namespace ZarnGUI

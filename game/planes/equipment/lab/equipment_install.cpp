@@ -93,8 +93,8 @@ void Equipment_Install::InitThemePlane() {
     auto seasons = CfgDataCollection::GetTextCfg<SeasonManualCfgData>();
     _privateIsThemePlaneProperty.SetValue(seasons != nullptr && seasons->IsSeasonThemePlane(plane));
     const PlaneNature nature = CfgDataCollection::GetPlaneEtcInfoCfgData()->GetPlaneNature(plane);
-    _privatePlaneNameProperty.SetValue(LocalizeUtils::GetPlaneFullName(plane) + "（" +
-                                       LocalizeUtils::GetPlaneNature(nature) + "）");
+    _privatePlaneNameProperty.SetValue(
+        LanguageManager::WithBracketed(LocalizeUtils::GetPlaneFullName(plane), LocalizeUtils::GetPlaneNature(nature)));
     _privatePlaneOwnProperty.SetValue(ProfileMgr::PlaneProfile()->IsPlaneUsable(plane));
 }
 

@@ -264,6 +264,10 @@ std::string LanguageManager::GetLanguageSpace() {
     return IsCJK() ? "" : " ";
 }
 
+std::string LanguageManager::WithBracketed(const std::string& name, const std::string& text) {
+    return IsCJK() ? name + "（" + text + "）" : name + " (" + text + ")";
+}
+
 bool LanguageManager::IsCJK() {
     return IsChinese() || CurrentLanguage == SystemLanguage::Japanese || CurrentLanguage == SystemLanguage::Korean;
 }

@@ -94,6 +94,9 @@ public:
     static std::string GetLanguageColon();
     /// Empty for Chinese, Japanese and Korean, which set no blanks between words.
     static std::string GetLanguageSpace();
+    /// `text` after `name` in brackets as the language writes them: "Sparrow (Balance)", and in
+    /// Chinese, Japanese and Korean full-width and unspaced, "Sparrow（Balance）".
+    static std::string WithBracketed(const std::string& name, const std::string& text);
     static bool IsCJK();
     static bool IsChinese();
     static bool IsChineseSimplified();

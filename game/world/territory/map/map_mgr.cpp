@@ -60,7 +60,11 @@ void MapMgr::EnterMap() {
 
 void MapMgr::ExitMap() {
     WorldMapBuilder::SetShown(false);
-    // PENDING(territory): the base page "TerritoryPage" when the page history holds "SocialPage"
+    // Back to the squadron's territory page when the map was reached from the squadron hub.
+    if (ZarnGUI::PageMgr::GetExistedPage("SocialPage") != nullptr) {
+        ZarnGUI::PageMgr::ShowBasePage("TerritoryPage");
+        return;
+    }
     ZarnGUI::PageMgr::ShowBasePage("MainPage");
 }
 

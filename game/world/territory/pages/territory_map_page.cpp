@@ -7,22 +7,28 @@
 #include "game/core/base/messenger.h"
 #include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/carousel/han.h"
+#include "game/net/client.h"
 #include "game/teams/team_profile.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
-#include "game/ui/widgets/marquee/marquee_tools.h"
+#include "game/ui/pages/tips_mgr.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/data/territory_region_record.h"
 #include "game/world/territory/data/territory_utils.h"
 #include "game/world/territory/map/map_mgr.h"
 #include "game/world/territory/map/map_mgr_interaction.h"
+#include "game/world/territory/pages/marquee_tools.h"
+#include "game/world/territory/pages/territory_city_page.h"
 #include "game/world/territory/pages/territory_info_page.h"
 #include "game/world/territory/season_profile.h"
 
@@ -95,9 +101,12 @@ void TerritoryMapPage::OnBringIn() {
     // The map's camera covers the whole screen: the hangar's stage need not be drawn under it.
     if (Zarn::Han::Exist())
         Zarn::Han::Inst()->Active3DCamera(false);
-    // PENDING(world/territory/city): TerritoryCityPage.ParseData of the squadron's city panel
+    if (Zarn::SGData::PopBool("needSyncEO", false, Zarn::SGData::DataScope::Game))
+        Zarn::ProfileMgr::PageRecordProfile()->SyncEmpireOpenRecord();
+    ParseCities();
     const bool inTeam = Zarn::UserProfile::Inst().InTeam();
     _privateIsInTeamProperty.SetValue(inTeam);
+    _privateCityBtnVisibleProperty.SetValue(inTeam);
     _privateOverViewProperty.SetValue(Zarn::MapMgr::Exist() && Zarn::MapMgr::Inst()->IsOverView());
     InitZoneList();
     if (Zarn::MapMgr::Exist())
@@ -122,12 +131,68 @@ void TerritoryMapPage::OnBringIn() {
            [] { Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>()->RefreshAllTerritory(); });
     RefreshCurrency();
     _broughtIn = true;
-    // PENDING(world/territory/season): the season review check and the battle chests left on the map
+}
+
+void TerritoryMapPage::OnFinishBringIn() {
+    AbstractPage::OnFinishBringIn();
+    CheckSeasonReview();
+    // PENDING(world/territory/battle): the battle chests left on the map, once the review is closed
+}
+
+void TerritoryMapPage::CheckSeasonReview() {
+    isGettingReviewData = false;
+    if (!Zarn::ProfileMgr::PageRecordProfile()->NeedShowEmpireReview())
+        return;
+    isGettingReviewData = true;
+    const engine::Ref<TerritoryMapPage> self(this);
+    Zarn::AsyncRPCExtensions::OnRequestCompleted(Zarn::Client::BlockedRequest("GetTerritoryLastSeasonRankInfo"),
+                                                 [self](const Zarn::JsonRPCResult& reply) {
+                                                     const engine::Value* review = reply.TryGetValue("#TBSeasonReview");
+                                                     if (review != nullptr && review->AsDict()) {
+                                                         auto param = PageParam::Hash("reviewData", *review);
+                                                         PageMgr::ShowTipPage("TipPage_EmpireReview", param.get());
+                                                     }
+                                                     if (TerritoryMapPage* page = self.Get())
+                                                         page->isGettingReviewData = false;
+                                                     // A failed request counts as seen too, so the review is not asked
+                                                     // again this season.
+                                                     Zarn::ProfileMgr::PageRecordProfile()->SyncEmpireReviewRecord();
+                                                 });
+}
+
+void TerritoryMapPage::ParseCities() {
+    if (TerritoryCityPage* panel = cityPage.Get())
+        panel->ParseData();
+}
+
+void TerritoryMapPage::OnTapRankList() {
+    PageMgr::ShowPopPage("PopPage_TerritoryRank", nullptr);
+}
+
+void TerritoryMapPage::OnTapJoinWar() {
+    if (!Zarn::GameFuncMgr::IsTeamOpened()) {
+        TipsMgr::Inst()->Create("EmpireWarUnlockCond", engine::Color::Clear());
+        return;
+    }
+    if (!Zarn::UserProfile::Inst().InTeam()) {
+        TipsMgr::Inst()->Create("JoinEmpireWarFailedTip2", engine::Color::Clear());
+        return;
+    }
+    PageMgr::ShowBasePage("TerritoryPage");
+}
+
+void TerritoryMapPage::OnTapCity() {
+    _privateIsPanelOutProperty.SetValue(true);
+}
+
+void TerritoryMapPage::OnTapBlock() {
+    _privateIsPanelOutProperty.SetValue(false);
 }
 
 void TerritoryMapPage::OnDismiss(bool destroyed) {
     _broughtIn = false;
     _privateSelectedRegionProperty.SetValue(false);
+    _privateIsPanelOutProperty.SetValue(false);
     Zarn::Messenger<std::int32_t>::RemoveListener("MSG_ClickTerritory", {this, &TerritoryMapPage::OnClickTerritory});
     Zarn::Messenger<>::RemoveListener(Zarn::TerritoryProfile::kTerritoryUpdate,
                                       {this, &TerritoryMapPage::OnTerritoryUpdate});
@@ -265,7 +330,7 @@ void TerritoryMapPage::OnClickTerritory(std::int32_t regionId) {
 }
 
 void TerritoryMapPage::OnTerritoryUpdate() {
-    // PENDING(world/territory/city): TerritoryCityPage.ParseData of the squadron's city panel
+    ParseCities();
     InitZoneList();
     if (Zarn::MapMgr::Exist()) {
         Zarn::MapMgr::Inst()->RefreshTerritoryTeam();

@@ -9,7 +9,7 @@
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
-#include "game/ui/widgets/marquee/marquee_tools.h"
+#include "game/world/territory/pages/marquee_tools.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +21,7 @@ class RectTransform;
 namespace ZarnGUI {
 
 class TerritoryInfoPage;
+class TerritoryCityPage;
 
 /// The label of one war zone over the overview: the zone's name and the squadron holding its
 /// capital.
@@ -86,6 +87,8 @@ public:
     bool ShowHelp() const { return _privateShowHelpProperty.Value; }
     std::string OwnCashStr() const { return _privateOwnCashStrProperty.Value; }
     bool IsInTeam() const { return _privateIsInTeamProperty.Value; }
+    bool IsPanelOut() const { return _privateIsPanelOutProperty.Value; }
+    bool CityBtnVisible() const { return _privateCityBtnVisibleProperty.Value; }
     std::int32_t CurrentFocusLevel() const;
     std::int32_t MaxFocusLevel() const;
 
@@ -96,6 +99,10 @@ public:
     void OnTapCash();
     void OnSubCnt();
     void OnAddCnt();
+    void OnTapRankList();
+    void OnTapJoinWar();
+    void OnTapCity();
+    void OnTapBlock();
     void OnTapClose() override { ClickBack(); }
 
     /// The zones' labels from the capitals' holders.
@@ -105,12 +112,14 @@ public:
 
     engine::Ref<engine::Slider> slider;
     engine::Ref<TerritoryInfoPage> infoPage;
+    engine::Ref<TerritoryCityPage> cityPage;
     engine::Ref<Zarn::MarqueeTools> marqueeTools;
     float orgScale = 0.6f;
 
 protected:
     void OnCreate() override;
     void OnBringIn() override;
+    void OnFinishBringIn() override;
     void OnDismiss(bool destroyed) override;
     void OnProfileUpdated() override { RefreshCurrency(); }
     void OnLateFrame() override;
@@ -123,6 +132,8 @@ private:
     void OnSliderChanged(float value);
     void RefreshCurrency();
     void PlaceLabels();
+    void ParseCities();
+    void CheckSeasonReview();
 
     Zarn::BoolProperty _privateOverViewProperty;
     Zarn::Property<std::string> _privateLeftTimeProperty;
@@ -134,6 +145,9 @@ private:
     Zarn::BoolProperty _privateShowHelpProperty;
     Zarn::Property<std::string> _privateOwnCashStrProperty;
     Zarn::BoolProperty _privateIsInTeamProperty;
+    Zarn::BoolProperty _privateIsPanelOutProperty;
+    Zarn::BoolProperty _privateCityBtnVisibleProperty;
+    bool isGettingReviewData = false;
     float curRate = 0.0f;
     bool _broughtIn = false;
 };

@@ -12,6 +12,8 @@
 #include "services/game/world/territory/territory_war.h"
 #include "services/server_context.h"
 
+#include "game/world/territory/team/territory_season_reward.h"
+
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
 #include "game/chests/reward_content_item.h"
@@ -273,9 +275,6 @@ void ReceiveTerritoryBox(GameCall& call) {
     front.Finish();
 }
 
-/// Diamonds for each member of the teams placed 1, 2, 3 and 4 and below in a territory season.
-constexpr std::int32_t kSeasonRewards[] = {3000, 1600, 1000, 400};
-
 /// The territory season's team reward: once per member of a ranked team who was in it before
 /// the season ended.
 void ReceiveTSRwd(GameCall& call) {
@@ -291,7 +290,7 @@ void ReceiveTSRwd(GameCall& call) {
     const std::int32_t claimed = teamEtc.Contains("rts") ? teamEtc.At("rts").TryToInt32().value_or(0) : 0;
     if (season <= 0 || rank <= 0 || joined >= until || claimed >= season)
         Fail(TerritoryCode::NoSeasonReward, "no territory season reward waits");
-    const std::int32_t diamonds = kSeasonRewards[std::min(rank, 4) - 1];
+    const std::int32_t diamonds = ZarnGUI::TerritorySeasonReward::DiamondsForRank(rank);
     ServerWallet(call).Add({"diamond", diamonds});
     teamEtc.Set("rts", season);
     ProfileJson::Write(call, "TeamEtc", std::move(teamEtc));

@@ -9,6 +9,8 @@
 #include "game/battle/pvp/pop_page_game_over_versus.h"
 #include "game/battle/result/fight_status_data_mgr.h"
 #include "game/battle/result/pop_page_game_over_horizontal.h"
+#include "game/battle/result/pop_page_game_over_map.h"
+#include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
 #include "tests/game/store/spending_fixture.h"
 
@@ -96,6 +98,36 @@ TEST_F(ResultPagesTest, TheGoldCellsSayWhatTheGoldIsForWhateverTheOutcome) {
         auto* page = Show<PopPage_GameOverHorizontal>("PopPage_GameOverMap");
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(Row(*page), c.row) << c.result;
+        PageMgr::Hide("PopPage_GameOverMap", false, true);
+    }
+}
+
+// A lost campaign battle says what lost it when the game knows: a crash before anything else,
+// then the cause the mode noted first; a won one, or a loss of no known cause, says nothing.
+TEST_F(ResultPagesTest, ALostBattleNamesWhatLostIt) {
+    using Cause = FightStatusDataMgr::LossCause;
+    struct Case {
+        const char* result;
+        bool crashed;
+        std::vector<Cause> noted;
+        const char* key;
+    };
+    for (const Case& c : {
+             Case{R"({"#Win": -1})", false, {}, ""},
+             Case{R"({"#Win": -1})", false, {Cause::Surrendered}, "ResultSurrendered"},
+             Case{R"({"#Win": -1})", false, {Cause::TimeUp, Cause::ShotDown}, "ResultTimeUp"},
+             Case{R"({"#Win": -1})", true, {Cause::ShotDown}, "ResultCrashed"},
+             Case{R"({"#Win": 1})", true, {Cause::ShotDown}, ""},
+         }) {
+        Result(c.result, kCampaign);
+        if (c.crashed)
+            FightStatusDataMgr::NotePlayerCrash();
+        for (const Cause cause : c.noted)
+            FightStatusDataMgr::NoteLoss(cause);
+        auto* page = Show<PopPage_GameOverMap>("PopPage_GameOverMap");
+        ASSERT_NE(page, nullptr);
+        const std::string expected = *c.key ? Zarn::LanguageManager::GetValue(c.key) : std::string();
+        EXPECT_EQ(page->Cause(), expected) << c.key;
         PageMgr::Hide("PopPage_GameOverMap", false, true);
     }
 }

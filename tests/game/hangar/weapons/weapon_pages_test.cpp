@@ -64,7 +64,7 @@ TEST_F(WeaponPagesTest, TheMissileListShowsFreeAndBoughtMissilesAndSwitchesBetwe
     // A bought missile: its stock, one pack's cost and what the player can pay of it.
     EXPECT_FALSE(viper->IsFree());
     EXPECT_EQ(viper->Amount(), 20);
-    EXPECT_EQ(viper->AmountStatus(), "AMMO:20");
+    EXPECT_EQ(viper->AmountStatus(), LanguageManager::GetAddColonValue("AMMO") + "20");
     EXPECT_EQ(viper->CostValue(), "500");
     EXPECT_EQ(viper->Tip(), "+ 10 " + LanguageManager::GetValue("AMMO"));
     EXPECT_FALSE(viper->MoneyEnough()) << "400 gold does not pay 500";

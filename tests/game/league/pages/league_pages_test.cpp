@@ -1,9 +1,15 @@
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
+#include "engine/device/paths.h"
 #include "engine/scene/game_object.h"
+#include "game/data/config/game_config.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/league/data/champions_league_cfg_data.h"
+#include "game/league/data/champions_league_profile.h"
 #include "game/league/pages/honour/champions_honour_pages.h"
 #include "game/league/pages/main/champions_league_page.h"
+#include "game/league/pages/qualifying/pop_page_champions_finalization.h"
 #include "game/league/pages/rank/pop_page_champions_rank.h"
 #include "game/league/pages/record/pop_page_champions_battle_record.h"
 #include "game/league/pages/schedule/pop_page_champions_schedule.h"
@@ -13,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,6 +224,102 @@ TEST(ChampionsBattleRecordItem, ASideWithoutAPlaneSaysWhy) {
         EXPECT_EQ(item.AttackerWin(), c.attackerWin) << c.record;
         EXPECT_EQ(item.DefenderWin(), !c.attackerWin) << c.record;
     }
+}
+
+// Qualifying all week from Monday 2023-11-13, windows 12:00 to 13:00 and 20:00 to 21:30.
+constexpr const char* kSeason = R"({"7": {"startTime": "2023-11-13 00:00:00", "endTime": "2023-11-26 23:59:59",
+  "finalization": {"startTime": "2023-11-13 00:00:00", "endTime": "2023-11-19 23:59:59",
+    "startdaysInWeekly": [1, 2, 3, 4, 5, 6, 7],
+    "timeOffsetsDaily": {"Global": [{"s": 12.0, "e": 13.0}, {"s": 20.0, "e": 21.30}],
+                         "China": [{"s": 12.0, "e": 13.0}, {"s": 20.0, "e": 21.30}]}},
+  "groupCompetition": {"startTime": "2023-11-20 00:00:00", "endTime": "2023-11-22 23:59:59",
+    "startdaysInWeekly": [1, 2], "battleTime": [0, 0.10, 0.20], "heraldLastTime": 30, "heraldEarlyTime": 10},
+  "finalsCompetition": {"startTime": "2023-11-23 00:00:00", "endTime": "2023-11-24 23:59:59",
+    "startdaysInWeekly": [4, 5], "battleTime": [0, 0.10], "heraldLastTime": 30, "heraldEarlyTime": 10}}})";
+constexpr std::int64_t kMonday00Ms = 1699833600000; // 2023-11-13 00:00:00 UTC
+constexpr std::int64_t kMinuteMs = 60000;
+
+class QualifyingTabTest : public LeaguePagesTest {
+protected:
+    void SetUp() override {
+        LeaguePagesTest::SetUp();
+        _platform = Zarn::GameConfig::GetPlatform();
+        // The China build keeps the league clock on universal time: the table's times stand as written.
+        Zarn::GameConfig::SetPlatform(Zarn::Platform::China);
+        WriteConfig("appCfg", R"({"ServerTimezoneOffsetSeconds": 0})");
+        // The season's plane class comes from the season manual's trial planes.
+        const auto config = std::filesystem::path(std::getenv(engine::Paths::kContentDirVariable)) / "config";
+        std::filesystem::copy_file(std::filesystem::path(CW_BUILD_CONTENT_DIR) / "config" / "planeEtcInfo.json",
+                                   config / "planeEtcInfo.json");
+        WriteConfig("seasonManualMisc", R"({"season": []})");
+        WriteConfig("championsLeague", kSeason);
+        AddPage("PopPage_ChampionsFinalization", "ZarnGUI::PopPage_ChampionsFinalization");
+        AddPage("PopPage_ChampionsFinalizationChallenge", "ZarnGUI::PopPage_ChampionsFinalizationChallenge");
+    }
+    void TearDown() override {
+        Zarn::GameConfig::SetPlatform(_platform);
+        LeaguePagesTest::TearDown();
+    }
+    static void Today(int wins, int losses, int window) {
+        Zarn::ProfileMgr::Get<Zarn::ChampionsLeagueProfile>()->LoadProfile(
+            *engine::Json::Parse(R"({"ChampionsLeagueDaily": {"WinCnt": )" + std::to_string(wins) + R"(, "LoseCnt": )" +
+                                 std::to_string(losses) + R"(, "BattleIndex": )" + std::to_string(window) + "}}")
+                 .AsDict());
+    }
+    ZarnGUI::PopPage_ChampionsFinalization* ShowTab() {
+        auto* tab = dynamic_cast<ZarnGUI::PopPage_ChampionsFinalization*>(
+            ZarnGUI::PageMgr::ShowPopPage("PopPage_ChampionsFinalization"));
+        if (tab)
+            tab->RefershPerSecond();
+        return tab;
+    }
+
+private:
+    Zarn::Platform _platform = Zarn::Platform::Official;
+};
+
+TEST_F(QualifyingTabTest, TheChallengeOpensInAnOpenWindowUntilTheThirdLossOfTheDay) {
+    WriteConfig("miscCfg", R"({"ChampionsLeagueLevelLimit": 20})");
+    timeManager->ResetServerTime(kMonday00Ms + (12 * 60 + 30) * kMinuteMs);
+    Today(1, 2, 1);
+    auto* tab = ShowTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->CanTapChallenge());
+    EXPECT_EQ(tab->SeasonRank(), "NotListed");
+    Zarn::UserProfile::Inst().SetLevel(19);
+    tab->OnTapChallenge();
+    EXPECT_FALSE(ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsFinalizationChallenge")) << "below the cup's level";
+    Zarn::UserProfile::Inst().SetLevel(20);
+    tab->OnTapChallenge();
+    EXPECT_TRUE(ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsFinalizationChallenge")) << "two losses may fight on";
+    ZarnGUI::PageMgr::Hide("PopPage_ChampionsFinalizationChallenge", false);
+
+    Today(1, 3, 1);
+    tab->RefershPerSecond();
+    EXPECT_FALSE(tab->CanTapChallenge());
+    tab->OnTapChallenge();
+    EXPECT_FALSE(ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsFinalizationChallenge"))
+        << "the third loss ends the day";
+}
+
+TEST_F(QualifyingTabTest, APlayerWhoFoughtInTheFirstWindowWaitsForTomorrowsAndTheStageOverClosesTheTab) {
+    // 20:30, in the second window, which stays shut to a player who fought in the first today.
+    timeManager->ResetServerTime(kMonday00Ms + (20 * 60 + 30) * kMinuteMs);
+    Today(0, 1, 1);
+    auto* tab = ShowTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->CanTapChallenge());
+    EXPECT_FALSE(tab->OutOfChampionsFinalization());
+    EXPECT_NE(tab->BattleLeftTime().find("ChallengeStartsIn"), std::string::npos) << tab->BattleLeftTime();
+
+    // After the stage nothing is left: the window line goes and the challenge stays shut.
+    timeManager->ResetServerTime(kMonday00Ms + 8LL * 24 * 60 * kMinuteMs);
+    tab->RefershPerSecond();
+    EXPECT_TRUE(tab->OutOfChampionsFinalization());
+    EXPECT_EQ(tab->BattleLeftTime(), "");
+    EXPECT_EQ(tab->SeasonTime(), "KnockOutIsOver");
+    tab->OnTapChallenge();
+    EXPECT_FALSE(ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsFinalizationChallenge"));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/i18n.h"
-#include "game/ui/widgets/marquee/marquee_tools.h"
 #include "game/world/territory/data/territory_profile.h"
+#include "game/world/territory/pages/marquee_tools.h"
 
 #include "territory_fixture.h"
 

@@ -147,7 +147,7 @@ TEST_F(LeagueTest, ThirtyTwoAreSeededWithThePlayerWhoScoredFirstAndPilotsFilling
     EXPECT_EQ(records[0].groupId, 0);
 }
 
-TEST_F(LeagueTest, AStakeIsRefusedBeyondTheGoldOnAnUnknownOrBegunSeriesOrTwiceAndChangesNothing) {
+TEST_F(LeagueTest, AStakeIsRefusedBeyondTheGoldOnAnUnknownBegunOrOwnSeriesOrTwiceAndChangesNothing) {
     const LeagueSeason season = NextSeason();
     EXPECT_EQ(Qualify(true), 5);
     MoveTo(season.QualifyingEnd() + kHour);
@@ -169,8 +169,10 @@ TEST_F(LeagueTest, AStakeIsRefusedBeyondTheGoldOnAnUnknownOrBegunSeriesOrTwiceAn
     const std::string firstRound = std::to_string(other.SeriesBattleId() - 2);
     for (const Case& c :
          {Case{series + "," + std::to_string(other.defender) + ",1,1000", LeagueCode::AlreadyStaked},
-          Case{std::to_string(records[2].battleId) + "," + std::to_string(records[2].defender) + ",1,5000",
+          Case{std::to_string(records[8].battleId) + "," + std::to_string(records[8].defender) + ",1,5000",
                LeagueCode::NotEnoughGold},
+          Case{std::to_string(records[2].battleId) + "," + std::to_string(records[2].defender) + ",1,1000",
+               LeagueCode::OwnSeries},
           Case{std::to_string(records[2].battleId) + "," + side + ",1,1000", LeagueCode::NoSuchSeries},
           Case{firstRound + "," + side + ",1,1000", LeagueCode::NoSuchSeries},
           Case{"999999," + side + ",1,1000", LeagueCode::NoSuchSeries},

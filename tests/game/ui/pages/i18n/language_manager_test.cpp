@@ -143,6 +143,9 @@ TEST_F(LanguageTest, OnlyChineseJapaneseAndKoreanSetNoBlanks) {
                          language == SystemLanguage::ChineseTraditional || language == SystemLanguage::Japanese ||
                          language == SystemLanguage::Korean;
         EXPECT_EQ(LanguageManager::GetLanguageSpace(), cjk ? "" : " ") << name;
+        EXPECT_EQ(LanguageManager::WithBracketed("Sparrow", "Balance"),
+                  cjk ? "Sparrow（Balance）" : "Sparrow (Balance)")
+            << name;
     }
 }
 

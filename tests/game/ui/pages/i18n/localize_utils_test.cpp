@@ -94,7 +94,7 @@ TEST_F(LocalizeTest, EquipmentAndPremiumTexts) {
     EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3), "Engine 3");
     engine3.nature = EquipmentNature::Attack;
     EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3, false), "Engine 3");
-    EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3, true), "Engine 3(Attack)");
+    EXPECT_EQ(LocalizeUtils::GetEquipmentName(engine3, true), "Engine 3 (Attack)");
 
     struct Case {
         PremiumType type;

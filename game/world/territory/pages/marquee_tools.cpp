@@ -1,4 +1,4 @@
-#include "game/ui/widgets/marquee/marquee_tools.h"
+#include "game/world/territory/pages/marquee_tools.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/tween/sequence.h"

@@ -1,0 +1,252 @@
+#include "game/league/board/champions_board_page.h"
+
+#include "engine/reflect/convert.h"
+#include "engine/scene/transform.h"
+
+#include "game/core/time/time_formatter.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/time/time_util.h"
+#include "game/data/config/game_config_extensions.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/league/board/cl_bracket.h"
+#include "game/league/data/champions_league_cfg_data.h"
+#include "game/planes/progression/plane_lookup.h"
+#include "game/planes/progression/plane_profile.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+#include "game/ui/pages/tips_mgr.h"
+#include <algorithm>
+
+namespace ZarnGUI {
+
+namespace {
+
+using Zarn::ChampionsLeague_GroupState;
+
+constexpr const char* kCountdownColour = "#EFE7A1";
+
+bool Is(const std::shared_ptr<Zarn::CLGroup>& record, ChampionsLeague_GroupState state) {
+    return record != nullptr && record->GroupState == static_cast<std::int32_t>(state);
+}
+
+double ServerNow() {
+    return Zarn::TimeManager::Exist() ? Zarn::TimeManager::Inst()->ServerTimestamp() : 0.0;
+}
+
+} // namespace
+
+const std::array<engine::Vector2, ChampionsBoardPage::kBoxes> ChampionsBoardPage::AvatarBoxPos{{
+    {-684, 198},
+    {-684, 35},
+    {-684, -164},
+    {-684, -328},
+    {686, 198},
+    {686, 35},
+    {686, -164},
+    {686, -328},
+    {-446, 116},
+    {-446, -245},
+    {448, 116},
+    {448, -245},
+    {-210, -66},
+    {211, -66},
+    {0, -245},
+}};
+
+std::string ChampionsBoardPage::ScoreText(std::int32_t defenderWins, std::int32_t attackerWins) {
+    if (defenderWins == 0 && attackerWins == 0)
+        return {};
+    return std::to_string(defenderWins) + ":" + std::to_string(attackerWins);
+}
+
+std::string ChampionsBoardPage::BoardDate(engine::DateTime at, double shift, const char* format) {
+    return at.AddSeconds(shift).ToString(format);
+}
+
+double ChampionsBoardPage::DateShift() {
+    return Zarn::UserProfile::Inst().Zoom() - static_cast<double>(Zarn::TimeManager::ServerTimezoneOffsetSeconds());
+}
+
+const char* ChampionsBoardPage::DateFormat(const Zarn::ChampionsLeagueCfgItem& season) {
+    return !Zarn::GameConfigExtensions::IsChinaVersion() && season.IsInFinalization() ? "MM/dd" : "MM/dd HH:mm";
+}
+
+std::string ChampionsBoardPage::Score(int pair) const {
+    return const_cast<ChampionsBoardPage*>(this)->Pair(pair).score->Value;
+}
+
+bool ChampionsBoardPage::InBattle(int pair) const {
+    return const_cast<ChampionsBoardPage*>(this)->Pair(pair).inBattle->Value;
+}
+
+ChampionsBoardPage::ScorePair ChampionsBoardPage::Pair(int index) {
+    const std::array<ScorePair, 8> pairs{{
+        {&_privateGroup82401ScoreProperty, &_privateGroup82401InBattleProperty},
+        {&_privateGroup82402ScoreProperty, &_privateGroup82402InBattleProperty},
+        {&_privateGroup82403ScoreProperty, &_privateGroup82403InBattleProperty},
+        {&_privateGroup82404ScoreProperty, &_privateGroup82404InBattleProperty},
+        {&_privateGroup42201ScoreProperty, &_privateGroup42201InBattleProperty},
+        {&_privateGroup42202ScoreProperty, &_privateGroup42202InBattleProperty},
+        {&_privateGroup22101ScoreProperty, &_privateGroup22101InBattleProperty},
+        {&_privateGroup22102ScoreProperty, &_privateGroup22102InBattleProperty},
+    }};
+    return pairs.at(static_cast<std::size_t>(index));
+}
+
+void ChampionsBoardPage::ClearScores() {
+    for (int i = 0; i < 8; ++i) {
+        Pair(i).score->SetValue(std::string());
+        Pair(i).inBattle->SetValue(false);
+    }
+}
+
+void ChampionsBoardPage::ShowScore(int pair, const Zarn::CLGroup& series, const Zarn::CLGroupTable& table) {
+    const auto round1 = series.GetGroupBattleRound01Gid(table);
+    if (round1 != nullptr && round1->IsBattleFinished) {
+        std::int32_t defender = 0;
+        std::int32_t attacker = 0;
+        bool inBattle = false;
+        series.GetDefenderScore2AttackerScoreIn3Group(table, defender, attacker, inBattle);
+        Pair(pair).score->SetValue(ScoreText(defender, attacker));
+        Pair(pair).inBattle->SetValue(inBattle);
+        return;
+    }
+    Pair(pair).score->SetValue(std::string());
+    Pair(pair).inBattle->SetValue(Is(round1, ChampionsLeague_GroupState::InBattle));
+}
+
+void ChampionsBoardPage::BuildBoard(int boxes) {
+    // The board's places are those of a full screen; it stands in the cup page's tab area, which
+    // is about two thirds of it.
+    if (engine::Transform* board = GetTransform().Find("Board"))
+        board->SetLocalScale(engine::Vector3(kBoardScale, kBoardScale, 1.0f));
+    _privateArrangeAvatars.OnItemSelect.Add({this, &ChampionsBoardPage::OnTapReview});
+    for (int i = 0; i < boxes; ++i) {
+        const auto box = Zarn::UIBindingHelper::GetItem(i, _privateArrangeAvatars);
+        box->_privatePositionProperty.SetValue(AvatarBoxPos[static_cast<std::size_t>(i)]);
+        box->Reset(std::string());
+        box->_privateLineIndexProperty.SetValue(i);
+        box->_privateName2TopProperty.SetValue(i == 0 || i == 2 || i == 4 || i == 6);
+        // The seeds' columns stand close together, so their names go to the outer side.
+        const float outward = AvatarBoxPos[static_cast<std::size_t>(i)].x < 0.0f ? -kNameAside : kNameAside;
+        box->_privateNamePositionProperty.SetValue(i < 8 ? engine::Vector2(outward, 0.0f)
+                                                         : engine::Vector2(0.0f, -kNameBelow));
+    }
+}
+
+void ChampionsBoardPage::OnBringIn() {
+    ChampionsLeagueBattleId = 0;
+    cfgItem = Param.TryGet<std::shared_ptr<Zarn::ChampionsLeagueCfgItem>>("cfgItem");
+    if (cfgItem == nullptr)
+        cfgItem = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
+    if (cfgItem != nullptr)
+        StartRoutine(SecondTicks());
+}
+
+void ChampionsBoardPage::OnFinishBringIn() {
+    return2Room();
+    AbstractPage::OnFinishBringIn();
+}
+
+void ChampionsBoardPage::OnDismiss(bool destroyed) {
+    StopAllRoutines();
+    if (destroyed)
+        _privateArrangeAvatars.OnItemSelect.Remove({this, &ChampionsBoardPage::OnTapReview});
+    AbstractPage::OnDismiss(destroyed);
+}
+
+engine::Routine ChampionsBoardPage::SecondTicks() {
+    while (true) {
+        RefershPerSecond();
+        co_await engine::WaitForSecondsRealtime{1.0f};
+    }
+}
+
+void ChampionsBoardPage::RefershPerSecond() {
+    if (cfgItem != nullptr)
+        UpdateStageLine();
+}
+
+bool ChampionsBoardPage::UpdateNextBattle(const char* tipKey) {
+    const auto next = Zarn::CLBracket::GetCurrentPrepareGroup(Zarn::CLBracket::Records(), ServerNow());
+    if (next == nullptr || !OwnsBattle(*next)) {
+        _privateHavBattleRoomProperty.SetValue(false);
+        return false;
+    }
+    const double left = static_cast<double>(next->BattleTime) - ServerNow();
+    _privateCanEnterBattleRoomProperty.SetValue(left <= kPrepareRoomSeconds);
+    _privateHavBattleRoomProperty.SetValue(true);
+    const std::int32_t stage = next->Stage;
+    _privateBattleLeftTimeProperty.SetValue(
+        Zarn::LanguageManager::GetValue(tipKey, stage / 10000, stage / 100 % 10, stage % 10) + "\n" +
+        Zarn::LanguageManager::GetValue(
+            "MatchStartsIn",
+            Zarn::TimeFormatter::FormatTimeByColor(left, Zarn::TimeFormatter::TimeUnitType::t1, kCountdownColour)));
+    return true;
+}
+
+void ChampionsBoardPage::OnTapBattleRoom() {
+    const auto next = Zarn::CLBracket::GetCurrentPrepareGroup(Zarn::CLBracket::Records(), ServerNow());
+    if (next == nullptr || !OwnsBattle(*next) || cfgItem == nullptr)
+        return;
+    if (static_cast<double>(next->BattleTime) - ServerNow() > kPrepareRoomSeconds) {
+        const engine::DateTime opens =
+            Zarn::TimeUtil::TimestampToLocalTime(static_cast<double>(next->BattleTime) - kPrepareRoomSeconds);
+        TipsMgr::Inst()->Create("PrepareRoomOpensIn", engine::Color::Clear(), {opens.ToString("MM-dd HH:mm")});
+        return;
+    }
+    if (Is(next, ChampionsLeague_GroupState::Indeterminacy)) {
+        TipsMgr::Inst()->Create("WaitOtherPlayersCompleteMatchTip", engine::Color::Clear());
+        return;
+    }
+    const auto category = static_cast<std::int32_t>(
+        Zarn::PlaneLookup::GetPlaneCategory(Zarn::ProfileMgr::Get<Zarn::PlaneProfile>()->CurrentPlane()));
+    if (category > cfgItem->MaxUsePlaneCategory) {
+        static constexpr const char* kClasses[] = {"C", "B", "A", "S"};
+        const std::int32_t top = std::clamp(cfgItem->MaxUsePlaneCategory, 0, 3);
+        TipsMgr::Inst()->Create("PlaneAvailable", engine::Color::Clear(), {kClasses[top]});
+        return;
+    }
+    // PENDING(league/groups): CLGroupMgr.JoinChampionsLeagueBattleGroup with the battle's id and game mode
+}
+
+void ChampionsBoardPage::return2Room() {
+    const std::int32_t id = Param.TryPopGet<std::int32_t>("championsLeagueBattleId", ChampionsLeagueBattleId);
+    if (id == 0)
+        return;
+    const Zarn::CLGroupTable& table = Zarn::CLBracket::Records();
+    const auto round = Zarn::CLBracket::GetCLGroupByBattleId(table, id);
+    if (round == nullptr || round->Stage % 10 == 3)
+        return;
+    if (round->Stage % 10 == 1) {
+        const auto second = round->GetGroupBattleRound02Gid(table);
+        if (second == nullptr)
+            return;
+        if (Is(second, ChampionsLeague_GroupState::Waiting)) {
+            OnTapBattleRoom();
+            return;
+        }
+    }
+    if (Is(round->GetGroupBattleRound03Gid(table), ChampionsLeague_GroupState::Waiting))
+        OnTapBattleRoom();
+}
+
+void ChampionsBoardPage::OnTapReview(std::shared_ptr<Zarn::ItemContext> item) {
+    _privateArrangeAvatars.Select(nullptr);
+    const auto box = std::dynamic_pointer_cast<ChampionsLeagueAvatarItem>(item);
+    if (box == nullptr || !box->CanReview() || box->ReviewGroup == nullptr)
+        return;
+    auto ids = std::make_shared<engine::ValueList>();
+    for (const std::int32_t id : box->ReviewBattleIds)
+        ids->Add(engine::Value(id));
+    PageParam param;
+    param.Set("battleIds", engine::Value(ids));
+    param.Set("group", engine::ToValue(box->ReviewGroup));
+    param.Set("winnerByAvatarModel", engine::Value(box->PlayerId()));
+    PageMgr::ShowPopPage("PopPage_ChampionsBattleRecord", &param);
+}
+
+} // namespace ZarnGUI

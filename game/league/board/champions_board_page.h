@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/base/value_list.h"
+#include "engine/scene/routine.h"
+#include "game/league/board/champions_league_avatar_item.h"
+#include "game/league/groups/cl_group.h"
+#include "game/ui/binding/collection.h"
+#include "game/ui/binding/property.h"
+#include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/abstract_page.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Zarn {
+class ChampionsLeagueCfgItem;
+}
+
+namespace ZarnGUI {
+
+/// What the group board and the finals board share: the boxes at their places, the series scores
+/// (the defender's wins, a colon, the attacker's), the stage and next-battle lines, the button into
+/// the next battle's prepare room, the way back there after a round, and the battle record of a
+/// finished series. The group board is the first fourteen boxes; the finals add the third place.
+class ChampionsBoardPage : public AbstractPage {
+public:
+    static constexpr int kBoxes = 15;
+    static constexpr double kPrepareRoomSeconds = 600.0;
+    static constexpr float kBoardScale = 0.66f;
+    static constexpr float kNameAside = 230.0f;
+    static constexpr float kNameBelow = 86.0f;
+    static const std::array<engine::Vector2, kBoxes> AvatarBoxPos;
+
+    /// "2:1", or empty while neither side has a round.
+    static std::string ScoreText(std::int32_t defenderWins, std::int32_t attackerWins);
+    /// A board date: the league-clock time moved by `shift` seconds, written in `format`.
+    static std::string BoardDate(engine::DateTime at, double shift, const char* format);
+
+    void OnTapBattleRoom();
+    void OnTapReview(std::shared_ptr<Zarn::ItemContext> item);
+    void return2Room();
+    void RefershPerSecond();
+
+    Zarn::Collection<ChampionsLeagueAvatarItem>& ArrangeAvatars() { return _privateArrangeAvatars; }
+    std::string Score(int pair) const;
+    bool InBattle(int pair) const;
+    std::string BattleTime824() const { return _privateBattleTime824Property.Value; }
+    std::string BattleTime422() const { return _privateBattleTime422Property.Value; }
+    std::string SeasonTime() const { return _privateSeasonTimeProperty.Value; }
+    bool HavBattleRoom() const { return _privateHavBattleRoomProperty.Value; }
+    void SetSeason(std::shared_ptr<Zarn::ChampionsLeagueCfgItem> season) { cfgItem = std::move(season); }
+
+protected:
+    /// Score pairs: 0 to 3 the first round's series, 4 and 5 the second round's, 6 the final, 7 the
+    /// third-place match.
+    struct ScorePair {
+        Zarn::Property<std::string>* score;
+        Zarn::BoolProperty* inBattle;
+    };
+    ScorePair Pair(int index);
+    void ClearScores();
+    /// A series' score pair from its round records; a missing first round is neither finished nor fought.
+    void ShowScore(int pair, const Zarn::CLGroup& series, const Zarn::CLGroupTable& table);
+    void BuildBoard(int boxes);
+    std::shared_ptr<ChampionsLeagueAvatarItem> Box(int index) { return _privateArrangeAvatars.GetItem(index); }
+    /// The shift that every date of the board gets: the player's zone less the server's.
+    static double DateShift();
+    static const char* DateFormat(const Zarn::ChampionsLeagueCfgItem& season);
+    /// Whether the battle belongs on this board: a group slot (0 to 3) or a finals slot.
+    virtual bool OwnsBattle(const Zarn::CLGroup& battle) const = 0;
+    virtual void UpdateStageLine() = 0;
+    /// Fills the next-battle line; false when the player has no battle on this board.
+    bool UpdateNextBattle(const char* tipKey);
+
+    void OnBringIn() override;
+    void OnFinishBringIn() override;
+    void OnDismiss(bool destroyed) override;
+
+    Zarn::Collection<ChampionsLeagueAvatarItem> _privateArrangeAvatars;
+    Zarn::Property<std::string> _privateBattleTime824Property;
+    Zarn::Property<std::string> _privateBattleTime422Property;
+    Zarn::BoolProperty _privateHavBattleRoomProperty;
+    Zarn::BoolProperty _privateCanEnterBattleRoomProperty;
+    Zarn::Property<std::string> _privateSeasonTitleProperty;
+    Zarn::Property<std::string> _privateSeasonTimeProperty;
+    Zarn::Property<std::string> _privateBattleLeftTimeProperty;
+    Zarn::Property<std::string> _privateGroup82401ScoreProperty;
+    Zarn::Property<std::string> _privateGroup82402ScoreProperty;
+    Zarn::Property<std::string> _privateGroup82403ScoreProperty;
+    Zarn::Property<std::string> _privateGroup82404ScoreProperty;
+    Zarn::Property<std::string> _privateGroup42201ScoreProperty;
+    Zarn::Property<std::string> _privateGroup42202ScoreProperty;
+    Zarn::Property<std::string> _privateGroup22101ScoreProperty;
+    Zarn::Property<std::string> _privateGroup22102ScoreProperty;
+    Zarn::BoolProperty _privateGroup82401InBattleProperty;
+    Zarn::BoolProperty _privateGroup82402InBattleProperty;
+    Zarn::BoolProperty _privateGroup82403InBattleProperty;
+    Zarn::BoolProperty _privateGroup82404InBattleProperty;
+    Zarn::BoolProperty _privateGroup42201InBattleProperty;
+    Zarn::BoolProperty _privateGroup42202InBattleProperty;
+    Zarn::BoolProperty _privateGroup22101InBattleProperty;
+    Zarn::BoolProperty _privateGroup22102InBattleProperty;
+
+    std::shared_ptr<Zarn::ChampionsLeagueCfgItem> cfgItem;
+    std::int32_t ChampionsLeagueBattleId = 0;
+
+private:
+    engine::Routine SecondTicks();
+};
+
+} // namespace ZarnGUI

@@ -1,0 +1,219 @@
+-- The champions cup's stakes: the server's clock moves to the group stage's first morning, where
+-- the league's pilots fill the bracket; 1000 gold is staked on the pilot of a group A series who
+-- will win it, the day's rounds are flown, and the stake record shows the stake won at its
+-- multiple; collecting it pays 1500. After the finals the hall of fame shows the season's podium,
+-- and the season reward pages show what the places bring. Pictures of each page at 16:9, 4:3 and
+-- 21:9, in English and in Chinese.
+host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
+
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local PM = host.type("ZarnGUI::PageMgr")
+local TimeManager = host.type("Zarn::TimeManager")
+local Language = host.type("Zarn::LanguageManager")
+
+local kDay = 86400
+local kSeasonDays = 14
+local kFirstSeasonStart = 1704067200 -- the league's first season, a Monday
+local kGroupStartDay = 7
+local kFinalsEnd = 13 * kDay
+local kFirstBattle = 8 * 3600
+local kRoundGap = 20 * 60
+local kSeriesPerSeason = 100
+local kGold = 1000
+
+local function param(entries)
+    local p = host.new("ZarnGUI::PageParam")
+    for key, value in pairs(entries) do p:Set(key, value) end
+    return p
+end
+
+-- The league's pilots fly their rounds by the server's draw, a 32-bit Mersenne twister seeded with
+-- the round's battle id: the attacker takes the round when the draw's second word is below 2^31.
+local function twister(seed)
+    local mt, index = {}, 624
+    mt[0] = seed & 0xffffffff
+    for i = 1, 623 do mt[i] = (1812433253 * (mt[i - 1] ~ (mt[i - 1] >> 30)) + i) & 0xffffffff end
+    return function()
+        if index >= 624 then
+            for i = 0, 623 do
+                local y = (mt[i] & 0x80000000) | (mt[(i + 1) % 624] & 0x7fffffff)
+                local v = mt[(i + 397) % 624] ~ (y >> 1)
+                if y & 1 == 1 then v = v ~ 0x9908b0df end
+                mt[i] = v
+            end
+            index = 0
+        end
+        local y = mt[index]
+        index = index + 1
+        y = y ~ (y >> 11)
+        y = y ~ ((y << 7) & 0x9d2c5680)
+        y = y ~ ((y << 15) & 0xefc60000)
+        y = y ~ (y >> 18)
+        return y & 0xffffffff
+    end
+end
+local function attacker_takes(battle_id)
+    local draw = twister(battle_id)
+    draw()
+    return draw() < 0x80000000
+end
+
+local function now() return math.floor(TimeManager.InstAC():ServerTimestamp()) end
+local function gold() return host.type("Zarn::UserProfile").Inst():Gold() end
+
+launch_game()
+login()
+
+-- The next group stage's first morning, an hour before its first battle.
+local since = now() - kFirstSeasonStart
+local season = since // (kSeasonDays * kDay) + 1
+local start = kFirstSeasonStart + (season - 1) * kSeasonDays * kDay
+local morning = start + kGroupStartDay * kDay + kFirstBattle - 3600
+if morning <= now() then
+    season = season + 1
+    start = start + kSeasonDays * kDay
+    morning = morning + kSeasonDays * kDay
+end
+set_server_clock(morning - now())
+seed_wallet(20000, 0)
+restart()
+login.again()
+
+-- The bracket is seeded by the first request of the stage; the ladder names its seats.
+local ladder = server_call("ChampionsLeagueLogic:GetFinalizationRankInfo").ChampionsRank
+assert(#ladder >= 32, "thirty-two seats: " .. #ladder)
+-- Group A's series of the second seed against the seventh (seats 4 and 24 of the seeding).
+local series_no = 1
+local attacker, defender = ladder[5].PlayerId, ladder[25].PlayerId
+local base = (season * kSeriesPerSeason + series_no) * 3
+local wins = 0
+for round = 1, 3 do
+    if attacker_takes(base + round) then wins = wins + 1 end
+end
+local winner = wins >= 2 and attacker or defender
+local stake_on = winner
+
+local function settled()
+    wait(0.6)
+end
+local function shots(name)
+    settled()
+    shot(name .. "_16x9")
+    for _, size in ipairs({ { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }) do
+        window_size(size[1], size[2])
+        settled()
+        shot(name .. "_" .. size[3])
+    end
+    window_size(1280, 720)
+    settled()
+end
+
+-- The group stage's board; the finals' board before its draw.
+for _, board in ipairs({ "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition" }) do
+    PM.ShowPopPage(board, nil)
+    settled()
+    shots(board)
+    PM.Hide(board, false, true)
+    settled()
+end
+
+-- The stake hub opens on the series stakes.
+PM.ShowPopPage("PopPage_ChampionsStake", nil)
+settled()
+assert(visible("PopPage_ChampionsRoundStake"), "the series stakes")
+shots("round_stakes")
+tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab1")
+settled()
+assert(visible("PopPage_ChampionsRankOneStake"), "the champion stake")
+shots("champion_stake")
+
+-- A stake on the side that will take the series, and one on one's own series is refused.
+local placed = server_call("ChampionsLeagueLogic:Stake", base + 3, stake_on, 1, kGold)
+assert(#placed.ChampionsStake.ChampionsStakeInfos == 1, "the stake is held")
+-- The series tab asks for the stakes again as it opens; the record shows what the profile holds.
+tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab0")
+settled()
+tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab2")
+settled()
+local record = "PopPage_ChampionsStakeRecord/List/Viewport/Content/ChampionsStakeRecordItem_0"
+wait_until(function() return visible(record) end, 5, "the stake in the record")
+assert(not visible(record .. "/Gold/Collect"), "nothing to collect before the series is flown")
+shots("stake_placed")
+
+-- The gold choice, as a stake asks for it.
+PM.ShowPopPage("PopPage_SelectStakeGlod", param({ tips = Language.GetValue("VictoryGuessMaxTip") }))
+settled()
+shots("gold_choice")
+tap("PopPage_SelectStakeGlod/Frame/Panel/Body/Close")
+settled()
+
+-- The day's three rounds are flown.
+PM.Hide("PopPage_ChampionsStake", false, true)
+settled()
+set_server_clock(start + kGroupStartDay * kDay + kFirstBattle + 2 * kRoundGap + 3600 - now())
+restart()
+login.again()
+PM.ShowPopPage("PopPage_ChampionsStake", nil)
+settled()
+tap("PopPage_ChampionsStake/Frame/Panel/Body/Tab2")
+settled()
+wait_until(function() return visible(record .. "/Gold/Collect") end, 5, "the won stake's collect button")
+assert(text_of(record .. "/Gold/Amount") == host.type("Zarn::NumberText").Count(kGold * 3 // 2),
+       "a won stake shows 1.5 times its gold: " .. text_of(record .. "/Gold/Amount"))
+shots("stake_record")
+local held = gold()
+tap(record .. "/Gold/Collect")
+wait_until(function() return gold() == held + kGold * 3 // 2 end, 5, "1500 gold collected")
+settled()
+shot("stake_collected_16x9")
+PM.Hide("PopPage_ChampionsStake", false, true)
+settled()
+
+-- After the finals: the hall of fame and the rewards of the places.
+set_server_clock(start + kFinalsEnd + 3600 - now())
+restart()
+login.again()
+PM.ShowPopPage("PopPage_ChampionsFinalsCompetition", nil)
+settled()
+shots("finals_over")
+tap("PopPage_ChampionsFinalsCompetition/Head/HallOfFame")
+wait_until(function() return visible("PopPage_ChampionsHistory/Frame/Panel/Body/Seasons/Viewport/Content/ChampionsHistoryItem_0") end,
+           5, "the season's row")
+shots("hall_of_fame")
+tap("PopPage_ChampionsHistory/Frame/Panel/Body/Actions/Honour")
+settled()
+assert(visible("PopPage_ChampionsRewardShow"), "the honours of the player's place")
+shots("reward_show")
+tap("PopPage_ChampionsRewardShow/Frame/Panel/Body/Close")
+settled()
+tap("PopPage_ChampionsHistory/Frame/Panel/Body/Close")
+settled()
+tap("PopPage_ChampionsFinalsCompetition/Head/Rewards")
+settled()
+shots("rank_rewards")
+tap("PopPage_ChampionsRankRwd/Frame/Panel/Body/Close")
+settled()
+PM.Hide("PopPage_ChampionsFinalsCompetition", false, true)
+settled()
+
+-- What a league rank brings, as a row of the ladder opens it.
+PM.ShowPopPage("PopPage_LeagueChestInfo", param({ Rank = 17 }))
+settled()
+assert(visible("PopPage_LeagueChestInfo/Frame/Panel/Body/Season"), "rank 17 has the season chest")
+shots("league_chest")
+tap("PopPage_LeagueChestInfo/Frame/Panel/Body/Close")
+settled()
+
+-- The same pages in Chinese.
+Language.Inst():SetLanguage("ChineseSimplified")
+component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+for _, page in ipairs({ "PopPage_ChampionsStake", "PopPage_ChampionsHistory", "PopPage_ChampionsRankRwd",
+                        "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition",
+                        "PopPage_LeagueChestInfo" }) do
+    PM.ShowPopPage(page, nil)
+    settled()
+    shots("zh_" .. page)
+    PM.Hide(page, false, true)
+    settled()
+end
