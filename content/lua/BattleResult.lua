@@ -58,7 +58,10 @@ local CAMPAIGN_MODES = {
     Map_Sweep = true, Map_Pilotless = true, Map_AirRaid = true, Map_Boss = true,
 }
 
-local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true, Territory = true }
+local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true, Territory = true,
+    League_Qualifying = true, League_Group = true, League_Final = true }
+-- The champions cup counts its own score for a battle, and moves no medals.
+local CUP_MODES = { League_Qualifying = true, League_Group = true, League_Final = true }
 
 -- A versus battle pays for each kill and for the win; medals go up by as much for a win as they
 -- go down for a loss, so two opponents' changes are opposite.
@@ -222,8 +225,13 @@ local function versus_result(status)
     elseif win == -1 then
         result.vicGold, result.exp = VERSUS_LOSE_GOLD, VERSUS_LOSE_EXP
     end
-    -- A friendly battle pays its win or its loss, but neither kill gold nor medals.
-    if integer(status.FB) == 1 then
+    -- A champions cup battle shows the points the server counted for it on the ladder.
+    if CUP_MODES[status.GameMode] then
+        result["#ChampionsLeagueScore"] = math.max(integer(status.ChampionsLeagueScore), 0)
+    end
+    -- A friendly battle, and a champions cup battle, pays its win or its loss, but neither kill
+    -- gold nor medals.
+    if integer(status.FB) == 1 or CUP_MODES[status.GameMode] then
         result.gold = result.vicGold
     else
         result.gold = result.gold + result.vicGold

@@ -14,6 +14,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/mail/mail_handler.h"
 #include "game/net/json_rpc_result.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -188,7 +189,7 @@ void RealtimeMgr::AfterLogin(bool withMessages) {
     Timing();
     TBGroupMgr::InstAC()->Subs();
     TerritoryDataMgr::InstAC()->Subs();
-    // PENDING(league): CLGroupMgr.Subs
+    CLGroupMgr::InstAC()->Subs();
     OnlineStateMgr::InstAC()->Subs();
     if (RealtimeMsgMgr::Exist())
         RealtimeMsgMgr::Inst()->JoinChatRoom(ChatRoomConvId, true);

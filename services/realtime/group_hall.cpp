@@ -125,6 +125,8 @@ std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
         return 2;
     case 3:
         return 4;
+    case kLeagueMode:
+        return 1;
     default:
         return 0;
     }
@@ -191,20 +193,20 @@ void GroupHall::SetGroupReply(const Group& group, engine::ValueDict& reply) cons
 void GroupHall::Broadcast(const Group& group) {
     for (const std::string& member : group.members) {
         engine::ValueDict push;
-        push.Set("cmd", "UpdateGroup");
+        push.Set("cmd", UpdatePush(group));
         push.Set("group", DictValue(Describe(group)));
         _push(member, std::move(push));
     }
 }
 
 std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueDict& args, bool joinIfExists,
-                               engine::ValueDict& reply) {
+                               engine::ValueDict& reply, bool league) {
     const std::string* id = TextArg(args, "gid");
     const auto gameMode = IntArg(args, "gameMode");
     const auto actMode = IntArg(args, "actMode");
     const auto actor = DictArg(args, "actorProperty");
     if (id == nullptr || id->empty() || id->size() > kMaxIdLength || !gameMode || SeatsPerSide(*gameMode) == 0 ||
-        (actMode && (*actMode < 0 || *actMode > 4)) || actor == nullptr)
+        (actMode && (*actMode < 0 || *actMode > 4)) || actor == nullptr || league != (*gameMode == kLeagueMode))
         return kInputParamIncorrect;
     if (_groupOf.contains(clientId))
         return kInProgress;
@@ -230,6 +232,7 @@ std::int32_t GroupHall::Create(const std::string& clientId, const engine::ValueD
         group.region = *region;
     if (const engine::Value* stage = actor->Find(kStageKey); stage != nullptr && stage->IsInteger())
         group.stage = stage->ToInt32();
+    group.league = league;
     group.master = clientId;
     group.members.push_back(clientId);
     if (const auto mates = _battleMates.find(clientId); mates != _battleMates.end()) {
@@ -393,7 +396,7 @@ void GroupHall::Dissolve(Group& group, bool dismissed) {
         _groupOf.erase(member);
         _moved(member);
         engine::ValueDict push;
-        push.Set("cmd", "UpdateGroup");
+        push.Set("cmd", UpdatePush(group));
         push.Set("group", engine::Value());
         if (dismissed)
             push.Set("dismiss", 1);
@@ -433,7 +436,7 @@ std::int32_t GroupHall::Kick(const std::string& clientId, const engine::ValueDic
     RemoveMember(*group, *kicked);
     group->excluded.insert(*kicked);
     engine::ValueDict gone;
-    gone.Set("cmd", "UpdateGroup");
+    gone.Set("cmd", UpdatePush(*group));
     gone.Set("group", engine::Value());
     _push(*kicked, std::move(gone));
     engine::ValueDict kickedOut;
@@ -491,10 +494,12 @@ std::int32_t GroupHall::UpdateGroupProperty(const std::string& clientId, const e
     return kOk;
 }
 
-std::int32_t GroupHall::StartMatch(const std::string& clientId, engine::ValueDict& reply) {
+std::int32_t GroupHall::StartMatch(const std::string& clientId, engine::ValueDict& reply, bool league) {
     Group* group = GroupOf(clientId);
     if (group == nullptr)
         return kNotInGroup;
+    if (group->league != league)
+        return kNoPermission;
     if (group->master != clientId)
         return kNoPermission;
     if (group->state != kWaiting)
@@ -738,11 +743,11 @@ void GroupHall::Prepare(Match match) {
             continue;
         for (const std::string& member : group.members) {
             engine::ValueDict update;
-            update.Set("cmd", "UpdateGroup");
+            update.Set("cmd", UpdatePush(group));
             update.Set("group", DictValue(DescribeMatched(group, stored)));
             _push(member, std::move(update));
             engine::ValueDict push;
-            push.Set("cmd", "PrepareToStartGame");
+            push.Set("cmd", group.league ? "PrepareToStartGameMatchGroup_CL" : "PrepareToStartGame");
             push.Set("gid", group.id);
             _push(member, std::move(push));
         }

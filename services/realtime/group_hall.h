@@ -27,6 +27,8 @@ public:
     using Push = std::function<void(const std::string& clientId, engine::ValueDict push)>;
 
     static inline std::int64_t BotWaitMs = 5000;
+    /// The champions cup's qualifying battles: one a side, matched like a versus battle.
+    static constexpr std::int32_t kLeagueMode = 101;
     static inline std::int64_t PrepareMs = 3000;
     static inline std::int64_t RoomLifetimeSeconds = 1800;
 
@@ -55,8 +57,10 @@ public:
     GroupHall(ServerContext& server, Push push, Moved moved)
         : _server(server), _push(std::move(push)), _moved(std::move(moved)) {}
 
+    /// `league` creates a champions cup qualifying group (mode 101), which only the cup's own
+    /// commands make and start, and whose members hear of it by the cup's own push names.
     std::int32_t Create(const std::string& clientId, const engine::ValueDict& args, bool joinIfExists,
-                        engine::ValueDict& reply);
+                        engine::ValueDict& reply, bool league = false);
     std::int32_t Join(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply);
     std::int32_t Leave(const std::string& clientId);
     std::int32_t Close(const std::string& clientId);
@@ -64,7 +68,7 @@ public:
     std::int32_t UpdateActor(const std::string& clientId, const engine::ValueDict& args, engine::ValueDict& reply);
     std::int32_t UpdateGroupProperty(const std::string& clientId, const engine::ValueDict& args,
                                      engine::ValueDict& reply);
-    std::int32_t StartMatch(const std::string& clientId, engine::ValueDict& reply);
+    std::int32_t StartMatch(const std::string& clientId, engine::ValueDict& reply, bool league = false);
     std::int32_t CancelMatch(const std::string& clientId, engine::ValueDict& reply);
     std::int32_t ReadyToStart(const std::string& clientId, const engine::ValueDict& args);
     std::int32_t Chat(const std::string& clientId, const engine::ValueDict& args);
@@ -108,6 +112,7 @@ private:
         std::int32_t stage = 0;
         bool friendly = false;
         bool rematch = false;
+        bool league = false;
         /// A rematch group's side of each member in the last battle.
         std::map<std::string, std::int32_t> lastCamps;
         std::string region;
@@ -135,6 +140,7 @@ private:
     };
 
     Group* GroupOf(const std::string& clientId);
+    static const char* UpdatePush(const Group& group) { return group.league ? "UpdateMatchGroup_CL" : "UpdateGroup"; }
     /// A rematch group holds both sides of the last battle; once all are back it goes to its battle
     /// with each on the side they flew for, without matching anyone else.
     std::int32_t GroupSeats(const Group& group) const;

@@ -508,6 +508,12 @@ void AddServer(const Setter& set, WalkDriver* d) {
         d->SeedPvpKills(kills);
         return Value();
     });
+    set("seed_league_battle", [d](Args args) {
+        NeedServer(d, "seed_league_battle");
+        const bool won = !args.empty() && args[0].Is<bool>() && args[0].Get<bool>();
+        Say(fmt::format("count a {} qualifying battle of the champions cup for the account", won ? "won" : "lost"));
+        return Value(d->SeedLeagueBattle(won));
+    });
     set("seed_region", [d](Args args) {
         NeedServer(d, "seed_region");
         const auto region = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));

@@ -107,6 +107,9 @@ public:
     /// Counts kills of a paid one-a-side battle of the signed-in account for its squadron's chest,
     /// as the battle room's payment does.
     void SeedPvpKills(std::int32_t kills);
+    /// Counts a qualifying battle of the champions cup as flown by the account, won or lost, as the
+    /// battle room's pay does; gives the points it scored.
+    std::int32_t SeedLeagueBattle(bool won);
     /// Hands a region of the territory war to the signed-in account's squadron, as a won battle
     /// would; returns the region.
     std::int32_t SeedRegion(std::int32_t regionId);

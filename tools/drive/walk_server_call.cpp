@@ -2,6 +2,7 @@
 
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/league/league_calls.h"
 #include "services/game/teams/team_chest_cycle.h"
 
 #include "engine/base/json.h"
@@ -42,6 +43,14 @@ void WalkDriver::SeedPvpKills(std::int32_t kills) {
             engine::Json::Parse(R"({"Self":"1","Players":{"1":{"k":)" + std::to_string(kills) + "}}}");
         Zarn::Services::TeamChestCycle::CountBattle(call, *status.AsDict(), 1);
     });
+}
+
+std::int32_t WalkDriver::SeedLeagueBattle(bool won) {
+    std::int32_t score = 0;
+    RunOnSignedInPlayer("seed_league_battle", [&](Zarn::Services::GameCall& call) {
+        score = Zarn::Services::LeagueCalls::CountQualifying(call, won);
+    });
+    return score;
 }
 
 } // namespace walks

@@ -2,11 +2,20 @@
 
 #include "game/social/invite/invite_tips_mgr.h"
 
+#include "engine/base/enum_types.h"
+#include "engine/base/formatter.h"
 #include "engine/tween/tweens.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/game_room_mgr.h"
+#include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
+#include "game/league/data/champions_league_cfg_data.h"
+#include "game/league/groups/cl_group_mgr.h"
+#include "game/planes/catalogue/plane_category.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_extensions.h"
 #include "game/realtime/groups/group_mgr.h"
@@ -14,6 +23,7 @@
 #include "game/startup/scenes/level_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/tips_mgr.h"
 #include "game/world/map/camera/view_map_controller.h"
 
 #include <algorithm>
@@ -53,9 +63,64 @@ void PopPage_Versus::OnCreate() {
     _privateCancelableProperty.SetValue(true);
 }
 
+namespace {
+
+/// The two sides of a scheduled cup battle as versus seats: the members who joined, each on his
+/// side, and a side nobody joined for yet by the name the record gives it.
+std::shared_ptr<engine::ValueDict> RecordSeats(const Zarn::CLGroup& record) {
+    auto seats = std::make_shared<engine::ValueDict>();
+    std::vector<std::int32_t> seated;
+    for (const auto& entry : record.ActorProperties) {
+        const auto properties = entry.value.AsDict();
+        if (!properties)
+            continue;
+        auto seat = std::make_shared<engine::ValueDict>(*properties);
+        const std::int32_t player = GroupExtensions::Get(*seat, CloudMsgKey::PlayerId, std::int32_t{0});
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::Camp)), player == record.Defender ? 2 : 1);
+        seated.push_back(player);
+        seats->Set(entry.key, engine::Value(seat));
+    }
+    const auto side = [&](std::int32_t player, const std::optional<std::string>& name, std::int32_t camp) {
+        if (player == 0 || std::find(seated.begin(), seated.end(), player) != seated.end())
+            return;
+        auto seat = std::make_shared<engine::ValueDict>();
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::PlayerId)), player);
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::NickName)), name.value_or(""));
+        seat->Set(std::to_string(static_cast<int>(CloudMsgKey::Camp)), camp);
+        seats->Set("side_" + std::to_string(player), engine::Value(seat));
+    };
+    side(record.Attacker, record.AttackerName, 1);
+    side(record.Defender, record.DefenderName, 2);
+    return seats;
+}
+
+} // namespace
+
 Group* PopPage_Versus::GetCurrentGroup() const {
-    // PENDING(league): the champions match group and battle record of CLGroupMgr for types 1 and 2
-    if (championsLeagueGroupType != 0 || !GroupMgr::Exist())
+    if (championsLeagueGroupType != 0) {
+        if (!Zarn::CLGroupMgr::Exist())
+            return nullptr;
+        Zarn::CLGroupMgr& cup = *Zarn::CLGroupMgr::Inst();
+        if (championsLeagueGroupType == Zarn::CLGroupMgr::MatchGroupType)
+            return cup.CurrentGroup ? cup.CurrentGroup.get() : cup.MatchedGroup.get();
+        // A scheduled battle's record seats its two sides as a group would.
+        const auto& record = cup.CurrentCLGroup;
+        if (!record) {
+            _recordView.reset();
+            return nullptr;
+        }
+        auto dict = std::make_shared<engine::ValueDict>();
+        dict->Set("id", record->Id);
+        dict->Set("gameMode", record->GameMode);
+        dict->Set("matchWillBegin", true);
+        dict->Set("aps", engine::Value(RecordSeats(*record)));
+        const bool matched = _recordView && _recordView->MatchSuccess;
+        _recordView = Group::FromDictionary(dict);
+        _recordView->MatchSuccess =
+            matched || record->GroupState == static_cast<std::int32_t>(Zarn::ChampionsLeague_GroupState::InBattle);
+        return _recordView.get();
+    }
+    if (!GroupMgr::Exist())
         return nullptr;
     GroupMgr& groups = *GroupMgr::Inst();
     return groups.CurrentGroup ? groups.CurrentGroup.get() : groups.MatchedGroup.get();
@@ -88,10 +153,12 @@ void PopPage_Versus::OnBringIn() {
     gameMode = static_cast<GameMode>(group->GameMode);
     _privateIs4V4Property.SetValue(gameMode == GameMode::PVP_4v4);
     _privateMatchBeginTextProperty.SetValue("");
-    PrepareSlots();
+    if (!PrepareSlots())
+        return;
     // Seats are filled once even when the match was made while the page was coming in.
     FillSeats(*group);
     if (!_subscribed) {
+        Zarn::CLGroupMgr::OnGroupUpdateEvent += {this, &PopPage_Versus::RefreshPage};
         GroupMgr::OnGroupUpdateEvent += {this, &PopPage_Versus::RefreshPage};
         _subscribed = true;
     }
@@ -109,7 +176,7 @@ void PopPage_Versus::HideFrom(int index) {
     }
 }
 
-void PopPage_Versus::PrepareSlots() {
+bool PopPage_Versus::PrepareSlots() {
     switch (gameMode) {
     case GameMode::PVP_2v2:
         WaitingSlot(0);
@@ -129,13 +196,45 @@ void PopPage_Versus::PrepareSlots() {
     case GameMode::League_Final:
         WaitingSlot(0);
         HideFrom(1);
-        if (gameMode == GameMode::League_Group || gameMode == GameMode::League_Final)
+        if (gameMode == GameMode::League_Qualifying)
+            return LeagueQualifyingNotes();
+        if (gameMode == GameMode::League_Group || gameMode == GameMode::League_Final) {
             _privateCancelBtnTxtProperty.SetValue(Text("QuitRoom"));
-        // PENDING(league): the knock-out and stage notes of the champions league
+            LeagueStageNote();
+        }
         break;
     default:
         break;
     }
+    return true;
+}
+
+bool PopPage_Versus::LeagueQualifyingNotes() {
+    _privateMatchTimeTipsProperty.SetValue(Text("KnockOutMatchTimeTip"));
+    const auto season = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
+    if (!season) {
+        PageMgr::ReturnPage();
+        return false;
+    }
+    const auto name = [](std::int32_t category) {
+        return engine::EnumTypes::NameOf(engine::EnumTypes::Make(typeid(Zarn::PlaneCategory), category));
+    };
+    const std::string highest = name(season->MaxUsePlaneCategory);
+    _privateMatchPlaneTipsProperty.SetValue(engine::Format(
+        Text("KnockOutUsePlaneTip"), highest, name(static_cast<std::int32_t>(Zarn::PlaneCategory::C)), highest));
+    return true;
+}
+
+void PopPage_Versus::LeagueStageNote() {
+    const auto record = championsLeagueGroupType == Zarn::CLGroupMgr::BattleGroupType && Zarn::CLGroupMgr::Exist()
+                            ? Zarn::CLGroupMgr::Inst()->CurrentCLGroup
+                            : nullptr;
+    if (!record)
+        return;
+    const std::int32_t s = record->Stage;
+    _privateGroupStageProperty.SetValue(
+        engine::Format(Text(gameMode == GameMode::League_Group ? "GroupMatchTip" : "FinalMatchTip"), s / 10000,
+                       s / 100 - (s / 1000) * 10, s % 10));
 }
 
 void PopPage_Versus::OnFinishBringIn() {
@@ -147,6 +246,7 @@ void PopPage_Versus::OnFinishBringIn() {
 
 void PopPage_Versus::OnDismiss(bool destroyed) {
     if (_subscribed) {
+        Zarn::CLGroupMgr::OnGroupUpdateEvent -= {this, &PopPage_Versus::RefreshPage};
         GroupMgr::OnGroupUpdateEvent -= {this, &PopPage_Versus::RefreshPage};
         _subscribed = false;
     }
@@ -216,7 +316,14 @@ void PopPage_Versus::OnFrame() {
     if (!_updating)
         return;
     if (matchSuccess) {
-        _privateMatchTimeLeftProperty.SetValue("");
+        if (championsLeagueGroupType != Zarn::CLGroupMgr::BattleGroupType) {
+            _privateMatchTimeLeftProperty.SetValue("");
+            return;
+        }
+        _privateMatchTimeLeftProperty.SetValue(Text("MatchStartSoon"));
+        const auto& record = Zarn::CLGroupMgr::Exist() ? Zarn::CLGroupMgr::Inst()->CurrentCLGroup : nullptr;
+        if (record && static_cast<double>(record->BattleTime) < ServerSeconds() && Zarn::GameRoomMgr::Exist())
+            Zarn::GameRoomMgr::Inst()->SetCanLoadBattlefield(true);
         return;
     }
     _privateTotalMatchTimeProperty.SetValue(static_cast<std::int32_t>(ServerSeconds() - matchStartTime));
@@ -229,8 +336,21 @@ void PopPage_Versus::OnFrame() {
             PageMgr::ReturnPage();
         return;
     }
+    if (championsLeagueGroupType == Zarn::CLGroupMgr::BattleGroupType) {
+        RecordCountdown();
+        return;
+    }
     _privateMatchTimeLeftProperty.SetValue("");
     _privateCancelableProperty.SetValue(!group->MatchSuccess);
+    // A qualifying match still waiting when the day's window closes is given up.
+    if (championsLeagueGroupType == Zarn::CLGroupMgr::MatchGroupType &&
+        Zarn::CLGroupMgr::Inst()->CheckInChampionsLeagueFinalizationAndOutOfBattleTime()) {
+        if (TipsMgr* tips = TipsMgr::Inst())
+            tips->Create("TodayChallengeEnded", engine::Color::Clear());
+        Zarn::CLGroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
+        _updating = false;
+        return;
+    }
     if (isRematch) {
         const bool newMatch = group->MatchWillBegin;
         for (const auto& item : _privateFriend.Items())
@@ -250,6 +370,26 @@ void PopPage_Versus::OnFrame() {
         _updating = false;
         PageMgr::ReturnPage();
     }
+}
+
+void PopPage_Versus::RecordCountdown() {
+    const auto& record = Zarn::CLGroupMgr::Inst()->CurrentCLGroup;
+    const double left = static_cast<double>(record->BattleTime) - ServerSeconds();
+    const bool inBattle = record->GroupState == static_cast<std::int32_t>(Zarn::ChampionsLeague_GroupState::InBattle);
+    _privateCancelableProperty.SetValue(!inBattle && left > kRecordLockSeconds);
+    if (inBattle || left <= kRecordLockSeconds) {
+        CutDownLeftTime = std::max(0.0, std::ceil(left));
+        matchSuccess = true;
+        StartRoutine(PlayAnimation());
+    }
+    _privateMatchTimeLeftProperty.SetValue(
+        left <= 3.0 ? Text("MatchStartSoon")
+                    : engine::Format(Text("BattleStartsIn"),
+                                     Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1)));
+    if (left <= kRecordLockSeconds && PageMgr::IsPageActive("PopPage_ChampionsFinalizationChallenge"))
+        PageMgr::Hide("PopPage_ChampionsFinalizationChallenge");
+    if (left < 0.0 && Zarn::GameRoomMgr::Exist())
+        Zarn::GameRoomMgr::Inst()->SetCanLoadBattlefield(true);
 }
 
 engine::Routine PopPage_Versus::PlayAnimation() {
@@ -277,17 +417,27 @@ void PopPage_Versus::ClickCancel() {
     if (!Cancelable())
         return;
     Group* group = GetCurrentGroup();
-    if (group == nullptr || !GroupMgr::Exist())
+    if (group == nullptr)
         return;
-    // PENDING(league): CLGroupMgr.LeaveGroup for the champions groups
+    if (championsLeagueGroupType != 0) {
+        Zarn::CLGroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
+        return;
+    }
+    if (!GroupMgr::Exist())
+        return;
     if (isRematch || autoStart)
         GroupMgr::Inst()->LeaveGroup(false).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
     else
         GroupMgr::Inst()->CancelMatch();
 }
 
-void PopPage_Versus::OnTapChangePlane(std::string) {
-    // PENDING(league): the champions battle's plane choice; ordinary groups keep their planes
+void PopPage_Versus::OnTapChangePlane(std::string planeCode) {
+    // Only a cup battle lets the plane change here; ordinary groups keep their planes.
+    if (championsLeagueGroupType == 0 || planeCode.empty() || !Zarn::CLGroupMgr::Exist())
+        return;
+    Zarn::ProfileMgr::LocalUserProfile()->SetChoosePlane_ChampionsLeague(static_cast<std::int32_t>(gameMode),
+                                                                         planeCode);
+    Zarn::CLGroupMgr::Inst()->ChangePlane(planeCode).Then([](const engine::Task<Zarn::Realtime::CommandResult>&) {});
 }
 
 } // namespace ZarnGUI

@@ -3,12 +3,14 @@
 #include "engine/scene/routine.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/pvp/view_versus_item.h"
+#include "game/realtime/groups/group.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Zarn::Realtime {
@@ -64,7 +66,16 @@ protected:
 private:
     engine::Routine PlayAnimation();
     Zarn::Realtime::Group* GetCurrentGroup() const;
-    void PrepareSlots();
+    /// A scheduled cup battle's record, seated as a group.
+    mutable std::unique_ptr<Zarn::Realtime::Group> _recordView;
+    /// Seats the page by its game mode; false when the page gave way (a qualifying match without a
+    /// season).
+    bool PrepareSlots();
+    bool LeagueQualifyingNotes();
+    void LeagueStageNote();
+    /// A scheduled cup battle's countdown to its battle time; the last seconds cannot be cancelled.
+    void RecordCountdown();
+    static constexpr double kRecordLockSeconds = 10.0;
     void FillSeats(const Zarn::Realtime::Group& group);
     void WaitingSlot(int index);
     void HideFrom(int index);

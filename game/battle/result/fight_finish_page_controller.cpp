@@ -74,7 +74,7 @@ std::string FightFinishPageController::OverPageName(GameMode mode, ActMode act) 
 }
 
 std::string FightFinishPageController::BannerTextKey(GameMode contextMode, GameMode resultMode, GameResult result) {
-    if (InRange(contextMode, 1, 3) || InRange(contextMode, 63, 65))
+    if (InRange(contextMode, 1, 3) || InRange(contextMode, 63, 65) || InRange(contextMode, 101, 103))
         return "Result_" + engine::EnumTypes::NameOf(
                                engine::EnumTypes::Make(typeid(GameResult), static_cast<std::int64_t>(result)));
     const bool won = result == GameResult::Win;

@@ -12,6 +12,7 @@ namespace Zarn {
 void GameEnv::Construct() {
     engine::Object::DontDestroyOnLoad(this);
     MakeNotifiers();
+    MakeLeagueNotifier();
 }
 
 void GameEnv::Release() {}
@@ -30,6 +31,7 @@ void GameEnv::OnFrame() {
     }
     updateEvt.Invoke();
     FrameNotifiers();
+    FrameLeagueNotifier();
 }
 
 } // namespace Zarn

@@ -8,6 +8,7 @@
 namespace Zarn {
 
 class TBNotifier;
+class ChampionsLeagueNotifier;
 
 /// The game's slow heartbeat and per-frame hook, for the whole run. Once per second of game time
 /// it makes its repeating call (in the hangar, the campaign map refreshes its data from there);
@@ -41,7 +42,11 @@ private:
     /// Made and driven where the notifiers live (game/world/territory/battle/game_env_notifiers.cpp).
     void MakeNotifiers();
     void FrameNotifiers();
-    // PENDING(league): championsLeagueNotifier, the league notifier whose OnFrame runs after that.
+    /// The champions cup's notifier, whose frame runs after the territory's; made and driven with
+    /// it (game/league/battle/game_env_league_notifier.cpp).
+    std::shared_ptr<ChampionsLeagueNotifier> championsLeagueNotifier;
+    void MakeLeagueNotifier();
+    void FrameLeagueNotifier();
 };
 
 } // namespace Zarn

@@ -51,7 +51,6 @@ void AutoPopPageManager::Construct() {
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
     // PENDING(territory): the pushed notice "PopPage_ReplaceDeclare"
     // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
-    // PENDING(league): the pushed league notice "ChampionsLeague_NoticeTips"
     pages = {
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
@@ -65,6 +64,7 @@ void AutoPopPageManager::Construct() {
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
     Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
+    Messenger<>::AddListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
     if (IsNewDay()) {
         IsComplete = false;
         return;
@@ -76,6 +76,11 @@ void AutoPopPageManager::Construct() {
 
 void AutoPopPageManager::Release() {
     Messenger<>::RemoveListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
+    Messenger<>::RemoveListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
+}
+
+void AutoPopPageManager::OnLeagueNotice() {
+    msgDic.push_back(PushMsgTyp::ChampionsLeagueNotice);
 }
 
 void AutoPopPageManager::OnTerritoryNotice() {
@@ -86,6 +91,9 @@ bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
     switch (type) {
     case PushMsgTyp::TerritoryNotice:
         return !ZarnGUI::PageMgr::IsPageActive("TerritoryPage");
+    case PushMsgTyp::ChampionsLeagueNotice:
+        return !ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") &&
+               !ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsBattleQuickOver");
     default:
         return false;
     }
@@ -101,6 +109,8 @@ void AutoPopPageManager::ShowNextNotice() {
         return;
     if (type == PushMsgTyp::TerritoryNotice)
         curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage("Territory_NoticeTips"));
+    else if (type == PushMsgTyp::ChampionsLeagueNotice)
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips"));
 }
 
 void AutoPopPageManager::AutoPop() {

@@ -24,6 +24,7 @@ class AutoPopPageManager : public ComponentSingletonAC<AutoPopPageManager> {
 public:
     static constexpr const char* kLastShowTimeKey = "AutoPop_LastShowTime";
     static constexpr const char* kTerritoryNoticeMessage = "MSG_HasNewTerritoryNotice";
+    static constexpr const char* kLeagueNoticeMessage = "MSG_HasNewChampionsLeagueNotice";
     static constexpr const char* kShownKeyPrefix = "AutoPop_";
     static constexpr const char* kEquipGiftPage = "PopPage_EquipGift";
     /// 0 until the newbie equipment offer was shown, then -1.
@@ -90,7 +91,8 @@ private:
     void OnTerritoryNotice();
     void ShowNextNotice();
     bool IsNewbieDay() const;
-
+    /// A champions cup battle's notice joins the queue.
+    void OnLeagueNotice();
     std::vector<AutoPage> pages;
     std::vector<std::string> newbiePages;
     engine::Ref<ZarnGUI::AbstractPage> curPage;

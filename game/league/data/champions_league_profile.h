@@ -2,10 +2,12 @@
 
 #include "engine/base/value.h"
 #include "game/data/profiles/iprofile.h"
+#include "game/league/groups/cl_group.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,7 +82,14 @@ public:
     const std::vector<ChampionsLeagueStake>& GetAllChampionsLeagueStakes() const { return championsLeagueStakes; }
     bool HavStakeRwdNtReceived() const { return GetStakeRwdNtReceivedCnt() > 0; }
     std::int32_t GetStakeRwdNtReceivedCnt() const;
-    // PENDING(league/groups): GetCanStakeGroups and GetRankOneStake, over the group manager's records
+    /// The series open to staking on their winner: the round-3 records of the group manager's table
+    /// of that stage type (any for `Null`) and group slot (any for -1), in the table's order.
+    /// Defined with the group manager (game/league/groups/champions_league_stake_queries.cpp).
+    std::vector<std::shared_ptr<CLGroup>> GetCanStakeGroups(ChampionsLeague_StageType stageType,
+                                                            std::int32_t groupType) const;
+    /// The champion candidates the player can still stake on, and the multiple that pays now; none
+    /// (multiple 0) outside the champion stake's three windows.
+    std::vector<std::int32_t> GetRankOneStake(float& stakeMultiple) const;
 
     void StakeGroup(std::int32_t stakeId, std::int32_t stakePlayerId, ChampionsLeagueStakeType stakeType,
                     std::int32_t stakeGold);
@@ -95,7 +104,9 @@ public:
     std::int32_t TotalScore() const { return _totalScore; }
     std::int32_t FinalizationRank() const { return _finalizationRank; }
     std::int32_t SeasonRank() const { return _seasonRank; }
+    void SetSeasonRank(std::int32_t value) { _seasonRank = value; }
     std::int32_t ReceiveState() const { return _receiveState; }
+    void SetReceiveState(std::int32_t value) { _receiveState = value; }
     std::int32_t TodayWinCnt() const { return _todayWinCnt; }
     std::int32_t TodayLoseCnt() const { return _todayLoseCnt; }
     std::int32_t TodayJoinedBattleIndex() const { return _todayJoinedBattleIndex; }

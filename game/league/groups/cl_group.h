@@ -103,7 +103,8 @@ public:
     bool IsDefenderBeLose() const { return IsBattleFinished && (Winner == 0 || Winner != Defender); }
     bool IsGroupBattleJoined() const;
 
-    // PENDING(league/groups): the league group manager's table stands in for `table` once it holds the records
+    // The series' rounds in a table of records: the group manager's (CLGroupMgr::CLGroups) or one
+    // a page holds.
     std::shared_ptr<CLGroup> GetGroupBattleRound01Gid(const CLGroupTable& table) const { return Round(table, 1); }
     std::shared_ptr<CLGroup> GetGroupBattleRound02Gid(const CLGroupTable& table) const { return Round(table, 2); }
     std::shared_ptr<CLGroup> GetGroupBattleRound03Gid(const CLGroupTable& table) const { return Round(table, 3); }

@@ -61,7 +61,10 @@ public:
     /// A league stake placed, by its kind and its gold.
     static void GA_ChampionsLeague_Stake(std::int32_t stakeType, std::int32_t stakeGold);
 
-    // PENDING(league/pages): GA_ChampionsLeague_QuickOver, GA_ChampionsLeague_GameOver.
+    /// A scheduled champions cup battle forfeited: the finals', or a group's by its letter. Defined
+    /// with the cup's pages (game/league/battle/league_analysis.cpp), which know the groups.
+    static void GA_ChampionsLeague_QuickOver(std::int32_t gameMode, std::int32_t battleId);
+    // PENDING(league/pages): GA_ChampionsLeague_GameOver.
 };
 
 } // namespace Zarn

@@ -5,6 +5,7 @@
 #include "game/data/config/game_config.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
@@ -513,12 +514,14 @@ void GroupMgr::OnCommand(engine::ValueDict map, std::string) {
         ReayToStart(gid && gid->Is<std::string>() ? gid->Get<std::string>() : CurrentGroup->Id);
         _unfreezeAt = engine::Time::RealTimeSinceStartup() + kCancelFreezeSeconds;
     } else if (name == "startgame") {
+        // The cup's own groups take their battle's start themselves.
+        if (CLGroupMgr::Exist() && (CLGroupMgr::Inst()->CurrentGroup || CLGroupMgr::Inst()->CurrentCLGroup))
+            return;
         _unfreezeAt = -1.0;
         if (CurrentGroup) {
             CurrentGroup->MatchSuccess = true;
             MatchedGroup = std::make_unique<Group>(*CurrentGroup);
         }
-        // PENDING(league): ignore the push while CLGroupMgr holds a current group
         engine::Log::Info("StartGame " + engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(map))));
         auto text = [&](const char* key) {
             const engine::Value* value = map.Find(key);

@@ -36,6 +36,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_update_mgr.h"
 #include "game/data/tables/config_data_helper.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/net/account/account_login_type_mgr.h"
 #include "game/net/account/identifys.h"
 #include "game/net/account/official_account_remeber.h"
@@ -263,13 +264,20 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     RoleDataManager::SubmitUserData();
     co_await LoadRealtime(reply);
     LoadServerConfig(reply);
+    // The season table the login brings may be the first to hold a running season, after the
+    // realtime login found none to subscribe to.
+    if (CLGroupMgr::InstAC()->CLGroups.empty())
+        CLGroupMgr::Inst()->Subs();
     HashCodeMgr::Reset();
     GameRoomMgr::Inst()->Reset();
     LoadRoomPlugin();
     // A running territory battle takes the player into its room instead of the hangar.
     if (co_await TBGroupMgr::CheckGroup())
         co_return;
-    // PENDING(league): CLGroupMgr.CheckGroup, ending the chain when it took the player into a running group battle
+    // Every login asks after a running cup battle; a rejoin answers false and goes on, only a
+    // failure that put up the disconnect page ends the chain.
+    if (co_await CLGroupMgr::CheckGroup())
+        co_return;
     // A player whose game ended during a battle goes back into its room instead of the hangar.
     // The room's referee answers the rejoin with the battle's start-load, which loads the battle
     // scene over this one; its replay then hands back the player's plane as it stands.

@@ -1,4 +1,5 @@
 #include "game/startup/scenes/level2.h"
+#include "game/league/data/champions_league_profile.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
@@ -72,6 +73,8 @@ engine::Routine Level2::Start() {
     else if (SGData::PopBool("WaitServerResponse", false, SGData::DataScope::Game))
         ProfileUtils::RequestUpdateUserProfile();
     GetGameObject().AddComponent<NetworkMonitor>();
+    // The champions cup's stakes and day, which a battle may have changed.
+    ChampionsLeagueProfile::SyncStakeInfos({});
     // A hangar that starts asks the server for recommended teams afresh.
     TeamSearchResultMgr::Inst()->ResetLastTime();
     ZarnGUI::PageMgr::SetPathRecording(true);

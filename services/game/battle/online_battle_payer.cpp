@@ -7,6 +7,7 @@
 #include "services/core/log_text.h"
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/fired_weapons.h"
+#include "services/game/league/league_calls.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/realtime/realtime_client_id.h"
@@ -83,6 +84,11 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         const std::int32_t medals = IntOf(*reward, "#Medal");
         if (const std::int32_t made = AddMedals(call, medals); made != medals) {
             reward->Set("#Medal", made);
+            resultText = engine::Json::Write(engine::Value(reward));
+        }
+        // A qualifying battle of the champions cup counts on the ladder, by the server's own rule.
+        if (facts.gameMode == LeagueCalls::kQualifyingMode) {
+            reward->Set("#ChampionsLeagueScore", LeagueCalls::CountQualifying(call, IntOf(*reward, "#Win") == 1));
             resultText = engine::Json::Write(engine::Value(reward));
         }
         FiredWeapons::Deduct(call, *status);

@@ -4,6 +4,7 @@
 #include "services/game/league/league_bracket.h"
 #include "services/server_context.h"
 
+#include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/league/data/champions_league_profile.h"
@@ -118,6 +119,17 @@ std::int32_t LeagueCalls::RecordQualifying(ServerContext& server, LeagueStore& s
     store.SetDaily(season.id, playerId, LeagueSeason::DayOf(now), today);
     store.AddScore(season.id, playerId, score);
     return score;
+}
+
+std::int32_t LeagueCalls::CountQualifying(GameCall& call, bool isWin) {
+    LeagueStore store(call.Server().Database());
+    CatchUp(call.Server(), store);
+    try {
+        return RecordQualifying(call.Server(), store, call.Player().playerId, isWin);
+    } catch (const GameFailure& failure) {
+        engine::Log::Info("champions cup: a qualifying battle not counted: " + failure.message);
+        return 0;
+    }
 }
 
 } // namespace Zarn::Services

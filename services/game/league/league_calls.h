@@ -29,6 +29,11 @@ void RequireChallenge(ServerContext& server, LeagueStore& store, std::int64_t pl
 /// nothing counted, outside an open window or past the day's losses.
 std::int32_t RecordQualifying(ServerContext& server, LeagueStore& store, std::int64_t playerId, bool isWin);
 
+constexpr std::int32_t kQualifyingMode = 101;
+/// Counts the caller's qualifying battle flown in a room and answers its score; a battle that no
+/// longer counts (its window closed while it was flown) scores 0 and is logged.
+std::int32_t CountQualifying(GameCall& call, bool isWin);
+
 } // namespace LeagueCalls
 
 } // namespace Zarn::Services

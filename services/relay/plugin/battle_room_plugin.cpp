@@ -8,6 +8,7 @@
 #include "services/relay/plugin/fight_chars.h"
 #include "services/relay/relay_server_room.h"
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/value_list.h"
 #include "engine/relay/relay_codec.h"
@@ -53,9 +54,29 @@ const char* GameModeName(std::int32_t gameMode) {
         return "PVP_4v4";
     case 51:
         return "Territory";
+    case 101:
+        return "League_Qualifying";
+    case 102:
+        return "League_Group";
+    case 103:
+        return "League_Final";
     default:
         return "PVP_1v1";
     }
+}
+
+/// The champions cup points the pay counted for the battle, carried in the player's status so that
+/// his result shows them; the status as it was when the pay counted none.
+std::string WithCupScore(const std::string& statusText, const std::string& paidText) {
+    const auto paid = engine::Json::TryParse(paidText);
+    const auto reward = paid ? paid->AsDict() : nullptr;
+    const engine::Value* score = reward ? reward->Find("#ChampionsLeagueScore") : nullptr;
+    const auto parsed = score != nullptr ? engine::Json::TryParse(statusText) : std::nullopt;
+    const auto status = parsed ? parsed->AsDict() : nullptr;
+    if (!status)
+        return statusText;
+    status->Set("ChampionsLeagueScore", *score);
+    return engine::Json::Write(engine::Value(status));
 }
 
 Value Table(ByteDict table) {
@@ -475,14 +496,17 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     for (const BattleUnit& unit : _referee->Units()) {
         if (unit.IsComputer())
             continue;
-        const std::string text = status.Write(_referee->Units(), unit.hashCode);
-        _statuses[unit.clientId] = text;
+        std::string text = status.Write(_referee->Units(), unit.hashCode);
         const bool fought = _fired.contains(unit.clientId) || unit.damageDealt > 0.0f;
         const std::int32_t passive = (fought ? 0 : BattleRecordKeeper::kPassiveIdle) |
                                      (_leftFight.contains(unit.clientId) ? BattleRecordKeeper::kPassiveLeft : 0);
         const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause, passive};
-        if (!_desk.Pay(unit.clientId, text, facts))
+        const auto paid = _desk.Pay(unit.clientId, text, facts);
+        if (!paid)
             engine::Log::Warning("BattleRoom " + LogText(_roomName) + ": " + LogText(unit.clientId) + " was not paid.");
+        else
+            text = WithCupScore(text, *paid);
+        _statuses[unit.clientId] = text;
         if (const std::int32_t actor = ActorOf(host, unit.clientId); actor != 0)
             Send(host, Code::GameOver, Value(text), {actor});
     }

@@ -22,7 +22,9 @@ public:
     static constexpr std::int32_t kKillScore = 100;
 
     /// True for the game modes these rules referee.
-    static bool Covers(std::int32_t gameMode) { return (gameMode >= 1 && gameMode <= 3) || gameMode == kTerritory; }
+    static bool Covers(std::int32_t gameMode) {
+        return (gameMode >= 1 && gameMode <= 3) || gameMode == kTerritory || (gameMode >= 101 && gameMode <= 103);
+    }
     /// A territory battle is fought four a side, as a 4 v 4 battle is.
     static constexpr std::int32_t kTerritory = 51;
 

@@ -5,6 +5,9 @@
 namespace sweep {
 namespace {
 
+constexpr const char* kOwnGroup = "acts on the caller's own group; it names no other";
+constexpr const char* kNotYetInGroup = "the caller is in no group yet";
+#define CW_CUP_ACTOR R"("actorProperty":{"7":"Me","149":"P01","67":1})"
 constexpr const char* kLadderRead = "reads the season's ladder or podiums, which every player sees";
 
 const Rows kRows({
@@ -36,6 +39,46 @@ const Rows kRows({
      "ChampionsLeagueLogic:SetHonourWall",
      {NoOther(kOwnProfileOnly), NoTitle(), Stale(R"(["S999"])"), Range(R"(["S1","S2","S3","S4"])"), Range(R"("S1")"),
       Range("[1]")}},
+    {Channel::Realtime,
+     "CreateGroup_CL",
+     {NoOther("creates the caller's own match group"), NoTitle(kNotYetInGroup),
+      Stale(R"("gid":"{otherGroup}","lobby":"ChampionsLeague","gameMode":101,"actMode":0,)" CW_CUP_ACTOR),
+      Range(R"("gid":"g1","lobby":"ChampionsLeague","gameMode":1,"actMode":0,)" CW_CUP_ACTOR),
+      Range(R"("gid":"g1","lobby":"ChampionsLeague","gameMode":"101","actMode":0,)" CW_CUP_ACTOR),
+      Range(R"("gid":7,"lobby":"ChampionsLeague","gameMode":101,"actMode":0,)" CW_CUP_ACTOR)}},
+    {Channel::Realtime,
+     "JoinOrCreateGroup_CL",
+     {Other(R"("gid":"{otherGroup}","lobby":"ChampionsLeague","gameMode":101,"actMode":0,)" CW_CUP_ACTOR),
+      NoTitle(kNotYetInGroup), NoStale("a group that is not there is made"),
+      Range(R"("gid":"g1","lobby":"ChampionsLeague","gameMode":3,"actMode":0,)" CW_CUP_ACTOR)}},
+    {Channel::Realtime, "StartMatch_CL", {NoOther(kOwnGroup), Title(""), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Realtime,
+     "ReadyToStart_CL",
+     {Other(R"("gid":"{otherGroup}")"), NoTitle("any member of a group may do it"),
+      Stale(R"(@other:"gid":"no-such-group")"), Range(R"(@other:"gid":7)")}},
+    {Channel::Realtime,
+     "updateActorProperty_CL",
+     {NoOther(kOwnGroup), NoTitle("any member of a group may do it"), Stale(R"("actorProperty":{"149":"J1"})"),
+      Range(R"(@other:"actorProperty":7)")}},
+    {Channel::Realtime,
+     "LeaveGroup_CL",
+     {NoOther(kOwnGroup), NoTitle("any member of a group may do it"), Stale(R"("forBattle":true)"),
+      NoRange("takes nothing to judge")}},
+    {Channel::Realtime,
+     "SubscribeGroup_CL",
+     {NoOther("answers the season's bracket, which every player sees"), NoTitle(kReadsOnly), NoStale("names no object"),
+      NoRange("answers the whole bracket whatever it is asked")}},
+    {Channel::Realtime,
+     "UnSubscribeGroup_CL",
+     {NoOther("ends the caller's own subscription"), NoTitle(kReadsOnly), NoStale(kNoArguments),
+      NoRange(kNoArguments)}},
+    {Channel::Realtime,
+     "JoinGroup_CL",
+     {Other(R"("gid":"1_0_82413","actorProperty":{})"), NoTitle("a series is the two players' own"),
+      Stale(R"("gid":"999_0_82413","actorProperty":{})"), Range(R"("gid":7,"actorProperty":{})")}},
+    {Channel::Realtime,
+     "GetCLBGroup",
+     {NoOther("answers the caller's own battle"), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
 });
 
 } // namespace

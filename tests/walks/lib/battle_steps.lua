@@ -9,6 +9,8 @@ local first_frames = dofile(here .. "first_frames.lua")
 local Scenes = host.type("engine::SceneManager")
 battle_steps.first_frames = first_frames
 battle_steps.kMissileButton = "HUDPage/Right/PosAdapter/Container/FireBtns/MissileBtn"
+-- The result page the battle ends on; a walk of another mode's battles names its own.
+battle_steps.result_page = "PopPage_GameOverVersus"
 
 -- The battle's scene is loaded and the hangar's is gone.
 function battle_steps.in_battle()
@@ -50,7 +52,7 @@ end
 -- step, and its HUD go with the fire buttons.
 function battle_steps.fly_to_result(pilot, units, what, limit, watch)
     local started = game_time()
-    while not visible("PopPage_GameOverVersus") do
+    while not visible(battle_steps.result_page) do
         assert(game_time() - started < limit, what .. " ends")
         local plane = units:Player()
         if plane == nil or host.isnull(plane) or not visible(battle_steps.kMissileButton) or
@@ -107,7 +109,7 @@ end
 function battle_steps.drift_to_result(units, what, limit)
     local started, alive = game_time(), true
     key_down("Left Ctrl")
-    while not visible("PopPage_GameOverVersus") do
+    while not visible(battle_steps.result_page) do
         assert(game_time() - started < limit, what .. " ends")
         local me = units.PlayerUnitManager
         local flying = me ~= nil and not host.isnull(me) and me.Action ~= nil and me.Action:IsAlive()
@@ -128,14 +130,14 @@ end
 function battle_steps.back_to_hangar(landing)
     landing = landing or "MainPage"
     local level_up = dofile(here .. "level_up.lua")
-    local result = "PopPage_GameOverVersus"
+    local result = battle_steps.result_page
     local function hangar() return exists("/Hangar") and not battle_steps.in_battle() end
     local started = game_time()
     while not hangar() do
         assert(game_time() - started < 90, "back in the hangar from the result page")
         if visible("PopPage_LevelUpPage") then
             level_up.close()
-        elseif pages.up(result)() and component(result, "ZarnGUI::PopPage_GameOverVersus"):IsAnimationFinished() and
+        elseif pages.up(result)() and component(result, "ZarnGUI::" .. result):IsAnimationFinished() and
                pages.takes_taps(result .. "/Frame/Panel/Body/MainButton") then
             tap(result .. "/Frame/Panel/Body/MainButton")
             wait_until(function() return not visible(result) or visible("PopPage_LevelUpPage") end, 10,

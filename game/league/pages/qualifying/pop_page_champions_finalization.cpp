@@ -13,6 +13,7 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/league/data/champions_league_profile.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/missions/act_mode.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
@@ -228,8 +229,8 @@ void PopPage_ChampionsFinalizationChallenge::OnTapFight() {
         Tip("PlaneAvailable", {CategoryName()});
         return;
     }
-    // PENDING(league/groups): CLGroupMgr.GroupAutoMatch(curGameMode, plane) and, on its success, the matching page
-    // "PopPage_Versus" as the base page with "AutoStart" and "ChampionsLeagueGroupType"; else "ConnectFailed"
+    // Matched with this plane; the versus page follows the match group, or the failure is told.
+    Zarn::CLGroupMgr::Challenge(curGameMode, curChoosedPlane);
 }
 
 void PopPage_ChampionsFinalizationChallenge::OnTapInfo() {

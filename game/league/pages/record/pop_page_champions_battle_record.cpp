@@ -3,6 +3,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/league/data/champions_league_profile.h"
 #include "game/league/groups/cl_group.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/net/json_rpc_result.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -112,11 +113,13 @@ std::int32_t PopPage_ChampionsBattleRecord::SeriesId() const {
     return Group ? Group->BattleId : 0;
 }
 
-// PENDING(league/groups): CLGroupMgr.GetPlayerName and GetPlayerAvatar, the manager's cache of every
-// league pilot; until then the series' own record names its two sides.
+// The group manager's cache names every pilot its records hold; the series' own record the rest.
 std::string PopPage_ChampionsBattleRecord::NameOf(std::int32_t playerId) const {
     if (!Group || playerId < 1)
         return {};
+    if (Zarn::CLGroupMgr::Exist())
+        if (std::string cached = Zarn::CLGroupMgr::Inst()->GetPlayerName(playerId); !cached.empty())
+            return cached;
     if (playerId == Group->Attacker)
         return Group->AttackerName.value_or("");
     return playerId == Group->Defender ? Group->DefenderName.value_or("") : std::string();
@@ -125,6 +128,9 @@ std::string PopPage_ChampionsBattleRecord::NameOf(std::int32_t playerId) const {
 std::string PopPage_ChampionsBattleRecord::AvatarOf(std::int32_t playerId) const {
     if (!Group || playerId < 1)
         return {};
+    if (Zarn::CLGroupMgr::Exist())
+        if (const std::string cached = Zarn::CLGroupMgr::Inst()->GetPlayerAvatar(playerId); !cached.empty())
+            return Zarn::UIDataUtils::GetAvatarSprite(cached);
     const std::optional<std::string>& avatar =
         playerId == Group->Attacker ? Group->AttackerAvatar
                                     : (playerId == Group->Defender ? Group->DefenderAvatar : std::nullopt);
@@ -198,8 +204,13 @@ void PopPage_ChampionsBattleRecord::Refresh() {
     }
     PageHepler::RemoveMoreoutItem(rows, &_privateBattleList);
     _privateHasBattlesProperty.SetValue(rows > 0);
-    // PENDING(league/groups): the series score of the group manager's records
-    // (CLGroup.GetDefenderScore2AttackerScoreIn3Group); the battles' own winners until then.
+    // The series score of the group manager's records, which count forfeits and void rounds as the
+    // bracket does; the battles' own winners when the manager holds none of them.
+    if (Group && Zarn::CLGroupMgr::Exist() && Zarn::CLGroupMgr::Inst()->CLGroups.contains(Group->Id)) {
+        bool inBattle = false;
+        Group->GetDefenderScore2AttackerScoreIn3Group(Zarn::CLGroupMgr::Inst()->CLGroups, defenderWins, attackerWins,
+                                                      inBattle);
+    }
     _privateScoreProperty.SetValue(std::to_string(defenderWins) + ":" + std::to_string(attackerWins));
     const std::int32_t w = WinnerByAvatarModel;
     const auto nameOr = [](std::string name, std::int32_t id) {
