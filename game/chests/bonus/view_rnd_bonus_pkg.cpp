@@ -8,13 +8,12 @@
 #include "game/chests/bonus/view_rnd_bonus_pkg_mgr.h"
 #include "game/chests/tables/rnd_bonus_pkg_cfg_data.h"
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
 #include "game/store/res_helper.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/world/map/anim/view_collection_res_anim_mgr.h"
-
-#include <fmt/format.h>
 
 namespace ZarnGUI {
 namespace {
@@ -33,7 +32,7 @@ void ViewRndBonusPkg::SetData(const std::string& posId, std::int32_t bonusId) {
     _bonusId = bonusId;
     const Zarn::ResCost& bonus = Zarn::CfgDataCollection::GetTextCfg<Zarn::RndBonusPkgCfgData>()->GetBonus(bonusId);
     _privateIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(bonus.CostType, true));
-    _privateAmountProperty.SetValue(fmt::format("x{}", bonus.CostValue));
+    _privateAmountProperty.SetValue(Zarn::NumberText::Amount(bonus.CostValue));
 }
 
 void ViewRndBonusPkg::OnTapReceive() {

@@ -376,6 +376,8 @@ void TutorialController::OnEnter(FightTutorialState state) {
         break;
     case State::e10_ResetPlayerPos:
         DismissBattlefieldGuideDialog();
+        // Space skips here from any lesson: its hint must not stay over the fight.
+        DismissHUDTutorialPage();
         StartRoutine(ResetPlayerPos());
         break;
     case State::e11_RemoveControl:
