@@ -1,5 +1,7 @@
 #include "services/realtime/realtime_service.h"
 
+#include <algorithm>
+
 #include "services/core/crypto.h"
 #include "services/game/social/presence/follow_circle.h"
 #include "services/realtime/realtime_commands.h"
@@ -41,7 +43,9 @@ RealtimeService::RealtimeService(ServerContext& server)
           [this](const std::string& clientId) { _presence.Refresh(clientId); }),
       _presence([this](const std::string& clientId, engine::ValueDict push) { Push(clientId, std::move(push)); },
                 [this](const std::string& clientId) { return _groups.InGroup(clientId); },
-                [this](const std::string& clientId) { return FollowCircleOf(clientId); }) {}
+                [this](const std::string& clientId) { return FollowCircleOf(clientId); }) {
+    _lastTickAt = _server.Clock().NowSeconds();
+}
 
 std::set<std::int32_t> RealtimeService::FollowCircleOf(const std::string& clientId) const {
     const auto playerId = PresenceBoard::PlayerIdOf(clientId);
@@ -202,6 +206,14 @@ void RealtimeService::Login(RealtimeLink& link, Session& session, const engine::
 
 void RealtimeService::OnTick() {
     const std::int64_t now = _server.Clock().NowSeconds();
+    if (now - _lastTickAt > kCalendarMoveSeconds) {
+        const std::int64_t leap = now - _lastTickAt;
+        for (auto& [link, session] : _sessions) {
+            session.openedAt = std::min(now, session.openedAt + leap);
+            session.lastMessageAt = std::min(now, session.lastMessageAt + leap);
+        }
+    }
+    _lastTickAt = now;
     std::vector<std::pair<RealtimeLink*, CloseCode>> closing;
     for (const auto& [link, session] : _sessions) {
         if (session.closing)

@@ -22,11 +22,14 @@ class ServerContext;
 /// the login with 4108. A logged-in client gets "{}" for "{}", a reply with its "i" for every
 /// command (an unknown command is a failure, never an empty success), and is closed with 4104
 /// after a long silence; a second login of the same client id closes the first with 4111.
-/// Text that is no JSON object closes the link with 4101. Time is the server's clock.
+/// Text that is no JSON object closes the link with 4101. Time is the server's clock; a leap of
+/// it by more than `kCalendarMoveSeconds` between two looks at the links is a move of the
+/// calendar (a walk's or a test's), not a silence of every link.
 class RealtimeService : public RealtimeHandler {
 public:
     static constexpr std::int64_t kLoginTimeoutSeconds = 30;
     static constexpr std::int64_t kIdleTimeoutSeconds = 120;
+    static constexpr std::int64_t kCalendarMoveSeconds = 20 * 60;
 
     enum CloseCode : std::uint16_t {
         kMessageFormatError = 4101,
@@ -58,6 +61,9 @@ public:
     PresenceBoard& Presence() { return _presence; }
 
 private:
+    /// The server's clock at the last look at the links (at the start, before the first).
+    std::int64_t _lastTickAt = 0;
+
     struct Session {
         std::int64_t openedAt = 0;
         std::int64_t lastMessageAt = 0;

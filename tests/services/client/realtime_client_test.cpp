@@ -46,13 +46,13 @@ TEST_F(RealtimeClient, TheHeartbeatKeepsTheLinkAliveAndSilenceEndsIt) {
     EXPECT_TRUE(closes.empty());
     EXPECT_EQ(connection.State(), Status::Online);
 
-    // Without heartbeats, the server closes a link silent for over 120 s. A heartbeat sent just
-    // before the switch may still be on its way and reach the server after the clock has moved,
-    // so the last one is let arrive before the silence begins.
+    // Without heartbeats, the server closes a link silent for over 120 s on its clock, once the
+    // silence has also lasted a few real seconds. A heartbeat sent just before the switch may
+    // still be on its way, so the last one is let arrive before the silence begins.
     connection.ToggleHeartBeating(false, 0, "{}");
     RunFor(0.5);
     server.Clock().Advance(130LL * 1000);
-    ASSERT_TRUE(RunUntil([&] { return !closes.empty(); }, 6000));
+    ASSERT_TRUE(RunUntil([&] { return !closes.empty(); }, 15000));
     EXPECT_EQ(closes.front(), Zarn::Realtime::ErrorCode::ServerTimeoutDisconnect);
     EXPECT_EQ(connection.State(), Status::Offline);
 }

@@ -47,6 +47,13 @@ TEST(RealtimeService, ASignedLoginGoesOnlineAndIsAnsweredHeartbeatsAndTime) {
     EXPECT_EQ(timing.At("i").ToInt64(), -65534);
     EXPECT_NEAR(static_cast<double>(timing.At("t").ToInt64()), static_cast<double>(server.Clock().NowMs()), 5000.0);
 
+    // A move of the calendar is no silence: past the server's next look at its links, the link
+    // moved hours on still answers.
+    server.Clock().Advance(3 * 3'600'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    socket.Send(R"({"i":-65530,"cmd":"timing"})");
+    EXPECT_EQ(Parse(socket.Receive()).At("i").ToInt64(), -65530);
+
     socket.Send(R"({"i":-65533,"state":2,"cmd":"NoSuchCommand"})");
     const auto unknown = Parse(socket.Receive());
     EXPECT_EQ(unknown.At("i").ToInt64(), -65533);
