@@ -149,7 +149,7 @@ TEST_F(MapViewsTest, BonusPackagesLieAtTheirMarkersAndLeaveOnceCollected) {
     const engine::GameObject* first = layer.Items().at("p1").Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetTransform().GetPosition().x, 100.0f) << "at its position's marker";
-    EXPECT_EQ(first->GetComponent<ZarnGUI::ViewRndBonusPkg>()->Amount(), "x800");
+    EXPECT_EQ(first->GetComponent<ZarnGUI::ViewRndBonusPkg>()->Amount(), "×800");
 
     packages(R"("b1":2,"r9":2)");
     {
