@@ -249,4 +249,22 @@ void ChampionsBoardPage::OnTapReview(std::shared_ptr<Zarn::ItemContext> item) {
     PageMgr::ShowPopPage("PopPage_ChampionsBattleRecord", &param);
 }
 
+void ChampionsBoardPage::ShowStageLine(const StageLine& line) {
+    const auto duration = [](double seconds) {
+        return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
+    };
+    if (line.during) {
+        _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue(line.endsKey, duration(line.leftSeconds)));
+        if (line.leftSeconds > 0)
+            line.inStage.SetValue(true);
+        UpdateNextBattle(line.tipKey);
+        return;
+    }
+    _privateSeasonTimeProperty.SetValue(
+        line.before ? Zarn::LanguageManager::GetValue(line.startsKey, duration(line.startsInSeconds))
+                    : Zarn::LanguageManager::GetValue(line.overKey));
+    _privateHavBattleRoomProperty.SetValue(false);
+    line.inStage.SetValue(false);
+}
+
 } // namespace ZarnGUI

@@ -72,6 +72,21 @@ protected:
     /// Whether the battle belongs on this board: a group slot (0 to 3) or a finals slot.
     virtual bool OwnsBattle(const Zarn::CLGroup& battle) const = 0;
     virtual void UpdateStageLine() = 0;
+    /// One board's stage as its line says it: before the stage the time until it starts, during
+    /// it the time left and the player's next battle, after it that it is over; `inStage` is the
+    /// board's own flag of a stage under way.
+    struct StageLine {
+        bool before;
+        bool during;
+        double startsInSeconds;
+        std::int32_t leftSeconds;
+        const char* startsKey;
+        const char* endsKey;
+        const char* tipKey;
+        const char* overKey;
+        Zarn::BoolProperty& inStage;
+    };
+    void ShowStageLine(const StageLine& line);
     /// Fills the next-battle line; false when the player has no battle on this board.
     bool UpdateNextBattle(const char* tipKey);
 

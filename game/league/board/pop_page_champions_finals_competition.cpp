@@ -22,10 +22,6 @@ constexpr const char* kReviewedFormat = "MM/dd HH:mm";
 constexpr int kLastGroupSlot = 3;
 constexpr std::size_t kGroupWinners = 8;
 
-std::string Duration(double seconds) {
-    return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
-}
-
 } // namespace
 
 const std::array<const char*, 8> PopPage_ChampionsFinalsCompetition::rankNameInfos{"A1", "B2", "B1", "A2",
@@ -227,24 +223,11 @@ bool PopPage_ChampionsFinalsCompetition::OwnsBattle(const Zarn::CLGroup& battle)
 
 void PopPage_ChampionsFinalsCompetition::UpdateStageLine() {
     const engine::DateTime now = Zarn::ChampionsLeagueCfgData::NowTime();
-    if (cfgItem->IsInFinalization() || cfgItem->IsInGroupCompetition()) {
-        _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue(
-            "FinalMatchStartsIn", Duration((cfgItem->FinalsCompetition.StartTime - now).TotalSeconds())));
-        _privateHavBattleRoomProperty.SetValue(false);
-        _privateInFinalsCompetitionProperty.SetValue(false);
-        return;
-    }
-    if (cfgItem->IsInFinalsCompetition()) {
-        const std::int32_t left = cfgItem->GetFinalsCompetitionLeftTime();
-        _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue("FinalMatchEndsIn", Duration(left)));
-        if (left > 0)
-            _privateInFinalsCompetitionProperty.SetValue(true);
-        UpdateNextBattle("FinalMatchTip");
-        return;
-    }
-    _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue("FinalMatchEnded"));
-    _privateHavBattleRoomProperty.SetValue(false);
-    _privateInFinalsCompetitionProperty.SetValue(false);
+    const bool before = cfgItem->IsInFinalization() || cfgItem->IsInGroupCompetition();
+    ShowStageLine({before, !before && cfgItem->IsInFinalsCompetition(),
+                   (cfgItem->FinalsCompetition.StartTime - now).TotalSeconds(), cfgItem->GetFinalsCompetitionLeftTime(),
+                   "FinalMatchStartsIn", "FinalMatchEndsIn", "FinalMatchTip", "FinalMatchEnded",
+                   _privateInFinalsCompetitionProperty});
 }
 
 } // namespace ZarnGUI

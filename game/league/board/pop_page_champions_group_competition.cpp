@@ -17,10 +17,6 @@ constexpr const char* kLetters[] = {"A", "B", "C", "D"};
 constexpr int kDecidingRound = 3;
 constexpr int kLastGroupSlot = 3;
 
-std::string Duration(double seconds) {
-    return Zarn::TimeFormatter::FormatTime(seconds, Zarn::TimeFormatter::TimeUnitType::t1);
-}
-
 } // namespace
 
 const std::array<std::array<std::int32_t, 8>, 4> PopPage_ChampionsGroupCompetition::Group_Rank_Infos{{
@@ -150,24 +146,11 @@ bool PopPage_ChampionsGroupCompetition::OwnsBattle(const Zarn::CLGroup& battle) 
 
 void PopPage_ChampionsGroupCompetition::UpdateStageLine() {
     const engine::DateTime now = Zarn::ChampionsLeagueCfgData::NowTime();
-    if (cfgItem->IsInFinalization()) {
-        _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue(
-            "GroupMatchStartsIn", Duration((cfgItem->GroupCompetition.StartTime - now).TotalSeconds())));
-        _privateHavBattleRoomProperty.SetValue(false);
-        _privateInGroupCompetitionProperty.SetValue(false);
-        return;
-    }
-    if (cfgItem->IsInGroupCompetition()) {
-        const std::int32_t left = cfgItem->GetGroupCompetitionLeftTime();
-        _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue("GroupMatchEndsIn", Duration(left)));
-        if (left > 0)
-            _privateInGroupCompetitionProperty.SetValue(true);
-        UpdateNextBattle("GroupMatchTip");
-        return;
-    }
-    _privateSeasonTimeProperty.SetValue(Zarn::LanguageManager::GetValue("GroupMatchIsOver"));
-    _privateHavBattleRoomProperty.SetValue(false);
-    _privateInGroupCompetitionProperty.SetValue(false);
+    const bool before = cfgItem->IsInFinalization();
+    ShowStageLine({before, !before && cfgItem->IsInGroupCompetition(),
+                   (cfgItem->GroupCompetition.StartTime - now).TotalSeconds(), cfgItem->GetGroupCompetitionLeftTime(),
+                   "GroupMatchStartsIn", "GroupMatchEndsIn", "GroupMatchTip", "GroupMatchIsOver",
+                   _privateInGroupCompetitionProperty});
 }
 
 } // namespace ZarnGUI
