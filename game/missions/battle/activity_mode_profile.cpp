@@ -4,7 +4,10 @@
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile_routes.h"
+#include "game/missions/battle/common_pay_activity_profile.h"
+#include "game/missions/battle/limited_time_activity_profile.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +26,9 @@ bool ActivityModeProfile::IsUpdatedThisWeek() const {
 void ActivityModeProfile::Load(const std::optional<std::string>& jsonContent) {
     const engine::Value root = ParseOrNone(jsonContent);
     LoadWeek(root);
-    // PENDING(missions): the Dr Ghost, Col Sato and Lt Gen Victor records read "DrGhost", "ColSato" and "LtGenVictor"
-    // here
+    // PENDING(missions): the Dr Ghost, Col Sato and Lt Gen Victor records read their keys here, before the two below
+    ProfileMgr::Get<LimitedTimeActivityProfile>()->LoadProfile(root);
+    ProfileMgr::Get<CommonPayActivityProfile>()->LoadProfile(root);
 }
 
 void ActivityModeProfile::LoadWeek(const engine::Value& root) {
