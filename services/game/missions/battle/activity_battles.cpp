@@ -1,6 +1,7 @@
 #include "services/game/missions/battle/activity_battles.h"
 
 #include "services/game/missions/battle/activity_mode_store.h"
+#include "services/game/missions/progress_feed.h"
 
 #include "engine/base/enum_types.h"
 #include "game/battle/modes/game_mode.h"
@@ -46,6 +47,10 @@ void CountLimited(ActivityModeStore& store, GameMode mode, bool won) {
     Add(run, won);
     store.Save();
 }
+
+const ProgressListener kActivityBattles({.battle = [](GameCall& call, const FinishedBattle& battle) {
+    ActivityBattles::CountBattle(call, battle.gameMode, battle.actMode, battle.won);
+}});
 
 } // namespace
 
