@@ -7,6 +7,8 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "game/battle/modes/game_mode.h"
+#include "game/battle/result/fight_status_data_mgr.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/config_fixture.h"
 
@@ -231,6 +233,38 @@ TEST_F(BattleActivityRecords, TheActivityKeyKeepsTheWeekAndHandsEachActivityItsP
     EXPECT_EQ(modes->RandomSeed(), -1);
     EXPECT_EQ(tiers->GetActModeRecord(ActMode::C_2v2).SuccessCnt(), 4);
     EXPECT_EQ(Zarn::ProfileMgr::Get<Zarn::LimitedTimeActivityProfile>()->GetRecord(GameMode::CLG_SC)._state, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleActivityMarks, AWonOrLostActivityBattleLeavesItsPagesMarkAndADrawNone) {
+    using Zarn::SGData;
+    const char* const marks[] = {"Mark_OneShot_WinCommonPayActivity", "Mark_OneShot_LoseCommonPayActivity",
+                                 "Mark_OneShot_WinLimitedTimeActivity", "Mark_OneShot_LoseLimitedTimeActivity"};
+    struct Case {
+        const char* gameMode;
+        const char* actMode;
+        int win;
+        const char* mark;
+    };
+    const std::vector<Case> cases{
+        {"PVP_2v2", "B_2v2", 1, marks[0]},     {"PVP_2v2", "S_2v2", -1, marks[1]}, {"PVP_2v2", "S_2v2", 0, nullptr},
+        {"PVP_2v2", "None", 1, nullptr},       {"CLG_SC", "None", 1, marks[2]},    {"CLG_SDW", "None", -1, marks[3]},
+        {"League_Group", "C_2v2", 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const char* mark : marks)
+            SGData::Put(mark, engine::Value(), SGData::DataScope::Game);
+        Zarn::FightStatusDataMgr::StoreLastBattleInfo(
+            *engine::Json::Parse("{\"#Win\": " + std::to_string(c.win) + "}").AsDict(), c.gameMode, c.actMode);
+        for (const char* mark : marks) {
+            const bool expected = c.mark != nullptr && std::string(c.mark) == mark;
+            EXPECT_EQ(SGData::GetBool(mark, false, SGData::DataScope::Game), expected)
+                << c.gameMode << " " << c.actMode << " " << c.win << " " << mark;
+        }
+    }
 }
 
 } // namespace
