@@ -8,8 +8,9 @@ namespace Zarn {
 /// height down to 4:3, so that type keeps its size on a squarer screen too; a page whose layout
 /// needs more width than the canvas has is shrunk as a whole, by just as much as it needs, and
 /// stretched to cover the screen still. A pop-up needs its panel's width and a margin on either
-/// side; any other page the full width it was laid out for, unless `width` names less. A page
-/// inside another page is fitted with it.
+/// side, more where it holds pieces at the screen's edges beside the panel; any other page the
+/// full width it was laid out for, unless `width` names less. A page inside another page is fitted
+/// with it.
 class PageFit : public engine::UIBehaviour {
 public:
     /// The width pages are laid out for.

@@ -34,14 +34,20 @@ protected:
         return rect;
     }
 
-    /// A page; with a panel width, a pop-up whose frame holds a backdrop and a panel that wide.
-    static RectTransform& Page(RectTransform& parent, float panelWidth) {
+    /// A page; with a panel width, a pop-up whose frame holds a backdrop and a panel that wide,
+    /// and with a side width, an arrow that wide held at the page's left edge beside it.
+    static RectTransform& Page(RectTransform& parent, float panelWidth, float side = 0.0f) {
         RectTransform& page = Stretched(parent, "Page");
         page.GetGameObject().SetActive(false);
         if (panelWidth > 0.0f) {
             RectTransform& frame = Stretched(page, "Frame");
             Add<PopBackdrop>(Stretched(frame, "Backdrop"));
             Child(frame, "Panel", {0.0f, 0.0f}, {panelWidth, 640.0f});
+        }
+        if (side > 0.0f) {
+            RectTransform& arrow = Child(page, "Arrow", {0.0f, 0.0f}, {side, 120.0f});
+            arrow.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+            arrow.SetPivot({0.0f, 0.5f});
         }
         Add<PageFit>(page);
         page.GetGameObject().SetActive(true);
@@ -54,19 +60,21 @@ protected:
 };
 
 // A page is shrunk only as far as its layout needs on the canvas it has, and still covers it:
-// a narrow pop-up keeps its size at 4:3, a wide one or a full page is shrunk to the canvas.
+// a narrow pop-up keeps its size at 4:3, a wide one, one with arrows beside it or a full page is
+// shrunk to the canvas.
 TEST_F(PageFitTest, APageShrinksOnlyAsFarAsItsLayoutNeeds) {
     struct Case {
         int screenWidth, screenHeight;
-        float panelWidth;
+        float panelWidth, side;
         float scale;
     };
-    for (const Case& c : {Case{1024, 768, 1040.0f, 1.0f}, Case{1024, 768, 1760.0f, 1440.0f / 1840.0f},
-                          Case{1024, 768, 0.0f, 1440.0f / 1920.0f}, Case{1280, 720, 1760.0f, 1.0f},
-                          Case{1280, 720, 0.0f, 1.0f}, Case{2560, 1080, 0.0f, 1.0f}}) {
+    for (const Case& c : {Case{1024, 768, 1040.0f, 0.0f, 1.0f}, Case{1024, 768, 1760.0f, 0.0f, 1440.0f / 1840.0f},
+                          Case{1024, 768, 1040.0f, 112.0f, 1.0f}, Case{1024, 768, 1280.0f, 112.0f, 1440.0f / 1584.0f},
+                          Case{1024, 768, 0.0f, 0.0f, 1440.0f / 1920.0f}, Case{1280, 720, 1760.0f, 0.0f, 1.0f},
+                          Case{1280, 720, 0.0f, 0.0f, 1.0f}, Case{2560, 1080, 0.0f, 0.0f, 1.0f}}) {
         SetScreen(c.screenWidth, c.screenHeight);
         Layout();
-        RectTransform& page = Page(*root, c.panelWidth);
+        RectTransform& page = Page(*root, c.panelWidth, c.side);
         Layout();
         const float scale = page.GetTransform().GetLocalScale().x;
         EXPECT_NEAR(scale, c.scale, 1e-4f) << c.screenWidth << " panel " << c.panelWidth;
