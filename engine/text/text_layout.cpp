@@ -3,6 +3,8 @@
 #include "engine/text/line_breaking.h"
 #include "engine/text/rich_text.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr float kTabSpaces = 4.0f;
 // Lines count as inside the rectangle with this much rounding slack.
 constexpr float kFitSlack = 0.01f;
+// What ends the last line shown of a text that its rectangle cuts short.
+constexpr char32_t kEllipsis = U'\u2026';
 
 /// One styled character with what the layout needs of it.
 struct Item {
@@ -208,11 +212,15 @@ bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& set
                         {.size = static_cast<float>(fontSize), .style = settings.fontStyle, .color = settings.color});
 
     // Looking glyphs up can fill the atlas to the top and clear it; then every slot taken
-    // before is gone, and the glyphs are looked up again.
+    // before is gone, and the glyphs are looked up again. The ellipsis that ends a text cut
+    // short is looked up with them, at the text's own size and style.
+    const int basePixelSize = PixelSize(static_cast<float>(fontSize), scale);
     std::vector<Item> items;
+    Glyph ellipsis;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::uint32_t clears = font.Atlas().Clears();
         items = MakeItems(characters, font, scale);
+        ellipsis = font.GetGlyph(kEllipsis, basePixelSize, settings.fontStyle);
         if (font.Atlas().Clears() == clears)
             break;
     }
@@ -242,6 +250,44 @@ bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& set
             ++kept;
     out.truncated = kept < lines.size() || out.height > rectHeight + kFitSlack;
     out.overflowsWidth = out.width > rectWidth + kFitSlack;
+    // A text cut short ends its last line shown with an ellipsis, so that a long name reads as
+    // cut rather than as whole: the line gives up as many of its last characters as the
+    // ellipsis needs room for. A line in another size or style than the text's keeps its end.
+    std::optional<Item> cutMark;
+    int firstHidden = kept < lines.size() ? lines[kept].startIndex : static_cast<int>(text.size());
+    if (kept > 0 && kept < lines.size() && ellipsis.advance > 0.0f) {
+        Line& last = lines[kept - 1];
+        const Item* style = last.end > last.first ? &items[static_cast<std::size_t>(last.end - 1)] : nullptr;
+        if (style == nullptr ||
+            (!style->source->quad && style->pixelSize == basePixelSize && style->source->style == settings.fontStyle)) {
+            int end = last.end;
+            const auto reach = [&](int i) {
+                const Item& item = items[static_cast<std::size_t>(i)];
+                return item.x + item.advance;
+            };
+            while (end > last.first && (items[static_cast<std::size_t>(end - 1)].white ||
+                                        items[static_cast<std::size_t>(end - 1)].newline ||
+                                        reach(end - 1) + ellipsis.advance > rectWidth + kFitSlack))
+                --end;
+            Item mark;
+            mark.source = style != nullptr ? style->source : nullptr;
+            mark.glyph = ellipsis;
+            mark.pixelSize = basePixelSize;
+            mark.advance = ellipsis.advance;
+            mark.drawn = true;
+            mark.x = end > last.first ? reach(end - 1) : 0.0f;
+            for (int i = end; i < last.end; ++i)
+                if (items[static_cast<std::size_t>(i)].drawn) {
+                    firstHidden = items[static_cast<std::size_t>(i)].source->index;
+                    break;
+                }
+            last.end = end;
+            last.width = mark.x + mark.advance;
+            last.inkRight = mark.x + ellipsis.maxX;
+            if (mark.source != nullptr)
+                cutMark = mark;
+        }
+    }
     const float blockHeight = kept > 0 ? bottomOf(lines[kept - 1]) : 0.0f;
     const float blockTop =
         std::round(yMin + rectHeight - (rectHeight - blockHeight) * VerticalFactor(settings.textAnchor));
@@ -287,6 +333,8 @@ bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& set
         }
         if (line.first == line.end)
             endCursor = {origin, lineTop};
+        if (cutMark && l + 1 == kept)
+            EmitQuad(*cutMark, origin + cutMark->x, baseline, font.Atlas(), out.vertices);
         if (l < kept)
             out.lines.push_back({.startCharIdx = line.startIndex,
                                  .height = line.metrics.ascent + line.metrics.descent,
@@ -299,7 +347,7 @@ bool TextLayout::Run(std::u16string_view text, const TextGenerationSettings& set
         if (!placed[i])
             out.characters[i] = {out.characters[i + 1].cursorPos, 0.0f};
 
-    out.characterCountVisible = kept < lines.size() ? lines[kept].startIndex : static_cast<int>(unitCount);
+    out.characterCountVisible = kept < lines.size() ? firstHidden : static_cast<int>(unitCount);
     out.extents = settings.updateBounds ? Rect{boundsLeft, blockTop - blockHeight, out.width, blockHeight}
                                         : Rect{xMin, yMin, rectWidth, rectHeight};
     return true;

@@ -17,7 +17,9 @@ CostItem::CostItem(std::string costType, std::int32_t costValue) : CostItem(ResC
 void CostItem::Refresh() {
     SetCostIcon(UIDataUtils::GetCostSprite(_cost.CostType, false));
     SetCostValue(NumberText::Count(_cost.CostValue));
-    SetCostColor(ResHelper::IsResEnough(_cost, false) ? UIDataUtils::WHITE_TXT_COLOR : UIDataUtils::RED_TXT_COLOR);
+    const bool enough = ResHelper::IsResEnough(_cost, false);
+    SetCostColor(enough ? UIDataUtils::WHITE_TXT_COLOR : UIDataUtils::RED_TXT_COLOR);
+    _privateHasEnoughProperty.SetValue(enough);
     _privateCanPayProperty.SetValue(ResHelper::IsResEnough(_cost, true));
 }
 

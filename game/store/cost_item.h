@@ -36,6 +36,9 @@ public:
     void SetCostActive(bool value) { _privateCostActiveProperty.SetValue(value); }
     /// Whether the player can pay the price now, diamonds covering what another resource lacks.
     bool CanPay() const { return _privateCanPayProperty.Value; }
+    /// Whether the player holds the price in its own resource: the price is white, not red. The
+    /// action beside it is lit only then; short of it, a tap leads to the shortfall.
+    bool HasEnough() const { return _privateHasEnoughProperty.Value; }
 
 private:
     ResCost _cost;
@@ -45,6 +48,7 @@ private:
     BoolProperty _privateCostIconActiveProperty;
     BoolProperty _privateCostActiveProperty;
     BoolProperty _privateCanPayProperty;
+    BoolProperty _privateHasEnoughProperty;
 };
 
 } // namespace Zarn

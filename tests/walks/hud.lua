@@ -52,7 +52,8 @@ local notifier = comp(ui.template(RT.Of(ui_parent), [[<Object name="Notifier"><B
 notifier.HUDPage = page
 -- What a campaign mode's controller sends at the start.
 notifier:InitFightStatus("Icon_Score", "0/3")
-notifier:ShowGameInfoUseGameModeRes("Sweep", "Shoot down every enemy fighter", 0.5)
+local Text = host.type("Zarn::LanguageManager").GetValue
+notifier:ShowGameInfoUseGameModeRes(Text("Map_Blitz"), (Text("Map_Blitz_Info"):gsub("{0}", "3")), 0.5)
 notifier:UpdateTime(161)
 wait(1.5)
 assert(visible("HUDPage/Left/PosAdapter/Container/Joysticks/Joystick"), "the stick is up in stick mode")

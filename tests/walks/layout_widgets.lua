@@ -8,9 +8,15 @@ dofile(here .. "lib/screen.lua")
 
 window_size(1280, 720)
 local canvas = ui.canvas("LayoutCanvas")
+-- Scaled as the game's pages are: 1080 units high from 21:9 down to 4:3, the screen laid out
+-- for 1920 across and shrunk to a squarer one.
+local scaler = component("LayoutCanvas", "engine::CanvasScaler")
+scaler.referenceResolution = { x = 1440, y = 1080 }
+scaler.screenMatchMode = 1
 local screen = ui.template(canvas, [[
 <Object name="Screen">
   <RectTransform _anchorMin="0,0" _anchorMax="1,1" _sizeDelta="0,0"/>
+  <PageFit/>
   <Object name="Backdrop">
     <RectTransform _sizeDelta="1920,1080"/>
     <UIImage _color="#0A1220" _raycastTarget="false"/>
@@ -156,10 +162,12 @@ local button = find("Launch")
 local scale = button:GetTransform():GetLocalScale()
 assert(math.abs(scale.x - 1) < 1e-4, "the button is back at its rest scale")
 
--- At 4:3 the canvas grows taller; the backdrop covers it once shown again.
+-- At 4:3 the canvas keeps its height and narrows; the backdrop covers it once shown again.
 window_size(1024, 768)
 local Scaler = host.type("Zarn::CanvasScalerController")
-assert(Scaler.ActiveWidth() == 1920 and Scaler.ActiveHeight() == 1440, "a 4:3 canvas is 1920 by 1440")
+assert(Scaler.ActiveWidth() == 1440 and Scaler.ActiveHeight() == 1080, "a 4:3 canvas is 1440 by 1080")
+assert(math.abs(host.type("engine::RectTransform").Of(find("LayoutCanvas")):GetRect().width - 1440) < 1,
+       "and the canvas is that wide")
 find("Screen/Backdrop"):SetActive(false)
 find("Screen/Backdrop"):SetActive(true)
 wait(0.1)

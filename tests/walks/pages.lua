@@ -347,8 +347,9 @@ end
 assert(field:GetTextUtf8() == "Form up you cheater at gate", field:GetTextUtf8())
 type("west ")
 assert(field:GetTextUtf8() == "Form up you cheater at west gate", field:GetTextUtf8())
-field:InsertEmoji(4)
+-- The picture shows the line as typed; the emoji's code, which the field holds as it is, comes after.
 shot("chat_typing")
+field:InsertEmoji(4)
 -- Sent: the forbidden word is masked, the emoji drawn, and the link is a link.
 local sent = host.type("Zarn::InputFilter").Filter(field:GetTextUtf8(), 60)
 assert(not sent:find("cheater"), "the forbidden word is masked: " .. sent)

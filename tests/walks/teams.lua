@@ -42,7 +42,8 @@ login.again()
 find.open_from_hub("Create")
 find.refusals()
 find.editor_shot = "avatar_editor"
-local cost = find.found(kName, kDesc, { type = 1, require = 0, flag = 4, badge = 7, shot = "create_filled" })
+local cost = find.found(kName, kDesc, { type = 1, require = 0, flag = 4, badge = 7, shot = "create_filled",
+                                        shot_desc = "Dusk patrols over the western coast; all pilots welcome" })
 assert(cost == 50000, "the founding price is the table's")
 local team_id = Profile.Inst():TeamId()
 local tag = Tag(team_id, 6)

@@ -105,7 +105,7 @@ TEST(VerticalOverflow, TruncateDropsLinesBelowTheRectangle) {
     g.Populate(text, Box(300, twoLines));
     EXPECT_EQ(g.LineCount(), 2);
     EXPECT_EQ(g.CharacterCountVisible(), 8) << "the third line starts at 8";
-    EXPECT_EQ(g.VertexCount(), 6 * 4) << "no quads for the dropped line";
+    EXPECT_EQ(g.VertexCount(), (6 + 1) * 4) << "no quads for the dropped line, one for the ellipsis ending the last";
 
     auto s = Box(300, twoLines);
     s.verticalOverflow = VerticalWrapMode::Overflow;
@@ -118,6 +118,29 @@ TEST(VerticalOverflow, TruncateDropsLinesBelowTheRectangle) {
     s.generateOutOfBounds = true;
     g.Populate(text, s);
     EXPECT_EQ(g.LineCount(), 3) << "a scrolling field sees every line";
+}
+
+// A line cut short gives up its last characters to the ellipsis that ends it, within the box.
+TEST(VerticalOverflow, TheLastLineShownEndsWithAnEllipsisWithinTheBox) {
+    const std::string text = "alpha beta gamma";
+    const float width = WidthOf("alpha beta") + 1;
+    TextGenerator probe;
+    probe.Populate(text, Box(width, 1000));
+    ASSERT_EQ(probe.LineCount(), 2) << "gamma wraps";
+    const float oneLine = probe.Lines()[0].height;
+
+    TextGenerator g;
+    const auto box = Box(width, oneLine);
+    g.Populate(text, box);
+    EXPECT_EQ(g.LineCount(), 1);
+    const int visible = g.CharacterCountVisible();
+    EXPECT_LT(visible, 10) << "beta gives up letters for the ellipsis";
+    EXPECT_GT(visible, 5) << "but alpha stays whole";
+    EXPECT_EQ(g.VertexCount(), (visible - 1 + 1) * 4) << "the letters shown less the blank, and the ellipsis";
+    float right = -1e9f;
+    for (const UIVertex& v : g.Verts())
+        right = std::max(right, v.position.x);
+    EXPECT_LE(right, width + 0.5f) << "the ellipsis stays inside the box";
 }
 
 TEST(LineSpacing, ScalesTheDistanceBetweenLines) {

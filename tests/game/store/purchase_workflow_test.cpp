@@ -165,13 +165,16 @@ TEST_F(PurchaseWorkflowTest, ACostItemTakesItsColourWhenRefreshed) {
     EXPECT_TRUE(price.CostActive() && price.CostIconActive());
 }
 
-// A price is in the lack colour as soon as its own resource is short, but it can still be paid
-// while diamonds cover the rest; a diamond price short of diamonds cannot.
+// A price is in the lack colour as soon as its own resource is short, and the action beside it
+// then loses its amber, but it can still be paid while diamonds cover the rest; a diamond price
+// short of diamonds cannot.
 TEST_F(PurchaseWorkflowTest, ACostItemTellsWhetherDiamondsCanCoverWhatIsShort) {
     Hold(50, 1000);
     const Zarn::CostItem gold("gold", 100);
     EXPECT_EQ(gold.CostColor(), Zarn::UIDataUtils::RED_TXT_COLOR);
+    EXPECT_FALSE(gold.HasEnough());
     EXPECT_TRUE(gold.CanPay());
+    EXPECT_TRUE(Zarn::CostItem("gold", 50).HasEnough());
     Hold(50, 0);
     EXPECT_FALSE(Zarn::CostItem("gold", 100).CanPay());
     Hold(0, 472);

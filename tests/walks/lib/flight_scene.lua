@@ -35,8 +35,11 @@ function scene.setup()
     wait_until(function() return loaded end, 20, "every bundle")
     Loader.InstallGlobalLoaders()
     scene.ui_parent = Loader.InstantiateUITemplate("UIParent", nil)
-    comp(ui.template(RT.Of(scene.ui_parent), [[<Object name="Languages"><LanguageManager/></Object>]]),
-         "Zarn::LanguageManager"):SetLanguage("English")
+    -- The language the environment names, as on a player's first start.
+    local languages = comp(ui.template(RT.Of(scene.ui_parent), [[<Object name="Languages"><LanguageManager/></Object>]]),
+                           "Zarn::LanguageManager")
+    languages:DetectCurrentLanguage()
+    languages:LoadLanguage()
     host.type("engine::RelayClient").SetOfflineMode(true)
     -- The pools' object lives across scenes, so it stands at the root.
     scene.battlefield = ui.template(RT.Of(scene.ui_parent),

@@ -28,13 +28,17 @@ local function object_of(element)
     return element
 end
 
-local function is_canvas(object)
+local function has(object, typeName)
     for i = 0, object:ComponentCount() - 1 do
-        if tostring(object:ComponentAt(i)):find("engine::Canvas:", 1, true) == 1 then
+        if tostring(object:ComponentAt(i)):find(typeName .. ":", 1, true) == 1 then
             return true
         end
     end
     return false
+end
+
+local function is_canvas(object)
+    return has(object, "engine::Canvas")
 end
 
 -- The outermost canvas above the object (a battle's canvas stands under its scene's root, which
@@ -51,6 +55,19 @@ local function canvas_of(object)
     return assert(found, object:GetName() .. " stands on no canvas")
 end
 
+-- The page the object stands on: a page wider than a squarer screen is shrunk as a whole, and
+-- its layout's units are its own, not the canvas's.
+local function page_of(object)
+    local t = object:GetTransform()
+    while t ~= nil do
+        if has(t:GetGameObject(), "Zarn::PageFit") then
+            return t:GetGameObject()
+        end
+        t = t:GetParent()
+    end
+    return nil
+end
+
 local function measure(element, canvas)
     local object = object_of(element)
     local r, t = Rect.Of(object):GetRect(), object:GetTransform()
@@ -58,7 +75,7 @@ local function measure(element, canvas)
     local b = t:TransformPoint({ x = r.x + r.width, y = r.y + r.height, z = 0 })
     local unit = { x = 1, y = 1 }
     if canvas then
-        unit = canvas_of(object):GetTransform():GetLossyScale()
+        unit = (page_of(object) or canvas_of(object)):GetTransform():GetLossyScale()
     end
     local left, right = math.min(a.x, b.x) / unit.x, math.max(a.x, b.x) / unit.x
     local bottom, top = math.min(a.y, b.y) / unit.y, math.max(a.y, b.y) / unit.y

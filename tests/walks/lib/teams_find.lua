@@ -121,7 +121,13 @@ function find.found(name, desc, opts)
     assert(create:Condition2() == (opts.require or 0), "the medal requirement survives the avatar editor")
     assert(field_text(kCreate .. "/NameField") == name and field_text(kCreate .. "/DescField") == desc,
            "the typed texts survive the avatar editor")
-    if opts.shot then store_walk.both_shapes(opts.shot, opts.size or { width = 1920, height = 1080 }) end
+    -- The pictures show what a player would write (`opts.shot_desc`); the description founded
+    -- with is the one given.
+    if opts.shot then
+        if opts.shot_desc then fill(kCreate .. "/DescField", opts.shot_desc) end
+        store_walk.both_shapes(opts.shot, opts.size or { width = 1920, height = 1080 })
+        if opts.shot_desc then fill(kCreate .. "/DescField", desc) end
+    end
     local gold = Profile.Inst():Gold()
     local cost = create:CostVal()
     assert(create:MoneyEnough(), "the walk gives the founder the gold first")

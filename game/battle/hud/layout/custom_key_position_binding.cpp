@@ -13,12 +13,14 @@
 namespace Zarn {
 
 engine::Vector2 CustomKeyPositionBinding::GetItemRealOffset(std::string_view name, float aspect) {
-    if (aspect < 1.9f)
+    if (aspect < kWideAspect)
         return {0.0f, 0.0f};
-    if (name == "Network" || name == "FightStatus")
-        return {105.0f, 0.0f};
-    if (name == "SpeedAndAltitude" || name == "PauseBtn")
-        return {-105.0f, 0.0f};
+    // The corners' controls step in from the screen's edges, where a wide phone's corners are
+    // round or cut out; the flight panel moves right with the pause button's column.
+    if (name == "Network" || name == "FightStatus" || name == "SpeedAndAltitude")
+        return {kWideInset, 0.0f};
+    if (name == "PauseBtn")
+        return {-kWideInset, 0.0f};
     return {0.0f, 0.0f};
 }
 
@@ -42,7 +44,7 @@ void CustomKeyPositionBinding::Setup() {
         engine::Vector2 p{0.0f, 0.0f};
         float s = 1.0f;
         settings->GetKeyPositionInfo(name, p, s, UseDefaultLayout, true);
-        rect->SetAnchoredPosition(p - GetItemRealOffset(name, aspect));
+        rect->SetAnchoredPosition(p + GetItemRealOffset(name, aspect));
         if (name != "Network" && name != "SpeedAndAltitude") {
             if (UIOffsetPosAdapter* adapter = rect->GetGameObject().GetComponent<UIOffsetPosAdapter>())
                 adapter->Refresh();

@@ -22,7 +22,12 @@ public:
     bool UseDefaultLayout = false;
 
     void Setup();
-    /// The correction for very wide screens (aspect 1.9 and up), in battle.
+    /// Screens at least this wide move the corners' controls in.
+    static constexpr float kWideAspect = 1.9f;
+    /// How far they move, in canvas units.
+    static constexpr float kWideInset = 105.0f;
+
+    /// What a very wide screen adds to a control's saved place, in battle.
     static engine::Vector2 GetItemRealOffset(std::string_view name, float aspect);
 
 protected:

@@ -4,34 +4,39 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_scaler.h"
 
-#include <cmath>
-
 namespace Zarn {
 
-float CanvasScalerController::Aspect() {
-    return static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+bool CanvasScalerController::IsMatchWidth() {
+    return static_cast<long long>(engine::Screen::width) * ReferenceHeight <
+           static_cast<long long>(engine::Screen::height) * NarrowestWidth;
 }
 
-bool CanvasScalerController::IsMatchWidth() {
-    return Aspect() <= kWidestMatchingWidth;
+namespace {
+
+/// a * b / c, rounded up, in whole numbers so that 4:3 gives exactly 1440.
+int MulDivUp(int a, int b, int c) {
+    return c > 0 ? static_cast<int>((static_cast<long long>(a) * b + c - 1) / c) : a;
 }
+
+} // namespace
 
 int CanvasScalerController::ActiveWidth() {
     if (IsMatchWidth())
-        return ReferenceWidth;
-    return static_cast<int>(std::ceil(static_cast<float>(ReferenceHeight) * Aspect()));
+        return NarrowestWidth;
+    return MulDivUp(ReferenceHeight, engine::Screen::width, engine::Screen::height);
 }
 
 int CanvasScalerController::ActiveHeight() {
     if (!IsMatchWidth())
         return ReferenceHeight;
-    return static_cast<int>(std::ceil(static_cast<float>(ReferenceWidth) * static_cast<float>(engine::Screen::height) /
-                                      static_cast<float>(engine::Screen::width)));
+    return MulDivUp(NarrowestWidth, engine::Screen::height, engine::Screen::width);
 }
 
 void CanvasScalerController::OnObjectCreated() {
-    if (auto* scaler = GetGameObject().GetComponent<engine::CanvasScaler>())
+    if (auto* scaler = GetGameObject().GetComponent<engine::CanvasScaler>()) {
+        scaler->referenceResolution = {static_cast<float>(NarrowestWidth), static_cast<float>(ReferenceHeight)};
         scaler->matchWidthOrHeight = IsMatchWidth() ? 0.0f : 1.0f;
+    }
 }
 
 } // namespace Zarn

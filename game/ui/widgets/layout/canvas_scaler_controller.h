@@ -4,24 +4,23 @@
 
 namespace Zarn {
 
-/// Chooses how the UI canvas follows the screen: up to 16:9 it keeps the reference width of
-/// 1920 units, on wider screens the reference height of 1080. It also tells the canvas's size
-/// in reference units, which backgrounds and paddings are laid out in.
+/// Tells the UI canvas's size in its own units, which backgrounds and paddings are laid out in.
+/// The canvas keeps 1080 units of height on screens from 4:3 to the widest, so its width follows
+/// the screen's shape there; on a squarer screen it keeps 1440 units of width and grows taller.
 class CanvasScalerController : public engine::Component {
 public:
     static constexpr int ReferenceWidth = 1920;
     static constexpr int ReferenceHeight = 1080;
-    static constexpr float kWidestMatchingWidth = 1.7777778f;
+    /// The canvas's narrowest width: a 4:3 screen's at the reference height.
+    static constexpr int NarrowestWidth = 1440;
 
+    /// Whether the canvas keeps its width rather than its height (a screen squarer than 4:3).
     static bool IsMatchWidth();
     static int ActiveWidth();
     static int ActiveHeight();
 
 protected:
     void OnObjectCreated() override;
-
-private:
-    static float Aspect();
 };
 
 } // namespace Zarn

@@ -129,6 +129,20 @@ TEST_F(LayoutEditorTest, AMovedAndResizedControlIsSavedForItsModeOnlyAndResetKee
     binding.UseDefaultLayout = true;
     binding.Setup();
     EXPECT_EQ(rect.GetAnchoredPosition(), engine::Vector2(-125.0f, -140.0f));
+
+    // On a very wide screen the corners' controls step in from the edges, never out past them.
+    engine::GameObject& pause = engine::GameObject::Create("PauseBtn", &hud.GetTransform());
+    auto& pauseRect = pause.AddComponent<engine::RectTransform>();
+    engine::GameObject& status = engine::GameObject::Create("FightStatus", &hud.GetTransform());
+    auto& statusRect = status.AddComponent<engine::RectTransform>();
+    binding.Trans.clear();
+    binding.Setup();
+    const float pauseAt = pauseRect.GetAnchoredPosition().x, statusAt = statusRect.GetAnchoredPosition().x;
+    engine::Screen::width = 2560, engine::Screen::height = 1080;
+    binding.Setup();
+    EXPECT_FLOAT_EQ(pauseRect.GetAnchoredPosition().x, pauseAt - 105.0f) << "the pause button moves left";
+    EXPECT_FLOAT_EQ(statusRect.GetAnchoredPosition().x, statusAt + 105.0f) << "the status moves right";
+    EXPECT_EQ(rect.GetAnchoredPosition(), engine::Vector2(-125.0f, -140.0f)) << "the others stay";
 }
 
 TEST_F(LayoutEditorTest, TheSliderScalesTheSelectedControl) {

@@ -156,14 +156,15 @@ TEST_F(SafeAreaTest, ScreenPaddingOffAFringeScreenSwitchesItselfOff) {
     EXPECT_FLOAT_EQ(badge.GetOffsetMin().x, -50);
 }
 
-TEST_F(SafeAreaTest, TheCanvasMatchesTheWidthUpTo16By9) {
+TEST_F(SafeAreaTest, TheCanvasKeepsItsHeightDownTo4By3) {
     struct Case {
         int width, height;
         bool matchWidth;
         int activeWidth, activeHeight;
     };
-    for (const Case& c : {Case{1920, 1080, true, 1920, 1080}, Case{2340, 1080, false, 2340, 1080},
-                          Case{2048, 1536, true, 1920, 1440}}) {
+    for (const Case& c :
+         {Case{1920, 1080, false, 1920, 1080}, Case{2340, 1080, false, 2340, 1080}, Case{2048, 1536, false, 1440, 1080},
+          Case{1024, 768, false, 1440, 1080}, Case{1280, 1024, true, 1440, 1152}}) {
         SetScreen(c.width, c.height);
         EXPECT_EQ(CanvasScalerController::IsMatchWidth(), c.matchWidth) << c.width;
         EXPECT_EQ(CanvasScalerController::ActiveWidth(), c.activeWidth) << c.width;
