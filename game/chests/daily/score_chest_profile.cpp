@@ -1,0 +1,42 @@
+#include "game/chests/daily/score_chest_profile.h"
+
+#include "engine/base/ordered_dict.h"
+#include "game/net/client.h"
+
+namespace Zarn {
+namespace {
+
+std::int32_t IntOr(const engine::ValueDict& dict, const char* key, std::int32_t fallback) {
+    const engine::Value* value = dict.Find(key);
+    return value != nullptr ? value->TryToInt32().value_or(fallback) : fallback;
+}
+
+} // namespace
+
+std::string ScoreChest::ToString() const {
+    std::string content;
+    for (const auto& [code, amount] : RewardContent)
+        content += (content.empty() ? "" : ",") + code + ":" + std::to_string(amount);
+    return "[ScoreChest: id=" + std::to_string(Id) + ", rewardContent=" + content + "]";
+}
+
+engine::Task<JsonRPCResult> ScoreChestProfile::ReceiveScoreChest() {
+    return Client::BlockedRequest("TaskLogic:ReceiveScoreChest");
+}
+
+void ScoreChestProfile::Load(const std::optional<std::string>& content) {
+    const auto root = ParseOrNone(content).AsDict();
+    if (root == nullptr) {
+        _chest.reset();
+        _currentScore = -1;
+        _targetScore = 0;
+        return;
+    }
+    if (!_chest)
+        _chest = ScoreChest{};
+    _currentScore = IntOr(*root, "score", 0);
+    _targetScore = IntOr(*root, "target", 0);
+    _chest->Id = IntOr(*root, "id", -1);
+}
+
+} // namespace Zarn
