@@ -65,11 +65,7 @@ const std::map<std::string, Counter>& Counters() {
         {"BossKill", [] { return static_cast<std::int32_t>(ProfileMgr::Get<MapBuildingProfile>()->KilledBossNum()); }},
         {"FriendCnt",
          [] { return static_cast<std::int32_t>(ProfileMgr::Get<FriendSysProfile>()->GetFriendList().size()); }},
-        {"Medal",
-         [] {
-             const auto medals = ProfileMgr::Get<MedalProfile>();
-             return std::max(medals->GetCurrentSeasonMaxMedal(), medals->GetBestSeasonMaxMedal());
-         }},
+        {"Medal", [] { return ProfileMgr::Get<MedalProfile>()->GetMaxMedalInHistory(); }},
         {"A",
          [] {
              return static_cast<std::int32_t>(ProfileMgr::Get<PlaneProfile>()->GetOwnedPlanes(PlaneCategory::A).size());
