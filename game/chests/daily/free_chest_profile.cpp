@@ -6,6 +6,7 @@
 #include "engine/base/ordered_dict.h"
 #include "game/chests/daily/free_chest_cfg_data.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/net/client.h"
 
@@ -130,6 +131,10 @@ void FreeChestProfile::Load(const std::optional<std::string>& content) {
             break;
         }
     }
+}
+
+std::shared_ptr<FreeChestProfile> FreeChestProfile::Shared() {
+    return ProfileMgr::Get<FreeChestProfile>();
 }
 
 } // namespace Zarn

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
 
     static engine::Task<JsonRPCResult> ReceiveFreeChest(std::int32_t chestId);
     static engine::Task<JsonRPCResult> RequestRefreshFreeChest();
+
+    static std::shared_ptr<FreeChestProfile> Shared();
 
 protected:
     void Load(const std::optional<std::string>& content) override;

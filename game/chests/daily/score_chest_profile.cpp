@@ -1,6 +1,7 @@
 #include "game/chests/daily/score_chest_profile.h"
 
 #include "engine/base/ordered_dict.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/net/client.h"
 
 namespace Zarn {
@@ -37,6 +38,10 @@ void ScoreChestProfile::Load(const std::optional<std::string>& content) {
     _currentScore = IntOr(*root, "score", 0);
     _targetScore = IntOr(*root, "target", 0);
     _chest->Id = IntOr(*root, "id", -1);
+}
+
+std::shared_ptr<ScoreChestProfile> ScoreChestProfile::Shared() {
+    return ProfileMgr::Get<ScoreChestProfile>();
 }
 
 } // namespace Zarn

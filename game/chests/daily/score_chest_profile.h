@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     bool CanReceive() const { return _chest.has_value() && _currentScore >= _targetScore; }
 
     static engine::Task<JsonRPCResult> ReceiveScoreChest();
+
+    static std::shared_ptr<ScoreChestProfile> Shared();
 
 protected:
     void Load(const std::optional<std::string>& content) override;

@@ -213,4 +213,8 @@ void AchievementProfile::Load(const std::optional<std::string>& jsonContent) {
     }
 }
 
+std::shared_ptr<AchievementProfile> AchievementProfile::Shared() {
+    return ProfileMgr::Get<AchievementProfile>();
+}
+
 } // namespace Zarn

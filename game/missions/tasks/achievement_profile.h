@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
 
     /// The notices the last comparison queued (the notice page takes them).
     static std::vector<UnlockAchievementInfo> TakeNotices();
+
+    static std::shared_ptr<AchievementProfile> Shared();
 
 protected:
     void Load(const std::optional<std::string>& jsonContent) override;

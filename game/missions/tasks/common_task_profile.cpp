@@ -5,6 +5,7 @@
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/missions/tasks/common_task_cfg_data.h"
 #include "game/net/client.h"
@@ -91,6 +92,20 @@ std::int32_t CommonTaskRecordDetail::GetFirstRewardAmount() const {
 const CommonTaskRecordDetail* CommonTaskProfile::GetCommonTaskRecordDetail(const std::string& slotKey) const {
     const auto found = _taskDic.find(slotKey);
     return found != _taskDic.end() ? &found->second : nullptr;
+}
+
+std::int32_t CommonTaskProfile::SlotTaskId(const std::string& slotKey) const {
+    const CommonTaskRecordDetail* record = GetCommonTaskRecordDetail(slotKey);
+    return record != nullptr ? record->taskId : -1;
+}
+
+std::int32_t CommonTaskProfile::SlotState(const std::string& slotKey) const {
+    const CommonTaskRecordDetail* record = GetCommonTaskRecordDetail(slotKey);
+    return record != nullptr ? static_cast<std::int32_t>(record->GetCommonTaskState()) : -1;
+}
+
+std::shared_ptr<CommonTaskProfile> CommonTaskProfile::Shared() {
+    return ProfileMgr::Get<CommonTaskProfile>();
 }
 
 bool CommonTaskProfile::CanReplaceToday() const {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,11 @@ public:
     bool CanReplaceToday() const;
     std::int32_t GetCanReceiveTaskCount() const;
     const std::map<std::string, CommonTaskRecordDetail>& Slots() const { return _taskDic; }
+    /// The slot's task and its state as a number; -1 for a slot the record lacks.
+    std::int32_t SlotTaskId(const std::string& slotKey) const;
+    std::int32_t SlotState(const std::string& slotKey) const;
+
+    static std::shared_ptr<CommonTaskProfile> Shared();
 
     static engine::Task<JsonRPCResult> ReceiveCommonTaskReward(std::string slotKey);
     static engine::Task<JsonRPCResult> RequestRefreshCommonTask(std::string slotKey);

@@ -6,14 +6,10 @@
 #include "game/ui/binding/view_component_context.h"
 
 #include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
 
 #include <cstdint>
 #include <string>
-
-namespace engine {
-class RectTransform;
-class LayoutElement;
-} // namespace engine
 
 namespace ZarnGUI {
 
