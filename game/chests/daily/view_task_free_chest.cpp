@@ -132,7 +132,7 @@ void ViewFreeChestItem::OnTapReceive() {
                 done = [] { HoldDailyTask(false); };
             }
             TipsMgr::Inst()->CreateRewardTip(Zarn::UIDataUtils::GetCostSprite(reward.k2, true),
-                                             std::to_string(reward.amount), left, 0.0f, {});
+                                             "+" + std::to_string(reward.amount), left, 0.0f, {});
             TipsMgr::Inst()->CreateRewardTip(Zarn::UIDataUtils::GetCostSprite("TaskScore", true), std::to_string(score),
                                              right, 0.0f, done);
         });
