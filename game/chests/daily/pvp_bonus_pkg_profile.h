@@ -21,6 +21,8 @@ public:
     std::int32_t Target() const { return _target; }
     std::int32_t Interval() const { return _interval; }
     double StartTime() const { return _startTime; }
+    /// The package of the cycle that began at `_startTime` has been collected.
+    bool IsReceived() const { return _isReceived; }
     /// May begin the next cycle (the count back at 0) once the rest is over.
     PvpBonusPkgState GetCurrentBonusState();
     double ResetInTime() const;

@@ -4,6 +4,8 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/net/client.h"
 
+#include <fmt/format.h>
+
 namespace Zarn {
 namespace {
 
@@ -18,7 +20,7 @@ std::string ScoreChest::ToString() const {
     std::string content;
     for (const auto& [code, amount] : RewardContent)
         content += (content.empty() ? "" : ",") + code + ":" + std::to_string(amount);
-    return "[ScoreChest: id=" + std::to_string(Id) + ", rewardContent=" + content + "]";
+    return fmt::format("[ScoreChest: id={0}, rewardContent={1}]", Id, content);
 }
 
 engine::Task<JsonRPCResult> ScoreChestProfile::ReceiveScoreChest() {

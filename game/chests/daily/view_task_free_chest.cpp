@@ -108,9 +108,7 @@ void ViewFreeChestItem::OnTapReceive() {
     const std::int32_t chestId = giftIndex;
     if (reward.k1 == "chest") {
         HoldDailyTask(true);
-        Zarn::ChestWorkflows::Workflow_OpenChestReward(
-            std::atoi(reward.k2.c_str()), [chestId] { Zarn::FreeChestProfile::ReceiveFreeChest(chestId); },
-            [] { HoldDailyTask(false); });
+        Zarn::ChestWorkflows::Workflow_ReceiveDailyGift([] { HoldDailyTask(false); });
         return;
     }
     if (reward.k1 == "BP") {

@@ -94,7 +94,7 @@ void ViewTask_ScoreChest::RefreshUIScoreChest() {
 void ViewTask_ScoreChest::OnTapReceive() {
     if (!ScoreChest()->CanReceive())
         return;
-    Zarn::ChestWorkflows::Workflow_OpenChestReward(ChestId(), [] { Zarn::ScoreChestProfile::ReceiveScoreChest(); }, {});
+    Zarn::ChestWorkflows::Workflow_ReceiveScoreChest({});
     Zarn::UnitsAudioHelper::PlayeUIClip(kClick);
 }
 
@@ -170,6 +170,10 @@ void ViewTask_PvpChest::RefreshPvpBonus() {
     }
 }
 
+bool ViewTask_PvpChest::WentThrough(const Zarn::PvpBonusPkgProfile& package, double cycleStart) {
+    return package.IsReceived() && package.StartTime() == cycleStart;
+}
+
 void ViewTask_PvpChest::OnTapReceive() {
     if (banReceive.Banned())
         return;
@@ -180,28 +184,21 @@ void ViewTask_PvpChest::OnTapReceive() {
         return;
     }
     HoldDailyTask(true);
-    // The collection is judged by its reply: only a collection that went through bans the item
-    // for the cycle and floats the score; the page is released and refreshed either way.
-    auto collected = std::make_shared<bool>(false);
+    // The collection is judged by what its reply brought: only a collection that went through
+    // bans the item for the cycle and floats the score; the page is released and refreshed either way.
     const double cycleStart = Package()->StartTime();
     engine::Ref<ViewTask_PvpChest> self(this);
-    Zarn::ChestWorkflows::Workflow_OpenChestReward(
-        Zarn::CfgDataCollection::Get<Zarn::PvpBonusPkgCfgData>()->BoxId(),
-        [collected] {
-            Zarn::AsyncRPCExtensions::OnRequestSuccess(Zarn::PvpBonusPkgProfile::RecieveBonus(),
-                                                       [collected](const Zarn::JsonRPCResult&) { *collected = true; });
-        },
-        [self, collected, cycleStart] {
-            if (self && *collected) {
-                self->banReceive.Collected(cycleStart);
-                const engine::Vector3 at =
-                    self->ScorePos ? self->ScorePos->GetTransform().GetPosition() : self->GetTransform().GetPosition();
-                TipsMgr::Inst()->CreateRewardTip("RW_Icon_MissionPoints", self->Score(), at, 0.0f, {});
-            }
-            HoldDailyTask(false);
-            if (self)
-                self->Refresh();
-        });
+    Zarn::ChestWorkflows::Workflow_ReceivePvPChest([self, cycleStart] {
+        if (self && WentThrough(*Package(), cycleStart)) {
+            self->banReceive.Collected(cycleStart);
+            const engine::Vector3 at =
+                self->ScorePos ? self->ScorePos->GetTransform().GetPosition() : self->GetTransform().GetPosition();
+            TipsMgr::Inst()->CreateRewardTip("RW_Icon_MissionPoints", self->Score(), at, 0.0f, {});
+        }
+        HoldDailyTask(false);
+        if (self)
+            self->Refresh();
+    });
 }
 
 } // namespace ZarnGUI

@@ -87,6 +87,9 @@ public:
     void Refresh();
     void RefreshPvpBonus();
     void OnTapReceive();
+    /// After the opening page closes: whether the collection of the cycle that began at
+    /// `cycleStart` went through, by the record its reply brought (a failed one brought none).
+    static bool WentThrough(const Zarn::PvpBonusPkgProfile& package, double cycleStart);
 
     engine::Ref<engine::RectTransform> ScorePos;
 

@@ -4,12 +4,15 @@
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "game/battle/field/battle_manager.h"
+#include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/mail/battle_record_profile.h"
 #include "game/net/client.h"
+#include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/planes/progression/tech_profile.h"
 #include "game/season/medal_profile.h"
 #include "game/social/friends/friend_sys_profile.h"
 #include "game/startup/scenes/level2.h"
@@ -66,14 +69,9 @@ const std::map<std::string, Counter>& Counters() {
         {"FriendCnt",
          [] { return static_cast<std::int32_t>(ProfileMgr::Get<FriendSysProfile>()->GetFriendList().size()); }},
         {"Medal", [] { return ProfileMgr::Get<MedalProfile>()->GetMaxMedalInHistory(); }},
-        {"A",
-         [] {
-             return static_cast<std::int32_t>(ProfileMgr::Get<PlaneProfile>()->GetOwnedPlanes(PlaneCategory::A).size());
-         }},
-        {"S",
-         [] {
-             return static_cast<std::int32_t>(ProfileMgr::Get<PlaneProfile>()->GetOwnedPlanes(PlaneCategory::S).size());
-         }},
+        {"Tech", [] { return AchievementProfile::GetFullTechCount(true); }},
+        {"A", [] { return AchievementProfile::GetPlaneCount(PlaneCategory::A, true); }},
+        {"S", [] { return AchievementProfile::GetPlaneCount(PlaneCategory::S, true); }},
     };
     return counters;
 }
@@ -134,6 +132,37 @@ void AchievementProfile::CalcAchievementDetail(std::int32_t id, AchievementState
 std::int32_t AchievementProfile::GetAchievementCurrentValue(const std::string& tag) const {
     const auto found = Counters().find(tag);
     return found != Counters().end() ? found->second() : 0;
+}
+
+namespace {
+
+/// The planes the player holds, and with `sold` those he sold and no longer holds.
+std::vector<std::string> PlanesEverHeld(bool sold) {
+    std::vector<std::string> planes = ProfileMgr::Get<PlaneProfile>()->GetAllOwnedPlanes();
+    if (!sold)
+        return planes;
+    for (const std::string& plane :
+         ProfileMgr::GameEtcProfile()->GetAllSelledPlane().value_or(std::vector<std::string>{}))
+        if (std::find(planes.begin(), planes.end(), plane) == planes.end())
+            planes.push_back(plane);
+    return planes;
+}
+
+} // namespace
+
+std::int32_t AchievementProfile::GetFullTechCount(bool includeSellPlane) {
+    const auto tech = ProfileMgr::TechProfile();
+    std::int32_t count = 0;
+    for (const std::string& plane : PlanesEverHeld(includeSellPlane))
+        count += tech->IsFullTech(plane) ? 1 : 0;
+    return count;
+}
+
+std::int32_t AchievementProfile::GetPlaneCount(PlaneCategory category, bool includeSellPlane) {
+    std::int32_t count = 0;
+    for (const std::string& plane : PlanesEverHeld(includeSellPlane))
+        count += PlaneLookup::GetPlaneCategory(plane) == category ? 1 : 0;
+    return count;
 }
 
 std::int32_t AchievementProfile::GetWaitReceiveAchiCnt() {

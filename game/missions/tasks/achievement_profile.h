@@ -4,6 +4,7 @@
 #include "game/data/profiles/json_profile.h"
 #include "game/missions/tasks/achievement_cfg_data.h"
 #include "game/net/json_rpc_result.h"
+#include "game/planes/catalogue/plane_category.h"
 
 #include "engine/scene/task.h"
 
@@ -46,6 +47,10 @@ public:
     void CalcAchievementDetail(std::int32_t id, AchievementState& state, std::int32_t& target, std::int32_t& current,
                                float& progress);
     std::int32_t GetAchievementCurrentValue(const std::string& tag) const;
+    /// Planes whose technology is full, sold ones counted with `includeSellPlane`.
+    static std::int32_t GetFullTechCount(bool includeSellPlane);
+    /// Planes of a category the player holds, or with `includeSellPlane` also sold.
+    static std::int32_t GetPlaneCount(PlaneCategory category, bool includeSellPlane);
     std::int32_t GetWaitReceiveAchiCnt();
 
     /// Counts every achievement again and pops the notice for the groups that gained a star.

@@ -34,9 +34,9 @@ Zarn::AchievementState AchievenmentContext::SetInfo(const Zarn::Achievement& ach
     std::int32_t current = 0;
     float progress = 0.0f;
     Profile()->CalcAchievementDetail(achievement.id, state, target, current, progress);
-    _achievementTag = achievement.tag;
+    AchievementTag = achievement.tag;
     _condition = achievement.condition;
-    _achievementId = achievement.id;
+    AchievementId = achievement.id;
 
     _privateItemNameProperty.SetValue(Zarn::LocalizeUtils::GetAchievementName(achievement.tag));
     _privateRewardProperty.SetValue(achievement.reward);
@@ -82,7 +82,7 @@ void AchievenmentContext::Click() {
     const std::int32_t reward = Reward();
     const engine::Vector3 from = RewardPos;
     Zarn::AsyncRPCExtensions::OnRequestSuccess(
-        Zarn::AchievementProfile::ReceiveAchievement(_achievementId), [reward, from](const Zarn::JsonRPCResult&) {
+        Zarn::AchievementProfile::ReceiveAchievement(AchievementId), [reward, from](const Zarn::JsonRPCResult&) {
             TipsMgr::Inst()->CreateRewardTip("RW_Icon_Diamond", "+" + std::to_string(reward), from, {});
         });
 }

@@ -34,13 +34,14 @@ public:
     bool CanReceiveReward() const { return _privateCanReceiveRewardProperty.Value; }
     bool AchievementCompleted() const { return _privateAchievementCompletedProperty.Value; }
     const std::string& FillIcon() const { return _privateFillIconProperty.Value; }
-    std::int32_t AchievementId() const { return _achievementId; }
 
     Zarn::AchievementState SetInfo(const Zarn::Achievement& achievement);
     void Click();
 
     /// Where the reward tip starts; the page sets it from the row's place.
     engine::Vector3 RewardPos;
+    std::int32_t AchievementId = 0;
+    std::string AchievementTag;
 
 private:
     Zarn::Property<std::string> _privateItemNameProperty;
@@ -53,8 +54,6 @@ private:
     Zarn::BoolProperty _privateCanReceiveRewardProperty;
     Zarn::BoolProperty _privateAchievementCompletedProperty;
     Zarn::Property<std::string> _privateFillIconProperty;
-    std::int32_t _achievementId = 0;
-    std::string _achievementTag;
     bool _isLastOne = false;
     std::int32_t _condition = 0;
 };

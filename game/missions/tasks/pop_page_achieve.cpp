@@ -38,6 +38,7 @@ void PopPage_Achieve::OnDismiss(bool destroyed) {
         engine::Tweens::Kill(*tweenTarget);
     infoQueue.clear();
     _playing = false;
+    isPlayingStarTween = false;
     AbstractPage::OnDismiss(destroyed);
 }
 
@@ -59,23 +60,32 @@ void PopPage_Achieve::PlayNext() {
     place.x = _restX + kOffScreen;
     tweenTarget->SetAnchoredPosition(place);
     engine::Ref<engine::RectTransform> banner = tweenTarget;
-    engine::Tweens::Between(_restX + kOffScreen, _restX, moveDuration, [banner](float x) {
-        if (!banner)
-            return;
-        engine::Vector2 at = banner->GetAnchoredPosition();
-        at.x = x;
-        banner->SetAnchoredPosition(at);
-    })->SetTarget(*tweenTarget);
+    engine::Tweens::Between(_restX + kOffScreen, _restX, moveDuration,
+                            [banner](float x) {
+                                if (!banner)
+                                    return;
+                                engine::Vector2 at = banner->GetAnchoredPosition();
+                                at.x = x;
+                                banner->SetAnchoredPosition(at);
+                            })
+        ->SetTarget(*tweenTarget)
+        .SetEase(bringCurve)
+        .SetUnscaled();
+    isPlayingStarTween = true;
     Invoke(kStep, moveDuration, [this] { LightStar(StarsLit() + 1); });
 }
 
 void PopPage_Achieve::LightStar(std::int32_t star) {
     if (star > starCount) {
+        isPlayingStarTween = false;
         Invoke(kStep, kHoldSeconds, [this] { SlideOut(); });
         return;
     }
     Invoke(kStep, kStarWaits[std::clamp(star - 1, 0, 2)], [this, star] {
         _privateStarsLitProperty.SetValue(star);
+        const engine::Ref<engine::Transform>* stars[] = {&firstStar, &secondStar, &thirdStar};
+        if (const auto& lit = *stars[std::clamp(star - 1, 0, 2)]; lit)
+            engine::Tweens::PunchScale(*lit, {0.4f, 0.4f, 0.0f}, 0.3f)->SetUnscaled();
         Invoke(kStep, 0.2f, [this, star] { LightStar(star + 1); });
     });
 }
@@ -86,13 +96,17 @@ void PopPage_Achieve::SlideOut() {
         return;
     }
     engine::Ref<engine::RectTransform> banner = tweenTarget;
-    engine::Tweens::Between(_restX, _restX + kOffScreen, moveDuration, [banner](float x) {
-        if (!banner)
-            return;
-        engine::Vector2 at = banner->GetAnchoredPosition();
-        at.x = x;
-        banner->SetAnchoredPosition(at);
-    })->SetTarget(*tweenTarget);
+    engine::Tweens::Between(_restX, _restX + kOffScreen, moveDuration,
+                            [banner](float x) {
+                                if (!banner)
+                                    return;
+                                engine::Vector2 at = banner->GetAnchoredPosition();
+                                at.x = x;
+                                banner->SetAnchoredPosition(at);
+                            })
+        ->SetTarget(*tweenTarget)
+        .SetEase(dismissCurve)
+        .SetUnscaled();
     const float restX = _restX;
     Invoke(kStep, moveDuration, [this, restX] {
         if (tweenTarget) {

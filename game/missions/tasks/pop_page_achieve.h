@@ -5,7 +5,9 @@
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/rect_transform.h"
 
 #include <cstdint>
@@ -24,8 +26,13 @@ public:
     const std::string& Achi() const { return _privateAchiProperty.Value; }
     std::int32_t StarsLit() const { return _privateStarsLitProperty.Value; }
 
-    /// The banner that slides.
+    /// The banner that slides, how it comes in and goes, and its three stars.
     engine::Ref<engine::RectTransform> tweenTarget;
+    engine::Ref<engine::Transform> firstStar;
+    engine::Ref<engine::Transform> secondStar;
+    engine::Ref<engine::Transform> thirdStar;
+    engine::Ease bringCurve = engine::Ease::OutBack;
+    engine::Ease dismissCurve = engine::Ease::InBack;
 
 protected:
     void OnCreate() override {}
@@ -41,6 +48,8 @@ private:
     Zarn::IntProperty _privateStarsLitProperty;
     std::deque<Zarn::UnlockAchievementInfo> infoQueue;
     std::int32_t starCount = 0;
+    /// The stars light while true; the banner waits for them before it goes.
+    bool isPlayingStarTween = false;
     float _restX = 0.0f;
     bool _playing = false;
 };

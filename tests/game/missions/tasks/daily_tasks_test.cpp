@@ -118,6 +118,16 @@ TEST(SlotRefreshGate, AsksOnceAtATimeAndWaitsAfterARefusal) {
     EXPECT_TRUE(gate.Ready(110.0));
 }
 
+TEST_F(DailyTasksTest, OnlyACollectionThatWentThroughCountsWhenTheSupplyChestsPageCloses) {
+    auto package = Zarn::ProfileMgr::Get<Zarn::PvpBonusPkgProfile>();
+    package->LoadProfile(R"({"start": 1000, "itv": 600, "tgt": 3, "cur": 3, "achi": 1, "rcv": 0})");
+    EXPECT_FALSE(ZarnGUI::ViewTask_PvpChest::WentThrough(*package, 1000.0)) << "a refused collection changed nothing";
+    package->LoadProfile(R"({"start": 1000, "itv": 600, "tgt": 3, "cur": 3, "achi": 1, "rcv": 1})");
+    EXPECT_TRUE(ZarnGUI::ViewTask_PvpChest::WentThrough(*package, 1000.0));
+    package->LoadProfile(R"({"start": 9000, "itv": 600, "tgt": 3, "cur": 3, "achi": 1, "rcv": 1})");
+    EXPECT_FALSE(ZarnGUI::ViewTask_PvpChest::WentThrough(*package, 1000.0)) << "another cycle's collection";
+}
+
 TEST(PvpReceiveBan, ABanLastsTheCycleItWasCollectedInOnly) {
     using Zarn::PvpBonusPkgState;
     ZarnGUI::PvpReceiveBan ban;
