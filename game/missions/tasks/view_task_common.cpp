@@ -1,5 +1,6 @@
 #include "game/missions/tasks/view_task_common.h"
 
+#include "engine/base/formatter.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_element.h"
@@ -102,9 +103,8 @@ void ViewTask_Common::Refresh(const std::string& slotKey) {
         const std::int32_t target = record != nullptr ? record->target : 0;
         const std::int32_t current = record != nullptr ? std::clamp(record->current, 0, std::max(target, 0)) : 0;
         _privateProgressProperty.SetValue(record != nullptr ? record->Progress() : 0.0f);
-        _privateStatusProperty.SetValue(record != nullptr && texts.tgtNum > 0
-                                            ? std::to_string(current) + "/" + std::to_string(target)
-                                            : std::string());
+        _privateStatusProperty.SetValue(
+            record != nullptr && texts.tgtNum > 0 ? engine::Format("{0:N0}/{1:N0}", current, target) : std::string());
         _privateScoreProperty.SetValue(texts.score);
         _privateRewardAmountProperty.SetValue(record != nullptr ? record->GetFirstRewardAmount() : 0);
         _privateRewardIconProperty.SetValue(
