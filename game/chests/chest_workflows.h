@@ -29,6 +29,12 @@ public:
     /// A plane just received: the hangar turns to it and a tip welcomes it. Outside the hangar
     /// scene nothing happens.
     static void ShowNewPlane(const std::string& planeCode);
+    /// The daily task page's chests under the opening page: the free chest next in line (whose
+    /// reward is a chest), the score chest, the versus supply chest. Each sends its collection as
+    /// the page opens and runs `closeAction` when the page closes, whether or not it went through.
+    static void Workflow_ReceiveDailyGift(Action closeAction);
+    static void Workflow_ReceiveScoreChest(Action closeAction);
+    static void Workflow_ReceivePvPChest(Action closeAction);
     /// Whether one of the pages of a chest being opened (opening, reveal, summary) is up.
     static bool IsInOpenChestPageProcess();
 };

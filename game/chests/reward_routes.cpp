@@ -1,6 +1,7 @@
 // The display routes of the rewards that replies carry under "_EtcRwd".
 #include "game/chests/chest_workflows.h"
 #include "game/chests/reward_response_handler.h"
+#include "game/missions/tasks/pop_page_daily_task.h"
 
 #include "engine/base/json.h"
 #include "engine/base/value_list.h"
@@ -105,8 +106,9 @@ void RewardResponseHandler::DisplayOAResponseRwd(const engine::ValueDict& dic) {
 }
 
 void RewardResponseHandler::ReceiveDailyGiftEtcRwd(const engine::ValueDict& dic) {
-    // PENDING(missions): only while the daily-task collection page is of its own class
-    if (!ZarnGUI::PageMgr::IsPageActive("DailyTask_TaskCollection"))
+    if (!ZarnGUI::PageMgr::IsPageActive("DailyTask_TaskCollection") ||
+        dynamic_cast<ZarnGUI::DailyTask_TaskCollection*>(
+            ZarnGUI::PageMgr::GetExistedPage("DailyTask_TaskCollection")) == nullptr)
         return;
     static const ChestWorkflows::Action release = [] { SetDailyTaskHold(false); };
     ShowReveal(ExtractGeneralRewardItems(&dic), release);

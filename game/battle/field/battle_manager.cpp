@@ -1,5 +1,7 @@
 #include "game/battle/field/battle_manager.h"
 #include "game/battle/world/fade_control.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/json.h"
@@ -286,6 +288,8 @@ void BattleManager::OnPostReply(const JsonRPCResult& reply) {
     if (code == 0) {
         _offlineGameResultPostSuccess = true;
         ShowAwardedChest(reply);
+        // The battle's counts are in: an achievement it reached is announced over the result.
+        ProfileMgr::Get<AchievementProfile>()->RefreshAchievement();
         return;
     }
     if (code == kResultRejected) {

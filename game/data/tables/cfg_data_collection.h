@@ -17,6 +17,8 @@ class MiscCfgData;
 class AnimationCfgData;
 class MarkMiscCfg;
 class TeamPvpBonusCfgData;
+class CommonTaskCfgData;
+class AchievementCfgData;
 class TeamChestRewardCfgData;
 class PlaneEtcInfoCfgData;
 class ChampionsLeagueCfgData;
@@ -253,6 +255,14 @@ public:
     }
     template <typename T = TerritoryBattleChestCfgData>
     static std::shared_ptr<T> GetTerritoryBattleChestCfgData() {
+        return Get<T>();
+    }
+    template <typename T = CommonTaskCfgData>
+    static std::shared_ptr<T> GetCommonTaskCfgData() {
+        return Get<T>();
+    }
+    template <typename T = AchievementCfgData>
+    static std::shared_ptr<T> GetAchievementCfgData() {
         return Get<T>();
     }
     template <typename T = TeamPvpBonusCfgData>

@@ -32,6 +32,7 @@
 #include "game/hangar/info/plane_attr_display.h"
 #include "game/hangar/info/plane_lock_texts.h"
 #include "game/hangar/main/auto_pop_page_manager.h"
+#include "game/missions/tasks/achievement_profile.h"
 #include "game/net/server_state_checker.h"
 #include "game/planes/attributes/plane_attr_calc.h"
 #include "game/planes/attributes/plane_attr_ref_cfg_data.h"
@@ -190,6 +191,8 @@ void MainPage::Refresh() {
     // The stars seen here count as shown: the map greets only those won since.
     Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->RefreshCacheStar();
     RefreshChampionsEntry();
+    _privateTaskVisibleProperty.SetValue(Zarn::GameFuncMgr::IsDailyTaskOpend());
+    Zarn::ProfileMgr::Get<Zarn::AchievementProfile>()->RefreshAchievement();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);
@@ -676,6 +679,10 @@ void MainPage::OnDoubleTapEvt(engine::TapGesture& gesture) {
 
 void MainPage::OnTapChest() {
     PageMgr::ShowPopPage("PopPage_Chest");
+}
+
+void MainPage::OnTapTask() {
+    PageMgr::ShowPopPage("PopPage_DailyTask");
 }
 
 void MainPage::OnTapCamera() {

@@ -136,6 +136,9 @@ public:
     void ShowChoosePvpPage();
     /// The chest slots page.
     void OnTapChest();
+    void OnTapTask();
+    /// The daily task page's entry, once daily tasks are open to the player.
+    bool TaskVisible() const { return _privateTaskVisibleProperty.Value; }
     /// Some chest's unlock timer is running.
     bool Unlocking() const { return _privateUnlockingProperty.Value; }
 
@@ -167,6 +170,7 @@ private:
     Zarn::IntProperty _privateLevelProperty;
     Zarn::FloatProperty _privateExpProgressProperty;
     Zarn::Collection<EconomyModel> _privateEconomyList;
+    Zarn::BoolProperty _privateTaskVisibleProperty;
     Zarn::BoolProperty _privateShowMaintainProperty;
     Zarn::BoolProperty _privateUnlockingProperty;
     Zarn::BoolProperty _privateChanmpiosVisableProperty;

@@ -47,7 +47,8 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     FuncLevelDic.clear();
     FuncLevelDic[Zarn::GameFuncMgr::Pvp4Limit()].push_back(Func_4V4);
     FuncLevelDic[Zarn::GameFuncMgr::BlueprintPropLimit()].push_back(Func_Blueprint);
-    // PENDING(missions): Func_DailyTask at DailyTaskLimit; Func_CPA_C, _B, _A, _S at ChallengeLev of each stage
+    FuncLevelDic[Zarn::GameFuncMgr::DailyTaskLimit()].push_back(Func_DailyTask);
+    // PENDING(missions): Func_CPA_C, _B, _A, _S at ChallengeLev of each stage
     FuncLevelDic[Zarn::GameFuncMgr::TeamLimit()].push_back(Func_Team);
     FuncLevelDic[Zarn::GameFuncMgr::GroupLimit()].push_back(Func_Group);
     FuncLevelDic[Zarn::GameFuncMgr::UnlockFriendLimit()].push_back(Func_Friend);

@@ -1,4 +1,6 @@
 #include "game/hangar/weapons/pop_page_buy_premium.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/missions/tasks/achievement_profile.h"
 
 #include "game/core/time/time_formatter.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -61,8 +63,7 @@ void PopPage_BuyPremium::OnTapPurchase() {
                                                AsyncRPCExtensions::OnRequestSuccess(
                                                    PremiumsProfile::PurchasePremium(row->Id),
                                                    [self](const JsonRPCResult&) {
-                                                       // PENDING(missions): AchievementProfile.RefreshAchievement once
-                                                       // the achievements exist
+                                                       ProfileMgr::Get<AchievementProfile>()->RefreshAchievement();
                                                        if (PopPage_BuyPremium* page = self.Get())
                                                            page->Refresh();
                                                    });

@@ -1,4 +1,5 @@
 #include "game/core/utils/utils.h"
+#include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/relay/relay_client.h"
 #include "engine/scene/scene.h"
@@ -51,7 +52,7 @@ void Utils::Logout() {
     TempData::Clear();
     if (KVRepLite::Exist())
         KVRepLite::Inst()->Clear();
-    // PENDING(missions): AchievementProfile.UnloadAchievementCache
+    AchievementProfile::UnloadAchievementCache();
     if (LanguageManager* languages = LanguageManager::Inst())
         languages->LoadLanguage();
     UserProfile::Inst().Reset();

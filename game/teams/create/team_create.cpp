@@ -1,4 +1,5 @@
 #include "game/teams/create/team_create.h"
+#include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
@@ -223,7 +224,7 @@ void Team_Create::RequestCreate() {
                 return;
             }
             PageHepler::ShowMyTeam();
-            // PENDING(missions): AchievementProfile.RefreshAchievement once the achievements exist
+            Zarn::ProfileMgr::Get<Zarn::AchievementProfile>()->RefreshAchievement();
         });
 }
 

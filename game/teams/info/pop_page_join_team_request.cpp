@@ -1,4 +1,5 @@
 #include "game/teams/info/pop_page_join_team_request.h"
+#include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/base/log.h"
 #include "game/core/base/messenger.h"
@@ -70,7 +71,7 @@ void TeamJoinRequestModel::HandleRequestJoinTeam(std::int32_t agree, std::int32_
             const engine::Value* result = reply.TryGetValue("#HandleRequestJoinTeam");
             const std::string answer = result != nullptr && !result->IsNone() ? result->ToString() : "";
             if (answer == "AgreeJoinTeamSuccess") {
-                // PENDING(missions): AchievementProfile.RefreshAchievement, the team achievements
+                Zarn::ProfileMgr::Get<Zarn::AchievementProfile>()->RefreshAchievement();
                 return;
             }
             const std::string dialog = DialogFor(answer);

@@ -1,4 +1,5 @@
 #include "game/teams/info/team_team_info.h"
+#include "game/missions/tasks/achievement_profile.h"
 
 #include "engine/base/log.h"
 #include "engine/ui/scroll_rect.h"
@@ -247,7 +248,7 @@ void Team_TeamInfo::OnTapJoin() {
                 return;
             }
             PageHepler::ShowMyTeam();
-            // PENDING(missions): AchievementProfile.RefreshAchievement, the team achievements
+            Zarn::ProfileMgr::Get<Zarn::AchievementProfile>()->RefreshAchievement();
         });
 }
 

@@ -50,6 +50,9 @@ std::vector<MarkTagAttribute> MarkMgr::Tags() {
         {ConstMark::Mail_BattleReport, false, "RedPoint_Mail_BattleReport", &MarkMgr::RedPoint_Mail_BattleReport},
         {ConstMark::PersonProfile, false, "RedPoint_PersonProfile", &MarkMgr::RedPoint_PersonProfile},
         {ConstMark::EditAvatar, false, "RedPoint_EditAvatar", &MarkMgr::RedPoint_EditAvatar},
+        {ConstMark::TaskAndAchievement, false, "RedPoint_TaskAndAchievement", &MarkMgr::RedPoint_TaskAndAchievement},
+        {ConstMark::DailyTask, false, "RedPoint_DailyTask", &MarkMgr::RedPoint_DailyTask},
+        {ConstMark::Achievement, false, "RedPoint_Achievement", &MarkMgr::RedPoint_Achievement},
     };
 }
 

@@ -115,6 +115,11 @@ public:
     void RedPoint_Mail_BattleReport(IMark& mark);
     void RedPoint_PersonProfile(IMark& mark);
     void RedPoint_EditAvatar(IMark& mark);
+    void RedPoint_TaskAndAchievement(IMark& mark);
+    void RedPoint_DailyTask(IMark& mark);
+    void RedPoint_Achievement(IMark& mark);
+    /// The daily rewards that wait: a free chest, the score chest, the versus supply chest.
+    static std::int32_t GetDailyRewardCnt();
 
 protected:
     void Construct() override;

@@ -18,6 +18,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/carousel/han.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/season/season_manual_profile.h"
@@ -145,6 +146,10 @@ void MapUIPage::OnBringIn() {
     engine::GestureHub::Main().SetGlobalTouchFilter({});
 }
 
+void MapUIPage::OnTapTask() {
+    PageMgr::ShowPopPage("PopPage_DailyTask");
+}
+
 void MapUIPage::OnTapChampions() {
     PageMgr::ShowBasePage("ChampionsLeaguePage");
 }
@@ -160,7 +165,8 @@ void MapUIPage::RefreshProfile() {
     auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
     _privateAliasTypeProperty.SetValue(
         PageHepler::GetAliasType(Zarn::ProfileMgr::Get<Zarn::VipProfile>()->IsVip(), season && season->HasPrivilege()));
-    // PENDING(missions): TaskVisible and PilotVisible, the daily-task and pilot-academy entries
+    _privateTaskVisibleProperty.SetValue(Zarn::GameFuncMgr::IsDailyTaskOpend());
+    // PENDING(missions): PilotVisible, the pilot-academy entry
     const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
     _privateIsAllReceivedProperty.SetValue(stars->IsRecievedAllRwd());
     if (IsAllReceived()) {
