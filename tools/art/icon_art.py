@@ -56,6 +56,14 @@ GLYPHS = {
     "hand": _path((0.3, 0.78), (0.3, 0.44), (0.7, 0.44), (0.7, 0.78)) + _path((0.3, 0.44), (0.5, 0.2), (0.7, 0.44)),
     "crown": _path((0.24, 0.7), (0.24, 0.34), (0.38, 0.5), (0.5, 0.28), (0.62, 0.5), (0.76, 0.34), (0.76, 0.7),
                    (0.24, 0.7)),
+    # A map pin (a sortie on the campaign map), two chevrons meeting (a fight against pilots), two
+    # opposed arrows (a swap for another) and a four-pointed star (a grade reached).
+    "pin": _ring(0.5, 0.4, 0.16) + _path((0.36, 0.48), (0.5, 0.8), (0.64, 0.48)),
+    "clash": _path((0.2, 0.3), (0.44, 0.5), (0.2, 0.7)) + _path((0.8, 0.3), (0.56, 0.5), (0.8, 0.7)),
+    "swap": _path((0.25, 0.38), (0.75, 0.38)) + _path((0.62, 0.28), (0.75, 0.38), (0.62, 0.48)) +
+    _path((0.75, 0.62), (0.25, 0.62)) + _path((0.38, 0.52), (0.25, 0.62), (0.38, 0.72)),
+    "star4": _path(*[(0.5 + (0.32 if i % 2 == 0 else 0.1) * math.sin(math.pi * i / 4),
+                      0.5 - (0.32 if i % 2 == 0 else 0.1) * math.cos(math.pi * i / 4)) for i in range(9)]),
 }
 
 

@@ -6,6 +6,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "game/chests/daily/score_chest_profile.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -104,7 +105,7 @@ void ViewTask_Common::Refresh(const std::string& slotKey) {
         const std::int32_t current = record != nullptr ? std::clamp(record->current, 0, std::max(target, 0)) : 0;
         _privateProgressProperty.SetValue(record != nullptr ? record->Progress() : 0.0f);
         _privateStatusProperty.SetValue(
-            record != nullptr && texts.tgtNum > 0 ? engine::Format("{0:N0}/{1:N0}", current, target) : std::string());
+            record != nullptr && texts.tgtNum > 0 ? Zarn::NumberText::Count(current) + "/" + Zarn::NumberText::Count(target) : std::string());
         _privateScoreProperty.SetValue(texts.score);
         _privateRewardAmountProperty.SetValue(record != nullptr ? record->GetFirstRewardAmount() : 0);
         _privateRewardIconProperty.SetValue(
