@@ -190,6 +190,7 @@ void MainPage::Refresh() {
     // The stars seen here count as shown: the map greets only those won since.
     Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>()->RefreshCacheStar();
     RefreshChampionsEntry();
+    RefreshPilotAcademyEntry();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);
@@ -206,6 +207,7 @@ void MainPage::InvokePerSec() {
         _pollAvatars = !ProfileMgr::Get<Zarn::AvatarProfile>()->TryRefreshAvatar();
     _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
     RefreshChampionsEntry();
+    RefreshPilotAcademyEntry();
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);

@@ -20,6 +20,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/hangar/carousel/han.h"
 #include "game/league/data/champions_league_cfg_data.h"
+#include "game/missions/academy/pilot_academy_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/social/profile/avatar_profile.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -160,7 +161,8 @@ void MapUIPage::RefreshProfile() {
     auto season = Zarn::ProfileMgr::Get<Zarn::SeasonManualProfile>();
     _privateAliasTypeProperty.SetValue(
         PageHepler::GetAliasType(Zarn::ProfileMgr::Get<Zarn::VipProfile>()->IsVip(), season && season->HasPrivilege()));
-    // PENDING(missions): TaskVisible and PilotVisible, the daily-task and pilot-academy entries
+    // PENDING(missions/tasks): TaskVisible, the daily-task entry
+    _privatePilotVisibleProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::PilotAcademyProfile>()->ShowPilotAcademy());
     const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
     _privateIsAllReceivedProperty.SetValue(stars->IsRecievedAllRwd());
     if (IsAllReceived()) {

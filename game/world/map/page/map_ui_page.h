@@ -42,6 +42,9 @@ public:
     /// The champions cup's page, while the cup's entry shows.
     void OnTapChampions();
     bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
+    /// The pilot academy's entry (game/missions/academy/main_page_academy.cpp).
+    void OnTapPilotAcademy();
+    bool PilotVisible() const { return _privatePilotVisibleProperty.Value; }
     void OnTapExpTip();
     void OnTapTipExp();
     void RefreshProfile();
@@ -73,6 +76,7 @@ private:
     Zarn::IntProperty _privateAnimNumProperty{-1};
     Zarn::BoolProperty _privateIsAllReceivedProperty;
     Zarn::BoolProperty _privateChanmpiosVisableProperty;
+    Zarn::BoolProperty _privatePilotVisibleProperty;
     Zarn::Property<std::string> _privateTimeStrProperty;
     Zarn::BoolProperty _privateIsShowKeyBonusTipProperty;
     bool openFromInvite = false;
