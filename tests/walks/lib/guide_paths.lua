@@ -11,7 +11,7 @@ local paths = {
     missile = "BaseParent/MainPage/Bottom/Weapon/Missile",
     cannon = "BaseParent/MainPage/Bottom/Weapon/Cannon",
     chests = "BaseParent/MainPage/Right/Btns/Chest",
-    academy = "BaseParent/MainPage/Right/Btns/PilotAcademy/Bg",
+    academy = "BaseParent/MainPage/PilotAcademy/Bg",
     -- Where a chest won in battle starts its flight to the chest button.
     buy_or_fight = "BaseParent/MainPage/Bottom/Btns/BuyOrFight",
     -- The refit page and its pop-ups.
