@@ -10,6 +10,9 @@ local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local User = host.type("Zarn::UserProfile")
 local Academy = host.type("Zarn::PilotAcademyProfile")
 local Clock = host.type("Zarn::TimeManager")
+-- The texts as the player's language writes them, so that the walk plays in any language.
+local Texts = host.type("Zarn::LanguageManager")
+local function say(key) return Texts.GetValue(key) end
 local Page = "PopPage_PilotAcademy"
 local Rows = Page .. "/Scroll View/Viewport/Content/"
 local function page() return component(Page, "ZarnGUI::PopPage_PilotAcademy") end
@@ -27,7 +30,7 @@ wait_until(pages.up(Page), 5, "the academy page")
 -- step (pilot level 1) is reached already.
 assert(page():SelectedDay() == 1, "the academy opens on day 1")
 assert(page():BtnIdx() == 0, "it opens on the checkpoints")
-assert(text_of(row_button(0)) == "Claim", "the first checkpoint can be claimed")
+assert(text_of(row_button(0)) == say("Receive"), "the first checkpoint can be claimed")
 assert(visible(Page .. "/Days/PilotAcademyLeftBtn_1/Lock"), "day 2 is locked")
 shot("day1")
 
@@ -38,7 +41,7 @@ local gold = User.Inst():Gold()
 pages.tap(row_button(0))
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the daily gift's reward")
 chest_summary.close("gift_reward")
-wait_until(function() return text_of(row_button(0)) == "Claimed" end, 5, "the gift marked claimed")
+wait_until(function() return text_of(row_button(0)) == say("Received") end, 5, "the gift marked claimed")
 assert(User.Inst():Gold() == gold + 2000, "the gift paid its gold")
 
 -- The first checkpoint, by the button the hangar guide points at.
@@ -49,9 +52,9 @@ pages.tap(guide.path.academy_first_row)
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the checkpoint's reward")
 chest_summary.close("checkpoint_reward")
 wait_until(function() return Academy.Own():GetCompleteTaskNum() == 10 end, 5, "the checkpoint's merits")
-assert(text_of(row_button(0)) == "Claimed", "the checkpoint marked claimed")
+assert(text_of(row_button(0)) == say("Received"), "the checkpoint marked claimed")
 assert(not Academy.Own():NeedTutorialGuide(), "the guide's checkpoint is done")
-assert(text_of(Page .. "/Medals/Count") == "Merits: 10", "the merit bar counts them")
+assert(text_of(Page .. "/Medals/Count"):find("10", 1, true), "the merit bar counts them")
 shot("checkpoint_claimed")
 
 -- Ten merits open the first chest of the bar; the second shows what it holds.
@@ -62,7 +65,7 @@ wait_until(pages.up("PopPage_ChestBalance"), 10, "the first chest's reward")
 chest_summary.close("chest_reward")
 wait_until(function() return visible(box .. "0/Box/Tick") end, 5, "the first chest marked opened")
 pages.tap(box .. "1/Box")
-wait_until(function() return visible("ChestBubble") and text_of("ChestBubble/Body/Name") == "Test Pilot Chest" end, 5,
+wait_until(function() return visible("ChestBubble") and text_of("ChestBubble/Body/Name") == say("AviationAcademyBox2") end, 5,
            "the second chest's contents")
 wait_until(pages.up("ChestBubble"), 5, "the bubble come in")
 shot("chest_bubble")
@@ -73,13 +76,15 @@ wait_until(function() return not visible("ChestBubble") end, 5, "the bubble clos
 -- The day's bargain, for diamonds.
 pages.tap(Page .. "/Tabs/PilotAcademyTopBtn_2")
 wait_until(function() return visible(Page .. "/Exchange") end, 5, "the bargain")
-shot("bargain_before")
-assert(text_of(Page .. "/Exchange/Limit") == "Purchases left: 2", "two bargains a day: " .. text_of(Page .. "/Exchange/Limit"))
+local function left(count)
+    return function() return text_of(Page .. "/Exchange/Limit"):match("%d+$") == tostring(count) end
+end
+wait_until(left(2), 5, "two bargains a day, not " .. text_of(Page .. "/Exchange/Limit"))
 local diamonds = User.Inst():Diamond()
 pages.tap(Page .. "/Exchange/Buy")
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the bargain's reward")
 chest_summary.close("bargain_reward")
-wait_until(function() return text_of(Page .. "/Exchange/Limit") == "Purchases left: 1" end, 5, "one bargain left")
+wait_until(left(1), 5, "one bargain left")
 assert(User.Inst():Diamond() == diamonds - 30, "the bargain cost its diamonds")
 shot("bargain")
 
@@ -87,7 +92,7 @@ shot("bargain")
 pages.tap(Page .. "/Days/PilotAcademyLeftBtn_1")
 wait_until(function() return page():SelectedDay() == 2 end, 5, "day 2 chosen")
 pages.tap(Page .. "/Tabs/PilotAcademyTopBtn_3")
-wait_until(function() return text_of(row_button(0)) == "Not open yet" end, 5, "day 2's gift not open")
+wait_until(function() return text_of(row_button(0)) == say("NotOpen") end, 5, "day 2's gift not open")
 shot("day2_locked")
 local paid, why = pcall(server_call, "PilotAcademyLogic:ReceiveBenefits", 1002)
 assert(not paid and tostring(why):find("not begun"), "the server refuses day 2's gift: " .. tostring(why))
@@ -107,7 +112,7 @@ end, 30, "the academy, shown at the day's first launch")
 assert(page():SelectedDay() == 2, "the academy opens on day 2")
 assert(not visible(Page .. "/Days/PilotAcademyLeftBtn_1/Lock"), "day 2 is open")
 pages.tap(Page .. "/Tabs/PilotAcademyTopBtn_3")
-wait_until(function() return text_of(row_button(0)) == "Claim" end, 5, "day 2's gift to claim")
+wait_until(function() return text_of(row_button(0)) == say("Receive") end, 5, "day 2's gift to claim")
 shot("day2_open")
 pages.tap(row_button(0))
 wait_until(pages.up("PopPage_ChestBalance"), 10, "day 2's gift")
