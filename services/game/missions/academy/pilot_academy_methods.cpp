@@ -5,8 +5,8 @@
 // programme at its registration; every login counts a day logged in.
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
-#include "services/game/login_steps.h"
 #include "services/game/missions/academy/academy_record.h"
+#include "services/game/missions/progress_feed.h"
 #include "services/game/store/player_day.h"
 #include "services/game/store/server_goods.h"
 #include "services/game/store/server_wallet.h"
@@ -157,9 +157,9 @@ void DisablePilotAcademy(GameCall& call) {
     record.Write(call);
 }
 
-/// A new account's programme starts at its registration; each login on a new day counts one more
-/// day logged in while the programme runs.
-void AtLogin(GameCall& call) {
+/// A new account's programme starts at its registration; each login on a new day of the player's
+/// calendar counts one more day logged in while the programme runs.
+void CountLogin(GameCall& call) {
     PlayerRecord& player = call.Player();
     const double now = Now(call);
     auto record = AcademyRecord::Read(player);
@@ -169,13 +169,22 @@ void AtLogin(GameCall& call) {
         const auto createdAt = created != nullptr ? created->TryToInt64() : std::nullopt;
         record->time = createdAt ? static_cast<double>(*createdAt) : now;
     }
-    const std::int64_t today = PlayerDay::DayOf(player, now);
+    const std::int64_t today = ProgressFeed::Today(call);
     if (record->valid && !record->IsOutOfDate(player, now) && record->lastLogin != today) {
         ++record->logins;
         record->lastLogin = today;
     }
     if (record->valid)
         record->RefreshCache(player, now);
+    record->Write(call);
+}
+
+/// A paid battle moves the amounts the academy keeps for the end of the programme.
+void CountBattle(GameCall& call, const FinishedBattle&) {
+    auto record = AcademyRecord::Read(call.Player());
+    if (!record || !record->valid || record->frozen || record->IsOutOfDate(call.Player(), Now(call)))
+        return;
+    record->RefreshCache(call.Player(), Now(call));
     record->Write(call);
 }
 
@@ -186,8 +195,7 @@ const GameMethod kReceiveConsumption("PilotAcademyLogic:ReceiveConsumption", &Re
 const GameMethod kReceiveSumTask("PilotAcademyLogic:ReceiveSumTask", &ReceiveSumTask);
 const GameMethod kFreeze("PilotAcademyLogic:FreezePilotAcademy", &FreezePilotAcademy);
 const GameMethod kDisable("PilotAcademyLogic:DisablePilotAcademy", &DisablePilotAcademy);
-// After the new account's records, which its first login makes.
-const LoginStep kAcademyAtLogin(20, &AtLogin);
+const ProgressListener kAcademyProgress({&CountBattle, nullptr, &CountLogin});
 
 } // namespace
 } // namespace Zarn::Services
