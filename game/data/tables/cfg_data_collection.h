@@ -14,6 +14,7 @@ class AppCfgData;
 class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
+class PilotAcademyCfgData;
 class AnimationCfgData;
 class MarkMiscCfg;
 class TeamPvpBonusCfgData;
@@ -268,6 +269,10 @@ public:
     }
     template <typename T = ChampionsLeagueRankRwdCfgData>
     static std::shared_ptr<T> GetChampionsLeagueRankRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PilotAcademyCfgData>
+    static std::shared_ptr<T> GetPilotAcademyCfgData() {
         return Get<T>();
     }
 

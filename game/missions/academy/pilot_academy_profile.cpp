@@ -33,7 +33,7 @@ double Now() {
 }
 
 std::shared_ptr<PilotAcademyCfgData> Table() {
-    return CfgDataCollection::Get<PilotAcademyCfgData>();
+    return CfgDataCollection::GetPilotAcademyCfgData();
 }
 
 /// The JSON inside a text member, or none when the text is none or not JSON.

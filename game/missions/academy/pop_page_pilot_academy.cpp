@@ -60,7 +60,7 @@ std::shared_ptr<Zarn::PilotAcademyProfile> Academy() {
 }
 
 std::shared_ptr<Zarn::PilotAcademyCfgData> Table() {
-    return Zarn::CfgDataCollection::Get<Zarn::PilotAcademyCfgData>();
+    return Zarn::CfgDataCollection::GetPilotAcademyCfgData();
 }
 
 std::string SumBoxSuffix(RewardTaskState state) {
