@@ -93,7 +93,7 @@ RowLook LookOf(RewardTaskState state) {
     case RewardTaskState::Expired:
         return {"Expired", "H_BTN_Gray_S"};
     case RewardTaskState::CanReceive:
-        return {"Receive", "H_BTN_Orange_S"};
+        return {"AcademyReceive", "H_BTN_Orange_S"};
     default:
         return {"GoToFinish", "H_BTN_Blue_S"};
     }
