@@ -108,4 +108,21 @@ TEST(PilotAcademyMethods, DayTwoOpensAtTheNextMidnightAndTheEndedProgrammeFreeze
     EXPECT_EQ(Code(pilot.Call("PilotAcademyLogic:ReceiveBenefits", "1001")), -61201);
 }
 
+TEST(PilotAcademyMethods, EachDayLoggedInCountsOnceForTheDaysOfTheProgramme) {
+    TestServer server;
+    GamePilot first(server);
+    EXPECT_EQ(Academy(first).At("Logins").ToInt32(), 1);
+    GamePilot sameDay(server);
+    EXPECT_EQ(Academy(sameDay).At("Logins").ToInt32(), 1);
+    server.Clock().Advance(kDayMs);
+    GamePilot nextDay(server);
+    EXPECT_EQ(Academy(nextDay).At("Logins").ToInt32(), 2);
+    // The day's attendance is the amount the academy answers for its login goals.
+    EXPECT_NE(Text(Academy(nextDay), "Cache").find(R"("101":2)"), std::string::npos) << Text(Academy(nextDay), "Cache");
+    // Past the end the count stops.
+    server.Clock().Advance(11 * kDayMs);
+    GamePilot afterTheEnd(server);
+    EXPECT_EQ(Academy(afterTheEnd).At("Logins").ToInt32(), 2);
+}
+
 } // namespace
