@@ -64,6 +64,10 @@ void AutoPopPageManager::Construct() {
              if (self.IsShowToday("PopPage_PilotAcademy"))
                  return false;
              const auto academy = ProfileMgr::Get<PilotAcademyProfile>();
+             // The registration day is the player's first, which keeps to its own pages even
+             // when the newbie day was never recorded (a lesson skipped).
+             if (academy->GetDaysAfterRegister() < 1)
+                 return false;
              return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
          }},
         {"TipPage_EmpireOpen", false,
