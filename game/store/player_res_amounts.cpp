@@ -4,6 +4,7 @@
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/equipment/raw_mat_profile.h"
 #include "game/planes/progression/parts_profile.h"
 #include "game/teams/team_profile.h"
@@ -24,10 +25,8 @@ std::int32_t PlayerResAmounts::GetResAmount(std::string_view resId) const {
     }
     if (resId == "CKey")
         return ProfileMgr::Get<BattleChestProfile>()->GetOwnKeyAmt();
-    if (resId == "F_Medal") {
-        // PENDING(missions): medals are the completed pilot-academy tasks
-        return 0;
-    }
+    if (resId == "F_Medal")
+        return ProfileMgr::Get<PilotAcademyProfile>()->GetCompleteTaskNum();
     if (resId == "moneyT")
         return ProfileMgr::Get<TeamProfile>()->Money;
     return ProfileMgr::MiscResProfile()->GetResAmount(resId);

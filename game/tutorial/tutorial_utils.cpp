@@ -8,6 +8,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/mail/battle_record_profile.h"
+#include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/equipment/equip_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/progression/tech_profile.h"
@@ -149,8 +150,8 @@ bool TutorialUtils::CheckLogic(TutorialStage stage) {
         return ProfileMgr::Get<BattleRecordProfile>()->NormalLevWinCnt() > 1;
     case TutorialStage::PilotAcademy:
     case TutorialStage::PilotAcademyTip:
+        return ProfileMgr::Get<PilotAcademyProfile>()->ShowPilotAcademy();
     case TutorialStage::PrototypeEquip:
-        // PENDING(missions): PilotAcademyProfile.ShowPilotAcademy
         // PENDING(world): MapBuildingProfile.IsCapturedPMResourceBase
         return false;
     case TutorialStage::Laboratory:

@@ -1,11 +1,15 @@
 #include "game/chests/pages/chest_bubble.h"
 
 #include "game/chests/battle_chest_profile.h"
+#include "game/chests/reward_content_item.h"
 #include "game/chests/tables/chest_cfg_data.h"
 #include "game/chests/tables/chest_league_cfg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/data/tables/cfg_data_utils.h"
 #include "game/data/tables/misc_cfg_data.h"
+#include "game/missions/academy/pilot_academy_cfg_data.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/page_mgr.h"
@@ -31,7 +35,7 @@ void ChestBubble::OnBringIn() {
 void ChestBubble::OnRefresh() {
     const std::int32_t chestId = Param.TryGet<std::int32_t>("ChestId");
     if (!Param.ContainsKey("LeagueLevel")) {
-        // PENDING(missions): the pilot academy's sum boxes, by their position index
+        ShowAcademyBox(chestId);
         return;
     }
     ShowChest(chestId, Param.TryGet<std::int32_t>("LeagueLevel", 1));
@@ -39,6 +43,7 @@ void ChestBubble::OnRefresh() {
 
 void ChestBubble::ShowChest(std::int32_t chestId, std::int32_t leagueLevel) {
     _chestId = chestId;
+    _privateHasContentsProperty.SetValue(true);
     // Only the pilot's very first chest opens free; a later chest of the same kind costs keys.
     _privateFreeOpenProperty.SetValue(chestId == Zarn::CfgDataCollection::GetMiscCfgData()->FirstChestId() &&
                                       Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->FirstWoodChest());
@@ -73,6 +78,7 @@ void ChestBubble::ShowChest(std::int32_t chestId, std::int32_t leagueLevel) {
 
 void ChestBubble::ShowTerritoryChest(std::int32_t regionLevel) {
     using Zarn::LanguageManager;
+    _privateHasContentsProperty.SetValue(true);
     const auto table = Zarn::CfgDataCollection::GetTerritoryBattleChestCfgData();
     const Zarn::ChestRewardCfgItem* chest = table->GetChestRewardCfgItem(regionLevel);
     struct Row {
@@ -97,6 +103,29 @@ void ChestBubble::ShowTerritoryChest(std::int32_t regionLevel) {
     _privateChestNameProperty.SetValue(Zarn::LocalizeUtils::GetChestName(kTerritoryBattleChestId));
     for (int row = 0; row < _privateBlueprintItem.Count(); ++row)
         _privateBlueprintItem.GetItem(row)->SetActive(false);
+}
+
+void ChestBubble::ShowAcademyBox(std::int32_t position) {
+    const std::int32_t id = position + 1;
+    const Zarn::PilotAcademySumInfo* box =
+        Zarn::CfgDataCollection::Get<Zarn::PilotAcademyCfgData>()->GetPilotAcademySumInfo(id);
+    for (int row = 0; row < _privateBubbleInfoItemList.Count(); ++row)
+        _privateBubbleInfoItemList.GetItem(row)->SetActive(false);
+    int shown = 0;
+    if (box != nullptr) {
+        for (const Zarn::RewardContentItem& item : Zarn::CfgDataUtils::ParseRewardList(box->reward)) {
+            Zarn::UIBindingHelper::GetItem(shown++, _privateBubbleInfoItemList)
+                ->SetUp(item.amount, Zarn::LocalizeUtils::GetRewardResName(item),
+                        Zarn::UIDataUtils::GetRewardIcon(item, false));
+        }
+    }
+    for (int row = 0; row < _privateBlueprintItem.Count(); ++row)
+        _privateBlueprintItem.GetItem(row)->SetActive(false);
+    _privateBpActiveProperty.SetValue(false);
+    _privateBPCardStateProperty.SetValue(-1);
+    _privateFreeOpenProperty.SetValue(false);
+    _privateHasContentsProperty.SetValue(false);
+    _privateChestNameProperty.SetValue(Zarn::LanguageManager::GetValue("AviationAcademyBox" + std::to_string(id)));
 }
 
 void ChestBubble::ClickPropInfo() {

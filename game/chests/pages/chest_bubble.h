@@ -23,11 +23,15 @@ public:
     int BPCardState() const { return _privateBPCardStateProperty.Value; }
     std::string ChestName() const { return _privateChestNameProperty.Value; }
     bool FreeOpen() const { return _privateFreeOpenProperty.Value; }
+    /// A chest of the chest table, whose whole contents have a page of their own.
+    bool HasContents() const { return _privateHasContentsProperty.Value; }
 
     void ShowChest(std::int32_t chestId, std::int32_t leagueLevel);
     /// The territory battle chest of a region's level: its gold, chips and blueprints, each only
     /// when there are some.
     void ShowTerritoryChest(std::int32_t regionLevel);
+    /// The pilot academy's box at that place of its medal bar (0-based): its rewards alone.
+    void ShowAcademyBox(std::int32_t position);
     void ClickPropInfo();
 
 protected:
@@ -41,6 +45,7 @@ private:
     Zarn::IntProperty _privateBPCardStateProperty;
     Zarn::Property<std::string> _privateChestNameProperty;
     Zarn::BoolProperty _privateFreeOpenProperty;
+    Zarn::BoolProperty _privateHasContentsProperty{true};
     std::int32_t _chestId = 0;
 };
 

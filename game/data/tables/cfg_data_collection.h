@@ -14,6 +14,7 @@ class AppCfgData;
 class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
+class PilotAcademyCfgData;
 class AnimationCfgData;
 class MarkMiscCfg;
 class TeamPvpBonusCfgData;
@@ -283,6 +284,10 @@ public:
     }
     template <typename T = BattleActivityEtcRwdCfgData>
     static std::shared_ptr<T> GetBattleActivityEtcRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = PilotAcademyCfgData>
+    static std::shared_ptr<T> GetPilotAcademyCfgData() {
         return Get<T>();
     }
 

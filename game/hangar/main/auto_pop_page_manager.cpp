@@ -8,6 +8,7 @@
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
@@ -50,7 +51,6 @@ void AutoPopPageManager::Construct() {
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
     // PENDING(territory): the pushed notice "PopPage_ReplaceDeclare"
-    // PENDING(missions): 6 "PopPage_PilotAcademy" (flagged)
     pages = {
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
@@ -58,6 +58,17 @@ void AutoPopPageManager::Construct() {
                  return false;
              return !ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ||
                     !ProfileMgr::PlaneProfile()->HaveFirstPurchasePlane();
+         }},
+        {"PopPage_PilotAcademy", true,
+         [](const AutoPopPageManager& self) {
+             if (self.IsShowToday("PopPage_PilotAcademy"))
+                 return false;
+             const auto academy = ProfileMgr::Get<PilotAcademyProfile>();
+             // The registration day is the player's first, which keeps to its own pages even
+             // when the newbie day was never recorded (a lesson skipped).
+             if (academy->GetDaysAfterRegister() < 1)
+                 return false;
+             return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
          }},
         {"TipPage_EmpireOpen", false,
          [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},

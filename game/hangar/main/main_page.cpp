@@ -193,6 +193,7 @@ void MainPage::Refresh() {
     RefreshChampionsEntry();
     _privateTaskVisibleProperty.SetValue(Zarn::GameFuncMgr::IsDailyTaskOpend());
     Zarn::ProfileMgr::Get<Zarn::AchievementProfile>()->RefreshAchievement();
+    RefreshPilotAcademyEntry();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);
@@ -209,6 +210,7 @@ void MainPage::InvokePerSec() {
         _pollAvatars = !ProfileMgr::Get<Zarn::AvatarProfile>()->TryRefreshAvatar();
     _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
     RefreshChampionsEntry();
+    RefreshPilotAcademyEntry();
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);

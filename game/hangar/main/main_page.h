@@ -132,6 +132,9 @@ public:
     /// The champions cup's page, while the cup's entry shows.
     void OnTapChampions();
     bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
+    /// The pilot academy's entry (game/missions/academy/main_page_academy.cpp).
+    void OnTapPilotAcademy();
+    bool PilotVisible() const { return _privatePilotVisibleProperty.Value; }
     /// The versus battles: the mode choice, once one-a-side is open and reputation allows.
     void ShowChoosePvpPage();
     /// The chest slots page.
@@ -158,6 +161,7 @@ private:
     void MaintainNotify(std::int64_t seconds);
     void InvokePerSec();
     void RefreshChampionsEntry();
+    void RefreshPilotAcademyEntry();
     void ShowThemePlaneTime();
     void SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly);
     engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
@@ -174,6 +178,7 @@ private:
     Zarn::BoolProperty _privateShowMaintainProperty;
     Zarn::BoolProperty _privateUnlockingProperty;
     Zarn::BoolProperty _privateChanmpiosVisableProperty;
+    Zarn::BoolProperty _privatePilotVisibleProperty;
     Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
     Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
     Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;

@@ -169,6 +169,18 @@ void GameAnalysis::GA_PilotAcademy_ReceiveBox(std::int32_t id) {
     Pair("飞行员学院宝箱统计", "领取飞行员学院宝箱", box != kBoxes.end() ? box->second : std::string{});
 }
 
+void GameAnalysis::GA_PilotAcademy_Receive(std::int32_t combineId, std::int32_t kind, std::int32_t day) {
+    static const std::map<std::int32_t, std::string> kKinds{{0, "关卡"}, {1, "任务"}, {3, "福利"}};
+    const auto name = kKinds.find(kind);
+    Pair("飞行员学院奖励统计",
+         "第" + std::to_string(day) + "天" + (name != kKinds.end() ? name->second : std::string{}),
+         std::to_string(combineId));
+}
+
+void GameAnalysis::GA_PilotAcademy_Exchange(std::int32_t day) {
+    Pair("飞行员学院兑换统计", "超值兑换", "第" + std::to_string(day) + "天");
+}
+
 void GameAnalysis::GA_SeasonManualReceive(std::int32_t level, std::int32_t flag) {
     Pair("领取赛季手册奖励", flag != 0 ? "领取王牌手册奖励" : "领取免费手册奖励", std::to_string(level) + "级奖励");
 }

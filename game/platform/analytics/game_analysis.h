@@ -45,6 +45,10 @@ public:
     static void GA_TutorialStep(TutorialStage stage, const std::string& stateName);
     static void GA_CustomOperation(bool isControlPad);
     static void GA_PilotAcademy_ReceiveBox(std::int32_t id);
+    /// A goal of the pilot academy claimed: its combined id, its kind (the tab) and its day.
+    static void GA_PilotAcademy_Receive(std::int32_t combineId, std::int32_t kind, std::int32_t day);
+    /// A day's exchange of the pilot academy bought.
+    static void GA_PilotAcademy_Exchange(std::int32_t day);
     static void GA_SeasonManualReceive(std::int32_t level, std::int32_t flag);
     static void GA_SeasonManualReceiveMail();
     static void GA_SeasonManualPlane(const std::string& planeCode, bool isBuy);
@@ -55,7 +59,6 @@ public:
 
     // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
     // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
-    // PENDING(missions): GA_PilotAcademy_Receive, GA_PilotAcademy_Exchange.
     /// A declaration of war on the region succeeded.
     static void GA_Bid(std::int32_t territoryId);
     /// A league stake placed, by its kind and its gold.

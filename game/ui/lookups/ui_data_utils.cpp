@@ -102,12 +102,10 @@ const UIDataUtils::TextDic UIDataUtils::resourceIconDic{
 };
 
 const UIDataUtils::TextDic UIDataUtils::rewardIconDic{
-    {"LTZHK_C", "RW_ReplaceCard_01"},        {"LTZHK_B", "RW_ReplaceCard_02"},
-    {"LTZHK_A", "RW_ReplaceCard_03"},        {"LTZHK_S", "RW_ReplaceCard_04"},
-    {"LTJZ_C", "RW_Blueprint_Scroll_01"},    {"LTJZ_B", "RW_Blueprint_Scroll_02"},
-    {"LTJZ_A", "RW_Blueprint_Scroll_03"},    {"LTJZ_S", "RW_Blueprint_Scroll_04"},
-    {"LTJZ_RY", "RW_Blueprint_Scroll_05"},   {"CJJB", "RW_Icon_SuperGoldCoin"},
-    {"F_Medal", "RW_AA_Icon_MissionPoints"},
+    {"LTZHK_C", "RW_ReplaceCard_01"},     {"LTZHK_B", "RW_ReplaceCard_02"},     {"LTZHK_A", "RW_ReplaceCard_03"},
+    {"LTZHK_S", "RW_ReplaceCard_04"},     {"LTJZ_C", "RW_Blueprint_Scroll_01"}, {"LTJZ_B", "RW_Blueprint_Scroll_02"},
+    {"LTJZ_A", "RW_Blueprint_Scroll_03"}, {"LTJZ_S", "RW_Blueprint_Scroll_04"}, {"LTJZ_RY", "RW_Blueprint_Scroll_05"},
+    {"CJJB", "RW_Icon_SuperGoldCoin"},    {"F_Medal", "RW_AA_Icon_Merit"},
 };
 
 std::string UIDataUtils::GetValueFromDic(std::string_view key, const TextDic& dic) {

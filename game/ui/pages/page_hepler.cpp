@@ -27,7 +27,8 @@ namespace ZarnGUI {
 
 // ToStore is in game/store/page/page_hepler_store.cpp.
 // PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
-// PENDING(missions): PilotAcademyJumpTo and ReturnTaskJumpTo, the pages behind academy and return-player tasks
+// PilotAcademyJumpTo is in game/missions/academy/page_hepler_academy.cpp.
+// PENDING(activities): ReturnTaskJumpTo, the pages behind return-player tasks
 // ShowMyTeam is in game/teams/info/page_hepler_team.cpp.
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).

@@ -65,6 +65,10 @@ public:
     /// The player's own team in "PopPage_Team"; nothing for a player in no team
     /// (game/teams/info/page_hepler_team.cpp).
     static void ShowMyTeam();
+    /// The page that serves a pilot academy task type: the campaign map for levels, flying time,
+    /// won missions and damage, the versus page for kills and medals, the store for a first
+    /// purchase; other types go nowhere (game/missions/academy/page_hepler_academy.cpp).
+    static void PilotAcademyJumpTo(std::int32_t taskType);
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.

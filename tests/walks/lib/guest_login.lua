@@ -20,7 +20,9 @@ local function in_lesson()
     return Scenes.GetSceneByName("Level4"):IsValid()
 end
 
-local start_up = { "PopPage_FristPurchasePage", "PopPage_EquipGift", "TipPage_EmpireOpen" }
+local start_up = { "PopPage_FristPurchasePage", "PopPage_EquipGift", "TipPage_EmpireOpen", "PopPage_PilotAcademy" }
+-- Where each start-up page is closed; the academy's close button has the place the hangar guide knows.
+local close_of = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
 local keep = {}
 
 -- The start-up pages come one after another, each a frame after the last one closed.
@@ -39,7 +41,7 @@ local function close_start_up()
             wait_until(pages.up(shown), 5, "the start-up page " .. shown)
             -- The same close button may come back at once with the next offer: its click binding
             -- lets one click through per interval.
-            pages.tap(shown .. "/Frame/Panel/Body/Close", "the close button of " .. shown)
+            pages.tap(close_of[shown] or (shown .. "/Frame/Panel/Body/Close"), "the close button of " .. shown)
             wait_until(function() return not visible(shown) end, 5, "the start-up page " .. shown .. " closed")
         elseif AutoPop.Exist() and AutoPop.Inst().IsComplete and pages.settled() then
             quiet = quiet + 1

@@ -11,6 +11,7 @@ local paths = {
     missile = "BaseParent/MainPage/Bottom/Weapon/Missile",
     cannon = "BaseParent/MainPage/Bottom/Weapon/Cannon",
     chests = "BaseParent/MainPage/Right/Btns/Chest",
+    academy = "BaseParent/MainPage/PilotAcademy/Bg",
     -- Where a chest won in battle starts its flight to the chest button.
     buy_or_fight = "BaseParent/MainPage/Bottom/Btns/BuyOrFight",
     -- The refit page and its pop-ups.
@@ -29,6 +30,9 @@ local paths = {
     -- The weapon page.
     cannon_tab = "BaseParent/Main_Weapon/BottomBtns/Button_Cannon",
     weapon_back = "BaseParent/Main_Weapon/Top/BackButton",
+    -- The pilot academy: its close button and the button of the first row of its goals.
+    academy_close = "PopParent/PopPage_PilotAcademy/TitleInfoBg/CloseBtn",
+    academy_first_row = "PopParent/PopPage_PilotAcademy/Scroll View/Viewport/Content/PilotAcademyItem_0/Btn",
     -- The chests.
     first_chest_slot = "PopParent/PopPage_Chest/Grid/BattleChestItem_0",
     open_by_key = "PopParent/PopPage_UnlockChest/Background/BKG/LockingState/Lock/Btn_OpenByKey",

@@ -21,6 +21,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/carousel/han.h"
 #include "game/league/data/champions_league_cfg_data.h"
+#include "game/missions/academy/pilot_academy_profile.h"
 #include "game/season/season_manual_profile.h"
 #include "game/social/profile/avatar_profile.h"
 #include "game/tutorial/tutorial_utils.h"
@@ -166,7 +167,7 @@ void MapUIPage::RefreshProfile() {
     _privateAliasTypeProperty.SetValue(
         PageHepler::GetAliasType(Zarn::ProfileMgr::Get<Zarn::VipProfile>()->IsVip(), season && season->HasPrivilege()));
     _privateTaskVisibleProperty.SetValue(Zarn::GameFuncMgr::IsDailyTaskOpend());
-    // PENDING(missions): PilotVisible, the pilot-academy entry
+    _privatePilotVisibleProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::PilotAcademyProfile>()->ShowPilotAcademy());
     const auto stars = Zarn::ProfileMgr::Get<Zarn::KeyBonusPkgProfile>();
     _privateIsAllReceivedProperty.SetValue(stars->IsRecievedAllRwd());
     if (IsAllReceived()) {

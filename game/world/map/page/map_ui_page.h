@@ -45,6 +45,9 @@ public:
     /// The daily task page's entry, once daily tasks are open to the player.
     bool TaskVisible() const { return _privateTaskVisibleProperty.Value; }
     void OnTapTask();
+    /// The pilot academy's entry (game/missions/academy/main_page_academy.cpp).
+    void OnTapPilotAcademy();
+    bool PilotVisible() const { return _privatePilotVisibleProperty.Value; }
     void OnTapExpTip();
     void OnTapTipExp();
     void RefreshProfile();
@@ -77,6 +80,7 @@ private:
     Zarn::BoolProperty _privateIsAllReceivedProperty;
     Zarn::BoolProperty _privateChanmpiosVisableProperty;
     Zarn::BoolProperty _privateTaskVisibleProperty;
+    Zarn::BoolProperty _privatePilotVisibleProperty;
     Zarn::Property<std::string> _privateTimeStrProperty;
     Zarn::BoolProperty _privateIsShowKeyBonusTipProperty;
     bool openFromInvite = false;
