@@ -373,7 +373,10 @@ void TerritoryMapPage::RefreshBattleTimeHint() {
     double seconds = 0;
     Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(Zarn::ProfileUtils::GetServerRegion(),
                                                       Zarn::TerritoryUtils::WeekOffset(now), true, hint, time, seconds);
-    _privateLeftTimeProperty.SetValue(hint + time);
+    // A hint that names no time of its own ("battles under way") is kept apart from the time left.
+    const std::string colon = Zarn::LanguageManager::GetLanguageColon();
+    const bool joined = hint.empty() || (hint.size() >= colon.size() && hint.ends_with(colon));
+    _privateLeftTimeProperty.SetValue(hint + (joined ? "" : Zarn::LanguageManager::GetLanguageSpace()) + time);
     if (Zarn::MarqueeTools* marquee = marqueeTools.Get())
         marquee->Show();
 }
