@@ -22,8 +22,10 @@
 -- "BlueScore" the camps' scores, and "FB" is 1 in a friendly battle; a player's "g" is the size of
 -- the group it came in. The room pays what this file computes for each player, and the player's
 -- game shows the same, with "#Medal", "#TeammateScore" and "#OpponentScore" besides, and "en" 1
--- for a pilot who fought in a group of more than one. Its rules are fixed below; the tables play
--- no part.
+-- for a pilot who fought in a group of more than one. A territory battle's status also names its
+-- "Territory" (the region), "Bidder" (the attacking team) and "Owner" (the holder, 0 for the
+-- guard), which its result repeats as "#territory", "#bidder" and "#owner" with the player's camp
+-- as "#playerCamp" (2 defends). Its rules are fixed below; the tables play no part.
 --
 -- A territory battle the server settled without a fight (a side sent nobody) comes as its data
 -- map: "Battle" holds "Territory" (the region), "IsWin" and "IsAttacker". Nothing was flown, so it
@@ -224,6 +226,12 @@ local function versus_result(status)
         result.vicGold, result.exp = VERSUS_WIN_GOLD, VERSUS_WIN_EXP
     elseif win == -1 then
         result.vicGold, result.exp = VERSUS_LOSE_GOLD, VERSUS_LOSE_EXP
+    end
+    -- A territory battle tells the hangar what it was fought for and by whom, so that the world map
+    -- can play the region's change of hands.
+    if integer(status.Territory) > 0 then
+        result["#territory"], result["#playerCamp"] = integer(status.Territory), camp
+        result["#bidder"], result["#owner"] = integer(status.Bidder), integer(status.Owner)
     end
     -- A champions cup battle shows the points the server counted for it on the ladder.
     if CUP_MODES[status.GameMode] then

@@ -1,14 +1,19 @@
--- A territory battle from the declaration to the change of hands, with a second client as the
--- rival squadron's commander. Two new squadrons are founded and given funds, and the server's
--- clock is moved into the west zone's declarations. The player's commander declares war on a
--- level 1 region on the world map: the funds drop and an airborne marker stands on it. The rival
--- outbids him, the outbid notice shows and the funds come back; he declares again above the
--- rival. The clock moves to the battle day, minutes before the west zone's battle hour: the
--- hangar announces the battle, the battle's row joins its group after a plane of the region's
--- class is chosen, the group's seats show, and the last ten seconds are counted. The battle
--- loads behind both sides' pilots, is flown against the region's computer guard and won, its
--- result names the region captured, and the region is the squadron's. Pictures of the pages at
--- 16:9, 4:3 and 21:9.
+-- The territory war from the declaration to the season's end, with a second client as the rival
+-- squadron's commander. Two new squadrons are founded and given funds, and the server's clock is
+-- moved into the west zone's declarations. The player's commander declares war on a level 1
+-- region on the world map: the funds drop, an airborne marker stands on it and the war log names
+-- the declaration. Back in the hangar, the rival outbids him from his own map: the hangar's
+-- pop-ups tell him, and the funds come back; he declares again above the rival, who declares on a
+-- second region too. The clock moves to the battle day, minutes before the west zone's battle
+-- hour: the hangar announces the battle, its notice leads to the squadron territory page, whose
+-- row joins the battle's group once a plane of the region's class is chosen; the group's seats
+-- show, and the page counts the last ten seconds. The battle loads behind both sides' pilots, is
+-- flown against the region's computer guard and won; back from it the world map centres on the
+-- region, its chest opens and the flag changes hands. The rival's second battle, which none of his
+-- pilots joins, is settled without a fight and its result pops up on his client. After the week's
+-- settlement the region's pay is collected and the standings place the squadron; the season ends,
+-- and the next season's first visit of the map reviews the old one, once. Pictures of the pages
+-- at 16:9, 4:3 and 21:9.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -16,14 +21,15 @@ local login = dofile(here .. "lib/guest_login.lua")
 local teams = dofile(here .. "lib/teams_info.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local battle = dofile(here .. "lib/battle_steps.lua")
+local steps = dofile(here .. "lib/territory_steps.lua")
+local hub = dofile(here .. "lib/teams_hub.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local MapMgr = host.type("Zarn::MapMgr")
-local Utils = host.type("Zarn::TerritoryUtils")
 local TimeManager = host.type("Zarn::TimeManager")
-local Info = host.type("ZarnGUI::TerritoryInfoPage")
-local Groups = host.type("Zarn::TBGroupMgr")
-local Notifier = host.type("Zarn::TBNotifier")
-local PageMgr = host.type("ZarnGUI::PageMgr")
-local Profile = host.type("Zarn::ProfileMgr")
+local Territory = host.type("Zarn::TerritoryProfile")
+local Season = host.type("Zarn::SeasonProfile")
+local Language = host.type("Zarn::LanguageManager")
+local Tweens = host.type("engine::Tweens")
 
 local kFunds = 20000
 local kWeek = 7 * 86400
@@ -32,6 +38,7 @@ local kInWestWindow = 63 * 3600
 -- Saturday 14:00 at UTC+8: the west zone's battle hour; the clock comes to it a little before.
 local kWestBattle = 134 * 3600
 local kBeforeBattle = 170
+local function now() return TimeManager.InstAC():ServerTimestamp() end
 
 local shapes = { { 1280, 720, "16x9" }, { 1024, 768, "4x3" }, { 1680, 720, "21x9" } }
 local function shoot(name, refit)
@@ -44,24 +51,15 @@ local function shoot(name, refit)
     window_size(1280, 720)
     wait(0.2)
 end
-
--- Moves the server's clock to `offset` seconds into the territory week (the next one if that is
--- behind), and gives how far it moved.
-local function clock_to(offset)
-    local now = TimeManager.InstAC():ServerTimestamp()
-    local ahead = offset - Utils.WeekOffset(now)
-    if ahead < 0 then ahead = ahead + kWeek end
-    set_server_clock(ahead)
-    return ahead
+local function refit_map()
+    local interaction = MapMgr.Inst():Interaction()
+    interaction:ReloadLimitScale()
+    interaction:SetFocusLevel(1)
+    wait_until(function() return not interaction:CameraTweenning() end, 3, "the map refitted")
 end
-
--- A member's first visit of the season shows last season's review over the map first.
-local function close_review()
-    wait(1)
-    if visible("TipPage_EmpireReview") then
-        pages.tap("TipPage_EmpireReview/Frame/Panel/Body/Close", "the review's close button")
-        wait_until(function() return not visible("TipPage_EmpireReview") end, 5, "the review closed")
-    end
+local function leave_map()
+    pages.tap("TerritoryMapPage/BackButton", "the map's way back")
+    wait_until(pages.up("MainPage/Right/Btns/Btn_Social"), 10, "the hangar")
 end
 
 launch_game()
@@ -72,7 +70,6 @@ restart()
 login.again()
 server_call("TeamLogic:CreateTeam", "Dawn Wing", "37", 1, 0, "We fly at dawn.")
 seed_res("moneyT", kFunds)
-local my_team = teams.team_id()
 
 -- The rival: a commander of a squadron of his own, on a client of his own.
 local peer = spawn_client()
@@ -90,128 +87,95 @@ seed_res("gold", 200000, rival)
 server_call_as(rival, "TeamLogic:CreateTeam", "Dusk Wing", "38", 1, 0, "We fly at dusk.")
 seed_res("moneyT", kFunds, rival)
 
-clock_to(kInWestWindow)
+steps.clock_to(kInWestWindow)
 restart()
 login.again()
 assert(teams.my_title() == 30, "the founder commands his squadron")
 local function funds() return host.type("ZarnGUI::PopPage_Team").OwnTeam().Money end
 assert(funds() == kFunds, "the squadron has its funds: " .. tostring(funds()))
 
-MapMgr.EnterMap()
-wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map")
-close_review()
-wait(0.5)
+steps.enter_map()
 local root = exists("/WorldMap") and "/WorldMap" or "/WorldMapOld"
-
 -- The first region of the west zone that the squadron may declare on: a level 1 region.
-local target = 0
-for id = 1001, 1999 do
-    if Info.StatusOf(id) == 0 then target = id break end
-end
+local target = steps.declarable(1001, 1999)
 assert(target ~= 0, "a region of the west zone takes the squadron's declaration")
 print("the squadrons fight for region " .. target)
 
-local function centre()
-    local S = host.type("engine::Screen")
-    return { x = S.width / 2, y = S.height / 2 }
-end
-local panel
-local function open_panel()
-    MapMgr.Inst():CenterCountry(target, 1)
-    wait(0.3)
-    -- A tap on the region shown picks it again, after the panel closed.
-    for _ = 1, 3 do
-        if visible("TerritoryMapPage/InfoPanel/Info") and MapMgr.Inst():Interaction().SelectedTerritory == target then
-            break
-        end
-        swipe(centre(), centre(), 0.05)
-        wait(0.5)
-    end
-    wait_until(function() return visible("TerritoryMapPage/InfoPanel/Info") end, 2, "the region's panel")
-    panel = component("TerritoryMapPage/InfoPanel/Info", "ZarnGUI::TerritoryInfoPage")
-end
--- Declares on the target with the least bid raised `steps` times; gives the bid.
-local function declare(steps)
-    open_panel()
-    assert(panel:CanDeclare(), "the commander may declare war on it")
-    tap("TerritoryMapPage/InfoPanel/Info/Actions/Declare")
-    wait_until(function() return visible("PopPage_DeclareWarFee/Frame") end, 3, "the declaration")
-    wait(0.5)
-    local fee = component("PopPage_DeclareWarFee", "ZarnGUI::PopPage_DeclareWarFee")
-    for _ = 1, steps do
-        tap("PopPage_DeclareWarFee/Frame/Panel/Body/Amount/More")
-        wait(0.3)
-    end
-    local bid = fee:CurCost()
-    tap("PopPage_DeclareWarFee/Frame/Panel/Body/Actions/Declare")
-    wait_until(function() return not visible("PopPage_DeclareWarFee/Frame") end, 3, "the declaration closed")
-    return bid
-end
-
-local bid = declare(0)
+local bid = steps.declare(target, 0)
 wait_until(function() return funds() == kFunds - bid end, 5, "the bid taken from the squadron's funds")
+local panel = component(steps.Panel, "ZarnGUI::TerritoryInfoPage")
 wait_until(function() return panel:DeclareVisible() and panel:Declarator() == "Dawn Wing" end, 3,
            "the panel naming the squadron as declarer")
 local marker = root .. "/ATKParent/0:" .. target
 wait_until(function() return exists(marker) and visible(marker) end, 3, "the airborne marker on the region")
 shot("declared_16x9")
 
--- The rival outbids: the player's squadron is told, and its bid comes back.
-local rival_bid = bid + 1000
-server_call_as(rival, "TerritoryLogic:BidTerritory", target, rival_bid)
-wait_until(function() return visible("PopPage_ReplaceDeclare/Frame") end, 10, "the outbid notice")
-wait(0.5)
+-- The war log's line of the declaration.
+local region_name = host.type("Zarn::LocalizeUtils").GetTerritoryRegionName(target)
+local function log_names(name)
+    for _, label in ipairs(labels()) do
+        if label.path:find("WarLogSubItem", 1, true) and label.text:find(name, 1, true) then return true end
+    end
+    return false
+end
+pages.tap("TerritoryMapPage/Log", "the war log")
+wait_until(pages.up("PopPage_WarLog/Frame/Panel/Body/Close"), 5, "the war log")
+wait_until(function() return log_names(region_name) end, 5, "the declaration's line in the war log")
+shot("declared_log_16x9")
+pages.tap("PopPage_WarLog/Frame/Panel/Body/Close", "the war log's close button")
+wait_until(function() return not visible("PopPage_WarLog/Frame") end, 3, "the war log closed")
+leave_map()
+
+-- The rival outbids from his own map while the player is in the hangar: its pop-ups tell him,
+-- and the squadron's bid comes back.
+local rival_bid = tonumber(peer:run(string.format([[
+    local login = dofile(%q)
+    local steps = dofile(%q)
+    restart()
+    login.again()
+    steps.enter_map()
+    local bid = steps.declare(%d, 1)
+    return tostring(bid)
+]], here .. "lib/guest_login.lua", here .. "lib/territory_steps.lua", target), 120))
+assert(rival_bid > bid, string.format("the rival's bid %d is above the squadron's %d", rival_bid, bid))
+wait_until(pages.up("PopPage_ReplaceDeclare/Frame/Panel/Body/Actions/Ok"), 20, "the outbid notice in the hangar")
+assert(visible("MainPage") and not visible("TerritoryMapPage"), "the notice came up over the hangar")
 shoot("outbid")
 wait_until(function() return funds() == kFunds end, 5, "the outbid squadron's funds refunded")
-tap("PopPage_ReplaceDeclare/Frame/Panel/Body/Actions/Ok")
-wait(0.5)
+pages.tap("PopPage_ReplaceDeclare/Frame/Panel/Body/Actions/Ok", "the notice's Ok")
+wait_until(function() return not visible("PopPage_ReplaceDeclare/Frame") end, 5, "the notice closed")
 
 -- Again, above the rival.
-local again = declare(2)
+steps.enter_map()
+local again = steps.declare(target, 2)
 assert(again > rival_bid, string.format("the new bid %d is above the rival's %d", again, rival_bid))
 wait_until(function() return funds() == kFunds - again end, 5, "the new bid taken from the funds")
 wait_until(function() return panel:Declarator() == "Dawn Wing" end, 5, "the squadron declares again")
 print(string.format("declared %d, outbid at %d, declared again at %d", bid, rival_bid, again))
+leave_map()
 -- The rival also declares on another region of the zone, whose battle none of his pilots will join.
-local other = 0
-for id = 1001, 1999 do
-    if id ~= target and Info.StatusOf(id) == 0 then other = id break end
-end
-assert(other ~= 0, "another region of the west zone takes a declaration")
-server_call_as(rival, "TerritoryLogic:BidTerritory", other, 1000)
-MapMgr.ExitMap()
-wait(0.5)
+local other = tonumber(peer:run(string.format([[
+    local steps = dofile(%q)
+    steps.enter_map()
+    local other = steps.declarable(1001, 1999, %d)
+    assert(other ~= 0, "another region of the west zone takes a declaration")
+    steps.declare(other, 0)
+    local pages = dofile(%q)
+    pages.tap("TerritoryMapPage/BackButton", "the map's way back")
+    return tostring(other)
+]], here .. "lib/territory_steps.lua", target, here .. "lib/pages.lua"), 120))
+print("the rival declares on region " .. other .. " as well")
 
 -- The battle day, minutes before the west zone's battle hour: the squadron meets the region's
 -- holder, and the hangar announces it.
-clock_to(kWestBattle - kBeforeBattle)
+steps.clock_to(kWestBattle - kBeforeBattle)
 restart()
 login.again()
--- The squadron's territory page subscribes to the groups of its battles when it opens; that page
--- is not built yet, so the walk asks as it would, once the squadron's regions are in.
-local gid = nil
-local asked = -10
-wait_until(function()
-    if not Groups.Exist() then return false end
-    if game_time() - asked > 1 then
-        Groups.Inst():Subs()
-        asked = game_time()
-    end
-    for _, id in ipairs(Groups.Inst().TBGroupOrder) do
-        if id:match("_" .. target .. "$") then gid = id end
-    end
-    return gid ~= nil
-end, 20, "the battle's group among the squadron's")
-wait_until(function() return Notifier.WasAnnounced(target) end, 5, "the hangar announcing the battle")
--- The notice of the coming battle; the player accepts it, which leads to the squadron's territory
--- page.
-wait_until(function() return visible("Territory_NoticeTips/Frame") end, 10, "the battle notice")
-wait(0.5)
+wait_until(pages.up("Territory_NoticeTips/Frame/Panel/Body/Actions/Go"), 30, "the battle notice")
 shot("notice_16x9")
--- That page is not built yet: its missing template is the one error allowed.
-expect_error('no asset with name "TerritoryPage"')
-tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Go")
+pages.tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Go", "the notice's way to the battle")
 wait_until(function() return not visible("Territory_NoticeTips/Frame") end, 5, "the notice accepted")
+wait_until(pages.up("TerritoryPage/Frame/Body/ToMap"), 10, "the squadron territory page")
 
 -- The rival's client waits in the hangar: nobody of his flies for the other region, so the server
 -- settles that battle at its hour without a fight, and his client pops its result up.
@@ -235,15 +199,30 @@ peer:start(string.format([[
     return told
 ]], here .. "lib/guest_login.lua"))
 
--- The battle's row: the other side, the seats, and the join button.
-local row = host.new("ZarnGUI::WarScrollItem")
-row:SetUp(gid)
-print(string.format("the row: %s against %s at %s, seats %s, join %d", row:Territory(), row:LegionName(),
-                    row:LocalWarTime(), row:MemberCnt(), row:JoinWar()))
+-- The battle's row on the squadron territory page: the other side, the seats, and the join
+-- button.
+local Rows = "TerritoryPage/Frame/Body/List/Viewport/Content/"
+local row_path, row
+wait_until(function()
+    local i = 0
+    while exists(Rows .. "WarScrollItem_" .. i) do
+        -- The row's view shows its item of the page's list.
+        local view = component(Rows .. "WarScrollItem_" .. i, "Zarn::ItemModelView")
+        local item = view and view:Item()
+        if item ~= nil and visible(Rows .. "WarScrollItem_" .. i) and item:Territory() == region_name then
+            row_path, row = Rows .. "WarScrollItem_" .. i .. "/", item
+            return true
+        end
+        i = i + 1
+    end
+    return false
+end, 20, "the battle's row on the squadron territory page")
+print(string.format("the row: %s against %s at %s, seats %s", row:Territory(), row:LegionName(), row:LocalWarTime(),
+                    row:MemberCnt()))
 assert(row:IsOffense(), "the squadron attacks")
 assert(row:MemberCnt() == "0/4", "no seat taken yet: " .. row:MemberCnt())
-assert(row:JoinWar() == 0, "the row offers to join")
-row:OnTapJoin()
+shoot("territory_page")
+pages.tap(row_path .. "Join/CanJoin/JoinButton", "the row's join button")
 wait(0.5)
 -- A plane of the region's class is chosen when the player has none yet; the join follows it.
 local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
@@ -256,24 +235,19 @@ if visible("PopPage_ChoosePlane") then
     tap(Choice .. "Confirm")
     wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the plane choice closed")
 end
-wait_until(function() return row:InGroup() end, 10, "the group joined")
-row:SetUp(gid)
-assert(row:JoinWar() == 2, "the joined row leaves the group")
-assert(row:MemberCnt() == "1/4", "one seat taken: " .. row:MemberCnt())
+wait_until(function() return row:InGroup() and row:JoinWar() == 2 end, 10, "the group joined")
+wait_until(function() return text_of(row_path .. "MemberCnt") == "1/4" end, 5, "one seat taken")
+wait_until(pages.up(row_path .. "Join/Joined/LeaveButton"), 5, "the row's leave button")
 
--- The group's seats, as the player's avatar in the row opens them.
-local seats = host.new("ZarnGUI::PageParam")
-seats:Set("groupId", gid)
-PageMgr.ShowPopPage("PopPage_TBGroupDetail", seats)
-wait_until(pages.up("PopPage_TBGroupDetail"), 5, "the group's seats")
+-- The group's seats, from the player's avatar in the row.
+pages.tap(row_path .. "IconList/ImageItem_0", "the player's seat in the row")
+wait_until(pages.up("PopPage_TBGroupDetail/Frame/Panel/Body/Close"), 5, "the group's seats")
 shoot("group_detail")
-local detail = component("PopPage_TBGroupDetail", "ZarnGUI::PopPage_TBGroupDetail")
-tap("PopPage_TBGroupDetail/Frame/Panel/Body/Close")
+pages.tap("PopPage_TBGroupDetail/Frame/Panel/Body/Close", "the seats' close button")
 wait_until(function() return not visible("PopPage_TBGroupDetail") end, 5, "the group's seats closed")
 
--- The last ten seconds: the squadron's territory page counts them over the screen for a joined
--- battle; that page is not built yet, so the walk does what it would each frame.
-local counted, count_page = {}, nil
+-- The last ten seconds: the squadron territory page counts them over the screen.
+local counted = {}
 -- One picture a shape, a few seconds apart, as the count goes on.
 local count_shots = { [9] = shapes[1], [7] = shapes[2], [5] = shapes[3] }
 local synced = false
@@ -285,22 +259,18 @@ while not exists("/Level3") and not battle.in_battle() do
         host.type("Zarn::SeasonProfile").GetTerritoryInfo()
         synced = true
         wait(0.5)
-        left = row:GetLeftTime()
     end
-    if left > 0 and left <= 10 and row:InGroup() then
-        if count_page == nil or not visible("PopPage_TerritoryCountTime") then
-            count_page = PageMgr.ShowBlockPage("PopPage_TerritoryCountTime", nil)
-        end
-        count_page:SetTime(left)
-        assert(count_page:Time() == left, "the countdown shows " .. left)
-        counted[left] = true
-        local shape = count_shots[left]
-        if shape ~= nil then
-            count_shots[left] = nil
-            window_size(shape[1], shape[2])
-            shot("countdown_" .. shape[3])
-        elseif left == 3 then
-            window_size(1280, 720)
+    if exists("PopPage_TerritoryCountTime") and visible("PopPage_TerritoryCountTime") then
+        local second = component("PopPage_TerritoryCountTime", "ZarnGUI::PopPage_TerritoryCountTime"):Time()
+        if second >= 1 and second <= 10 and not counted[second] then
+            counted[second] = true
+            local shape = count_shots[second]
+            if shape ~= nil then
+                window_size(shape[1], shape[2])
+                shot("countdown_" .. shape[3])
+            elseif second == 3 then
+                window_size(1280, 720)
+            end
         end
     end
     assert(left > -60, "the battle starts within a minute of its hour")
@@ -314,6 +284,7 @@ print("the countdown showed " .. table.concat(shown, " "))
 -- The server opens the room at the hour by its own clock, which may be a moment ahead of the
 -- client's reading: the last second may already be the battle's start.
 assert(#shown >= 9 and counted[10] and counted[2], "the countdown ran from 10 to 1: " .. table.concat(shown, " "))
+window_size(1280, 720)
 
 -- The battle loads behind both sides' pilots over the squadron's mask.
 wait_until(function() return visible("PopPage_TerritoryBattleLoading/Frame/Region") end, 20,
@@ -358,30 +329,106 @@ print(string.format("the battle: result %s, %s, %s, score %s", tostring(Fight.Ga
                     over:TerritoryScoreText(), over:Score()))
 shoot("result")
 assert(Fight.GameResult() == 0, "the battle is won")
-assert(over:TerritoryName():find(row:Territory(), 1, true), "the result names the region: " .. over:TerritoryName())
+assert(over:TerritoryName():find(region_name, 1, true), "the result names the region: " .. over:TerritoryName())
 
--- Back in the hangar, the region is the squadron's: its panel on the world map names it as holder.
+-- Back from the battle the world map opens on the region: its chest opens, and the flag changes
+-- hands.
 tap("PopPage_GameOverTerritory/Frame/Panel/Body/MainButton")
-wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 60, "back in the hangar")
+wait_until(function() return not battle.in_battle() and steps.in_map() and visible("TerritoryMapPage") end, 60,
+           "the world map after the battle")
 if visible("PopPage_LevelUpPage") then
     dofile(here .. "lib/level_up.lua").close("level_up")
 end
--- The next start of the game finds the world map with the region's new holder.
-restart()
-login.again()
-MapMgr.EnterMap()
-wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 10, "the world map")
-close_review()
-wait(0.5)
+local Chest = "PopPage_ChestOpen"
 wait_until(function()
-    open_panel()
-    return panel:Occupier() == "Dawn Wing"
+    if not exists(Chest) or not pages.ready(Chest) then return false end
+    local page = component(Chest, "ZarnGUI::PopPage_ChestOpen")
+    return page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
+end, 20, "the battle's chest opening on the map")
+shot("battle_chest_16x9")
+pages.tap(Chest .. "/Skip/Button", "the chest's skip button")
+wait_until(pages.up("PopPage_ChestBalance"), 10, "what the chest held")
+chest_summary.close("battle_chest_content_16x9", "the chest's pages to close")
+local flag = component(root .. "/UIParent/Ctry" .. target, "Zarn::MapMountPointUI")
+wait_until(function() return flag:Animating() end, 10, "the change of hands on the region")
+shot("change_of_hands_16x9")
+wait_until(function() return not flag:Animating() end, 10, "the change of hands played")
+-- The map came in to the closest zoom over the region for it.
+assert(MapMgr.Inst():Interaction().CurrentFocusLevel == 0, "the map centred on the region, zoomed in")
+assert(flag.teamAvatar == "37", "the region flies the squadron's flag: " .. tostring(flag.teamAvatar))
+wait_until(function()
+    return steps.open_panel(target):Occupier() == "Dawn Wing"
 end, 20, "the region held by the squadron")
-shot("captured_16x9")
-MapMgr.ExitMap()
-wait(0.5)
+shoot("captured", refit_map)
+leave_map()
 
 local told = peer:result(400)
 print("the rival's quick result: " .. told)
 assert(told:find("/", 1, true) and not told:find("^ /"), "the quick result names the region and the score: " .. told)
 peer:close()
+
+-- The week's settlement: the region pays its squadron, and the standings place it.
+local issue = Territory.GetThisWeekIssueRwdTimestamp()
+local ahead = issue + 600 - now()
+if ahead < 0 then ahead = ahead + kWeek end
+set_server_clock(ahead)
+restart()
+login.again()
+hub.open()
+pages.tap(hub.Tab .. "Side/Actions/Reward/Button", "the weekly pay button")
+local reward = "PopPage_TerritoryReward/Frame/Panel/Body/"
+local pay_row = reward .. "List/Viewport/Content/TerritoryRewardItem_0/"
+wait_until(pages.up(pay_row .. "Action/Collect"), 10, "the region's pay")
+local pays_region = false
+for _, label in ipairs(labels()) do
+    if label.path:find("TerritoryRewardItem_0/", 1, true) and label.text == region_name then pays_region = true end
+end
+assert(pays_region, "the pay is the region's")
+shoot("weekly_pay")
+local gold = host.type("Zarn::UserProfile").Inst():Gold()
+pages.tap(pay_row .. "Action/Collect", "the region's collect button")
+wait_until(pages.up(pay_row .. "Action/Stamp"), 10, "the collected stamp")
+assert(host.type("Zarn::UserProfile").Inst():Gold() > gold, "the region's gold came in")
+pages.tap(reward .. "Actions/ToMap", "the way to the map")
+wait_until(steps.in_map, 10, "the world map")
+steps.close_review()
+local rank = "PopPage_TerritoryRank/Frame/Panel/Body/"
+pages.tap("TerritoryMapPage/RankButton", "the standings")
+local current = rank .. "SubPage/TerritoryRank_Current/"
+wait_until(pages.up(current .. "List"), 10, "this season's standings")
+local tab = component(rank .. "SubPage/TerritoryRank_Current", "ZarnGUI::TerritoryRank_Current")
+wait_until(function() return tab:MyRank() ~= Language.GetValue("NotListed") end, 10,
+           "the squadron placed: " .. tab:MyRank())
+assert(tab:MyTerritoryPoint() > 0, "with its score")
+shoot("standings")
+pages.tap(rank .. "Close", "the standings' close button")
+wait_until(function() return not visible("PopPage_TerritoryRank") end, 5, "the standings closed")
+
+-- The season ends: the next login opens the new one, and the map reviews the old one once.
+local left = Season.Own():TerritorySeasonEndAt() - now()
+assert(left > 0, "the season runs")
+set_server_clock(left + 3600)
+login.keep_start_up = true
+restart()
+login.again()
+for _, page in ipairs({ "PopPage_FristPurchasePage", "PopPage_EquipGift" }) do
+    wait(1)
+    if visible(page) then
+        pages.tap(page .. "/Frame/Panel/Body/Close", "the close button of " .. page)
+        wait_until(function() return not visible(page) end, 5, page .. " closed")
+    end
+end
+wait_until(pages.up("TipPage_EmpireOpen/Frame/Panel/Body/Actions/Go"), 20, "the new season's opening")
+shoot("season_open")
+pages.tap("TipPage_EmpireOpen/Frame/Panel/Body/Actions/Go", "the opening's way to the map")
+wait_until(pages.up("TipPage_EmpireReview/Frame/Panel/Body/Close"), 20, "last season's review")
+local review = component("TipPage_EmpireReview", "ZarnGUI::TipPage_EmpireReview")
+assert(review:RankStr() ~= "" and review:HasReward(), "the review places the squadron and shows its reward")
+shoot("season_review")
+pages.tap("TipPage_EmpireReview/Frame/Panel/Body/Close", "the review's close button")
+wait_until(function() return not visible("TipPage_EmpireReview") end, 5, "the review closed")
+leave_map()
+steps.enter_map()
+wait(1)
+assert(not visible("TipPage_EmpireReview"), "the review opens once a season")
+leave_map()

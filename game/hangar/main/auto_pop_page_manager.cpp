@@ -8,12 +8,14 @@
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/game_func_mgr.h"
 #include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/world/territory/data/territory_profile.h"
 
 #include <algorithm>
 
@@ -50,7 +52,6 @@ void AutoPopPageManager::Construct() {
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
-    // PENDING(territory): the pushed notice "PopPage_ReplaceDeclare"
     pages = {
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
@@ -76,6 +77,7 @@ void AutoPopPageManager::Construct() {
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
     Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
     Messenger<>::AddListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
+    Messenger<>::AddListener(TerritoryProfile::kReplaceDeclare, {this, &AutoPopPageManager::OnReplaceDeclare});
     if (IsNewDay()) {
         IsComplete = false;
         return;
@@ -88,10 +90,18 @@ void AutoPopPageManager::Construct() {
 void AutoPopPageManager::Release() {
     Messenger<>::RemoveListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
     Messenger<>::RemoveListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
+    Messenger<>::RemoveListener(TerritoryProfile::kReplaceDeclare, {this, &AutoPopPageManager::OnReplaceDeclare});
 }
 
 void AutoPopPageManager::OnLeagueNotice() {
     msgDic.push_back(PushMsgTyp::ChampionsLeagueNotice);
+}
+
+void AutoPopPageManager::OnReplaceDeclare() {
+    // The squadron's territory page and the map show an outbid declaration themselves.
+    if (ZarnGUI::PageMgr::IsPageActive("TerritoryPage") || ZarnGUI::PageMgr::IsPageActive("TerritoryMapPage"))
+        return;
+    msgDic.push_back(PushMsgTyp::ReplaceDeclaration);
 }
 
 void AutoPopPageManager::OnTerritoryNotice() {
@@ -102,6 +112,8 @@ bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
     switch (type) {
     case PushMsgTyp::TerritoryNotice:
         return !ZarnGUI::PageMgr::IsPageActive("TerritoryPage");
+    case PushMsgTyp::ReplaceDeclaration:
+        return GameFuncMgr::IsTerritoryModeOpen() && !ProfileMgr::Get<TerritoryProfile>()->ReplaceQueue().empty();
     case PushMsgTyp::ChampionsLeagueNotice:
         return !ZarnGUI::PageMgr::IsPageActive("PopPage_Versus") &&
                !ZarnGUI::PageMgr::IsPageActive("PopPage_ChampionsBattleQuickOver");
@@ -120,6 +132,8 @@ void AutoPopPageManager::ShowNextNotice() {
         return;
     if (type == PushMsgTyp::TerritoryNotice)
         curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage("Territory_NoticeTips"));
+    else if (type == PushMsgTyp::ReplaceDeclaration)
+        ShowPage("PopPage_ReplaceDeclare");
     else if (type == PushMsgTyp::ChampionsLeagueNotice)
         curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips"));
 }

@@ -89,6 +89,8 @@ private:
     void EndAutoPop();
     void OnComplete();
     void OnTerritoryNotice();
+    /// An outbid declaration joins the queue, unless a territory page shows it at once.
+    void OnReplaceDeclare();
     void ShowNextNotice();
     bool IsNewbieDay() const;
     /// A champions cup battle's notice joins the queue.

@@ -56,7 +56,7 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     // PENDING(activities): Func_DrGhost at UnlockDrGhostLev
     // PENDING(season): Func_SMT at SeasonManualLimit
     FuncLevelDic[Zarn::GameFuncMgr::LabLimit()].push_back(Func_Laboratory);
-    // PENDING(territory): Func_Territory at TerritoryLimit
+    FuncLevelDic[Zarn::GameFuncMgr::TerritoryLimit()].push_back(Func_Territory);
 }
 
 namespace {

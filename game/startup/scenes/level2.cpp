@@ -31,6 +31,7 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/map/map_mgr.h"
 #include "game/world/territory/map/world_map_builder.h"
 
 namespace Zarn {
@@ -82,6 +83,9 @@ engine::Routine Level2::Start() {
         // Back from a map battle the player lands on the map again; a league return waits its turn.
         ZarnGUI::PageMgr::ShowBasePage("MapUIPage");
         SGData::Pop("DirectEnterMapUI", SGData::DataScope::Game);
+        // Back from a territory battle the world map opens over it, on the region fought for.
+        if (SGData::HasKey("Mark_TerritoryMark", SGData::DataScope::Game))
+            MapMgr::EnterMap();
     } else if (SGData::HasKey("DirectEnterChampionsLeague", SGData::DataScope::Game)) {
         ShowChampionsLeague();
     } else {
@@ -110,7 +114,8 @@ engine::Routine Level2::Start() {
         engine::SceneManager::UnloadSceneAsync(transition);
     // The world map is made once teams are open to the player, and kept out of sight until the
     // map is entered.
-    if (GameFuncMgr::IsTeamOpened() && WorldMapBuilder::LoadWorldMap())
+    if (GameFuncMgr::IsTeamOpened() && WorldMapBuilder::LoadWorldMap() &&
+        !ZarnGUI::PageMgr::IsPageActive("TerritoryMapPage"))
         WorldMapBuilder::SetShown(false);
     if (fromBattle) {
         co_await engine::NextFrame{};

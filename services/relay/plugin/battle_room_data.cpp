@@ -14,6 +14,11 @@ std::int32_t IntOf(const engine::ValueDict& dict, const char* key) {
     return value ? value->TryToInt32().value_or(0) : 0;
 }
 
+std::int64_t Int64Of(const engine::ValueDict& dict, const char* key) {
+    const engine::Value* value = dict.Find(key);
+    return value ? value->TryToInt64().value_or(0) : 0;
+}
+
 std::string TextOf(const engine::ValueDict& dict, const char* key) {
     const engine::Value* value = dict.Find(key);
     return value && value->Is<std::string>() ? value->Get<std::string>() : std::string();
@@ -62,6 +67,10 @@ std::optional<BattleRoomData> BattleRoomData::Parse(const engine::Value& propert
     data.seats = IntOf(*dict, "seats");
     data.master = TextOf(*dict, "master");
     data.territoryId = IntOf(*dict, "territoryId");
+    if (data.territoryId > 0) {
+        data.bidder = Int64Of(*dict, "bidder");
+        data.owner = Int64Of(*dict, "owner");
+    }
     if (const engine::Value* rematch = dict->Find("rematch"); rematch && rematch->Is<bool>())
         data.rematch = rematch->Get<bool>();
     if (const engine::Value* friendly = dict->Find("friendly"); friendly && friendly->Is<bool>())

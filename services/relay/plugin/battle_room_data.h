@@ -43,6 +43,9 @@ struct BattleRoomData {
     bool friendly = false;
     /// The region a territory battle is fought for; 0 in other battles.
     std::int32_t territoryId = 0;
+    /// A territory battle's attacking team and the region's holder (0 for its computer guard).
+    std::int64_t bidder = 0;
+    std::int64_t owner = 0;
 
     /// Nothing for a property that is no such JSON object, names a side other than 1 or 2, or fills
     /// a side beyond its seats: such a room is not refereed.

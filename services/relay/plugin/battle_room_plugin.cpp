@@ -479,6 +479,9 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     status.winner = static_cast<std::uint8_t>(winner);
     status.redScore = _referee->RedScore();
     status.blueScore = _referee->BlueScore();
+    status.territoryId = _data->territoryId;
+    status.bidder = _data->bidder;
+    status.owner = _data->owner;
     engine::Log::Info(fmt::format("BattleRoom {}: battle {} over, red {} blue {}, winner {}", LogText(_roomName),
                                   _battleNumber, status.redScore, status.blueScore, status.winner));
     // How the battle was decided, for the players' reports.

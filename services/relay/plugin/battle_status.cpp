@@ -58,6 +58,11 @@ std::string BattleStatus::Write(const std::vector<BattleUnit>& units, std::uint8
     status.Set("RedScore", redScore);
     status.Set("BlueScore", blueScore);
     status.Set("Self", std::to_string(self));
+    if (territoryId > 0) {
+        status.Set("Territory", territoryId);
+        status.Set("Bidder", bidder);
+        status.Set("Owner", owner);
+    }
     return engine::Json::Write(Value(std::make_shared<ValueDict>(std::move(status))));
 }
 

@@ -28,6 +28,10 @@ struct BattleStatus {
     std::uint8_t winner = 0;
     std::int32_t redScore = 0;
     std::int32_t blueScore = 0;
+    /// A territory battle's region, its attacking team and the region's holder before it.
+    std::int32_t territoryId = 0;
+    std::int64_t bidder = 0;
+    std::int64_t owner = 0;
 
     std::string Write(const std::vector<BattleUnit>& units, std::uint8_t self) const;
 };

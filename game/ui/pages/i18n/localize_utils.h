@@ -177,7 +177,6 @@ public:
     static std::string GetTerritoryWarResult(GameResult result, TerritoryWarRole role);
     static std::string GetTerritoryRegionResult(std::int32_t regionId, std::int32_t regionLevel, GameResult result,
                                                 TerritoryWarRole role);
-    // PENDING(world): GetTeamOperation, the team-log texts, once regions can be named with their level
     /// "Ago" with the time since that moment of the server clock; a moment ahead counts as none.
     static std::string GetCorrespondenceTime(double moment);
     static std::string GetCorrespondenceTime(double moment, double now);

@@ -221,8 +221,9 @@ void MapMgr::SetUIChildScale(bool force) {
         return;
     curRate = rate;
     const float s = 1.0f + (tgtScale - 1.0f) * rate;
+    MapMountPointUI::TeamAvatarScaleSet(rate);
     for (const auto& [id, marker] : territoryUIDic)
-        marker->GetGameObject().GetTransform().SetLocalScale({s, s, s});
+        marker->SetMountPointUiScale({s, s, s});
 }
 
 engine::GameObject& MapMgr::MPATKParent() {

@@ -12,12 +12,14 @@
 #include "engine/ui/sprite.h"
 #include "game/data/assets/loader.h"
 #include "game/teams/info/view_team_avatar_binding.h"
+#include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/tips_mgr.h"
 #include "game/world/territory/map/particle_unit.h"
 #include "game/world/territory/map/twinkle_region_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zarn {
@@ -26,15 +28,18 @@ namespace {
 
 // Ink on the land: dark fixed text on the light land of the regions.
 constexpr engine::Color32 kNameInk{10, 18, 32, 255};
+constexpr int kCapitalOrder = 28;
 constexpr int kTextOrder = 31;
 constexpr int kFlagOrder = 32;
 constexpr int kOldFlagOrder = 30;
 constexpr int kGuideOrder = 36;
 // The battle effects' sorting orders: the battle under way, the attacker's, the defender's.
 constexpr std::array<int, 5> kEffectOrders{37, 38, 38, 39, 39};
-// The flag's height on the map, and how far above the name it stands.
-constexpr float kFlagHeight = 0.7f;
-constexpr float kFlagRise = 0.62f;
+// The flag's height on the map at scale one; the markers' near scale of 0.6 makes it 0.7.
+constexpr float kFlagHeight = 0.7f / 0.6f;
+// The level icon's height, and how far above the name's middle its foot stands.
+constexpr float kCapitalHeight = 0.42f;
+constexpr float kNameClearance = 0.24f;
 
 // Shows a sprite of the art on a world sprite, at the flag's height and its own shape.
 bool Show(engine::SpriteRenderer& renderer, const std::string& name) {
@@ -50,9 +55,21 @@ bool Show(engine::SpriteRenderer& renderer, const std::string& name) {
     return true;
 }
 
-// The guide arrow's size and where it hovers over the flag.
+// The guide arrow's size and how far over the flag's top it hovers.
 constexpr float kGuideSize = 0.5f;
-constexpr float kGuideRise = 1.25f;
+constexpr float kGuideGap = 0.05f;
+
+// Sizes at a camera distance rate of 0, before the first zoom.
+constexpr std::array<float, 5> kNearGap{0.02f, 0.02f, 0.02f, 0.1f, 0.1f};
+constexpr std::array<float, 5> kNearScale{0.3f, 0.3f, 0.3f, 0.35f, 0.35f};
+// Levels 4 and 5 fly larger flags.
+constexpr float kFlagScale = 0.3f;
+constexpr float kBigFlagScale = 0.35f;
+constexpr float kGapScale = 0.01f;
+
+std::size_t LevelIndex(std::int32_t level) {
+    return static_cast<std::size_t>(std::clamp(level, 1, 5) - 1);
+}
 
 std::shared_ptr<engine::Texture> SoftDot() {
     static std::shared_ptr<engine::Texture2D> dot;
@@ -132,10 +149,82 @@ void SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
 
 } // namespace
 
+std::array<float, 5> MapMountPointUI::BaseGap = kNearGap;
+std::array<float, 5> MapMountPointUI::BaseScale = kNearScale;
+
+void MapMountPointUI::TeamAvatarScaleSet(float rate) {
+    // Twice the size near, once far, against a marker scaled from once to twice.
+    const float f = 2.0f + (1.0f - 2.0f) * rate;
+    for (std::size_t i = 0; i < BaseScale.size(); ++i) {
+        BaseScale[i] = f * (i < 3 ? kFlagScale : kBigFlagScale);
+        BaseGap[i] = f * kGapScale;
+    }
+}
+
+engine::Transform* MapMountPointUI::TeamBTrans() const {
+    return teamB != nullptr ? &teamB->GetGameObject().GetTransform() : nullptr;
+}
+
+void MapMountPointUI::SetMountPointUiScale(engine::Vector3 scale) {
+    // A flag that changes hands keeps its travel; it takes the new size when next laid out.
+    if (!Animating())
+        SetTeamAvatar();
+    GetGameObject().GetTransform().SetLocalScale(scale);
+}
+
+void MapMountPointUI::SetElementLayout() {
+    _capitalHigh = capital != nullptr && capital->IsEnabled() ? capital->size.y : 0.0f;
+    if (capital != nullptr)
+        capital->GetGameObject().GetTransform().SetLocalPosition({0.0f, kNameClearance + _capitalHigh * 0.5f, 0.0f});
+    SetTeamAvatar();
+}
+
+void MapMountPointUI::SetTeamAvatar() {
+    if (teamB == nullptr)
+        return;
+    const std::size_t level = LevelIndex(regionLev);
+    engine::Transform& flag = teamB->GetGameObject().GetTransform();
+    const float scale = BaseScale[level];
+    flag.SetLocalScale({scale, scale, scale});
+    const float height = teamB->size.y * scale;
+    const float iconTop = kNameClearance + _capitalHigh;
+    flag.SetLocalPosition({0.0f, iconTop + BaseGap[level] + height * 0.5f, 0.0f});
+    ResetEffectStartPos();
+    if (guildArrow != nullptr)
+        guildArrow->GetGameObject().GetTransform().SetLocalPosition(
+            {0.0f, _initFlagPos.y + height * 0.5f + kGuideGap + kGuideSize * 0.5f, -0.002f});
+}
+
+void MapMountPointUI::ResetEffectStartPos() {
+    if (teamB == nullptr)
+        return;
+    _initFlagPos = teamB->GetGameObject().GetTransform().GetLocalPosition();
+    _upperFlagPos = _initFlagPos + engine::Vector3{0.0f, _aniIntervalDis, 0.0f};
+    _lowerFlagPos = _initFlagPos - engine::Vector3{0.0f, _aniIntervalDis, 0.0f};
+}
+
 void MapMountPointUI::InitRegionUI(std::int32_t id, std::int32_t level, const Meridane::MPData& point) {
     regionId = id;
     regionLev = level;
     GetGameObject().GetTransform().SetLocalPosition({point.engine2DLocation.x, point.engine2DLocation.y, 0.0f});
+    if (capital == nullptr) {
+        TeamAvatarScaleSet(0.0f);
+        GetGameObject().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        engine::GameObject& icon = engine::GameObject::Create("Capital", &GetGameObject().GetTransform());
+        icon.SetLayer(GetGameObject().GetLayer());
+        capital = &icon.AddComponent<engine::SpriteRenderer>();
+        capital->sortingOrder = kCapitalOrder;
+    }
+    // A region without a level has no icon of its own.
+    const std::shared_ptr<engine::Sprite> levelIcon =
+        level > 0 ? FlagSprite(UIDataUtils::GetCityHouseIconWithShade(level)) : nullptr;
+    if (levelIcon) {
+        capital->sprite = levelIcon->GetTexture();
+        const engine::Vector4 uv = levelIcon->OuterUV();
+        capital->uvRect = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
+        capital->size = {kCapitalHeight, kCapitalHeight};
+    }
+    capital->SetEnabled(levelIcon != nullptr);
     if (ctryName == nullptr)
         ctryName = &GetGameObject().AddComponent<engine::WorldText>();
     ctryName->text = LocalizeUtils::GetTerritoryRegionName(id);
@@ -148,7 +237,7 @@ void MapMountPointUI::InitRegionUI(std::int32_t id, std::int32_t level, const Me
     if (teamB == nullptr) {
         engine::GameObject& flag = engine::GameObject::Create("TeamB", &GetGameObject().GetTransform());
         flag.SetLayer(GetGameObject().GetLayer());
-        flag.GetTransform().SetLocalPosition({0.0f, kFlagRise, 0.0f});
+
         teamB = &flag.AddComponent<engine::SpriteRenderer>();
         teamB->sortingOrder = kFlagOrder;
         engine::GameObject& badge = engine::GameObject::Create("TeamF", &flag.GetTransform());
@@ -161,7 +250,6 @@ void MapMountPointUI::InitRegionUI(std::int32_t id, std::int32_t level, const Me
     if (guildArrow == nullptr) {
         engine::GameObject& guide = engine::GameObject::Create("Guide", &GetGameObject().GetTransform());
         guide.SetLayer(GetGameObject().GetLayer());
-        guide.GetTransform().SetLocalPosition({0.0f, kGuideRise, -0.002f});
         // The art points left; turned a quarter, it points down at the region.
         guide.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
         guildArrow = &guide.AddComponent<engine::SpriteRenderer>();
@@ -174,6 +262,7 @@ void MapMountPointUI::InitRegionUI(std::int32_t id, std::int32_t level, const Me
         guildArrow->size = {kGuideSize, kGuideSize};
         guildArrow->SetEnabled(false);
     }
+    SetElementLayout();
 }
 
 bool MapMountPointUI::RegionAvatar(const std::string& avatar, engine::SpriteRenderer& flag,
@@ -209,7 +298,7 @@ bool MapMountPointUI::GuideArrowVisible() const {
 }
 
 float MapMountPointUI::InitFlagY() const {
-    return kFlagRise;
+    return _initFlagPos.y;
 }
 
 bool MapMountPointUI::Animating() const {

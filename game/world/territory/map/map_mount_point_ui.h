@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "game/world/territory/map/map_data.h"
 
@@ -11,6 +12,7 @@
 namespace engine {
 class Sequence;
 class SpriteRenderer;
+class Transform;
 class WorldText;
 } // namespace engine
 
@@ -30,6 +32,8 @@ public:
     static constexpr float FadeOut = 0.3f;
     static constexpr float DelayTm = 0.2f;
 
+    /// The region's level icon, under its name and flag.
+    engine::SpriteRenderer* capital = nullptr;
     engine::WorldText* ctryName = nullptr;
     engine::SpriteRenderer* teamB = nullptr;
     engine::SpriteRenderer* teamF = nullptr;
@@ -40,8 +44,26 @@ public:
     /// How far the flag travels as it changes hands.
     float _aniIntervalDis = 0.6f;
 
+    /// The gap between the level icon and the flag, and the flag's scale, by region level; shared
+    /// by all markers and set by `TeamAvatarScaleSet`.
+    static std::array<float, 5> BaseGap;
+    static std::array<float, 5> BaseScale;
+
     /// Names and places the marker of a region of that level at its marker point.
     void InitRegionUI(std::int32_t id, std::int32_t level, const Meridane::MPData& point);
+    /// The flags' sizes for a camera distance rate (0 near, 1 far): the map scales every marker up
+    /// as the camera moves away, and the flag shrinks by as much, so that it keeps its size on the
+    /// map while the level icon and the name grow readable.
+    static void TeamAvatarScaleSet(float rate);
+    /// Lays the flag out again at the shared sizes, then scales the whole marker.
+    void SetMountPointUiScale(engine::Vector3 scale);
+    /// The icon, the name under it, the guide arrow and the flag over it.
+    void SetElementLayout();
+    /// The flag at its level's scale, its foot a gap above the level icon.
+    void SetTeamAvatar();
+    /// The flag's resting place and the two ends of its travel as it changes hands.
+    void ResetEffectStartPos();
+    engine::Transform* TeamBTrans() const;
     /// Shows the holder's flag of a team avatar code ("" or "0" for none: no flag), and starts or
     /// stops the effect of a battle under way.
     void InitRegionInfo(const std::string& avatar, bool fighting = false);
@@ -62,6 +84,10 @@ public:
 
 private:
     std::shared_ptr<engine::Sequence> _sequence;
+    float _capitalHigh = 0.0f;
+    engine::Vector3 _initFlagPos;
+    engine::Vector3 _upperFlagPos;
+    engine::Vector3 _lowerFlagPos;
 };
 
 } // namespace Zarn

@@ -90,7 +90,8 @@ void PopPage_ReplaceDeclare::OnBringIn() {
     std::int32_t level = 1;
     const std::string name = Zarn::LocalizeUtils::GetTerritoryLevAndName(region, level);
     _privateMessageProperty.SetValue(
-        Zarn::LanguageManager::GetValue("DeclarationReplacedTip", Zarn::UIDataUtils::FormatRegionLightClr(level, name),
+        // The pop-up's plate is dark: the region takes its level's pale shade.
+        Zarn::LanguageManager::GetValue("DeclarationReplacedTip", Zarn::UIDataUtils::FormatRegionDeepClr(level, name),
                                         Zarn::UIDataUtils::FormatNameColor(team)));
 }
 

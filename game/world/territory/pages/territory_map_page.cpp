@@ -4,14 +4,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "game/audio/units_audio_helper.h"
+#include "game/chests/chest_workflows.h"
 #include "game/core/base/messenger.h"
 #include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/local/sg_data.h"
+#include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/profile_utils.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/hangar/carousel/han.h"
 #include "game/net/client.h"
@@ -22,6 +25,7 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/world/territory/data/real_territory_cfg_data.h"
 #include "game/world/territory/data/territory_profile.h"
 #include "game/world/territory/data/territory_region_record.h"
 #include "game/world/territory/data/territory_utils.h"
@@ -136,7 +140,71 @@ void TerritoryMapPage::OnBringIn() {
 void TerritoryMapPage::OnFinishBringIn() {
     AbstractPage::OnFinishBringIn();
     CheckSeasonReview();
-    // PENDING(world/territory/battle): the battle chests left on the map, once the review is closed
+    StartRoutine(ReceiveBattleBox());
+}
+
+engine::Routine TerritoryMapPage::ReceiveBattleBox() {
+    // The review of last season comes first; the chest waits until it has been read.
+    co_await engine::WaitUntil{[this] { return !isGettingReviewData; }};
+    co_await engine::WaitUntil{[] { return !PageMgr::IsPageActive("TipPage_EmpireReview"); }};
+    const auto& boxes = Zarn::ProfileMgr::GameEtcProfile()->GetTerritoryBattleBox();
+    const std::int32_t marked = Zarn::SGData::GetInt("Mark_TerritoryMark", 0, Zarn::SGData::DataScope::Game);
+    if (marked < 1) {
+        // No battle was just flown: a chest left from an earlier one is offered where it was won.
+        if (!boxes.empty())
+            ReceiveBox(boxes.begin()->first, 0, LastChest(boxes.begin()->second));
+        co_return;
+    }
+    std::int32_t receiving = marked;
+    std::int32_t chest = 0;
+    if (const auto own = boxes.find(marked); own != boxes.end())
+        chest = LastChest(own->second);
+    if (chest == 0) {
+        for (const auto& [region, ids] : boxes) {
+            chest = LastChest(ids);
+            if (chest != 0) {
+                receiving = region;
+                break;
+            }
+        }
+    }
+    if (!Zarn::MapMgr::Exist())
+        co_return;
+    Zarn::MapMgr::Inst()->CenterCountry(marked, 0);
+    if (chest == 0)
+        Zarn::MapMgr::Inst()->PlayTransferTerritoryAni(marked);
+    else
+        ReceiveBox(receiving, marked, chest);
+}
+
+std::int32_t TerritoryMapPage::LastChest(const std::vector<std::int32_t>& ids) {
+    const auto last = std::find_if(ids.rbegin(), ids.rend(), [](std::int32_t id) { return id != 0; });
+    return last == ids.rend() ? 0 : *last;
+}
+
+std::int32_t TerritoryMapPage::BoxChestId(std::int32_t regionId, std::int32_t boxId) {
+    // A battle box names its kind by hundreds; the chest is that kind at the region's level.
+    if (boxId <= kBattleBoxBase)
+        return boxId;
+    const auto region = Zarn::CfgDataCollection::Get<Zarn::RealTerritoryCfgData>()->GetTerritoryCfgItem(regionId);
+    return (region ? region->level : 1) + 10 * (boxId / 100);
+}
+
+void TerritoryMapPage::ReceiveBox(std::int32_t regionId, std::int32_t animRegion, std::int32_t boxId) {
+    // The server keeps no empty box list, so a region without a chest has nothing to ask for.
+    if (boxId == 0)
+        return;
+    Zarn::ChestWorkflows::Workflow_OpenChestReward(
+        BoxChestId(regionId, boxId),
+        [regionId] { Zarn::Client::Request("TerritoryLogic:ReceiveTerritoryBox", {engine::Value(regionId)}); },
+        [animRegion] {
+            if (animRegion == 0 || !Zarn::MapMgr::Exist())
+                return;
+            Zarn::MapMgr::Inst()->CenterCountryAni(animRegion, [animRegion] {
+                if (Zarn::MapMgr::Exist())
+                    Zarn::MapMgr::Inst()->PlayTransferTerritoryAni(animRegion);
+            });
+        });
 }
 
 void TerritoryMapPage::CheckSeasonReview() {
@@ -305,7 +373,10 @@ void TerritoryMapPage::RefreshBattleTimeHint() {
     double seconds = 0;
     Zarn::TerritoryUtils::GetTerritoryDisplayState_UI(Zarn::ProfileUtils::GetServerRegion(),
                                                       Zarn::TerritoryUtils::WeekOffset(now), true, hint, time, seconds);
-    _privateLeftTimeProperty.SetValue(hint + time);
+    // A hint that names no time of its own ("battles under way") is kept apart from the time left.
+    const std::string colon = Zarn::LanguageManager::GetLanguageColon();
+    const bool joined = hint.empty() || (hint.size() >= colon.size() && hint.ends_with(colon));
+    _privateLeftTimeProperty.SetValue(hint + (joined ? "" : Zarn::LanguageManager::GetLanguageSpace()) + time);
     if (Zarn::MarqueeTools* marquee = marqueeTools.Get())
         marquee->Show();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/slider.h"
 #include "game/hangar/main/economy_model.h"
 #include "game/ui/binding/collection.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class RectTransform;
@@ -105,6 +107,13 @@ public:
     void OnTapBlock();
     void OnTapClose() override { ClickBack(); }
 
+    /// A battle box above this id names a kind of chest, opened at the level of its region.
+    static constexpr std::int32_t kBattleBoxBase = 30100;
+    /// The box a list of a region's battle boxes offers first: its last one that is set, or 0.
+    static std::int32_t LastChest(const std::vector<std::int32_t>& ids);
+    /// The chest that a battle box of the region opens.
+    static std::int32_t BoxChestId(std::int32_t regionId, std::int32_t boxId);
+
     /// The zones' labels from the capitals' holders.
     void InitZoneList();
     /// The hint of the week's period and the time left in it.
@@ -134,6 +143,11 @@ private:
     void PlaceLabels();
     void ParseCities();
     void CheckSeasonReview();
+    /// The chest a territory battle left, and the change of hands of the region just fought for.
+    engine::Routine ReceiveBattleBox();
+    /// Opens the chest of a region's battle box; its end moves to `animRegion` (when not 0) and
+    /// plays the region's change of hands there.
+    void ReceiveBox(std::int32_t regionId, std::int32_t animRegion, std::int32_t boxId);
 
     Zarn::BoolProperty _privateOverViewProperty;
     Zarn::Property<std::string> _privateLeftTimeProperty;

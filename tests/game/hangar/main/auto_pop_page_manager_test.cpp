@@ -1,10 +1,13 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
+#include "game/core/base/messenger.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/profiles/user_profile.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/world/territory/data/territory_profile.h"
 #include "tests/game/store/spending_fixture.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,51 @@ TEST_F(AutoPopPageManagerTest, EachEquipmentOfferShowsOnceWithinItsDay) {
     Prefs().SetInt(AutoPopPageManager::kNewbieEquipShownKey, 0);
     Frames(2);
     EXPECT_EQ(Shown("PopPage_EquipGift"), nullptr) << "neither offer after its day";
+}
+
+// An outbid declaration that reaches the hangar waits in the notice queue and shows once the day's
+// sequence is over; a territory page shows it itself, and a notice with nothing left to tell, or
+// before the war is open to the player, shows nothing.
+TEST_F(AutoPopPageManagerTest, AnOutbidDeclarationShowsThroughTheHangarsNotices) {
+    WriteConfig("miscCfg", R"({"DM_Gold": 100, "DM_T1": 10, "UnlockTerritoryLimit": 12})");
+    AddPage("PopPage_ReplaceDeclare", "ZarnGUI::PopPage_EquipGift");
+    AddPage("TerritoryMapPage", "ZarnGUI::PopPage_EquipGift");
+    Prefs().SetInt(std::string(AutoPopPageManager::kShownKeyPrefix) + "PopPage_FristPurchasePage", 1);
+    Prefs().SetString(AutoPopPageManager::kLastShowTimeKey,
+                      timeManager->ClientTrustyNowTime().ToString("MM/dd/yyyy hh:mm:ss"));
+    AutoPopPageManager* pop = AutoPopPageManager::Inst();
+    pop->AutoPop();
+    Frames(2);
+    ASSERT_TRUE(pop->IsComplete);
+    auto& queue = Zarn::ProfileMgr::Get<Zarn::TerritoryProfile>()->ReplaceQueue();
+    const auto outbid = [] { Zarn::Messenger<>::Broadcast(Zarn::TerritoryProfile::kReplaceDeclare); };
+    Zarn::UserProfile::Inst().SetLevel(12);
+
+    queue.emplace_back(1005, "Dusk Wing");
+    outbid();
+    Frames(2);
+    EXPECT_NE(Shown("PopPage_ReplaceDeclare"), nullptr) << "the notice over the hangar";
+    EXPECT_TRUE(pop->PushedNotices().empty());
+    Close("PopPage_ReplaceDeclare");
+
+    ZarnGUI::PageMgr::ShowBasePage("TerritoryMapPage");
+    Frames(2);
+    outbid();
+    EXPECT_TRUE(pop->PushedNotices().empty()) << "the map shows its own";
+    ZarnGUI::PageMgr::Hide("TerritoryMapPage", false);
+    Frames(2);
+
+    queue.clear();
+    outbid();
+    Frames(2);
+    EXPECT_EQ(Shown("PopPage_ReplaceDeclare"), nullptr) << "nothing left to tell";
+
+    queue.emplace_back(1005, "Dusk Wing");
+    Zarn::UserProfile::Inst().SetLevel(11);
+    outbid();
+    Frames(2);
+    EXPECT_EQ(Shown("PopPage_ReplaceDeclare"), nullptr) << "the war is not open to the player yet";
+    queue.clear();
 }
 
 } // namespace

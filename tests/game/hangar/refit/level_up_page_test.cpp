@@ -74,16 +74,17 @@ TEST_F(LevelUpPageTest, APendingRiseShowsTheLevelItsDiamondsAndWhatItUnlocks) {
     Zarn::GameWatchdog::SeekEvent_PlayerUpgrade(); // consumed: nothing shows again
     EXPECT_FALSE(PageMgr::IsPageActive("PopPage_LevelUpPage"));
 
-    // A level that unlocks nothing lists the reward alone, in place of the earlier lines, and so
-    // does one that opens only a function this game has no way to yet (territory); the level that
-    // opens the laboratory says so and notes it for the hangar; friends and the world chat open
-    // at theirs.
+    // A level that unlocks nothing lists the reward alone, in place of the earlier lines; the level
+    // that opens the laboratory and the territory battles says so and notes the laboratory for the
+    // hangar; friends and the world chat open at theirs.
     const struct {
         std::int32_t level;
         std::vector<std::string> lines;
     } rises[] = {
         {9, {"reward +30"}},
-        {10, {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory)}},
+        {10,
+         {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Laboratory),
+          PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Territory)}},
         {12,
          {"reward +30", PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_Friend),
           PopPage_LevelUpPage::GetFuncLanguage(UnlockFuncType::Func_WorldChat)}},

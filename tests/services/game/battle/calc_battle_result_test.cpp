@@ -5,6 +5,7 @@
 #include "game/data/tables/exp_cfg_data.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "services/core/crypto.h"
+#include "services/game/battle/battle_result_script.h"
 #include "services/game/player_store.h"
 #include "services/server_context.h"
 #include "services/support/test_server.h"
@@ -339,6 +340,30 @@ TEST_F(CalcBattleResultTest, FirstMissionWinsBringTheFirstChestOnce) {
         boxes.push_back(engine::Json::Parse(paid.At("Result").ToString()).AsDict()->At("#Box").ToInt32());
     }
     EXPECT_EQ(boxes, (std::vector<std::int32_t>{201, 202, 202}));
+}
+
+// A territory battle's result names the region, the attacking team, the region's holder and the
+// player's camp, which the hangar's world map reads to play the change of hands; another versus
+// battle's names none of them.
+TEST_F(CalcBattleResultTest, ATerritoryBattleNamesItsRegionItsSidesAndThePlayersCamp) {
+    const std::string battle = R"({"GameMode":"Territory","Players":{"7":{"c":2,"k":1,"d":0,"g":1},)"
+                               R"("8":{"c":1,"k":0,"d":1,"g":1}},"Self":"7","Winner":2,"RedScore":0,"BlueScore":1,)"
+                               R"("Offline":0)";
+    const auto territory = engine::Json::Parse(Zarn::Services::BattleResultScript::Calc(
+                                                   battle + R"(,"Territory":1303,"Bidder":5,"Owner":9})"))
+                               .AsDict();
+    ASSERT_NE(territory, nullptr);
+    EXPECT_EQ(territory->At("#Win").ToInt32(), 1);
+    EXPECT_EQ(territory->At("#territory").ToInt32(), 1303);
+    EXPECT_EQ(territory->At("#playerCamp").ToInt32(), 2) << "the defenders fly blue";
+    EXPECT_EQ(territory->At("#bidder").ToInt32(), 5);
+    EXPECT_EQ(territory->At("#owner").ToInt32(), 9);
+    const auto versus =
+        engine::Json::Parse(Zarn::Services::BattleResultScript::Calc(
+                                std::string(battle).replace(battle.find("Territory"), 9, "PVP_4v4") + "}"))
+            .AsDict();
+    ASSERT_NE(versus, nullptr);
+    EXPECT_EQ(versus->Find("#territory"), nullptr);
 }
 
 } // namespace

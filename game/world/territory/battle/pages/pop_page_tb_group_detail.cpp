@@ -38,10 +38,11 @@ void PopPage_TBGroupDetail::OnBringIn() {
         return;
     StandardModel->SetTerritoryIcon(Zarn::UIDataUtils::GetCityIcon(row->level));
     std::int32_t level = 0;
-    StandardModel->SetTerritoryName(Zarn::UIDataUtils::FormatRegionLightClr(
+    // The region and its grade stand on the page's dark plate, in the level's pale shade.
+    StandardModel->SetTerritoryName(Zarn::UIDataUtils::FormatRegionDeepClr(
         row->level, Zarn::LocalizeUtils::GetTerritoryLevAndName(group->TerritoryId, level)));
     StandardModel->SetPlaneLimit(
-        Zarn::UIDataUtils::FormatRegionLightClr(row->level, Zarn::LocalizeUtils::GetTerritory2PlaneLev(row->level)));
+        Zarn::UIDataUtils::FormatRegionDeepClr(row->level, Zarn::LocalizeUtils::GetTerritory2PlaneLev(row->level)));
 }
 
 void PopPage_TBGroupDetail::OnFrame() {

@@ -88,8 +88,10 @@ void WarScrollItem::SetUp(std::string groupId) {
     const std::int32_t level = row ? row->level : 0;
     _privateTerritoryTipsProperty.SetValue(
         Zarn::UIDataUtils::FormatRegionDeepClr(level, Zarn::LocalizeUtils::GetTerritoryRegionLev(level)));
+    // The grade stands on the row's dark plate, so it takes the level's pale shade, as the level's
+    // name beside it does.
     _privatePlaneLevProperty.SetValue(
-        Zarn::UIDataUtils::FormatRegionLightClr(level, Zarn::LocalizeUtils::GetTerritory2PlaneLev(level)));
+        Zarn::UIDataUtils::FormatRegionDeepClr(level, Zarn::LocalizeUtils::GetTerritory2PlaneLev(level)));
     _privateTerritoryProperty.SetValue(Zarn::LocalizeUtils::GetTerritoryRegionName(record->TerritoryId));
 
     const std::int32_t team = MyTeam();

@@ -365,6 +365,8 @@ void BattleGroups::OpenRoom(const TerritoryBattle& battle) {
     engine::ValueDict data;
     data.Set("gameMode", kTerritoryMode);
     data.Set("territoryId", battle.region);
+    data.Set("bidder", battle.attacker);
+    data.Set("owner", battle.defender);
     data.Set("actMode", 0);
     data.Set("stage", 0);
     data.Set("seats", kSeatsPerSide);

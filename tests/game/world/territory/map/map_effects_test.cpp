@@ -82,5 +82,20 @@ TEST_F(MapEffects, TheOutcomeOfABattleNamesItsChangeOfHands) {
         EXPECT_EQ(MapMgr::TransferStatus(c.result, c.camp), c.status) << c.result << " " << c.camp;
 }
 
+// The map scales a marker from once to twice its size as the camera moves away; its flag shrinks
+// by as much, so that the flag keeps its size on the map at both ends of the range.
+TEST_F(MapEffects, AFlagKeepsItsSizeOnTheMapAsTheMarkerGrows) {
+    const struct {
+        float rate, shown;
+    } cases[] = {{0.0f, 0.6f}, {1.0f, 0.6f}, {0.5f, 0.675f}};
+    for (const auto& c : cases) {
+        MapMountPointUI::TeamAvatarScaleSet(c.rate);
+        const float marker = 1.0f + c.rate;
+        EXPECT_FLOAT_EQ(marker * MapMountPointUI::BaseScale[0], c.shown) << c.rate;
+        EXPECT_FLOAT_EQ(marker * MapMountPointUI::BaseScale[4], c.shown * 0.35f / 0.3f) << c.rate;
+    }
+    MapMountPointUI::TeamAvatarScaleSet(0.0f);
+}
+
 } // namespace
 } // namespace Zarn
