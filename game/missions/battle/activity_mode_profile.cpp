@@ -3,8 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
+#include "game/core/data/data_util.h"
 #include "game/core/time/time_manager.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile_routes.h"
+#include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
 
 #include <fmt/format.h>
 
@@ -23,8 +26,10 @@ bool ActivityModeProfile::IsUpdatedThisWeek() const {
 void ActivityModeProfile::Load(const std::optional<std::string>& jsonContent) {
     const engine::Value root = ParseOrNone(jsonContent);
     LoadWeek(root);
-    // PENDING(missions): the Dr Ghost, Col Sato and Lt Gen Victor records read "DrGhost", "ColSato" and "LtGenVictor"
-    // here
+    const auto dict = root.AsDict();
+    const auto part = [&dict](const char* key) { return dict ? DataUtil::TryGetDictionary(dict.get(), key) : nullptr; };
+    ProfileMgr::Get<GM_DrGhostProfile>()->LoadProfile(part("DrGhost").get());
+    // PENDING(missions): the Col Sato and Lt Gen Victor records read "ColSato" and "LtGenVictor" here
 }
 
 void ActivityModeProfile::LoadWeek(const engine::Value& root) {
