@@ -91,8 +91,7 @@ void PopPage_DrGhostRank::ShowRows() {
     if (!reply) {
         // Nothing kept for this board yet: an empty list while its rows are asked for.
         _privateItemList.Clear();
-        _privateNoDataProperty.SetValue(false);
-        _privateConnectingProperty.SetValue(true);
+        SetNoData(false, true);
         return;
     }
     _privateConnectingProperty.SetValue(false);
@@ -102,7 +101,7 @@ void PopPage_DrGhostRank::ShowRows() {
     const auto list = rows->AsList();
     if (!list) {
         _privateItemList.Clear();
-        _privateNoDataProperty.SetValue(true);
+        SetNoData(true, false);
         return;
     }
     const int count = static_cast<int>(list->Count());
@@ -110,7 +109,13 @@ void PopPage_DrGhostRank::ShowRows() {
         Zarn::UIBindingHelper::GetItem(i, _privateItemList)->Set(i, (*list)[static_cast<std::size_t>(i)]);
     while (_privateItemList.Count() > count)
         _privateItemList.Remove(_privateItemList.Count() - 1);
-    _privateNoDataProperty.SetValue(count == 0);
+    SetNoData(count == 0, false);
+}
+
+void PopPage_DrGhostRank::SetNoData(bool noData, bool connecting) {
+    _privateNoDataProperty.SetValue(noData);
+    _privateConnectingProperty.SetValue(connecting);
+    _privateHasRowsProperty.SetValue(!noData);
 }
 
 void PopPage_DrGhostRank::OnItemClick(std::shared_ptr<Zarn::ItemContext> item) {

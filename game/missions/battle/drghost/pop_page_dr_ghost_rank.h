@@ -63,12 +63,15 @@ private:
 
     void Choose(Board board);
     void ShowRows();
+    void SetNoData(bool noData, bool connecting);
     void ClearSubContent();
     void OnItemClick(std::shared_ptr<Zarn::ItemContext> item);
 
     Zarn::Collection<DrGhostRankItem> _privateItemList;
     Zarn::IntProperty _privateTabIndexProperty;
     Zarn::BoolProperty _privateNoDataProperty;
+    /// The list has rows, or is still asking for them: no empty notice.
+    Zarn::BoolProperty _privateHasRowsProperty;
     Zarn::BoolProperty _privateConnectingProperty;
     Zarn::BoolProperty _privateBaseContentVisibleProperty;
     Zarn::BoolProperty _privateSubContentVisibleProperty;
