@@ -8,6 +8,7 @@
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile_routes.h"
 #include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
+#include "game/missions/battle/officer/gm_officer_profile.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +30,8 @@ void ActivityModeProfile::Load(const std::optional<std::string>& jsonContent) {
     const auto dict = root.AsDict();
     const auto part = [&dict](const char* key) { return dict ? DataUtil::TryGetDictionary(dict.get(), key) : nullptr; };
     ProfileMgr::Get<GM_DrGhostProfile>()->LoadProfile(part("DrGhost").get());
-    // PENDING(missions): the Col Sato and Lt Gen Victor records read "ColSato" and "LtGenVictor" here
+    ProfileMgr::Get<GM_ColSatoProfile>()->LoadProfile(part("ColSato").get());
+    ProfileMgr::Get<GM_LtGenVictorProfile>()->LoadProfile(part("LtGenVictor").get());
 }
 
 void ActivityModeProfile::LoadWeek(const engine::Value& root) {

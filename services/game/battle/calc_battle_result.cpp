@@ -131,8 +131,8 @@ void CalcBattleResult(GameCall& call) {
         DrGhostRecord record(call);
         record.RecordRun(IntOf(*reward, "#Wave"), BattleSeconds(*status));
         record.Save();
-        ProgressFeed::BattleFinished(call, {ModeNumber(modeName), IntOf(*reward, "#Win") == 1,
-                                            IntOf(*reward, "#KillPlaneCnt")});
+        ProgressFeed::BattleFinished(
+            call, {ModeNumber(modeName), IntOf(*reward, "#Win") == 1, IntOf(*reward, "#KillPlaneCnt")});
         BattleResultScript::RecordPaid(db, player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds());
         call.Reply().Set("Result", resultText);
         return;

@@ -1,5 +1,5 @@
-// Dr Ghost's methods. The sweeping pilot is a newcomer below Dr Ghost's level, with no chest
-// waiting and no run on the boards.
+// Dr Ghost's and the officers' methods. The sweeping pilot has no chest waiting, no run on the
+// boards, and too few medals for the officers, whose runs he has never joined.
 #include "services/sweep/sweep_rows.h"
 
 namespace sweep {
@@ -21,6 +21,23 @@ const Rows kRows({
     {Channel::Game,
      "LeaderboardLogic:SeekDrGhostHistoryRank",
      {NoOther(kShownToAll), NoTitle(kReadsOnly), NoStale(kNoArguments), NoRange(kNoArguments)}},
+    {Channel::Game, "MapLogic:JoinColSato", {NoOther(kOwnProfileOnly), NoTitle(), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Game,
+     "MapLogic:JoinLtGenVictor",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Game, "MapLogic:ResetColSato", {NoOther(kOwnProfileOnly), NoTitle(), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Game,
+     "MapLogic:ResetLtGenVictor",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale(""), NoRange(kNoArguments)}},
+    {Channel::Game,
+     "MapLogic:ReceiveColSatoStageReward",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale("2"), Range("-1"), Range("99"), Range(R"("2")"), Range("4294967298")}},
+    {Channel::Game,
+     "MapLogic:ReceiveLtGenVictorStageReward",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale("2"), Range("0"), Range("31"), Range(R"("5")")}},
+    {Channel::Game,
+     "MapLogic:ReceiveLtGenVictorBox",
+     {NoOther(kOwnProfileOnly), NoTitle(), Stale(""), NoRange(kNoArguments)}},
 });
 
 } // namespace
