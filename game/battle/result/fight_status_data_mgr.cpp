@@ -16,6 +16,8 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
+#include "game/missions/battle/common_pay_activity_profile.h"
+#include "game/missions/battle/limited_time_activity_profile.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_cfg_data.h"
 #include "game/teams/pvp_bonus/team_pvp_bonus_profile.h"
@@ -239,7 +241,22 @@ void FightStatusDataMgr::StoreLastBattleInfo(const engine::ValueDict& resultInfo
             SGData::Put("Mark_OneShot_WinColSato", engine::Value(true), SGData::DataScope::Game);
         if (win == 1 && mode == kLtGenVictor)
             SGData::Put("Mark_OneShot_WinLtGenVictor", engine::Value(true), SGData::DataScope::Game);
-        // PENDING(missions): the paid-activity and limited-time activity marks.
+        constexpr std::int32_t kWin = 1;
+        constexpr std::int32_t kLoss = -1;
+        const bool versus = mode >= static_cast<std::int32_t>(GameMode::PVP_1v1) &&
+                            mode <= static_cast<std::int32_t>(GameMode::PVP_4v4);
+        const char* winMark = nullptr;
+        const char* lossMark = nullptr;
+        if (versus && CommonPayActivityProfile::IsRelativeMode(info.ActMode)) {
+            winMark = "Mark_OneShot_WinCommonPayActivity";
+            lossMark = "Mark_OneShot_LoseCommonPayActivity";
+        } else if (LimitedTimeActivityProfile::IsRelativeMode(info.GameMode)) {
+            winMark = "Mark_OneShot_WinLimitedTimeActivity";
+            lossMark = "Mark_OneShot_LoseLimitedTimeActivity";
+        }
+        // A draw marks neither.
+        if (winMark != nullptr && (win == kWin || win == kLoss))
+            SGData::Put(win == kWin ? winMark : lossMark, engine::Value(true), SGData::DataScope::Game);
         constexpr std::int32_t kTerritory = 51;
         if (mode == kTerritory) {
             const std::int32_t territory = IntOf(resultInfo, "#territory");

@@ -7,7 +7,9 @@
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile_routes.h"
+#include "game/missions/battle/common_pay_activity_profile.h"
 #include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
+#include "game/missions/battle/limited_time_activity_profile.h"
 #include "game/missions/battle/officer/gm_officer_profile.h"
 
 #include <fmt/format.h>
@@ -32,6 +34,8 @@ void ActivityModeProfile::Load(const std::optional<std::string>& jsonContent) {
     ProfileMgr::Get<GM_DrGhostProfile>()->LoadProfile(part("DrGhost").get());
     ProfileMgr::Get<GM_ColSatoProfile>()->LoadProfile(part("ColSato").get());
     ProfileMgr::Get<GM_LtGenVictorProfile>()->LoadProfile(part("LtGenVictor").get());
+    ProfileMgr::Get<LimitedTimeActivityProfile>()->LoadProfile(root);
+    ProfileMgr::Get<CommonPayActivityProfile>()->LoadProfile(root);
 }
 
 void ActivityModeProfile::LoadWeek(const engine::Value& root) {

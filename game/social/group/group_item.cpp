@@ -8,6 +8,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/missions/act_mode.h"
+#include "game/missions/battle/pop_page_cpa.h"
 #include "game/planes/catalogue/plane_category.h"
 #include "game/realtime/groups/group.h"
 #include "game/realtime/groups/group_extensions.h"
@@ -170,8 +171,9 @@ void GroupItem::OnTapChange() {
     Zarn::Realtime::Group* group = LiveGroup();
     if (group == nullptr)
         return;
-    auto category = Zarn::PlaneCategory::None;
-    // PENDING(missions): a class-challenge group's planes are those of its act mode's category
+    // A class challenge's group flies the planes of its tier's class.
+    const Zarn::PlaneCategory category =
+        PopPage_CPA::GetTargetPlaneCategory(static_cast<Zarn::ActMode>(group->ActMode));
     const std::string groupId = group->Id;
     PageHepler::ChoosePlane(
         static_cast<Zarn::GameMode>(group->GameMode), static_cast<Zarn::ActMode>(group->ActMode), category, Plane(),

@@ -97,8 +97,8 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         // The room marks a friendly group's battle; its kills do not count for the team chest.
         if (IntOf(*status, "FB") != 1)
             TeamChestCycle::CountBattle(call, *status, facts.gameMode);
-        ProgressFeed::BattleFinished(call,
-                                     {facts.gameMode, IntOf(*reward, "#Win") == 1, IntOf(*reward, "#KillPlaneCnt")});
+        ProgressFeed::BattleFinished(
+            call, {facts.gameMode, IntOf(*reward, "#Win") == 1, IntOf(*reward, "#KillPlaneCnt"), facts.actMode});
         BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())
             _server.Players().Save(call.Player());

@@ -17,6 +17,8 @@ struct BattleFacts {
     std::int32_t cause = 0;
     /// `BattleRecordKeeper::kPassive...` bits: the pilot never fired, he left while it was fought.
     std::int32_t passive = 0;
+    /// The tier of the paid team activity the battle was matched for; 0 for none.
+    std::int32_t actMode = 0;
 };
 
 /// The battle report that the player finds in the mail after an online battle, and the battle

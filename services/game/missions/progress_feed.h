@@ -14,6 +14,8 @@ struct FinishedBattle {
     bool won = false;
     /// Enemies the player shot down.
     std::int32_t kills = 0;
+    /// The tier of the paid team activity a two-a-side battle was matched for; 0 for none.
+    std::int32_t actMode = 0;
 };
 
 /// What a player does that the daily tasks, the achievements and the academy count: a battle

@@ -500,7 +500,8 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
         const bool fought = _fired.contains(unit.clientId) || unit.damageDealt > 0.0f;
         const std::int32_t passive = (fought ? 0 : BattleRecordKeeper::kPassiveIdle) |
                                      (_leftFight.contains(unit.clientId) ? BattleRecordKeeper::kPassiveLeft : 0);
-        const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause, passive};
+        const BattleFacts facts{_data->gameMode, static_cast<std::int32_t>(unit.damageDealt), cause, passive,
+                                _data->actMode};
         const auto paid = _desk.Pay(unit.clientId, text, facts);
         if (!paid)
             engine::Log::Warning("BattleRoom " + LogText(_roomName) + ": " + LogText(unit.clientId) + " was not paid.");

@@ -35,6 +35,7 @@ public:
         });
         return profile;
     }
+    const std::string& UserId() const { return _userId; }
     /// The pilot's player id, the one other players know him by.
     std::int64_t PlayerId() {
         std::int64_t id = 0;

@@ -1,22 +1,28 @@
 #include "services/game/missions/battle/mode_chest_grant.h"
 
-#include "services/game/game_call.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 
+#include "engine/base/json.h"
 #include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
-#include "game/planes/catalogue/plane_category.h"
 #include "game/planes/catalogue/plane_etc_info_cfg_data.h"
-#include "game/planes/progression/plane_upgrade_cfg_data.h"
 
 #include <algorithm>
 
 namespace Zarn::Services {
 
-engine::ValueDict ModeChestGrant::Grant(GameCall& call, std::int32_t chestId, std::int32_t level) {
+std::int32_t ModeChestGrant::LevelFor(std::int32_t boxId, std::int32_t wins) {
+    const auto chests = CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>();
+    const std::int32_t lowest = chests->GetMinChestLevel(boxId);
+    const std::int32_t highest = chests->GetMaxChestLevel(boxId);
+    return std::clamp(wins, std::min(lowest, highest), highest);
+}
+
+engine::ValueDict ModeChestGrant::Grant(GameCall& call, std::int32_t boxId, std::int32_t level,
+                                        PlaneCategory category) {
     const ModeChestCfgContent content =
-        CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>()->GetModeChestTotalReward(chestId, level);
+        CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>()->GetModeChestTotalReward(boxId, level);
     engine::ValueDict reward;
     ServerWallet wallet(call);
     if (content.goldNum > 0) {
@@ -27,25 +33,19 @@ engine::ValueDict ModeChestGrant::Grant(GameCall& call, std::int32_t chestId, st
         wallet.Add({"T1", content.chipNum});
         reward.Set("XP", content.chipNum);
     }
+    // The blueprints go to the first plane of the class, the one every pilot of the tier can fly
+    // towards; the week's seed would be the place for a draw if the class had more to offer.
     const std::vector<std::string> planes =
-        CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>()->GetOpenPlaneList(PlaneCategory::C);
-    if (content.blueprintNum < 1 || planes.empty())
-        return reward;
-    const std::string& plane = planes.front();
-    const engine::ValueDict levels = ProfileJson::ReadObject(call.Player().profile, "PlaneLevel");
-    const engine::Value* stored = levels.Find(plane);
-    const std::int32_t planeLevel = std::max(stored != nullptr ? stored->TryToInt32().value_or(1) : 1, 1);
-    const auto upgrades = CfgDataCollection::GetTextCfg<PlaneUpgradeCfgData>();
-    reward.Set("BP_" + plane, content.blueprintNum);
-    if (planeLevel >= upgrades->GetPlaneMaxLevel(plane)) {
-        reward.Set("ExBp_" + plane, content.blueprintNum);
-        wallet.Add({"gold", content.blueprintNum * upgrades->GetExchageGold(PlaneCategory::C)});
-        return reward;
+        CfgDataCollection::GetTextCfg<PlaneEtcInfoCfgData>()->GetOpenPlaneList(category);
+    if (content.blueprintNum > 0 && !planes.empty()) {
+        engine::ValueDict blueprints = ProfileJson::ReadObject(call.Player().profile, "Blueprint");
+        const engine::Value* held = blueprints.Find(planes.front());
+        blueprints.Set(planes.front(), (held != nullptr ? held->TryToInt32().value_or(0) : 0) + content.blueprintNum);
+        ProfileJson::Write(call, "Blueprint", std::move(blueprints));
+        reward.Set("BP_" + planes.front(), content.blueprintNum);
     }
-    engine::ValueDict blueprints = ProfileJson::ReadObject(call.Player().profile, "Blueprint");
-    const engine::Value* held = blueprints.Find(plane);
-    blueprints.Set(plane, (held != nullptr ? held->TryToInt32().value_or(0) : 0) + content.blueprintNum);
-    ProfileJson::Write(call, "Blueprint", std::move(blueprints));
+    call.Reply().Set("TempChestContent",
+                     engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
     return reward;
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 
+#include "services/game/game_call.h"
+
 #include "engine/base/ordered_dict.h"
+#include "game/planes/catalogue/plane_category.h"
 
 #include <cstdint>
 
 namespace Zarn::Services {
 
-class GameCall;
-
-/// The chest of a battle activity, paid at a level by the client's "modeChestReward" table: its
-/// gold, its chips and its blueprints, which go to one open class C plane (as gold at the class's
-/// rate when that plane is at its highest level). Answers what was given as the chest page reads
-/// it ("JB", "XP", "BP_" + plane, "ExBp_" + plane).
+/// Opens a battle activity's mode chest at a level: its gold, chips and blueprints (those for one
+/// plane of the activity's class) go to the player, and the reply carries them as
+/// "TempChestContent" for the opening page.
 class ModeChestGrant {
 public:
-    static engine::ValueDict Grant(GameCall& call, std::int32_t chestId, std::int32_t level);
+    /// The level a run of `wins` earns: the wins, within the chest's lowest and highest level.
+    static std::int32_t LevelFor(std::int32_t boxId, std::int32_t wins);
+    static engine::ValueDict Grant(GameCall& call, std::int32_t boxId, std::int32_t level, PlaneCategory category);
 };
 
 } // namespace Zarn::Services

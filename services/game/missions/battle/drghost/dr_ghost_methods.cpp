@@ -30,7 +30,7 @@ void ReceiveDrGhostBox(GameCall& call) {
     const std::int32_t level = record.TakeBox();
     const std::int32_t chestId =
         CfgDataCollection::GetTextCfg<BattleActivityEtcRwdCfgData>()->GetActivityBoxId("DrGhost");
-    const engine::ValueDict reward = ModeChestGrant::Grant(call, chestId, level);
+    const engine::ValueDict reward = ModeChestGrant::Grant(call, chestId, level, PlaneCategory::C);
     record.Save();
     call.Reply().Set("TempChestContent",
                      engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));

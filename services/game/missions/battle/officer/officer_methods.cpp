@@ -174,7 +174,7 @@ void ReceiveLtGenVictorBox(GameCall& call) {
     const auto chests = CfgDataCollection::GetTextCfg<ModeChestRewardCfgData>();
     const std::int32_t level =
         std::clamp(record.Stage(), chests->GetMinChestLevel(chestId), chests->GetMaxChestLevel(chestId));
-    const engine::ValueDict reward = ModeChestGrant::Grant(call, chestId, level);
+    const engine::ValueDict reward = ModeChestGrant::Grant(call, chestId, level, PlaneCategory::C);
     run.Part().Set("rbx", 1);
     run.Save();
     call.Reply().Set("TempChestContent",

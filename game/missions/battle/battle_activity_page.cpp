@@ -1,0 +1,187 @@
+#include "game/missions/battle/battle_activity_page.h"
+
+#include "engine/animation/animation.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "game/chests/tables/mode_chest_reward_cfg_data.h"
+#include "game/core/time/time_formatter.h"
+#include "game/data/local/sg_data.h"
+#include "game/data/tables/cfg_data_collection.h"
+#include "game/missions/battle/battle_activity_etc_rwd_cfg_data.h"
+#include "game/store/res_helper.h"
+#include "game/ui/lookups/ui_data_utils.h"
+#include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+
+#include <algorithm>
+
+namespace ZarnGUI {
+namespace {
+
+constexpr const char* kWhite = "#ffffff";
+
+double Now() {
+    return engine::Time::RealTimeSinceStartup();
+}
+
+} // namespace
+
+void BattleActivityPage::SetModeTexts(const std::string& modeName) {
+    using Zarn::LanguageManager;
+    _privateTitleProperty.SetValue(LanguageManager::GetValue("BATitle_" + modeName));
+    _privateDesProperty.SetValue(LanguageManager::GetValue("BADes_" + modeName));
+    _privateTopIconProperty.SetValue(Zarn::UIDataUtils::GetMapActTopIconByGameMode(modeName));
+}
+
+void BattleActivityPage::SetUpRun(const std::string& modeName) {
+    const auto table = Zarn::CfgDataCollection::Get<Zarn::BattleActivityEtcRwdCfgData>();
+    boxId = table->GetActivityBoxId(modeName);
+    const Zarn::GameTicketItem* ticket = table->GetGameTicketItem(modeName);
+    cfgSuc = ticket != nullptr ? ticket->Suc() : 0;
+    cfgFai = ticket != nullptr ? ticket->Fai() : 0;
+    const auto chests = Zarn::CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
+    minStage = chests->GetMinChestLevel(boxId);
+    maxStage = chests->GetMaxChestLevel(boxId);
+    _privateMaxWinProperty.SetValue(cfgSuc);
+    _privateMaxFaiProperty.SetValue(cfgFai);
+    SetRun(0, 0);
+}
+
+void BattleActivityPage::SetJoinCost(const Zarn::ResCost& cost) {
+    joinCost = cost;
+    _privateJoinIconProperty.SetValue(Zarn::UIDataUtils::GetCostSprite(cost.CostType, false));
+    _privateJoinValProperty.SetValue(cost.CostValue);
+    _privateMoneyEnoughProperty.SetValue(Zarn::ResHelper::IsResEnough(cost, false));
+}
+
+void BattleActivityPage::SetRun(std::int32_t wins, std::int32_t losses) {
+    _privateCurWinProperty.SetValue(wins);
+    _privateCurFaiProperty.SetValue(losses);
+}
+
+void BattleActivityPage::SetState(std::int32_t state) {
+    _privateStateProperty.SetValue(state);
+}
+
+void BattleActivityPage::SetLeftTime(std::int32_t seconds) {
+    SetLeftTimeText(Zarn::LocalizeUtils::FormatStringHighlight(
+        Zarn::TimeFormatter::FormatTime(std::max(seconds, 0), Zarn::TimeFormatter::TimeUnitType::t1), kWhite));
+}
+
+void BattleActivityPage::SetLeftTimeText(const std::string& text) {
+    _privateLeftTimeProperty.SetValue(text);
+}
+
+void BattleActivityPage::SetProgress(float progress) {
+    _privateProgressProperty.SetValue(progress);
+}
+
+float BattleActivityPage::WinShare(std::int32_t wins) const {
+    return MaxWin() > 0 ? static_cast<float>(wins) / static_cast<float>(MaxWin()) : 0.0f;
+}
+
+void BattleActivityPage::SetProgressStr() {
+    _privateProgressStrProperty.SetValue(Zarn::LanguageManager::GetValue("StageCompleted", CurWin(), MaxWin()));
+}
+
+void BattleActivityPage::CalcRewards() {
+    const auto chests = Zarn::CfgDataCollection::GetTextCfg<Zarn::ModeChestRewardCfgData>();
+    Zarn::ModeChestCfgContent current;
+    Zarn::ModeChestCfgContent next;
+    if (State() < kStateJoined) {
+        current = chests->GetModeChestTotalReward(boxId, minStage);
+        next = chests->GetModeChestTotalReward(boxId, maxStage);
+    } else {
+        const std::int32_t level = std::clamp(CurWin(), std::min(minStage, maxStage), maxStage);
+        current = chests->GetModeChestTotalReward(boxId, level);
+        // At the highest level no win adds anything: the table has no level above to differ from.
+        if (level < maxStage)
+            next = chests->GetChestUpgradeRewardDiff(boxId, level);
+    }
+    _privateCurGoldProperty.SetValue(current.goldNum);
+    _privateCurBpProperty.SetValue(current.blueprintNum);
+    _privateCurChipProperty.SetValue(current.chipNum);
+    _privateNextGoldProperty.SetValue(next.goldNum);
+    _privateNextBpProperty.SetValue(next.blueprintNum);
+    _privateNextChipProperty.SetValue(next.chipNum);
+}
+
+void BattleActivityPage::TryPlayTweens(const char* winMark, const char* loseMark) {
+    using Zarn::SGData;
+    if (SGData::PopBool(winMark, false, SGData::DataScope::Game)) {
+        _victoryFrom = WinShare(std::max(CurWin() - 1, 0));
+        _victoryTo = WinShare(std::max(CurWin(), 0));
+        _victoryStart = -1.0;
+        SetProgress(_victoryFrom);
+    } else {
+        OnVictoryTweenDone();
+    }
+    if (SGData::PopBool(loseMark, false, SGData::DataScope::Game))
+        _failStart = 0.0;
+}
+
+void BattleActivityPage::StopVictoryTween() {
+    _victoryFrom = -1.0f;
+    _victoryStart = -1.0;
+}
+
+void BattleActivityPage::StepVictoryTween(double now) {
+    if (!IsFinishedBringIn())
+        return;
+    if (_victoryStart < 0.0)
+        _victoryStart = now + kTweenDelay;
+    if (now < _victoryStart)
+        return;
+    const double elapsed = std::min(now - _victoryStart, kTweenLength);
+    SetProgress(_victoryFrom + static_cast<float>(elapsed / kTweenLength) * (_victoryTo - _victoryFrom));
+    if (elapsed < kTweenLength)
+        return;
+    StopVictoryTween();
+    OnVictoryTweenDone();
+}
+
+void BattleActivityPage::StepFailTween(double now) {
+    if (!IsFinishedBringIn())
+        return;
+    if (_failStart == 0.0)
+        _failStart = now + kTweenDelay;
+    if (now < _failStart)
+        return;
+    _failStart = -1.0;
+    engine::Transform* mark =
+        GetTransform().Find(runPath + "/RewardsTip/Cur/Fail" + std::to_string(CurFai()) + "/Image");
+    if (mark == nullptr)
+        return;
+    if (auto* animation = mark->GetGameObject().GetComponent<engine::Animation>())
+        animation->Play();
+}
+
+void BattleActivityPage::StartPerSec() {
+    _nextSecond = Now() + 1.0;
+    UpdatePerSec();
+}
+
+void BattleActivityPage::StopPerSec() {
+    _nextSecond = -1.0;
+}
+
+void BattleActivityPage::OnFrame() {
+    const double now = Now();
+    if (_nextSecond >= 0.0 && now >= _nextSecond) {
+        _nextSecond = now + 1.0;
+        UpdatePerSec();
+    }
+    if (IsPlayingVictoryTween())
+        StepVictoryTween(now);
+    if (_failStart >= 0.0)
+        StepFailTween(now);
+}
+
+void BattleActivityPage::OnDismiss(bool destroyed) {
+    StopPerSec();
+    AbstractPage::OnDismiss(destroyed);
+    StopVictoryTween();
+    _failStart = -1.0;
+}
+
+} // namespace ZarnGUI
