@@ -440,6 +440,13 @@ def base_layers(body, pad, style):
         "vault": [(0.5, 0.74, 0.13, 0.16, 0.3), (0.3, 0.72, 0.06, 0.08, 0.08), (0.7, 0.72, 0.06, 0.08, 0.08)],
         # A laboratory: one slender tower between two low wings.
         "lab": [(0.5, 0.7, 0.09, 0.12, 0.46), (0.28, 0.7, 0.12, 0.14, 0.08), (0.72, 0.7, 0.12, 0.14, 0.08)],
+        # An officer's headquarters: two towers side by side; a citadel: one keep behind a wall.
+        "hq": [(0.38, 0.7, 0.12, 0.16, 0.32), (0.62, 0.7, 0.12, 0.16, 0.22)],
+        "citadel": [(0.5, 0.64, 0.16, 0.2, 0.4), (0.5, 0.8, 0.3, 0.08, 0.06)],
+        # The activities' arenas: a low ring of stands; a hangar between two masts.
+        "arena": [(0.3, 0.7, 0.1, 0.12, 0.1), (0.5, 0.76, 0.14, 0.12, 0.1), (0.7, 0.7, 0.1, 0.12, 0.1),
+                  (0.5, 0.62, 0.14, 0.12, 0.1)],
+        "hangar": [(0.5, 0.72, 0.2, 0.24, 0.16), (0.22, 0.7, 0.03, 0.04, 0.36), (0.78, 0.7, 0.03, 0.04, 0.36)],
     }[style]
     faces = []
     for cx, cy, w, h, top in sorted(parts, key=lambda p: p[1]):

@@ -59,7 +59,14 @@ std::string ViewMapBuildingMgr::GetBuildingTemplate(const MapBuilding& record) {
     }
     case MapBuildingType::DrGhost:
         return "UIMapBuilding_DrGhost";
-    // PENDING(activities): the other four activity building templates, "UIMapBuilding_ColSato" ... "UIMapBuilding_LTA"
+    case MapBuildingType::ColSato:
+        return "UIMapBuilding_ColSato";
+    case MapBuildingType::LtGenVictor:
+        return "UIMapBuilding_LtGenVictor";
+    case MapBuildingType::CommonPayActivity:
+        return "UIMapBuilding_CPA";
+    case MapBuildingType::LimitedTimeActivity:
+        return "UIMapBuilding_LTA";
     default:
         return {};
     }
