@@ -3,6 +3,9 @@
 -- attacks; a run flown until the second wave comes and then given up takes one attack and leaves
 -- a chest, which holds the page (no close, no boards) until it is opened; the boards then list
 -- the pilot's own row this week and of all time.
+-- Col Sato: a pilot with his medals finds his base open on the map; the page offers the run,
+-- the join takes it, the page then asks for a plane of the next level's class, and the chosen
+-- plane stands on the page with the fight.
 
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -128,10 +131,55 @@ local function dr_ghost()
     wait_until(function() return not visible(ghost_page) end, 5, "Dr Ghost's page to close")
 end
 
+local sato_page = "PopPage_ColSato"
+local sato_body = sato_page .. "/Frame/Panel/Body/"
+local function sato()
+    return component(sato_page, "ZarnGUI::PopPage_ColSato")
+end
+
+local function col_sato()
+    camera():FocusBuildingImmediate("v4", 10)
+    wait(1)
+    wait_until(function() return visible("MapUI/UIMapBuildingMgr/v4/Activity/Building") end, 5,
+               "Col Sato's base on the map")
+    shot("col_sato_base")
+    tap("MapUI/UIMapBuildingMgr/v4/Activity/Building")
+    wait_until(page_up(sato_page), 5, "Col Sato's page")
+    wait(1)
+    assert(sato():State() == 1, "the run is offered: state " .. sato():State())
+    shot("col_sato_join")
+    assert(visible(sato_body .. "Head/Time/Ends"), "the page tells how long the window stays open")
+    tap(sato_body .. "Actions/Step/Join/Join")
+    -- The joined run asks for a plane of the first level's class.
+    local Choice = "PopPage_ChoosePlane/Frame/Panel/Body/"
+    wait_until(function() return sato():State() == 2 end, 10, "the run joined")
+    wait_until(pages.settled, 5, "the pages at rest")
+    shot("col_sato_joined")
+    pages.tap(sato_body .. "Plane/Choose")
+    wait_until(function() return visible(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0") end, 10,
+               "the plane choice")
+    wait_until(pages.up("PopPage_ChoosePlane"), 5, "the plane choice at rest")
+    shot("col_sato_choose_plane")
+    pages.tap(Choice .. "Scroll View/Viewport/Content/PlaneChooseItem_0")
+    wait_until(function() return text_of(Choice .. "Detail/Picked/PlaneName") ~= "" end, 5, "a plane picked")
+    local picked = text_of(Choice .. "Detail/Picked/PlaneName")
+    pages.tap(Choice .. "Confirm")
+    wait_until(function() return not visible("PopPage_ChoosePlane") end, 5, "the plane choice closed")
+    wait_until(function() return sato():PlaneName() == picked end, 5, "the page to show " .. picked)
+    assert(visible(sato_body .. "Actions/Step/Fight/Fight"), "the fight is offered")
+    wait(0.5)
+    shot("col_sato_ready")
+    tap(sato_page .. "/Frame/Panel/Body/CloseSlot/Close")
+    wait_until(function() return not visible(sato_page) end, 5, "Col Sato's page to close")
+end
+
 launch_game()
 login()
 -- A pilot at Dr Ghost's level: the client sees it at its next login.
 seed_res("exp", 5000)
+seed_res("medal", 400)
 restart()
 login.again()
 dr_ghost()
+if not visible("MapUIPage") then enter_map() end
+col_sato()

@@ -145,6 +145,8 @@ void PopPage_OfficerMission::SetState(PageState state) {
     _privateCanFightProperty.SetValue(state == PageState::CanFight);
     _privateToReceiveProperty.SetValue(state == PageState::ToReceive);
     _privateIsOverProperty.SetValue(state == PageState::Over || state == PageState::None);
+    _privateWindowOpenProperty.SetValue(state == PageState::CanJoin || state == PageState::CanFight);
+    _privateWindowClosedProperty.SetValue(state == PageState::ToReceive || state == PageState::Over);
 }
 
 void PopPage_OfficerMission::Refresh(bool checkChoosePlanePage) {

@@ -99,6 +99,9 @@ protected:
     Zarn::BoolProperty _privateToReceiveProperty;
     Zarn::BoolProperty _privateIsOverProperty;
     Zarn::BoolProperty _privateMatchingProperty;
+    /// The run's window is open (join or fight), or has closed (receive or over).
+    Zarn::BoolProperty _privateWindowOpenProperty;
+    Zarn::BoolProperty _privateWindowClosedProperty;
     Zarn::Collection<StageRwdModel> _privateStageRwdList;
 
     const Zarn::OfficerMissionLevelData* LevelData = nullptr;
