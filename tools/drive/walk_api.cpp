@@ -514,6 +514,16 @@ void AddServer(const Setter& set, WalkDriver* d) {
         Say(fmt::format("count a {} qualifying battle of the champions cup for the account", won ? "won" : "lost"));
         return Value(d->SeedLeagueBattle(won));
     });
+    set("seed_activity_battle", [d](Args args) {
+        NeedServer(d, "seed_activity_battle");
+        const auto gameMode = static_cast<std::int32_t>(NumberArg(args, 0, 2.0));
+        const auto actMode = static_cast<std::int32_t>(NumberArg(args, 1, 0.0));
+        const bool won = args.size() > 2 && args[2].Is<bool>() && args[2].Get<bool>();
+        Say(fmt::format("count a {} battle of mode {} (tier {}) for the account's battle activity",
+                        won ? "won" : "lost", gameMode, actMode));
+        d->SeedActivityBattle(gameMode, actMode, won);
+        return Value();
+    });
     set("seed_region", [d](Args args) {
         NeedServer(d, "seed_region");
         const auto region = static_cast<std::int32_t>(NumberArg(args, 0, 0.0));

@@ -110,6 +110,8 @@ public:
     /// Counts a qualifying battle of the champions cup as flown by the account, won or lost, as the
     /// battle room's pay does; gives the points it scored.
     std::int32_t SeedLeagueBattle(bool won);
+    /// Counts an online battle of a battle activity for the account, as the battle room's pay does.
+    void SeedActivityBattle(std::int32_t gameMode, std::int32_t actMode, bool won);
     /// Hands a region of the territory war to the signed-in account's squadron, as a won battle
     /// would; returns the region.
     std::int32_t SeedRegion(std::int32_t regionId);

@@ -3,6 +3,7 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/league/league_calls.h"
+#include "services/game/missions/battle/activity_battles.h"
 #include "services/game/teams/team_chest_cycle.h"
 
 #include "engine/base/json.h"
@@ -51,6 +52,12 @@ std::int32_t WalkDriver::SeedLeagueBattle(bool won) {
         score = Zarn::Services::LeagueCalls::CountQualifying(call, won);
     });
     return score;
+}
+
+void WalkDriver::SeedActivityBattle(std::int32_t gameMode, std::int32_t actMode, bool won) {
+    RunOnSignedInPlayer("seed_activity_battle", [&](Zarn::Services::GameCall& call) {
+        Zarn::Services::ActivityBattles::CountBattle(call, gameMode, actMode, won);
+    });
 }
 
 } // namespace walks

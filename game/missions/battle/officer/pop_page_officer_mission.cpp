@@ -1,6 +1,7 @@
 #include "game/missions/battle/officer/pop_page_officer_mission.h"
 
 #include "engine/scene/time.h"
+#include "engine/ui/event_system.h"
 #include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
@@ -294,8 +295,23 @@ void PopPage_OfficerMission::StageRwdList_OnItemSelect(std::shared_ptr<Zarn::Ite
 }
 
 void PopPage_OfficerMission::ShowStageBubble(const StageRwdModel& item, bool mask) {
-    auto param = PageParam::Hash("gameMode", GameMode(), "mask", mask, "stage", item.Stage, "hasReward", HasStageRwd);
-    BubbleManager::Inst()->Show("BattleActStageRwdBubble", BubbleDirection::Top, param.get());
+    // Above the stage's mark on the bar.
+    engine::Vector3 position{};
+    if (progressTran) {
+        const engine::Rect bar = progressTran->GetRect();
+        const float share = static_cast<float>(item.Stage) / static_cast<float>(std::max(MaxWin(), 1));
+        position = progressTran->GetTransform().TransformPoint(
+            {bar.width * (share - 0.5f), bar.height / 2.0f + bubbleAnchorY, 0.0f});
+    }
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->SetSelectedGameObject(&GetGameObject());
+    PageParam param;
+    param.Set("gameMode", engine::Value(static_cast<std::int32_t>(GameMode())));
+    param.Set("mask", engine::Value(mask));
+    param.Set("stage", engine::Value(item.Stage));
+    param.Set("wPos", engine::Value(position));
+    param.Set("hasReward", engine::Value(HasStageRwd));
+    BubbleManager::Inst()->Show("BattleActStageRwdBubble", BubbleDirection::Top, &param);
 }
 
 void PopPage_OfficerMission::CheckAndDisplayStageRwd() {

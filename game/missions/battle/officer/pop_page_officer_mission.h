@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/missions/battle/stage_rwd_model.h"
 #include "game/planes/catalogue/plane_category.h"
@@ -28,6 +30,10 @@ namespace ZarnGUI {
 /// each mode page's.
 class PopPage_OfficerMission : public AbstractPage {
 public:
+    /// The run's bar, which the stage bubbles point at (set in the template).
+    engine::Ref<engine::RectTransform> progressTran;
+    float bubbleAnchorY = 50.0f;
+
     enum class PageState : std::int32_t { None = 0, CanJoin = 1, CanFight = 2, ToReceive = 3, Over = 4 };
 
     virtual Zarn::GameMode GameMode() const = 0;

@@ -61,6 +61,15 @@ protected:
         });
     }
 
+    std::int32_t Gold() {
+        std::int32_t gold = 0;
+        server.Server().RunOnServerThread([&] {
+            auto player = Zarn::Services::PlayerStore(server.Server().Context().Database()).Find(userId);
+            gold = player->profile.At("Gold").ToInt32();
+        });
+        return gold;
+    }
+
     std::int32_t Code(const std::string& method, const std::string& args = "") {
         return server.Call(method, args, userId).At("code").ToInt32();
     }
@@ -76,7 +85,9 @@ TEST_F(OfficerMethodsTest, ARunIsJoinedOncePerWindowAndPaysEachClearedStageOnce)
     EXPECT_EQ(Code("MapLogic:ReceiveColSatoStageReward", "2"), kNotDue) << "no stage is cleared yet";
     Clear("ColSato", 3);
     EXPECT_EQ(Code("MapLogic:ReceiveColSatoStageReward", "3"), kNotDue) << "stage 3 has no reward";
+    const std::int32_t gold = Gold();
     ASSERT_EQ(Code("MapLogic:ReceiveColSatoStageReward", "2"), 0);
+    EXPECT_EQ(Gold(), gold + 1000) << "stage 2 pays its gold";
     EXPECT_EQ(Run("ColSato").At("rcv").ToInt32(), 1 << 2);
     EXPECT_EQ(Code("MapLogic:ReceiveColSatoStageReward", "2"), kReceivedAlready);
     EXPECT_EQ(Code("MapLogic:ReceiveColSatoStageReward", "4"), kNotDue);

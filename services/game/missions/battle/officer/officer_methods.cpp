@@ -5,6 +5,7 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/missions/battle/mode_chest_grant.h"
+#include "services/game/missions/battle/officer/officer_battles.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 #include "services/server_context.h"
@@ -152,12 +153,14 @@ void ReceiveStageReward(GameCall& call) {
     case StageRewardStatus::Achieved:
         break;
     }
-    ServerWallet(call).Add({ResHelper::UnifyResId(reward->k1), reward->amount});
+    // The reward item names its resource as its id ("gold", "diamond").
+    ServerWallet(call).Add({reward->k2, reward->amount});
     run.Part().Set("rcv", run.Run().ReceivedStage() | (1 << stage));
     run.Save();
-    engine::ValueDict paid;
-    paid.Set(reward->k1, reward->amount);
-    call.Reply().Set("TempChestContent", engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(paid))));
+    engine::ValueDict shown;
+    shown.Set(reward->k2 == "gold" ? "JB" : reward->k2 == "diamond" ? "ZS" : reward->k2, reward->amount);
+    call.Reply().Set("TempChestContent",
+                     engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(shown))));
 }
 
 void ReceiveLtGenVictorBox(GameCall& call) {
@@ -180,6 +183,37 @@ void ReceiveLtGenVictorBox(GameCall& call) {
     call.Reply().Set("TempChestContent",
                      engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(reward))));
 }
+
+template <typename Record>
+void CountWin(GameCall& call) {
+    OfficerRun<Record> run(call);
+    Record& record = run.Run();
+    const std::int32_t open = run.OpenWindow();
+    if (!record.IsJoined() || open < 1 || record.PeriodId() != open || record.GetActiveWeekStr() != run.WeekText() ||
+        record.Stage() >= record.MaxStage())
+        return;
+    run.Part().Set("stg", record.Stage() + 1);
+    run.Save();
+}
+
+} // namespace
+
+bool OfficerBattles::CountBattle(GameCall& call, std::int32_t gameMode, bool won) {
+    switch (static_cast<GameMode>(gameMode)) {
+    case GameMode::ColSato:
+        if (won)
+            CountWin<GM_ColSatoProfile>(call);
+        return true;
+    case GameMode::LtGenVictor:
+        if (won)
+            CountWin<GM_LtGenVictorProfile>(call);
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
 
 const GameMethod kJoinColSato("MapLogic:JoinColSato", &Join<GM_ColSatoProfile>);
 const GameMethod kJoinLtGenVictor("MapLogic:JoinLtGenVictor", &Join<GM_LtGenVictorProfile>);
