@@ -45,7 +45,7 @@ void GM_OfficerProfile::LoadProfile(const engine::ValueDict* dic) {
         _periodId = DataUtil::TryGetInt(*dic, "prd");
         _week = DataUtil::TryGetString(*dic, "wk");
         _stage = DataUtil::TryGetInt(*dic, "stg");
-        _receivedStage = DataUtil::TryGetInt(*dic, "rcv");
+        receivedStage = DataUtil::TryGetInt(*dic, "rcv");
         LoadMore(*dic);
     } catch (const std::exception& error) {
         engine::Log::Exception(error, ParseErrorText());
@@ -57,7 +57,7 @@ void GM_OfficerProfile::Reset() {
     _periodId = 0;
     _week.clear();
     _stage = 0;
-    _receivedStage = 0;
+    receivedStage = 0;
 }
 
 std::string GM_OfficerProfile::ModeName() const {
@@ -90,7 +90,7 @@ void GM_OfficerProfile::TryResetIfNeed() {
     if (!IsJoined() || !IsUnlocked() || !TimeManager::Exist())
         return;
     if (NeedsResetAt(Now(), DayText(TimeManager::Inst()->ClientWeekFirstDay())))
-        Send(fmt::format("MapLogic:Reset{}", ModeName()), {}, false);
+        Send(Methods().reset, {}, false);
 }
 
 std::int32_t GM_OfficerProfile::GetDeferringPeriodAt(engine::DateTime now) const {
@@ -112,7 +112,7 @@ StageRewardStatus GM_OfficerProfile::GetStageRewardStatus(std::int32_t stage) co
     const std::int32_t max = MaxStage();
     if (stage > max || max < 0 || stage > _stage || stage < 1 || stage > kMaxStageBits)
         return StageRewardStatus::NotAchieve;
-    return (_receivedStage & (1 << stage)) != 0 ? StageRewardStatus::Received : StageRewardStatus::Achieved;
+    return (receivedStage & (1 << stage)) != 0 ? StageRewardStatus::Received : StageRewardStatus::Achieved;
 }
 
 bool GM_OfficerProfile::HasAnyStageReward() const {
@@ -127,11 +127,11 @@ bool GM_OfficerProfile::HasAnyStageReward() const {
 void GM_OfficerProfile::ReceiveStageReward(std::int32_t stage) {
     if (GetStageRewardStatus(stage) != StageRewardStatus::Achieved)
         return;
-    Send(fmt::format("MapLogic:Receive{}StageReward", ModeName()), {engine::Value(stage)}, true);
+    Send(Methods().stageReward, {engine::Value(stage)}, true);
 }
 
 void GM_OfficerProfile::Join() {
-    Send(fmt::format("MapLogic:Join{}", ModeName()), {}, true);
+    Send(Methods().join, {}, true);
 }
 
 std::shared_ptr<OfficerPeriodCfgData> GM_ColSatoProfile::Periods() const {
@@ -169,11 +169,11 @@ std::int32_t GM_LtGenVictorProfile::CloseDefer() const {
 
 void GM_LtGenVictorProfile::Reset() {
     GM_OfficerProfile::Reset();
-    _receivedBox = 0;
+    receivedBox = 0;
 }
 
 void GM_LtGenVictorProfile::LoadMore(const engine::ValueDict& dic) {
-    _receivedBox = DataUtil::TryGetInt(dic, "rbx");
+    receivedBox = DataUtil::TryGetInt(dic, "rbx");
 }
 
 std::int32_t GM_LtGenVictorProfile::GetBoxId() const {

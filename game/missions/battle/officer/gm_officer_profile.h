@@ -32,7 +32,7 @@ public:
     void SetStage(std::int32_t value) { _stage = value; }
     const std::string& GetActiveWeekStr() const { return _week; }
     std::int32_t PeriodId() const { return _periodId; }
-    std::int32_t ReceivedStage() const { return _receivedStage; }
+    std::int32_t ReceivedStage() const { return receivedStage; }
 
     virtual Zarn::GameMode Mode() const = 0;
     /// The member name of the mode, which keys its tables and texts.
@@ -58,6 +58,13 @@ public:
     void Temporary_RecordCompleteStage() { ++_stage; }
 
 protected:
+    /// The requests of the mode: join, reset and a stage reward.
+    struct Requests {
+        const char* join;
+        const char* reset;
+        const char* stageReward;
+    };
+    virtual Requests Methods() const = 0;
     virtual std::int32_t CloseDefer() const = 0;
     virtual const char* ParseErrorText() const = 0;
     virtual void LoadMore(const engine::ValueDict&) {}
@@ -68,7 +75,7 @@ protected:
     std::int32_t _periodId = 0;
     std::string _week;
     std::int32_t _stage = 0;
-    std::int32_t _receivedStage = 0;
+    std::int32_t receivedStage = 0;
 };
 
 /// Col Sato's run.
@@ -79,8 +86,12 @@ public:
     bool IsUnlocked() const override;
     /// A claimable stage reward of the run in its window, or in its deferral.
     bool NeedRemindReceive() const override;
+    void JoinColSato() { Join(); }
 
 protected:
+    Requests Methods() const override {
+        return {"MapLogic:JoinColSato", "MapLogic:ResetColSato", "MapLogic:ReceiveColSatoStageReward"};
+    }
     std::int32_t CloseDefer() const override;
     const char* ParseErrorText() const override { return "萨托上校 - 活动模式数据解析错误:"; }
 };
@@ -99,16 +110,20 @@ public:
     std::int32_t GetBoxLevel() const;
     bool IsGotRewardBox() const;
     bool IsPassMaxStage() const;
-    bool IsReceivedBox() const { return _receivedBox == 1; }
+    bool IsReceivedBox() const { return receivedBox == 1; }
     void ReceiveLtGenVictorBox();
+    void JoinLtGenVictor() { Join(); }
 
 protected:
+    Requests Methods() const override {
+        return {"MapLogic:JoinLtGenVictor", "MapLogic:ResetLtGenVictor", "MapLogic:ReceiveLtGenVictorStageReward"};
+    }
     std::int32_t CloseDefer() const override;
     const char* ParseErrorText() const override { return "维克多中将 - 活动模式数据解析错误:"; }
     void LoadMore(const engine::ValueDict& dic) override;
 
 private:
-    std::int32_t _receivedBox = 0;
+    std::int32_t receivedBox = 0;
 };
 
 } // namespace Zarn
