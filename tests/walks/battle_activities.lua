@@ -355,6 +355,8 @@ local function col_sato()
     wait(1)
     wait_until(function() return visible("MapUI/UIMapBuildingMgr/v4/Activity/Building") end, 5,
                "Col Sato's base on the map")
+    assert(text_of("MapUI/UIMapBuildingMgr/v4/Activity/Frame/Status") ~= "", "the base tells the stages cleared")
+    assert(text_of("MapUI/UIMapBuildingMgr/v4/Activity/Frame/Time") ~= "", "and the time left in the window")
     shot("col_sato_base")
     tap("MapUI/UIMapBuildingMgr/v4/Activity/Building")
     wait_until(page_up(sato_page), 5, "Col Sato's page")

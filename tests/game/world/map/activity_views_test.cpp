@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/ui/binding/property.h"
 #include "game/world/map/views/activity/view_map_building_activity.h"
 
 #include "game/data/profile_fixture.h"
@@ -55,6 +56,13 @@ TEST_F(ActivityViewsTest, ALockedOfficerBaseIsHiddenEvenInItsWindow) {
     Medals(400);
     view.RefreshUI();
     EXPECT_TRUE(view.IsVisible());
+    // The stage line and the countdown the base shows.
+    for (const char* name : {"LevelStatus", "TimeLeft", "Level"}) {
+        auto* text =
+            dynamic_cast<Property<std::string>*>(view.FindProperty(name, std::string("_private") + name + "Property"));
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_FALSE(text->Value.empty()) << name;
+    }
 }
 
 } // namespace
