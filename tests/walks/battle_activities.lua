@@ -423,3 +423,10 @@ move_to(monday + kDay + 10 * 3600, "on Tuesday morning")
 dr_ghost()
 if not visible("MapUIPage") then enter_map() end
 col_sato()
+-- Lt Gen Victor's page before his run: the chest at its lowest and its highest level.
+local victor = open("PopPage_LtGenVictor")
+assert(victor:State() == 1, "Lt Gen Victor's run is offered: state " .. victor:State())
+assert(not victor:HideCloseBtn(), "and the page may be left")
+in_shapes("lt_gen_victor_join")
+pages.tap("PopPage_LtGenVictor/Frame/Panel/Body/CloseSlot/Close", "the close button")
+wait_until(function() return not visible("PopPage_LtGenVictor") end, 5, "Lt Gen Victor's page to close")
