@@ -52,6 +52,7 @@ class RealTerritoryCfgData;
 class TerritoryCfgData;
 class TerritoryBattleRwdCfgData;
 class TerritoryBattleChestCfgData;
+class BattleActivityEtcRwdCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use (`Get<T>()`). Tables are shared, so a caller may keep a table (and its rows)
@@ -268,6 +269,10 @@ public:
     }
     template <typename T = ChampionsLeagueRankRwdCfgData>
     static std::shared_ptr<T> GetChampionsLeagueRankRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = BattleActivityEtcRwdCfgData>
+    static std::shared_ptr<T> GetBattleActivityEtcRwdCfgData() {
         return Get<T>();
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_types.h"
 #include "engine/base/errors.h"
+#include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
@@ -48,8 +49,8 @@ std::int32_t GameTicketItem::Param(std::string_view key, std::int32_t fallback) 
 }
 
 std::string GameTicketItem::ToString() const {
-    return fmt::format("[GameTicketItem: firstFree={}, price={}, oriParam={}]", firstFree ? "True" : "False",
-                       price.ToString(), engine::Json::Write(oriParam));
+    return engine::Format("[GameTicketItem: firstFree={0}, price={1}, oriParam={2}]", firstFree ? "True" : "False",
+                          price.ToString(), engine::Json::Write(oriParam));
 }
 
 bool BattleActivityEtcRwdCfgData::IsRelativeToFile(std::string_view fileName) const {

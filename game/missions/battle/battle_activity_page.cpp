@@ -1,8 +1,10 @@
 #include "game/missions/battle/battle_activity_page.h"
 
 #include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/chests/tables/mode_chest_reward_cfg_data.h"
 #include "game/core/time/time_formatter.h"
 #include "game/data/local/sg_data.h"
@@ -106,26 +108,31 @@ void BattleActivityPage::CalcRewards() {
     _privateNextChipProperty.SetValue(next.chipNum);
 }
 
-void BattleActivityPage::TryPlayTweens(const char* winMark, const char* loseMark) {
+void BattleActivityPage::TryPlayVictoryTween(const char* winMark) {
     using Zarn::SGData;
-    if (SGData::PopBool(winMark, false, SGData::DataScope::Game)) {
-        _victoryFrom = WinShare(std::max(CurWin() - 1, 0));
-        _victoryTo = WinShare(std::max(CurWin(), 0));
-        _victoryStart = -1.0;
-        SetProgress(_victoryFrom);
-    } else {
+    if (!SGData::PopBool(winMark, false, SGData::DataScope::Game)) {
         OnVictoryTweenDone();
+        return;
     }
+    _isPlayVictoryTween = true;
+    _victoryFrom = WinShare(std::max(CurWin() - 1, 0));
+    _victoryTo = WinShare(std::max(CurWin(), 0));
+    _victoryStart = -1.0;
+    SetProgress(_victoryFrom);
+}
+
+void BattleActivityPage::TryPlayFailTween(const char* loseMark) {
+    using Zarn::SGData;
     if (SGData::PopBool(loseMark, false, SGData::DataScope::Game))
         _failStart = 0.0;
 }
 
 void BattleActivityPage::StopVictoryTween() {
-    _victoryFrom = -1.0f;
+    _isPlayVictoryTween = false;
     _victoryStart = -1.0;
 }
 
-void BattleActivityPage::StepVictoryTween(double now) {
+void BattleActivityPage::PlayVictoryTween(double now) {
     if (!IsFinishedBringIn())
         return;
     if (_victoryStart < 0.0)
@@ -140,7 +147,7 @@ void BattleActivityPage::StepVictoryTween(double now) {
     OnVictoryTweenDone();
 }
 
-void BattleActivityPage::StepFailTween(double now) {
+void BattleActivityPage::PlayFailTween(double now) {
     if (!IsFinishedBringIn())
         return;
     if (_failStart == 0.0)
@@ -152,8 +159,10 @@ void BattleActivityPage::StepFailTween(double now) {
         GetTransform().Find(runPath + "/RewardsTip/Cur/Fail" + std::to_string(CurFai()) + "/Image");
     if (mark == nullptr)
         return;
-    if (auto* animation = mark->GetGameObject().GetComponent<engine::Animation>())
+    if (auto* animation = mark->GetGameObject().GetComponent<engine::Animation>()) {
+        failAni = engine::Ref<engine::Animation>(*animation);
         animation->Play();
+    }
 }
 
 void BattleActivityPage::StartPerSec() {
@@ -171,10 +180,10 @@ void BattleActivityPage::OnFrame() {
         _nextSecond = now + 1.0;
         UpdatePerSec();
     }
-    if (IsPlayingVictoryTween())
-        StepVictoryTween(now);
+    if (_isPlayVictoryTween)
+        PlayVictoryTween(now);
     if (_failStart >= 0.0)
-        StepFailTween(now);
+        PlayFailTween(now);
 }
 
 void BattleActivityPage::OnDismiss(bool destroyed) {
@@ -182,6 +191,14 @@ void BattleActivityPage::OnDismiss(bool destroyed) {
     AbstractPage::OnDismiss(destroyed);
     StopVictoryTween();
     _failStart = -1.0;
+    // A loss mark left halfway would show half lit next time: it ends as the loss it stands for.
+    if (failAni) {
+        if (engine::AnimationState* state = failAni->GetState(failAni->defaultClip); state != nullptr && state->clip)
+            failAni->Sample(failAni->defaultClip, state->clip->Length());
+        if (auto* image = failAni->GetGameObject().GetComponent<engine::UIImage>())
+            image->SetColor(engine::Color::White());
+        failAni = {};
+    }
 }
 
 } // namespace ZarnGUI

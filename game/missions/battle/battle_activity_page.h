@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/animation.h"
+#include "engine/scene/ref.h"
 #include "game/store/res_cost.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
@@ -53,7 +55,7 @@ public:
     /// one the level the wins earned and what one more win adds, nothing at the highest level.
     void CalcRewards();
     void StopVictoryTween();
-    bool IsPlayingVictoryTween() const { return _victoryFrom >= 0.0f; }
+    bool IsPlayVictoryTween() const { return _isPlayVictoryTween; }
 
     std::int32_t boxId = 0;
     std::int32_t cfgSuc = 0;
@@ -81,9 +83,11 @@ protected:
     /// Wins over the limit, 0 without a limit.
     float WinShare(std::int32_t wins) const;
     void SetProgressStr();
-    /// Starts the bar's growth when the won-battle mark was set (reading it removes it), and the
-    /// loss mark's animation when the lost-battle mark was.
-    void TryPlayTweens(const char* winMark, const char* loseMark);
+    /// Starts the bar's growth when the won-battle mark was set (reading it removes it); without
+    /// it, the growth's end runs at once.
+    void TryPlayVictoryTween(const char* winMark);
+    /// Plays the newest loss mark's animation when the lost-battle mark was set.
+    void TryPlayFailTween(const char* loseMark);
     /// Runs once a second while the page is shown.
     virtual void UpdatePerSec() {}
     /// Runs when the bar's growth ends.
@@ -119,15 +123,19 @@ private:
     static constexpr double kTweenDelay = 0.5;
     static constexpr double kTweenLength = 0.3;
 
-    void StepVictoryTween(double now);
-    void StepFailTween(double now);
+    /// The bar's growth, a step each frame: from the page's arrival and a pause, over a moment.
+    void PlayVictoryTween(double now);
+    void PlayFailTween(double now);
 
     double _nextSecond = -1.0;
     /// While the bar grows: where from and to, and when it starts (after the page came in).
-    float _victoryFrom = -1.0f;
+    float _victoryFrom = 0.0f;
     float _victoryTo = 0.0f;
     double _victoryStart = -1.0;
     double _failStart = -1.0;
+    bool _isPlayVictoryTween = false;
+    /// The loss mark's animation last played: set to its end when the page goes.
+    engine::Ref<engine::Animation> failAni;
 };
 
 } // namespace ZarnGUI

@@ -1,6 +1,7 @@
 #include "game/missions/battle/common_pay_activity_profile.h"
 
 #include "engine/base/enum_types.h"
+#include "engine/base/formatter.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
@@ -13,8 +14,6 @@
 #include "game/net/client.h"
 #include "game/season/season_manual_profile.h"
 #include "game/store/res_helper.h"
-
-#include <fmt/format.h>
 
 namespace Zarn {
 namespace {
@@ -122,8 +121,9 @@ bool CommonPayActivityRecordItem::NeedReceive(const ActivityClock& clock) const 
 }
 
 std::string CommonPayActivityRecordItem::ToString() const {
-    return fmt::format("[CommonPayActivityRecordItem: mode={}, state={}, repeatCnt={}, successCnt={}, failCnt={}]",
-                       ActModeName(mode), state, repeatCnt, successCnt, failCnt);
+    return engine::Format(
+        "[CommonPayActivityRecordItem: mode={0}, state={1}, repeatCnt={2}, successCnt={3}, failCnt={4}]",
+        ActModeName(mode), state, repeatCnt, successCnt, failCnt);
 }
 
 bool CommonPayActivityProfile::IsRelativeMode(ActMode mode) {

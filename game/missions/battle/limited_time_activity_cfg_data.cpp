@@ -2,13 +2,12 @@
 
 #include "engine/base/enum_types.h"
 #include "engine/base/errors.h"
+#include "engine/base/formatter.h"
 #include "engine/base/json.h"
 #include "engine/base/number_parse.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value_list.h"
 #include "game/battle/modes/game_mode.h"
-
-#include <fmt/format.h>
 
 namespace Zarn {
 namespace {
@@ -45,8 +44,8 @@ ActModePeriodItem PeriodOf(const engine::Value& value) {
 } // namespace
 
 std::string ActModePeriodItem::ToString() const {
-    return fmt::format("[ActModePeriodItem: id={}, noticeTime={}, startTime={}, endTime={}]", id, noticeTime.ToString(),
-                       startTime.ToString(), endTime.ToString());
+    return engine::Format("[ActModePeriodItem: id={0}, noticeTime={1}, startTime={2}, endTime={3}]", id,
+                          noticeTime.ToString(), startTime.ToString(), endTime.ToString());
 }
 
 void LimitedTimeActivityCfgData::Load(const std::optional<std::string>& text) {

@@ -50,14 +50,18 @@ void PopPage_CLGSC::OnCreate() {
 void PopPage_CLGSC::OnBringIn() {
     Zarn::ViewMapController::IgnoreFinger(true);
     Refresh();
-    SetProgress(
-        WinShare(Zarn::SGData::GetBool(kWinMark, false, Zarn::SGData::DataScope::Game) ? CurWin() - 1 : CurWin()));
+    SetProgress(WinShare(NeedPlayTween() ? CurWin() - 1 : CurWin()));
     StartPerSec();
+}
+
+bool PopPage_CLGSC::NeedPlayTween() {
+    return Zarn::SGData::GetBool(kWinMark, false, Zarn::SGData::DataScope::Game);
 }
 
 void PopPage_CLGSC::OnFinishBringIn() {
     BattleActivityPage::OnFinishBringIn();
-    TryPlayTweens(kWinMark, kLoseMark);
+    TryPlayVictoryTween(kWinMark);
+    TryPlayFailTween(kLoseMark);
 }
 
 void PopPage_CLGSC::OnProfileUpdated() {
@@ -100,7 +104,7 @@ void PopPage_CLGSC::Refresh() {
         _privateIsActivityFinishProperty.SetValue(true);
     }
     _privateHideCloseBtnProperty.SetValue(State() == kStateChestDue);
-    if (!IsPlayingVictoryTween())
+    if (!IsPlayVictoryTween())
         SetProgress(WinShare(CurWin()));
     SetProgressStr();
     CalcRewards();

@@ -26,6 +26,8 @@ public:
     Zarn::Collection<StageRwdModel>& StageRwdList() { return _privateStageRwdList; }
 
     void Refresh();
+    /// Whether a won battle waits to grow the bar (the mark stays for the growth to take).
+    static bool NeedPlayTween();
     void OnTapInfo();
     void OnTapJoin();
     void OnTapFight();

@@ -74,7 +74,8 @@ void PopPage_CPA::OnBringIn() {
     StartPerSec();
     Zarn::Messenger<>::AddListener("ConfirmChoosePlane", {this, &PopPage_CPA::OnConfirmChoosePlane});
     ChagneFightBtn();
-    TryPlayTweens(kWinMark, kLoseMark);
+    TryPlayVictoryTween(kWinMark);
+    TryPlayFailTween(kLoseMark);
 }
 
 void PopPage_CPA::OnRefresh() {
@@ -126,7 +127,7 @@ void PopPage_CPA::Refresh() {
     else
         SetLeftTimeText("-");
     _privateHideCloseBtnProperty.SetValue(State() == kStateChestDue);
-    if (!IsPlayingVictoryTween())
+    if (!IsPlayVictoryTween())
         SetProgress(WinShare(CurWin()));
     SetProgressStr();
     CalcRewards();

@@ -1,6 +1,7 @@
 #include "game/missions/battle/weekly_period_cfg_info.h"
 
 #include "engine/base/errors.h"
+#include "engine/base/formatter.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
 #include "game/core/time/time_manager.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Zarn {
 namespace {
@@ -51,7 +51,7 @@ WeeklyPeriodCfgInfo WeeklyPeriodCfgInfo::FromEntry(const engine::Value& entry, b
 }
 
 std::string WeeklyPeriodCfgInfo::ToString() const {
-    return fmt::format("[WeeklyPeriodCfgInfo: id={}, offset={}, sustain={}]", id, offset, sustain);
+    return engine::Format("[WeeklyPeriodCfgInfo: id={0}, offset={1}, sustain={2}]", id, offset, sustain);
 }
 
 bool CfgDataHelper::CalcWeeklyPeriodStatus(engine::DateTime now, std::int32_t openOffsetSeconds,

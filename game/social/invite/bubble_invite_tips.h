@@ -39,6 +39,11 @@ private:
     void DoAgree(bool agree);
     /// Joins the inviter; false while the bubble must stay because a dialog asks the player first.
     bool OnAgree();
+    /// A class challenge's invitation: the tier's page, its entry (free, or bought after asking),
+    /// then the group; false while a question keeps the bubble up.
+    bool OnAgreeClassChallenge();
+    /// The campaign map with the tier's page over it, once the map stands.
+    static void EnterCPAMode(std::int32_t actMode, bool fromInvite);
 
     std::int32_t _showingDuration = 0;
     bool _isFriendly = false;

@@ -1,0 +1,87 @@
+#include "game/missions/battle/pop_page_clgsc.h"
+
+#include "engine/base/json.h"
+#include "engine/scene/game_object.h"
+#include "game/data/profile_fixture.h"
+#include "game/data/profiles/profile_mgr.h"
+#include "game/missions/battle/limited_time_activity_profile.h"
+#include "game/ui/binding/root_model_view.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ZarnGUI::PopPage_CLGSC;
+
+// The fixture's clock stands at Monday 2023-11-13 12:00 in a zone of UTC.
+class BattleActivityPages : public testing_support::ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        WriteConfig("appCfg", R"({"CloseDefer_LTA": 3600})");
+        WriteConfig("battleActivityBoxMap", R"({"CLG_SC": 421})");
+        WriteConfig("battleActivityStageRwd", R"({"CLG_SC": {"2": {"JB": 800}, "4": {"ZS": 20}, "6": {"JB": 2000}}})");
+        WriteConfig("battleActivityTicket", R"({"CLG_SC": {"ff": 1, "pri": "JB:1000", "suc": 6, "fai": 3}})");
+        std::string levels;
+        for (int level = 1; level <= 6; ++level)
+            levels += (level > 1 ? "," : "") + std::string("\"") + std::to_string(level) + R"(": {"LT_Num": )" +
+                      std::to_string(4 * level) + R"(, "JB_Num": )" + std::to_string(400 * level) + R"(, "XP_Num": )" +
+                      std::to_string(20 * level) + "}";
+        WriteConfig("modeChestReward", "{\"421\": {" + levels + "}}");
+    }
+    PopPage_CLGSC& Page() {
+        engine::GameObject& object = engine::GameObject::Create("PopPage_CLGSC");
+        object.AddComponent<Zarn::RootModelView>();
+        return object.AddComponent<PopPage_CLGSC>();
+    }
+    static void Run(const char* record) {
+        Zarn::ProfileMgr::Get<Zarn::LimitedTimeActivityProfile>()->LoadProfile(
+            engine::Json::Parse(std::string(R"({"CLG_SC": )") + record + "}"));
+    }
+};
+
+TEST_F(BattleActivityPages, ADeferredChestIsReceivedEvenWhileTheNextPeriodIsAnnounced) {
+    // Period 1 ended half an hour ago; period 2 opens at 14:00 and is announced already.
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 07:00:00", "h": 4.5, "p": 0},
+                                                       {"id": 2, "s": "11/13/2023 14:00:00", "h": 4, "p": 24}]})");
+    Run(R"({"st": 1, "prd": 1, "suc": 1})");
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    EXPECT_EQ(page.State(), PopPage_CLGSC::kStateChestDue);
+    EXPECT_TRUE(page.HideCloseBtn());
+    EXPECT_EQ(page.CurWin(), 1);
+}
+
+TEST_F(BattleActivityPages, AFinishedEventWithNothingToReceiveCanBeLeft) {
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 07:00:00", "h": 4.5, "p": 0}]})");
+    Run(R"({"st": 1, "prd": 1, "suc": 1})");
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    ASSERT_TRUE(page.HideCloseBtn());
+    // The grace time runs out while the page stands at its chest.
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 1, "s": "11/13/2023 06:00:00", "h": 4.5, "p": 0}]})");
+    page.OnTapReceive();
+    EXPECT_FALSE(page.HideCloseBtn());
+    EXPECT_TRUE(page.IsActivityFinish());
+    EXPECT_NE(page.State(), PopPage_CLGSC::kStateChestDue);
+}
+
+TEST_F(BattleActivityPages, AtTheChestsHighestLevelTheNextWinAddsNothing) {
+    WriteConfig("limitedTimeActPeriod", R"({"CLG_SC": [{"id": 3, "s": "11/13/2023 08:00:00", "h": 14, "p": 0}]})");
+    Run(R"({"st": 1, "prd": 3, "suc": 6})");
+    PopPage_CLGSC& page = Page();
+    page.Refresh();
+    ASSERT_EQ(page.State(), PopPage_CLGSC::kStateChestDue);
+    EXPECT_EQ(page.CurGold(), 2400);
+    EXPECT_EQ(page.NextGold(), 0);
+    EXPECT_EQ(page.NextBp(), 0);
+    EXPECT_EQ(page.NextChip(), 0);
+
+    // One level below, the next win adds the difference to the highest level.
+    Run(R"({"st": 1, "prd": 3, "suc": 5, "fai": 3})");
+    page.Refresh();
+    EXPECT_EQ(page.CurGold(), 2000);
+    EXPECT_EQ(page.NextGold(), 400);
+}
+
+} // namespace
