@@ -32,6 +32,7 @@
 #include "services/game/mail/server_mailbox.h"
 #include "services/game/player_exp.h"
 #include "services/game/player_store.h"
+#include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/tutorial/tutorial_stages.h"
 #include "services/net/http_message.h"
@@ -291,9 +292,16 @@ void WalkDriver::SeedResource(const std::string& resId, std::int32_t amount, std
         [&](Zarn::Services::GameCall& call) {
             // Seeded experience sets a walk's scene: it pays no level-up diamonds, so the walk's
             // balances stay the ones it seeds.
-            if (resId == "exp")
+            if (resId == "exp") {
                 Zarn::Services::PlayerExp::Add(call, amount, Zarn::Services::PlayerExp::LevelReward::None);
-            else
+            } else if (resId == "medal") {
+                // The best medal count the pilot ever held, which opens the officer missions.
+                engine::ValueDict medals =
+                    Zarn::Services::ProfileJson::ReadObject(call.Player().profile, "MedalRecord");
+                const engine::Value* held = medals.Find("hmm");
+                medals.Set("hmm", (held != nullptr ? held->TryToInt32().value_or(0) : 0) + amount);
+                Zarn::Services::ProfileJson::Write(call, "MedalRecord", std::move(medals));
+            } else
                 Zarn::Services::ServerWallet(call).Add(Zarn::ResCost(resId, amount));
         },
         playerId);

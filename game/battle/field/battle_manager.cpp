@@ -26,7 +26,9 @@
 #include "game/core/time/time_manager.h"
 #include "game/core/utils/utils.h"
 #include "game/data/local/sg_data.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
 #include "game/net/client.h"
 #include "game/net/json_rpc_result.h"
 #include "game/net/rpc_code.h"
@@ -118,14 +120,13 @@ engine::Routine BattleManager::StartBattle() {
     const GameMode mode = RoomGameMode();
     co_await engine::WaitUntil{[] { return GameRoomMgr::Exist() && GameRoomMgr::Inst()->FinishLoadBattlefield; }};
     if (const char* controller = OfflineController(mode)) {
-        if (mode == GameMode::DrGhost) {
-            // PENDING(season): GM_DrGhostProfile.RecordAttack counts the attack first.
-        }
+        // An attack on Dr Ghost is spent as its battle begins, won or not.
+        if (mode == GameMode::DrGhost)
+            ProfileMgr::Get<GM_DrGhostProfile>()->RecordAttack();
         const engine::TypeInfo* type = engine::Reflection::Find(controller);
         if (type != nullptr && type->addComponent != nullptr)
             type->addComponent(GetGameObject());
         else
-            // PENDING(season): the Dr Ghost controller, the one of this list not built yet.
             engine::Log::Warning(fmt::format("BattleManager : no controller {} in this build", controller));
     } else {
         SetEnabled(false);

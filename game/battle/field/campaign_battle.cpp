@@ -14,6 +14,7 @@
 #include "game/battle/net/room_plugin.h"
 #include "game/battle/net/room_plugin_server.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/missions/battle/drghost/dr_ghost_cfg_data.h"
 #include "game/net/async_json_rpc.h"
 #include "game/net/client.h"
 
@@ -50,6 +51,9 @@ bool CampaignBattle::HasLevel(GameMode mode, std::int32_t level) {
         return Has<MapAirRaidDataMgr>(level);
     case GameMode::Map_Boss:
         return Has<MapBossDataMgr>(level);
+    case GameMode::DrGhost:
+        // One run through all the waves.
+        return level == 0 && CfgDataCollection::GetTextCfg<DrGhostMissionCfgData>()->MaxWave() > 0;
     default:
         return false;
     }

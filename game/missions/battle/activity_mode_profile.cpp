@@ -3,11 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/base/ordered_dict.h"
 #include "engine/base/value.h"
+#include "game/core/data/data_util.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile_routes.h"
 #include "game/missions/battle/common_pay_activity_profile.h"
+#include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
 #include "game/missions/battle/limited_time_activity_profile.h"
+#include "game/missions/battle/officer/gm_officer_profile.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +29,11 @@ bool ActivityModeProfile::IsUpdatedThisWeek() const {
 void ActivityModeProfile::Load(const std::optional<std::string>& jsonContent) {
     const engine::Value root = ParseOrNone(jsonContent);
     LoadWeek(root);
-    // PENDING(missions): the Dr Ghost, Col Sato and Lt Gen Victor records read their keys here, before the two below
+    const auto dict = root.AsDict();
+    const auto part = [&dict](const char* key) { return dict ? DataUtil::TryGetDictionary(dict.get(), key) : nullptr; };
+    ProfileMgr::Get<GM_DrGhostProfile>()->LoadProfile(part("DrGhost").get());
+    ProfileMgr::Get<GM_ColSatoProfile>()->LoadProfile(part("ColSato").get());
+    ProfileMgr::Get<GM_LtGenVictorProfile>()->LoadProfile(part("LtGenVictor").get());
     ProfileMgr::Get<LimitedTimeActivityProfile>()->LoadProfile(root);
     ProfileMgr::Get<CommonPayActivityProfile>()->LoadProfile(root);
 }

@@ -1,5 +1,7 @@
 #include "game/missions/battle/battle_act_stage_rwd_bubble.h"
 
+#include "game/missions/battle/officer/gm_officer_profile.h"
+
 #include "engine/base/enum_types.h"
 #include "engine/reflect/function_value.h"
 #include "game/battle/modes/game_mode.h"
@@ -68,8 +70,17 @@ void BattleActStageRwdBubble::Fill() {
     _privateTipProperty.SetValue(Zarn::LanguageManager::GetValue("WinField") + std::to_string(stage));
 }
 
+std::shared_ptr<Zarn::GM_OfficerProfile> BattleActStageRwdBubble::OfficerRecord() const {
+    if (gameMode == Zarn::GameMode::ColSato)
+        return Zarn::ProfileMgr::Get<Zarn::GM_ColSatoProfile>();
+    if (gameMode == Zarn::GameMode::LtGenVictor)
+        return Zarn::ProfileMgr::Get<Zarn::GM_LtGenVictorProfile>();
+    return nullptr;
+}
+
 std::int32_t BattleActStageRwdBubble::StageStatus() const {
-    // PENDING(missions): Col Sato and Lt Gen Victor answer their stage rewards from their own records
+    if (const auto officer = OfficerRecord())
+        return static_cast<std::int32_t>(officer->GetStageRewardStatus(stage));
     return Zarn::ProfileMgr::Get<Zarn::LimitedTimeActivityProfile>()->GetRecord(gameMode).GetStageRewardStatus(stage);
 }
 
@@ -82,7 +93,9 @@ void BattleActStageRwdBubble::PlaceArrowAndBody() {
 
 void BattleActStageRwdBubble::OnTapBubble() {
     if (State() == kClaimable) {
-        if (Zarn::LimitedTimeActivityProfile::IsRelativeMode(gameMode))
+        if (const auto officer = OfficerRecord())
+            officer->ReceiveStageReward(stage);
+        else if (Zarn::LimitedTimeActivityProfile::IsRelativeMode(gameMode))
             Zarn::ProfileMgr::Get<Zarn::LimitedTimeActivityProfile>()->GetRecord(gameMode).ReceiveStageReward(stage);
         if (const std::shared_ptr<engine::FunctionValue> once = std::exchange(handle, nullptr))
             once->Call({});

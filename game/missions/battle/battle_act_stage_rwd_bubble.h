@@ -15,6 +15,7 @@ class FunctionValue;
 
 namespace Zarn {
 enum class GameMode : std::int32_t;
+class GM_OfficerProfile;
 } // namespace Zarn
 
 namespace ZarnGUI {
@@ -47,6 +48,8 @@ protected:
 private:
     void Fill();
     /// The stage's state in the record of the bubble's activity: 0, 1 or 2.
+    /// The record of an officer mode, whose stage rewards it keeps itself; none for the others.
+    std::shared_ptr<Zarn::GM_OfficerProfile> OfficerRecord() const;
     std::int32_t StageStatus() const;
 
     Zarn::Property<std::string> _privateIconProperty;

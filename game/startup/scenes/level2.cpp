@@ -1,5 +1,8 @@
 #include "game/startup/scenes/level2.h"
+
+#include "game/data/profiles/profile_mgr.h"
 #include "game/league/data/champions_league_profile.h"
+#include "game/missions/battle/officer/gm_officer_profile.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
@@ -78,6 +81,9 @@ engine::Routine Level2::Start() {
     ChampionsLeagueProfile::SyncStakeInfos({});
     // A hangar that starts asks the server for recommended teams afresh.
     TeamSearchResultMgr::Inst()->ResetLastTime();
+    // An officer run of a past week or window, past its deferral, is reset before it is shown.
+    ProfileMgr::Get<GM_ColSatoProfile>()->TryResetIfNeed();
+    ProfileMgr::Get<GM_LtGenVictorProfile>()->TryResetIfNeed();
     ZarnGUI::PageMgr::SetPathRecording(true);
     if (SGData::HasKey("DirectEnterMapUI", SGData::DataScope::Game)) {
         // Back from a map battle the player lands on the map again; a league return waits its turn.

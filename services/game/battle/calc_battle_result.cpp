@@ -12,6 +12,7 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/mail/battle_record_keeper.h"
+#include "services/game/missions/battle/drghost/dr_ghost_record.h"
 #include "services/game/missions/progress_feed.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
@@ -50,6 +51,18 @@ bool ClientReckonsPackageDue(const engine::ValueDict& status) {
     const engine::Value* me = dict != nullptr ? dict->Find("1") : nullptr;
     const auto record = me != nullptr ? me->AsDict() : nullptr;
     return record != nullptr && IntOf(*record, "TGRB") == 1;
+}
+
+/// The second of the battle's last event: how long the run took.
+std::int32_t BattleSeconds(const engine::ValueDict& status) {
+    const engine::Value* events = status.Find("Events");
+    const auto list = events != nullptr ? events->AsList() : nullptr;
+    std::int32_t seconds = 0;
+    if (list)
+        for (const engine::Value& event : *list)
+            if (const auto record = event.AsDict())
+                seconds = std::max(seconds, IntOf(*record, "t"));
+    return seconds;
 }
 
 /// The `GameMode` number of the mode's name in the status; `Null` for a name it does not know.
@@ -111,6 +124,18 @@ void CalcBattleResult(GameCall& call) {
         ServerMap map(call);
         map.WinBattle(posId->ToString(), IntOf(*status, "MissionID"));
         map.Save();
+    }
+    // A Dr Ghost run counts its waves: the best wave, the boards and the chest it leaves. It puts
+    // no chest into the slots and no star on the map's chest.
+    if (modeName == "DrGhost") {
+        DrGhostRecord record(call);
+        record.RecordRun(IntOf(*reward, "#Wave"), BattleSeconds(*status));
+        record.Save();
+        ProgressFeed::BattleFinished(
+            call, {ModeNumber(modeName), IntOf(*reward, "#Win") == 1, IntOf(*reward, "#KillPlaneCnt")});
+        BattleResultScript::RecordPaid(db, player.playerId, battleKey, resultText, call.Server().Clock().NowSeconds());
+        call.Reply().Set("Result", resultText);
+        return;
     }
     // A won battle puts a chest into the first empty slot and a star on the map's star chest.
     // The result answered carries the chest ("#Box", -1 when every slot was full, and its league

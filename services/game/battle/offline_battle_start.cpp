@@ -5,6 +5,7 @@
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
+#include "services/game/missions/battle/drghost/dr_ghost_record.h"
 #include "services/game/tutorial/tutorial_stages.h"
 #include "services/game/world/server_map.h"
 #include "services/server_context.h"
@@ -37,7 +38,7 @@ std::string OfflineModeName(std::int64_t number) {
     const auto mode = static_cast<GameMode>(number);
     const bool campaign = number >= static_cast<std::int64_t>(GameMode::Map_Defence) &&
                           number <= static_cast<std::int64_t>(GameMode::Map_Boss);
-    if (!campaign && mode != GameMode::Tutorial)
+    if (!campaign && mode != GameMode::Tutorial && mode != GameMode::DrGhost)
         return {};
     const engine::TypeInfo* type = engine::Reflection::Of<GameMode>();
     const auto name = type != nullptr ? type->EnumName(number) : std::nullopt;
@@ -64,6 +65,13 @@ void StartOfflineBattle(GameCall& call) {
         // The first battle's lesson is flown once: the game marks it learnt as the battle begins.
         if (TutorialStages::IsComplete(call, TutorialStage::LearnFight))
             Fail(kNoSuchBattle, "the first battle's lesson is learnt already");
+    } else if (static_cast<GameMode>(modeNumber) == GameMode::DrGhost) {
+        // One run of the waves, off the map; it takes an attack of the pool as it begins.
+        if (level != 0 || !posId.empty())
+            Fail(kNoSuchBattle, "Dr Ghost has one battle");
+        DrGhostRecord record(call);
+        record.SpendAttack();
+        record.Save();
     } else if (!CampaignBattle::HasLevel(static_cast<GameMode>(modeNumber), level)) {
         Fail(kNoSuchBattle, "the mode's table has no level " + std::to_string(level));
     } else if (!posId.empty() && !ServerMap(call).Holds(posId, static_cast<std::int32_t>(modeNumber), level)) {

@@ -61,7 +61,7 @@ const Rows kRows({
      "BattleLogic:StartOfflineBattle",
      {NoOther(kOwnProfileOnly), NoTitle(), Stale(R"(301,1,"p9")"), Stale(R"(301,1,7)"), Range(R"(301,999,null)"),
       Range(R"(301,4294967297,null)"), Range(R"(4294967597,1,null)"), Range(R"(-1,1,null)"), Range(R"(0,3,null)"),
-      Range(R"("301",1,null)")}},
+      Range(R"("301",1,null)"), Range(R"(351,1,null)"), Range(R"(351,0,"p9")")}},
     {Channel::Game,
      "CalcBattleResult",
      {NoOther("a result is the caller's own, signed with his own login"), NoTitle(), Stale(R"("{}","guid","0000")"),

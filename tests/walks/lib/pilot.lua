@@ -311,9 +311,9 @@ end
 -- Plays one campaign level to its end; returns the result page's outcome. Without a level, `mode`
 -- is a function that starts the battle the player's way (the campaign map's attack button).
 -- `tactic` is "win" (the default), "idle" (no input at all), "dive" (nose down into the ground or
--- the sea) or "surrender"; `watch`, when given, is called with the registry, the player's plane and
+-- the sea), "surrender" or "until" (flown to win until `watch` says to give up); `watch`, when given, is called with the registry, the player's plane and
 -- the seconds since the enemies came up at every step while the player's plane flies, and an idle
--- player gives up through the pause menu once it returns true.
+-- or "until" player gives up through the pause menu once it returns true.
 local function fight(mode, level, terrain, what, photo, tactic, watch)
     tactic = tactic or "win"
     local gold = User.Inst():Gold()
@@ -356,7 +356,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         if host.isnull(me) then
             wait_until(function() return manager:IsFinished() or units:Player() ~= nil end, 15, what .. ": a revive")
             me = units:Player()
-        elseif tactic == "surrender" or (tactic == "idle" and give_up) then
+        elseif tactic == "surrender" or ((tactic == "idle" or tactic == "until") and give_up) then
             -- A pilot about to give up flies on without input.
             if game_time() - started > 8 or give_up then
                 surrender()
@@ -489,7 +489,7 @@ local function fight(mode, level, terrain, what, photo, tactic, watch)
         assert(User.Inst():Gold() - gold == shown_gold,
                string.format("%s: %d gold paid, the result shows %d", what, User.Inst():Gold() - gold, shown_gold))
         shot(photo .. "_chest")
-    elseif tactic ~= "win" then
+    elseif tactic ~= "win" and hud_gold == 0 then
         wait(2)
         assert(User.Inst():Gold() == gold, what .. ": a battle lost without a kill pays no gold")
     end

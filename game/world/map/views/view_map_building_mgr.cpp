@@ -8,6 +8,7 @@
 #include "game/core/base/messenger.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/world/map/map_building_profile.h"
+#include "game/world/map/views/activity/view_map_building_activity.h"
 #include "game/world/map/views/map_building_pos_mgr.h"
 #include "game/world/map/views/map_templates.h"
 #include "game/world/map/views/view_map_building_common.h"
@@ -56,7 +57,16 @@ std::string ViewMapBuildingMgr::GetBuildingTemplate(const MapBuilding& record) {
             return "UIMapBuilding_ResParts";
         return "UIMapBuilding_ResGold";
     }
-    // PENDING(activities): the five activity building templates, "UIMapBuilding_DrGhost" ... "UIMapBuilding_LTA"
+    case MapBuildingType::DrGhost:
+        return "UIMapBuilding_DrGhost";
+    case MapBuildingType::ColSato:
+        return "UIMapBuilding_ColSato";
+    case MapBuildingType::LtGenVictor:
+        return "UIMapBuilding_LtGenVictor";
+    case MapBuildingType::CommonPayActivity:
+        return "UIMapBuilding_CPA";
+    case MapBuildingType::LimitedTimeActivity:
+        return "UIMapBuilding_LTA";
     default:
         return {};
     }
@@ -119,7 +129,8 @@ void ViewMapBuildingMgr::RefreshBuildings() {
                 if (auto* view = obj->GetComponent<ViewMapBuilding_Common>())
                     view->SetBuildingData(common);
             }
-            // PENDING(activities): the Dr Ghost, Col Sato and Lt Gen Victor views' SetBuildingData
+            if (auto* view = obj->GetComponent<ViewMapBuilding_Activity>())
+                view->SetBuildingData(record);
         }
     }
     // A position that left the list must not keep a view the player can still attack.

@@ -1,6 +1,7 @@
 #include "services/game/missions/battle/activity_battles.h"
 
 #include "services/game/missions/battle/activity_mode_store.h"
+#include "services/game/missions/battle/officer/officer_battles.h"
 #include "services/game/missions/progress_feed.h"
 
 #include "engine/base/enum_types.h"
@@ -55,6 +56,8 @@ const ProgressListener kActivityBattles({.battle = [](GameCall& call, const Fini
 } // namespace
 
 void ActivityBattles::CountBattle(GameCall& call, std::int32_t gameMode, std::int32_t actMode, bool won) {
+    if (OfficerBattles::CountBattle(call, gameMode, won))
+        return;
     const auto tier = static_cast<ActMode>(actMode);
     if (static_cast<GameMode>(gameMode) == GameMode::PVP_2v2 && CommonPayActivityProfile::IsRelativeMode(tier)) {
         ActivityModeStore store(call);

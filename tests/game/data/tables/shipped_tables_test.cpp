@@ -18,6 +18,9 @@
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/data/tables/scriptable_cfg_data.h"
 #include "game/data/tables/text_cfg_data.h"
+#include "game/missions/battle/drghost/dr_ghost_cfg_data.h"
+#include "game/missions/battle/officer/officer_mission_cfg_data.h"
+#include "game/missions/battle/officer/officer_period_cfg_data.h"
 #include "game/ui/pages/marks/mark_misc_cfg.h"
 #include "support/temp_folder.h"
 
@@ -57,6 +60,16 @@ TEST_F(ShippedTablesTest, EveryTableLoadsWithoutAnError) {
     CfgDataCollection::GetTextCfg<Zarn::SpecialChestDataCfgData>();
     EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::RndBonusPkgCfgData>()->Positions().empty());
     EXPECT_FALSE(CfgDataCollection::GetTextCfg<Zarn::FlyControllerParam>()->Dict().Count() == 0);
+    EXPECT_GT(CfgDataCollection::GetTextCfg<Zarn::DrGhostCfgData>()->AttackTimes(), 0);
+    EXPECT_EQ(CfgDataCollection::GetTextCfg<Zarn::DrGhostMissionCfgData>()->MaxWave(),
+              CfgDataCollection::GetTextCfg<Zarn::DrGhostCfgData>()->MaxWave());
+    EXPECT_GT(CfgDataCollection::GetTextCfg<Zarn::ColSatoMissionCfgData>()->MaxLevel(), 0);
+    EXPECT_GT(CfgDataCollection::GetTextCfg<Zarn::LtGenVictorMissionCfgData>()->MaxLevel(), 0);
+    // Every stage of an officer's run has its level row.
+    EXPECT_EQ(CfgDataCollection::GetTextCfg<Zarn::ColSatoCfgData>()->MaxStage(),
+              CfgDataCollection::GetTextCfg<Zarn::ColSatoMissionCfgData>()->MaxLevel());
+    EXPECT_EQ(CfgDataCollection::GetTextCfg<Zarn::LtGenVictorCfgData>()->MaxStage(),
+              CfgDataCollection::GetTextCfg<Zarn::LtGenVictorMissionCfgData>()->MaxLevel());
     auto exp = CfgDataCollection::GetExpCfgData();
     for (const auto& entry : log.Entries())
         EXPECT_LT(entry.level, engine::LogLevel::Warning) << entry.message;
