@@ -104,8 +104,9 @@ void ViewTask_Common::Refresh(const std::string& slotKey) {
         const std::int32_t target = record != nullptr ? record->target : 0;
         const std::int32_t current = record != nullptr ? std::clamp(record->current, 0, std::max(target, 0)) : 0;
         _privateProgressProperty.SetValue(record != nullptr ? record->Progress() : 0.0f);
-        _privateStatusProperty.SetValue(
-            record != nullptr && texts.tgtNum > 0 ? Zarn::NumberText::Count(current) + "/" + Zarn::NumberText::Count(target) : std::string());
+        _privateStatusProperty.SetValue(record != nullptr && texts.tgtNum > 0
+                                            ? Zarn::NumberText::Count(current) + "/" + Zarn::NumberText::Count(target)
+                                            : std::string());
         _privateScoreProperty.SetValue(texts.score);
         _privateRewardAmountProperty.SetValue(record != nullptr ? record->GetFirstRewardAmount() : 0);
         _privateRewardIconProperty.SetValue(

@@ -29,9 +29,10 @@ protected:
         ZarnGUI::AbstractPage* page = ZarnGUI::PageMgr::GetExistedPage(name);
         return page != nullptr && page->Shown ? page : nullptr;
     }
+    // The sequence looks at one page of its list a frame: enough frames for the whole list.
     void Close(const std::string& name) {
         ZarnGUI::PageMgr::Hide(name, false);
-        Frames(2);
+        Frames(8);
     }
 };
 
