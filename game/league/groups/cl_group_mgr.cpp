@@ -306,8 +306,8 @@ void CLGroupMgr::RewardCanReceive(const engine::ValueDict& push) {
         return;
     if (ProfileMgr::LocalUserProfile()->GetChampionsRwdCanReceivePopPageShow(season->SeasonId) || rank < 1)
         return;
-    // PENDING(league/pages): the season reward show "PopPage_ChampionsRewardShow" with "seasonRank" and "isReceive"
-    engine::Log::Info("champions cup: the season's reward for rank " + std::to_string(rank) + " waits");
+    const auto param = ZarnGUI::PageParam::Hash("seasonRank", rank, "isReceive", true);
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_ChampionsRewardShow", param.get());
 }
 
 void CLGroupMgr::Clear() {

@@ -31,13 +31,7 @@ using Zarn::ChampionsLeague_StageType;
 using Zarn::CLGroup;
 
 constexpr const char* kGroupLetters[] = {"A", "B", "C", "D"};
-constexpr const char* kCountdownColour = "#EFE7A1";
 constexpr int kScrollOffset = 10;
-
-engine::ContentSizeFitter* ContentFitter(engine::ScrollRect* scroll) {
-    engine::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
-    return content != nullptr ? content->GetGameObject().GetComponent<engine::ContentSizeFitter>() : nullptr;
-}
 
 bool Is(const CLGroup* record, ChampionsLeague_GroupState state) {
     return record != nullptr && record->GroupState == static_cast<std::int32_t>(state);
@@ -49,7 +43,7 @@ std::string Text(std::string_view key) {
 
 std::string Countdown(engine::DateTime to, engine::DateTime now) {
     return Zarn::TimeFormatter::FormatTimeByColor((to - now).TotalSeconds(), Zarn::TimeFormatter::TimeUnitType::t1,
-                                                  kCountdownColour);
+                                                  ChampionsStakeTab::kCountdownColour);
 }
 
 } // namespace
@@ -183,32 +177,12 @@ void ChampionsRoundStakeItem::ShowBubble(std::int32_t playerId) const {
 
 void PopPage_ChampionsRoundStake::OnCreate() {
     _privateStakeStageProperty.SetValue(Text("CurrentMatchGuessTime"));
-    FollowProfiles(FollowedProfiles::User);
+    ChampionsStakeTab::OnCreate();
 }
 
-void PopPage_ChampionsRoundStake::OnBringIn() {
+void PopPage_ChampionsRoundStake::ShowTab() {
     _privateTimeEndProperty.SetValue(false);
-    cfgItem = Param.TryGet<std::shared_ptr<Zarn::ChampionsLeagueCfgItem>>("cfgItem");
-    StartRoutine(SecondTicks());
-    // PENDING(league/groups): Refresh on CLGroupMgr's OnGroupUpdateEvent while shown
     ShowBracket(cfgItem != nullptr && cfgItem->IsInFinalsCompetition() ? kFinalsTab : 0);
-    Zarn::ChampionsLeagueProfile::SyncStakeInfos(nullptr);
-}
-
-void PopPage_ChampionsRoundStake::OnDismiss(bool destroyed) {
-    StopAllRoutines();
-    AbstractPage::OnDismiss(destroyed);
-}
-
-void PopPage_ChampionsRoundStake::OnProfileUpdated() {
-    Refresh();
-}
-
-engine::Routine PopPage_ChampionsRoundStake::SecondTicks() {
-    while (true) {
-        RefershPerSecond();
-        co_await engine::WaitForSecondsRealtime{1.0f};
-    }
 }
 
 void PopPage_ChampionsRoundStake::ClickButton(engine::ValueList args) {
