@@ -109,7 +109,7 @@ public:
     void SeedPvpKills(std::int32_t kills);
     /// Counts a qualifying battle of the champions cup as flown by the account, won or lost, as the
     /// battle room's pay does; gives the points it scored.
-    std::int32_t SeedLeagueBattle(bool won);
+    std::int32_t SeedLeagueBattle(bool won, std::int64_t playerId = 0);
     /// Hands a region of the territory war to the signed-in account's squadron, as a won battle
     /// would; returns the region.
     std::int32_t SeedRegion(std::int32_t regionId);
