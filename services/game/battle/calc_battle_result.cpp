@@ -12,11 +12,15 @@
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/mail/battle_record_keeper.h"
+#include "services/game/missions/progress_feed.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/server_wallet.h"
 #include "services/game/world/server_map.h"
 #include "services/server_context.h"
+
+#include "engine/reflect/type_info.h"
+#include "game/battle/modes/game_mode.h"
 
 #include <fmt/format.h>
 
@@ -46,6 +50,13 @@ bool ClientReckonsPackageDue(const engine::ValueDict& status) {
     const engine::Value* me = dict != nullptr ? dict->Find("1") : nullptr;
     const auto record = me != nullptr ? me->AsDict() : nullptr;
     return record != nullptr && IntOf(*record, "TGRB") == 1;
+}
+
+/// The `GameMode` number of the mode's name in the status; `Null` for a name it does not know.
+std::int32_t ModeNumber(const std::string& name) {
+    const engine::TypeInfo* type = engine::Reflection::Of<GameMode>();
+    const auto number = type != nullptr ? type->EnumValue(name) : std::nullopt;
+    return static_cast<std::int32_t>(number.value_or(static_cast<std::int64_t>(GameMode::Null)));
 }
 
 void CalcBattleResult(GameCall& call) {
@@ -124,6 +135,8 @@ void CalcBattleResult(GameCall& call) {
     ServerRndBonus packages(call);
     if (packages.TryGenerate(ClientReckonsPackageDue(*status)))
         packages.Save();
+    ProgressFeed::BattleFinished(call,
+                                 {ModeNumber(modeName), IntOf(*reward, "#Win") == 1, IntOf(*reward, "#KillPlaneCnt")});
     BattleResultScript::RecordPaid(db, player.playerId, battleKey, paidText, call.Server().Clock().NowSeconds());
     call.Reply().Set("Result", paidText);
 }

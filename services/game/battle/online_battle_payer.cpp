@@ -8,6 +8,7 @@
 #include "services/game/battle/battle_result_script.h"
 #include "services/game/battle/fired_weapons.h"
 #include "services/game/league/league_calls.h"
+#include "services/game/missions/progress_feed.h"
 #include "services/game/player_exp.h"
 #include "services/game/profile_json.h"
 #include "services/game/realtime/realtime_client_id.h"
@@ -101,6 +102,8 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
         // The room marks a friendly group's battle; its kills do not count for the team chest.
         if (IntOf(*status, "FB") != 1)
             TeamChestCycle::CountBattle(call, *status, facts.gameMode);
+        ProgressFeed::BattleFinished(call,
+                                     {facts.gameMode, IntOf(*reward, "#Win") == 1, IntOf(*reward, "#KillPlaneCnt")});
         BattleResultScript::RecordPaid(db, call.Player().playerId, battleKey, resultText, _server.Clock().NowSeconds());
         if (call.ProfileChanged())
             _server.Players().Save(call.Player());

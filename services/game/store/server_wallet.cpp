@@ -1,5 +1,6 @@
 #include "services/game/store/server_wallet.h"
 
+#include "services/game/missions/progress_feed.h"
 #include "services/game/profile_json.h"
 #include "services/game/teams/team_store.h"
 #include "services/game/world/territory/territory_store.h"
@@ -90,9 +91,12 @@ std::int32_t ServerWallet::Pay(const std::vector<ResCost>& costs, bool coverWith
         }
         const std::int32_t held = GetResAmount(cost.CostType);
         SetAmount(cost.CostType, held - std::min(held, cost.CostValue));
+        ProgressFeed::Spent(_call, cost.CostType, std::min(held, cost.CostValue));
     }
-    if (diamondsOwed > 0)
+    if (diamondsOwed > 0) {
         SetAmount(std::string(kDiamond), GetResAmount(kDiamond) - static_cast<std::int32_t>(diamondsOwed));
+        ProgressFeed::Spent(_call, std::string(kDiamond), static_cast<std::int32_t>(diamondsOwed));
+    }
     return boughtWithDiamonds;
 }
 
