@@ -126,6 +126,22 @@ engine::ValueDict ProfileOf(ServerContext& server, std::int64_t playerId) {
     return profile ? *profile : engine::ValueDict();
 }
 
+/// A series' third round is not settled while its first two leave it open: whether it is flown
+/// at all waits on them. That is the time to stake on the series.
+constexpr std::int32_t kStateUnsettled = 99;
+
+std::int32_t StateOnWire(ServerContext& server, const LeagueRecord& round) {
+    if (round.Round() != 3 || round.state != LeagueBracket::kStateWaiting || round.riser != 0)
+        return round.state;
+    LeagueStore store(server.Database());
+    for (const std::int32_t earlier : {round.battleId - 2, round.battleId - 1}) {
+        const auto before = store.Record(round.season, earlier);
+        if (!before || !before->Finished())
+            return kStateUnsettled;
+    }
+    return round.state;
+}
+
 engine::ValueDict Describe(ServerContext& server, const LeagueRecord& round) {
     engine::ValueDict dict;
     dict.Set("id", round.Id());
@@ -133,7 +149,7 @@ engine::ValueDict Describe(ServerContext& server, const LeagueRecord& round) {
     dict.Set("group", round.groupId);
     dict.Set("stg", round.stage);
     dict.Set("gm", round.gameMode);
-    dict.Set("state", round.state);
+    dict.Set("state", StateOnWire(server, round));
     const auto side = [&](const char* prefix, std::int64_t player, const std::string& plane) {
         const engine::ValueDict profile = player != 0 ? ProfileOf(server, player) : engine::ValueDict();
         const std::string p = prefix;
