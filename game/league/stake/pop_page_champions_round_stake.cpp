@@ -8,6 +8,7 @@
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/hangar/settings/choice_buttons.h"
 #include "game/league/board/cl_bracket.h"
 #include "game/league/board/league_bubble.h"
 #include "game/league/data/champions_league_cfg_data.h"
@@ -177,6 +178,8 @@ void ChampionsRoundStakeItem::ShowBubble(std::int32_t playerId) const {
 
 void PopPage_ChampionsRoundStake::OnCreate() {
     _privateStakeStageProperty.SetValue(Text("CurrentMatchGuessTime"));
+    // Each bracket button hands on the bracket its name ends with.
+    ChoiceButtons::Bind(GetGameObject());
     ChampionsStakeTab::OnCreate();
 }
 
