@@ -100,7 +100,8 @@ void LeagueBracket::AddSeries(const LeagueSeason& season, std::int32_t seriesNo,
         record.season = season.id;
         record.battleId = (season.id * kSeriesPerSeason + seriesNo) * kRounds + round;
         record.groupId = groupId;
-        record.stage = stageBase * 100 + pairing * 10 + round;
+        // The series' number in its stage counts from 1 (82412: round 2 of the first series of eight to four).
+        record.stage = stageBase * 100 + (pairing + 1) * 10 + round;
         record.gameMode = groupId < kFinals824Slot ? kGroupMode : kFinalsMode;
         record.state = kStateWaiting;
         record.attacker = attacker;
