@@ -438,7 +438,8 @@ void RoundDecided(ServerContext& server, const std::string& roomName, std::uint8
             round->state = LeagueBracket::kStateFinished;
             round->winner = winner == kRedCamp ? round->attacker : round->defender;
             for (const LeagueJoinedRound::Member& member : joined.members) {
-                const engine::Value* plane = ActorOf(member)->Find("149");
+                const auto actor = ActorOf(member);
+                const engine::Value* plane = actor->Find("149");
                 const std::string code = plane != nullptr && plane->Is<std::string>() ? plane->Get<std::string>() : "";
                 (member.playerId == round->attacker ? round->attackerPlane : round->defenderPlane) = code;
             }
