@@ -249,17 +249,8 @@ void ChampionsBoardPage::return2Room() {
 
 void ChampionsBoardPage::OnTapReview(std::shared_ptr<Zarn::ItemContext> item) {
     _privateArrangeAvatars.Select(nullptr);
-    const auto box = std::dynamic_pointer_cast<ChampionsLeagueAvatarItem>(item);
-    if (box == nullptr || !box->CanReview() || box->ReviewGroup == nullptr)
-        return;
-    auto ids = std::make_shared<engine::ValueList>();
-    for (const std::int32_t id : box->ReviewBattleIds)
-        ids->Add(engine::Value(id));
-    PageParam param;
-    param.Set("battleIds", engine::Value(ids));
-    param.Set("group", engine::ToValue(box->ReviewGroup));
-    param.Set("winnerByAvatarModel", engine::Value(box->PlayerId()));
-    PageMgr::ShowPopPage("PopPage_ChampionsBattleRecord", &param);
+    if (const auto box = std::dynamic_pointer_cast<ChampionsLeagueAvatarItem>(item))
+        box->OpenReview();
 }
 
 void ChampionsBoardPage::ShowStageLine(const StageLine& line) {
