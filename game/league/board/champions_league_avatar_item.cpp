@@ -26,7 +26,8 @@ bool ChampionsLeagueAvatarItem::OpenReview() const {
     PageParam param;
     param.Set("battleIds", engine::Value(ids));
     param.Set("group", engine::ToValue(ReviewGroup));
-    param.Set("winnerByAvatarModel", engine::Value(PlayerId()));
+    // A box of the next round that nobody holds yet stands for its series' winner.
+    param.Set("winnerByAvatarModel", engine::Value(PlayerId() != 0 ? PlayerId() : ReviewGroup->Winner));
     PageMgr::ShowPopPage("PopPage_ChampionsBattleRecord", &param);
     return true;
 }
