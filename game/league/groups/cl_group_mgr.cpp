@@ -210,14 +210,11 @@ void CLGroupMgr::UpdateGroups(const engine::ValueDict& reply) {
 }
 
 void CLGroupMgr::UpdateGroup(const engine::ValueDict& reply) {
-    const engine::Value* group = reply.Find("group");
-    if (group == nullptr)
-        return;
-    if (const auto dict = group->AsDict())
-        Store(CLGroup::FromDictionary(dict));
-    else if (group->Is<std::string>())
-        Drop(group->Get<std::string>());
-    GroupListUpdate();
+    bool present = false;
+    if (const auto record = Records().ApplyReply(reply, present))
+        AddUserNameAndAvatar2Cache(*record);
+    if (present)
+        GroupListUpdate();
 }
 
 void CLGroupMgr::PatchGroups(const engine::ValueDict& push) {

@@ -80,6 +80,24 @@ public:
         return Find(id);
     }
 
+    /// A command reply's "group": a dictionary stores the record it makes, a text drops the record
+    /// of that id. Gives the record stored (null otherwise); `present` is false for a reply
+    /// without "group", which changes nothing.
+    Pointer ApplyReply(const engine::ValueDict& reply, bool& present) const {
+        const engine::Value* group = reply.Find("group");
+        present = group != nullptr;
+        if (group == nullptr)
+            return nullptr;
+        if (const auto dict = group->AsDict()) {
+            Pointer record = Record::FromDictionary(dict);
+            Store(record);
+            return record;
+        }
+        if (group->Is<std::string>())
+            Drop(group->Get<std::string>());
+        return nullptr;
+    }
+
     /// The records that pass the test, in the order they entered the table.
     template <typename Pred>
     std::vector<Pointer> Where(Pred pred) const {

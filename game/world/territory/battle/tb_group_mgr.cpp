@@ -133,14 +133,10 @@ void TBGroupMgr::UpdateGroups(const engine::ValueDict& reply) {
 }
 
 void TBGroupMgr::UpdateGroup(const engine::ValueDict& reply) {
-    const engine::Value* group = reply.Find("group");
-    if (group == nullptr)
-        return;
-    if (const auto dict = group->AsDict())
-        Store(TBGroup::FromDictionary(dict));
-    else if (group->Is<std::string>())
-        Drop(group->Get<std::string>());
-    GroupListUpdate();
+    bool present = false;
+    Records().ApplyReply(reply, present);
+    if (present)
+        GroupListUpdate();
 }
 
 void TBGroupMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
