@@ -236,6 +236,9 @@ local function versus_result(status)
     -- A champions cup battle shows the points the server counted for it on the ladder.
     if CUP_MODES[status.GameMode] then
         result["#ChampionsLeagueScore"] = math.max(integer(status.ChampionsLeagueScore), 0)
+        if integer(status.ChampionsLeagueBattleId) > 0 then
+            result.ChampionsLeagueBattleId = integer(status.ChampionsLeagueBattleId)
+        end
     end
     -- A friendly battle, and a champions cup battle, pays its win or its loss, but neither kill
     -- gold nor medals.

@@ -511,8 +511,11 @@ void AddServer(const Setter& set, WalkDriver* d) {
     set("seed_league_battle", [d](Args args) {
         NeedServer(d, "seed_league_battle");
         const bool won = !args.empty() && args[0].Is<bool>() && args[0].Get<bool>();
-        Say(fmt::format("count a {} qualifying battle of the champions cup for the account", won ? "won" : "lost"));
-        return Value(d->SeedLeagueBattle(won));
+        // A second argument names another account, a peer's or a seeded pilot's, by its player id.
+        const auto playerId = static_cast<std::int64_t>(NumberArg(args, 1, 0.0));
+        Say(fmt::format("count a {} qualifying battle of the champions cup for {}", won ? "won" : "lost",
+                        playerId != 0 ? fmt::format("player {}", playerId) : std::string("the account")));
+        return Value(d->SeedLeagueBattle(won, playerId));
     });
     set("seed_activity_battle", [d](Args args) {
         NeedServer(d, "seed_activity_battle");

@@ -109,7 +109,7 @@ public:
     void SeedPvpKills(std::int32_t kills);
     /// Counts a qualifying battle of the champions cup as flown by the account, won or lost, as the
     /// battle room's pay does; gives the points it scored.
-    std::int32_t SeedLeagueBattle(bool won);
+    std::int32_t SeedLeagueBattle(bool won, std::int64_t playerId = 0);
     /// Counts an online battle of a battle activity for the account, as the battle room's pay does.
     void SeedActivityBattle(std::int32_t gameMode, std::int32_t actMode, bool won);
     /// Hands a region of the territory war to the signed-in account's squadron, as a won battle

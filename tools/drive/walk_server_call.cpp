@@ -46,11 +46,12 @@ void WalkDriver::SeedPvpKills(std::int32_t kills) {
     });
 }
 
-std::int32_t WalkDriver::SeedLeagueBattle(bool won) {
+std::int32_t WalkDriver::SeedLeagueBattle(bool won, std::int64_t playerId) {
     std::int32_t score = 0;
-    RunOnSignedInPlayer("seed_league_battle", [&](Zarn::Services::GameCall& call) {
-        score = Zarn::Services::LeagueCalls::CountQualifying(call, won);
-    });
+    RunOnSignedInPlayer(
+        "seed_league_battle",
+        [&](Zarn::Services::GameCall& call) { score = Zarn::Services::LeagueCalls::CountQualifying(call, won); },
+        playerId);
     return score;
 }
 

@@ -1,6 +1,7 @@
 #include "game/league/battle/pop_page_champions_battle_quick_over.h"
 
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/league/board/champions_board_page.h"
 #include "game/league/data/champions_league_cfg_data.h"
 #include "game/platform/analytics/game_analysis.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -50,8 +51,16 @@ void PopPage_ChampionsBattleQuickOver::OnBringIn() {
 void PopPage_ChampionsBattleQuickOver::OnTapReturn() {
     OnTapClose();
     if (PageMgr::IsPageActive("ChampionsLeaguePage")) {
-        // PENDING(league/pages): the group and finals pages ("PopPage_ChampionsGroupCompetition",
-        // "PopPage_ChampionsFinalsCompetition") take ChampionsLeagueBattleId and run their return2Room
+        // The stage board already shown leads on into the series' next round.
+        for (const char* board : {"PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition"}) {
+            if (!PageMgr::IsPageActive(board))
+                continue;
+            if (auto* page = dynamic_cast<ChampionsBoardPage*>(PageMgr::GetExistedPage(board))) {
+                page->SetReturnBattleId(championsLeagueBattleId);
+                page->return2Room();
+            }
+            return;
+        }
         return;
     }
     // The cup's page on the stage's tab, which leads back into the series while it goes on.

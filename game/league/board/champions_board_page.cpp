@@ -12,6 +12,7 @@
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/league/board/cl_bracket.h"
 #include "game/league/data/champions_league_cfg_data.h"
+#include "game/league/groups/cl_group_mgr.h"
 #include "game/planes/progression/plane_lookup.h"
 #include "game/planes/progression/plane_profile.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -144,6 +145,13 @@ void ChampionsBoardPage::OnBringIn() {
         cfgItem = Zarn::CfgDataCollection::Get<Zarn::ChampionsLeagueCfgData>()->CheckActiveSeason();
     if (cfgItem != nullptr)
         StartRoutine(SecondTicks());
+    // Series are drawn and flown while the board is open: it follows the records as they change.
+    Zarn::CLGroupMgr::OnGroupUpdateEvent.Add({this, &ChampionsBoardPage::OnGroupUpdate});
+}
+
+void ChampionsBoardPage::OnGroupUpdate() {
+    if (cfgItem != nullptr)
+        RedrawRecords();
 }
 
 void ChampionsBoardPage::OnFinishBringIn() {
@@ -153,6 +161,7 @@ void ChampionsBoardPage::OnFinishBringIn() {
 
 void ChampionsBoardPage::OnDismiss(bool destroyed) {
     StopAllRoutines();
+    Zarn::CLGroupMgr::OnGroupUpdateEvent.Remove({this, &ChampionsBoardPage::OnGroupUpdate});
     if (destroyed)
         _privateArrangeAvatars.OnItemSelect.Remove({this, &ChampionsBoardPage::OnTapReview});
     AbstractPage::OnDismiss(destroyed);
@@ -210,7 +219,11 @@ void ChampionsBoardPage::OnTapBattleRoom() {
         TipsMgr::Inst()->Create("PlaneAvailable", engine::Color::Clear(), {kClasses[top]});
         return;
     }
-    // PENDING(league/groups): CLGroupMgr.JoinChampionsLeagueBattleGroup with the battle's id and game mode
+    Zarn::CLGroupMgr::JoinChampionsLeagueBattleGroup(next->Id, next->GameMode);
+}
+
+void ChampionsBoardPage::SetReturnBattleId(std::int32_t battleId) {
+    ChampionsLeagueBattleId = battleId;
 }
 
 void ChampionsBoardPage::return2Room() {
@@ -236,17 +249,8 @@ void ChampionsBoardPage::return2Room() {
 
 void ChampionsBoardPage::OnTapReview(std::shared_ptr<Zarn::ItemContext> item) {
     _privateArrangeAvatars.Select(nullptr);
-    const auto box = std::dynamic_pointer_cast<ChampionsLeagueAvatarItem>(item);
-    if (box == nullptr || !box->CanReview() || box->ReviewGroup == nullptr)
-        return;
-    auto ids = std::make_shared<engine::ValueList>();
-    for (const std::int32_t id : box->ReviewBattleIds)
-        ids->Add(engine::Value(id));
-    PageParam param;
-    param.Set("battleIds", engine::Value(ids));
-    param.Set("group", engine::ToValue(box->ReviewGroup));
-    param.Set("winnerByAvatarModel", engine::Value(box->PlayerId()));
-    PageMgr::ShowPopPage("PopPage_ChampionsBattleRecord", &param);
+    if (const auto box = std::dynamic_pointer_cast<ChampionsLeagueAvatarItem>(item))
+        box->OpenReview();
 }
 
 void ChampionsBoardPage::ShowStageLine(const StageLine& line) {

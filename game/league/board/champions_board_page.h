@@ -52,6 +52,8 @@ public:
     std::string SeasonTime() const { return _privateSeasonTimeProperty.Value; }
     bool HavBattleRoom() const { return _privateHavBattleRoomProperty.Value; }
     void SetSeason(std::shared_ptr<Zarn::ChampionsLeagueCfgItem> season) { cfgItem = std::move(season); }
+    /// The round just over, from which `return2Room` leads on.
+    void SetReturnBattleId(std::int32_t battleId);
 
 protected:
     /// Score pairs: 0 to 3 the first round's series, 4 and 5 the second round's, 6 the final, 7 the
@@ -72,6 +74,8 @@ protected:
     /// Whether the battle belongs on this board: a group slot (0 to 3) or a finals slot.
     virtual bool OwnsBattle(const Zarn::CLGroup& battle) const = 0;
     virtual void UpdateStageLine() = 0;
+    /// Draws the board again from the records, which the group manager's pushes changed.
+    virtual void RedrawRecords() = 0;
     /// One board's stage as its line says it: before the stage the time until it starts, during
     /// it the time left and the player's next battle, after it that it is over; `inStage` is the
     /// board's own flag of a stage under way.
@@ -124,6 +128,7 @@ protected:
 
 private:
     engine::Routine SecondTicks();
+    void OnGroupUpdate();
 };
 
 } // namespace ZarnGUI

@@ -4,11 +4,32 @@
 #include "game/league/board/league_bubble.h"
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
+
+#include "engine/base/value_list.h"
+#include "engine/reflect/convert.h"
 
 namespace ZarnGUI {
 
 void ChampionsLeagueAvatarItem::OnTapAvatar() {
-    LeagueBubble::ShowPlayer(_playerId);
+    if (!OpenReview())
+        LeagueBubble::ShowPlayer(_playerId);
+}
+
+bool ChampionsLeagueAvatarItem::OpenReview() const {
+    if (!CanReview() || ReviewGroup == nullptr)
+        return false;
+    auto ids = std::make_shared<engine::ValueList>();
+    for (const std::int32_t id : ReviewBattleIds)
+        ids->Add(engine::Value(id));
+    PageParam param;
+    param.Set("battleIds", engine::Value(ids));
+    param.Set("group", engine::ToValue(ReviewGroup));
+    // A box of the next round that nobody holds yet stands for its series' winner.
+    param.Set("winnerByAvatarModel", engine::Value(PlayerId() != 0 ? PlayerId() : ReviewGroup->Winner));
+    PageMgr::ShowPopPage("PopPage_ChampionsBattleRecord", &param);
+    return true;
 }
 
 void ChampionsLeagueAvatarItem::SetPlayerId(std::int32_t id) {

@@ -20,7 +20,10 @@ class ChampionsLeagueAvatarItem : public Zarn::ItemContext {
 public:
     static constexpr const char* kQuestionMark = "ChampionsCup_QuestionMark";
 
+    /// A box that stands for a finished series opens its record; any other shows its pilot.
     void OnTapAvatar();
+    /// Opens the record of the series the box stands for; false when it stands for none.
+    bool OpenReview() const;
     /// Name, portrait and the flags of how the pilot left the series.
     void SetModelInfo(const std::string& name, const std::string& avatarId, bool isWinner, bool losed, bool empty,
                       bool giveUp);

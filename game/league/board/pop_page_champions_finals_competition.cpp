@@ -43,7 +43,6 @@ void PopPage_ChampionsFinalsCompetition::OnBringIn() {
     ChampionsBoardPage::OnBringIn();
     if (cfgItem == nullptr)
         return;
-    // PENDING(league/groups): Refresh on CLGroupMgr's OnGroupUpdateEvent while shown
     _privateSeasonTitleProperty.SetValue(Zarn::LanguageManager::GetValue("ChampionsCupFinalMatch", cfgItem->SeasonId));
     _privateSeasonTimeProperty.SetValue(std::string());
     const double shift = DateShift();
@@ -59,6 +58,10 @@ void PopPage_ChampionsFinalsCompetition::OnBringIn() {
 
 void PopPage_ChampionsFinalsCompetition::Refresh() {
     Draw(Zarn::CLBracket::Records());
+}
+
+void PopPage_ChampionsFinalsCompetition::RedrawRecords() {
+    Refresh();
 }
 
 void PopPage_ChampionsFinalsCompetition::PlaceGroupWinners(const Zarn::CLGroupTable& table) {

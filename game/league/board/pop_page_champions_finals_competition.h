@@ -32,6 +32,7 @@ protected:
     void OnBringIn() override;
     bool OwnsBattle(const Zarn::CLGroup& battle) const override;
     void UpdateStageLine() override;
+    void RedrawRecords() override;
 
 private:
     void PlaceGroupWinners(const Zarn::CLGroupTable& table);

@@ -37,7 +37,6 @@ void PopPage_ChampionsGroupCompetition::OnBringIn() {
         return;
     const std::int32_t own = Zarn::CLBracket::GetMeGroupCompetitionGroupId(Zarn::CLBracket::Records());
     ShowGroup(_cacheIndex != 0 ? _cacheIndex : own >= 0 ? own + 1 : 1);
-    // PENDING(league/groups): RefershGroupInfo on CLGroupMgr's OnGroupUpdateEvent while shown
     _privateSeasonTitleProperty.SetValue(Zarn::LanguageManager::GetValue("ChampionsCupGroupMatch", cfgItem->SeasonId));
     _privateSeasonTimeProperty.SetValue(std::string());
     const double shift = DateShift();
@@ -61,6 +60,10 @@ void PopPage_ChampionsGroupCompetition::ShowGroup(int group) {
 
 void PopPage_ChampionsGroupCompetition::RefershGroupInfo() {
     Draw(Zarn::CLBracket::Records());
+}
+
+void PopPage_ChampionsGroupCompetition::RedrawRecords() {
+    RefershGroupInfo();
 }
 
 void PopPage_ChampionsGroupCompetition::Draw(const Zarn::CLGroupTable& table) {

@@ -16,6 +16,7 @@
 #include "game/planes/progression/plane_profile.h"
 #include "game/planes/weapons/weapon_profile.h"
 #include "game/realtime/groups/group_mgr.h"
+#include "game/realtime/groups/group_records.h"
 #include "game/realtime/groups/group_result.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
@@ -52,9 +53,7 @@ constexpr const char* kQuickOverPage = "PopPage_ChampionsBattleQuickOver";
 constexpr const char* kPlaneKey = "149";
 
 bool SameName(const std::string& name, std::string_view expected) {
-    return name.size() == expected.size() && std::equal(name.begin(), name.end(), expected.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+    return Realtime::SameCommandName(name, expected);
 }
 
 void Tip(const char* key) {
@@ -180,8 +179,7 @@ void CLGroupMgr::UnSubs() {
         if (!done.Result().Success() || !Exist())
             return;
         CLGroupMgr& manager = *Inst();
-        manager.CLGroups.clear();
-        manager.CLGroupOrder.clear();
+        manager.Records().Clear();
         manager.ClearUserNameAndAvatarCache();
         manager.GroupListUpdate();
     });
@@ -196,8 +194,7 @@ void CLGroupMgr::UpdateGroups(const engine::ValueDict& reply) {
         GroupListUpdate();
         return;
     }
-    CLGroups.clear();
-    CLGroupOrder.clear();
+    Records().Clear();
     ClearUserNameAndAvatarCache();
     const std::string current = CurrentCLGroup ? CurrentCLGroup->Id : std::string();
     CurrentCLGroup.reset();
@@ -213,57 +210,42 @@ void CLGroupMgr::UpdateGroups(const engine::ValueDict& reply) {
 }
 
 void CLGroupMgr::UpdateGroup(const engine::ValueDict& reply) {
-    const engine::Value* group = reply.Find("group");
-    if (group == nullptr)
-        return;
-    if (const auto dict = group->AsDict())
-        Store(CLGroup::FromDictionary(dict));
-    else if (group->Is<std::string>())
-        Drop(group->Get<std::string>());
-    GroupListUpdate();
+    bool present = false;
+    if (const auto record = Records().ApplyReply(reply, present))
+        AddUserNameAndAvatar2Cache(*record);
+    if (present)
+        GroupListUpdate();
 }
 
 void CLGroupMgr::PatchGroups(const engine::ValueDict& push) {
     if (const auto groups = DictAt(push, "groups")) {
         const std::string current = CurrentCLGroup ? CurrentCLGroup->Id : std::string();
         for (const auto& entry : *groups) {
-            if (entry.value.IsNone()) {
-                Drop(entry.key);
-                if (entry.key == current)
-                    CurrentCLGroup.reset();
-                continue;
-            }
-            const auto dict = entry.value.AsDict();
-            if (!dict)
-                continue;
-            auto found = CLGroups.find(entry.key);
-            if (found != CLGroups.end())
-                found->second->UpdateFrom(dict);
-            else if (auto made = CLGroup::FromDictionary(dict))
-                Store(std::move(made));
-            found = CLGroups.find(entry.key);
-            if (found == CLGroups.end())
-                continue;
-            AddUserNameAndAvatar2Cache(*found->second);
-            if (entry.key == current)
-                CurrentCLGroup = found->second;
+            bool known = false;
+            const auto record = Records().Patch(entry.key, entry.value, known);
+            if (record)
+                AddUserNameAndAvatar2Cache(*record);
+            // The current record follows the table's record of its id, or goes with it.
+            if (entry.key == current && (record || (known && entry.value.IsNone())))
+                CurrentCLGroup = record;
         }
     }
     GroupUpdate();
 }
 
+Realtime::GroupRecords<CLGroup> CLGroupMgr::Records() {
+    return {CLGroups, CLGroupOrder};
+}
+
 void CLGroupMgr::Store(std::shared_ptr<CLGroup> record) {
     if (!record)
         return;
-    if (!CLGroups.contains(record->Id))
-        CLGroupOrder.push_back(record->Id);
     AddUserNameAndAvatar2Cache(*record);
-    CLGroups[record->Id] = std::move(record);
+    Records().Store(std::move(record));
 }
 
 void CLGroupMgr::Drop(const std::string& recordId) {
-    if (CLGroups.erase(recordId) > 0)
-        std::erase(CLGroupOrder, recordId);
+    Records().Drop(recordId);
 }
 
 void CLGroupMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
@@ -290,8 +272,7 @@ void CLGroupMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
     } else if (SameName(name, "SubsGroupBattleAgain_CL")) {
         SubsBattleGroups(std::nullopt).Then([](const engine::Task<CommandResult>&) {});
     } else if (SameName(name, "ClearAllGroupBattle_CL")) {
-        CLGroups.clear();
-        CLGroupOrder.clear();
+        Records().Clear();
         GroupUpdate();
     } else if (SameName(name, "SyncChampionsLeagueCfgData")) {
         SyncCfgData(map);
@@ -322,13 +303,12 @@ void CLGroupMgr::RewardCanReceive(const engine::ValueDict& push) {
         return;
     if (ProfileMgr::LocalUserProfile()->GetChampionsRwdCanReceivePopPageShow(season->SeasonId) || rank < 1)
         return;
-    // PENDING(league/pages): the season reward show "PopPage_ChampionsRewardShow" with "seasonRank" and "isReceive"
-    engine::Log::Info("champions cup: the season's reward for rank " + std::to_string(rank) + " waits");
+    const auto param = ZarnGUI::PageParam::Hash("seasonRank", rank, "isReceive", true);
+    ZarnGUI::PageMgr::ShowPopPage("PopPage_ChampionsRewardShow", param.get());
 }
 
 void CLGroupMgr::Clear() {
-    CLGroups.clear();
-    CLGroupOrder.clear();
+    Records().Clear();
     ClearUserNameAndAvatarCache();
     CurrentGroup.reset();
     CurrentCLGroup.reset();
@@ -381,11 +361,7 @@ std::int32_t CLGroupMgr::GetPlayerTeamId(std::int32_t playerId) const {
 
 template <typename Pred>
 std::vector<std::shared_ptr<CLGroup>> CLGroupMgr::Where(Pred pred) const {
-    std::vector<std::shared_ptr<CLGroup>> out;
-    for (const std::string& id : CLGroupOrder)
-        if (const auto found = CLGroups.find(id); found != CLGroups.end() && pred(*found->second))
-            out.push_back(found->second);
-    return out;
+    return const_cast<CLGroupMgr*>(this)->Records().Where(pred);
 }
 
 std::shared_ptr<CLGroup> CLGroupMgr::GetCurrentPrepareGroup() const {

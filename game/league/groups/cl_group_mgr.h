@@ -7,6 +7,7 @@
 #include "game/league/groups/cl_group.h"
 #include "game/realtime/command_result.h"
 #include "game/realtime/groups/group.h"
+#include "game/realtime/groups/group_records.h"
 
 #include <cstdint>
 #include <map>
@@ -138,6 +139,7 @@ protected:
     void OnFrame() override;
 
 private:
+    Realtime::GroupRecords<CLGroup> Records();
     void Store(std::shared_ptr<CLGroup> record);
     void Drop(const std::string& recordId);
     void PatchGroups(const engine::ValueDict& push);

@@ -30,13 +30,6 @@ namespace {
 using Zarn::ChampionsLeague_GroupState;
 using Zarn::CLGroup;
 
-constexpr const char* kCountdownColour = "#EFE7A1";
-
-engine::ContentSizeFitter* ContentFitter(engine::ScrollRect* scroll) {
-    engine::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
-    return content != nullptr ? content->GetGameObject().GetComponent<engine::ContentSizeFitter>() : nullptr;
-}
-
 std::string Text(std::string_view key) {
     return Zarn::LanguageManager::GetValue(key);
 }
@@ -86,34 +79,10 @@ void ChampionsRankOneStakeItem::OnTapStake() {
     PageMgr::ShowPopPage("PopPage_SelectStakeGlod", param.get());
 }
 
-void PopPage_ChampionsRankOneStake::OnCreate() {
-    FollowProfiles(FollowedProfiles::User);
-}
-
-void PopPage_ChampionsRankOneStake::OnBringIn() {
-    cfgItem = Param.TryGet<std::shared_ptr<Zarn::ChampionsLeagueCfgItem>>("cfgItem");
+void PopPage_ChampionsRankOneStake::ShowTab() {
     _privateStakeTitleProperty.SetValue(
         Zarn::LanguageManager::GetValue("ChampionGuessNumber", cfgItem != nullptr ? cfgItem->SeasonId : 0));
-    StartRoutine(SecondTicks());
-    // PENDING(league/groups): Refresh on CLGroupMgr's OnGroupUpdateEvent while shown
     Refresh();
-    Zarn::ChampionsLeagueProfile::SyncStakeInfos(nullptr);
-}
-
-void PopPage_ChampionsRankOneStake::OnDismiss(bool destroyed) {
-    StopAllRoutines();
-    AbstractPage::OnDismiss(destroyed);
-}
-
-void PopPage_ChampionsRankOneStake::OnProfileUpdated() {
-    Refresh();
-}
-
-engine::Routine PopPage_ChampionsRankOneStake::SecondTicks() {
-    while (true) {
-        RefershPerSecond();
-        co_await engine::WaitForSecondsRealtime{1.0f};
-    }
 }
 
 engine::Routine PopPage_ChampionsRankOneStake::delayInitScrollView() {
@@ -201,7 +170,8 @@ void PopPage_ChampionsRankOneStake::RefershPerSecond() {
           cfgItem->GetFinalsCompetitionFirstBattleTime()}) {
         if (now < deadline) {
             _privateLeftTimeProperty.SetValue(Zarn::TimeFormatter::FormatTimeByColor(
-                (deadline - now).TotalSeconds(), Zarn::TimeFormatter::TimeUnitType::t1, kCountdownColour));
+                (deadline - now).TotalSeconds(), Zarn::TimeFormatter::TimeUnitType::t1,
+                ChampionsStakeTab::kCountdownColour));
             return;
         }
     }

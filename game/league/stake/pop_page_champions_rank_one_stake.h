@@ -5,11 +5,11 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/league/groups/cl_group.h"
+#include "game/league/stake/champions_stake_tab.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
-#include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,32 +51,27 @@ private:
 /// stakes drawn and the player's own; and the time left to the next fall of the payout. The payout
 /// is twice the gold before the group stage's first battle, one and a half before its second day,
 /// and 1.2 from the end of the group stage to the finals' first battle.
-class PopPage_ChampionsRankOneStake : public AbstractPage {
+class PopPage_ChampionsRankOneStake : public ChampionsStakeTab {
 public:
     /// The champion stake's payout multiple at that league-clock time; 0 while it takes none.
     static float StakeMultiple(const Zarn::ChampionsLeagueCfgItem& season, engine::DateTime now);
 
-    void Refresh();
+    void Refresh() override;
     void Fill(const Zarn::CLGroupTable& table, engine::DateTime now);
-    void RefershPerSecond();
+    void RefershPerSecond() override;
     void OnTapHelp();
 
     std::string LeftTime() const { return _privateLeftTimeProperty.Value; }
     int LosedCnt() const { return _privateLosedCntProperty.Value; }
     Zarn::Collection<ChampionsRankOneStakeItem>& StakeList() { return _privateStakeList; }
     Zarn::Collection<ChampionsRankOneStakeItem>& BattleLosedList() { return _privateBattleLosedList; }
-    void SetSeason(std::shared_ptr<Zarn::ChampionsLeagueCfgItem> season) { cfgItem = std::move(season); }
 
     engine::Ref<engine::ScrollRect> ScrollRect;
 
 protected:
-    void OnCreate() override;
-    void OnBringIn() override;
-    void OnDismiss(bool destroyed) override;
-    void OnProfileUpdated() override;
+    void ShowTab() override;
 
 private:
-    engine::Routine SecondTicks();
     engine::Routine delayInitScrollView();
 
     Zarn::Property<std::string> _privateStakeTitleProperty;
@@ -84,7 +79,6 @@ private:
     Zarn::IntProperty _privateLosedCntProperty;
     Zarn::Collection<ChampionsRankOneStakeItem> _privateStakeList;
     Zarn::Collection<ChampionsRankOneStakeItem> _privateBattleLosedList;
-    std::shared_ptr<Zarn::ChampionsLeagueCfgItem> cfgItem;
 };
 
 } // namespace ZarnGUI

@@ -8,6 +8,7 @@
 #include "game/core/time/time_formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
+#include "game/hangar/settings/choice_buttons.h"
 #include "game/league/board/cl_bracket.h"
 #include "game/league/board/league_bubble.h"
 #include "game/league/data/champions_league_cfg_data.h"
@@ -31,13 +32,7 @@ using Zarn::ChampionsLeague_StageType;
 using Zarn::CLGroup;
 
 constexpr const char* kGroupLetters[] = {"A", "B", "C", "D"};
-constexpr const char* kCountdownColour = "#EFE7A1";
 constexpr int kScrollOffset = 10;
-
-engine::ContentSizeFitter* ContentFitter(engine::ScrollRect* scroll) {
-    engine::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
-    return content != nullptr ? content->GetGameObject().GetComponent<engine::ContentSizeFitter>() : nullptr;
-}
 
 bool Is(const CLGroup* record, ChampionsLeague_GroupState state) {
     return record != nullptr && record->GroupState == static_cast<std::int32_t>(state);
@@ -49,7 +44,7 @@ std::string Text(std::string_view key) {
 
 std::string Countdown(engine::DateTime to, engine::DateTime now) {
     return Zarn::TimeFormatter::FormatTimeByColor((to - now).TotalSeconds(), Zarn::TimeFormatter::TimeUnitType::t1,
-                                                  kCountdownColour);
+                                                  ChampionsStakeTab::kCountdownColour);
 }
 
 } // namespace
@@ -183,32 +178,14 @@ void ChampionsRoundStakeItem::ShowBubble(std::int32_t playerId) const {
 
 void PopPage_ChampionsRoundStake::OnCreate() {
     _privateStakeStageProperty.SetValue(Text("CurrentMatchGuessTime"));
-    FollowProfiles(FollowedProfiles::User);
+    // Each bracket button hands on the bracket its name ends with.
+    ChoiceButtons::Bind(GetGameObject());
+    ChampionsStakeTab::OnCreate();
 }
 
-void PopPage_ChampionsRoundStake::OnBringIn() {
+void PopPage_ChampionsRoundStake::ShowTab() {
     _privateTimeEndProperty.SetValue(false);
-    cfgItem = Param.TryGet<std::shared_ptr<Zarn::ChampionsLeagueCfgItem>>("cfgItem");
-    StartRoutine(SecondTicks());
-    // PENDING(league/groups): Refresh on CLGroupMgr's OnGroupUpdateEvent while shown
     ShowBracket(cfgItem != nullptr && cfgItem->IsInFinalsCompetition() ? kFinalsTab : 0);
-    Zarn::ChampionsLeagueProfile::SyncStakeInfos(nullptr);
-}
-
-void PopPage_ChampionsRoundStake::OnDismiss(bool destroyed) {
-    StopAllRoutines();
-    AbstractPage::OnDismiss(destroyed);
-}
-
-void PopPage_ChampionsRoundStake::OnProfileUpdated() {
-    Refresh();
-}
-
-engine::Routine PopPage_ChampionsRoundStake::SecondTicks() {
-    while (true) {
-        RefershPerSecond();
-        co_await engine::WaitForSecondsRealtime{1.0f};
-    }
 }
 
 void PopPage_ChampionsRoundStake::ClickButton(engine::ValueList args) {

@@ -5,11 +5,11 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/league/groups/cl_group.h"
+#include "game/league/stake/champions_stake_tab.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
-#include "game/ui/pages/abstract_page.h"
 
 #include <cstdint>
 #include <memory>
@@ -84,7 +84,7 @@ private:
 /// series and, in the finals, the final and the third-place match, with the countdown of the stake
 /// window. On opening it scrolls to the first section that takes a stake now; the scroll content's
 /// children 0, 3, 4, 6 and 7 are those sections' places, so the template keeps that order.
-class PopPage_ChampionsRoundStake : public AbstractPage {
+class PopPage_ChampionsRoundStake : public ChampionsStakeTab {
 public:
     static constexpr int kFinalsTab = 4;
     static constexpr int kEight2FourChild = 0;
@@ -97,10 +97,10 @@ public:
     /// The bracket buttons: the first argument is the bracket, 0 to 3 the groups, 4 the finals.
     void ClickButton(engine::ValueList args);
     void ShowBracket(int index);
-    void Refresh();
+    void Refresh() override;
     /// Fills the lists from the records; the child of the scroll content to show first.
     int Fill(const Zarn::CLGroupTable& table);
-    void RefershPerSecond();
+    void RefershPerSecond() override;
     void OnTapHelp();
     bool InFinalsItem() const { return _privateInFinalsItemProperty.Value; }
 
@@ -114,18 +114,14 @@ public:
     Zarn::Collection<ChampionsRoundStakeItem>& Four2TwoList() { return _privateFour2TwoList; }
     Zarn::Collection<ChampionsRoundStakeItem>& RankOneList() { return _privateRankOneList; }
     Zarn::Collection<ChampionsRoundStakeItem>& RankThirdList() { return _privateRankThirdList; }
-    void SetSeason(std::shared_ptr<Zarn::ChampionsLeagueCfgItem> season) { cfgItem = std::move(season); }
 
     engine::Ref<engine::ScrollRect> ScrollRect;
 
 protected:
     void OnCreate() override;
-    void OnBringIn() override;
-    void OnDismiss(bool destroyed) override;
-    void OnProfileUpdated() override;
+    void ShowTab() override;
 
 private:
-    engine::Routine SecondTicks();
     engine::Routine ScrollTo(int child);
     void FillItem(ChampionsRoundStakeItem& item, const std::shared_ptr<Zarn::CLGroup>& series,
                   const Zarn::CLGroupTable& table, bool nameVacancies);
@@ -146,7 +142,6 @@ private:
     Zarn::BoolProperty _privateInFinalsItemProperty;
     Zarn::BoolProperty _privateHasRankOneProperty;
     Zarn::BoolProperty _privateHasRankThirdProperty;
-    std::shared_ptr<Zarn::ChampionsLeagueCfgItem> cfgItem;
 };
 
 } // namespace ZarnGUI

@@ -92,6 +92,11 @@ std::optional<std::string> OnlineBattlePayer::Pay(const std::string& clientId, c
             reward->Set("#ChampionsLeagueScore", LeagueCalls::CountQualifying(call, IntOf(*reward, "#Win") == 1));
             resultText = engine::Json::Write(engine::Value(reward));
         }
+        // A round of a series names itself, so that the result leads back to the series' next round.
+        if (facts.gameMode == LeagueCalls::kGroupMode || facts.gameMode == LeagueCalls::kFinalsMode) {
+            reward->Set("ChampionsLeagueBattleId", LeagueCalls::FlownRound(_server, call.Player().playerId));
+            resultText = engine::Json::Write(engine::Value(reward));
+        }
         FiredWeapons::Deduct(call, *status);
         BattleRecordKeeper::Record(call, *status, *reward, facts);
         // The room marks a friendly group's battle; its kills do not count for the team chest.

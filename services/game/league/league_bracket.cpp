@@ -1,4 +1,5 @@
 #include "services/game/league/league_bracket.h"
+#include "services/game/social/chat/chat_links.h"
 
 #include "services/game/league/league_pilots.h"
 #include "services/server_context.h"
@@ -99,7 +100,8 @@ void LeagueBracket::AddSeries(const LeagueSeason& season, std::int32_t seriesNo,
         record.season = season.id;
         record.battleId = (season.id * kSeriesPerSeason + seriesNo) * kRounds + round;
         record.groupId = groupId;
-        record.stage = stageBase * 100 + pairing * 10 + round;
+        // The series' number in its stage counts from 1 (82412: round 2 of the first series of eight to four).
+        record.stage = stageBase * 100 + (pairing + 1) * 10 + round;
         record.gameMode = groupId < kFinals824Slot ? kGroupMode : kFinalsMode;
         record.state = kStateWaiting;
         record.attacker = attacker;
@@ -151,11 +153,40 @@ void LeagueBracket::Settle(const LeagueSeason& season, LeagueRecord& round, std:
         round.state = kStateQuickFinish;
         round.winner = attackerPilot ? round.attacker : round.defender;
         (attackerPilot ? round.attackerPlane : round.defenderPlane) = kPilotPlanes[kPilotPlane];
+    } else if (const auto came = _store.JoinedPlayers(season.id, round.battleId); came.size() == 1) {
+        // One of two players came: the other forfeits the round to him.
+        round.state = kStateQuickFinish;
+        round.winner = came.front();
     } else {
         // Neither player came: the round is void.
         round.state = kStateInvalid;
     }
     _store.PutRecord(round);
+    _store.DropJoined(season.id, round.battleId);
+    if (round.state == kStateQuickFinish)
+        TellQuickFinish(round);
+}
+
+// Both players of a round settled without a fight hear of it, the one who waited in its prepare
+// room and the one who stayed away, and the stage's page takes them on to the next round.
+void LeagueBracket::TellQuickFinish(const LeagueRecord& round) {
+    engine::ValueDict battle;
+    battle.Set("Group", round.groupId);
+    battle.Set("Stage", round.stage);
+    battle.Set("Winner", static_cast<std::int32_t>(round.winner));
+    engine::ValueDict data;
+    data.Set("Battle", engine::Value(std::make_shared<engine::ValueDict>(std::move(battle))));
+    data.Set("GameMode", round.gameMode == kFinalsMode ? "League_Final" : "League_Group");
+    data.Set("ChampionsLeagueBattleId", round.battleId);
+    const auto shared = std::make_shared<engine::ValueDict>(std::move(data));
+    for (const std::int64_t side : {round.attacker, round.defender}) {
+        if (side == 0 || IsPilot(side))
+            continue;
+        engine::ValueDict push;
+        push.Set("cmd", "QuickFinish_CL");
+        push.Set("data", engine::Value(shared));
+        ChatLinks::PushToPlayer(_server, side, std::move(push));
+    }
 }
 
 void LeagueBracket::CloseSeries(const LeagueSeason& season, std::vector<LeagueRecord>& series) {
@@ -180,8 +211,11 @@ void LeagueBracket::CloseSeries(const LeagueSeason& season, std::vector<LeagueRe
     const bool voidSeries = attackerWins == 0 && defenderWins == 0;
     for (LeagueRecord& round : series) {
         round.riser = riser;
-        if (!round.Finished())
-            round.state = kStateInvalid; // the round that is no longer needed
+        if (!round.Finished()) {
+            // The round that is no longer needed: it stands for the series, so it names its winner.
+            round.state = kStateInvalid;
+            round.winner = riser;
+        }
         _store.PutRecord(round);
     }
     for (const LeagueStake& stake : _store.StakesOn(season.id, first.SeriesBattleId()))
@@ -243,6 +277,11 @@ void LeagueBracket::Rank(const LeagueSeason& season) {
             continue;
         _store.SetResult(season.id, player, rank, 1);
         RecordHonour(season, player, rank);
+        // A player on line hears at once that his season's reward waits.
+        engine::ValueDict push;
+        push.Set("cmd", "OnChampionsRewardCanReceive");
+        push.Set("seasonRank", rank);
+        ChatLinks::PushToPlayer(_server, player, std::move(push));
     }
     for (const LeagueStake& stake : _store.StakesOn(season.id, kRankOneStakeId))
         if (stake.type == kRankOneStake && stake.result == 0)

@@ -17,8 +17,8 @@ class ServerContext;
 /// the record id: `<from><to><pairing><round>`, 824 and 422 in the groups and the finals' first two
 /// days, 221 the final, 331 the match for third place. A round whose time has passed is settled:
 /// two pilots fly it by the server's own draw, a side that did not come forfeits it once, and a
-/// series is won with two rounds. Settled series settle their stakes; a finished final ranks the
-/// season.
+/// series is won with two rounds; its players hear of a round settled so as "QuickFinish_CL". Settled series settle
+/// their stakes; a finished final ranks the season.
 class LeagueBracket {
 public:
     static constexpr std::int32_t kSeats = 32;
@@ -47,6 +47,7 @@ private:
     void RecordHonour(const LeagueSeason& season, std::int64_t player, std::int32_t rank);
     void Seed(const LeagueSeason& season);
     void Settle(const LeagueSeason& season, LeagueRecord& round, std::int64_t leagueNow);
+    void TellQuickFinish(const LeagueRecord& round);
     void CloseSeries(const LeagueSeason& season, std::vector<LeagueRecord>& series);
     void OpenNextStages(const LeagueSeason& season);
     void Rank(const LeagueSeason& season);

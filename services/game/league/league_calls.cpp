@@ -20,6 +20,9 @@ std::shared_ptr<engine::ValueDict> Dict(std::initializer_list<std::pair<const ch
     return dict;
 }
 
+/// A round whose room runs.
+constexpr std::int32_t kRoundInBattle = 6;
+
 /// The day's counters, reset when the league day has turned.
 LeagueDaily Today(LeagueStore& store, const LeagueSeason& season, std::int64_t playerId, std::int64_t leagueNow) {
     return store.Daily(season.id, playerId, LeagueSeason::DayOf(leagueNow));
@@ -119,6 +122,27 @@ std::int32_t LeagueCalls::RecordQualifying(ServerContext& server, LeagueStore& s
     store.SetDaily(season.id, playerId, LeagueSeason::DayOf(now), today);
     store.AddScore(season.id, playerId, score);
     return score;
+}
+
+std::int32_t LeagueCalls::FlownRound(ServerContext& server, std::int64_t playerId) {
+    LeagueStore store(server.Database());
+    const std::int64_t now = server.Clock().NowSeconds();
+    const LeagueSeason season = LeagueSeason::At(LeagueSeason::LeagueClock(now));
+    std::int32_t battleId = 0;
+    std::int64_t latest = 0;
+    for (const std::int32_t id : {season.id - 1, season.id}) {
+        if (id < 1)
+            continue;
+        for (const LeagueRecord& round : store.Records(id)) {
+            const bool flown = round.state == kRoundInBattle || round.state == LeagueBracket::kStateFinished;
+            if (flown && (round.attacker == playerId || round.defender == playerId) && round.battleTime <= now &&
+                round.battleTime >= latest) {
+                latest = round.battleTime;
+                battleId = round.battleId;
+            }
+        }
+    }
+    return battleId;
 }
 
 std::int32_t LeagueCalls::CountQualifying(GameCall& call, bool isWin) {

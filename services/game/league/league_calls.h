@@ -30,6 +30,11 @@ void RequireChallenge(ServerContext& server, LeagueStore& store, std::int64_t pl
 std::int32_t RecordQualifying(ServerContext& server, LeagueStore& store, std::int64_t playerId, bool isWin);
 
 constexpr std::int32_t kQualifyingMode = 101;
+constexpr std::int32_t kGroupMode = 102;
+constexpr std::int32_t kFinalsMode = 103;
+/// The battle id of the group or finals round the player flew last (the latest whose hour has
+/// come and that was fought in a room); 0 when none.
+std::int32_t FlownRound(ServerContext& server, std::int64_t playerId);
 /// Counts the caller's qualifying battle flown in a room and answers its score; a battle that no
 /// longer counts (its window closed while it was flown) scores 0 and is logged.
 std::int32_t CountQualifying(GameCall& call, bool isWin);

@@ -57,6 +57,15 @@ CREATE TABLE IF NOT EXISTS league_stakes (
     received INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS league_stakes_player ON league_stakes (season, player_id);
+CREATE TABLE IF NOT EXISTS league_joined (
+    season INTEGER NOT NULL,
+    battle_id INTEGER NOT NULL,
+    client_id TEXT NOT NULL,
+    player_id INTEGER NOT NULL,
+    actor TEXT NOT NULL,
+    room TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (season, battle_id, client_id)
+);
 CREATE TABLE IF NOT EXISTS league_results (
     season INTEGER NOT NULL,
     player_id INTEGER NOT NULL,
@@ -265,6 +274,48 @@ std::vector<std::pair<std::int64_t, std::int32_t>> LeagueStore::Results(std::int
     return All<std::pair<std::int64_t, std::int32_t>>(
         _db.Query("SELECT player_id, rank FROM league_results WHERE season = ?1 ORDER BY rank", {season}),
         [](engine::Statement& row) { return std::pair{row.ColumnInt64(0), Int(row, 1)}; });
+}
+
+void LeagueStore::Join(std::int32_t season, std::int32_t battleId, const std::string& clientId, std::int64_t playerId,
+                       const std::string& actor) {
+    _db.Execute(
+        "INSERT INTO league_joined (season, battle_id, client_id, player_id, actor) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT (season, battle_id, client_id) DO UPDATE SET actor = excluded.actor",
+        {season, battleId, clientId, playerId, actor});
+}
+
+bool LeagueStore::LeaveUnstarted(const std::string& clientId) {
+    return _db.Execute("DELETE FROM league_joined WHERE client_id = ?1 AND room = ''", {clientId}) > 0;
+}
+
+std::vector<LeagueJoinedRound> LeagueStore::JoinedRounds() {
+    std::vector<LeagueJoinedRound> rounds;
+    auto row = _db.Query("SELECT season, battle_id, client_id, player_id, actor, room FROM league_joined "
+                         "ORDER BY season, battle_id, client_id");
+    while (row.Step()) {
+        const std::int32_t season = Int(row, 0);
+        const std::int32_t battleId = Int(row, 1);
+        if (rounds.empty() || rounds.back().season != season || rounds.back().battleId != battleId)
+            rounds.push_back({season, battleId, {}, row.ColumnText(5)});
+        rounds.back().members.push_back({row.ColumnText(2), row.ColumnInt64(3), row.ColumnText(4)});
+    }
+    return rounds;
+}
+
+void LeagueStore::SetJoinedRoom(std::int32_t season, std::int32_t battleId, const std::string& room) {
+    _db.Execute("UPDATE league_joined SET room = ?3 WHERE season = ?1 AND battle_id = ?2", {season, battleId, room});
+}
+
+void LeagueStore::DropJoined(std::int32_t season, std::int32_t battleId) {
+    _db.Execute("DELETE FROM league_joined WHERE season = ?1 AND battle_id = ?2", {season, battleId});
+}
+
+std::vector<std::int64_t> LeagueStore::JoinedPlayers(std::int32_t season, std::int32_t battleId) {
+    return All<std::int64_t>(
+        _db.Query(
+            "SELECT DISTINCT player_id FROM league_joined WHERE season = ?1 AND battle_id = ?2 ORDER BY player_id",
+            {season, battleId}),
+        [](engine::Statement& row) { return row.ColumnInt64(0); });
 }
 
 } // namespace Zarn::Services

@@ -59,6 +59,22 @@ struct LeagueDaily {
 
 /// The league's tables: the qualifying ladder and the day's counters per season and player, the
 /// rounds of the bracket, the stakes, and each player's final rank with the state of its reward.
+/// The players who joined a scheduled round before its hour, and the room it is flown in once
+/// the hour came with every player of it there. Kept with the league, so that a restart of the
+/// server or of a client finds who came and which room runs.
+struct LeagueJoinedRound {
+    struct Member {
+        std::string clientId;
+        std::int64_t playerId = 0;
+        /// The actor properties he joined with, as JSON.
+        std::string actor;
+    };
+    std::int32_t season = 0;
+    std::int32_t battleId = 0;
+    std::vector<Member> members;
+    std::string room;
+};
+
 class LeagueStore {
 public:
     explicit LeagueStore(ServerDatabase& db);
@@ -85,6 +101,17 @@ public:
     void SetStakeReceived(std::int64_t id);
     /// {battle key, player, stakes}: the stakes each side of a series, or each candidate, drew.
     std::vector<std::tuple<std::int32_t, std::int64_t, std::int32_t>> StakeCounts(std::int32_t season);
+
+    /// A player's client joins a round (again: with new actor properties).
+    void Join(std::int32_t season, std::int32_t battleId, const std::string& clientId, std::int64_t playerId,
+              const std::string& actor);
+    /// The client leaves the rounds it joined whose room is not open yet; false when it was in none.
+    bool LeaveUnstarted(const std::string& clientId);
+    std::vector<LeagueJoinedRound> JoinedRounds();
+    void SetJoinedRoom(std::int32_t season, std::int32_t battleId, const std::string& room);
+    void DropJoined(std::int32_t season, std::int32_t battleId);
+    /// The players who came to a round.
+    std::vector<std::int64_t> JoinedPlayers(std::int32_t season, std::int32_t battleId);
 
     /// The final rank and its reward state (1 waiting, 2 collected); none before the season ends.
     std::optional<std::pair<std::int32_t, std::int32_t>> Result(std::int32_t season, std::int64_t playerId);

@@ -71,11 +71,16 @@ std::string WithCupScore(const std::string& statusText, const std::string& paidT
     const auto paid = engine::Json::TryParse(paidText);
     const auto reward = paid ? paid->AsDict() : nullptr;
     const engine::Value* score = reward ? reward->Find("#ChampionsLeagueScore") : nullptr;
-    const auto parsed = score != nullptr ? engine::Json::TryParse(statusText) : std::nullopt;
+    // A round of a series names itself, so that its result leads on to the series' next round.
+    const engine::Value* round = reward ? reward->Find("ChampionsLeagueBattleId") : nullptr;
+    const auto parsed = score != nullptr || round != nullptr ? engine::Json::TryParse(statusText) : std::nullopt;
     const auto status = parsed ? parsed->AsDict() : nullptr;
     if (!status)
         return statusText;
-    status->Set("ChampionsLeagueScore", *score);
+    if (score != nullptr)
+        status->Set("ChampionsLeagueScore", *score);
+    if (round != nullptr)
+        status->Set("ChampionsLeagueBattleId", *round);
     return engine::Json::Write(engine::Value(status));
 }
 

@@ -128,7 +128,9 @@ TEST_F(LeagueMatch, AJoinedGroupRoundIsFlownInItsRoomAtItsHourAndItsOutcomeDecid
             round = r;
     ASSERT_TRUE(round) << "the pilot plays a first round of the group stage";
 
-    ASSERT_TRUE(Await(cup.LoginAndJoinGroup(round->Id, {})).Success());
+    engine::ValueDict actor;
+    actor.Set("149", std::string("C02"));
+    ASSERT_TRUE(Await(cup.LoginAndJoinGroup(round->Id, actor)).Success());
     cup.CurrentCLGroup = cup.CLGroups.at(round->Id);
     EXPECT_EQ(cup.CLGroups.at(round->Id)->GetPlayerCount(), 1) << "the reply seats the pilot";
 
@@ -150,6 +152,8 @@ TEST_F(LeagueMatch, AJoinedGroupRoundIsFlownInItsRoomAtItsHourAndItsOutcomeDecid
         ASSERT_TRUE(decided);
         EXPECT_EQ(decided->state, Zarn::Services::LeagueBracket::kStateFinished);
         EXPECT_EQ(decided->winner, me) << "the room's winner wins the round";
+        EXPECT_EQ(decided->attacker == me ? decided->attackerPlane : decided->defenderPlane, "C02")
+            << "the round keeps the plane the pilot joined with, which the series score counts";
     });
 }
 

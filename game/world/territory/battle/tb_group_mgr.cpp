@@ -9,6 +9,7 @@
 #include "game/data/profiles/user_profile.h"
 #include "game/net/account/identifys.h"
 #include "game/planes/weapons/weapon_profile.h"
+#include "game/realtime/groups/group_records.h"
 #include "game/realtime/groups/group_result.h"
 #include "game/realtime/groups/group_utils.h"
 #include "game/realtime/realtime.h"
@@ -39,11 +40,8 @@ using Realtime::RealtimeMgr;
 
 constexpr const char* kNotConnected = "未连接上";
 
-/// Push names are compared ignoring case.
 bool SameName(const std::string& name, std::string_view expected) {
-    return name.size() == expected.size() && std::equal(name.begin(), name.end(), expected.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+    return Realtime::SameCommandName(name, expected);
 }
 
 void Tip(const char* key) {
@@ -121,8 +119,7 @@ void TBGroupMgr::UpdateGroups(const engine::ValueDict& reply) {
     if (groups == nullptr)
         return;
     if (const auto list = groups->AsList()) {
-        TBGroups.clear();
-        TBGroupOrder.clear();
+        Records().Clear();
         for (const engine::Value& entry : *list) {
             if (entry.IsNone())
                 continue;
@@ -136,14 +133,10 @@ void TBGroupMgr::UpdateGroups(const engine::ValueDict& reply) {
 }
 
 void TBGroupMgr::UpdateGroup(const engine::ValueDict& reply) {
-    const engine::Value* group = reply.Find("group");
-    if (group == nullptr)
-        return;
-    if (const auto dict = group->AsDict())
-        Store(TBGroup::FromDictionary(dict));
-    else if (group->Is<std::string>())
-        Drop(group->Get<std::string>());
-    GroupListUpdate();
+    bool present = false;
+    Records().ApplyReply(reply, present);
+    if (present)
+        GroupListUpdate();
 }
 
 void TBGroupMgr::ProcessCmdInMainThread(engine::ValueDict map, std::string) {
@@ -165,17 +158,10 @@ void TBGroupMgr::ApplyGroupPush(const engine::ValueDict& push) {
     if (!map)
         return;
     for (const auto& entry : *map) {
-        if (entry.value.IsNone()) {
-            Drop(entry.key);
-            continue;
-        }
-        const auto dict = entry.value.AsDict();
-        if (!dict)
+        bool known = false;
+        Records().Patch(entry.key, entry.value, known);
+        if (!known)
             throw engine::InvalidCastError("a territory-battle group that is no dictionary");
-        if (const auto known = GetGroup(entry.key))
-            known->UpdateFrom(dict);
-        else
-            Store(TBGroup::FromDictionary(dict));
     }
     GroupListUpdate();
 }
@@ -203,8 +189,7 @@ void TBGroupMgr::QuickFinish(const engine::ValueDict& push) {
 }
 
 void TBGroupMgr::Clear() {
-    TBGroups.clear();
-    TBGroupOrder.clear();
+    Records().Clear();
 }
 
 void TBGroupMgr::OnDisconnected() {
@@ -232,17 +217,16 @@ std::shared_ptr<TBGroup> TBGroupMgr::GetMyGroup() const {
     return nullptr;
 }
 
+Realtime::GroupRecords<TBGroup> TBGroupMgr::Records() {
+    return {TBGroups, TBGroupOrder};
+}
+
 void TBGroupMgr::Store(std::shared_ptr<TBGroup> group) {
-    if (!group)
-        return;
-    if (!TBGroups.contains(group->Id))
-        TBGroupOrder.push_back(group->Id);
-    TBGroups[group->Id] = std::move(group);
+    Records().Store(std::move(group));
 }
 
 void TBGroupMgr::Drop(const std::string& groupId) {
-    if (TBGroups.erase(groupId) > 0)
-        std::erase(TBGroupOrder, groupId);
+    Records().Drop(groupId);
 }
 
 void TBGroupMgr::JoinTerritoryBattleGroup(std::string groupId, bool invite) {

@@ -5,6 +5,7 @@
 #include "engine/scene/task.h"
 #include "game/core/base/component_singleton.h"
 #include "game/realtime/command_result.h"
+#include "game/realtime/groups/group_records.h"
 #include "game/world/territory/battle/tb_group.h"
 
 #include <cstdint>
@@ -77,6 +78,7 @@ protected:
     void Release() override;
 
 private:
+    Realtime::GroupRecords<TBGroup> Records();
     void Store(std::shared_ptr<TBGroup> group);
     void Drop(const std::string& groupId);
     void ApplyGroupPush(const engine::ValueDict& push);

@@ -5,10 +5,12 @@
 // when none waits, with a computer pilot; the battle's result is counted by the pay of the room (LeagueCalls).
 //
 // The group and finals series are the bracket's records (LeagueBracket): a subscription answers
-// them as the client's battle records. A player joins his own round before its hour; at the hour,
-// with every player of it there, the server opens its room (a computer pilot in a league pilot's
-// seat) and sends them in, and the room's outcome decides the round. A round nobody joined, or
-// whose player stayed away, the bracket settles: the one who did not come forfeits it, once.
+// them as the client's battle records, and every change of them reaches the subscribers as
+// "UpdateGroups_CL". A player joins his own round before its hour (the league keeps who joined,
+// so that restarts forget nobody); at the hour, with every player of it there, the server opens
+// its room (a computer pilot in a league pilot's seat) and sends them in, and the room's outcome
+// decides the round. A round nobody joined, or whose player stayed away, the bracket settles: the
+// one who did not come forfeits it, once, and the players hear it as "QuickFinish_CL".
 // "GetCLBGroup" answers the player's round while its room runs.
 #include "services/game/game_call.h"
 #include "services/game/league/league_bracket.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Zarn::Services {
 namespace {
@@ -97,10 +100,10 @@ void UpdateActorProperty(RealtimeCommand& command) {
     Answer(command, command.service.Groups().UpdateActor(command.clientId, command.message, command.reply));
 }
 
-bool LeaveRound(const std::string& clientId);
+bool LeaveRound(ServerContext& server, const std::string& clientId);
 
 void LeaveGroup(RealtimeCommand& command) {
-    if (LeaveRound(command.clientId)) {
+    if (LeaveRound(command.server, command.clientId)) {
         Answer(command, kOk);
         return;
     }
@@ -123,6 +126,22 @@ engine::ValueDict ProfileOf(ServerContext& server, std::int64_t playerId) {
     return profile ? *profile : engine::ValueDict();
 }
 
+/// A series' third round is not settled while its first two leave it open: whether it is flown
+/// at all waits on them. That is the time to stake on the series.
+constexpr std::int32_t kStateUnsettled = 99;
+
+std::int32_t StateOnWire(ServerContext& server, const LeagueRecord& round) {
+    if (round.Round() != 3 || round.state != LeagueBracket::kStateWaiting || round.riser != 0)
+        return round.state;
+    LeagueStore store(server.Database());
+    for (const std::int32_t earlier : {round.battleId - 2, round.battleId - 1}) {
+        const auto before = store.Record(round.season, earlier);
+        if (!before || !before->Finished())
+            return kStateUnsettled;
+    }
+    return round.state;
+}
+
 engine::ValueDict Describe(ServerContext& server, const LeagueRecord& round) {
     engine::ValueDict dict;
     dict.Set("id", round.Id());
@@ -130,7 +149,7 @@ engine::ValueDict Describe(ServerContext& server, const LeagueRecord& round) {
     dict.Set("group", round.groupId);
     dict.Set("stg", round.stage);
     dict.Set("gm", round.gameMode);
-    dict.Set("state", round.state);
+    dict.Set("state", StateOnWire(server, round));
     const auto side = [&](const char* prefix, std::int64_t player, const std::string& plane) {
         const engine::ValueDict profile = player != 0 ? ProfileOf(server, player) : engine::ValueDict();
         const std::string p = prefix;
@@ -149,50 +168,114 @@ engine::ValueDict Describe(ServerContext& server, const LeagueRecord& round) {
     return dict;
 }
 
+engine::ValueDict DescribeJoined(ServerContext& server, const LeagueRecord& round);
+
+/// The clients that subscribed to the records, and each record as they were last told it, so
+/// that a change (a room opened, a round decided, a series settled by the clock) reaches them as
+/// "UpdateGroups_CL" with just the records that changed.
+struct Subscription {
+    std::set<std::string> clients;
+    std::int32_t season = 0;
+    std::map<std::string, std::string> told;
+};
+
+Subscription& Subscribers() {
+    static Subscription subscription;
+    return subscription;
+}
+
 void SubscribeGroups(RealtimeCommand& command) {
     ServerContext& server = command.server;
     LeagueStore store(server.Database());
     engine::ValueList groups;
+    Subscription& subscription = Subscribers();
     {
         engine::Transaction transaction(server.Database().Db());
         const LeagueSeason season = LeagueCalls::CatchUp(server, store);
-        for (const LeagueRecord& round : store.Records(season.id))
-            groups.Add(DictValue(Describe(server, round)));
+        if (subscription.season != season.id)
+            subscription.told.clear();
+        subscription.season = season.id;
+        for (const LeagueRecord& round : store.Records(season.id)) {
+            engine::Value described = DictValue(DescribeJoined(server, round));
+            subscription.told[round.Id()] = engine::Json::Write(described);
+            groups.Add(std::move(described));
+        }
         transaction.Commit();
     }
+    subscription.clients.insert(command.clientId);
     command.reply.Set("groups", engine::Value(std::make_shared<engine::ValueList>(std::move(groups))));
     Answer(command, kOk);
 }
 
 void UnsubscribeGroups(RealtimeCommand& command) {
+    Subscribers().clients.erase(command.clientId);
     Answer(command, kOk);
 }
 
-/// The players who joined a scheduled round, by record id, and the room it is flown in once its
-/// hour came with every player of it there. Held on the server's thread; a restart forgets it, and
-/// the bracket then settles the round as if nobody had come.
-struct JoinedRound {
-    std::int32_t season = 0;
-    std::int32_t battleId = 0;
-    std::map<std::string, engine::ValueDict> members;
-    std::string room;
-};
-
-std::map<std::string, JoinedRound>& Joined() {
-    static std::map<std::string, JoinedRound> joined;
-    return joined;
+/// Once a second: the season brought up to the clock, and the records that changed since the
+/// subscribers were last told them pushed to every one of them.
+void PublishRecords(ServerContext& server) {
+    Subscription& subscription = Subscribers();
+    if (subscription.clients.empty())
+        return;
+    LeagueStore store(server.Database());
+    auto changed = std::make_shared<engine::ValueDict>();
+    {
+        engine::Transaction transaction(server.Database().Db());
+        const LeagueSeason season = LeagueCalls::CatchUp(server, store);
+        if (subscription.season != season.id) {
+            // A new season's records replace the old ones: the old ids go.
+            for (const auto& [id, text] : subscription.told)
+                changed->Set(id, engine::Value());
+            subscription.told.clear();
+            subscription.season = season.id;
+        }
+        for (const LeagueRecord& round : store.Records(season.id)) {
+            engine::Value described = DictValue(DescribeJoined(server, round));
+            std::string text = engine::Json::Write(described);
+            std::string& told = subscription.told[round.Id()];
+            if (told == text)
+                continue;
+            told = std::move(text);
+            changed->Set(round.Id(), std::move(described));
+        }
+        transaction.Commit();
+    }
+    if (changed->Count() == 0)
+        return;
+    for (auto it = subscription.clients.begin(); it != subscription.clients.end();) {
+        engine::ValueDict push;
+        push.Set("cmd", "UpdateGroups_CL");
+        push.Set("groups", engine::Value(changed));
+        // A client that is gone subscribes again at its next login.
+        it = server.PushToClient(*it, std::move(push)) ? std::next(it) : subscription.clients.erase(it);
+    }
 }
 
 constexpr std::int32_t kStateInBattle = 6;
 constexpr std::int32_t kRedCamp = 1;
 constexpr std::int32_t kBlueCamp = 2;
 
+std::shared_ptr<engine::ValueDict> ActorOf(const LeagueJoinedRound::Member& member) {
+    const auto parsed = engine::Json::TryParse(member.actor);
+    const auto actor = parsed ? parsed->AsDict() : nullptr;
+    return actor ? actor : std::make_shared<engine::ValueDict>();
+}
+
+std::optional<LeagueJoinedRound> JoinedOf(LeagueStore& store, const LeagueRecord& round) {
+    for (LeagueJoinedRound& joined : store.JoinedRounds())
+        if (joined.season == round.season && joined.battleId == round.battleId)
+            return std::move(joined);
+    return std::nullopt;
+}
+
 engine::ValueDict DescribeJoined(ServerContext& server, const LeagueRecord& round) {
     engine::ValueDict dict = Describe(server, round);
     engine::ValueDict aps;
-    if (const auto found = Joined().find(round.Id()); found != Joined().end())
-        for (const auto& [client, actor] : found->second.members)
-            aps.Set(client, DictValue(actor));
+    LeagueStore store(server.Database());
+    if (const auto joined = JoinedOf(store, round))
+        for (const LeagueJoinedRound::Member& member : joined->members)
+            aps.Set(member.clientId, engine::Value(ActorOf(member)));
     dict.Set("aps", DictValue(std::move(aps)));
     return dict;
 }
@@ -211,7 +294,6 @@ void JoinGroup(RealtimeCommand& command) {
     LeagueStore store(server.Database());
     engine::Transaction transaction(server.Database().Db());
     const LeagueSeason season = LeagueCalls::CatchUp(server, store);
-    transaction.Commit();
     for (const LeagueRecord& round : store.Records(season.id)) {
         if (round.Id() != gid->Get<std::string>())
             continue;
@@ -223,29 +305,28 @@ void JoinGroup(RealtimeCommand& command) {
             Answer(command, kGroupNotExist);
             return;
         }
-        JoinedRound& joined = Joined()[round.Id()];
-        joined.season = season.id;
-        joined.battleId = round.battleId;
-        joined.members[command.clientId] = *actor->AsDict();
+        store.Join(season.id, round.battleId, command.clientId, *player, engine::Json::Write(*actor));
+        transaction.Commit();
         command.reply.Set("group", DictValue(DescribeJoined(server, round)));
         Answer(command, kOk);
         return;
     }
+    transaction.Commit();
     Answer(command, kGroupNotExist);
 }
 
-bool LeaveRound(const std::string& clientId) {
-    for (auto& [id, joined] : Joined())
-        if (joined.room.empty() && joined.members.erase(clientId) > 0)
-            return true;
-    return false;
+bool LeaveRound(ServerContext& server, const std::string& clientId) {
+    LeagueStore store(server.Database());
+    return store.LeaveUnstarted(clientId);
 }
 
 void RunningBattle(RealtimeCommand& command) {
-    for (const auto& [id, joined] : Joined()) {
-        if (joined.room.empty() || !joined.members.contains(command.clientId))
+    LeagueStore store(command.server.Database());
+    for (const LeagueJoinedRound& joined : store.JoinedRounds()) {
+        const bool mine = std::any_of(joined.members.begin(), joined.members.end(),
+                                      [&](const auto& member) { return member.clientId == command.clientId; });
+        if (joined.room.empty() || !mine)
             continue;
-        LeagueStore store(command.server.Database());
         if (const auto round = store.Record(joined.season, joined.battleId)) {
             engine::ValueDict group = DescribeJoined(command.server, *round);
             group.Set("relayServer", command.server.RelayHost());
@@ -261,7 +342,7 @@ void RunningBattle(RealtimeCommand& command) {
 
 /// Opens the room of a round whose hour has come with both of its players there (or its one
 /// player, against a computer pilot in the seat of a league pilot), and sends them into it.
-void OpenRoom(ServerContext& server, LeagueStore& store, JoinedRound& joined, LeagueRecord& round) {
+void OpenRoom(ServerContext& server, LeagueStore& store, const LeagueJoinedRound& joined, LeagueRecord& round) {
     LeagueBracket bracket(server, store);
     std::vector<std::string> everyone;
     engine::ValueList players;
@@ -272,24 +353,23 @@ void OpenRoom(ServerContext& server, LeagueStore& store, JoinedRound& joined, Le
             (camp == kRedCamp ? redBots : blueBots) = 1;
             continue;
         }
-        const auto member = std::find_if(joined.members.begin(), joined.members.end(), [&](const auto& entry) {
-            return PresenceBoard::PlayerIdOf(entry.first) ==
-                   std::optional<std::int32_t>(static_cast<std::int32_t>(side));
-        });
+        const auto member = std::find_if(joined.members.begin(), joined.members.end(),
+                                         [&](const auto& entry) { return entry.playerId == side; });
         if (member == joined.members.end())
             return; // he did not come: the bracket forfeits his round
         engine::ValueDict seat;
-        seat.Set("cid", member->first);
+        seat.Set("cid", member->clientId);
         seat.Set("camp", camp);
         seat.Set("group", round.Id());
-        seat.Set("aps", DictValue(member->second));
+        seat.Set("aps", engine::Value(ActorOf(*member)));
         players.Add(DictValue(std::move(seat)));
-        everyone.push_back(member->first);
+        everyone.push_back(member->clientId);
     }
     if (everyone.empty())
         return;
-    joined.room = "cup-" + round.Id() + "-" + std::to_string(server.Clock().NowMs());
-    server.Roster().Admit(joined.room, everyone);
+    const std::string room = "cup-" + round.Id() + "-" + std::to_string(server.Clock().NowMs());
+    store.SetJoinedRoom(joined.season, joined.battleId, room);
+    server.Roster().Admit(room, everyone);
     engine::ValueDict bots;
     bots.Set("1", redBots);
     bots.Set("2", blueBots);
@@ -304,13 +384,13 @@ void OpenRoom(ServerContext& server, LeagueStore& store, JoinedRound& joined, Le
     data.Set("rematch", false);
     data.Set("friendly", false);
     const std::string dataText = engine::Json::Write(DictValue(std::move(data)));
-    server.Roster().SetRoomData(joined.room, dataText);
+    server.Roster().SetRoomData(room, dataText);
     round.state = kStateInBattle;
     store.PutRecord(round);
     for (const std::string& member : everyone) {
         engine::ValueDict push;
         push.Set("cmd", "StartGame");
-        push.Set("roomId", joined.room);
+        push.Set("roomId", room);
         push.Set("data", dataText);
         push.Set("server", server.RelayHost());
         push.Set("expireAt", server.Clock().NowSeconds() + GroupHall::RoomLifetimeSeconds);
@@ -323,27 +403,25 @@ void OpenRoom(ServerContext& server, LeagueStore& store, JoinedRound& joined, Le
 /// Once a second: the joined rounds whose hour has come go into their rooms; a room that never
 /// told its outcome gives its round back to the bracket, which settles it.
 void TickRounds(ServerContext& server) {
-    if (Joined().empty())
-        return;
     LeagueStore store(server.Database());
+    const std::vector<LeagueJoinedRound> rounds = store.JoinedRounds();
+    if (rounds.empty())
+        return;
     const std::int64_t now = server.Clock().NowSeconds();
     engine::Transaction transaction(server.Database().Db());
-    for (auto it = Joined().begin(); it != Joined().end();) {
-        JoinedRound& joined = it->second;
+    for (const LeagueJoinedRound& joined : rounds) {
         auto round = store.Record(joined.season, joined.battleId);
         if (!round || round->Finished()) {
-            it = Joined().erase(it);
+            store.DropJoined(joined.season, joined.battleId);
             continue;
         }
-        if (joined.room.empty() && now >= round->battleTime)
+        if (joined.room.empty() && now >= round->battleTime) {
             OpenRoom(server, store, joined, *round);
-        else if (!joined.room.empty() && now > round->battleTime + 2 * LeagueSeason::kRoundWindow) {
+        } else if (!joined.room.empty() && now > round->battleTime + 2 * LeagueSeason::kRoundWindow) {
             round->state = LeagueBracket::kStateWaiting;
             store.PutRecord(*round);
-            it = Joined().erase(it);
-            continue;
+            store.SetJoinedRoom(joined.season, joined.battleId, "");
         }
-        ++it;
     }
     transaction.Commit();
 }
@@ -351,30 +429,31 @@ void TickRounds(ServerContext& server) {
 /// A round's room decided: camp 1 is the attacker's, 2 the defender's, 0 a draw, which the
 /// defender, the better seed, takes.
 void RoundDecided(ServerContext& server, const std::string& roomName, std::uint8_t winner) {
-    const auto found = std::find_if(Joined().begin(), Joined().end(),
-                                    [&](const auto& entry) { return entry.second.room == roomName; });
-    if (found == Joined().end())
-        return;
     LeagueStore store(server.Database());
     engine::Transaction transaction(server.Database().Db());
-    if (auto round = store.Record(found->second.season, found->second.battleId); round && !round->Finished()) {
-        round->state = LeagueBracket::kStateFinished;
-        round->winner = winner == kRedCamp ? round->attacker : round->defender;
-        for (const auto& [client, actor] : found->second.members) {
-            const engine::Value* plane = actor.Find("149");
-            const std::string code = plane != nullptr && plane->Is<std::string>() ? plane->Get<std::string>() : "";
-            const auto id = PresenceBoard::PlayerIdOf(client);
-            (id && *id == round->attacker ? round->attackerPlane : round->defenderPlane) = code;
+    for (const LeagueJoinedRound& joined : store.JoinedRounds()) {
+        if (joined.room != roomName)
+            continue;
+        if (auto round = store.Record(joined.season, joined.battleId); round && !round->Finished()) {
+            round->state = LeagueBracket::kStateFinished;
+            round->winner = winner == kRedCamp ? round->attacker : round->defender;
+            for (const LeagueJoinedRound::Member& member : joined.members) {
+                const auto actor = ActorOf(member);
+                const engine::Value* plane = actor->Find("149");
+                const std::string code = plane != nullptr && plane->Is<std::string>() ? plane->Get<std::string>() : "";
+                (member.playerId == round->attacker ? round->attackerPlane : round->defenderPlane) = code;
+            }
+            LeagueBracket bracket(server, store);
+            if (bracket.IsPilot(round->attacker))
+                round->attackerPlane = "C01";
+            if (bracket.IsPilot(round->defender))
+                round->defenderPlane = "C01";
+            store.PutRecord(*round);
         }
-        LeagueBracket bracket(server, store);
-        if (bracket.IsPilot(round->attacker))
-            round->attackerPlane = "C01";
-        if (bracket.IsPilot(round->defender))
-            round->defenderPlane = "C01";
-        store.PutRecord(*round);
+        store.DropJoined(joined.season, joined.battleId);
+        break;
     }
     transaction.Commit();
-    Joined().erase(found);
 }
 
 const RealtimeCommandEntry kCreateGroup("CreateGroup_CL", &CreateGroup);
@@ -388,6 +467,7 @@ const RealtimeCommandEntry kUnSubscribeGroup("UnSubscribeGroup_CL", &Unsubscribe
 const RealtimeCommandEntry kJoinGroup("JoinGroup_CL", &JoinGroup);
 const RealtimeCommandEntry kGetCLBGroup("GetCLBGroup", &RunningBattle);
 const RealtimeTickEntry kRounds(&TickRounds);
+const RealtimeTickEntry kPublish(&PublishRecords);
 const RoomOutcomeEntry kGroupOutcome(LeagueBracket::kGroupMode, &RoundDecided);
 const RoomOutcomeEntry kFinalsOutcome(LeagueBracket::kFinalsMode, &RoundDecided);
 

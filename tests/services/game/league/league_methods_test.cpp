@@ -253,5 +253,47 @@ TEST_F(LeagueTest, AnAbsentPlayerForfeitsOnceAndTheSeasonRanksRewardsAndRemember
     EXPECT_GT(history.At("ChampionsHistory").AsList()->operator[](0).AsDict()->At("FirstRank").ToInt64(), 0);
 }
 
+TEST_F(LeagueTest, OfTwoPlayersTheOneWhoCameTakesTheRoundAndWhoCameOutlivesTheServer) {
+    const LeagueSeason season = NextSeason();
+    EXPECT_EQ(Qualify(true), 5);
+    testing_support::GamePilot other{server};
+    MoveTo(season.start + 7 * 24 * kHour);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    // The player's first series, against the other player in the seat of the league's pilot.
+    LeagueRecord first = Records(season.id)[0];
+    const std::int64_t me = pilot.PlayerId();
+    const std::int64_t absent = other.PlayerId();
+    ASSERT_EQ(first.attacker, me);
+    server.Server().RunOnServerThread([&] {
+        LeagueStore store(server.Server().Context().Database());
+        for (LeagueRecord round : store.Records(season.id)) {
+            if (round.battleId / 3 != first.battleId / 3)
+                continue;
+            round.defender = absent;
+            store.PutRecord(round);
+        }
+        store.Join(season.id, first.battleId, "client-of-the-player", me, "{}");
+    });
+    // Who joined is the league's: a store opened afresh, as after a restart, still knows.
+    std::vector<std::int64_t> came;
+    server.Server().RunOnServerThread(
+        [&] { came = LeagueStore(server.Server().Context().Database()).JoinedPlayers(season.id, first.battleId); });
+    EXPECT_EQ(came, std::vector<std::int64_t>{me});
+
+    MoveTo(LeagueSeason::LeagueClock(first.battleTime) + LeagueSeason::kRoundWindow + 60);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    const auto records = Records(season.id);
+    EXPECT_EQ(records[0].state, 8) << "settled without a fight";
+    EXPECT_EQ(records[0].winner, me) << "the one who came";
+    EXPECT_EQ(records[1].state, 0) << "the next round still waits for its hour";
+    server.Server().RunOnServerThread(
+        [&] { came = LeagueStore(server.Server().Context().Database()).JoinedPlayers(season.id, first.battleId); });
+    EXPECT_TRUE(came.empty()) << "a settled round keeps nobody joined";
+    // Settled once: the clock moving on changes the round no more.
+    MoveTo(LeagueSeason::LeagueClock(first.battleTime) + 2 * LeagueSeason::kRoundWindow);
+    ASSERT_EQ(Code(pilot.Call("ChampionsLeagueLogic:GetChampionsStake", "")), 0);
+    EXPECT_EQ(Records(season.id)[0].winner, me);
+}
+
 } // namespace
 } // namespace Zarn::Services
