@@ -211,8 +211,7 @@ engine::Routine PopPage_Agreement::FitToText() {
 
 engine::Routine PopPage_Agreement::CoolDownRefresh() {
     for (int count = 5; count >= 1; --count) {
-        _privateConfirmTextProperty.SetValue(
-            fmt::format("{} ({}S)", LanguageManager::GetValue("ReadAndConfirm"), count));
+        _privateConfirmTextProperty.SetValue(LanguageManager::GetValue("ReadAndConfirmWait", std::to_string(count)));
         co_await Zarn::Yielders::GetWaitForSeconds(1.0f);
     }
     _privateIsInCountdownProperty.SetValue(false);
