@@ -469,6 +469,8 @@ tap("PopPage_GameOverVersus/Frame/Panel/Body/MainButton")
 wait_until(function() return exists("/Hangar") and not battle.in_battle() end, 60, "back in the hangar")
 -- The hangar comes back whole: the loading page of the way back has gone with it.
 wait_until(pages.up("MainPage"), 20, "the main page after the battle")
+-- The first duel won is an achievement: its notice slides over the top of the hangar and away.
+wait_until(function() return not visible("PopPage_Achieve/Banner") end, 15, "the achievement notice gone")
 shot("hangar_after_battle")
 assert(not visible("LoadingPage/Bottom/Status"), "the loading page of the way back still shows through the hangar")
 seed_res("exp", 2610)
