@@ -411,10 +411,12 @@ set_server_clock(left + 3600)
 login.keep_start_up = true
 restart()
 login.again()
-for _, page in ipairs({ "PopPage_FristPurchasePage", "PopPage_EquipGift" }) do
+-- The academy, whose programme has ended with its rewards left, comes between them.
+local academy_close = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
+for _, page in ipairs({ "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }) do
     wait(1)
     if visible(page) then
-        pages.tap(page .. "/Frame/Panel/Body/Close", "the close button of " .. page)
+        pages.tap(academy_close[page] or (page .. "/Frame/Panel/Body/Close"), "the close button of " .. page)
         wait_until(function() return not visible(page) end, 5, page .. " closed")
     end
 end

@@ -121,6 +121,11 @@ local function overlays()
             found[#found + 1] = { root = root, plate = root }
         end
     end
+    -- The notice of an achievement reached: a banner that takes no taps and slides away by itself.
+    if visible("PopPage_Achieve/Banner") then
+        local root = path_of(find("PopPage_Achieve/Banner"))
+        found[#found + 1] = { root = root, plate = root }
+    end
     local Bubbles = host.type("ZarnGUI::BubbleManager")
     local manager = Bubbles.Exist() and Bubbles.Inst() or nil
     local bubble = manager and manager.CurrentBubble
