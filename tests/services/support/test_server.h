@@ -47,6 +47,16 @@ public:
         Start();
     }
 
+    /// Moves the held clock on to the next `hour`:00 of the universal day (the zone of the test
+    /// pilots), so that a test whose half hours or windows must stay within one day passes at
+    /// any hour it runs.
+    void MoveToHourOfDay(int hour) {
+        constexpr std::int64_t kDay = 24 * 3600;
+        const std::int64_t now = _clock.NowSeconds();
+        const std::int64_t wanted = static_cast<std::int64_t>(hour) * 3600;
+        _clock.Advance((((wanted - now % kDay) % kDay + kDay) % kDay) * 1000);
+    }
+
     Zarn::Services::CloudwingServer& Server() { return *_server; }
     Zarn::Services::ServerClock& Clock() { return _clock; }
     const std::string& Address() const { return _address; }

@@ -23,6 +23,7 @@ constexpr std::int32_t kReceivedAlready = -61107;
 class OfficerMethodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        server.MoveToHourOfDay(10);
         userId = server.Json("/user/thirdpartlogin", R"({"accountId":"officer-a","thirdPart":"Guest"})")
                      .At("userId")
                      .ToString();

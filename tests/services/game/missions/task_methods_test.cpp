@@ -39,6 +39,8 @@ protected:
     }
 
     TestServer server;
+    /// A slot's half hour and the day's chests stay within the day, whenever the test runs.
+    bool morning = (server.MoveToHourOfDay(10), true);
     GamePilot pilot{server};
 };
 
