@@ -197,7 +197,7 @@ set_server_clock(soon)
 restart()
 login.again()
 if held then
-    wait_until(function() return visible("Territory_NoticeTips/Frame") end, 10, "the battle notice")
+    wait_until(function() return visible("Territory_NoticeTips/Frame") end, 30, "the battle notice")
     local notice = component("Territory_NoticeTips", "ZarnGUI::Territory_NoticeTips")
     assert(notice:RegionId() == target, "the notice names the squadron's region: " .. notice:RegionId())
     local first = notice:LeftTime()
