@@ -157,7 +157,10 @@ engine::Routine RealtimeMgr::LoginLoop(std::string clientId, int generation) {
         ++_loginAttempts;
         const int result = co_await Connection().LoginClientAsync(clientId, LoginArguments());
         if (result == 0) {
-            AfterLogin(true);
+            // A logout or a newer login while this one was answered has the last word: the
+            // after-login steps would log the channel in again behind its back.
+            if (generation == _loginGeneration && !Connection().LoggedOut())
+                AfterLogin(true);
             co_return;
         }
         if (Connection().LoggedOut())
