@@ -13,7 +13,9 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -38,7 +40,14 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
     std::thread thread;
     std::unique_ptr<ws::stream<beast::tcp_stream>> stream;
     std::optional<tcp::resolver> resolver{std::in_place, *io};
-    beast::flat_buffer buffer;
+    // Each read gets a large piece of fresh room. When a compressed message's input is used up but
+    // its last long back-references are still being written out (a message that mostly repeats
+    // the one before it) and the room runs out, the stream feeds the end-of-message block to the
+    // inflater a second time, and the next message fails with "invalid stored block length". With
+    // room to spare, the end of a message is always taken in one go.
+    static constexpr std::size_t kReadRoom = 256 * 1024;
+    std::vector<char> room = std::vector<char>(kReadRoom);
+    std::string incoming;
     std::deque<std::string> outbox;
     std::atomic<ReadyState> state{ReadyState::Closed};
     mutable std::mutex handlersMutex;
@@ -109,6 +118,7 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
 
     void Start() {
         closeReported = false;
+        incoming.clear();
         SetState(ReadyState::Connecting);
         stream = std::make_unique<ws::stream<beast::tcp_stream>>(asio::make_strand(*io));
         ws::permessage_deflate deflate;
@@ -140,8 +150,9 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
 
     void Read() {
         auto self = shared_from_this();
-        stream->async_read(buffer, [self](beast::error_code ec, std::size_t) {
+        stream->async_read_some(asio::buffer(room), [self](beast::error_code ec, std::size_t n) {
             if (ec) {
+                self->incoming.clear();
                 const auto& reason = self->stream->reason();
                 if (ec == ws::error::closed)
                     return self->ReportClose(reason.code, std::string(reason.reason.c_str()), true);
@@ -149,10 +160,13 @@ struct WebSocketConnection::Impl : std::enable_shared_from_this<Impl> {
                     return self->ReportClose(reason.code, std::string(reason.reason.c_str()), false);
                 return self->ReportClose(1006, ec.message(), false);
             }
-            std::string text = beast::buffers_to_string(self->buffer.data());
-            self->buffer.consume(self->buffer.size());
-            if (const auto h = self->Current(); h.onMessage)
-                h.onMessage(text);
+            self->incoming.append(self->room.data(), n);
+            if (self->stream->is_message_done()) {
+                std::string text = std::move(self->incoming);
+                self->incoming.clear();
+                if (const auto h = self->Current(); h.onMessage)
+                    h.onMessage(text);
+            }
             self->Read();
         });
     }
