@@ -206,14 +206,17 @@ void OA_Bulletin::DisplayReward(const std::string& reward) {
                                             : Zarn::UIDataUtils::GetCostSprite(resource, false));
 }
 
-void OA_Bulletin::Claim(std::int32_t id) {
-    if (Bulletins()->IsBulletinChecked(id))
-        return;
-    const auto bulletin = ItemOf(id);
+void PageHepler::Workflow_CheckBulletinReward(std::int32_t bulletinId) {
+    const auto bulletin = ItemOf(bulletinId);
     if (bulletin == nullptr)
         return;
     const std::int32_t chest = Zarn::CfgDataUtils::ExtractChestId(bulletin->reward);
-    Zarn::ChestWorkflows::Workflow_OpenChestReward(chest, [id] { Bulletins()->CheckBulletin(id); }, {});
+    Zarn::ChestWorkflows::Workflow_OpenChestReward(chest, [bulletinId] { Bulletins()->CheckBulletin(bulletinId); }, {});
+}
+
+void OA_Bulletin::Claim(std::int32_t id) {
+    if (!Bulletins()->IsBulletinChecked(id))
+        PageHepler::Workflow_CheckBulletinReward(id);
 }
 
 void OA_Bulletin::OnTapButton() {
