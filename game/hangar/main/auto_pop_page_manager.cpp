@@ -1,10 +1,12 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
 #include "engine/base/date_time.h"
+#include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
@@ -43,16 +45,27 @@ AutoPopPageManager* AutoPopPageManager::Inst() {
 
 void AutoPopPageManager::Construct() {
     GetGameObject().SetName("AutoPopPageManager");
-    // The start-up sequence holds the pages of the features that exist; each other feature's
-    // page joins at its place when it comes:
-    // PENDING(activities): 0 "PopPage_NewerSign" and 1 "PopPage_SignIn", the registration and daily
-    // sign-in rewards (flagged; "RegisterSignPagePoped", "DailySignPagePoped"), 2 "PopPage_OA" (flagged,
-    // "activeIndex" 2 on the first launch after an update, else 1), 8 "PopPage_ReunionAirBattle" and
-    // 9 "PopPage_ReturnActivity", the return-player event (flagged)
+    // The start-up sequence, in its order; each feature's page that is still to come joins at its
+    // place:
+    // PENDING(activities): 2 "PopPage_OA" (flagged, "activeIndex" 2 on the first launch after an update, else 1),
+    // 8 "PopPage_ReunionAirBattle" and 9 "PopPage_ReturnActivity", the return-player event (flagged)
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
     pages = {
+        {kNewerSignPage, true,
+         [](const AutoPopPageManager&) {
+             const auto newcomer = ProfileMgr::Get<RegisterRewardProfile>();
+             return !newcomer->IsOpenDailyLoginReward() &&
+                    !SGData::GetBool(kRegisterSignPoped, false, SGData::DataScope::Game) &&
+                    !newcomer->HasReceivedToday();
+         }},
+        {kSignInPage, true,
+         [](const AutoPopPageManager&) {
+             return ProfileMgr::Get<RegisterRewardProfile>()->IsOpenDailyLoginReward() &&
+                    !ProfileMgr::Get<SignInRewardProfile>()->HasReceivedToday() &&
+                    !SGData::GetBool(kDailySignPoped, false, SGData::DataScope::Game);
+         }},
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
              if (self.IsShowToday("PopPage_FristPurchasePage"))
@@ -60,6 +73,8 @@ void AutoPopPageManager::Construct() {
              return !ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ||
                     !ProfileMgr::PlaneProfile()->HaveFirstPurchasePlane();
          }},
+        {"TipPage_EmpireOpen", false,
+         [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
         {"PopPage_PilotAcademy", true,
          [](const AutoPopPageManager& self) {
              if (self.IsShowToday("PopPage_PilotAcademy"))
@@ -71,8 +86,6 @@ void AutoPopPageManager::Construct() {
                  return false;
              return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
          }},
-        {"TipPage_EmpireOpen", false,
-         [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
     Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
@@ -223,6 +236,11 @@ bool AutoPopPageManager::NeedSetFlag(const std::string& pageName) const {
 void AutoPopPageManager::RecordPage(const std::string& pageName, bool isShowToday) {
     if (!NeedSetFlag(pageName))
         return;
+    // The two sign-in pages show once a run of the game, whatever the day.
+    if (isShowToday && pageName == kNewerSignPage)
+        SGData::Put(kRegisterSignPoped, engine::Value(true), SGData::DataScope::Game);
+    if (isShowToday && pageName == kSignInPage)
+        SGData::Put(kDailySignPoped, engine::Value(true), SGData::DataScope::Game);
     Prefs().SetInt(kShownKeyPrefix + pageName, isShowToday ? 1 : 0);
 }
 

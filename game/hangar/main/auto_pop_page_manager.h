@@ -27,6 +27,11 @@ public:
     static constexpr const char* kLeagueNoticeMessage = "MSG_HasNewChampionsLeagueNotice";
     static constexpr const char* kShownKeyPrefix = "AutoPop_";
     static constexpr const char* kEquipGiftPage = "PopPage_EquipGift";
+    static constexpr const char* kNewerSignPage = "PopPage_NewerSign";
+    static constexpr const char* kSignInPage = "PopPage_SignIn";
+    /// Game-scope flags: the newcomer's and the weekly sign-in were shown in this run of the game.
+    static constexpr const char* kRegisterSignPoped = "RegisterSignPagePoped";
+    static constexpr const char* kDailySignPoped = "DailySignPagePoped";
     /// 0 until the newbie equipment offer was shown, then -1.
     static constexpr const char* kNewbieEquipShownKey = "PopPage_EquipGift_1";
     /// The pass at which the equipment offer was last shown, -1 before.
