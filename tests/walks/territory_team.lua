@@ -189,7 +189,8 @@ login.again()
 -- The start-up pages come in their order: the first-purchase offer before the season's opening.
 -- The academy, whose programme has ended with its rewards left, comes between them.
 local academy_close = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
-for _, page in ipairs({ "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }) do
+for _, page in ipairs({ "PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA", "PopPage_FristPurchasePage",
+                         "PopPage_PilotAcademy", "PopPage_EquipGift" }) do
     wait(1)
     if visible(page) then
         pages.tap(academy_close[page] or (page .. "/Frame/Panel/Body/Close"), "the close button of " .. page)
