@@ -1,5 +1,6 @@
 #include "game/activities/sign_in/pop_page_sign_in.h"
 
+#include "game/activities/activity_manager.h"
 #include "game/activities/sign_in/sign_in_cfg_data.h"
 #include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/data/data_util.h"
@@ -189,9 +190,7 @@ void PopPage_SignIn::Claim(std::int32_t day) {
 }
 
 std::string PopPage_SignIn::TimeText() const {
-    // PENDING(activities): ActivityManager.GetActivityTime(SignReward), the registry's date text
-    const engine::DateTime start = ProfileMgr::Get<SignInRewardProfile>()->StartDate;
-    return LocalizeUtils::FormatTimeScope(start, start.AddSeconds(6 * 86400.0));
+    return ActivityManager::Inst()->GetActivityTime(ActivityType::SignReward);
 }
 
 std::string PopPage_SignIn::TitleArt() const {
@@ -232,10 +231,7 @@ void PopPage_NewerSign::Claim(std::int32_t day) {
 }
 
 std::string PopPage_NewerSign::TimeText() const {
-    // PENDING(activities): ActivityManager.GetActivityTime(RegisterReward), the registry's date text
-    const auto record = ProfileMgr::Get<RegisterRewardProfile>();
-    return LocalizeUtils::FormatTimeScope(TimeUtil::GetDateTimeAtUserZone(record->GetRegisterTime()),
-                                          TimeUtil::GetDateTimeAtUserZone(record->outDateTime));
+    return ActivityManager::Inst()->GetActivityTime(ActivityType::RegisterReward);
 }
 
 std::string PopPage_NewerSign::TitleArt() const {

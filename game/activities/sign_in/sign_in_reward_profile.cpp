@@ -26,6 +26,14 @@ double Zone() {
 
 } // namespace
 
+std::shared_ptr<SignInRewardProfile> SignInRewardProfile::Own() {
+    return ProfileMgr::Get<SignInRewardProfile>();
+}
+
+std::shared_ptr<RegisterRewardProfile> RegisterRewardProfile::Own() {
+    return ProfileMgr::Get<RegisterRewardProfile>();
+}
+
 void SignInRewardProfile::LoadProfile(const engine::ValueDict* record) {
     receivedDayIdx = 0;
     RewardScheme = 0;

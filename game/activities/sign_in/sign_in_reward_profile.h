@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Zarn {
@@ -24,6 +25,8 @@ public:
     /// The week's first day; keeps its value when "week" does not read as a date.
     engine::DateTime StartDate;
 
+    /// The signed-in player's record.
+    static std::shared_ptr<SignInRewardProfile> Own();
     /// Nothing empties the record.
     void LoadProfile(const engine::ValueDict* record);
     /// The day to claim next (from 1), -1 when the scheme is all claimed; `timeToWait` 0 when it
@@ -47,6 +50,8 @@ public:
     /// When the window closes; kept when a record does not read.
     double outDateTime = 0;
 
+    /// The signed-in player's record.
+    static std::shared_ptr<RegisterRewardProfile> Own();
     /// Nothing empties the record; the window's end is worked out again from the table.
     void LoadProfile(const engine::ValueDict* record);
     /// The day to claim next (from 1), -1 when all are claimed, -2 when the window is over.

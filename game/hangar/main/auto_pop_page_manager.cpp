@@ -13,6 +13,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/startup/streaming_asset_sync_mgr.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
@@ -47,9 +48,8 @@ void AutoPopPageManager::Construct() {
     GetGameObject().SetName("AutoPopPageManager");
     // The start-up sequence, in its order; each feature's page that is still to come joins at its
     // place:
-    // PENDING(activities): 2 "PopPage_OA" (flagged, "activeIndex" 2 on the first launch after an update, else 1),
-    // 8 "PopPage_ReunionAirBattle" and 9 "PopPage_ReturnActivity", the return-player event (flagged)
-    // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
+    // PENDING(activities): 8 "PopPage_ReunionAirBattle" and 9 "PopPage_ReturnActivity", the return-player event
+    // (flagged) PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
     pages = {
@@ -66,6 +66,8 @@ void AutoPopPageManager::Construct() {
                     !ProfileMgr::Get<SignInRewardProfile>()->HasReceivedToday() &&
                     !SGData::GetBool(kDailySignPoped, false, SGData::DataScope::Game);
          }},
+        {kActivityCentrePage, true,
+         [](const AutoPopPageManager& self) { return !self.IsShowToday(kActivityCentrePage); }},
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
              if (self.IsShowToday("PopPage_FristPurchasePage"))
@@ -189,7 +191,12 @@ void AutoPopPageManager::OnComplete() {
 
 bool AutoPopPageManager::IsNewbieDay() const {
     const auto day = engine::DateTime::TryParse(ProfileMgr::LocalUserProfile()->NewbieDay());
-    return day && TimeUtil::IsSameDay(*day, PlayerNow());
+    if (day && TimeUtil::IsSameDay(*day, PlayerNow()))
+        return true;
+    // The registration day is the first one too, also for a pilot who skipped the first lesson
+    // and so never had the newbie day recorded.
+    const double registered = ProfileMgr::Get<RegisterRewardProfile>()->GetRegisterTime();
+    return registered > 0 && TimeUtil::IsSameDay(TimeUtil::GetDateTimeAtUserZone(registered), PlayerNow());
 }
 
 bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
@@ -204,7 +211,10 @@ bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
 
 void AutoPopPageManager::ShowPage(const std::string& pageName) {
     std::shared_ptr<ZarnGUI::PageParam> param;
-    if (pageName == kEquipGiftPage) {
+    if (pageName == kActivityCentrePage) {
+        // The first start after an install or an update opens on the bulletins.
+        param = ZarnGUI::PageParam::Hash("activeIndex", StreamingAssetSyncMgr::IsFirstLaunchApp ? 2 : 1);
+    } else if (pageName == kEquipGiftPage) {
         const bool newbie = curAllCheckTyp == AllCheckTyp::NewbieEquipPop;
         param = ZarnGUI::PageParam::Hash("type", newbie ? 0 : 1);
         if (newbie)

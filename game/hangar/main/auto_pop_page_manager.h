@@ -29,6 +29,7 @@ public:
     static constexpr const char* kEquipGiftPage = "PopPage_EquipGift";
     static constexpr const char* kNewerSignPage = "PopPage_NewerSign";
     static constexpr const char* kSignInPage = "PopPage_SignIn";
+    static constexpr const char* kActivityCentrePage = "PopPage_OA";
     /// Game-scope flags: the newcomer's and the weekly sign-in were shown in this run of the game.
     static constexpr const char* kRegisterSignPoped = "RegisterSignPagePoped";
     static constexpr const char* kDailySignPoped = "DailySignPagePoped";

@@ -2,6 +2,7 @@
 // record and clock by the client's "signInReward" and "registerReward": one day a calendar day
 // of the player's zone, the next in order only. Every login starts a new week's scheme when the
 // player's week has turned, and sends both records.
+#include "services/game/activities/oa_record.h"
 #include "services/game/activities/sign_in/sign_in_records.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
@@ -31,8 +32,9 @@ double Now(GameCall& call) {
     return static_cast<double>(call.Server().Clock().NowSeconds());
 }
 
-/// Hands out a day's reward text (one or two rewards joined by ",") for the reward display.
-void Grant(GameCall& call, const std::string& reward) {
+/// Hands out a reward text (one reward or two joined by ",") for the reward display, which shows
+/// it over the page the claim came from.
+void Grant(GameCall& call, const std::string& reward, const char* tag) {
     engine::ValueDict shown;
     for (const RewardContentItem& item : CfgDataUtils::ParseRewardList(reward)) {
         ServerGoods::Grant(call, item.k1, item.k2, item.amount);
@@ -40,7 +42,7 @@ void Grant(GameCall& call, const std::string& reward) {
         const engine::Value* before = shown.Find(key);
         shown.Set(key, (before != nullptr ? before->ToInt32() : 0) + item.amount);
     }
-    shown.Set("tag", "SignIn");
+    shown.Set("tag", tag);
     call.Reply().Set("_EtcRwd", engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(shown))));
 }
 
@@ -48,9 +50,10 @@ void ReceiveSignInRwd(GameCall& call) {
     const std::int32_t idx = call.Int32Arg(0);
     const PlayerRecord& player = call.Player();
     const double now = Now(call);
-    if (!RegisterRecord::Read(player).DailyLoginOpen(player, now))
+    OARecord oa(call);
+    if (!RegisterRecord::Read(oa, player).DailyLoginOpen(player, now))
         Fail(kNotOpen, "the newcomer's days still run");
-    SignInRecord record = SignInRecord::Read(player);
+    SignInRecord record = SignInRecord::Read(oa);
     record.StartWeek(player, now);
     const auto table = CfgDataCollection::Get<SignInCfgData>();
     const auto days = static_cast<std::int32_t>(table->GetWeeklyRewardScheme(record.scheme).size());
@@ -66,15 +69,17 @@ void ReceiveSignInRwd(GameCall& call) {
     const std::string reward = table->GetDailyReward(record.scheme, idx - 1);
     record.day = idx;
     record.lastClaim = now;
-    Grant(call, reward);
-    record.Write(call);
+    Grant(call, reward, "SignIn");
+    record.Write(oa);
+    oa.Write();
 }
 
 void ReceiveRegisterReward(GameCall& call) {
     const std::int32_t idx = call.Int32Arg(0);
     const PlayerRecord& player = call.Player();
     const double now = Now(call);
-    RegisterRecord record = RegisterRecord::Read(player);
+    OARecord oa(call);
+    RegisterRecord record = RegisterRecord::Read(oa, player);
     double wait = 0;
     const std::int32_t next = record.NextDay(player, now, wait);
     if (next == -1)
@@ -87,17 +92,20 @@ void ReceiveRegisterReward(GameCall& call) {
         Fail(kClaimedToday, "a day was claimed today");
     record.day = idx;
     record.lastClaim = now;
-    Grant(call, CfgDataCollection::Get<RegisterRewardCfgData>()->GetRewardStr(idx));
-    record.Write(call);
+    Grant(call, CfgDataCollection::Get<RegisterRewardCfgData>()->GetRewardStr(idx), "SignIn");
+    record.Write(oa);
+    oa.Write();
 }
 
 /// Every login sends both records, the sign-in moved on to the player's current week.
 void OnLogin(GameCall& call) {
     const PlayerRecord& player = call.Player();
-    SignInRecord signIn = SignInRecord::Read(player);
+    OARecord oa(call);
+    SignInRecord signIn = SignInRecord::Read(oa);
     signIn.StartWeek(player, Now(call));
-    signIn.Write(call);
-    RegisterRecord::Read(player).Write(call);
+    signIn.Write(oa);
+    RegisterRecord::Read(oa, player).Write(oa);
+    oa.Write();
 }
 
 const GameMethod kReceiveSignIn("OALogic:ReceiveSignInRwd", &ReceiveSignInRwd);

@@ -1,6 +1,5 @@
 #include "services/game/activities/sign_in/sign_in_records.h"
 
-#include "services/game/activities/sign_in/oa_member.h"
 #include "services/game/store/player_day.h"
 
 #include "engine/base/ordered_dict.h"
@@ -31,25 +30,22 @@ std::string DateText(std::int64_t day) {
 
 } // namespace
 
-SignInRecord SignInRecord::Read(const PlayerRecord& player) {
+SignInRecord SignInRecord::Read(OARecord& oa) {
     SignInRecord record;
-    const auto stored = OAMember::Member(player, SignInRewardProfile::kReplyKey);
-    if (stored == nullptr)
-        return record;
-    record.day = DataUtil::TryGetInt(*stored, "day");
-    record.scheme = DataUtil::TryGetInt(*stored, "sch");
-    record.lastClaim = DataUtil::TryGetDouble(*stored, "tm");
-    record.week = DataUtil::TryGetString(*stored, "week");
+    const engine::ValueDict& stored = oa.Member(SignInRewardProfile::kReplyKey);
+    record.day = DataUtil::TryGetInt(stored, "day");
+    record.scheme = DataUtil::TryGetInt(stored, "sch");
+    record.lastClaim = DataUtil::TryGetDouble(stored, "tm");
+    record.week = DataUtil::TryGetString(stored, "week");
     return record;
 }
 
-void SignInRecord::Write(GameCall& call) const {
-    auto member = std::make_shared<engine::ValueDict>();
-    member->Set("day", day);
-    member->Set("sch", scheme);
-    member->Set("tm", lastClaim);
-    member->Set("week", week);
-    OAMember::SetMember(call, SignInRewardProfile::kReplyKey, member);
+void SignInRecord::Write(OARecord& oa) const {
+    engine::ValueDict& member = oa.Member(SignInRewardProfile::kReplyKey);
+    member.Set("day", day);
+    member.Set("sch", scheme);
+    member.Set("tm", lastClaim);
+    member.Set("week", week);
 }
 
 bool SignInRecord::StartWeek(const PlayerRecord& player, double now) {
@@ -65,14 +61,12 @@ bool SignInRecord::StartWeek(const PlayerRecord& player, double now) {
     return true;
 }
 
-RegisterRecord RegisterRecord::Read(const PlayerRecord& player) {
+RegisterRecord RegisterRecord::Read(OARecord& oa, const PlayerRecord& player) {
     RegisterRecord record;
-    const auto stored = OAMember::Member(player, RegisterRewardProfile::kReplyKey);
-    if (stored != nullptr) {
-        record.registered = DataUtil::TryGetDouble(*stored, "reg");
-        record.lastClaim = DataUtil::TryGetDouble(*stored, "rcv");
-        record.day = DataUtil::TryGetInt(*stored, "day");
-    }
+    const engine::ValueDict& stored = oa.Member(RegisterRewardProfile::kReplyKey);
+    record.registered = DataUtil::TryGetDouble(stored, "reg");
+    record.lastClaim = DataUtil::TryGetDouble(stored, "rcv");
+    record.day = DataUtil::TryGetInt(stored, "day");
     if (record.registered <= 0) {
         const engine::Value* created = player.profile.Find("CreateAt");
         const auto at = created != nullptr ? created->TryToInt64() : std::nullopt;
@@ -81,12 +75,11 @@ RegisterRecord RegisterRecord::Read(const PlayerRecord& player) {
     return record;
 }
 
-void RegisterRecord::Write(GameCall& call) const {
-    auto member = std::make_shared<engine::ValueDict>();
-    member->Set("reg", registered);
-    member->Set("rcv", lastClaim);
-    member->Set("day", day);
-    OAMember::SetMember(call, RegisterRewardProfile::kReplyKey, member);
+void RegisterRecord::Write(OARecord& oa) const {
+    engine::ValueDict& member = oa.Member(RegisterRewardProfile::kReplyKey);
+    member.Set("reg", registered);
+    member.Set("rcv", lastClaim);
+    member.Set("day", day);
 }
 
 double RegisterRecord::OutDateTime(const PlayerRecord& player) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/game/activities/oa_record.h"
 #include "services/game/game_call.h"
 
 #include <cstdint>
@@ -15,8 +16,9 @@ struct SignInRecord {
     double lastClaim = 0;
     std::string week;
 
-    static SignInRecord Read(const PlayerRecord& player);
-    void Write(GameCall& call) const;
+    static SignInRecord Read(OARecord& oa);
+    /// Puts it into the activity record, which the caller writes.
+    void Write(OARecord& oa) const;
     /// A new week of the player's calendar starts afresh with the week's scheme.
     bool StartWeek(const PlayerRecord& player, double now);
 };
@@ -27,8 +29,9 @@ struct RegisterRecord {
     double lastClaim = 0;
     std::int32_t day = 0;
 
-    static RegisterRecord Read(const PlayerRecord& player);
-    void Write(GameCall& call) const;
+    /// A player without a record yet registered when the account was made.
+    static RegisterRecord Read(OARecord& oa, const PlayerRecord& player);
+    void Write(OARecord& oa) const;
     double OutDateTime(const PlayerRecord& player) const;
     /// The day to claim next, -1 all claimed, -2 window over; `wait` 0 when it may be now.
     std::int32_t NextDay(const PlayerRecord& player, double now, double& wait) const;
