@@ -130,6 +130,16 @@ local function redeem(code)
     pages.tap(Gift .. "/Exchange")
 end
 
+shot("centre")
+-- The gift-code tab sits low in the list of running events: the list is scrolled to it.
+local list = drawn("OA_Activity/Buttons")
+local middle = (list.left + list.right) / 2
+for _ = 1, 6 do
+    local button = drawn(say("ActTitle_GiftCode"))
+    if button and button.bottom > list.bottom and button.top < list.top then break end
+    swipe({ x = middle, y = list.bottom + 40 }, { x = middle, y = list.top - 40 }, 0.4)
+    wait(0.8)
+end
 pages.tap(say("ActTitle_GiftCode"))
 wait_until(pages.up(Gift .. "/Exchange"), 10, "the gift-code tab")
 shot("gift_code")
