@@ -130,7 +130,7 @@ local function redeem(code)
     pages.tap(Gift .. "/Exchange")
 end
 
-shot("centre")
+shot("centre_fund")
 -- The gift-code tab sits low in the list of running events: the list is scrolled to it.
 local list = drawn("OA_Activity/Buttons")
 local middle = (list.left + list.right) / 2
@@ -140,6 +140,10 @@ for _ = 1, 6 do
     swipe({ x = middle, y = list.bottom + 40 }, { x = middle, y = list.top - 40 }, 0.4)
     wait(0.8)
 end
+-- The weekly sign-in has its tab there too, with the way to its days.
+pages.tap(say("ActTitle_SignIn"))
+wait_until(pages.up("Activity_SignReward/Go"), 10, "the weekly sign-in's tab")
+shot("sign_reward_tab")
 pages.tap(say("ActTitle_GiftCode"))
 wait_until(pages.up(Gift .. "/Exchange"), 10, "the gift-code tab")
 shot("gift_code")
@@ -159,7 +163,8 @@ shot("gift_code_used")
 local reply = server_call("OALogic:ExchangeGiftCode", "CLOUDWING-WELCOME")
 assert(reply.EP_GCReward and reply.EP_GCReward.errorcode == "-32061", "the server refuses a used code")
 assert(User.Inst():Diamond() == diamonds + 50, "nothing is paid twice")
-for code, error in pairs({ ["NO-SUCH-CODE"] = "-32060", ["LAST-YEAR"] = "-32062", ["FOR-ANOTHER-PILOT"] = "-32063" }) do
+for _, case in ipairs({ { "NO-SUCH-CODE", "-32060" }, { "LAST-YEAR", "-32062" }, { "FOR-ANOTHER-PILOT", "-32063" } }) do
+    local code, error = case[1], case[2]
     redeem(code)
     wait_until(tip_says(say(error)), 5, "the tip " .. error .. " for " .. code)
     wait(2)

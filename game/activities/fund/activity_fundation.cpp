@@ -103,13 +103,16 @@ void Activity_Fundation::Refresh() {
     _privateTimeProperty.SetValue(ActivityManager::Inst()->GetActivityTime(ActivityType::Fundation));
     _privateDesProperty.SetValue(LocalizeUtils::GetActivityDes(table->GetTag()));
     const bool china = China();
-    _privateChargeProgressStrProperty.SetValue(LanguageManager::GetValue(
-        china ? "AlreadyCharge" : "AlreadyCharge_Global", Amount(fund->GetCurrentRechargeAmount()),
-        Amount(IsNewTask()
-                   ? fund->targetAmtList && ActiveIndex() < static_cast<std::int32_t>(fund->targetAmtList->size())
-                         ? (*fund->targetAmtList)[static_cast<std::size_t>(ActiveIndex())]
-                         : 0.0f
-                   : fund->GetTargetAmt())));
+    const float target =
+        IsNewTask() ? fund->targetAmtList && ActiveIndex() < static_cast<std::int32_t>(fund->targetAmtList->size())
+                          ? (*fund->targetAmtList)[static_cast<std::size_t>(ActiveIndex())]
+                          : 0.0f
+                    : fund->GetTargetAmt();
+    // A plan without a target asks for no recharge, and says so rather than "0 of 0".
+    _privateChargeProgressStrProperty.SetValue(
+        target <= 0 ? LanguageManager::GetValue("FundFreePlan")
+                    : LanguageManager::GetValue(china ? "AlreadyCharge" : "AlreadyCharge_Global",
+                                                Amount(fund->GetCurrentRechargeAmount()), Amount(target)));
     _privateTab0Property.SetValue(LanguageManager::GetValue(china ? "LevelUpFund_128" : "LevelUpFund_19.99"));
     _privateTab1Property.SetValue(LanguageManager::GetValue(china ? "LevelUpFund_60" : "LevelUpFund_9.99"));
     _privateTab2Property.SetValue(LanguageManager::GetValue(china ? "LevelUpFund_0" : "LevelUpFund_0_Global"));
