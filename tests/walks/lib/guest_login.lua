@@ -40,10 +40,17 @@ local function close_start_up()
         if shown then
             quiet = 0
             wait_until(pages.up(shown), 5, "the start-up page " .. shown)
-            -- The same close button may come back at once with the next offer: its click binding
-            -- lets one click through per interval.
-            pages.tap(close_of[shown] or (shown .. "/Frame/Panel/Body/Close"), "the close button of " .. shown)
-            wait_until(function() return not visible(shown) end, 5, "the start-up page " .. shown .. " closed")
+            -- The same close button may come back at once with the next offer, and its click
+            -- binding lets one click through per half second: a tap that came too soon after the
+            -- last one is made again.
+            local close = close_of[shown] or (shown .. "/Frame/Panel/Body/Close")
+            local function closed() return not visible(shown) end
+            pages.tap(close, "the close button of " .. shown)
+            local gone = pcall(wait_until, closed, 1.5, "the start-up page " .. shown .. " closed")
+            if not gone then
+                pages.tap(close, "the close button of " .. shown)
+                wait_until(closed, 5, "the start-up page " .. shown .. " closed")
+            end
         elseif AutoPop.Exist() and AutoPop.Inst().IsComplete and pages.settled() then
             quiet = quiet + 1
             if quiet >= 3 then return end
