@@ -29,6 +29,7 @@ public:
     std::int32_t State() const { return _privateStateProperty.Value; }
     bool CanReceive() const { return _privateCanReceiveProperty.Value; }
     const std::string& BtnText() const { return _privateBtnTextProperty.Value; }
+    const std::string& BtnIcon() const { return _privateBtnIconProperty.Value; }
     const std::string& ProgressStr() const { return _privateProgressStrProperty.Value; }
     float Progress() const { return _privateProgressProperty.Value; }
     Zarn::Collection<ActivityRewardModel>& RewardList() { return _privateRewardList; }

@@ -1,5 +1,6 @@
 #include "game/activities/gift_codes/gift_code_exchange.h"
 
+#include "engine/base/formatter.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/net/client.h"
 

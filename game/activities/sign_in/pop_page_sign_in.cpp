@@ -35,9 +35,6 @@ RewardContentItem ItemOf(const std::string& text) {
     }
 }
 
-// PENDING(activities): the day's reward bubble above it (ActivityManager.ShowOARewardBubble, direction Top)
-void ShowRewardBubble(const RewardContentItem&) {}
-
 } // namespace
 
 void SignInItem::SetUp(const SignInData& day) {
@@ -65,7 +62,7 @@ std::string SignInItem::GetAmoutStr(const std::string& id, std::int32_t amount) 
 }
 
 void SignInItem::OnTapAnotherReward() {
-    ShowRewardBubble(data.anotherReward);
+    // PENDING(activities): the second reward's bubble above it (ActivityManager.ShowOARewardBubble, direction Top)
 }
 
 void SignInItem::SetState(std::int32_t next, double wait) {
@@ -197,9 +194,9 @@ std::string PopPage_SignIn::TitleArt() const {
     return std::string("Sign_Daily_Title_") + (LanguageManager::IsChinese() ? "CN" : "EN");
 }
 
-void PopPage_SignIn::OnTapDay(const SignInItem& item) {
-    const std::string reward = CfgDataCollection::Get<SignInCfgData>()->GetDailyReward(Scheme(), item.PositionIndex);
-    ShowRewardBubble(ItemOf(reward));
+void PopPage_SignIn::OnTapDay(const SignInItem&) {
+    // PENDING(activities): the bubble of SignInCfgData::GetDailyReward(Scheme(), the day's place) above the
+    // day (ActivityManager.ShowOARewardBubble, direction Top)
 }
 
 std::vector<SignInData> PopPage_NewerSign::Days() const {
@@ -246,9 +243,8 @@ void PopPage_NewerSign::OnTapDay(const SignInItem& item) {
         const std::string code = head.substr(head.rfind('-') + 1);
         auto param = PageParam::Hash("planeCode", code, "IsViewMode", true);
         PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
-        return;
     }
-    ShowRewardBubble(ItemOf(text));
+    // PENDING(activities): any other day's bubble of its text above it (ActivityManager.ShowOARewardBubble, Top)
 }
 
 } // namespace ZarnGUI

@@ -1,6 +1,7 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
 #include "engine/base/date_time.h"
+#include "engine/base/number_parse.h"
 #include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
@@ -17,6 +18,7 @@
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/world/map/camera/view_map_controller.h"
 #include "game/world/territory/data/territory_profile.h"
 
 #include <algorithm>
@@ -49,8 +51,7 @@ void AutoPopPageManager::Construct() {
     // place:
     // PENDING(activities): 8 "PopPage_ReunionAirBattle" and 9 "PopPage_ReturnActivity", the return-player event
     // (flagged) PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
-    // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
-    // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
+    // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen
     pages = {
         {kNewerSignPage, true,
          [](const AutoPopPageManager&) {
@@ -89,6 +90,10 @@ void AutoPopPageManager::Construct() {
          }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
+    pagesCnt = static_cast<std::int32_t>(pages.size());
+    msgDic = {{PushMsgTyp::TerritoryNotice, "Territory_NoticeTips"},
+              {PushMsgTyp::ReplaceDeclaration, "PopPage_ReplaceDeclare"},
+              {PushMsgTyp::ChampionsLeagueNotice, "ChampionsLeague_NoticeTips"}};
     Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
     Messenger<>::AddListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
     Messenger<>::AddListener(TerritoryProfile::kReplaceDeclare, {this, &AutoPopPageManager::OnReplaceDeclare});
@@ -108,18 +113,18 @@ void AutoPopPageManager::Release() {
 }
 
 void AutoPopPageManager::OnLeagueNotice() {
-    msgDic.push_back(PushMsgTyp::ChampionsLeagueNotice);
+    pushMsgQueue.push_back(PushMsgTyp::ChampionsLeagueNotice);
 }
 
 void AutoPopPageManager::OnReplaceDeclare() {
     // The squadron's territory page and the map show an outbid declaration themselves.
     if (ZarnGUI::PageMgr::IsPageActive("TerritoryPage") || ZarnGUI::PageMgr::IsPageActive("TerritoryMapPage"))
         return;
-    msgDic.push_back(PushMsgTyp::ReplaceDeclaration);
+    pushMsgQueue.push_back(PushMsgTyp::ReplaceDeclaration);
 }
 
 void AutoPopPageManager::OnTerritoryNotice() {
-    msgDic.push_back(PushMsgTyp::TerritoryNotice);
+    pushMsgQueue.push_back(PushMsgTyp::TerritoryNotice);
 }
 
 bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
@@ -137,24 +142,60 @@ bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
 }
 
 void AutoPopPageManager::ShowNextNotice() {
-    if (msgDic.empty())
+    if (pushMsgQueue.empty())
         return;
-    const PushMsgTyp type = msgDic.front();
-    msgDic.pop_front();
+    const PushMsgTyp type = pushMsgQueue.front();
+    pushMsgQueue.pop_front();
     // A notice that may not show now is dropped: its moment has passed.
     if (!CanShowPage(type))
         return;
+    const std::string& page = msgDic.at(type);
     if (type == PushMsgTyp::TerritoryNotice)
-        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage("Territory_NoticeTips"));
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage(page));
     else if (type == PushMsgTyp::ReplaceDeclaration)
-        ShowPage("PopPage_ReplaceDeclare");
+        ShowPage(page);
     else if (type == PushMsgTyp::ChampionsLeagueNotice)
-        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips"));
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage(page));
 }
 
 void AutoPopPageManager::AutoPop() {
     // PENDING(tutorial): nothing while a tutorial stage can start (TutorialMgr.IsWork)
     Init();
+    PriorityPopupLeagueUpdate();
+}
+
+bool AutoPopPageManager::PriorityPopupLeagueUpdate() {
+    // The value goes whether it shows or not: its moment is this return to the hangar.
+    const std::string update = SGData::PopString(kLeagueUpdateKey, {}, SGData::DataScope::Game);
+    if (update.empty() || (ViewMapController::Exist() && ViewMapController::Inst()->InMap()))
+        return false;
+    const std::size_t slash = update.find('/');
+    const auto before = engine::NumberParse::TryParseInt32(update.substr(0, slash));
+    const auto after =
+        slash == std::string::npos ? std::nullopt : engine::NumberParse::TryParseInt32(update.substr(slash + 1));
+    if (!before || !after)
+        return false;
+    std::shared_ptr<ZarnGUI::PageParam> param;
+    if (*before != *after)
+        param = ZarnGUI::PageParam::Hash("leagueChanged", true);
+    ZarnGUI::PageMgr::ShowTipTabPage("PopPage_LeaderboardPage", "Leaderboard_MyRank", param.get());
+    return true;
+}
+
+bool AutoPopPageManager::RegisterSignPagePoped() const {
+    return SGData::GetBool(kRegisterSignPoped, false, SGData::DataScope::Game);
+}
+
+bool AutoPopPageManager::DailySignPagePoped() const {
+    return SGData::GetBool(kDailySignPoped, false, SGData::DataScope::Game);
+}
+
+bool AutoPopPageManager::NewbieEquipPagePoped() const {
+    return Prefs().GetInt(kNewbieEquipShownKey, 0) != 0;
+}
+
+bool AutoPopPageManager::EquipPagePoped() const {
+    return Prefs().GetInt(kEquipShownKey, -1) == ProfileMgr::Get<IAPRecordProfile>()->PassNum;
 }
 
 void AutoPopPageManager::Init() {

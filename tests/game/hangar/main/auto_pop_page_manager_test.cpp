@@ -193,4 +193,30 @@ TEST_F(AutoPopPageManagerTest, AnOutbidDeclarationShowsThroughTheHangarsNotices)
     queue.clear();
 }
 
+// The league's change of rank shows the rank page once, told that the rank moved; the value is
+// taken either way, and a malformed one shows nothing.
+TEST_F(AutoPopPageManagerTest, TheLeaguesRankChangeShowsTheRankPageOnceAndSaysWhetherItMoved) {
+    pages["PopPage_LeaderboardPage"] =
+        "<Object name=\"P\"><RectTransform/><RootModelView/><ZarnGUI::PopPage_EquipGift/>"
+        "<Object name=\"SubPage\"><RectTransform/></Object></Object>";
+    AddPage("Leaderboard_MyRank", "ZarnGUI::PopPage_EquipGift");
+    SequenceShown();
+    AutoPopPageManager* pop = AutoPopPageManager::Inst();
+    const auto put = [](const char* value) {
+        Zarn::SGData::Put(AutoPopPageManager::kLeagueUpdateKey, engine::Value(std::string(value)),
+                          Zarn::SGData::DataScope::Game);
+    };
+    put("3/4");
+    EXPECT_TRUE(pop->PriorityPopupLeagueUpdate());
+    EXPECT_FALSE(Zarn::SGData::HasKey(AutoPopPageManager::kLeagueUpdateKey, Zarn::SGData::DataScope::Game));
+    ZarnGUI::AbstractPage* tab = ZarnGUI::PageMgr::GetExistedPage("Leaderboard_MyRank");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->Param.ContainsKey("leagueChanged"));
+    ZarnGUI::PageMgr::Hide("PopPage_LeaderboardPage", false);
+    EXPECT_FALSE(pop->PriorityPopupLeagueUpdate()) << "nothing left to show";
+    put("rank");
+    EXPECT_FALSE(pop->PriorityPopupLeagueUpdate());
+    EXPECT_FALSE(Zarn::SGData::HasKey(AutoPopPageManager::kLeagueUpdateKey, Zarn::SGData::DataScope::Game));
+}
+
 } // namespace
