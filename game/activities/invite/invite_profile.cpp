@@ -6,6 +6,7 @@
 #include "game/activities/invite/invite_code.h"
 #include "game/core/data/data_util.h"
 #include "game/core/data/tag_utils.h"
+#include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/exp_cfg_data.h"
@@ -26,6 +27,10 @@ std::shared_ptr<InviteCfgData> Table() {
 }
 
 } // namespace
+
+std::shared_ptr<InviteProfile> InviteProfile::Own() {
+    return ProfileMgr::Get<InviteProfile>();
+}
 
 void InviteProfile::LoadProfile(const engine::ValueDict& reply) {
     if (const auto invite = DataUtil::TryGetDictionary(&reply, "Invite")) {

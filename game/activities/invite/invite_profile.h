@@ -8,6 +8,7 @@
 #include "game/net/json_rpc_result.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     std::vector<InvitePlayer> InvitePlayers;
     std::int32_t InviteCnt = 0;
 
+    /// The signed-in player's record.
+    static std::shared_ptr<InviteProfile> Own();
     /// Called with every reply.
     void LoadProfile(const engine::ValueDict& reply);
 

@@ -1,5 +1,6 @@
 #include "game/activities/newbie/newbie_plane_select_page.h"
 
+#include "game/activities/activity_manager.h"
 #include "game/chests/chest_workflows.h"
 #include "game/chests/reward_content_item.h"
 #include "game/core/data/data_util.h"
@@ -103,6 +104,18 @@ void NewbiePlaneSelectItem::OnTapInfo() {
 void NewbiePlaneSelectItem::OnTapReceive() {
     if (onTapReceive)
         onTapReceive(*this);
+}
+
+bool NewbiePlaneSelectPage::CanReceiveNewbiePlane() {
+    return Record()->CanReceiveNewbiePlane();
+}
+
+std::string NewbiePlaneSelectPage::SelectPlaneCode() {
+    return Record()->SelectPlaneCode;
+}
+
+bool NewbiePlaneSelectPage::OwnsPlane(const std::string& planeCode) {
+    return Zarn::ProfileMgr::PlaneProfile()->IsPlaneOwned(planeCode);
 }
 
 void NewbiePlaneSelectPage::OnCreate() {
@@ -264,7 +277,7 @@ void Activity_NewbiePlane::OnProfileUpdated() {
 }
 
 void Activity_NewbiePlane::Refresh() {
-    // PENDING(activities): Time from ActivityManager.GetActivityTime(NewbiePlane), the registry's date text
+    _privateTimeProperty.SetValue(Zarn::ActivityManager::Inst()->GetActivityTime(Zarn::ActivityType::NewbiePlane));
     _privateDesProperty.SetValue(LocalizeUtils::GetActivityDes("NewbiePlane"));
 }
 

@@ -62,7 +62,17 @@ public:
     const std::string& Tip() const { return _privateTipProperty.Value; }
     const std::string& Time() const { return _privateTimeProperty.Value; }
     bool CanBuy() const { return _privateCanBuyProperty.Value; }
+    /// Whether a bought gift pack waits for its plane, and the plane chosen last.
+    static bool CanReceiveNewbiePlane();
+    static std::string SelectPlaneCode();
+    static bool OwnsPlane(const std::string& planeCode);
     Zarn::Collection<NewbiePlaneSelectItem>& PlaneList() { return _privatePlaneList; }
+    std::int32_t PlaneCount() const { return _privatePlaneList.Count(); }
+    /// The state of plane `index` of the list; -1 beyond it.
+    std::int32_t PlaneState(std::int32_t index) const {
+        const auto item = _privatePlaneList.GetItem(index);
+        return item != nullptr ? item->RewardState() : -1;
+    }
 
 protected:
     void OnCreate() override;
