@@ -177,7 +177,7 @@ void NewbiePlaneSelectPage::RefreshPerSec() {
     const double left = Record()->GetNewbieGiftLeftTime();
     _privateCanBuyProperty.SetValue(Record()->CanBuyNewbiePlaneGift());
     _privateTimeProperty.SetValue(left > 0
-                                      ? LanguageManager::GetValue("LeftIn") +
+                                      ? LanguageManager::GetValue("LeftIn") + LanguageManager::GetLanguageSpace() +
                                             Zarn::TimeFormatter::FormatTime(left, Zarn::TimeFormatter::TimeUnitType::t1)
                                       : std::string());
 }
