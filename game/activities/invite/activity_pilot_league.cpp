@@ -7,6 +7,7 @@
 #include "engine/reflect/type_info.h"
 #include "game/activities/invite/invite_cfg_data.h"
 #include "game/activities/invite/invite_profile.h"
+#include "game/core/base/messenger.h"
 #include "game/core/data/data_util.h"
 #include "game/core/data/tag_utils.h"
 #include "game/core/extensions/conversion_extensions.h"
@@ -82,6 +83,11 @@ std::optional<std::string> BindRefusal(std::int32_t code) {
         return std::nullopt;
     }
 }
+
+// The highlights of names and labels in texts, in the theme's colours, which read on its dark
+// plates: the cyan of a name, the dim text of a label.
+constexpr const char* kNameHighlight = "#3CC8FF";
+constexpr const char* kLabelHighlight = "#93A7C7";
 
 /// A label's text followed by its colon, highlighted, as the sharing page writes its labels.
 std::string Labelled(const std::string& key, const std::string& hex) {
@@ -233,6 +239,7 @@ void Activity_PilotLeague::OnTapTaskItem(std::shared_ptr<Zarn::ItemContext> item
         Zarn::AsyncRPCExtensions::OnRequestSuccess(
             Zarn::Client::BlockedRequest("InviteLogic:ReceiveTask", {engine::Value(tab), engine::Value(index)}),
             [tab, index, amount](const Zarn::JsonRPCResult&) {
+                Zarn::Messenger<>::Broadcast("OAMarkUpdate", Zarn::MessengerMode::DontRequireListener);
                 Zarn::GameAnalysis::GA_PilotLeague_ReceiveTask(tab, index, amount);
             });
         break;
@@ -280,6 +287,7 @@ void Activity_PilotLeague::OnTapPlayerItem(std::shared_ptr<Zarn::ItemContext> it
     const auto row = std::dynamic_pointer_cast<Zarn::PlayerItemContext>(item);
     if (row == nullptr || row->PlayerId == Zarn::UserProfile::Inst().id())
         return;
+    // PENDING(season): the player bubble "LeaderboardBubble" of the leaderboards, to the row's right
     Zarn::PlayerProfilePool::ShowPlayerInfo(row->PlayerId, "PopPage_ChatInfo");
 }
 
@@ -321,8 +329,8 @@ void Activity_PilotLeague::OnTapBind() {
 void Activity_PilotLeague::ConfirmBind(const std::string& alias, std::int64_t inviterId) {
     const std::string tag = Zarn::TagUtils::Encode(static_cast<std::int32_t>(inviterId), 9);
     const std::string message = LanguageManager::GetValue(
-        "BindFriendConfirmMsg", engine::Value(LocalizeUtils::FormatStringHighlight(alias, "#4E658C")),
-        engine::Value(LocalizeUtils::FormatStringHighlight(tag, "#4E658C")));
+        "BindFriendConfirmMsg", engine::Value(LocalizeUtils::FormatStringHighlight(alias, kNameHighlight)),
+        engine::Value(LocalizeUtils::FormatStringHighlight(tag, kNameHighlight)));
     DialogPage::Show("Tip", message, "", "Cancel", {}, "Okay", DialogPage::Handler([this, alias] {
                          Zarn::AsyncRPCExtensions::OnRequestCompleted(
                              Invite()->Bind(InviteCode()), [this, alias](const Zarn::JsonRPCResult& reply) {
@@ -332,6 +340,7 @@ void Activity_PilotLeague::ConfirmBind(const std::string& alias, std::int64_t in
                                      return;
                                  }
                                  Refresh();
+                                 Zarn::Messenger<>::Broadcast("OAMarkUpdate", Zarn::MessengerMode::DontRequireListener);
                                  PageParam param;
                                  param.Set("userAlias", alias);
                                  PageMgr::ShowPopPage("PopPage_InvitePilotSuccess", &param);
@@ -378,10 +387,10 @@ void PopPage_InvitePilot::RefreshKQ3Share() {
     _privateTips3Property.SetValue(LanguageManager::GetValue("CopyLinkToShare"));
     _privateTitleProperty.SetValue(LanguageManager::GetValue("PilotLeagueTab1"));
     code = Invite()->GetInviteCode();
-    _privateInviteCodeProperty.SetValue(Labelled("MyComradeGiftCode", "#2A3A4B") + code);
+    _privateInviteCodeProperty.SetValue(Labelled("MyComradeGiftCode", kLabelHighlight) + code);
     url = Zarn::ServerConfig::GetInvitationUrl(code, Zarn::Utils::UrlEncode(Zarn::UserProfile::Inst().UserAlias()),
                                                "KQ3Share", engine::AppMetaData::Identifier());
-    _privateInviteUrlProperty.SetValue(Labelled("MyInvitationLink", "#2A3A4B") + url);
+    _privateInviteUrlProperty.SetValue(Labelled("MyInvitationLink", kLabelHighlight) + url);
 }
 
 void PopPage_InvitePilot::RefreshWV6Share() {
@@ -391,8 +400,8 @@ void PopPage_InvitePilot::RefreshWV6Share() {
     // PENDING(activities/recommend): the cross-promotion's code and link, QWRecommendWV6Profile
     code.clear();
     url.clear();
-    _privateInviteCodeProperty.SetValue(Labelled("MyVeskRecommendCode", "#2A3A4B"));
-    _privateInviteUrlProperty.SetValue(Labelled("MyRecommendLink", "#2A3A4B"));
+    _privateInviteCodeProperty.SetValue(Labelled("MyVeskRecommendCode", kLabelHighlight));
+    _privateInviteUrlProperty.SetValue(Labelled("MyRecommendLink", kLabelHighlight));
 }
 
 void PopPage_InvitePilot::OnCreate() {
@@ -452,7 +461,7 @@ void PopPage_InvitePilotSuccess::OnCreate() {
 void PopPage_InvitePilotSuccess::OnBringIn() {
     const std::string alias = Param.TryPopGet<std::string>("userAlias", "");
     _privateTipProperty.SetValue(LanguageManager::GetValue(
-        "InvitePilotSuccessTip", engine::Value(LocalizeUtils::FormatStringHighlight(alias, "#23397E"))));
+        "InvitePilotSuccessTip", engine::Value(LocalizeUtils::FormatStringHighlight(alias, kNameHighlight))));
 }
 
 void PopPage_InvitePilotSuccess::OnTapReward(engine::ValueList args) {

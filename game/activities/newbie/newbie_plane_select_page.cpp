@@ -32,6 +32,8 @@ using Zarn::LanguageManager;
 using Zarn::LocalizeUtils;
 
 constexpr const char* kTimer = "NewbiePlaneTimer";
+/// Plane names in the dialogs, in the theme's cyan, which reads on its dark plates.
+constexpr const char* kPlaneHighlight = "#3CC8FFFF";
 /// The tab shows exactly this many planes.
 constexpr std::size_t kTabPlanes = 5;
 
@@ -201,7 +203,7 @@ void NewbiePlaneSelectPage::GetPlaneMsg(std::string& ownPlane, std::string& canS
         std::string& text = item->RewardState() == NewbiePlaneSelectItem::Owned ? ownPlane : canSelectPlane;
         if (!text.empty())
             text += ", ";
-        text += LocalizeUtils::FormatStringHighlight(item->Name(), "#324191FF");
+        text += LocalizeUtils::FormatStringHighlight(item->Name(), kPlaneHighlight);
     }
 }
 
@@ -213,9 +215,9 @@ void NewbiePlaneSelectPage::OnTapPlaneReceive(NewbiePlaneSelectItem& planeItem) 
     std::string ownPlane;
     std::string canSelectPlane;
     GetPlaneMsg(ownPlane, canSelectPlane);
-    const std::string message =
-        LanguageManager::GetValue("NewbiePlaneSelectConfirmMsg1", engine::Value(canSelectPlane),
-                                  engine::Value(LocalizeUtils::FormatStringHighlight(planeItem.Name(), "#324191FF")));
+    const std::string message = LanguageManager::GetValue(
+        "NewbiePlaneSelectConfirmMsg1", engine::Value(canSelectPlane),
+        engine::Value(LocalizeUtils::FormatStringHighlight(planeItem.Name(), kPlaneHighlight)));
     const std::string sub = ownPlane.empty()
                                 ? std::string()
                                 : LanguageManager::GetValue("NewbiePlaneBuyConfirmMsgTip", engine::Value(ownPlane));
