@@ -73,6 +73,16 @@ local inviter = peer:run(string.format([[
 ]], here .. "lib/guest_login.lua"), 600)
 local code = peer:run(string.format(open_league .. [[
     shot("league_inviter")
+    -- A guest may not bind, whatever the code; nothing is asked of the server.
+    local league = component("Activity_PilotLeague", "ZarnGUI::Activity_PilotLeague")
+    league:SetInviteCode("KW5KW5KWC")
+    tap("Activity_PilotLeague/Head/Bind/Open/BindBtn")
+    wait_until(function()
+        local text = host.type("Zarn::LanguageManager").GetValue("InvitationCodeTip_8")
+        return exists(text) and visible(text)
+    end, 5, "the guest's tip")
+    league:SetInviteCode("")
+    wait(1.5)
     tap("Activity_PilotLeague/Head/Actions/Invite")
     wait_until(pages.up("PopPage_InvitePilot"), 10, "the sharing page")
     local code = host.type("Zarn::InviteProfile").Own():GetInviteCode()
