@@ -15,6 +15,8 @@ class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
 class PilotAcademyCfgData;
+// The pilot league and the newbie plane choice of the activity centre.
+class InviteCfgData;
 class AnimationCfgData;
 class MarkMiscCfg;
 class TeamPvpBonusCfgData;
@@ -288,6 +290,11 @@ public:
     }
     template <typename T = PilotAcademyCfgData>
     static std::shared_ptr<T> GetPilotAcademyCfgData() {
+        return Get<T>();
+    }
+    // The pilot league of the activity centre.
+    template <typename T = InviteCfgData>
+    static std::shared_ptr<T> GetInviteCfgData() {
         return Get<T>();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/activities/activity_reward_model.h"
 #include "game/activities/reward_task_state.h"
+#include "game/chests/reward_content_item.h"
 #include "game/missions/academy/pilot_academy_type.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
@@ -70,6 +71,11 @@ public:
     void SetUpRwdList(const std::string& reward);
     /// The state, its button and the progress of target `target` at progress `progress`.
     void SetBtnState(Zarn::RewardTaskState rowState, std::int32_t target, std::int32_t progress);
+    /// The rewards of a list; surplus tiles go.
+    void SetUpRwdList(const std::vector<Zarn::RewardContentItem>& rewards);
+    /// A row of the pilot league's goals: its text, `shown` of `target` as progress, and the
+    /// button of its state (Receive, Received or Unfinished).
+    void SetLeagueRow(Zarn::RewardTaskState rowState, std::string des, std::int32_t shown, std::int32_t target);
 
     void SetDes(std::string value) { _privateDesProperty.SetValue(std::move(value)); }
     const std::string& Des() const { return _privateDesProperty.Value; }

@@ -54,11 +54,13 @@ public:
     static void GA_SeasonManualPlane(const std::string& planeCode, bool isBuy);
     static void GA_SeasonManualBuyLevel(std::int32_t level);
     static void GA_PilotLeague_Bind();
+    /// A goal of the pilot league received, by its tab, its place and the count it was reached with.
+    static void GA_PilotLeague_ReceiveTask(std::int32_t tab, std::int32_t index, std::int32_t amount);
     /// A character slot activated (`isUnlockSlot`) or a character developed.
     static void GA_PlaneCharacter(const std::string& planeCode, std::int32_t slotId, bool isUnlockSlot);
 
     // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
-    // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
+    // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_QWRecommendWV6.
     /// A declaration of war on the region succeeded.
     static void GA_Bid(std::int32_t territoryId);
     /// A league stake placed, by its kind and its gold.
