@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace Zarn {
 enum class ActMode : std::int32_t;
+enum class ActivityType : std::int32_t;
 enum class GameMode : std::int32_t;
 enum class PlaneCategory : std::int32_t;
 } // namespace Zarn
@@ -69,6 +70,9 @@ public:
     /// won missions and damage, the versus page for kills and medals, the store for a first
     /// purchase; other types go nowhere (game/missions/academy/page_hepler_academy.cpp).
     static void PilotAcademyJumpTo(std::int32_t taskType);
+    /// The activity centre at an activity, its button scrolled into view; a type that is not open
+    /// shows the first activity (game/activities/centre/main_page_activity.cpp).
+    static void ToActivity(Zarn::ActivityType type);
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.
