@@ -1,6 +1,7 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
 #include "engine/base/date_time.h"
+#include "game/activities/return/return_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
@@ -47,8 +48,7 @@ void AutoPopPageManager::Construct() {
     // page joins at its place when it comes:
     // PENDING(activities): 0 "PopPage_NewerSign" and 1 "PopPage_SignIn", the registration and daily
     // sign-in rewards (flagged; "RegisterSignPagePoped", "DailySignPagePoped"), 2 "PopPage_OA" (flagged,
-    // "activeIndex" 2 on the first launch after an update, else 1), 8 "PopPage_ReunionAirBattle" and
-    // 9 "PopPage_ReturnActivity", the return-player event (flagged)
+    // "activeIndex" 2 on the first launch after an update, else 1)
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
     // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
@@ -70,6 +70,18 @@ void AutoPopPageManager::Construct() {
              if (academy->GetDaysAfterRegister() < 1)
                  return false;
              return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
+         }},
+        // The return-player event: its welcome on the event's first day, the event page itself
+        // on the later ones, each at most once a day.
+        {"PopPage_ReunionAirBattle", true,
+         [](const AutoPopPageManager& self) {
+             const auto event = ReturnProfile::Own();
+             return !self.IsShowToday("PopPage_ReunionAirBattle") && event->IsActive() && event->GetPassDays() == 0;
+         }},
+        {"PopPage_ReturnActivity", true,
+         [](const AutoPopPageManager& self) {
+             const auto event = ReturnProfile::Own();
+             return !self.IsShowToday("PopPage_ReturnActivity") && event->IsActive() && event->GetPassDays() > 0;
          }},
         {"TipPage_EmpireOpen", false,
          [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},

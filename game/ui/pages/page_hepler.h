@@ -69,6 +69,10 @@ public:
     /// won missions and damage, the versus page for kills and medals, the store for a first
     /// purchase; other types go nowhere (game/missions/academy/page_hepler_academy.cpp).
     static void PilotAcademyJumpTo(std::int32_t taskType);
+    /// From an unfinished return-player task to where it is played: the versus page for its
+    /// battle kinds, the campaign map for the campaign ones; kind 5 closes the event page
+    /// (game/activities/return/return_items.cpp).
+    static void ReturnTaskJumpTo(std::int32_t taskType);
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.

@@ -31,6 +31,7 @@ std::vector<MarkTagAttribute> MarkMgr::Tags() {
         {ConstMark::Map, false, "RedPoint_MainMap", &MarkMgr::RedPoint_MainMap},
         {ConstMark::BattleChest, false, "RedPoint_BattleChest", &MarkMgr::RedPoint_BattleChest},
         {ConstMark::Pilot, false, "RedPoint_Pilot", &MarkMgr::RedPoint_Pilot},
+        {ConstMark::ReturnTask, false, "RedPoint_ReturnTask", &MarkMgr::RedPoint_ReturnTask},
         {ConstMark::Blueprint, false, "RedPoint_Blueprint", &MarkMgr::RedPoint_Blueprint},
         {ConstMark::Tech, false, "RedPoint_Tech", &MarkMgr::RedPoint_Tech},
         {ConstMark::BpPropBtn, false, "RedPoint_BpPropPageBtn", &MarkMgr::RedPoint_BpPropPageBtn},

@@ -138,6 +138,10 @@ void ReturnRecord::Write(GameCall& call) const {
     stored.Set("countedDay", countedDay);
     stored.Set("loginDay", loginDay);
     ProfileJson::Write(call, kReturnEventKey, std::move(stored));
+    // The client reads the event as the activity centre's member "Return".
+    engine::ValueDict centre = ProfileJson::ReadObject(call.Player().profile, "OAProfile");
+    centre.Set("Return", client.IsNone() ? Dict(engine::ValueDict()) : client);
+    ProfileJson::Write(call, "OAProfile", std::move(centre));
 }
 
 std::int32_t ReturnRecord::PassDays(const PlayerRecord& player, double now) const {

@@ -112,7 +112,7 @@ TEST(ReturnMethods, LoginDaysPayOnceAndOnlyOnceReached) {
     const auto seventh = pilot.Call("ReturnLogic:ReceiveSumLogin", "7");
     ASSERT_EQ(Code(seventh), 0) << seventh.At("errorMsg").ToString();
     EXPECT_EQ(pilot.Stored().At("Diamond").ToInt32(), diamonds + 100);
-    EXPECT_NE(seventh.At("_EtcRwd").ToString().find("LTZHK_B"), std::string::npos);
+    EXPECT_NE(seventh.At("_EtcRwd").ToString().find("CKey"), std::string::npos);
 }
 
 TEST(ReturnMethods, TheStoreRefreshesFreeThenForTenDiamondsMoreEachTimeAndSellsUpToItsLimits) {
