@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/activities/reward_task_cfg_item.h"
+#include "game/activities/activity_periods.h"
 #include "game/chests/reward_content_item.h"
 #include "game/data/tables/text_cfg_data.h"
 

@@ -1,6 +1,7 @@
 // The return-player event page with its six tabs, and the welcome pop-up.
 #include "game/activities/return/return_pages.h"
 
+#include "game/activities/activity_manager.h"
 #include "game/activities/return/return_cfg_data.h"
 #include "game/activities/return/return_profile.h"
 #include "game/core/time/time_formatter.h"
@@ -77,11 +78,6 @@ std::shared_ptr<const Zarn::IAPProduct> InvestmentProduct() {
     const auto* products =
         Zarn::CfgDataCollection::GetTextCfg<Zarn::IAPProductCfgData>()->GetIAPProductList(Zarn::IAPType::GoodFortune);
     return products != nullptr && !products->empty() ? products->front() : nullptr;
-}
-
-/// The two dates of a window, "2021-02-10 ~ 2021-02-17".
-std::string DateRange(engine::DateTime start, engine::DateTime end) {
-    return start.ToString("yyyy-MM-dd") + " ~ " + end.ToString("yyyy-MM-dd");
 }
 
 } // namespace
@@ -406,9 +402,9 @@ void ReturnActivity_GoodFortune::OnTapInfo() {
     if (clock == nullptr)
         return;
     const engine::DateTime start = clock->TimestampToClientTrustyTime(record->StartTimestamp());
-    const std::string intro =
-        LanguageManager::GetValue("ReturnInvestmentIntro", DateRange(start, start.AddDays(Table()->GoodFortuneDay())),
-                                  DateRange(start, start.AddDays(Table()->GetDuration())));
+    const std::string intro = LanguageManager::GetValue(
+        "ReturnInvestmentIntro", Zarn::ActivityInfo::GetTime(start, start.AddDays(Table()->GoodFortuneDay())),
+        Zarn::ActivityInfo::GetTime(start, start.AddDays(Table()->GetDuration())));
     auto param = PageParam::Hash("title", LanguageManager::GetValue("EventRule"), "tipsKey", intro);
     PageMgr::ShowPopPage("PopPage_Info", param.get());
 }

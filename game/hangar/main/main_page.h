@@ -134,6 +134,8 @@ public:
     bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
     /// The pilot academy's entry (game/missions/academy/main_page_academy.cpp).
     void OnTapPilotAcademy();
+    /// The activity centre, on the activity shown last.
+    void OnTapActivity();
     bool PilotVisible() const { return _privatePilotVisibleProperty.Value; }
     bool ReturnVisible() const { return _privateReturnVisibleProperty.Value; }
     void OnTapReturnActivity();

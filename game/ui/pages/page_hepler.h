@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace Zarn {
 enum class ActMode : std::int32_t;
+enum class ActivityType : std::int32_t;
 enum class GameMode : std::int32_t;
 enum class PlaneCategory : std::int32_t;
 } // namespace Zarn
@@ -73,6 +74,9 @@ public:
     /// battle kinds, the campaign map for the campaign ones; kind 5 closes the event page
     /// (game/activities/return/return_items.cpp).
     static void ReturnTaskJumpTo(std::int32_t taskType);
+    /// The activity centre at an activity, its button scrolled into view; a type that is not open
+    /// shows the first activity (game/activities/centre/main_page_activity.cpp).
+    static void ToActivity(Zarn::ActivityType type);
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.

@@ -1,5 +1,6 @@
 #include "services/game/activities/return/return_record.h"
 
+#include "services/game/activities/oa_record.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/player_day.h"
 
@@ -139,9 +140,9 @@ void ReturnRecord::Write(GameCall& call) const {
     stored.Set("loginDay", loginDay);
     ProfileJson::Write(call, kReturnEventKey, std::move(stored));
     // The client reads the event as the activity centre's member "Return".
-    engine::ValueDict centre = ProfileJson::ReadObject(call.Player().profile, "OAProfile");
-    centre.Set("Return", client.IsNone() ? Dict(engine::ValueDict()) : client);
-    ProfileJson::Write(call, "OAProfile", std::move(centre));
+    OARecord centre(call);
+    centre.Member("Return") = client.AsDict() ? *client.AsDict() : engine::ValueDict();
+    centre.Write();
 }
 
 std::int32_t ReturnRecord::PassDays(const PlayerRecord& player, double now) const {
