@@ -2,6 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/number_parse.h"
+#include "game/activities/return/return_profile.h"
 #include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
@@ -49,8 +50,7 @@ void AutoPopPageManager::Construct() {
     GetGameObject().SetName("AutoPopPageManager");
     // The start-up sequence, in its order; each feature's page that is still to come joins at its
     // place:
-    // PENDING(activities): 8 "PopPage_ReunionAirBattle" and 9 "PopPage_ReturnActivity", the return-player event
-    // (flagged) PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
+    // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
     // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen
     pages = {
         {kNewerSignPage, true,
@@ -87,6 +87,18 @@ void AutoPopPageManager::Construct() {
              if (academy->GetDaysAfterRegister() < 1)
                  return false;
              return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
+         }},
+        // The return-player event: its welcome on the event's first day, the event page itself
+        // on the later ones, each at most once a day.
+        {"PopPage_ReunionAirBattle", true,
+         [](const AutoPopPageManager& self) {
+             const auto event = ReturnProfile::Own();
+             return !self.IsShowToday("PopPage_ReunionAirBattle") && event->IsActive() && event->GetPassDays() == 0;
+         }},
+        {"PopPage_ReturnActivity", true,
+         [](const AutoPopPageManager& self) {
+             const auto event = ReturnProfile::Own();
+             return !self.IsShowToday("PopPage_ReturnActivity") && event->IsActive() && event->GetPassDays() > 0;
          }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};

@@ -70,6 +70,10 @@ public:
     /// won missions and damage, the versus page for kills and medals, the store for a first
     /// purchase; other types go nowhere (game/missions/academy/page_hepler_academy.cpp).
     static void PilotAcademyJumpTo(std::int32_t taskType);
+    /// From an unfinished return-player task to where it is played: the versus page for its
+    /// battle kinds, the campaign map for the campaign ones; kind 5 closes the event page
+    /// (game/activities/return/return_items.cpp).
+    static void ReturnTaskJumpTo(std::int32_t taskType);
     /// The activity centre at an activity, its button scrolled into view; a type that is not open
     /// shows the first activity (game/activities/centre/main_page_activity.cpp).
     static void ToActivity(Zarn::ActivityType type);

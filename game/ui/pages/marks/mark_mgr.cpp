@@ -32,6 +32,7 @@ std::vector<MarkTagAttribute> MarkMgr::Tags() {
         {ConstMark::BattleChest, false, "RedPoint_BattleChest", &MarkMgr::RedPoint_BattleChest},
         {ConstMark::Pilot, false, "RedPoint_Pilot", &MarkMgr::RedPoint_Pilot},
         {ConstMark::SignIn, false, "RedPoint_SignIn", &MarkMgr::RedPoint_SignIn},
+        {ConstMark::ReturnTask, false, "RedPoint_ReturnTask", &MarkMgr::RedPoint_ReturnTask},
         {ConstMark::OA, false, "RedPoint_OA", &MarkMgr::RedPoint_OA},
         {ConstMark::DailyOA, false, "RedPoint_DailyOA", &MarkMgr::RedPoint_DailyOA},
         {ConstMark::Notice, false, "RedPoint_Notice", &MarkMgr::RedPoint_Notice},
