@@ -230,8 +230,8 @@ std::optional<OfficerLevel> BattleDesk::OfficerLevelOf(std::int32_t gameMode, co
             return;
         const std::shared_ptr<OfficerMissionCfgData> table =
             gameMode == static_cast<std::int32_t>(GameMode::ColSato)
-                ? std::shared_ptr<OfficerMissionCfgData>(CfgDataCollection::GetTextCfg<ColSatoMissionCfgData>())
-                : std::shared_ptr<OfficerMissionCfgData>(CfgDataCollection::GetTextCfg<LtGenVictorMissionCfgData>());
+                ? std::shared_ptr<OfficerMissionCfgData>(CfgDataCollection::GetColSatoMissionCfgData())
+                : std::shared_ptr<OfficerMissionCfgData>(CfgDataCollection::GetLtGenVictorMissionCfgData());
         if (!table)
             return;
         const engine::ValueDict runs = ProfileJson::ReadObject(player->profile, "ActivityMode");
