@@ -58,6 +58,8 @@ class TerritoryCfgData;
 class TerritoryBattleRwdCfgData;
 class TerritoryBattleChestCfgData;
 class BattleActivityEtcRwdCfgData;
+class ColSatoMissionCfgData;
+class LtGenVictorMissionCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use (`Get<T>()`). Tables are shared, so a caller may keep a table (and its rows)
@@ -190,6 +192,15 @@ public:
     }
     template <typename T = AIPlaneAttrCfgData>
     static std::shared_ptr<T> GetAIPlaneAttrCfgData() {
+        return Get<T>();
+    }
+    /// The level tables of the two officer missions.
+    template <typename T = ColSatoMissionCfgData>
+    static std::shared_ptr<T> GetColSatoMissionCfgData() {
+        return Get<T>();
+    }
+    template <typename T = LtGenVictorMissionCfgData>
+    static std::shared_ptr<T> GetLtGenVictorMissionCfgData() {
         return Get<T>();
     }
     template <typename T = AIPlaneExtraAttrCfgData>

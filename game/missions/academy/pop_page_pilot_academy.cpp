@@ -262,8 +262,12 @@ void PopPage_PilotAcademy::InitSumBox() {
         const bool due = item->state == RewardTaskState::CanReceive;
         item->SetMarkKey(due ? 1 : 0);
         item->SetIsPlayAnimation(due);
+        const auto glory = Zarn::UIBindingHelper::GetItem(index - 1, _privateGloryItemList);
+        glory->SetPos({along * kProgressPicLength, 0.0f, 0.0f});
+        glory->SetCanReceive(due);
     }
     PageHepler::RemoveMoreoutItem(index, &_privateSumBoxList);
+    PageHepler::RemoveMoreoutItem(index, &_privateGloryItemList);
     _privateProgressBarNumProperty.SetValue(
         totalTarget > 0
             ? std::min(1.0f, static_cast<float>(academy->GetCompleteTaskNum()) / static_cast<float>(totalTarget))

@@ -8,6 +8,7 @@
 #include "game/activities/reward_task_state.h"
 #include "game/chests/reward_content_item.h"
 #include "game/missions/academy/pilot_academy_type.h"
+#include "game/missions/tasks/daily_task_achievement.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
@@ -149,6 +150,7 @@ public:
     std::int32_t SelectedDay() const;
     Zarn::Collection<PilotAcademyItem>& ItemList() { return _privateItemList; }
     Zarn::Collection<PilotAcademySumBoxItem>& SumBoxList() { return _privateSumBoxList; }
+    Zarn::Collection<Glory>& GloryItemList() { return _privateGloryItemList; }
     Zarn::Collection<PilotAcademyLeftBtn>& LeftBtnList() { return _privateLeftBtnList; }
     Zarn::Collection<PilotAcademyTopBtn>& TopBtnList() { return _privateTopBtnList; }
     Zarn::Collection<ActivityRewardModel>& ExchangeRwdList() { return _privateExchangeRwdList; }
@@ -199,7 +201,8 @@ private:
     Zarn::Collection<PilotAcademyTopBtn> _privateTopBtnList;
     Zarn::Collection<PilotAcademyItem> _privateItemList;
     Zarn::Collection<ActivityRewardModel> _privateExchangeRwdList;
-    // PENDING(missions/tasks): GloryItemList, the glow marks of the achievements' Glory over claimable boxes
+    /// The glow over each box of the medal bar, lit while the box can be opened.
+    Zarn::Collection<Glory> _privateGloryItemList;
 
     std::int32_t totalTarget = 0;
     std::shared_ptr<PilotAcademyLeftBtn> leftLastBtn;

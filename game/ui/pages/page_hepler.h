@@ -116,6 +116,9 @@ public:
     static bool IsMainPageActiveAndNoBeCover(const std::vector<std::string>& exceptPages = {});
     static engine::Vector2 CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot,
                                             engine::Vector2 oldPivot, engine::Vector2 oldAnchorPos);
+    /// The bubble of a pilot on Dr Ghost's boards, beside his row at that offset.
+    static void CallDrGhostRankBubble(std::int32_t playerId, const std::string& alias, std::int32_t teamId,
+                                      engine::Vector2 posOffset);
     /// A world point as a local point of the rectangle, through the UI camera; (0, 0) if it misses.
     static engine::Vector2 GetUIAnchorPositionByWorldPosition(engine::Vector3 worldPos,
                                                               const engine::RectTransform& referenceRect);
