@@ -48,11 +48,16 @@ TEST_F(RealtimeClient, TheHeartbeatKeepsTheLinkAliveAndSilenceEndsIt) {
 
     // Without heartbeats, the server closes a link silent for over 120 s on its clock, once the
     // silence has also lasted a few real seconds. A heartbeat sent just before the switch may
-    // still be on its way, so the last one is let arrive before the silence begins.
+    // still be on its way and arrive after the clock's move, which begins the silence anew: the
+    // clock moves on again until the link is closed, a few times at most.
     connection.ToggleHeartBeating(false, 0, "{}");
     RunFor(0.5);
-    server.Clock().Advance(130LL * 1000);
-    ASSERT_TRUE(RunUntil([&] { return !closes.empty(); }, 15000));
+    bool closed = false;
+    for (int move = 0; move < 3 && !closed; ++move) {
+        server.Clock().Advance(130LL * 1000);
+        closed = RunUntil([&] { return !closes.empty(); }, 10000);
+    }
+    ASSERT_TRUE(closed) << "a silent link is closed";
     EXPECT_EQ(closes.front(), Zarn::Realtime::ErrorCode::ServerTimeoutDisconnect);
     EXPECT_EQ(connection.State(), Status::Offline);
 }

@@ -1,5 +1,6 @@
 #include "services/client/realtime_client_fixture.h"
 #include "services/game/player_store.h"
+#include "services/game/teams/team_store.h"
 #include "services/server_context.h"
 #include "services/support/realtime_player.h"
 
@@ -92,7 +93,14 @@ TEST_F(TeamSyncClient, AMatesChangeReachesTheTeamThroughItsPushAndPull) {
     EXPECT_EQ(team->TeamMemberCount(), 2);
     EXPECT_NE(team->ConvId, 0) << "the team's conversation comes with the record";
     EXPECT_EQ(team->Myself.TeamTitle, 10);
-    RunFor(0.5); // a frame or two for the channel to follow the team
+    // The channel follows the team once its "joinTeam" has reached the server.
+    const auto followed = [&] {
+        bool any = false;
+        server.Server().RunOnServerThread(
+            [&] { any = !Zarn::Services::TeamStore(server.Server().Context().Database()).Followers(teamId).empty(); });
+        return any;
+    };
+    ASSERT_TRUE(RunUntil(followed)) << "the client follows its team";
 
     ASSERT_EQ(Call(mate, "TeamLogic:RequestJoinTeam", std::to_string(teamId)).At("code").ToInt32(), 0);
     EXPECT_TRUE(RunUntil([&] { return team->TeamMemberCount() == 3; })) << "the third member arrived by the pull";
