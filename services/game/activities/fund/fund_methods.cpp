@@ -22,8 +22,8 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr std::int32_t kNoSuchClass = -62301;
-constexpr std::int32_t kTargetNotReached = -62302;
+constexpr std::int32_t kNoSuchClass = -62311;
+constexpr std::int32_t kTargetNotReached = -62312;
 /// The recharge targets of the three classes of a new account's fund: the last is free.
 constexpr const char* kNewTargets = "19.99/9.99/0";
 
