@@ -104,7 +104,8 @@ std::int32_t ReturnProfile::GetPassDays() const {
 }
 
 bool ReturnProfile::IsActive() const {
-    return Table()->GetDuration() >= GetPassDays() + 1;
+    // A pilot the server never welcomed back has no event, whatever its table says.
+    return _startTimestamp > 0 && Table()->GetDuration() >= GetPassDays() + 1;
 }
 
 bool ReturnProfile::IsLastDay() const {

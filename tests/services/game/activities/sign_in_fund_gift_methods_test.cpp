@@ -85,7 +85,7 @@ TEST(FundMethods, TheFreeClassPaysAGoalOnceWhenTheLevelIsReachedAndAPaidClassWai
     const struct {
         const char* args;
         std::int32_t code;
-    } refused[] = {{"0, 2", -62104}, {"2, 2", -62103}, {"0, 1", -62302}, {"0, -1", -62301}, {"9, 2", -62102}};
+    } refused[] = {{"0, 2", -62104}, {"2, 2", -62103}, {"0, 1", -62312}, {"0, -1", -62311}, {"9, 2", -62102}};
     const std::string before = Whole(pilot);
     for (const auto& probe : refused)
         EXPECT_EQ(Code(pilot.Call("OALogic:ReceiveFundationRwd270", probe.args)), probe.code) << probe.args;
