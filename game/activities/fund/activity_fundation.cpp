@@ -40,12 +40,7 @@ std::string Amount(float value) {
 }
 
 void FillRewards(FundationModel& model, const std::string& reward) {
-    const auto items = reward.empty() ? std::vector<RewardContentItem>{} : CfgDataUtils::ParseRewardList(reward);
-    int index = 0;
-    for (const RewardContentItem& item : items)
-        ActivityRewardModel::GetSingleActivityRewardModel(*UIBindingHelper::GetItem(index++, model._privateRewardList),
-                                                          item);
-    PageHepler::RemoveMoreoutItem(index, &model._privateRewardList);
+    ActivityManager::GetActivityRewardModel(reward, model._privateRewardList);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ std::string SignInItem::GetAmoutStr(const std::string& id, std::int32_t amount) 
 }
 
 void SignInItem::OnTapAnotherReward() {
-    // PENDING(activities): the second reward's bubble above it (ActivityManager.ShowOARewardBubble, direction Top)
+    ActivityManager::ShowOARewardBubble(&data.anotherReward, BubbleDirection::Top);
 }
 
 void SignInItem::SetState(std::int32_t next, double wait) {
@@ -194,9 +194,10 @@ std::string PopPage_SignIn::TitleArt() const {
     return std::string("Sign_Daily_Title_") + (LanguageManager::IsChinese() ? "CN" : "EN");
 }
 
-void PopPage_SignIn::OnTapDay(const SignInItem&) {
-    // PENDING(activities): the bubble of SignInCfgData::GetDailyReward(Scheme(), the day's place) above the
-    // day (ActivityManager.ShowOARewardBubble, direction Top)
+void PopPage_SignIn::OnTapDay(const SignInItem& item) {
+    const RewardContentItem reward =
+        ItemOf(CfgDataCollection::Get<SignInCfgData>()->GetDailyReward(Scheme(), item.PositionIndex));
+    ActivityManager::ShowOARewardBubble(&reward, BubbleDirection::Top);
 }
 
 std::vector<SignInData> PopPage_NewerSign::Days() const {
@@ -243,8 +244,10 @@ void PopPage_NewerSign::OnTapDay(const SignInItem& item) {
         const std::string code = head.substr(head.rfind('-') + 1);
         auto param = PageParam::Hash("planeCode", code, "IsViewMode", true);
         PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
+        return;
     }
-    // PENDING(activities): any other day's bubble of its text above it (ActivityManager.ShowOARewardBubble, Top)
+    const RewardContentItem reward = ItemOf(text);
+    ActivityManager::ShowOARewardBubble(&reward, BubbleDirection::Top);
 }
 
 } // namespace ZarnGUI

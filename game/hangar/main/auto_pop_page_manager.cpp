@@ -15,6 +15,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/startup/streaming_asset_sync_mgr.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
@@ -264,9 +265,8 @@ bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
 void AutoPopPageManager::ShowPage(const std::string& pageName) {
     std::shared_ptr<ZarnGUI::PageParam> param;
     if (pageName == kActivityCentrePage) {
-        // PENDING(activities): "activeIndex" 2, the bulletins, on the first start after an install or an
-        // update (StreamingAssetSyncMgr::IsFirstLaunchApp), once the centre has its bulletin tab
-        param = ZarnGUI::PageParam::Hash("activeIndex", 1);
+        // The first start after an install or an update opens on the notices.
+        param = ZarnGUI::PageParam::Hash("activeIndex", StreamingAssetSyncMgr::IsFirstLaunchApp ? 2 : 1);
     } else if (pageName == kEquipGiftPage) {
         const bool newbie = curAllCheckTyp == AllCheckTyp::NewbieEquipPop;
         param = ZarnGUI::PageParam::Hash("type", newbie ? 0 : 1);
