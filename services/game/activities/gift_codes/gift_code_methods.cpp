@@ -21,7 +21,7 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr ActivityPlan kGiftCampaigns{28, 672, false, 1, 2};
+constexpr ActivityPlan kGiftCampaigns{28, 672, false, false, 1, 2};
 const ActivityTable kGiftCodeTable("giftCodeExchange", kGiftCampaigns);
 
 /// The texts of the refusals, which are also their language keys.
