@@ -4,6 +4,7 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/return/return_cfg_data.h"
 #include "game/activities/return/return_profile.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/config/game_config.h"
@@ -264,10 +265,11 @@ void ReturnActivity_Task::Display() {
         amount = std::clamp(amount, 0, std::max(0, task.targetAmount));
         item->btnIdx = BtnIndex();
         item->type = task.targetType;
-        const std::string tip = LanguageManager::GetValue(
-            "R2B_" + task.targetType + "_Des", "<color=#874C11FF>" + std::to_string(task.targetAmount) + "</color>");
+        const std::string tip =
+            LanguageManager::GetValue("R2B_" + task.targetType + "_Des",
+                                      "<color=#874C11FF>" + Zarn::NumberText::Count(task.targetAmount) + "</color>");
         item->SetUp(tip, state, task.targetAmount > 0 ? static_cast<float>(amount) / task.targetAmount : 1.0F,
-                    std::to_string(amount) + "/" + std::to_string(task.targetAmount), task.reward);
+                    Zarn::NumberText::Count(amount) + "/" + Zarn::NumberText::Count(task.targetAmount), task.reward);
     }
     PageHepler::RemoveMoreoutItem(static_cast<int>(list.size()), &_privateItemList);
     _privateMarkKeyDailyProperty.SetValue(record->GetMarkCntByType(ReturnActivityType::Task, 0));
@@ -328,7 +330,7 @@ void ReturnActivity_GoodFortune::SumLine() {
     receiveTipParams.assign(3, std::string());
     for (std::size_t i = 0; i < totals.size() && i < 3; ++i)
         receiveTipParams[i] =
-            "<color=#E8DA5FFF>" + totals[i].first + "x" + std::to_string(totals[i].second) + "</color>";
+            "<color=#E8DA5FFF>" + totals[i].first + " ×" + Zarn::NumberText::Count(totals[i].second) + "</color>";
     _privateReceiveTipProperty.SetValue(LanguageManager::GetValue("InvestmentSumRewardTip", receiveTipParams[0],
                                                                   receiveTipParams[1], receiveTipParams[2]));
 }
