@@ -44,9 +44,9 @@ constexpr const char* kEndTimer = "EndTime";
 constexpr const char* kResetTimer = "ResetTime";
 constexpr const char* kCarousel = "DayCarousel";
 
-constexpr std::array<const char*, 6> kTranslate{"ReturnLogin", "ReturnMission",  "ReturnInvestment",
-                                                "ReturnOffer", "ReturnRecharge", "ReturnDiscount"};
-constexpr std::array<const char*, 6> kPageNames{"Login", "Task", "GoodFortune", "Offer", "SumRecharge", "Store"};
+constexpr std::array<const char*, 6> translateList{"ReturnLogin", "ReturnMission",  "ReturnInvestment",
+                                                   "ReturnOffer", "ReturnRecharge", "ReturnDiscount"};
+constexpr std::array<const char*, 6> pageNameList{"Login", "Task", "GoodFortune", "Offer", "SumRecharge", "Store"};
 
 std::shared_ptr<Zarn::ReturnProfile> Record() {
     return Zarn::ReturnProfile::Own();
@@ -90,10 +90,10 @@ void PopPage_ReturnActivity::OnCreate() {
 }
 
 void PopPage_ReturnActivity::OnBringIn() {
-    for (std::size_t i = 0; i < kTranslate.size(); ++i) {
+    for (std::size_t i = 0; i < translateList.size(); ++i) {
         auto button = ItemAt(_privateBtnList, static_cast<int>(i));
-        button->SetTitle(LanguageManager::GetValue(std::string("ActTitle_") + kTranslate[i]));
-        button->SetTheme(LanguageManager::GetValue(std::string("ActTheme_") + kTranslate[i]));
+        button->SetTitle(LanguageManager::GetValue(std::string("ActTitle_") + translateList[i]));
+        button->SetTheme(LanguageManager::GetValue(std::string("ActTheme_") + translateList[i]));
         button->rtType = static_cast<std::int32_t>(i);
     }
     RefreshMarks();
@@ -133,7 +133,7 @@ void PopPage_ReturnActivity::SelectTab(std::shared_ptr<Zarn::ItemContext> item) 
             lastBtnModel->SetSelected(false);
         lastBtnModel = button;
         const auto index = static_cast<std::size_t>(std::clamp(button->PositionIndex, 0, 5));
-        ShowTabPage(std::string("ReturnActivity_") + kPageNames[index], nullptr);
+        ShowTabPage(std::string("ReturnActivity_") + pageNameList[index], nullptr);
     }
     _privateBtnList.Select(nullptr);
 }
