@@ -42,7 +42,8 @@ end
 -- The start-up pages that a login after a season's end brings before the new season's opening,
 -- closed as they come: the first-purchase offer, the academy (whose programme has ended with its
 -- rewards left) and the equipment gift. A page that does not come is passed over.
-local kStartUpPages = { "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }
+local kStartUpPages = { "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_ReunionAirBattle",
+                        "PopPage_ReturnActivity", "PopPage_EquipGift" }
 local kStartUpClose = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
 function steps.close_start_up()
     for _, page in ipairs(kStartUpPages) do
