@@ -81,6 +81,36 @@ shot("day2_bubble")
 swipe({ x = 40, y = 40 }, { x = 40, y = 40 }, 0)
 wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble closed")
 
+-- The other tabs, as a player looks through them: the tasks of the day, the investment with its
+-- three payouts, the gifts, and the recharge stages.
+for index, name in ipairs({ "tasks", "investment", "gifts", "recharge" }) do
+    pages.tap(tab(index))
+    local shown = ({ "ReturnActivity_Task", "ReturnActivity_GoodFortune", "ReturnActivity_Offer",
+                     "ReturnActivity_SumRecharge" })[index]
+    wait_until(pages.up(shown), 10, "the " .. name .. " tab")
+    wait(0.5)
+    shots(name)
+end
+
+-- The investment, bought through the store (no money changes hands here), pays its first
+-- payout at once.
+local Fortune = "ReturnActivity_GoodFortune"
+pages.tap(tab(2))
+wait_until(pages.up(Fortune), 10, "the investment tab")
+pages.tap(Fortune .. "/Btn")
+wait_until(pages.up("PopPage_SandboxPay"), 10, "the investment's payment")
+shot("investment_payment")
+tap("PopPage_SandboxPay/Frame/Panel/Body/Actions/Pay")
+wait_until(function() return Event.Own():IsGoodFortuneOpen() end, 15, "the investment bought")
+wait_until(function() return not visible("PopPage_SandboxPay") and pages.settled() end, 10, "the payment closed")
+wait_until(function() return text_of(Fortune .. "/Btn") == say("Claim") end, 5, "the first payout to claim")
+pages.tap(Fortune .. "/Btn")
+wait_until(pages.up("PopPage_ChestBalance"), 10, "the first payout")
+chest_summary.close("payout")
+wait_until(function() return Event.Own():GoodFortuneRcvTimes() == 1 end, 5, "the first payout counted")
+assert(not Event.Own():CanReceivegoodFortune(), "the next payout waits for tomorrow")
+shots("investment_paid")
+
 -- The exchange store: the first refresh is free and asked with a plain question.
 pages.tap(tab(5))
 wait_until(pages.up(Store), 10, "the store tab")

@@ -4,6 +4,7 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/return/return_cfg_data.h"
 #include "game/activities/return/return_profile.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_formatter.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/config/game_config.h"
@@ -43,9 +44,9 @@ constexpr const char* kEndTimer = "EndTime";
 constexpr const char* kResetTimer = "ResetTime";
 constexpr const char* kCarousel = "DayCarousel";
 
-constexpr std::array<const char*, 6> kTranslate{"ReturnLogin", "ReturnMission",  "ReturnInvestment",
-                                                "ReturnOffer", "ReturnRecharge", "ReturnDiscount"};
-constexpr std::array<const char*, 6> kPageNames{"Login", "Task", "GoodFortune", "Offer", "SumRecharge", "Store"};
+constexpr std::array<const char*, 6> translateList{"ReturnLogin", "ReturnMission",  "ReturnInvestment",
+                                                   "ReturnOffer", "ReturnRecharge", "ReturnDiscount"};
+constexpr std::array<const char*, 6> pageNameList{"Login", "Task", "GoodFortune", "Offer", "SumRecharge", "Store"};
 
 std::shared_ptr<Zarn::ReturnProfile> Record() {
     return Zarn::ReturnProfile::Own();
@@ -89,10 +90,10 @@ void PopPage_ReturnActivity::OnCreate() {
 }
 
 void PopPage_ReturnActivity::OnBringIn() {
-    for (std::size_t i = 0; i < kTranslate.size(); ++i) {
+    for (std::size_t i = 0; i < translateList.size(); ++i) {
         auto button = ItemAt(_privateBtnList, static_cast<int>(i));
-        button->SetTitle(LanguageManager::GetValue(std::string("ActTitle_") + kTranslate[i]));
-        button->SetTheme(LanguageManager::GetValue(std::string("ActTheme_") + kTranslate[i]));
+        button->SetTitle(LanguageManager::GetValue(std::string("ActTitle_") + translateList[i]));
+        button->SetTheme(LanguageManager::GetValue(std::string("ActTheme_") + translateList[i]));
         button->rtType = static_cast<std::int32_t>(i);
     }
     RefreshMarks();
@@ -132,7 +133,7 @@ void PopPage_ReturnActivity::SelectTab(std::shared_ptr<Zarn::ItemContext> item) 
             lastBtnModel->SetSelected(false);
         lastBtnModel = button;
         const auto index = static_cast<std::size_t>(std::clamp(button->PositionIndex, 0, 5));
-        ShowTabPage(std::string("ReturnActivity_") + kPageNames[index], nullptr);
+        ShowTabPage(std::string("ReturnActivity_") + pageNameList[index], nullptr);
     }
     _privateBtnList.Select(nullptr);
 }
@@ -264,10 +265,11 @@ void ReturnActivity_Task::Display() {
         amount = std::clamp(amount, 0, std::max(0, task.targetAmount));
         item->btnIdx = BtnIndex();
         item->type = task.targetType;
-        const std::string tip = LanguageManager::GetValue(
-            "R2B_" + task.targetType + "_Des", "<color=#874C11FF>" + std::to_string(task.targetAmount) + "</color>");
+        const std::string tip =
+            LanguageManager::GetValue("R2B_" + task.targetType + "_Des",
+                                      "<color=#874C11FF>" + Zarn::NumberText::Count(task.targetAmount) + "</color>");
         item->SetUp(tip, state, task.targetAmount > 0 ? static_cast<float>(amount) / task.targetAmount : 1.0F,
-                    std::to_string(amount) + "/" + std::to_string(task.targetAmount), task.reward);
+                    Zarn::NumberText::Count(amount) + "/" + Zarn::NumberText::Count(task.targetAmount), task.reward);
     }
     PageHepler::RemoveMoreoutItem(static_cast<int>(list.size()), &_privateItemList);
     _privateMarkKeyDailyProperty.SetValue(record->GetMarkCntByType(ReturnActivityType::Task, 0));
@@ -328,7 +330,7 @@ void ReturnActivity_GoodFortune::SumLine() {
     receiveTipParams.assign(3, std::string());
     for (std::size_t i = 0; i < totals.size() && i < 3; ++i)
         receiveTipParams[i] =
-            "<color=#E8DA5FFF>" + totals[i].first + "x" + std::to_string(totals[i].second) + "</color>";
+            "<color=#E8DA5FFF>" + totals[i].first + " ×" + Zarn::NumberText::Count(totals[i].second) + "</color>";
     _privateReceiveTipProperty.SetValue(LanguageManager::GetValue("InvestmentSumRewardTip", receiveTipParams[0],
                                                                   receiveTipParams[1], receiveTipParams[2]));
 }

@@ -3,6 +3,7 @@
 #include "services/game/activities/oa_record.h"
 #include "services/game/profile_json.h"
 #include "services/game/store/player_day.h"
+#include "services/server_context.h"
 
 #include "engine/base/value_list.h"
 #include "game/activities/return/return_cfg_data.h"
@@ -172,6 +173,19 @@ void ReturnRecord::DrawGoods(const PlayerRecord& player) {
     if (ids.size() > kOfferedRows)
         ids.resize(kOfferedRows);
     goods = std::move(ids);
+}
+
+void ReturnRecord::BuyInvestment(GameCall& call) {
+    ReturnRecord record = Read(call.Player());
+    const double now = static_cast<double>(call.Server().Clock().NowSeconds());
+    if (!record.IsActive(call.Player(), now) ||
+        record.PassDays(call.Player(), now) >= CfgDataCollection::Get<ReturnCfgData>()->GoodFortuneDay())
+        Fail(kInvestmentClosed, "the investment is not on sale");
+    if (record.fortuneOpen)
+        Fail(kInvestmentClosed, "the investment was bought already");
+    record.fortuneOpen = true;
+    record.fortuneOpenTime = static_cast<std::int64_t>(now);
+    record.Write(call);
 }
 
 } // namespace Zarn::Services

@@ -63,7 +63,14 @@ struct ReturnRecord {
     void Start(const PlayerRecord& player, double now);
     /// Draws the diamond store's rows on offer.
     void DrawGoods(const PlayerRecord& player);
+
+    /// The investment bought through the store: open while the event runs and within its first
+    /// days, once; refused (and nothing is sold) otherwise.
+    static void BuyInvestment(GameCall& call);
 };
+
+/// The refusal of an investment that is not on sale.
+constexpr std::int32_t kInvestmentClosed = -62709;
 
 /// The profile key the server keeps the record under.
 constexpr const char* kReturnEventKey = "ReturnEvent";
