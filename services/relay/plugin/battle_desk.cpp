@@ -259,7 +259,8 @@ std::optional<OfficerLevel> BattleDesk::OfficerLevelOf(std::int32_t gameMode, co
 
 PilotLoadout BattleDesk::WavePilot(std::int32_t grade, std::size_t index) {
     PilotLoadout loadout;
-    loadout.nickName = kCallSigns[index % kCallSigns.size()];
+    // From the last call sign back, never the first, which the wingman of the seats flies under.
+    loadout.nickName = kCallSigns[kCallSigns.size() - 1 - index % (kCallSigns.size() - 1)];
     loadout.playerLevel = grade;
     loadout.aiId = grade;
     _server.RunOnServerThread([&] {

@@ -35,8 +35,9 @@ public:
     /// lacks it), whatever stage the group asked for. Nothing for another mode, or a client id
     /// that names no player.
     std::optional<OfficerLevel> OfficerLevelOf(std::int32_t gameMode, const std::string& clientId);
-    /// A computer plane of an officer's wave, of that grade in the computer plane table; the
-    /// officer himself flies his grade's plane as a boss.
+    /// A computer plane of an officer's wave, of that grade in the computer plane table (the
+    /// officer himself flies his grade's plane as a boss), under a call sign other than the
+    /// wingman's.
     PilotLoadout WavePilot(std::int32_t grade, std::size_t index);
     /// Makes a player's battle values again with these additions of the plane's characters.
     void Remake(PilotLoadout& loadout, const PlaneAttrValues& chars);

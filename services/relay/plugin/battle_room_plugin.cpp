@@ -550,7 +550,7 @@ void BattleRoomPlugin::SendWave(RelayRoomHost& host) {
         BattleUnit unit;
         unit.camp = Camp::Red;
         unit.kind = kind;
-        unit.loadout = _desk.WavePilot(grade, added.size());
+        unit.loadout = _desk.WavePilot(grade, _referee->Units().size());
         if (!unit.loadout.records.plane)
             return;
         unit.hashCode = ++hashCode;

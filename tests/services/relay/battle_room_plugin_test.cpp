@@ -974,6 +974,11 @@ TEST_F(BattleRoomTest, AnOfficersRoomFliesTheRunsNextLevelInWavesWithTheOfficerI
         EXPECT_EQ(RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::LifeCount), 1) << id;
     }
     const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    std::string wingman;
+    for (const auto& [id, plane] : planes)
+        if (id != a.Id())
+            wingman = RoomTable::Read<std::string>(plane, CloudMsgKey::NickName);
+    ASSERT_FALSE(wingman.empty());
 
     const std::vector<std::vector<std::int32_t>> waves = {{6, 6}, {7, 7, 8}, {8, 8, 8}};
     std::int16_t fire = 0;
@@ -990,6 +995,7 @@ TEST_F(BattleRoomTest, AnOfficersRoomFliesTheRunsNextLevelInWavesWithTheOfficerI
             const auto kind = RoomTable::Read<std::uint8_t>(table, CloudMsgKey::RoomUnitType);
             bosses += kind == static_cast<std::uint8_t>(Zarn::RoomUnitType::BossPlane) ? 1 : 0;
             grades.push_back(RoomTable::Read<std::int32_t>(table, CloudMsgKey::AIId));
+            EXPECT_NE(RoomTable::Read<std::string>(table, CloudMsgKey::NickName), wingman) << "one name, one plane";
         }
         EXPECT_EQ(grades, waves[wave]);
         EXPECT_EQ(bosses, wave + 1 == waves.size() ? 1u : 0u) << "the officer comes with the last wave only";

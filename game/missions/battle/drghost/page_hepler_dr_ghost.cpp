@@ -7,8 +7,7 @@ namespace ZarnGUI {
 
 void PageHepler::CallDrGhostRankBubble(std::int32_t playerId, const std::string& alias, std::int32_t teamId,
                                        engine::Vector2 posOffset) {
-    const auto param =
-        PageParam::Hash("playerId", playerId, "alias", alias, "teamId", teamId, "posOffset", posOffset);
+    const auto param = PageParam::Hash("playerId", playerId, "alias", alias, "teamId", teamId, "posOffset", posOffset);
     BubbleManager::Inst()->Show("DrGhostRankBubble", BubbleDirection::Right, param.get());
 }
 

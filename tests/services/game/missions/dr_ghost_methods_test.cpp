@@ -155,8 +155,7 @@ TEST_F(DrGhostMethodsTest, TheBoardsRankTheFurthestWaveThenTheQuickerRun) {
     const auto nextWeek = server.Call("LeaderboardLogic:SeekDrGhostWeekRank", "", userId);
     EXPECT_EQ(nextWeek.At("TopPlayers").AsList()->Count(), 5U) << "a new week: the server's pilots' runs only";
     EXPECT_TRUE(ownRows(nextWeek.At("TopPlayers")).empty());
-    EXPECT_EQ(ownRows(server.Call("LeaderboardLogic:SeekDrGhostHistoryRank", "", userId).At("TopPlayers")).size(),
-              1U);
+    EXPECT_EQ(ownRows(server.Call("LeaderboardLogic:SeekDrGhostHistoryRank", "", userId).At("TopPlayers")).size(), 1U);
 }
 
 } // namespace

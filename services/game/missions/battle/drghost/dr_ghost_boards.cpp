@@ -68,9 +68,8 @@ void SeedRivals(GameCall& call, const std::string& week) {
     for (std::size_t i = 0; i < pilots.size(); ++i) {
         const std::uint32_t draw = weekDraw ^ static_cast<std::uint32_t>((i + 1) * 2654435761u);
         // Of all time the first of them went furthest; in a week any of them may lead.
-        const std::int32_t wave =
-            week == kAllTime ? std::max(maxWave - 1 - static_cast<std::int32_t>(i), 1)
-                             : std::min(2 + static_cast<std::int32_t>(draw % 5), maxWave);
+        const std::int32_t wave = week == kAllTime ? std::max(maxWave - 1 - static_cast<std::int32_t>(i), 1)
+                                                   : std::min(2 + static_cast<std::int32_t>(draw % 5), maxWave);
         const std::int32_t seconds = 60 + wave * 40 + static_cast<std::int32_t>((draw >> 8) % 90);
         db.Execute("INSERT OR IGNORE INTO dr_ghost_runs (player_id, week, wave, seconds) VALUES (?, ?, ?, ?)",
                    {pilots[i], week, wave, seconds});
