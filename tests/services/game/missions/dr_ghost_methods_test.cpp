@@ -153,8 +153,14 @@ TEST_F(DrGhostMethodsTest, TheBoardsRankTheFurthestWaveThenTheQuickerRun) {
     }
     server.Clock().Advance(8LL * 24 * 3600 * 1000);
     const auto nextWeek = server.Call("LeaderboardLogic:SeekDrGhostWeekRank", "", userId);
-    EXPECT_EQ(nextWeek.At("TopPlayers").AsList()->Count(), 5U) << "a new week: the server's pilots' runs only";
-    EXPECT_TRUE(ownRows(nextWeek.At("TopPlayers")).empty());
+    EXPECT_EQ(nextWeek.At("TopPlayers").AsList()->Count(), 0U) << "a new week: nothing is ranked before its first run";
+    // The week's first run brings the server's pilots' runs of the week beside it.
+    ASSERT_EQ(server.Call("MapLogic:ReceiveDrGhostBox", "", userId).At("code").ToInt32(), 0);
+    ASSERT_EQ(Start().At("code").ToInt32(), 0);
+    ASSERT_EQ(Post(2, 90, "next").At("code").ToInt32(), 0);
+    const auto ranked = server.Call("LeaderboardLogic:SeekDrGhostWeekRank", "", userId).At("TopPlayers");
+    EXPECT_EQ(ranked.AsList()->Count(), 6U) << "the pilot and the server's five";
+    EXPECT_EQ(ownRows(ranked).size(), 1U);
     EXPECT_EQ(ownRows(server.Call("LeaderboardLogic:SeekDrGhostHistoryRank", "", userId).At("TopPlayers")).size(), 1U);
 }
 

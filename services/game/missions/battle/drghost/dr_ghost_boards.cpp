@@ -56,7 +56,8 @@ void Keep(ServerDatabase& db, std::int64_t playerId, const std::string& week, st
 
 /// The server's own pilots fly against Dr Ghost too, so that a player alone has rivals on both
 /// boards: each has a run every week, drawn from the week and the pilot, and a best of all time.
-/// A run of theirs is kept like a player's, so a board read again shows the same.
+/// A run of theirs is kept like a player's, so a board read again shows the same; they are kept
+/// with a player's run, since reading a board changes nothing.
 void SeedRivals(GameCall& call, const std::string& week) {
     ServerContext& server = call.Server();
     ServerDatabase& db = server.Database();
@@ -79,7 +80,9 @@ void SeedRivals(GameCall& call, const std::string& week) {
 engine::Value Board(GameCall& call, const std::string& week) {
     ServerDatabase& db = call.Server().Database();
     auto list = std::make_shared<engine::ValueList>();
-    SeedRivals(call, week);
+    // A read makes no table: before the first run there is nothing to rank.
+    if (!db.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'dr_ghost_runs'").Step())
+        return engine::Value(list);
     engine::Statement rows = db.Query(
         "SELECT r.seconds, COALESCE(json_extract(p.profile, '$.Exp'), 0), r.player_id, "
         "COALESCE(json_extract(p.profile, '$.TeamId'), 0), COALESCE(json_extract(p.profile, '$.UserAlias'), ''), "
@@ -107,6 +110,8 @@ void DrGhostBoards::Record(GameCall& call, std::int32_t wave, std::int32_t secon
     const std::int64_t playerId = call.Player().playerId;
     Keep(db, playerId, ThisWeek(call), wave, seconds);
     Keep(db, playerId, kAllTime, wave, seconds);
+    SeedRivals(call, ThisWeek(call));
+    SeedRivals(call, kAllTime);
 }
 
 engine::Value DrGhostBoards::Week(GameCall& call) {
