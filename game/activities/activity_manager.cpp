@@ -4,13 +4,22 @@
 #include "game/activities/reward_task_state.h"
 
 #include "engine/base/log.h"
+#include "engine/base/number_parse.h"
 #include "engine/scene/game_object.h"
+#include "game/chests/chest_workflows.h"
+#include "game/chests/reward_content_item.h"
 #include "game/core/base/messenger.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_utils.h"
 #include "game/missions/battle/activity_clock.h"
+#include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/i18n/localize_utils.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
+#include "game/ui/pages/page_param.h"
 
 #include <algorithm>
 #include <map>
@@ -244,6 +253,51 @@ std::string ActivityManager::GetActivityTaskTitle(ActivityType type, const std::
         break;
     }
     return LanguageManager::GetValue("ActTarget_" + part, std::span<const engine::Value>(args));
+}
+
+void ActivityManager::GetActivityRewardModel(const std::string& rewardText,
+                                             Collection<ZarnGUI::ActivityRewardModel>& collection) {
+    GetActivityRewardModel(CfgDataUtils::ParseRewardList(rewardText), collection);
+}
+
+void ActivityManager::GetActivityRewardModel(const std::vector<RewardContentItem>& rewards,
+                                             Collection<ZarnGUI::ActivityRewardModel>& collection) {
+    int index = 0;
+    for (const RewardContentItem& item : rewards)
+        ZarnGUI::ActivityRewardModel::GetSingleActivityRewardModel(*UIBindingHelper::GetItem(index++, collection),
+                                                                   item);
+    ZarnGUI::PageHepler::RemoveMoreoutItem(index, &collection);
+}
+
+void ActivityManager::ShowOARewardBubble(const RewardContentItem* item, ZarnGUI::BubbleDirection direction) {
+    if (item == nullptr)
+        return;
+    std::string text;
+    try {
+        const std::string& kind = item->k1;
+        const std::string& id = item->k2;
+        if (kind == "BX" || kind == "chest") {
+            const std::int32_t chest =
+                CfgDataUtils::ExtractChestId(id.find("BX") != std::string::npos ? id : "BX" + id);
+            if (chest < 1)
+                throw std::runtime_error("no chest id in " + id);
+            ChestWorkflows::CallChestBubble(chest, -1, direction);
+            return;
+        }
+        // What it is, then how many the player holds of a resource.
+        text = LocalizeUtils::GetRewardResName(*item);
+        const std::int32_t held = ProfileMgr::Get<MiscResProfile>()->GetResAmount(id);
+        if (kind == "R" && held > 0)
+            text += "\n\n" + LanguageManager::GetValue("OARewardHeld", engine::Value(held));
+    } catch (const std::exception& error) {
+        engine::Log::Exception(error, "reward " + item->ToString());
+        return;
+    }
+    if (text.empty())
+        return;
+    ZarnGUI::PageParam param;
+    param.Set("content", text);
+    ZarnGUI::BubbleManager::Inst()->Show("OARewardBubble", direction, &param);
 }
 
 bool ActivityManager::IsNewActivity(ActivityType type, std::int32_t periodId) {

@@ -3,9 +3,11 @@
 #include "engine/base/date_time.h"
 #include "engine/base/value.h"
 #include "game/activities/activity_periods.h"
+#include "game/activities/activity_reward_model.h"
 #include "game/activities/activity_type.h"
 #include "game/core/base/component_singleton_ac.h"
 #include "game/ui/binding/collection.h"
+#include "game/ui/pages/bubble_direction.h"
 
 #include <cstdint>
 #include <optional>
@@ -100,6 +102,15 @@ public:
 
     static std::string GetActivityTaskTitle(ActivityType type, const std::string& targetType,
                                             const std::vector<engine::Value>& args);
+
+    /// Fills a list of reward tiles from a reward string; surplus tiles go.
+    static void GetActivityRewardModel(const std::string& rewardText,
+                                       Collection<ZarnGUI::ActivityRewardModel>& collection);
+    static void GetActivityRewardModel(const std::vector<RewardContentItem>& rewards,
+                                       Collection<ZarnGUI::ActivityRewardModel>& collection);
+    /// Explains a reward beside the tapped tile: a chest what it holds, anything else what it is,
+    /// with the player's amount of a resource. A reward that cannot be explained shows nothing.
+    static void ShowOARewardBubble(const RewardContentItem* item, ZarnGUI::BubbleDirection direction);
 
     static bool IsNewActivity(ActivityType type, std::int32_t periodId);
     static void MarkNewActivityViewed(ActivityType type, std::int32_t periodId);

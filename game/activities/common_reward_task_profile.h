@@ -40,6 +40,10 @@ public:
     /// True for the kinds whose progress starts again each day.
     virtual bool NeedResetEveryDay() const = 0;
 
+    /// The signed-in player's record of a task activity type (an `ActivityType` value); null for a
+    /// type that is no task activity.
+    static std::shared_ptr<CommonRewardTaskProfile> OfType(std::int32_t type);
+
     RewardTaskState GetActivePeriodTaskState(std::int32_t taskIdx);
     /// The same, on a given clock and period (the server judges a claim by it).
     RewardTaskState TaskStateAt(const ActivityClock& clock, const RewardTaskPeriod* period, std::int32_t taskIdx);

@@ -8,6 +8,7 @@ host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
 local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
 local PM = host.type("ZarnGUI::PageMgr")
 local TimeManager = host.type("Zarn::TimeManager")
 local Language = host.type("Zarn::LanguageManager")
@@ -77,6 +78,8 @@ if morning <= now() then
 end
 set_server_clock(morning - now())
 seed_wallet(20000, 0)
+-- A pilot of level 20, where the cup's entry opens on the hangar's main page.
+seed_res("exp", 3000000)
 restart()
 login.again()
 
@@ -97,6 +100,22 @@ local stake_on = winner
 local function settled()
     wait(0.6)
 end
+
+-- The cup's page, as the hangar's entry opens it; its stages' boards are its tabs.
+local Cup = "ChampionsLeaguePage/Frame/Body/"
+local function open_cup()
+    wait_until(function() return visible("MainPage/Right/Btns/Btn_Champions") end, 40, "the cup's entry")
+    tap("MainPage/Right/Btns/Btn_Champions")
+    wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page")
+end
+local function show_board(tab, board)
+    pages.tap(Cup .. tab, "the cup's tab of " .. board)
+    wait_until(pages.up(board), 5, board)
+end
+local function close_cup()
+    pages.tap("ChampionsLeaguePage/Frame/TopBar/Back", "the cup's way back")
+    wait_until(pages.up("MainPage"), 10, "the hangar's main page")
+end
 local function shots(name)
     settled()
     shot(name .. "_16x9")
@@ -110,13 +129,25 @@ local function shots(name)
 end
 
 -- The group stage's board; the finals' board before its draw.
-for _, board in ipairs({ "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition" }) do
-    PM.ShowPopPage(board, nil)
-    settled()
-    shots(board)
-    PM.Hide(board, false, true)
-    settled()
+local kBoards = { { "Tab2", "PopPage_ChampionsGroupCompetition" }, { "Tab3", "PopPage_ChampionsFinalsCompetition" } }
+open_cup()
+for _, board in ipairs(kBoards) do
+    show_board(board[1], board[2])
+    if board[2] == "PopPage_ChampionsGroupCompetition" then
+        -- The seeds are shown with their own portraits, not one picture for them all.
+        local portraits, kinds = {}, 0
+        for i = 0, 7 do
+            local image = component(board[2] .. "/Board/Boxes/ChampionsLeagueAvatarItem_" .. i .. "/Avatar",
+                                    "engine::UIImage")
+            local sprite = image:GetSprite().name
+            if not portraits[sprite] then kinds = kinds + 1 end
+            portraits[sprite] = true
+        end
+        assert(kinds >= 4, "the group's eight seeds show their own portraits, not " .. kinds .. " pictures")
+    end
+    shots(board[2])
 end
+close_cup()
 
 -- The stake hub opens on the series stakes.
 PM.ShowPopPage("PopPage_ChampionsStake", nil)
@@ -174,8 +205,8 @@ settled()
 set_server_clock(start + kFinalsEnd + 3600 - now())
 restart()
 login.again()
-PM.ShowPopPage("PopPage_ChampionsFinalsCompetition", nil)
-settled()
+open_cup()
+show_board("Tab3", "PopPage_ChampionsFinalsCompetition")
 shots("finals_over")
 tap("PopPage_ChampionsFinalsCompetition/Head/HallOfFame")
 wait_until(function() return visible("PopPage_ChampionsHistory/Frame/Panel/Body/Seasons/Viewport/Content/ChampionsHistoryItem_0") end,
@@ -194,8 +225,7 @@ settled()
 shots("rank_rewards")
 tap("PopPage_ChampionsRankRwd/Frame/Panel/Body/Close")
 settled()
-PM.Hide("PopPage_ChampionsFinalsCompetition", false, true)
-settled()
+close_cup()
 
 -- What a league rank brings, as a row of the ladder opens it.
 PM.ShowPopPage("PopPage_LeagueChestInfo", param({ Rank = 17 }))
@@ -208,8 +238,14 @@ settled()
 -- The same pages in Chinese.
 Language.Inst():SetLanguage("ChineseSimplified")
 component("PageCaches", "ZarnGUI::PageCaches"):Unload()
+PM.ShowBasePage("ChampionsLeaguePage", nil)
+wait_until(pages.up("ChampionsLeaguePage"), 10, "the cup's page in Chinese")
+for _, board in ipairs(kBoards) do
+    show_board(board[1], board[2])
+    shots("zh_" .. board[2])
+end
+close_cup()
 for _, page in ipairs({ "PopPage_ChampionsStake", "PopPage_ChampionsHistory", "PopPage_ChampionsRankRwd",
-                        "PopPage_ChampionsGroupCompetition", "PopPage_ChampionsFinalsCompetition",
                         "PopPage_LeagueChestInfo" }) do
     PM.ShowPopPage(page, nil)
     settled()

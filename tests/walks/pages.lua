@@ -185,12 +185,16 @@ assert(text_of("TipsParent/TipsTemplate/Label") == Language.GetValue("TipNotEnou
 assert(RT.Of(find("TipsParent/TipsTemplate")):GetAnchoredPosition().y < rising, "the new tip starts low again")
 wait(3)
 assert(comp(find("TipsParent/TipsTemplate"), "engine::CanvasGroup"):GetAlpha() < 0.05, "the tip has faded")
--- A collected reward flies up from where it was taken, and says when it is done.
+-- A collected reward flies up from where it was taken, and says when it is done; a line still
+-- fading from an earlier tap goes as it comes, so that it is not read as said of the reward.
 local flown = false
 local from = find("LockPage/Card/Padlock"):GetTransform():GetPosition()
+Tips.Inst():Create("TipNotEnoughGold", Color.Red())
+wait(0.3)
 Tips.Inst():CreateRewardTip("Icon_Gold", Language.GetValue("RewardGold"):gsub("{0}", "250"), from, 0.2,
                             function() flown = true end)
 wait(0.6)
+assert(comp(find("TipsParent/TipsTemplate"), "engine::CanvasGroup"):GetAlpha() < 0.05, "the earlier line went")
 assert(text_of("TipsParent/RewardAnim/Count") == "+250", "the reward tip shows its amount")
 shot("reward_tip")
 wait_until(function() return flown end, 3, "the reward tip's end")

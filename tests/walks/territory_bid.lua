@@ -115,6 +115,11 @@ assert(bid == fee:MinPrice() and bid > 0, "the least bid is offered first: " .. 
 tap("PopPage_DeclareWarFee/Frame/Panel/Body/Amount/Less")
 wait(0.5)
 assert(fee:CurCost() == bid, "no bid under the least")
+-- The refusal names the least bid, which the rule above the amount does not spell out once a
+-- squadron has bid: it stays true while the amount is raised under it.
+local least = host.type("Zarn::NumberText").Count(bid)
+local refusal = text_of("TipsParent/TipsTemplate/Label")
+assert(refusal:find(least, 1, true), "the refusal names the least bid " .. least .. ": " .. refusal)
 tap("PopPage_DeclareWarFee/Frame/Panel/Body/Amount/More")
 wait(0.5)
 assert(fee:CurCost() == bid + 1000, "a step up adds 1000")

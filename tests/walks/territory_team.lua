@@ -11,6 +11,7 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local hub = dofile(here .. "lib/teams_hub.lua")
+local steps = dofile(here .. "lib/territory_steps.lua")
 local MapMgr = host.type("Zarn::MapMgr")
 local Territory = host.type("Zarn::TerritoryProfile")
 local Season = host.type("Zarn::SeasonProfile")
@@ -187,15 +188,7 @@ login.keep_start_up = true
 restart()
 login.again()
 -- The start-up pages come in their order: the first-purchase offer before the season's opening.
--- The academy, whose programme has ended with its rewards left, comes between them.
-local academy_close = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
-for _, page in ipairs({ "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }) do
-    wait(1)
-    if visible(page) then
-        pages.tap(academy_close[page] or (page .. "/Frame/Panel/Body/Close"), "the close button of " .. page)
-        wait_until(function() return not visible(page) end, 5, page .. " closed")
-    end
-end
+steps.close_start_up()
 wait_until(pages.up("TipPage_EmpireOpen/Frame/Panel/Body/Actions/Go"), 20, "the new season's opening")
 local opening = component("TipPage_EmpireOpen", "ZarnGUI::TipPage_EmpireOpen")
 assert(opening:Title():find(tostring(Season.Own():TerritorySeasonId()), 1, true), "it names the new season")

@@ -411,15 +411,7 @@ set_server_clock(left + 3600)
 login.keep_start_up = true
 restart()
 login.again()
--- The academy, whose programme has ended with its rewards left, comes between them.
-local academy_close = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
-for _, page in ipairs({ "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }) do
-    wait(1)
-    if visible(page) then
-        pages.tap(academy_close[page] or (page .. "/Frame/Panel/Body/Close"), "the close button of " .. page)
-        wait_until(function() return not visible(page) end, 5, page .. " closed")
-    end
-end
+steps.close_start_up()
 wait_until(pages.up("TipPage_EmpireOpen/Frame/Panel/Body/Actions/Go"), 20, "the new season's opening")
 shoot("season_open")
 pages.tap("TipPage_EmpireOpen/Frame/Panel/Body/Actions/Go", "the opening's way to the map")

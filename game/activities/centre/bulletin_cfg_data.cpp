@@ -82,6 +82,10 @@ std::shared_ptr<const BulletinCfgItem> BulletinCfgData::GetBulletinCfgItem(std::
     return ActivityPeriodFormat::ById(_items, id);
 }
 
+std::shared_ptr<BulletinProfile> BulletinProfile::Own() {
+    return ProfileMgr::Get<BulletinProfile>();
+}
+
 void BulletinProfile::LoadProfile(const engine::ValueList* list) {
     allCheckedBulletin.clear();
     Touch();

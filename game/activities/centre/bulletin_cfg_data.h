@@ -56,6 +56,9 @@ class BulletinProfile : public ActivityRecord {
 public:
     std::vector<std::int32_t> allCheckedBulletin;
 
+    /// The signed-in player's record.
+    static std::shared_ptr<BulletinProfile> Own();
+
     /// Loads the list; none empties it, a malformed element ends the load where it is.
     void LoadProfile(const engine::ValueList* list);
     bool IsBulletinChecked(std::int32_t id) const;

@@ -114,6 +114,11 @@ const std::vector<RewardTaskKind>& RewardTaskKinds() {
     return kinds;
 }
 
+std::shared_ptr<CommonRewardTaskProfile> CommonRewardTaskProfile::OfType(std::int32_t type) {
+    const RewardTaskKind* kind = RewardTaskKindOf(static_cast<ActivityType>(type));
+    return kind != nullptr ? kind->record() : nullptr;
+}
+
 const RewardTaskKind* RewardTaskKindOf(ActivityType type) {
     for (const RewardTaskKind& kind : RewardTaskKinds()) {
         if (kind.type == type)

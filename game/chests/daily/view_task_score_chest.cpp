@@ -2,7 +2,6 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/chests/chest_workflows.h"
@@ -19,6 +18,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/ui/widgets/layout/row_height.h"
 
 #include <algorithm>
 #include <memory>
@@ -104,22 +104,7 @@ void ViewTask_ScoreChest::OnTapScoreChest() {
 }
 
 void ViewTask_PvpChest::SetHeight(float height, bool animate) {
-    auto* element = GetGameObject().GetComponent<engine::LayoutElement>();
-    if (element == nullptr)
-        return;
-    engine::Tweens::Kill(*element);
-    if (!animate) {
-        element->SetPreferredHeight(height);
-        return;
-    }
-    engine::Ref<engine::LayoutElement> target(element);
-    engine::Tweens::To<float>([target] { return target ? target->PreferredHeight() : 0.0f; },
-                              [target](const float& value) {
-                                  if (target)
-                                      target->SetPreferredHeight(value);
-                              },
-                              height, kFoldSeconds)
-        ->SetTarget(*element);
+    Zarn::FoldRowTo(GetGameObject(), height, animate ? kFoldSeconds : 0.0f);
 }
 
 void ViewTask_PvpChest::Refresh() {

@@ -2,8 +2,6 @@
 
 #include "engine/base/formatter.h"
 #include "engine/scene/game_object.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "game/chests/daily/score_chest_profile.h"
 #include "game/core/text/number_text.h"
@@ -19,6 +17,7 @@
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
 #include "game/ui/pages/tips_mgr.h"
+#include "game/ui/widgets/layout/row_height.h"
 
 #include <algorithm>
 
@@ -63,22 +62,7 @@ const Zarn::CommonTaskRecordDetail* ViewTask_Common::Record() const {
 }
 
 void ViewTask_Common::SetHeight(float height, bool animate) {
-    auto* element = GetGameObject().GetComponent<engine::LayoutElement>();
-    if (element == nullptr)
-        return;
-    engine::Tweens::Kill(*element);
-    if (!animate) {
-        element->SetPreferredHeight(height);
-        return;
-    }
-    engine::Ref<engine::LayoutElement> target(element);
-    engine::Tweens::To<float>([target] { return target ? target->PreferredHeight() : 0.0f; },
-                              [target](const float& value) {
-                                  if (target)
-                                      target->SetPreferredHeight(value);
-                              },
-                              height, kFoldSeconds)
-        ->SetTarget(*element);
+    Zarn::FoldRowTo(GetGameObject(), height, animate ? kFoldSeconds : 0.0f);
 }
 
 void ViewTask_Common::Refresh(const std::string& slotKey) {

@@ -290,8 +290,10 @@ AbstractPage* AbstractPage::ShowTabPage(const std::string& pageName, const PageP
                 ChildrenPageParent = engine::Ref<engine::Transform>(*transform);
         }
     }
+    // The tab that gives way goes at once: faded out under its successor's fade in, the two tabs'
+    // rows and texts would be drawn over each other for the length of the tween.
     if (AbstractPage* shown = CurrentShownTabPage.Get(); shown != nullptr && shown->PageName != pageName) {
-        shown->Hide(false);
+        shown->HideNow(false);
         CurrentShownTabPage.Reset();
     }
     AbstractPage* tab = PageMgr::GetTabPage(pageName, ChildrenPageParent.Get(), true);

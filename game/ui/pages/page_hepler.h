@@ -73,6 +73,9 @@ public:
     /// The activity centre at an activity, its button scrolled into view; a type that is not open
     /// shows the first activity (game/activities/centre/main_page_activity.cpp).
     static void ToActivity(Zarn::ActivityType type);
+    /// A notice's chest: the opening page, whose opening confirms the notice, which pays the chest
+    /// once (game/activities/centre/oa_bulletin.cpp).
+    static void Workflow_CheckBulletinReward(std::int32_t bulletinId);
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.

@@ -231,6 +231,10 @@ void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& ti
 
 void TipsMgr::CreateRewardTip(const std::string& iconName, const std::string& tip, engine::Vector3 worldPosition,
                               engine::Delegate<void()> onComplete) {
+    // A reward flying in answers the player's latest tap: a line still fading from an earlier one
+    // (a refusal, say) would read as said of this reward.
+    if (TextTipData* line = _tipData.Get(); line != nullptr && line->sequence && !line->sequence->IsComplete())
+        line->sequence->Complete();
     engine::GameObject* instance = Zarn::Loader::InstantiateUITemplate("RewardAnim", TipParent());
     if (instance == nullptr)
         return;

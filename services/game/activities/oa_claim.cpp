@@ -29,7 +29,7 @@ void OAClaim::Pay(GameCall& call, const std::string& reward) {
     engine::ValueDict shown;
     for (const RewardContentItem& item : CfgDataUtils::ParseRewardList(reward)) {
         if (item.k1 == "chest" || item.k1 == "BX") {
-            // A chest is opened at once; the opening page shows what it held.
+            // A chest is opened at once; the opening page the claim came from shows what it held.
             const std::int32_t chestId =
                 CfgDataUtils::ExtractChestId(item.k2.find("BX") != std::string::npos ? item.k2 : "BX" + item.k2);
             if (chestId < 1)
@@ -37,7 +37,6 @@ void OAClaim::Pay(GameCall& call, const std::string& reward) {
             const engine::ValueDict content = BattleChestAward::GrantContents(call, chestId, 1);
             call.Reply().Set("TempChestContent",
                              engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(content))));
-            shown.Set("@BX", chestId);
             continue;
         }
         ServerGoods::Grant(call, item.k1, item.k2, item.amount);
@@ -45,6 +44,8 @@ void OAClaim::Pay(GameCall& call, const std::string& reward) {
         const engine::Value* before = shown.Find(key);
         shown.Set(key, (before != nullptr ? before->ToInt32() : 0) + item.amount);
     }
+    if (shown.Count() == 0)
+        return;
     shown.Set("tag", "OA");
     call.Reply().Set("_EtcRwd", engine::Json::Write(engine::Value(std::make_shared<engine::ValueDict>(shown))));
 }

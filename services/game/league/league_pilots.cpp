@@ -11,9 +11,18 @@ namespace {
 
 // Their user ids can never be an account's, so no login reaches them.
 constexpr const char* kUserIdPrefix = "league-pilot:";
-constexpr std::array<const char*, 8> kFirstNames = {"Ava", "Bram", "Cora", "Dex", "Elin", "Finn", "Gale", "Hollis"};
-constexpr std::array<const char*, 4> kSurnames = {"Ashdown", "Brightwater", "Copley", "Dunmore"};
-// Portraits from the set every player can wear, so that each pilot is drawn.
+// A name of its own for each of the 32 pilots, first name and surname both, short enough to stand
+// whole beside a portrait on the cup's boards.
+constexpr std::array<const char*, 32> kFirstNames = {
+    "Ava",  "Bram",  "Cora", "Dex",  "Elin", "Finn", "Gale",  "Hollis", "Ines",   "Jory", "Kit",
+    "Lena", "Milo",  "Nell", "Oren", "Pia",  "Quin", "Rhea",  "Soren",  "Tamsin", "Ugo",  "Vera",
+    "Wade", "Xenia", "Yuri", "Zora", "Abel", "Bex",  "Cyrus", "Dina",   "Emrys",  "Fay"};
+constexpr std::array<const char*, 32> kSurnames = {
+    "Ashdown", "Copley", "Dunmore", "Vance", "Harlow", "Keel",   "Marsh",  "Okafor", "Pryce",  "Quill", "Rook",
+    "Sallow",  "Thorne", "Umber",   "Vale",  "Wren",   "Yates",  "Zeller", "Brandt", "Calder", "Drake", "Ember",
+    "Frost",   "Greer",  "Hale",    "Ives",  "Jarrow", "Kestle", "Lowry",  "Moss",   "Nash",   "Orme"};
+// Portraits from the set every player can wear, so that each pilot is drawn; the eight come round
+// in a different order for each eight pilots, so no two neighbours on a board look alike.
 constexpr std::array<const char*, 8> kAvatars = {"1", "2", "3", "4", "20", "21", "22", "51"};
 constexpr std::int32_t kBaseExp = 2400;
 constexpr std::int32_t kExpStep = 350;
@@ -36,10 +45,11 @@ std::vector<std::int64_t> LeaguePilots::Ids(ServerContext& server) {
             continue;
         }
         engine::ValueDict profile;
-        profile.Set("UserAlias", std::string(kFirstNames[i % kFirstNames.size()]) + " " +
-                                     kSurnames[i / kFirstNames.size() % kSurnames.size()]);
+        // Surnames step by 7, prime to 32, so that first names and surnames do not pair in order.
+        profile.Set("UserAlias",
+                    std::string(kFirstNames[i % kFirstNames.size()]) + " " + kSurnames[i * 7 % kSurnames.size()]);
         profile.Set("Exp", kBaseExp + kExpStep * static_cast<std::int32_t>(i));
-        profile.Set("UserAvatar", std::string(kAvatars[i % kAvatars.size()]));
+        profile.Set("UserAvatar", std::string(kAvatars[(i + i / kAvatars.size() * 3) % kAvatars.size()]));
         PlayerRecord pilot = server.Players().Create(UserId(i), std::move(profile), server.Clock().NowSeconds());
         server.Players().Save(pilot);
         ids.push_back(pilot.playerId);

@@ -39,6 +39,21 @@ function steps.close_review()
     end
 end
 
+-- The start-up pages that a login after a season's end brings before the new season's opening,
+-- closed as they come: the first-purchase offer, the academy (whose programme has ended with its
+-- rewards left) and the equipment gift. A page that does not come is passed over.
+local kStartUpPages = { "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }
+local kStartUpClose = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
+function steps.close_start_up()
+    for _, page in ipairs(kStartUpPages) do
+        wait(1)
+        if visible(page) then
+            pages.tap(kStartUpClose[page] or (page .. "/Frame/Panel/Body/Close"), "the close button of " .. page)
+            wait_until(function() return not visible(page) end, 5, page .. " closed")
+        end
+    end
+end
+
 -- The world map from the hangar's map button.
 function steps.enter_map()
     MapMgr.EnterMap()

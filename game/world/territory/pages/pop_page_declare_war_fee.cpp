@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
+#include "game/core/text/number_text.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -90,13 +91,15 @@ void PopPage_DeclareWarFee::Fill() {
 }
 
 void PopPage_DeclareWarFee::SetCost(std::int32_t value) {
+    // The refusal names the least bid: the rule above the amount gives only the first bid's least
+    // and the step, and the toast outlasts the taps that raise the amount again.
     if (value < minPrice) {
-        WhiteTip("DeclarationFeeNotEnough");
+        WhiteTip("DeclarationFeeNotEnough", {Zarn::NumberText::Count(minPrice)});
         value = minPrice;
     }
     if (value > maxPrice) {
         value = maxPrice;
-        WhiteTip("DeclarationFeeUpperLimit", {std::to_string(maxPrice)});
+        WhiteTip("DeclarationFeeUpperLimit", {Zarn::NumberText::Count(maxPrice)});
     }
     _privateCurCostProperty.SetValue(value, true);
     if (engine::InputField* input = inputField.Get())

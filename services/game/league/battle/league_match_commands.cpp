@@ -155,7 +155,7 @@ engine::ValueDict Describe(ServerContext& server, const LeagueRecord& round) {
         const std::string p = prefix;
         dict.Set(p + "Id", static_cast<std::int32_t>(player));
         dict.Set(p + "Nm", Text(profile, "UserAlias"));
-        dict.Set(p + "Av", Text(profile, "Avatar"));
+        dict.Set(p + "Av", Text(profile, "UserAvatar"));
         if (round.Finished())
             dict.Set(p + "Pl", plane);
     };

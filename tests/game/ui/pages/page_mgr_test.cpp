@@ -318,6 +318,18 @@ TEST_F(PageTest, ASecondTabReplacesTheFirstAndATabNeverShownComesInWhileItsParen
     EXPECT_FALSE(On("TabC"));
 }
 
+// Tabs share one place on the page: the one that gives way must not fade out under the next.
+TEST_F(PageTest, ATabWithAClosingTweenIsGoneTheMomentASiblingTakesItsPlace) {
+    RecordingPage& parent = Page(PageMgr::ShowBasePage("Hangar"));
+    parent.ShowTabPage("Slow", nullptr);
+    Frames(20, 0.05);
+    ASSERT_TRUE(On("Slow"));
+    parent.ShowTabPage("TabA", nullptr);
+    EXPECT_FALSE(On("Slow"));
+    EXPECT_FALSE(Cached("Slow").Shown);
+    EXPECT_TRUE(On("TabA"));
+}
+
 TEST_F(PageTest, DestroyingAShownPageDismissesItAndSaysSo) {
     std::vector<std::string> dismissed;
     Zarn::Messenger<std::string>::AddListener("PageDismissEvt", [&](std::string name) { dismissed.push_back(name); });
