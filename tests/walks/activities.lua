@@ -4,6 +4,9 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local login = dofile(here .. "lib/guest_login.lua")
 local pages = dofile(here .. "lib/pages.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+-- The task and festival tabs' parts (the daily fight activity, the festival exchange).
+local tasks = dofile(here .. "lib/activity_tasks.lua")
+local pilot = dofile(here .. "lib/pilot.lua")
 local Tweens = host.type("engine::Tweens")
 local User = host.type("Zarn::UserProfile")
 local Texts = host.type("Zarn::LanguageManager")
@@ -92,3 +95,7 @@ launch_game()
 login()
 centre_opens_from_the_hangar()
 bulletin_chest_and_badge()
+-- On a Monday morning of the player's zone, so that the day's goals and the festival week hold.
+tasks.pin_monday(login)
+tasks.daily_fight(login, pilot)
+tasks.festival_exchange(login)

@@ -4,7 +4,6 @@
 #include "game/activities/activity_type.h"
 #include "game/activities/reward_tasks/daily_period_rwd_cfg_data.h"
 #include "game/activities/reward_tasks/daily_period_rwd_profile.h"
-#include "game/activities/reward_tasks/reward_tiles.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -68,7 +67,7 @@ void Activity_DailyPeriod::Refresh() {
     for (const Zarn::DailyPeriodRwdCfgItem& window : *windows) {
         const auto row = Zarn::UIBindingHelper::GetItem(index++, _privateTargetList);
         row->periodIdx = window.id;
-        FillRewardTiles(window.reward, row->RewardList());
+        Zarn::ActivityManager::GetActivityRewardModel(window.reward, row->RewardList());
         row->Fill(window);
     }
     PageHepler::RemoveMoreoutItem(index, &_privateTargetList);
