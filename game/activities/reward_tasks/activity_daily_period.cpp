@@ -1,5 +1,6 @@
 #include "game/activities/reward_tasks/activity_daily_period.h"
 
+#include "engine/base/formatter.h"
 #include "game/activities/activity_manager.h"
 #include "game/activities/activity_type.h"
 #include "game/activities/reward_tasks/daily_period_rwd_cfg_data.h"
@@ -32,8 +33,9 @@ std::string Activity_DailyPeriod::ConvertSecOffsetToHM(float seconds) {
 }
 
 void DailyPeriodModel::Fill(const Zarn::DailyPeriodRwdCfgItem& window) {
-    _privateTipProperty.SetValue(Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset) + "~" +
-                                 Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset + window.sustain));
+    _privateTipProperty.SetValue(
+        engine::Format("{0}~{1}", Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset),
+                       Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset + window.sustain)));
     const DailyPeriodRwdState state = Record()->GetPeriodState(periodIdx);
     _privateStateProperty.SetValue(static_cast<std::int32_t>(state));
     _privateCanReceiveProperty.SetValue(state == DailyPeriodRwdState::CanReceive);
