@@ -3,17 +3,23 @@
 #include "game/activities/common_reward_task_profile.h"
 #include "game/activities/reward_task_state.h"
 
+#include "engine/base/enum_types.h"
 #include "engine/base/log.h"
 #include "engine/base/number_parse.h"
 #include "engine/scene/game_object.h"
 #include "game/chests/chest_workflows.h"
 #include "game/chests/reward_content_item.h"
 #include "game/core/base/messenger.h"
+#include "game/core/data/data_util.h"
 #include "game/data/local/local_user_profile.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
+#include "game/data/tables/cfg_data_collection.h"
 #include "game/data/tables/cfg_data_utils.h"
+#include "game/data/tables/misc_cfg_data.h"
 #include "game/missions/battle/activity_clock.h"
+#include "game/planes/catalogue/plane_category.h"
+#include "game/planes/progression/plane_lookup.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
 #include "game/ui/pages/i18n/localize_utils.h"
@@ -276,19 +282,98 @@ void ActivityManager::ShowOARewardBubble(const RewardContentItem* item, ZarnGUI:
     try {
         const std::string& kind = item->k1;
         const std::string& id = item->k2;
+        if (kind == "SMBX") {
+            ZarnGUI::PageParam param;
+            param.Set("reward", id.size() > 4 ? id.substr(4) : std::string());
+            ZarnGUI::BubbleManager::Inst()->Show("TreasureBoxBubble", ZarnGUI::BubbleDirection::Top, &param);
+            return;
+        }
         if (kind == "BX" || kind == "chest") {
             const std::int32_t chest =
                 CfgDataUtils::ExtractChestId(id.find("BX") != std::string::npos ? id : "BX" + id);
             if (chest < 1)
                 throw std::runtime_error("no chest id in " + id);
+            if (ZarnGUI::BubbleManager::Exist())
+                ZarnGUI::BubbleManager::Inst()->HideCurrentBubble();
             ChestWorkflows::CallChestBubble(chest, -1, direction);
             return;
         }
-        // What it is, then how many the player holds of a resource.
-        text = LocalizeUtils::GetRewardResName(*item);
-        const std::int32_t held = ProfileMgr::Get<MiscResProfile>()->GetResAmount(id);
-        if (kind == "R" && held > 0)
-            text += "\n\n" + LanguageManager::GetValue("OARewardHeld", engine::Value(held));
+        std::string part = id;
+        std::vector<engine::Value> args;
+        bool whole = false;
+        if (kind == "AV") {
+            const std::vector<std::string> pieces = DataUtil::ParseStringList(id, '_');
+            part = "Avatar" + pieces[0];
+            if (pieces.size() >= 3)
+                args = {engine::Value(pieces[1]), engine::Value(pieces[2])};
+        } else if (kind == "DD" || kind == "JP") {
+            part = "Weapon";
+            args = {engine::Value(LanguageManager::GetValue(kind == "DD" ? "Missile" : "Cannon")),
+                    engine::Value(LocalizeUtils::GetWeaponName(id))};
+        } else if (kind == "MK") {
+            part = id.empty() ? "MK-LV" : "MK-ID";
+            if (!id.empty())
+                args = {engine::Value(LocalizeUtils::GetPrototypeModuleName(id))};
+        } else if (kind == "LJ" && id.size() == 1) {
+            std::string gearKey;
+            const std::string title = GetGearTitle(id, gearKey);
+            text = LanguageManager::GetValue("ActRwd_LJ-LV", engine::Value(LanguageManager::GetValue(title)),
+                                             engine::Value(LanguageManager::GetValue(gearKey)),
+                                             engine::Value(LanguageManager::GetValue("engine_" + id)),
+                                             engine::Value(LanguageManager::GetValue("armor_" + id)),
+                                             engine::Value(LanguageManager::GetValue("radar_" + id)),
+                                             engine::Value(LanguageManager::GetValue("crane_" + id)));
+            whole = true;
+        } else if (kind == "LJ") {
+            text = LanguageManager::GetValue("ActRwd_LJ-ID", engine::Value(LocalizeUtils::GetRewardResName(*item)));
+            whole = true;
+        } else if (kind == "LT") {
+            if (id.size() == 1) {
+                part = "LT-LV-RND";
+                args = {engine::Value(LanguageManager::GetValue("BpType", engine::Value(id)))};
+            } else {
+                part = "LT-ID";
+                const PlaneCategory category = PlaneLookup::GetPlaneCategory(id);
+                args = {engine::Value(LanguageManager::GetValue(
+                            "BpType", engine::Value(engine::EnumTypes::NameOf(engine::EnumTypes::Make(
+                                          typeid(PlaneCategory), static_cast<std::int64_t>(category)))))),
+                        engine::Value(LocalizeUtils::GetPlaneName(id))};
+            }
+        } else if (kind == "_R") {
+            part = "R-" + id;
+            args = {engine::Value(ProfileMgr::Get<MiscResProfile>()->GetResAmount(kind + "-" + id))};
+        } else if (kind == "E") {
+            part = "E-" + DataUtil::ParseStringList(id, '_')[0];
+        } else if (kind == "R") {
+            if (id == "diamond")
+                part = "R-ZS";
+            else if (id == "gold")
+                part = "R-JB";
+            else if (id == "AX")
+                part = "R-AX";
+            else if (id == "T1")
+                part = "R-XP";
+            else if (id == "CKey") {
+                part = "CKey";
+                args = {engine::Value(CfgDataCollection::GetMiscCfgData()->CKeyMax())};
+            } else if (id == "LTJZ_RY")
+                part = "LTJZ_RY";
+            else if (id.starts_with("LTJZ_")) {
+                part = "LTJZ";
+                args = {engine::Value(id.substr(5))};
+            } else if (id.starts_with("LTZHK_")) {
+                part = "LTZHK";
+                args = {engine::Value(id.substr(6))};
+            }
+        } else if (kind == "VIP") {
+            part = "VIP";
+            args = {engine::Value(id)};
+        }
+        if (!whole) {
+            if (!part.empty() && part[0] == '_')
+                part = part.substr(1);
+            text = LanguageManager::GetValue("ActRwd_" + part, std::span<const engine::Value>(args));
+        }
     } catch (const std::exception& error) {
         engine::Log::Exception(error, "reward " + item->ToString());
         return;

@@ -52,6 +52,7 @@ end
 -- The notices: the welcome notice's chest is collected once, through its opening, and its badge
 -- shows where the button was; the tab's dot goes out with it.
 local Notices = Body .. "SubPage/OA_Bulletin/"
+local welcome_id = nil
 local function bulletin_chest_and_badge()
     pages.tap(Body .. "Tabs/Tab_Bulletins", "the notices' tab")
     wait_until(pages.up(Body .. "SubPage/OA_Bulletin"), 5, "the notices")
@@ -65,6 +66,7 @@ local function bulletin_chest_and_badge()
     assert(welcome ~= nil, "the welcome notice is listed")
     pages.tap(welcome, "the welcome notice")
     wait_until(function() return text_of(Notices .. "Content/Head") == say("ActHead_Welcome") end, 5, "its heading")
+    welcome_id = component(Body .. "SubPage/OA_Bulletin", "ZarnGUI::OA_Bulletin"):CurrentId()
     local button = Notices .. "Content/BotBar/Btn"
     assert(visible(button) and not visible(Notices .. "Content/BotBar/Received"), "its chest waits to be collected")
     assert(dot_of(welcome) == "1", "the notice wears its dot until its chest is collected")
@@ -91,10 +93,56 @@ local function bulletin_chest_and_badge()
     shot("notice_collected")
 end
 
+-- A notice that leaves the list while another one is shown: the tab lists again and the one shown
+-- stays the one selected, so that what a tap collects is what the player reads.
+local function bulletin_list_shifts()
+    local tips = nil
+    for index = 0, 10 do
+        local path = Notices .. "Buttons/Viewport/Content/ActivityBtn_" .. index
+        if not exists(path) then break end
+        if text_of(path .. "/Title") == say("ActTitle_Season") then tips = path end
+    end
+    assert(tips ~= nil and tips:sub(-1) == "1", "the flying tips stand second")
+    pages.tap(tips, "the flying tips")
+    wait_until(function() return text_of(Notices .. "Content/Head") == say("ActHead_Season") end, 5, "the tips' heading")
+    local shown = component(Body .. "SubPage/OA_Bulletin", "ZarnGUI::OA_Bulletin"):CurrentId()
+    -- The collected welcome notice stays listed for a day; its time is up on this device.
+    host.type("engine::Preferences").DeleteKey(User.Inst():id() .. "_Bulletin_" .. welcome_id)
+    pages.tap(Body .. "Tabs/Tab_Activities", "the events' tab")
+    wait_until(pages.up(Body .. "SubPage/OA_Activity"), 5, "the events")
+    pages.tap(Body .. "Tabs/Tab_Bulletins", "the notices' tab")
+    wait_until(pages.up(Body .. "SubPage/OA_Bulletin"), 5, "the notices again")
+    local first = Notices .. "Buttons/Viewport/Content/ActivityBtn_0"
+    assert(text_of(first .. "/Title") == say("ActTitle_Season"), "the welcome notice is no longer listed")
+    assert(visible(first .. "/Selected"), "the tips are still the notice selected")
+    assert(component(Body .. "SubPage/OA_Bulletin", "ZarnGUI::OA_Bulletin"):CurrentId() == shown, "and shown")
+    assert(text_of(Notices .. "Content/Head") == say("ActHead_Season"), "their heading stays")
+    pages.tap(Body .. "Close", "the centre's close button")
+    wait_until(function() return not visible(Centre) end, 5, "the centre closed")
+    wait_until(pages.settled, 5, "the hangar at rest")
+end
+
+-- The campaign map has the centre's entry too, with the same dot.
+local function centre_opens_from_the_map()
+    tap("MainPage/Bottom/Btns/Map")
+    wait_until(pages.up("MapUIPage"), 5, "the map page")
+    wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+    wait_until(pages.settled, 5, "the pages at rest")
+    shot("map_entry")
+    pages.tap("MapUIPage/Right/Btn_OA", "the map's events entry")
+    wait_until(pages.up(Centre), 5, "the activity centre over the map")
+    assert(centre():ActiveIndex() == 1, "it opens on the events again")
+    shot("centre_over_map")
+    pages.tap(Body .. "Close", "the centre's close button")
+    wait_until(function() return not visible(Centre) end, 5, "the centre closed")
+end
+
 launch_game()
 login()
 centre_opens_from_the_hangar()
 bulletin_chest_and_badge()
+bulletin_list_shifts()
+centre_opens_from_the_map()
 -- On a Monday morning of the player's zone, so that the day's goals and the festival week hold.
 tasks.pin_monday(login)
 tasks.daily_fight(login, pilot)

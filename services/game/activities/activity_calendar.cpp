@@ -86,7 +86,13 @@ std::string ActivityCalendar::Planned(const std::string& shippedText, const Acti
                     periods->Add(
                         PeriodOf(*rows[place], static_cast<std::int32_t>((cycle + 1) * 100 + place), day, plan.hours));
             } else {
-                const auto& pattern = *rows[static_cast<std::size_t>(cycle) % rows.size()];
+                std::size_t place = static_cast<std::size_t>(cycle) % rows.size();
+                if (plan.seasonal) {
+                    const int month =
+                        engine::DateTime::FromUnixSeconds(static_cast<double>(day * kSecondsPerDay)).Month();
+                    place = static_cast<std::size_t>(month % 12 / 3) % rows.size();
+                }
+                const auto& pattern = *rows[place];
                 periods->Add(PeriodOf(pattern, static_cast<std::int32_t>(cycle + 1), day, plan.hours));
             }
         }

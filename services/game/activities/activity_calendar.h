@@ -20,6 +20,9 @@ struct ActivityPlan {
     std::int32_t cycleDays = 7;
     double hours = 168;
     bool everyRow = false;
+    /// The four shipped rows are winter, spring, summer and autumn: a period takes the row of the
+    /// season its first day falls in (winter from December).
+    bool seasonal = false;
     std::int32_t cyclesBefore = 2;
     std::int32_t cyclesAfter = 8;
 };

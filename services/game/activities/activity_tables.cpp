@@ -1,6 +1,6 @@
 // The activity centre's period tables and their plans around the server's clock. Fight, charge and
 // consume activities run a week from Monday, the big fight a fortnight, the festival overview a
-// fortnight, and the bulletins (every shipped one at once) four weeks.
+// fortnight of the season's festival, and the bulletins (every shipped one at once) four weeks.
 #include "services/game/activities/activity_tables.h"
 
 #include "game/activities/centre/bulletin_cfg_data.h"
@@ -9,9 +9,10 @@
 namespace Zarn::Services {
 namespace {
 
-constexpr ActivityPlan kWeekly{7, 168, false, 2, 8};
-constexpr ActivityPlan kFortnightly{14, 336, false, 1, 4};
-constexpr ActivityPlan kBulletins{28, 672, true, 1, 2};
+constexpr ActivityPlan kWeekly{7, 168, false, false, 2, 8};
+constexpr ActivityPlan kFortnightly{14, 336, false, false, 1, 4};
+constexpr ActivityPlan kBulletins{28, 672, true, false, 1, 2};
+constexpr ActivityPlan kFestivals{14, 336, false, true, 1, 4};
 
 const ActivityTable kDailyFight("dailyFFRwd", kWeekly);
 const ActivityTable kSumFight("sumFFRwd", kWeekly);
@@ -20,7 +21,7 @@ const ActivityTable kDailyRecharge("dailyRechargeRwd", kWeekly);
 const ActivityTable kSumRecharge("sumRechargeRwd", kWeekly);
 const ActivityTable kDailyConsume("dailyConsumeRwd", kWeekly);
 const ActivityTable kSumConsume("sumConsumeRwd", kWeekly);
-const ActivityTable kFestivalOverview("festivalOverview", kFortnightly);
+const ActivityTable kFestivalOverview("festivalOverview", kFestivals);
 const ActivityTable kBulletin("bulletin", kBulletins);
 
 template <typename Table, typename Record>
