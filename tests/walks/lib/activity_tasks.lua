@@ -5,6 +5,7 @@ local steps = {}
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/lib/"
 local pages = dofile(here .. "pages.lua")
+local chest_summary = dofile(here .. "chest_summary.lua")
 local User = host.type("Zarn::UserProfile")
 local Texts = host.type("Zarn::LanguageManager")
 -- A text with its numbers put in, as the game formats small whole numbers.
@@ -46,6 +47,11 @@ local function open_on(title_key, page, what, type)
     wait_until(function() return visible(Tab .. "SubPage/" .. page) end, 5, what .. "'s tab")
     wait_until(pages.up(Tab .. "SubPage/" .. page), 5, what .. "'s tab come in")
     return button
+end
+-- The summary of what a claim paid, shown over the centre, closed.
+local function close_summary(photo, what)
+    wait_until(pages.up("PopPage_ChestBalance"), 10, what .. ": the reward's summary")
+    chest_summary.close(photo)
 end
 local function close_centre()
     pages.tap(Centre .. "/Frame/Panel/Body/Close", "the centre's close")
@@ -93,10 +99,12 @@ function steps.daily_fight(login, pilot)
     pages.tap(row(0) .. "Btn", "the first goal's claim")
     wait_until(function() return text_of(row(0) .. "Btn/Label") == say("Received") end, 10, "the goal claimed")
     wait_until(function() return User.Inst():Gold() > gold end, 10, "the goal's gold")
+    close_summary("daily_fight_reward", "the first goal")
     wait_until(function() return dot_of(button) == "1" end, 5, "one goal left to claim")
-    shot("daily_fight_reward")
+    shot("daily_fight_one_left")
     pages.tap(row(1) .. "Btn", "the win's claim")
     wait_until(function() return text_of(row(1) .. "Btn/Label") == say("Received") end, 10, "the win claimed")
+    close_summary(nil, "the win")
     wait_until(function() return dot_of(button) == nil end, 5, "the dot to go out")
     shot("daily_fight_claimed")
     close_centre()
@@ -129,6 +137,7 @@ function steps.festival_exchange(login)
         wait_until(pages.up("ConfirmPage"), 5, "the exchange's question")
         if taken == 1 then shot("exchange_confirm") end
         pages.tap(Confirm .. "Two/Right", "the exchange's confirm")
+        close_summary(taken == 1 and "exchange_reward" or nil, "exchange " .. taken)
         wait_until(function() return text_of(offer .. "Tip") == say("CanExchangeTip", taken, 3) end, 10,
                    "exchange " .. taken)
     end
