@@ -5,7 +5,6 @@
 #include "game/activities/activity_type.h"
 #include "game/activities/festival/festival_exchange_cfg_data.h"
 #include "game/activities/festival/festival_exchange_profile.h"
-#include "game/activities/reward_tasks/reward_tiles.h"
 #include "game/data/profiles/misc_res_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -93,7 +92,7 @@ void Activity_FestivalExchange::Refresh() {
         for (const Zarn::RewardContentItem& price : voucher.fromRes)
             GetExchangeItem(price, *Zarn::UIBindingHelper::GetItem(cost++, item->CollectList()));
         PageHepler::RemoveMoreoutItem(cost, &item->CollectList());
-        FillRewardTiles(voucher.toRes, item->RewardList());
+        Zarn::ActivityManager::GetActivityRewardModel(voucher.toRes, item->RewardList());
         GetState(*item, voucher);
     }
     PageHepler::RemoveMoreoutItem(index, &_privateTargetList);

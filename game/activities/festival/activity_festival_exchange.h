@@ -46,6 +46,7 @@ public:
 
     /// Asks to confirm an exchange that can be taken; says what is missing when it cannot.
     void OnTapBtn();
+    void Click() override { OnTapBtn(); }
 
     void SetTip(std::string value) { _privateTipProperty.SetValue(std::move(value)); }
     void SetState(std::int32_t value);

@@ -4,7 +4,6 @@
 #include "game/activities/activity_type.h"
 #include "game/activities/festival/festival_login_rwd_cfg_data.h"
 #include "game/activities/festival/festival_login_rwd_profile.h"
-#include "game/activities/reward_tasks/reward_tiles.h"
 #include "game/core/time/yielders.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -86,7 +85,7 @@ void Activity_FestivalLogin::Refresh() {
         const auto row = Zarn::UIBindingHelper::GetItem(static_cast<int>(day), _privateTargetList);
         row->DayIdx = static_cast<std::int32_t>(day) + 1;
         row->SetTip(Zarn::LanguageManager::GetValue("Day_" + std::to_string(day + 1)));
-        FillRewardTiles(festival->rewardList[day], row->RewardList());
+        Zarn::ActivityManager::GetActivityRewardModel(festival->rewardList[day], row->RewardList());
     }
     PageHepler::RemoveMoreoutItem(static_cast<int>(festival->rewardList.size()), &_privateTargetList);
     MoveTo(FillStates());

@@ -42,15 +42,15 @@ std::string FestivalExchangePeriod::ToString() const {
 }
 
 std::shared_ptr<const FestivalExchangePeriod> FestivalExchangeCfgData::GetActivePeriod(engine::DateTime now) const {
-    return ActivityPeriodFormat::ActiveOf(_allItems, now);
+    return ActivityPeriodFormat::ActiveOf(allItems, now);
 }
 
 std::shared_ptr<const FestivalExchangePeriod> FestivalExchangeCfgData::GetPeriod(std::int32_t id) const {
-    return ActivityPeriodFormat::ById(_allItems, id);
+    return ActivityPeriodFormat::ById(allItems, id);
 }
 
 void FestivalExchangeCfgData::Load(const std::optional<std::string>& text) {
-    _allItems.clear();
+    allItems.clear();
     if (!text)
         return;
     for (const auto& row : ActivityPeriodFormat::Rows(*text, ConfigFileName())) {
@@ -71,7 +71,7 @@ void FestivalExchangeCfgData::Load(const std::optional<std::string>& text) {
             voucher.toRes = CfgDataUtils::ParseRewardList(ActivityPeriodFormat::Text(*object, "t"));
             period->voucherList.push_back(std::move(voucher));
         }
-        _allItems.push_back(std::move(period));
+        allItems.push_back(std::move(period));
     }
 }
 

@@ -39,13 +39,13 @@ public:
 
     std::shared_ptr<const FestivalExchangePeriod> GetActivePeriod(engine::DateTime now) const;
     std::shared_ptr<const FestivalExchangePeriod> GetPeriod(std::int32_t id) const;
-    const std::vector<std::shared_ptr<const FestivalExchangePeriod>>& GetAllPeriod() const { return _allItems; }
+    const std::vector<std::shared_ptr<const FestivalExchangePeriod>>& GetAllPeriod() const { return allItems; }
 
 protected:
     void Load(const std::optional<std::string>& text) override;
 
 private:
-    std::vector<std::shared_ptr<const FestivalExchangePeriod>> _allItems;
+    std::vector<std::shared_ptr<const FestivalExchangePeriod>> allItems;
 };
 
 } // namespace Zarn

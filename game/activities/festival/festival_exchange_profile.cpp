@@ -36,7 +36,7 @@ bool FestivalExchangeProfile::CanAfford(const FestivalExchangeVoucher& voucher) 
 void FestivalExchangeProfile::LoadProfile(const engine::ValueDict* object) {
     Touch();
     _id = 0;
-    _exchangeTimesDic.clear();
+    exchangeTimesDic.clear();
     if (object != nullptr) {
         try {
             _id = DataUtil::TryGetInt(*object, "id", 0);
@@ -45,7 +45,7 @@ void FestivalExchangeProfile::LoadProfile(const engine::ValueDict* object) {
                     const auto voucher = engine::NumberParse::TryParseInt32(key);
                     if (!voucher)
                         break;
-                    _exchangeTimesDic[*voucher] = value.ToInt32();
+                    exchangeTimesDic[*voucher] = value.ToInt32();
                 }
             }
         } catch (const std::exception&) {
@@ -64,20 +64,20 @@ void FestivalExchangeProfile::Refresh() {
         return;
     Touch();
     _id = period->id;
-    _exchangeTimesDic.clear();
+    exchangeTimesDic.clear();
 }
 
 std::int32_t FestivalExchangeProfile::GetExchangeTimes(std::int32_t voucherId) const {
     const auto period = ActivePeriod();
     if (period != nullptr && period->id != _id)
         return 0;
-    const auto found = _exchangeTimesDic.find(voucherId);
-    return found != _exchangeTimesDic.end() ? found->second : 0;
+    const auto found = exchangeTimesDic.find(voucherId);
+    return found != exchangeTimesDic.end() ? found->second : 0;
 }
 
 void FestivalExchangeProfile::AddExchangeTime(std::int32_t voucherId) {
-    const auto found = _exchangeTimesDic.find(voucherId);
-    if (found != _exchangeTimesDic.end())
+    const auto found = exchangeTimesDic.find(voucherId);
+    if (found != exchangeTimesDic.end())
         ++found->second;
 }
 
@@ -93,15 +93,15 @@ void FestivalExchangeProfile::FestivalExchange(std::int32_t voucherId) {
     const std::int32_t done = GetExchangeTimes(voucherId);
     if (done >= voucher->maxExchangeTimes || !CanAfford(*voucher))
         return;
-    const bool hadCount = _exchangeTimesDic.contains(voucherId);
-    _exchangeTimesDic[voucherId] = done + 1;
+    const bool hadCount = exchangeTimesDic.contains(voucherId);
+    exchangeTimesDic[voucherId] = done + 1;
     const auto self = ProfileMgr::Get<FestivalExchangeProfile>();
     ActivityClaim::Send("OALogic:FestivalExchange", {engine::Value(period->id), engine::Value(voucherId)}, self,
                         [self, voucherId, done, hadCount] {
                             if (hadCount)
-                                self->_exchangeTimesDic[voucherId] = done;
+                                self->exchangeTimesDic[voucherId] = done;
                             else
-                                self->_exchangeTimesDic.erase(voucherId);
+                                self->exchangeTimesDic.erase(voucherId);
                         });
 }
 

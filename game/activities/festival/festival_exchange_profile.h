@@ -37,7 +37,7 @@ public:
 
 private:
     std::int32_t _id = 0;
-    std::map<std::int32_t, std::int32_t> _exchangeTimesDic;
+    std::map<std::int32_t, std::int32_t> exchangeTimesDic;
 };
 
 } // namespace Zarn

@@ -17,15 +17,15 @@ std::string FestivalLoginCfgItem::ToString() const {
 }
 
 std::shared_ptr<const FestivalLoginCfgItem> FestivalLoginRwdCfgData::GetActiveFestival(engine::DateTime now) const {
-    return ActivityPeriodFormat::ActiveOf(_festivals, now);
+    return ActivityPeriodFormat::ActiveOf(allFestivalItems, now);
 }
 
 std::shared_ptr<const FestivalLoginCfgItem> FestivalLoginRwdCfgData::GetFestival(std::int32_t id) const {
-    return ActivityPeriodFormat::ById(_festivals, id);
+    return ActivityPeriodFormat::ById(allFestivalItems, id);
 }
 
 void FestivalLoginRwdCfgData::Load(const std::optional<std::string>& text) {
-    _festivals.clear();
+    allFestivalItems.clear();
     if (!text)
         return;
     for (const auto& row : ActivityPeriodFormat::Rows(*text, ConfigFileName())) {
@@ -45,7 +45,7 @@ void FestivalLoginRwdCfgData::Load(const std::optional<std::string>& text) {
                 throw engine::FormatError("a login festival's day reward is no text");
             festival->rewardList.push_back(day.Get<std::string>());
         }
-        _festivals.push_back(std::move(festival));
+        allFestivalItems.push_back(std::move(festival));
     }
 }
 

@@ -25,13 +25,13 @@ public:
     /// The first festival open strictly inside its window at `now`, or null.
     std::shared_ptr<const FestivalLoginCfgItem> GetActiveFestival(engine::DateTime now) const;
     std::shared_ptr<const FestivalLoginCfgItem> GetFestival(std::int32_t id) const;
-    const std::vector<std::shared_ptr<const FestivalLoginCfgItem>>& GetAllFestival() const { return _festivals; }
+    const std::vector<std::shared_ptr<const FestivalLoginCfgItem>>& GetAllFestival() const { return allFestivalItems; }
 
 protected:
     void Load(const std::optional<std::string>& text) override;
 
 private:
-    std::vector<std::shared_ptr<const FestivalLoginCfgItem>> _festivals;
+    std::vector<std::shared_ptr<const FestivalLoginCfgItem>> allFestivalItems;
 };
 
 } // namespace Zarn

@@ -34,12 +34,12 @@ void FestivalLoginRwdProfile::LoadProfile(const engine::ValueDict* object) {
         try {
             _id = DataUtil::TryGetInt(*object, "id", 0);
             _lastReceiveTime = DataUtil::TryGetDouble(*object, "tm", 0.0);
-            _receivedDayIdx = DataUtil::TryGetInt(*object, "day", 0);
+            receivedDayIdx = DataUtil::TryGetInt(*object, "day", 0);
         } catch (const std::exception&) {
             // What was read before the fault stays.
         }
     }
-    _receivedDayIdx = std::max(_receivedDayIdx, 0);
+    receivedDayIdx = std::max(receivedDayIdx, 0);
 }
 
 std::int32_t FestivalLoginRwdProfile::GetActiveRewardDayIdx(double& waitSeconds) {
@@ -50,7 +50,7 @@ std::int32_t FestivalLoginRwdProfile::GetActiveRewardDayIdx(double& waitSeconds)
     // A record of an earlier festival reads as empty for the open one. It is not emptied: a login
     // hands it over before the server's planned tables have replaced the shipped ones.
     const bool ours = festival->id == _id;
-    const std::int32_t day = ours ? _receivedDayIdx + 1 : 1;
+    const std::int32_t day = ours ? receivedDayIdx + 1 : 1;
     if (static_cast<std::int32_t>(festival->rewardList.size()) < day)
         return kAllClaimed;
     if (ours && _lastReceiveTime > 0.0 && IsToday(_lastReceiveTime))
@@ -62,15 +62,15 @@ void FestivalLoginRwdProfile::ReceiveFestivalLoginRwd(std::int32_t day) {
     const auto festival = CfgDataCollection::Get<FestivalLoginRwdCfgData>()->GetActiveFestival(Now());
     if (festival == nullptr)
         return;
-    const std::int32_t dayBefore = _receivedDayIdx;
+    const std::int32_t dayBefore = receivedDayIdx;
     const double timeBefore = _lastReceiveTime;
-    _receivedDayIdx = day;
+    receivedDayIdx = day;
     _lastReceiveTime = ServerNow();
     // The record's id comes only from the server's copy.
     const auto self = ProfileMgr::Get<FestivalLoginRwdProfile>();
     ActivityClaim::Send("OALogic:ReceiveFestivalLoginRwd", {engine::Value(festival->id), engine::Value(day)}, self,
                         [self, dayBefore, timeBefore] {
-                            self->_receivedDayIdx = dayBefore;
+                            self->receivedDayIdx = dayBefore;
                             self->_lastReceiveTime = timeBefore;
                         });
 }

@@ -29,13 +29,13 @@ public:
     void ReceiveFestivalLoginRwd(std::int32_t day);
 
     std::int32_t Id() const { return _id; }
-    std::int32_t ReceivedDayIdx() const { return _receivedDayIdx; }
+    std::int32_t ReceivedDayIdx() const { return receivedDayIdx; }
     double LastReceiveTime() const { return _lastReceiveTime; }
 
 private:
     std::int32_t _id = 0;
     double _lastReceiveTime = 0.0;
-    std::int32_t _receivedDayIdx = 0;
+    std::int32_t receivedDayIdx = 0;
 };
 
 } // namespace Zarn

@@ -1,10 +1,10 @@
 #include "game/activities/reward_tasks/activity_daily_period.h"
 
+#include "engine/base/formatter.h"
 #include "game/activities/activity_manager.h"
 #include "game/activities/activity_type.h"
 #include "game/activities/reward_tasks/daily_period_rwd_cfg_data.h"
 #include "game/activities/reward_tasks/daily_period_rwd_profile.h"
-#include "game/activities/reward_tasks/reward_tiles.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -33,8 +33,9 @@ std::string Activity_DailyPeriod::ConvertSecOffsetToHM(float seconds) {
 }
 
 void DailyPeriodModel::Fill(const Zarn::DailyPeriodRwdCfgItem& window) {
-    _privateTipProperty.SetValue(Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset) + "~" +
-                                 Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset + window.sustain));
+    _privateTipProperty.SetValue(
+        engine::Format("{0}~{1}", Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset),
+                       Activity_DailyPeriod::ConvertSecOffsetToHM(window.startOffset + window.sustain)));
     const DailyPeriodRwdState state = Record()->GetPeriodState(periodIdx);
     _privateStateProperty.SetValue(static_cast<std::int32_t>(state));
     _privateCanReceiveProperty.SetValue(state == DailyPeriodRwdState::CanReceive);
@@ -68,7 +69,7 @@ void Activity_DailyPeriod::Refresh() {
     for (const Zarn::DailyPeriodRwdCfgItem& window : *windows) {
         const auto row = Zarn::UIBindingHelper::GetItem(index++, _privateTargetList);
         row->periodIdx = window.id;
-        FillRewardTiles(window.reward, row->RewardList());
+        Zarn::ActivityManager::GetActivityRewardModel(window.reward, row->RewardList());
         row->Fill(window);
     }
     PageHepler::RemoveMoreoutItem(index, &_privateTargetList);

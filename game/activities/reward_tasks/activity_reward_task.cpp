@@ -3,7 +3,6 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/common_reward_task_profile.h"
 #include "game/activities/reward_tasks/reward_task_tables.h"
-#include "game/activities/reward_tasks/reward_tiles.h"
 #include "game/core/time/yielders.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/hangar/main/main_page.h"
@@ -129,7 +128,7 @@ void RewardTaskPage::Refresh() {
             row->limitType = fight->limitType;
             row->limitVal = fight->limitValue;
         }
-        FillRewardTiles(task->reward, row->RewardList());
+        Zarn::ActivityManager::GetActivityRewardModel(task->reward, row->RewardList());
         GetState(*row, *task);
     }
     PageHepler::RemoveMoreoutItem(index, &_privateTargetList);

@@ -4,7 +4,6 @@
 #include "game/activities/activity_manager.h"
 #include "game/activities/activity_type.h"
 #include "game/activities/reward_tasks/festival_share_cfg_data.h"
-#include "game/activities/reward_tasks/reward_tiles.h"
 #include "game/activities/reward_tasks/share_profiles.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/cfg_data_collection.h"
@@ -74,7 +73,7 @@ void ActivityShareBase::OnTapGo() {
 
 void Activity_DailyShare::OnCreate() {
     ActivityShareBase::OnCreate();
-    FillRewardTiles(std::string(kDailyShareReward), _privateRewardList);
+    Zarn::ActivityManager::GetActivityRewardModel(std::string(kDailyShareReward), _privateRewardList);
 }
 
 void Activity_DailyShare::Refresh() {
@@ -101,7 +100,7 @@ void Activity_FestivalShare::Refresh() {
         _privateTimeProperty.SetValue(
             Zarn::ActivityManager::Inst()->GetActivityTime(Zarn::ActivityType::FestivalShare));
         _privateDesProperty.SetValue(Zarn::LocalizeUtils::GetActivityDes(period->tag));
-        FillRewardTiles(period->reward, _privateRewardList);
+        Zarn::ActivityManager::GetActivityRewardModel(period->reward, _privateRewardList);
         lastId = period->id;
     }
     RefreshState();

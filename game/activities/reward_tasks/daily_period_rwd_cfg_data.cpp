@@ -37,7 +37,7 @@ std::string DailyPeriodRwdCfgItem::ToString() const {
 
 const DailyPeriodRwdCfgItem* DailyPeriodRwdCfgData::GetActivePeriod(engine::DateTime now) const {
     const float time = static_cast<float>(SecondsOfDay(now));
-    for (const DailyPeriodRwdCfgItem& window : _allItems) {
+    for (const DailyPeriodRwdCfgItem& window : allItems) {
         if (window.startOffset < time && time < window.startOffset + window.sustain)
             return &window;
     }
@@ -45,7 +45,7 @@ const DailyPeriodRwdCfgItem* DailyPeriodRwdCfgData::GetActivePeriod(engine::Date
 }
 
 const DailyPeriodRwdCfgItem* DailyPeriodRwdCfgData::GetPeriod(std::int32_t id) const {
-    for (const DailyPeriodRwdCfgItem& window : _allItems) {
+    for (const DailyPeriodRwdCfgItem& window : allItems) {
         if (window.id == id)
             return &window;
     }
@@ -75,7 +75,7 @@ void DailyPeriodRwdCfgData::Load(const std::optional<std::string>& text) {
         window.reward = ActivityPeriodFormat::Text(*row, "rwd");
         windows.push_back(std::move(window));
     }
-    _allItems = std::move(windows);
+    allItems = std::move(windows);
     _loaded = true;
 }
 

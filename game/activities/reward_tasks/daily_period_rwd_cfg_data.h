@@ -36,13 +36,13 @@ public:
     const DailyPeriodRwdCfgItem* GetActivePeriod(engine::DateTime now) const;
     const DailyPeriodRwdCfgItem* GetPeriod(std::int32_t id) const;
     /// Null before a first good load.
-    const std::vector<DailyPeriodRwdCfgItem>* GetAllPeriod() const { return _loaded ? &_allItems : nullptr; }
+    const std::vector<DailyPeriodRwdCfgItem>* GetAllPeriod() const { return _loaded ? &allItems : nullptr; }
 
 protected:
     void Load(const std::optional<std::string>& text) override;
 
 private:
-    std::vector<DailyPeriodRwdCfgItem> _allItems;
+    std::vector<DailyPeriodRwdCfgItem> allItems;
     bool _loaded = false;
 };
 

@@ -8,15 +8,15 @@
 namespace Zarn {
 
 std::shared_ptr<const RewardSharePeriod> FestivalShareCfgData::GetActivePeriod(engine::DateTime now) const {
-    return ActivityPeriodFormat::ActiveOf(_allItems, now);
+    return ActivityPeriodFormat::ActiveOf(allItems, now);
 }
 
 std::shared_ptr<const RewardSharePeriod> FestivalShareCfgData::GetPeriod(std::int32_t id) const {
-    return ActivityPeriodFormat::ById(_allItems, id);
+    return ActivityPeriodFormat::ById(allItems, id);
 }
 
 void FestivalShareCfgData::Load(const std::optional<std::string>& text) {
-    _allItems.clear();
+    allItems.clear();
     if (!text)
         return;
     const auto list = engine::Json::Parse(*text).AsList();
@@ -30,7 +30,7 @@ void FestivalShareCfgData::Load(const std::optional<std::string>& text) {
         ActivityPeriodFormat::ReadBasic(*row, *period);
         period->targetCount = DataUtil::TryGetInt(*row, "amt", 0);
         period->reward = ActivityPeriodFormat::Text(*row, "rwd");
-        _allItems.push_back(std::move(period));
+        allItems.push_back(std::move(period));
     }
 }
 

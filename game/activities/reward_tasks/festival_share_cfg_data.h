@@ -18,13 +18,13 @@ public:
 
     std::shared_ptr<const RewardSharePeriod> GetActivePeriod(engine::DateTime now) const;
     std::shared_ptr<const RewardSharePeriod> GetPeriod(std::int32_t id) const;
-    const std::vector<std::shared_ptr<const RewardSharePeriod>>& GetAllPeriod() const { return _allItems; }
+    const std::vector<std::shared_ptr<const RewardSharePeriod>>& GetAllPeriod() const { return allItems; }
 
 protected:
     void Load(const std::optional<std::string>& text) override;
 
 private:
-    std::vector<std::shared_ptr<const RewardSharePeriod>> _allItems;
+    std::vector<std::shared_ptr<const RewardSharePeriod>> allItems;
 };
 
 } // namespace Zarn

@@ -30,7 +30,7 @@ void ShareRecord::LoadProfile(const engine::ValueDict* object) {
         return;
     Touch();
     try {
-        _lastShareTime = DataUtil::TryGetDouble(*object, "tm", 0.0);
+        lastShareTime = DataUtil::TryGetDouble(*object, "tm", 0.0);
         _id = DataUtil::TryGetInt(*object, "id", 0);
         _received = DataUtil::TryGetInt(*object, "rcv", 0);
         _count = DataUtil::TryGetInt(*object, "amt", 0);
@@ -42,7 +42,7 @@ void ShareRecord::LoadProfile(const engine::ValueDict* object) {
 
 bool ShareRecord::SharedToday() const {
     return TimeManager::Exist() &&
-           TimeManager::IsSameDay(TimeManager::Inst()->TimestampToClientTrustyTime(_lastShareTime),
+           TimeManager::IsSameDay(TimeManager::Inst()->TimestampToClientTrustyTime(lastShareTime),
                                   TimeManager::Inst()->ClientTrustyNowTime());
 }
 

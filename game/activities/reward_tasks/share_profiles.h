@@ -15,13 +15,13 @@ public:
     /// Reads the record; without an object it keeps what it holds.
     void LoadProfile(const engine::ValueDict* object);
 
-    double LastShareTime() const { return _lastShareTime; }
+    double LastShareTime() const { return lastShareTime; }
     std::int32_t GetTotalSharedCount() const { return _totalCount; }
 
 protected:
     bool SharedToday() const;
 
-    double _lastShareTime = 0.0;
+    double lastShareTime = 0.0;
     std::int32_t _received = 0;
     std::int32_t _count = 0;
     std::int32_t _totalCount = 0;

@@ -34,13 +34,13 @@ constexpr const char* kLoginMember = "FestivalLogin";
 constexpr const char* kExchangeMember = "FesExc";
 
 // The festival login and the exchange run a week from Monday, as the task activities do.
-constexpr ActivityPlan kWeekly{7, 168, false, false, 2, 8};
+constexpr ActivityPlan kWeekly{.cycleDays = 7, .hours = 168, .cyclesBefore = 2, .cyclesAfter = 8};
 const ActivityTable kFestivalLogin("festivalLoginRwd", kWeekly);
 const ActivityTable kFestivalExchange("festivalExchange", kWeekly);
 
 // The double-diamond promotion is one period, not a list: three days from every other Monday,
 // the one running now or else the next.
-constexpr ActivityPlan kDoubleDiamond{14, 72, false, false, 1, 2};
+constexpr ActivityPlan kDoubleDiamond{.cycleDays = 14, .hours = 72, .cyclesBefore = 1, .cyclesAfter = 2};
 
 std::string DoubleDiamondTable(std::int64_t now) {
     const auto shipped = ConfigFileLoader::ConfigLoader("doubleDiamond", true).value_or("{}");

@@ -22,7 +22,7 @@ constexpr std::int32_t kWindowClosed = -62301;
 /// What the daily share pays.
 constexpr const char* kDailyShareReward = "gold:100";
 
-constexpr ActivityPlan kWeekly{7, 168, false, false, 2, 8};
+constexpr ActivityPlan kWeekly{.cycleDays = 7, .hours = 168, .cyclesBefore = 2, .cyclesAfter = 8};
 const ActivityTable kFestivalShare("festivalShareRwd", kWeekly);
 
 double SecondsOfDay(engine::DateTime time) {
