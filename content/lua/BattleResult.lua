@@ -27,6 +27,10 @@
 -- guard), which its result repeats as "#territory", "#bidder" and "#owner" with the player's camp
 -- as "#playerCamp" (2 defends). Its rules are fixed below; the tables play no part.
 --
+-- An officer's battle (GameMode "ColSato" or "LtGenVictor") comes from its room in the same form,
+-- with "Wave", the waves shot down: it pays nothing itself (a won one clears the run's stage on
+-- the map), and its result repeats the waves as "#Wave".
+--
 -- A territory battle the server settled without a fight (a side sent nobody) comes as its data
 -- map: "Battle" holds "Territory" (the region), "IsWin" and "IsAttacker". Nothing was flown, so it
 -- pays nothing here; the region, the score and the chest are the server's to give.
@@ -62,6 +66,7 @@ local CAMPAIGN_MODES = {
 
 local VERSUS_MODES = { PVP_1v1 = true, PVP_2v2 = true, PVP_4v4 = true, Territory = true,
     League_Qualifying = true, League_Group = true, League_Final = true }
+local OFFICER_MODES = { ColSato = true, LtGenVictor = true }
 -- The champions cup counts its own score for a battle, and moves no medals.
 local CUP_MODES = { League_Qualifying = true, League_Group = true, League_Final = true }
 
@@ -251,6 +256,19 @@ local function versus_result(status)
     return json.encode(result)
 end
 
+-- An officer's battle pays on the map: a won one clears the run's stage, whose reward the pilot
+-- takes there. The battle itself pays nothing.
+local function officer_result(status)
+    local players = status.Players
+    if type(players) ~= "table" then error("the battle status has no players") end
+    local me = players[tostring(status.Self)]
+    if type(me) ~= "table" then error("the battle status does not name its player") end
+    local camp, winner = integer(me.c), integer(status.Winner)
+    local win = (winner ~= 0 and winner == camp) and 1 or -1
+    return json.encode({ gold = 0, vicGold = 0, exp = 0, ["#Win"] = win, ["#KillPlaneCnt"] = math.max(integer(me.k), 0),
+        ["#Wave"] = math.max(integer(status.Wave), 0) })
+end
+
 local function number(value)
     if type(value) == "number" then return value end
     return tonumber(value) or 0
@@ -267,6 +285,7 @@ function CalcBattleResult(statusText, rulesText)
     if type(status) ~= "table" or #status > 0 then error("the battle status is not an object") end
     if type(status.Battle) == "table" and status.Battle.Territory ~= nil then return quick_finish_result(status.Battle) end
     if VERSUS_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return versus_result(status) end
+    if OFFICER_MODES[status.GameMode] and integer(status.Offline) ~= 1 then return officer_result(status) end
     local level = math.max(integer(status.MissionID), 0)
     local rules = type(rulesText) == "string" and json.decode(rulesText) or nil
     if type(rules) ~= "table" or type(rules.kill) ~= "table" then error("no reward rules") end

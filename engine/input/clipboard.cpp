@@ -18,4 +18,9 @@ void Clipboard::SetText(std::string_view text) {
     SDL_SetClipboardText(copy.c_str());
 }
 
+bool Clipboard::TrySetText(std::string_view text) {
+    const std::string copy(text);
+    return SDL_SetClipboardText(copy.c_str()) == 0;
+}
+
 } // namespace engine

@@ -11,6 +11,8 @@ class Clipboard {
 public:
     static std::string GetText();
     static void SetText(std::string_view text);
+    /// The same, saying whether the clipboard took the text: false where the system has none.
+    static bool TrySetText(std::string_view text);
 };
 
 } // namespace engine

@@ -21,11 +21,19 @@ public:
     const std::string& Icon() const { return _privateIconProperty.Value; }
     std::int32_t Amount() const { return _privateAmountProperty.Value; }
     const std::string& Name() const { return _privateNameProperty.Value; }
+    /// A plane's blueprints also show the plane's class.
+    const std::string& CatIcon() const { return _privateCatIconProperty.Value; }
+    bool HasCat() const { return _privateHasCatProperty.Value; }
+
+    /// The tap: a chest explains what it holds, any other reward what it is.
+    void Click();
 
 private:
     Zarn::Property<std::string> _privateIconProperty;
     Zarn::IntProperty _privateAmountProperty;
     Zarn::Property<std::string> _privateNameProperty;
+    Zarn::Property<std::string> _privateCatIconProperty;
+    Zarn::BoolProperty _privateHasCatProperty;
 };
 
 } // namespace ZarnGUI

@@ -154,6 +154,9 @@ std::string LocalizeUtils::GetRewardResName(const RewardContentItem& reward) {
         return Text("LegionCash");
     if (kind == "VIP")
         return Text("Vip");
+    // The activity centre's own items, such as a festival's tokens, are named by their id.
+    if (kind == "_R")
+        return id.empty() ? "" : Text("ActRes_" + id);
     return "";
 }
 

@@ -98,7 +98,8 @@ void RewardResponseHandler::DisplayOAResponseRwd(const engine::ValueDict& dic) {
     const std::int32_t chestId = chest != nullptr ? chest->TryToInt32().value_or(0) : 0;
     ParseChestContentWithDic(&dic, *GetTempChestContent());
     if (chestId < 1) {
-        // PENDING(activity): the activity reward work-flow shows the content while an activity page is open
+        // An activity's reward: the summary over the centre, which stays open beneath it.
+        DisplayGeneralRewardContent(ExtractGeneralRewardItems(&dic));
     } else {
         ChestWorkflows::Workflow_OpenChestReward(chestId, {}, {});
     }

@@ -1,5 +1,7 @@
 #include "game/mail/mail_page.h"
 
+#include "game/activities/activity_manager.h"
+
 #include "engine/base/value_list.h"
 #include "game/audio/units_audio_helper.h"
 #include "game/core/base/messenger.h"
@@ -407,7 +409,7 @@ void MailRewardItem::OnTapShowInfo() {
         PageMgr::ShowPopPage("PopPage_PlaneInfo", PageParam::Hash("planeCode", PlaneIcon(), "IsViewMode", true).get());
         return;
     }
-    // PENDING(activities): ActivityManager.ShowOARewardBubble(rewardItem, Top), the reward's bubble
+    Zarn::ActivityManager::ShowOARewardBubble(&rewardItem, BubbleDirection::Top);
 }
 
 } // namespace ZarnGUI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ public:
 
     /// A dated table planned around the server's clock: its file name and the text that replaces
     /// the shipped one in the login's "ConfigData", so that its offers run whatever day it is.
-    using DatedTable = std::string (*)(std::int64_t nowSeconds);
+    using DatedTable = std::function<std::string(std::int64_t nowSeconds)>;
     static void RegisterTable(std::string fileName, DatedTable table);
     /// Calls `add` with each dated table's name and text.
     template <typename Add>

@@ -127,9 +127,16 @@ std::int32_t GroupHall::SeatsPerSide(std::int64_t gameMode) {
         return 4;
     case kLeagueMode:
         return 1;
+    case kColSatoMode:
+    case kLtGenVictorMode:
+        return 1;
     default:
         return 0;
     }
+}
+
+bool GroupHall::AgainstWaves(std::int64_t gameMode) {
+    return gameMode == kColSatoMode || gameMode == kLtGenVictorMode;
 }
 
 std::int64_t GroupHall::Now() const {
@@ -716,6 +723,23 @@ bool GroupHall::TryMatch(std::int32_t gameMode, std::int32_t actMode, bool fillW
     match.gameMode = gameMode;
     match.actMode = actMode;
     std::vector<Group*> taken;
+    // The officers' battles are flown on the blue side alone, against the room's waves: a side
+    // filled is a battle.
+    if (AgainstWaves(gameMode)) {
+        for (Group* group : queue) {
+            if (match.blue.size() + group->members.size() > seats)
+                continue;
+            match.blue.insert(match.blue.end(), group->members.begin(), group->members.end());
+            taken.push_back(group);
+        }
+        if (match.blue.empty())
+            return false;
+        match.id = _nextMatch++;
+        for (Group* group : taken)
+            group->matchId = match.id;
+        Prepare(std::move(match));
+        return true;
+    }
     for (Group* group : queue) {
         auto& side = match.red.size() + group->members.size() <= seats ? match.red : match.blue;
         if (side.size() + group->members.size() > seats)
@@ -789,7 +813,8 @@ void GroupHall::Start(Match& match) {
         }
     }
     engine::ValueDict bots;
-    bots.Set("1", seats - static_cast<std::int32_t>(match.red.size()));
+    // Against the waves the room brings its own red planes.
+    bots.Set("1", AgainstWaves(match.gameMode) ? 0 : seats - static_cast<std::int32_t>(match.red.size()));
     bots.Set("2", seats - static_cast<std::int32_t>(match.blue.size()));
     engine::ValueDict data;
     data.Set("gameMode", match.gameMode);

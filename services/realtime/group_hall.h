@@ -16,7 +16,9 @@ class ServerContext;
 
 /// The pre-battle groups of the realtime channel and their matchmaking. A master creates a group
 /// for a game mode (1, 2 or 4 seats a side for modes 1, 2 and 3), others join it, and once the
-/// master starts matching the hall puts whole groups on two sides of one battle. A group that has
+/// master starts matching the hall puts whole groups on two sides of one battle. An officer
+/// mission's group (modes 61 and 62) is a battle by itself, on the blue side against the room's
+/// waves. A group that has
 /// waited `BotWaitMs` without finding enough players starts anyway with computer pilots in the
 /// empty seats. Every member learns of changes through the "UpdateGroup" push; a found battle is
 /// announced with "PrepareToStartGame" and, once every member is ready or `PrepareMs` has gone
@@ -29,6 +31,9 @@ public:
     static inline std::int64_t BotWaitMs = 5000;
     /// The champions cup's qualifying battles: one a side, matched like a versus battle.
     static constexpr std::int32_t kLeagueMode = 101;
+    /// The officer missions: one pilot on the blue side against the waves of the battle room.
+    static constexpr std::int32_t kColSatoMode = 61;
+    static constexpr std::int32_t kLtGenVictorMode = 62;
     static inline std::int64_t PrepareMs = 3000;
     static inline std::int64_t RoomLifetimeSeconds = 1800;
 
@@ -101,6 +106,8 @@ public:
     /// The other members of the client's group; none outside one.
     std::vector<std::string> MatesOf(const std::string& clientId) const;
     static std::int32_t SeatsPerSide(std::int64_t gameMode);
+    /// Whether the mode's pilots all fly on one side against the room's computer waves.
+    static bool AgainstWaves(std::int64_t gameMode);
 
 private:
     enum State : std::int32_t { kWaiting = 0, kMatch = 1, kRoom = 2, kDone = 3 };

@@ -104,8 +104,11 @@ set_server_clock(Clock.Inst():SecondsToTomorrow() + 60)
 restart()
 login.keep_start_up = true
 login.again()
--- The start-up pages come one after another: the first-purchase reward is closed on the way.
+-- The start-up pages come one after another: the new pilot's second day, the activity centre and
+-- the first-purchase reward are closed on the way.
 wait_until(function()
+    if pages.ready("PopPage_NewerSign") then tap("PopPage_NewerSign/Frame/Panel/Body/Close") end
+    if pages.ready("PopPage_OA") then tap("PopPage_OA/Frame/Panel/Body/Close") end
     if pages.ready("PopPage_FristPurchasePage") then tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close") end
     return pages.ready(Page)
 end, 30, "the academy, shown at the day's first launch")

@@ -16,8 +16,10 @@
 -- leaves a chest, which holds the page (no close, no boards) until it is opened; the boards then
 -- list the pilot's own row this week and of all time.
 -- Col Sato: with his medals, the pilot finds his base open on the map; the page offers the run,
--- the join takes it, the plane of the next level's class is chosen, two won battles clear two
--- stages, and back on the page the bar's stage reward offers itself and pays.
+-- the join takes it, the plane of the next level's class is chosen; with the first stage cleared
+-- earlier in the week, the second is flown online: his room's three waves, the last with him, shot
+-- down with a computer wingman. Back on the page the bar fills by that stage and its reward
+-- offers itself and pays.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
 local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
@@ -26,9 +28,9 @@ local pages = dofile(here .. "lib/pages.lua")
 local battle_steps = dofile(here .. "lib/battle_steps.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
 local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local take_chest = dofile(here .. "lib/chest_open.lua")
 local TimeManager = host.type("Zarn::TimeManager")
 local PageMgr = host.type("ZarnGUI::PageMgr")
-local Tweens = host.type("engine::Tweens")
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
 
@@ -75,25 +77,6 @@ local function open(page, key, value)
     wait_until(pages.up(page), 10, page)
     wait(0.6)
     return component(page, "ZarnGUI::" .. page)
-end
-
-local function take_chest(photo)
-    wait_until(function()
-        local page = pages.ready("PopPage_ChestOpen") and component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
-        return page and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
-    end, 10, "the opening page with the chest landed")
-    shot(photo)
-    tap("PopPage_ChestOpen/Chest")
-    wait_until(function() return visible("PopPage_ChestInclude") or visible("PopPage_ChestBalance") end, 10,
-               "the reveal")
-    local taps = 0
-    while visible("PopPage_ChestInclude") and taps < 20 do
-        wait(0.8)
-        if visible("PopPage_ChestInclude/Backdrop") then tap("PopPage_ChestInclude/Backdrop") end
-        taps = taps + 1
-    end
-    wait_until(pages.up("PopPage_ChestBalance"), 10, "the summary")
-    chest_summary.close(photo .. "_summary")
 end
 
 local function gold()
@@ -252,28 +235,6 @@ local function camera()
     return component("MapUI", "Zarn::ViewMapController")
 end
 
--- Taps through the opening page, the reveal and the summary of a chest being opened.
-local function take_officer_chest(photo)
-    wait_until(function()
-        local page = pages.ready("PopPage_ChestOpen") and component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
-        return page and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
-    end, 10, "the opening page with the chest landed")
-    shot(photo)
-    tap("PopPage_ChestOpen/Chest")
-    wait_until(function() return visible("PopPage_ChestInclude") or visible("PopPage_ChestBalance") end, 10,
-               "the reveal")
-    local taps = 0
-    while visible("PopPage_ChestInclude") and taps < 20 do
-        wait(0.8)
-        if visible("PopPage_ChestInclude/Backdrop") then
-            tap("PopPage_ChestInclude/Backdrop")
-        end
-        taps = taps + 1
-    end
-    wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
-    chest_summary.close(photo .. "_summary")
-end
-
 local ghost_page = "PopPage_DrGhost"
 local ghost_body = ghost_page .. "/Frame/Panel/Body/"
 local function ghost()
@@ -305,7 +266,12 @@ local function dr_ghost()
     wait_until(function() return not visible("PopPage_BattleActInfo") end, 5, "the rules to close")
     wait_until(pages.settled, 5, "the pages at rest")
 
-    -- A run: the pilot fights the first wave down, then gives up once the second comes.
+    -- A run: the pilot fights the first wave down, then gives up once the second comes. Its
+    -- result tells the waves cleared, as the boards count them.
+    local waves_shown
+    pilot.settings.on_result = function()
+        waves_shown = component("PopPage_GameOverMap", "ZarnGUI::PopPage_GameOverMap"):Score()
+    end
     local result = pilot.fight(function()
         tap(ghost_body .. "Action/Fight")
         wait_until(function() return pilot.loaded("Level3") or pilot.loaded("Level4") end, 15, "Dr Ghost's battle")
@@ -314,7 +280,10 @@ local function dr_ghost()
         local run = component("/Level4/BattleManager", "Zarn::GameCtl_DrGhost")
         return run ~= nil and run:CurrentWave() >= 2
     end)
+    pilot.settings.on_result = nil
     assert(result ~= host.type("Zarn::GameResult").Win, "the run was given up")
+    local one_wave = Text("ResultWavesCleared"):gsub("{0}", "1")
+    assert(waves_shown == one_wave, "the result tells one wave cleared: " .. tostring(waves_shown))
 
     -- Back on the map the page holds the chest: one attack fewer, no closing, no boards.
     wait_until(function() return page_up("MainPage")() or page_up("MapUIPage")() end, 30, "back from the run")
@@ -331,20 +300,35 @@ local function dr_ghost()
     wait(1)
     assert(not visible("PopPage_DrGhostRank"), "the boards wait for the chest")
     tap(ghost_body .. "Action/Receive")
-    take_officer_chest("dr_ghost_chest")
+    take_chest("dr_ghost_chest")
     wait_until(function() return ghost():State() == 0 end, 10, "the page free again")
     assert(visible(ghost_page .. "/Frame/Panel/Body/Close"), "the page can be closed again")
     shot("dr_ghost_after_chest")
 
-    -- The boards: the pilot's own row, this week and of all time.
+    -- The boards: the pilot's own row among the server's pilots, this week and of all time.
+    local function board_rows(what)
+        local rows = "PopPage_DrGhostRank/Frame/Panel/Body/BaseContent/List/Viewport/Content/DrGhostRankItem_"
+        wait_until(function() return not visible("PopPage_DrGhostRank/Frame/Panel/Body/BaseContent/Connecting") end, 10,
+                   what .. "'s rows come")
+        wait_until(function() return exists(rows .. "0") and visible(rows .. "0") end, 10, what .. "'s first row")
+        local own, names = 0, {}
+        local i = 0
+        while exists(rows .. i) do
+            local name = text_of(rows .. i .. "/Name")
+            if name == User.Inst():UserAlias() then own = own + 1 else names[#names + 1] = name end
+            i = i + 1
+        end
+        assert(own == 1, what .. " lists the pilot's own run once")
+        assert(#names >= 5, what .. " lists the server's pilots as rivals: " .. table.concat(names, ", "))
+    end
     tap(ghost_body .. "Rank")
     wait_until(page_up("PopPage_DrGhostRank"), 5, "the boards")
-    local rows = "PopPage_DrGhostRank/Frame/Panel/Body/BaseContent/List/Viewport/Content/DrGhostRankItem_0"
-    wait_until(function() return exists(rows) and visible(rows) end, 10, "this week's first row")
-    assert(text_of(rows .. "/Name") == User.Inst():UserAlias(), "the own row leads this week's board")
+    board_rows("this week's board")
     shot("dr_ghost_rank_week")
     tap("PopPage_DrGhostRank/Frame/Panel/Body/BaseContent/Tabs/Tab_History")
-    wait_until(function() return exists(rows) and visible(rows) end, 10, "the all-time board's first row")
+    wait_until(function() return component("PopPage_DrGhostRank", "ZarnGUI::PopPage_DrGhostRank"):TabIndex() == 0 end,
+               5, "the all-time tab")
+    board_rows("the all-time board")
     shot("dr_ghost_rank_history")
     tap("PopPage_DrGhostRank/Frame/Panel/Body/Close")
     wait_until(function() return not visible("PopPage_DrGhostRank") end, 5, "the boards to close")
@@ -395,16 +379,63 @@ local function col_sato()
     tap(sato_page .. "/Frame/Panel/Body/CloseSlot/Close")
     wait_until(function() return not visible(sato_page) end, 5, "Col Sato's page to close")
 
-    -- Two won battles, as his room pays them, clear two stages; the second's reward is on the bar.
+    -- The first stage cleared earlier in the week, as his room counts a won battle; the second is
+    -- flown for real: the room brings its waves, his last with him, and the pilot, on the blue
+    -- side with a computer wingman, shoots them down.
     seed_activity_battle(61, 0, true)
-    seed_activity_battle(61, 0, true)
-    sign_in_again("with two of Col Sato's stages cleared")
-    -- Back from the last won battle: the bar fills by that stage once the page is up.
-    host.type("Zarn::SGData").Put("Mark_OneShot_WinColSato", true, 1)
+    sign_in_again("with Col Sato's first stage cleared")
     enter_map()
     camera():FocusBuildingImmediate("v4", 10)
     wait(1)
     tap("MapUI/UIMapBuildingMgr/v4/Activity/Building")
+    wait_until(page_up(sato_page), 5, "Col Sato's page with one stage")
+    wait(1)
+    assert(sato():State() == 2 and sato():CurWin() == 1, "the run at its second stage")
+    wait_until(function() return sato():PlaneName() ~= "" end, 5, "the plane remembered for the run")
+    if not sanitized() then
+        pages.tap(sato_body .. "Actions/Step/Fight/Fight", "the fight")
+        local units, camp = battle_steps.meet("Col Sato's battle")
+        assert(camp == 2, "the pilot flies on the blue side")
+        local run = function() return component("/Level4/BattlefieldMgr", "Zarn::GameCtl_ColSato") end
+        wait_until(function() return run() ~= nil and run():MaxWaveCount() == 3 end, 20, "the level's three waves")
+        shot("col_sato_battle")
+        pilot.settings.enemy_camp = 1
+        pilot.settings.pursuit = true
+        battle_steps.result_page = "PopPage_GameOverColSato"
+        local boss_seen = false
+        battle_steps.fly_to_result(pilot, units, "Col Sato's battle", 320, function()
+            if host.isnull(units) then return end
+            for _, unit in ipairs(units:GetAllUnits()) do
+                if unit.SpecificType == 2 then boss_seen = true end
+            end
+        end)
+        battle_steps.result_page = "PopPage_GameOverVersus"
+        assert(boss_seen, "the officer came with the last wave")
+        wait_until(function()
+            local page = component("PopPage_GameOverColSato", "ZarnGUI::PopPage_GameOverColSato")
+            return page ~= nil and page:IsAnimationFinished()
+        end, 10, "the result shown")
+        shot("col_sato_result")
+        assert(host.type("Zarn::FightStatusDataMgr").GameResult() == host.type("Zarn::GameResult").Win,
+               "the stage is won")
+        battle_steps.result_page = "PopPage_GameOverColSato"
+        battle_steps.back_to_hangar("MapUIPage")
+        battle_steps.result_page = "PopPage_GameOverVersus"
+    else
+        seed_activity_battle(61, 0, true)
+        tap(sato_page .. "/Frame/Panel/Body/CloseSlot/Close")
+        wait_until(function() return not visible(sato_page) end, 5, "Col Sato's page to close")
+        sign_in_again("with two of Col Sato's stages cleared")
+        host.type("Zarn::SGData").Put("Mark_OneShot_WinColSato", true, 1)
+        enter_map()
+    end
+    -- Back from the won battle: the bar fills by that stage once the page is up.
+    if not visible(sato_page) then
+        wait_until(function() return not visible("MapMaskPage") end, 10, "the map settling")
+        camera():FocusBuildingImmediate("v4", 10)
+        wait(1)
+        tap("MapUI/UIMapBuildingMgr/v4/Activity/Building")
+    end
     wait_until(page_up(sato_page), 5, "Col Sato's page with two stages")
     assert(sato():CurWin() == 2, "two stages cleared: " .. sato():CurWin())
     local start = sato():Progress()

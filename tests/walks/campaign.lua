@@ -13,7 +13,6 @@ local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "test
 local Text = host.type("Zarn::LanguageManager").GetValue
 local login = dofile(here .. "lib/guest_login.lua")
 local pilot = dofile(here .. "lib/pilot.lua")
-local chest_summary = dofile(here .. "lib/chest_summary.lua")
 local geometry = dofile(here .. "lib/screen.lua")
 local User = host.type("Zarn::UserProfile")
 local GameResult = host.type("Zarn::GameResult")
@@ -109,29 +108,7 @@ local function attack(posId, what, photo, from_briefing)
     return result
 end
 
--- Taps through the opening page, the reveal and the summary of a chest being opened.
-local Tweens = host.type("engine::Tweens")
-local function take_chest(photo)
-    -- The chest has its contents and has dropped in and turned upright: no tween moves it any more.
-    wait_until(function()
-        local page = pages.ready("PopPage_ChestOpen") and component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
-        return page and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
-    end, 10, "the opening page with the chest landed")
-    shot(photo)
-    tap("PopPage_ChestOpen/Chest")
-    wait_until(function() return visible("PopPage_ChestInclude") or visible("PopPage_ChestBalance") end, 10,
-               "the reveal")
-    local taps = 0
-    while visible("PopPage_ChestInclude") and taps < 20 do
-        wait(0.8)
-        if visible("PopPage_ChestInclude/Backdrop") then
-            tap("PopPage_ChestInclude/Backdrop")
-        end
-        taps = taps + 1
-    end
-    wait_until(page_up("PopPage_ChestBalance"), 10, "the summary")
-    chest_summary.close(photo .. "_summary")
-end
+local take_chest = dofile(here .. "lib/chest_open.lua")
 
 -- Every name plate on the map keeps the interface's spacing from the hint at the bottom: as a
 -- base near the bottom edge comes over the hint, its plate rises clear of it. A base that stands

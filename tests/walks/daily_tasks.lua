@@ -146,13 +146,14 @@ show_in_list(List .. "ScoreChest/Receive")
 shot("score_chest_full")
 tap_in_list(List .. "ScoreChest/Receive")
 wait_until(function() return visible("PopPage_ChestOpen") end, 10, "the score chest opening")
-shot("score_chest_open")
--- The opening page plays the chest and shows what it held; the player takes it and is back.
+-- The opening page plays the chest and shows what it held; the player takes it and is back. Its
+-- picture is of the chest landed, not of the page fading in over the list.
 local Tweens = host.type("engine::Tweens")
 wait_until(function()
     local page = component("PopPage_ChestOpen", "ZarnGUI::PopPage_ChestOpen")
     return pages.ready("PopPage_ChestOpen") and page:GotResponse() and #Tweens.Of(page.chestImage:GetTransform()) == 0
 end, 15, "the score chest landed with its contents")
+shot("score_chest_open")
 tap("PopPage_ChestOpen/Skip/Button")
 wait_until(pages.up("PopPage_ChestBalance"), 10, "the score chest's summary")
 chest_summary.close("score_chest_summary", "the score chest's summary to close")

@@ -202,6 +202,55 @@ for _, fault in ipairs(faults) do
 end
 shot("after_the_faults")
 
+-- ## An activity claim
+-- The battles above counted for the week's daily battles, whose first goal is one battle. Its claim
+-- reads as received at the tap; when the reply is lost the client puts the mark back, so that a
+-- failed claim never reads as received, and back in the game the server's record says it was
+-- paid, once. The welcome notice's chest goes through a server that dies before answering: the
+-- notice is not shown collected while the claim has failed, and afterwards it is collected once.
+local Tasks = host.type("Zarn::CommonRewardTaskProfile")
+local Notices = host.type("Zarn::BulletinProfile")
+local DailyFight = 202
+local function task_state(index) return tostring(Tasks.OfType(DailyFight):GetActivePeriodTaskState(index)) end
+local function received(state) return state == "Received" or state == "2" end
+local before_claim = User.Inst():Gold()
+assert(task_state(0) == "CanReceive" or task_state(0) == "1", "the battles made the first goal claimable: " .. task_state(0))
+fault_next("OALogic:ReceiveDailyFFRwd", "drop_reply")
+Tasks.OfType(DailyFight):ReceiveActivePeriodReward(0)
+assert(received(task_state(0)), "the claim reads as received at the tap")
+wait_until(fault_fired, 20, "the drop_reply at the claim")
+wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
+wait_until(function() return not received(task_state(0)) end, 5, "the failed claim's mark put back")
+shot("activity_claim_failed")
+tap("DisconnectPage/Frame/Panel/Body/Ok")
+restart()
+sign_in_again()
+assert(received(task_state(0)), "the server paid the claim whose reply was lost")
+assert(User.Inst():Gold() == before_claim + 300, "the goal's 300 gold came once")
+
+local Centre = "PopPage_OA/Frame/Panel/Body/"
+pages.tap("BaseParent/MainPage/Btn_OA", "the hangar's events entry")
+wait_until(pages.up("PopPage_OA"), 5, "the activity centre")
+pages.tap(Centre .. "Tabs/Tab_Bulletins", "the notices' tab")
+wait_until(pages.up(Centre .. "SubPage/OA_Bulletin"), 5, "the notices")
+local notices = component(Centre .. "SubPage/OA_Bulletin", "ZarnGUI::OA_Bulletin")
+local welcome = notices:CurrentId()
+local collect = Centre .. "SubPage/OA_Bulletin/Content/BotBar/Btn"
+assert(visible(collect), "the welcome notice's chest waits")
+fault_next("OALogic:CheckBulletin", "kill_server")
+pages.tap(collect, "collect")
+wait_until(fault_fired, 20, "the kill_server at the notice's claim")
+wait_until(function() return not Notices.Own():IsBulletinChecked(welcome) end, 20, "the failed claim's confirmation put back")
+start_server()
+wait_until(pages.up("DisconnectPage"), 20, "the disconnect page")
+tap("DisconnectPage/Frame/Panel/Body/Ok")
+restart()
+sign_in_again()
+assert(Notices.Own():IsBulletinChecked(welcome), "the server confirmed the notice whose answer never came")
+local again, why = pcall(server_call, "OALogic:CheckBulletin", welcome)
+assert(not again and tostring(why):find("received already"), "a second claim is refused: " .. tostring(why))
+shot("after_the_activity_faults")
+
 -- ## A market purchase
 -- The second entry of the day's market is a weapon sold for gold. Each fault hits its purchase;
 -- back in the store the entry is bought once or not at all, and paid for exactly that often.

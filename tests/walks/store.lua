@@ -71,11 +71,14 @@ end
 
 launch_game()
 -- ## What the hangar shows by itself on arrival
--- A new pilot's first day: the first-purchase reward, then the newbie equipment offer, then the
--- equipment offers of the pilot's pass, one after the other as each is closed.
+-- A new pilot's first day: the new pilot's days, the first-purchase reward, then the newbie
+-- equipment offer, then the equipment offers of the pilot's pass, one after the other as each is
+-- closed.
 store_walk.keep_start_up(true)
 login(true)
 local EquipGift = "PopPage_EquipGift/Frame/Panel/Body/"
+wait_until(page_up("PopPage_NewerSign"), 10, "the new pilot's days on arrival")
+tap("PopPage_NewerSign/Frame/Panel/Body/Close")
 wait_until(page_up("PopPage_FristPurchasePage"), 10, "the first-purchase reward on arrival")
 shot("start_up_first_purchase")
 tap("PopPage_FristPurchasePage/Frame/Panel/Body/Close")
@@ -119,6 +122,10 @@ assert(User.Inst():Level() >= 2, "the seeded experience lifts the pilot past his
 wait(2)
 assert(not visible("PopPage_EquipGift") and not visible("PopPage_FristPurchasePage"),
        "the start-up pages do not come back the same day")
+-- The new pilot's days come back at each start of the game until today's reward is claimed.
+wait_until(page_up("PopPage_NewerSign"), 10, "the new pilot's days at the next start")
+tap("PopPage_NewerSign/Frame/Panel/Body/Close")
+wait_until(function() return pages.settled() and not visible("PopPage_NewerSign") end, 10, "the new pilot's days closed")
 store_walk.keep_start_up(false)
 
 local gold, gems = balances()

@@ -5,8 +5,8 @@
 -- and an airborne marker stands on it; should one of the server's squadrons outbid it at once,
 -- the outbid notice shows and the bid comes back. The war log then lists the declaration, on
 -- both its tabs. Two minutes before the battle the hangar's notice counts down to it and the
--- map rolls the hour's battles; then the map plays a won region's change of hands and a battle
--- under way. Pictures of the panel and the declaration at 16:9, of the declared region, the war
+-- map rolls the hour's battles; after the battle's hour, the region handed to the squadron as a
+-- won battle hands it, the map plays the region's change of hands. Pictures of the panel and the declaration at 16:9, of the declared region, the war
 -- log, the notice and the rolling notice at 16:9, 4:3 and 21:9.
 host.patch("Zarn::Level1", "HotfixCheck", function(self) end)
 
@@ -238,20 +238,48 @@ for _, size in ipairs({ { 1280, 720, "16x9" }, { 1024, 768, "4x3" }, { 1680, 720
     shot("marquee_" .. size[3])
 end
 
--- After a won attack the map plays the region's change of hands: the tip, the new flag dropping
--- in over the old one, then the winners' burst.
 window_size(1280, 720)
 wait(0.3)
-refit_map()
-MapMgr.Inst():PlayOwnerChangeEffect(target, 1, "37")
-local ui = marker_of(target)
-assert(ui:Animating(), "the flags change hands")
-wait(0.2)
-shot("transfer_16x9")
-wait_until(function() return host.type("Zarn::ParticleUnit").Exist("WinTeam", target) end, 2, "the winners' burst")
-MapMgr.Inst():PlayFighting(target)
-assert(host.type("Zarn::ParticleUnit").Exist("Fighting", target), "the battle under way glows on the region")
-wait(0.5)
-shot("fighting_16x9")
 MapMgr.ExitMap()
 wait(0.5)
+-- The walk's battle is only declared, never flown: its won battle is the region handed to the
+-- squadron after the battle's hour, and the map then plays the change of hands.
+local function put_off_notice()
+    wait(1)
+    if visible("Territory_NoticeTips/Frame") then
+        tap("Territory_NoticeTips/Frame/Panel/Body/Actions/Later")
+        wait_until(function() return not visible("Territory_NoticeTips/Frame") end, 3, "the notice put off")
+    end
+end
+local function enter_map()
+    MapMgr.EnterMap()
+    wait_until(function() return MapMgr.Exist() and MapMgr.Inst():InMapScene() end, 5, "the world map again")
+    wait(0.5)
+    refit_map()
+end
+if held then
+    -- The battle won, the region is the squadron's; the map entered after the battle's result plays
+    -- its change of hands: the tip, the new flag dropping in over the old one, the winners' burst.
+    -- The login past the battle's hour settles it on the server first, so that the hand-over
+    -- comes after.
+    set_server_clock(kWestBattle + 3600 - Utils.WeekOffset(TimeManager.InstAC():ServerTimestamp()))
+    restart()
+    login.again()
+    seed_region(target)
+    restart()
+    login.again()
+    put_off_notice()
+    enter_map()
+    -- What the map plays for the attackers' won battle as the player comes back from it.
+    MapMgr.Inst():PlayOwnerChangeEffect(target, 1, "37")
+    wait_until(function() return marker_of(target):Animating() end, 10, "the flags changing hands")
+    wait(0.2)
+    shot("transfer_16x9")
+    wait_until(function() return host.type("Zarn::ParticleUnit").Exist("WinTeam", target) end, 5, "the winners' burst")
+    -- A battle under way glows on its region; the walk's battle, which nobody joins, is settled
+    -- without a fight as its hour comes, so the glow is asked for here and not pictured.
+    MapMgr.Inst():PlayFighting(target)
+    assert(host.type("Zarn::ParticleUnit").Exist("Fighting", target), "the battle under way glows on the region")
+    MapMgr.ExitMap()
+    wait(0.5)
+end

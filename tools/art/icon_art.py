@@ -285,6 +285,17 @@ def gradient_layers(top, bottom, style="plain", *_):
     return at
 
 
+def fade_layers(edge, _inner, toward="down", *_):
+    # A list's soft edge: the edge colour at one end, clear at the other ("down" from the top,
+    # "up" from the foot), eased so that no line shows where it ends.
+    def at(x, y):
+        t = y if toward == "down" else 1 - y
+        alpha = (1 - t) * (1 - t) * (3 - 2 * (1 - t))
+        return edge[:3] + (round(edge[3] * alpha),)
+
+    return at
+
+
 def part_layers(fill, ink, glyph="gear", pips="0", *_):
     # A part or a fitting: a hexagonal plate with a glyph, pips for its grade; "dashed" glyph
     # words draw an empty slot.
@@ -469,6 +480,6 @@ def _seal(x, y, inset):
     return math.hypot(x - 0.5, y - 0.5) <= 0.44 + 0.04 * math.cos(12 * a) - inset
 
 
-KINDS = {"trait": _framed(_rhombus, 0.05, 0.64), "premium": _framed(_seal, 0.06, 0.84), "attr": attr_layers, "gradient": gradient_layers, "part": part_layers,
+KINDS = {"trait": _framed(_rhombus, 0.05, 0.64), "premium": _framed(_seal, 0.06, 0.84), "attr": attr_layers, "gradient": gradient_layers, "fade": fade_layers, "part": part_layers,
          "rank": rank_layers, "trophy": trophy_layers,
          "teamflag": team_flag_layers, "teambadge": team_badge_layers}

@@ -102,7 +102,7 @@ GameCtl_OfficerMission::Officer GameCtl_ColSato::Describe() const {
 }
 
 std::shared_ptr<OfficerMissionCfgData> GameCtl_ColSato::Levels() const {
-    return CfgDataCollection::GetTextCfg<ColSatoMissionCfgData>();
+    return CfgDataCollection::GetColSatoMissionCfgData();
 }
 
 std::vector<DialogText> GameCtl_ColSato::Drama(std::int32_t missionId) const {
@@ -114,7 +114,7 @@ GameCtl_OfficerMission::Officer GameCtl_LtGenVictor::Describe() const {
 }
 
 std::shared_ptr<OfficerMissionCfgData> GameCtl_LtGenVictor::Levels() const {
-    return CfgDataCollection::GetTextCfg<LtGenVictorMissionCfgData>();
+    return CfgDataCollection::GetLtGenVictorMissionCfgData();
 }
 
 std::vector<DialogText> GameCtl_LtGenVictor::Drama(std::int32_t missionId) const {

@@ -40,6 +40,11 @@ void PopPage_GameOverMap::OnRefresh() {
     }
     if (mode == Zarn::GameMode::Map_Duel)
         ScoreProperty().SetValue(fmt::format("{}:{}", Data::TeammateScore(), Data::OpponentScore()));
+    // Dr Ghost's run is ranked by the waves it cleared: the page tells them, as his boards count them.
+    if (mode == Zarn::GameMode::DrGhost) {
+        const engine::Value waves(Data::MaxWave());
+        ScoreProperty().SetValue(Zarn::LanguageManager::GetValue("ResultWavesCleared", {&waves, 1}));
+    }
     // A lost battle says what lost it, when the game knows, on a line under the outcome (a crash
     // into the ground or the sea first), and the rows below make room for it.
     const std::string cause = Data::GameResult() != Zarn::GameResult::Win ? LossCauseKey() : std::string();

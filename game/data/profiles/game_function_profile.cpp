@@ -21,8 +21,8 @@ void GameFunctionProfile::LoadProfile(const std::optional<std::string>& jsonCont
 void GameFunctionProfile::SetChannels(std::optional<std::string> channels) {
     _hasChannels = true;
     _channelsByServer = std::move(channels);
-    // PENDING(activities): also write QWRecommendWV6CfgData::ChannelsByServer of the cached table, and have that
-    // table take ChannelsByServer() from this profile whenever it is rebuilt.
+    // The cross-promotion's table reads these channels from here whenever it is asked, so a
+    // table rebuilt later still sees them.
 }
 
 } // namespace Zarn

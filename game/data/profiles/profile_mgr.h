@@ -16,6 +16,11 @@ class RawMatProfile;
 class TechProfile;
 class TeamProfile;
 class TerritoryProfile;
+class DailyPeriodRwdProfile;
+class DailyShareProfile;
+class FestivalShareProfile;
+class FestivalLoginRwdProfile;
+class FestivalExchangeProfile;
 class TeamPvpBonusProfile;
 class GameEtcProfile;
 class GameFunctionProfile;
@@ -90,6 +95,13 @@ public:
     static std::shared_ptr<Zarn::TeamPvpBonusProfile> TeamPvpBonusProfile();
     // The territory war's regions; defined beside them, in game/world/territory/data.
     static std::shared_ptr<Zarn::TerritoryProfile> TerritoryProfile();
+    // The activity centre's daily, share and festival records; defined beside them, in
+    // game/activities/reward_tasks.
+    static std::shared_ptr<Zarn::DailyPeriodRwdProfile> DailyPeriodRwdProfile();
+    static std::shared_ptr<Zarn::DailyShareProfile> DailyShareRwdProfile();
+    static std::shared_ptr<Zarn::FestivalShareProfile> FestivalShareRwdProfile();
+    static std::shared_ptr<Zarn::FestivalLoginRwdProfile> FestivalLoginRwdProfile();
+    static std::shared_ptr<Zarn::FestivalExchangeProfile> FestivalExchangeProfile();
 
 private:
     using Map = std::unordered_map<std::type_index, std::shared_ptr<IProfile>>;

@@ -15,6 +15,21 @@ class ExpCfgData;
 class DBIconCfgData;
 class MiscCfgData;
 class PilotAcademyCfgData;
+// The pilot league and the newbie plane choice of the activity centre.
+class InviteCfgData;
+// The activity centre's task, daily and festival tables (game/activities/reward_tasks, festival).
+class DailyRechargeRwdCfgData;
+class SumRechargeRwdCfgData;
+class DailyConsumeRwdCfgData;
+class SumConsumeRwdCfgData;
+class DailyFestivalFightRwdCfgData;
+class SumFestivalFightRwdCfgData;
+class BigFightRwdCfgData;
+class DailyPeriodRwdCfgData;
+class FestivalShareCfgData;
+class FestivalLoginRwdCfgData;
+class DoubleDiamondCfgData;
+class FestivalExchangeCfgData;
 class AnimationCfgData;
 class MarkMiscCfg;
 class TeamPvpBonusCfgData;
@@ -56,6 +71,8 @@ class TerritoryCfgData;
 class TerritoryBattleRwdCfgData;
 class TerritoryBattleChestCfgData;
 class BattleActivityEtcRwdCfgData;
+class ColSatoMissionCfgData;
+class LtGenVictorMissionCfgData;
 
 /// The process-wide cache of configuration tables: one instance per table type, created and
 /// loaded on first use (`Get<T>()`). Tables are shared, so a caller may keep a table (and its rows)
@@ -190,6 +207,15 @@ public:
     static std::shared_ptr<T> GetAIPlaneAttrCfgData() {
         return Get<T>();
     }
+    /// The level tables of the two officer missions.
+    template <typename T = ColSatoMissionCfgData>
+    static std::shared_ptr<T> GetColSatoMissionCfgData() {
+        return Get<T>();
+    }
+    template <typename T = LtGenVictorMissionCfgData>
+    static std::shared_ptr<T> GetLtGenVictorMissionCfgData() {
+        return Get<T>();
+    }
     template <typename T = AIPlaneExtraAttrCfgData>
     static std::shared_ptr<T> GetAIPlaneExtraAttrCfgData() {
         return Get<T>();
@@ -288,6 +314,60 @@ public:
     }
     template <typename T = PilotAcademyCfgData>
     static std::shared_ptr<T> GetPilotAcademyCfgData() {
+        return Get<T>();
+    }
+    // The pilot league of the activity centre.
+    template <typename T = InviteCfgData>
+    static std::shared_ptr<T> GetInviteCfgData() {
+        return Get<T>();
+    }
+    // The activity centre's task, daily and festival tables.
+    template <typename T = DailyRechargeRwdCfgData>
+    static std::shared_ptr<T> GetDailyRechargeRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = SumRechargeRwdCfgData>
+    static std::shared_ptr<T> GetSumRechargeRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = DailyConsumeRwdCfgData>
+    static std::shared_ptr<T> GetDailyConsumeRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = SumConsumeRwdCfgData>
+    static std::shared_ptr<T> GetSumConsumeRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = DailyFestivalFightRwdCfgData>
+    static std::shared_ptr<T> GetDailyFestivalFightRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = SumFestivalFightRwdCfgData>
+    static std::shared_ptr<T> GetSumFestivalFightRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = BigFightRwdCfgData>
+    static std::shared_ptr<T> GetBigFightRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = DailyPeriodRwdCfgData>
+    static std::shared_ptr<T> GetDailyPeriodRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = FestivalShareCfgData>
+    static std::shared_ptr<T> GetFestivalShareRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = FestivalLoginRwdCfgData>
+    static std::shared_ptr<T> GetFestivalLoginRwdCfgData() {
+        return Get<T>();
+    }
+    template <typename T = DoubleDiamondCfgData>
+    static std::shared_ptr<T> GetDoubleDiamondCfgData() {
+        return Get<T>();
+    }
+    template <typename T = FestivalExchangeCfgData>
+    static std::shared_ptr<T> GetFestivalExchangeCfgData() {
         return Get<T>();
     }
 

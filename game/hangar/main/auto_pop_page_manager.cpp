@@ -1,20 +1,26 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
 #include "engine/base/date_time.h"
+#include "engine/base/number_parse.h"
+#include "game/activities/return/return_profile.h"
+#include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_util.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/game_etc_profile.h"
 #include "game/data/profiles/page_record_profile.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/tables/game_func_mgr.h"
 #include "game/missions/academy/pilot_academy_profile.h"
 #include "game/planes/progression/plane_profile.h"
+#include "game/startup/streaming_asset_sync_mgr.h"
 #include "game/store/records/iap_record_profile.h"
 #include "game/ui/pages/abstract_page.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
+#include "game/world/map/camera/view_map_controller.h"
 #include "game/world/territory/data/territory_profile.h"
 
 #include <algorithm>
@@ -43,16 +49,26 @@ AutoPopPageManager* AutoPopPageManager::Inst() {
 
 void AutoPopPageManager::Construct() {
     GetGameObject().SetName("AutoPopPageManager");
-    // The start-up sequence holds the pages of the features that exist; each other feature's
-    // page joins at its place when it comes:
-    // PENDING(activities): 0 "PopPage_NewerSign" and 1 "PopPage_SignIn", the registration and daily
-    // sign-in rewards (flagged; "RegisterSignPagePoped", "DailySignPagePoped"), 2 "PopPage_OA" (flagged,
-    // "activeIndex" 2 on the first launch after an update, else 1), 8 "PopPage_ReunionAirBattle" and
-    // 9 "PopPage_ReturnActivity", the return-player event (flagged)
+    // The start-up sequence, in its order; each feature's page that is still to come joins at its
+    // place:
     // PENDING(season): 4 "PopPage_SeasonChest" while MedalProfile.HasChestRewardInLastSeason, 7
-    // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen, and the league-update pop
-    // "PopPage_LeaderboardPage" of the game-scope "LeagueUpdate"
+    // "PopPage_SeasonManualOpen" while PageRecordProfile.NeedShowSeasonManualOpen
     pages = {
+        {kNewerSignPage, true,
+         [](const AutoPopPageManager&) {
+             const auto newcomer = ProfileMgr::Get<RegisterRewardProfile>();
+             return !newcomer->IsOpenDailyLoginReward() &&
+                    !SGData::GetBool(kRegisterSignPoped, false, SGData::DataScope::Game) &&
+                    !newcomer->HasReceivedToday();
+         }},
+        {kSignInPage, true,
+         [](const AutoPopPageManager&) {
+             return ProfileMgr::Get<RegisterRewardProfile>()->IsOpenDailyLoginReward() &&
+                    !ProfileMgr::Get<SignInRewardProfile>()->HasReceivedToday() &&
+                    !SGData::GetBool(kDailySignPoped, false, SGData::DataScope::Game);
+         }},
+        {kActivityCentrePage, true,
+         [](const AutoPopPageManager& self) { return !self.IsShowToday(kActivityCentrePage); }},
         {"PopPage_FristPurchasePage", true,
          [](const AutoPopPageManager& self) {
              if (self.IsShowToday("PopPage_FristPurchasePage"))
@@ -60,6 +76,8 @@ void AutoPopPageManager::Construct() {
              return !ProfileMgr::GameEtcProfile()->IsBuyIAPAfterVersion160() ||
                     !ProfileMgr::PlaneProfile()->HaveFirstPurchasePlane();
          }},
+        {"TipPage_EmpireOpen", false,
+         [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
         {"PopPage_PilotAcademy", true,
          [](const AutoPopPageManager& self) {
              if (self.IsShowToday("PopPage_PilotAcademy"))
@@ -71,10 +89,24 @@ void AutoPopPageManager::Construct() {
                  return false;
              return academy->PilotAcademyEnable && (!academy->IsOutOfDate() || academy->HasAnyReward());
          }},
-        {"TipPage_EmpireOpen", false,
-         [](const AutoPopPageManager&) { return ProfileMgr::PageRecordProfile()->NeedShowEmpireOpen(); }},
+        // The return-player event: its welcome on the event's first day, the event page itself
+        // on the later ones, each at most once a day.
+        {"PopPage_ReunionAirBattle", true,
+         [](const AutoPopPageManager& self) {
+             const auto event = ReturnProfile::Own();
+             return !self.IsShowToday("PopPage_ReunionAirBattle") && event->IsActive() && event->GetPassDays() == 0;
+         }},
+        {"PopPage_ReturnActivity", true,
+         [](const AutoPopPageManager& self) {
+             const auto event = ReturnProfile::Own();
+             return !self.IsShowToday("PopPage_ReturnActivity") && event->IsActive() && event->GetPassDays() > 0;
+         }},
     };
     newbiePages = {"PopPage_NewerSign", "PopPage_FristPurchasePage"};
+    pagesCnt = static_cast<std::int32_t>(pages.size());
+    msgDic = {{PushMsgTyp::TerritoryNotice, "Territory_NoticeTips"},
+              {PushMsgTyp::ReplaceDeclaration, "PopPage_ReplaceDeclare"},
+              {PushMsgTyp::ChampionsLeagueNotice, "ChampionsLeague_NoticeTips"}};
     Messenger<>::AddListener(kTerritoryNoticeMessage, {this, &AutoPopPageManager::OnTerritoryNotice});
     Messenger<>::AddListener(kLeagueNoticeMessage, {this, &AutoPopPageManager::OnLeagueNotice});
     Messenger<>::AddListener(TerritoryProfile::kReplaceDeclare, {this, &AutoPopPageManager::OnReplaceDeclare});
@@ -94,18 +126,18 @@ void AutoPopPageManager::Release() {
 }
 
 void AutoPopPageManager::OnLeagueNotice() {
-    msgDic.push_back(PushMsgTyp::ChampionsLeagueNotice);
+    pushMsgQueue.push_back(PushMsgTyp::ChampionsLeagueNotice);
 }
 
 void AutoPopPageManager::OnReplaceDeclare() {
     // The squadron's territory page and the map show an outbid declaration themselves.
     if (ZarnGUI::PageMgr::IsPageActive("TerritoryPage") || ZarnGUI::PageMgr::IsPageActive("TerritoryMapPage"))
         return;
-    msgDic.push_back(PushMsgTyp::ReplaceDeclaration);
+    pushMsgQueue.push_back(PushMsgTyp::ReplaceDeclaration);
 }
 
 void AutoPopPageManager::OnTerritoryNotice() {
-    msgDic.push_back(PushMsgTyp::TerritoryNotice);
+    pushMsgQueue.push_back(PushMsgTyp::TerritoryNotice);
 }
 
 bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
@@ -123,24 +155,60 @@ bool AutoPopPageManager::CanShowPage(PushMsgTyp type) const {
 }
 
 void AutoPopPageManager::ShowNextNotice() {
-    if (msgDic.empty())
+    if (pushMsgQueue.empty())
         return;
-    const PushMsgTyp type = msgDic.front();
-    msgDic.pop_front();
+    const PushMsgTyp type = pushMsgQueue.front();
+    pushMsgQueue.pop_front();
     // A notice that may not show now is dropped: its moment has passed.
     if (!CanShowPage(type))
         return;
+    const std::string& page = msgDic.at(type);
     if (type == PushMsgTyp::TerritoryNotice)
-        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage("Territory_NoticeTips"));
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowBlockPage(page));
     else if (type == PushMsgTyp::ReplaceDeclaration)
-        ShowPage("PopPage_ReplaceDeclare");
+        ShowPage(page);
     else if (type == PushMsgTyp::ChampionsLeagueNotice)
-        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage("ChampionsLeague_NoticeTips"));
+        curPage = engine::Ref<ZarnGUI::AbstractPage>(ZarnGUI::PageMgr::ShowTipPage(page));
 }
 
 void AutoPopPageManager::AutoPop() {
     // PENDING(tutorial): nothing while a tutorial stage can start (TutorialMgr.IsWork)
     Init();
+    PriorityPopupLeagueUpdate();
+}
+
+bool AutoPopPageManager::PriorityPopupLeagueUpdate() {
+    // The value goes whether it shows or not: its moment is this return to the hangar.
+    const std::string update = SGData::PopString(kLeagueUpdateKey, {}, SGData::DataScope::Game);
+    if (update.empty() || (ViewMapController::Exist() && ViewMapController::Inst()->InMap()))
+        return false;
+    const std::size_t slash = update.find('/');
+    const auto before = engine::NumberParse::TryParseInt32(update.substr(0, slash));
+    const auto after =
+        slash == std::string::npos ? std::nullopt : engine::NumberParse::TryParseInt32(update.substr(slash + 1));
+    if (!before || !after)
+        return false;
+    std::shared_ptr<ZarnGUI::PageParam> param;
+    if (*before != *after)
+        param = ZarnGUI::PageParam::Hash("leagueChanged", true);
+    ZarnGUI::PageMgr::ShowTipTabPage("PopPage_LeaderboardPage", "Leaderboard_MyRank", param.get());
+    return true;
+}
+
+bool AutoPopPageManager::RegisterSignPagePoped() const {
+    return SGData::GetBool(kRegisterSignPoped, false, SGData::DataScope::Game);
+}
+
+bool AutoPopPageManager::DailySignPagePoped() const {
+    return SGData::GetBool(kDailySignPoped, false, SGData::DataScope::Game);
+}
+
+bool AutoPopPageManager::NewbieEquipPagePoped() const {
+    return Prefs().GetInt(kNewbieEquipShownKey, 0) != 0;
+}
+
+bool AutoPopPageManager::EquipPagePoped() const {
+    return Prefs().GetInt(kEquipShownKey, -1) == ProfileMgr::Get<IAPRecordProfile>()->PassNum;
 }
 
 void AutoPopPageManager::Init() {
@@ -176,7 +244,12 @@ void AutoPopPageManager::OnComplete() {
 
 bool AutoPopPageManager::IsNewbieDay() const {
     const auto day = engine::DateTime::TryParse(ProfileMgr::LocalUserProfile()->NewbieDay());
-    return day && TimeUtil::IsSameDay(*day, PlayerNow());
+    if (day && TimeUtil::IsSameDay(*day, PlayerNow()))
+        return true;
+    // The registration day is the first one too, also for a pilot who skipped the first lesson
+    // and so never had the newbie day recorded.
+    const double registered = ProfileMgr::Get<RegisterRewardProfile>()->GetRegisterTime();
+    return registered > 0 && TimeUtil::IsSameDay(TimeUtil::GetDateTimeAtUserZone(registered), PlayerNow());
 }
 
 bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
@@ -191,7 +264,10 @@ bool AutoPopPageManager::CanShowPage(std::int32_t pageIndex) const {
 
 void AutoPopPageManager::ShowPage(const std::string& pageName) {
     std::shared_ptr<ZarnGUI::PageParam> param;
-    if (pageName == kEquipGiftPage) {
+    if (pageName == kActivityCentrePage) {
+        // The first start after an install or an update opens on the notices.
+        param = ZarnGUI::PageParam::Hash("activeIndex", StreamingAssetSyncMgr::IsFirstLaunchApp ? 2 : 1);
+    } else if (pageName == kEquipGiftPage) {
         const bool newbie = curAllCheckTyp == AllCheckTyp::NewbieEquipPop;
         param = ZarnGUI::PageParam::Hash("type", newbie ? 0 : 1);
         if (newbie)
@@ -223,6 +299,11 @@ bool AutoPopPageManager::NeedSetFlag(const std::string& pageName) const {
 void AutoPopPageManager::RecordPage(const std::string& pageName, bool isShowToday) {
     if (!NeedSetFlag(pageName))
         return;
+    // The two sign-in pages show once a run of the game, whatever the day.
+    if (isShowToday && pageName == kNewerSignPage)
+        SGData::Put(kRegisterSignPoped, engine::Value(true), SGData::DataScope::Game);
+    if (isShowToday && pageName == kSignInPage)
+        SGData::Put(kDailySignPoped, engine::Value(true), SGData::DataScope::Game);
     Prefs().SetInt(kShownKeyPrefix + pageName, isShowToday ? 1 : 0);
 }
 

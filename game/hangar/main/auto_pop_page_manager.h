@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ public:
     static constexpr const char* kLeagueNoticeMessage = "MSG_HasNewChampionsLeagueNotice";
     static constexpr const char* kShownKeyPrefix = "AutoPop_";
     static constexpr const char* kEquipGiftPage = "PopPage_EquipGift";
+    static constexpr const char* kNewerSignPage = "PopPage_NewerSign";
+    static constexpr const char* kSignInPage = "PopPage_SignIn";
+    static constexpr const char* kActivityCentrePage = "PopPage_OA";
+    /// Game-scope flags: the newcomer's and the weekly sign-in were shown in this run of the game.
+    static constexpr const char* kRegisterSignPoped = "RegisterSignPagePoped";
+    static constexpr const char* kDailySignPoped = "DailySignPagePoped";
+    static constexpr const char* kLeagueUpdateKey = "LeagueUpdate";
     /// 0 until the newbie equipment offer was shown, then -1.
     static constexpr const char* kNewbieEquipShownKey = "PopPage_EquipGift_1";
     /// The pass at which the equipment offer was last shown, -1 before.
@@ -60,12 +68,20 @@ public:
     /// Whether a pushed notice may show now.
     bool CanShowPage(PushMsgTyp type) const;
     /// The notices waiting, oldest first.
-    const std::deque<PushMsgTyp>& PushedNotices() const { return msgDic; }
+    const std::deque<PushMsgTyp>& PushedNotices() const { return pushMsgQueue; }
     void ShowPage(const std::string& pageName);
     bool NeedSetFlag(const std::string& pageName) const;
     void RecordPage(const std::string& pageName, bool isShowToday);
     bool IsShowToday(const std::string& pageName) const;
     void ResetState();
+    /// The league's change of rank since the last hangar ("LeagueUpdate", two numbers joined by
+    /// '/', taken out of the game scope): the rank page, told whether the rank moved. Not over
+    /// the campaign map. Whether it showed a page.
+    bool PriorityPopupLeagueUpdate();
+    bool RegisterSignPagePoped() const;
+    bool DailySignPagePoped() const;
+    bool NewbieEquipPagePoped() const;
+    bool EquipPagePoped() const;
     /// No daily reset has run yet, or the last one was on another day at the player's zone.
     bool IsNewDay() const;
     std::string LastShowTime() const;
@@ -100,7 +116,10 @@ private:
     engine::Ref<ZarnGUI::AbstractPage> curPage;
     std::int32_t curPageIndex = -1;
     AllCheckTyp curAllCheckTyp = AllCheckTyp::NewbieEquipPop;
-    std::deque<PushMsgTyp> msgDic;
+    /// The page of each pushed notice.
+    std::map<PushMsgTyp, std::string> msgDic;
+    std::deque<PushMsgTyp> pushMsgQueue;
+    std::int32_t pagesCnt = 0;
 };
 
 } // namespace Zarn

@@ -194,6 +194,7 @@ void MainPage::Refresh() {
     _privateTaskVisibleProperty.SetValue(Zarn::GameFuncMgr::IsDailyTaskOpend());
     Zarn::ProfileMgr::Get<Zarn::AchievementProfile>()->RefreshAchievement();
     RefreshPilotAcademyEntry();
+    RefreshReturnEntry();
     if (Zarn::Han::Exist()) {
         if (const auto code = Zarn::Han::Inst()->CurrentPlaneCode(); code && !code->empty())
             OnChangePlane(*code);
@@ -211,6 +212,7 @@ void MainPage::InvokePerSec() {
     _privateUnlockingProperty.SetValue(Zarn::ProfileMgr::Get<Zarn::BattleChestProfile>()->IsAnyOneCountingDown());
     RefreshChampionsEntry();
     RefreshPilotAcademyEntry();
+    RefreshReturnEntry();
     if (_maintainSeconds >= 0.0) {
         _maintainSeconds -= 1.0;
         _privateShowMaintainProperty.SetValue(_maintainSeconds <= 180.0);

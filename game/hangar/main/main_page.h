@@ -134,7 +134,11 @@ public:
     bool ChanmpiosVisable() const { return _privateChanmpiosVisableProperty.Value; }
     /// The pilot academy's entry (game/missions/academy/main_page_academy.cpp).
     void OnTapPilotAcademy();
+    /// The activity centre, on the activity shown last.
+    void OnTapActivity();
     bool PilotVisible() const { return _privatePilotVisibleProperty.Value; }
+    bool ReturnVisible() const { return _privateReturnVisibleProperty.Value; }
+    void OnTapReturnActivity();
     /// The versus battles: the mode choice, once one-a-side is open and reputation allows.
     void ShowChoosePvpPage();
     /// The chest slots page.
@@ -162,6 +166,8 @@ private:
     void InvokePerSec();
     void RefreshChampionsEntry();
     void RefreshPilotAcademyEntry();
+    /// The return-player event's entry, shown while the event runs.
+    void RefreshReturnEntry();
     void ShowThemePlaneTime();
     void SetPlaneLockCondition(const std::string& planeCode, bool buyableEarly);
     engine::Routine ScaleDotAnim(std::shared_ptr<IdxDotModel> dot);
@@ -179,6 +185,7 @@ private:
     Zarn::BoolProperty _privateUnlockingProperty;
     Zarn::BoolProperty _privateChanmpiosVisableProperty;
     Zarn::BoolProperty _privatePilotVisibleProperty;
+    Zarn::BoolProperty _privateReturnVisibleProperty;
     Zarn::Property<std::string> _privateMaintainLeftTimeProperty;
     Zarn::Property<std::string> _privateCurrentPlaneNameProperty;
     Zarn::Property<std::string> _privateCurrentPlaneShortNameProperty;

@@ -24,6 +24,7 @@
 #include "game/data/tables/game_func_mgr.h"
 #include "game/data/tables/misc_cfg_data.h"
 #include "game/hangar/carousel/han.h"
+#include "game/missions/act_mode.h"
 #include "game/net/server_config.h"
 #include "game/tutorial/story/story_dialog_view.h"
 #include "game/ui/pages/i18n/language_manager.h"
@@ -48,7 +49,11 @@ void PopPage_LevelUpPage::BuildFuncLevelDic() {
     FuncLevelDic[Zarn::GameFuncMgr::Pvp4Limit()].push_back(Func_4V4);
     FuncLevelDic[Zarn::GameFuncMgr::BlueprintPropLimit()].push_back(Func_Blueprint);
     FuncLevelDic[Zarn::GameFuncMgr::DailyTaskLimit()].push_back(Func_DailyTask);
-    // PENDING(missions): Func_CPA_C, _B, _A, _S at ChallengeLev of each stage
+    // The paid team activity's tiers, each at the level it opens.
+    FuncLevelDic[Zarn::GameFuncMgr::ChallengeLev(Zarn::ActMode::C_2v2)].push_back(Func_CPA_C);
+    FuncLevelDic[Zarn::GameFuncMgr::ChallengeLev(Zarn::ActMode::B_2v2)].push_back(Func_CPA_B);
+    FuncLevelDic[Zarn::GameFuncMgr::ChallengeLev(Zarn::ActMode::A_2v2)].push_back(Func_CPA_A);
+    FuncLevelDic[Zarn::GameFuncMgr::ChallengeLev(Zarn::ActMode::S_2v2)].push_back(Func_CPA_S);
     FuncLevelDic[Zarn::GameFuncMgr::TeamLimit()].push_back(Func_Team);
     FuncLevelDic[Zarn::GameFuncMgr::GroupLimit()].push_back(Func_Group);
     FuncLevelDic[Zarn::GameFuncMgr::UnlockFriendLimit()].push_back(Func_Friend);

@@ -11,6 +11,7 @@
 #include "game/mail/battle_record_profile.h"
 #include "game/missions/academy/pilot_academy_cfg_data.h"
 #include "game/missions/academy/pilot_academy_days.h"
+#include "game/missions/battle/drghost/gm_dr_ghost_profile.h"
 #include "game/net/client.h"
 #include "game/season/medal_profile.h"
 #include "game/store/res_helper.h"
@@ -211,7 +212,7 @@ std::int32_t PilotAcademyProfile::GetTaskCurrentNum(std::int32_t taskType, std::
     facts.level = UserProfile::Inst().Level();
     facts.battles = ProfileMgr::Get<BattleRecordProfile>().get();
     facts.maxMedals = ProfileMgr::Get<MedalProfile>()->GetMaxMedalInHistory();
-    // PENDING(missions/battle): the highest Dr Ghost wave, MaxWave of GM_DrGhostProfile (task type 202)
+    facts.drGhostMaxWave = ProfileMgr::Get<GM_DrGhostProfile>()->MaxWave();
     return facts.Amount(taskType).value_or(fallback);
 }
 

@@ -102,8 +102,10 @@ RowLook LookOf(RewardTaskState state) {
 } // namespace
 
 void PilotAcademyItem::SetUpRwdList(const std::string& reward) {
-    const auto items =
-        reward.empty() ? std::vector<Zarn::RewardContentItem>{} : Zarn::CfgDataUtils::ParseRewardList(reward);
+    SetUpRwdList(reward.empty() ? std::vector<Zarn::RewardContentItem>{} : Zarn::CfgDataUtils::ParseRewardList(reward));
+}
+
+void PilotAcademyItem::SetUpRwdList(const std::vector<Zarn::RewardContentItem>& items) {
     int index = 0;
     for (const Zarn::RewardContentItem& item : items) {
         const auto model = Zarn::UIBindingHelper::GetItem(index++, _privateRwdList);
@@ -145,6 +147,25 @@ void PilotAcademyItem::SetBtnState(RewardTaskState rowState, std::int32_t target
     _privateBtnTextProperty.SetValue(LanguageManager::GetValue(look.text));
     _privateCanReceiveProperty.SetValue(rowState == RewardTaskState::CanReceive);
     _privateTakesTapProperty.SetValue(rowState == RewardTaskState::CanReceive || rowState == RewardTaskState::Unfinish);
+}
+
+void PilotAcademyItem::SetLeagueRow(RewardTaskState rowState, std::string des, std::int32_t shown,
+                                    std::int32_t target) {
+    state = rowState;
+    const char* icon = rowState == RewardTaskState::CanReceive ? "H_BTN_Orange_S"
+                       : rowState == RewardTaskState::Received ? "Icon_Box_2"
+                                                               : "H_BTN_Gray_S";
+    const char* text = rowState == RewardTaskState::CanReceive ? "Receive"
+                       : rowState == RewardTaskState::Received ? "Received"
+                                                               : "Unfinished";
+    _privateDesProperty.SetValue(std::move(des));
+    _privateTextColorProperty.SetValue(engine::Color::White());
+    _privateProgressNumProperty.SetValue(target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1.0f);
+    _privateProgressStrProperty.SetValue(std::to_string(shown) + "/" + std::to_string(target));
+    _privateBtnIconProperty.SetValue(icon);
+    _privateBtnTextProperty.SetValue(LanguageManager::GetValue(text));
+    _privateCanReceiveProperty.SetValue(rowState == RewardTaskState::CanReceive);
+    _privateTakesTapProperty.SetValue(true);
 }
 
 void PopPage_PilotAcademy::OnCreate() {
@@ -241,8 +262,12 @@ void PopPage_PilotAcademy::InitSumBox() {
         const bool due = item->state == RewardTaskState::CanReceive;
         item->SetMarkKey(due ? 1 : 0);
         item->SetIsPlayAnimation(due);
+        const auto glory = Zarn::UIBindingHelper::GetItem(index - 1, _privateGloryItemList);
+        glory->SetPos({along * kProgressPicLength, 0.0f, 0.0f});
+        glory->SetCanReceive(due);
     }
     PageHepler::RemoveMoreoutItem(index, &_privateSumBoxList);
+    PageHepler::RemoveMoreoutItem(index, &_privateGloryItemList);
     _privateProgressBarNumProperty.SetValue(
         totalTarget > 0
             ? std::min(1.0f, static_cast<float>(academy->GetCompleteTaskNum()) / static_cast<float>(totalTarget))

@@ -6,7 +6,9 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/activities/activity_reward_model.h"
 #include "game/activities/reward_task_state.h"
+#include "game/chests/reward_content_item.h"
 #include "game/missions/academy/pilot_academy_type.h"
+#include "game/missions/tasks/daily_task_achievement.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
@@ -70,6 +72,11 @@ public:
     void SetUpRwdList(const std::string& reward);
     /// The state, its button and the progress of target `target` at progress `progress`.
     void SetBtnState(Zarn::RewardTaskState rowState, std::int32_t target, std::int32_t progress);
+    /// The rewards of a list; surplus tiles go.
+    void SetUpRwdList(const std::vector<Zarn::RewardContentItem>& rewards);
+    /// A row of the pilot league's goals: its text, `shown` of `target` as progress, and the
+    /// button of its state (Receive, Received or Unfinished).
+    void SetLeagueRow(Zarn::RewardTaskState rowState, std::string des, std::int32_t shown, std::int32_t target);
 
     void SetDes(std::string value) { _privateDesProperty.SetValue(std::move(value)); }
     const std::string& Des() const { return _privateDesProperty.Value; }
@@ -143,6 +150,7 @@ public:
     std::int32_t SelectedDay() const;
     Zarn::Collection<PilotAcademyItem>& ItemList() { return _privateItemList; }
     Zarn::Collection<PilotAcademySumBoxItem>& SumBoxList() { return _privateSumBoxList; }
+    Zarn::Collection<Glory>& GloryItemList() { return _privateGloryItemList; }
     Zarn::Collection<PilotAcademyLeftBtn>& LeftBtnList() { return _privateLeftBtnList; }
     Zarn::Collection<PilotAcademyTopBtn>& TopBtnList() { return _privateTopBtnList; }
     Zarn::Collection<ActivityRewardModel>& ExchangeRwdList() { return _privateExchangeRwdList; }
@@ -193,7 +201,8 @@ private:
     Zarn::Collection<PilotAcademyTopBtn> _privateTopBtnList;
     Zarn::Collection<PilotAcademyItem> _privateItemList;
     Zarn::Collection<ActivityRewardModel> _privateExchangeRwdList;
-    // PENDING(missions/tasks): GloryItemList, the glow marks of the achievements' Glory over claimable boxes
+    /// The glow over each box of the medal bar, lit while the box can be opened.
+    Zarn::Collection<Glory> _privateGloryItemList;
 
     std::int32_t totalTarget = 0;
     std::shared_ptr<PilotAcademyLeftBtn> leftLastBtn;

@@ -100,6 +100,9 @@ void DailyTask_Achievement::OnProfileUpdated() {
 }
 
 void DailyTask_Achievement::Refresh() {
+    if (!StandardModel)
+        return;
+    Zarn::Collection<AchievenmentContext>& rows = StandardModel->AchievenmentItemList();
     const auto table = Zarn::CfgDataCollection::Get<Zarn::AchievementCfgData>();
     const auto profile = Profile();
     int index = 0;
@@ -109,13 +112,13 @@ void DailyTask_Achievement::Refresh() {
         const Zarn::Achievement* achievement = profile->GetAchievement(tag);
         if (achievement == nullptr)
             continue;
-        auto item = Zarn::UIBindingHelper::GetItem(index, _privateAchievenmentItemList);
+        auto item = Zarn::UIBindingHelper::GetItem(index, rows);
         item->RewardPos = here;
         if (item->SetInfo(*achievement) == Zarn::AchievementState::WaitReceive && focus == -1)
             focus = index;
         ++index;
     }
-    _privateHasItemsProperty.SetValue(index > 0);
+    StandardModel->SetHasItems(index > 0);
     if (focus < 0 || !scrollRect || !GetGameObject().IsActiveInHierarchy())
         return;
     const int count = std::max(index, 1);

@@ -5,7 +5,9 @@
 #include "game/ui/binding/context.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
+#include "game/ui/pages/abstract_model.h"
 #include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/abstract_page_of.h"
 
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
@@ -72,12 +74,25 @@ private:
     Zarn::BoolProperty _privateCanReceiveProperty;
 };
 
-/// The achievements tab: one row per group, the achievement it is on, and a scroll to the first
-/// that can be claimed.
-class DailyTask_Achievement : public AbstractPage {
+/// The achievements tab's rows, one per group with the achievement it is on.
+class DailyTask_AchievementModel : public AbstractModel {
 public:
+    using AbstractModel::AbstractModel;
+
     Zarn::Collection<AchievenmentContext>& AchievenmentItemList() { return _privateAchievenmentItemList; }
     bool HasItems() const { return _privateHasItemsProperty.Value; }
+    void SetHasItems(bool value) { _privateHasItemsProperty.SetValue(value); }
+
+private:
+    Zarn::Collection<AchievenmentContext> _privateAchievenmentItemList;
+    Zarn::BoolProperty _privateHasItemsProperty;
+};
+
+/// The achievements tab: the model's rows, and a scroll to the first that can be claimed.
+class DailyTask_Achievement : public AbstractPageOf<DailyTask_AchievementModel> {
+public:
+    Zarn::Collection<AchievenmentContext>& AchievenmentItemList() { return StandardModel->AchievenmentItemList(); }
+    bool HasItems() const { return StandardModel && StandardModel->HasItems(); }
 
     engine::Ref<engine::ScrollRect> scrollRect;
 
@@ -88,9 +103,6 @@ protected:
 
 private:
     void Refresh();
-
-    Zarn::Collection<AchievenmentContext> _privateAchievenmentItemList;
-    Zarn::BoolProperty _privateHasItemsProperty;
 };
 
 } // namespace ZarnGUI

@@ -30,27 +30,35 @@ bool MapShowing() {
 
 } // namespace
 
+PopPage_DailyTaskModel::PopPage_DailyTaskModel(AbstractPage* page) : PopPageModel2(page) {
+    _privateButton1TextProperty.SetValue(Zarn::LanguageManager::GetValue("DailyTaskTitle"));
+    _privateButton2TextProperty.SetValue(Zarn::LanguageManager::GetValue("AchievementTitle"));
+}
+
+void PopPage_DailyTaskModel::ClickButton(engine::ValueList args) {
+    if (!args.Empty())
+        SetPageIndex(args[0].ToInt32());
+}
+
+void PopPage_DailyTaskModel::SetPageIndex(std::int32_t index) {
+    AbstractPage* page = Page.Get();
+    if (index < 1 || index >= static_cast<std::int32_t>(kTabs.size()) || page == nullptr)
+        return;
+    _privateIndexProperty.SetValue(index);
+    page->ShowTabPage(kTabs[static_cast<std::size_t>(index)], nullptr);
+}
+
 void PopPage_DailyTask::OnBringIn() {
     if (MapShowing())
         Zarn::ViewMapController::IgnoreFinger(true);
-    ShowTab(1);
+    if (StandardModel)
+        StandardModel->SetPageIndex(1);
 }
 
 void PopPage_DailyTask::OnDismiss(bool destroyed) {
     if (MapShowing())
         Zarn::ViewMapController::IgnoreFinger(false);
     AbstractPage::OnDismiss(destroyed);
-}
-
-void PopPage_DailyTask::OnTapClose() {
-    Hide(true);
-}
-
-void PopPage_DailyTask::ShowTab(std::int32_t index) {
-    if (index < 1 || index >= static_cast<std::int32_t>(kTabs.size()))
-        return;
-    _privateTabIndexProperty.SetValue(index);
-    ShowTabPage(kTabs[static_cast<std::size_t>(index)], nullptr);
 }
 
 void DailyTask_TaskCollection::OnCreate() {

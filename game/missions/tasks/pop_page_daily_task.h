@@ -5,6 +5,8 @@
 #include "game/missions/tasks/view_task_common.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
+#include "game/ui/pages/abstract_page_of.h"
+#include "game/ui/pages/pop_page_models.h"
 
 #include "engine/scene/ref.h"
 #include "engine/ui/rect_transform.h"
@@ -17,26 +19,32 @@
 
 namespace ZarnGUI {
 
-/// The daily task page: the day's tasks and chests on one tab, the achievements on the other.
-/// Over the campaign map it holds the map still while it is up.
-class PopPage_DailyTask : public AbstractPage {
+/// The daily task page's tabs: which is up (1 the day's tasks, 2 the achievements) and the
+/// commands of their buttons.
+class PopPage_DailyTaskModel : public PopPageModel2 {
 public:
     static constexpr std::array<const char*, 3> kTabs{"", "DailyTask_TaskCollection", "DailyTask_Achievement"};
 
-    std::int32_t TabIndex() const { return _privateTabIndexProperty.Value; }
-    void OnTapTasks() { ShowTab(1); }
-    void OnTapAchievements() { ShowTab(2); }
-    void OnTapClose() override;
+    explicit PopPage_DailyTaskModel(AbstractPage* page);
+
+    void ClickButton(engine::ValueList args) override;
+    // The tab buttons' commands.
+    void OnTapTasks() { SetPageIndex(1); }
+    void OnTapAchievements() { SetPageIndex(2); }
+    /// Selects a tab and shows its page; an index outside 1 and 2 is ignored.
+    void SetPageIndex(std::int32_t index);
+};
+
+/// The daily task page: the day's tasks and chests on one tab, the achievements on the other. It
+/// opens on the tasks; over the campaign map it holds the map still while it is up.
+class PopPage_DailyTask : public AbstractPageOf<PopPage_DailyTaskModel> {
+public:
+    std::int32_t TabIndex() const { return StandardModel ? StandardModel->Index() : 0; }
 
 protected:
     void OnCreate() override {}
     void OnBringIn() override;
     void OnDismiss(bool destroyed) override;
-
-private:
-    void ShowTab(std::int32_t index);
-
-    Zarn::IntProperty _privateTabIndexProperty;
 };
 
 /// The day's tab: the score chest, the free chests, the PvP supply package and the task slots;

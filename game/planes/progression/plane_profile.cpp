@@ -1,5 +1,7 @@
 #include "game/planes/progression/plane_profile.h"
 
+#include "game/activities/sign_in/sign_in_reward_profile.h"
+
 #include "engine/base/errors.h"
 #include "engine/base/value_list.h"
 #include "game/core/time/time_manager.h"
@@ -146,9 +148,7 @@ bool PlaneProfile::IsAddSpecialPlaneToPushList(const std::optional<std::string>&
     if (!planeCode)
         return true;
     if (*planeCode == "B114" || *planeCode == "A103") {
-        // PENDING(activities): the registration time from RegisterRewardProfile::GetRegisterTime; until it lands
-        // the player counts as registered at the start of the server clock's epoch.
-        constexpr double registerTime = 0.0;
+        const double registerTime = ProfileMgr::Get<RegisterRewardProfile>()->GetRegisterTime();
         const TimeManager* clock = TimeManager::Inst();
         const double now = clock != nullptr ? clock->ServerTime() : 0.0;
         return kAfterPushPlaneTime - (now - registerTime) < 0.0;

@@ -239,4 +239,9 @@ void GameAnalysis::GA_PilotLeague_Bind() {
     Pair("新兵邀请", "绑定好友", "完成好友绑定");
 }
 
+void GameAnalysis::GA_PilotLeague_ReceiveTask(std::int32_t tab, std::int32_t index, std::int32_t amount) {
+    Pair("新兵邀请", tab == 0 ? "邀请任务" : "联赛任务",
+         "第" + std::to_string(index + 1) + "个任务:" + std::to_string(amount));
+}
+
 } // namespace Zarn

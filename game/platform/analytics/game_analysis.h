@@ -54,11 +54,23 @@ public:
     static void GA_SeasonManualPlane(const std::string& planeCode, bool isBuy);
     static void GA_SeasonManualBuyLevel(std::int32_t level);
     static void GA_PilotLeague_Bind();
+    /// A goal of the pilot league received, by its tab, its place and the count it was reached with.
+    static void GA_PilotLeague_ReceiveTask(std::int32_t tab, std::int32_t index, std::int32_t amount);
     /// A character slot activated (`isUnlockSlot`) or a character developed.
     static void GA_PlaneCharacter(const std::string& planeCode, std::int32_t slotId, bool isUnlockSlot);
 
-    // PENDING(activities): GA_ReceiveOATaskReward, GA_ReturnLogin, GA_ReturnTask, GA_ReturnStoreRefresh,
-    // GA_ReturnStoreBuy, GA_ReturnGoodFortune, GA_ReturnRechargeRwd, GA_PilotLeague_ReceiveTask, GA_QWRecommendWV6.
+    // PENDING(activities): GA_ReceiveOATaskReward.
+    // The return-player event's claims and purchases, and the cross-promotion's claims; defined
+    // with the event (game/activities/return/return_analysis.cpp).
+    static void GA_ReturnLogin(std::int32_t day);
+    static void GA_ReturnTask(std::int32_t tabIdx, std::int32_t taskIdx);
+    /// `n` refreshes used before this one (0 the free one).
+    static void GA_ReturnStoreRefresh(std::int32_t n);
+    static void GA_ReturnStoreBuy(std::int32_t tab, std::int32_t itemId);
+    static void GA_ReturnGoodFortune(std::int32_t n);
+    static void GA_ReturnRechargeRwd(std::int32_t stage);
+    /// `isOtherGame` 1 for a task of the other game, 0 for one of this game.
+    static void GA_QWRecommendWV6(std::int32_t isOtherGame, const std::string& taskId);
     /// A declaration of war on the region succeeded.
     static void GA_Bid(std::int32_t territoryId);
     /// A league stake placed, by its kind and its gold.

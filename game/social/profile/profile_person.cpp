@@ -1,6 +1,7 @@
 #include "game/social/profile/profile_person.h"
 
 #include "game/core/base/messenger.h"
+#include "game/core/text/number_text.h"
 #include "game/core/time/time_manager.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
@@ -21,27 +22,28 @@
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
-#include <algorithm>
-
 namespace ZarnGUI {
 namespace {
 
 constexpr const char* kVipRefresh = "VipRefresh";
 constexpr const char* kAvatarTab = "Person_Avatar";
 
+/// Experience into a level against the level's span, in the language's number format.
+std::string Fraction(std::int32_t within, std::int32_t span) {
+    return Zarn::NumberText::Count(within) + "/" + Zarn::NumberText::Count(span);
+}
+
 } // namespace
 
 Profile_Person::ExpDisplay Profile_Person::MakeExpDisplay(std::int32_t level, std::int32_t exp, float progress) {
     const auto table = Zarn::CfgDataCollection::GetExpCfgData();
     const std::int32_t top = table->MaxLevel();
-    if (level >= top) {
-        const std::int32_t start = table->GetMinExp(top - 1);
-        const std::int32_t span = table->GetMinExp(top) - start;
-        const std::int32_t within = std::clamp(exp - start, 0, span);
-        return {"FullLevel", 1.0f, std::to_string(within) + "/" + std::to_string(span)};
-    }
+    // At the top level the full bar and its label say all: a count of the last level's span, in
+    // five figures twice, would not stand whole beside them.
+    if (level >= top)
+        return {"FullLevel", 1.0f, std::string()};
     const std::int32_t start = table->GetMinExp(level);
-    return {"Level", progress, std::to_string(exp - start) + "/" + std::to_string(table->GetMinExp(level + 1) - start)};
+    return {"Level", progress, Fraction(exp - start, table->GetMinExp(level + 1) - start)};
 }
 
 void Profile_Person::OnCreate() {

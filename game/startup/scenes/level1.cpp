@@ -20,6 +20,7 @@
 #include "game/battle/net/room_helper.h"
 #include "game/battle/net/room_plugin.h"
 #include "game/core/base/dont_destroy.h"
+#include "game/core/base/messenger.h"
 #include "game/core/io/version_utils.h"
 #include "game/core/time/game_env.h"
 #include "game/core/time/time_ex.h"
@@ -264,6 +265,8 @@ engine::Routine Level1::LoginSuccess(JsonRPCResult reply) {
     RoleDataManager::SubmitUserData();
     co_await LoadRealtime(reply);
     LoadServerConfig(reply);
+    // The new login's profile and tables are in: what the last account saw is recomputed.
+    Messenger<>::Broadcast("MSG_LoginProfileLoaded", MessengerMode::DontRequireListener);
     // The season table the login brings may be the first to hold a running season, after the
     // realtime login found none to subscribe to.
     if (CLGroupMgr::InstAC()->CLGroups.empty())

@@ -4,6 +4,7 @@
 #include "game/ui/binding/binding_utils.h"
 #include "game/ui/binding/text_binding.h"
 #include "game/ui/look/cut_corners.h"
+#include "game/ui/look/main_action_cover.h"
 
 namespace Zarn {
 void ViewActiveAlphaBinding::OnEdited() {
@@ -77,6 +78,16 @@ void ViewMainActionBinding::OnEdited() {
 }
 
 void ViewMainActionBinding::ApplyNewValue(bool value) {
+    if (Button && !KeepsTap)
+        Button->SetInteractable(value);
+    // Beneath a pop-up the cover holds the neutral colours; it takes the state's colours to show
+    // once the pop-up goes.
+    if (auto* cover = GetGameObject().GetComponent<MainActionCover>();
+        cover != nullptr && Graphic && &Graphic->GetGameObject() == &GetGameObject()) {
+        cover->Restyle(value ? ActiveColor : DeactiveColor, value ? ActiveLine : DeactiveLine,
+                       value ? ActiveText : DeactiveText);
+        return;
+    }
     if (Graphic) {
         Graphic->SetColor(value ? ActiveColor : DeactiveColor);
         if (auto* corners = Graphic->GetGameObject().GetComponent<CutCorners>()) {
@@ -86,8 +97,6 @@ void ViewMainActionBinding::ApplyNewValue(bool value) {
     }
     if (Label)
         Label->SetColor(value ? ActiveText : DeactiveText);
-    if (Button && !KeepsTap)
-        Button->SetInteractable(value);
 }
 
 void ViewInteractableBinding::OnEdited() {

@@ -55,6 +55,25 @@ void MainActionCover::Cover() {
     _covered = true;
 }
 
+void MainActionCover::Restyle(engine::Color color, engine::Color line, engine::Color text) {
+    if (_covered) {
+        _color = color;
+        _line = line;
+        _text = text;
+        return;
+    }
+    auto* graphic = GetComponent<engine::Graphic>();
+    if (graphic != nullptr)
+        graphic->SetColor(color);
+    if (auto* corners = GetComponent<CutCorners>()) {
+        corners->lineColor = line;
+        if (graphic != nullptr)
+            graphic->SetVerticesDirty();
+    }
+    if (auto* label = GetGameObject().GetComponentInChildren<engine::Text>(true))
+        label->SetColor(text);
+}
+
 void MainActionCover::Uncover() {
     _covered = false;
     auto* graphic = GetComponent<engine::Graphic>();

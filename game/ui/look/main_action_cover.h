@@ -17,6 +17,9 @@ public:
 
     /// Whether the topmost pop-up shown belongs to another page than this button's.
     bool Covered() const;
+    /// The colours a binding gives the button: drawn now, or, while it is covered, the ones it
+    /// gets back when the pop-up goes, even where they are the neutral colours themselves.
+    void Restyle(engine::Color color, engine::Color line, engine::Color text);
 
 protected:
     void OnLateFrame() override;

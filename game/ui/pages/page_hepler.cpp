@@ -26,9 +26,9 @@
 namespace ZarnGUI {
 
 // ToStore is in game/store/page/page_hepler_store.cpp.
-// PENDING(activities): ToActivity, the activity centre "PopPage_OA" at an activity
+// ToActivity is in game/activities/centre/main_page_activity.cpp.
 // PilotAcademyJumpTo is in game/missions/academy/page_hepler_academy.cpp.
-// PENDING(activities): ReturnTaskJumpTo, the pages behind return-player tasks
+// ReturnTaskJumpTo is in game/activities/return/return_items.cpp.
 // ShowMyTeam is in game/teams/info/page_hepler_team.cpp.
 // The chest work-flows, ShowNewPlane and IsInOpenChestPageProcess are Zarn::ChestWorkflows
 // (game/chests/chest_workflows.h).

@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace Zarn {
 enum class ActMode : std::int32_t;
+enum class ActivityType : std::int32_t;
 enum class GameMode : std::int32_t;
 enum class PlaneCategory : std::int32_t;
 } // namespace Zarn
@@ -69,6 +70,16 @@ public:
     /// won missions and damage, the versus page for kills and medals, the store for a first
     /// purchase; other types go nowhere (game/missions/academy/page_hepler_academy.cpp).
     static void PilotAcademyJumpTo(std::int32_t taskType);
+    /// From an unfinished return-player task to where it is played: the versus page for its
+    /// battle kinds, the campaign map for the campaign ones; kind 5 closes the event page
+    /// (game/activities/return/return_items.cpp).
+    static void ReturnTaskJumpTo(std::int32_t taskType);
+    /// The activity centre at an activity, its button scrolled into view; a type that is not open
+    /// shows the first activity (game/activities/centre/main_page_activity.cpp).
+    static void ToActivity(Zarn::ActivityType type);
+    /// A notice's chest: the opening page, whose opening confirms the notice, which pays the chest
+    /// once (game/activities/centre/oa_bulletin.cpp).
+    static void Workflow_CheckBulletinReward(std::int32_t bulletinId);
 
     /// The plane choice for a mode or activity: the class required (None for any), the plane to
     /// pick first, and what gets the confirmed plane's code.
@@ -105,6 +116,9 @@ public:
     static bool IsMainPageActiveAndNoBeCover(const std::vector<std::string>& exceptPages = {});
     static engine::Vector2 CalcNewAnchorPos(engine::Vector2 rectSize, engine::Vector2 newPivot,
                                             engine::Vector2 oldPivot, engine::Vector2 oldAnchorPos);
+    /// The bubble of a pilot on Dr Ghost's boards, beside his row at that offset.
+    static void CallDrGhostRankBubble(std::int32_t playerId, const std::string& alias, std::int32_t teamId,
+                                      engine::Vector2 posOffset);
     /// A world point as a local point of the rectangle, through the UI camera; (0, 0) if it misses.
     static engine::Vector2 GetUIAnchorPositionByWorldPosition(engine::Vector3 worldPos,
                                                               const engine::RectTransform& referenceRect);

@@ -2,6 +2,7 @@
 // granted once, through the player's package record as the store's pages read it: the diamond
 // packs' first-purchase bonus, the first-purchase flag, running monthly cards and supply boxes,
 // festival and upgrade-offer counts, the new-player gift, and the store chests a package holds.
+#include "services/game/activities/return/return_record.h"
 #include "services/game/game_call.h"
 #include "services/game/game_methods.h"
 #include "services/game/platform/sandbox_store.h"
@@ -174,6 +175,9 @@ void VerifyIAPReceipt(GameCall& call) {
     // A team gift is shared out in the buyer's team; outside a team it is refused.
     if (package->IAPType == IAPType::TeamGift)
         TeamGifts::ShareOut(call, *package);
+    // The return event's investment opens its payouts.
+    if (package->IAPType == IAPType::GoodFortune)
+        ReturnRecord::BuyInvestment(call);
 
     auto shown = std::make_shared<engine::ValueDict>();
     if (package->IAPType == IAPType::Diamond) {

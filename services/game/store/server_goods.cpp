@@ -11,9 +11,13 @@
 #include "game/store/res_helper.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Zarn::Services {
 namespace {
+
+/// The kind of the activity centre's own items.
+const std::string kActivityItem = "_R";
 
 // Adds to one member of a JSON object kept as a profile key, capped inside 32 bits.
 void AddToMember(GameCall& call, const std::string& key, const std::string& member, std::int32_t amount) {
@@ -70,6 +74,14 @@ void ServerGoods::Grant(GameCall& call, const std::string& k1, const std::string
         ProfileJson::Write(call, "OwnerPlanes", std::move(planes));
         return;
     }
+    if (k1 == kActivityItem) {
+        // The activity centre's own items (a festival's tokens) are held with the other
+        // resources, under the kind and the id.
+        if (id.empty() || !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
+            Fail(GameCode::kGoodsNotExist, "no activity item " + id);
+        ServerWallet(call).Add({ShownKey(k1, id), amount});
+        return;
+    }
     if (k1 == "E") {
         if (!EquipmentRecordIndexDetail::DissectToDetail(id).isValid)
             Fail(GameCode::kGoodsNotExist, "no equipment " + id);
@@ -89,6 +101,8 @@ std::string ServerGoods::ShownKey(const std::string& k1, const std::string& id) 
         return "EQP_" + id;
     if (k1 == "JP" || k1 == "DD")
         return "W_" + id;
+    if (k1 == kActivityItem)
+        return k1 + "-" + id;
     return id;
 }
 

@@ -11,7 +11,8 @@ namespace Zarn::Services {
 
 /// Hands the caller's player goods named as the client's rewards name them: a kind ("R" a
 /// resource, "LJ" parts, "MK" prototype modules, "JP"/"DD" cannon and missile rounds, "LT"
-/// blueprints, "FJ" a plane, "E" an equipment piece) and an id within it. Each kind is written to
+/// blueprints, "FJ" a plane, "E" an equipment piece, "_R" an item of the activity centre) and an id
+/// within it. Each kind is written to
 /// the profile key the client reads it from, in the client's shapes.
 namespace ServerGoods {
 

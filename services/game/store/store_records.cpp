@@ -58,11 +58,16 @@ engine::Value StoreRecords::NewAccount(std::int64_t nowSeconds) {
     equip->Set("nat", IntList(kEquipPassNatures, std::size(kEquipPassNatures)));
     equip->Set("passNum", 0);
     equip->Set("iap", engine::Value(passes));
+    // The newbie gift, which lets its buyer choose a newbie plane, is on offer from sign-up.
+    auto newbie = std::make_shared<engine::ValueDict>();
+    newbie->Set("312", nowSeconds);
+    newbie->Set("spc", 0);
     auto record = std::make_shared<engine::ValueDict>();
     record->Set("MonthlyCard", engine::Value(cards));
     record->Set("WeeklyGift", engine::Value(boxes));
     record->Set("UpgradeOffer", engine::Value(upgrade));
     record->Set("EquipGift", engine::Value(equip));
+    record->Set("NewbieGift", engine::Value(newbie));
     return engine::Value(engine::Json::Write(engine::Value(record)));
 }
 

@@ -12,12 +12,14 @@
 #include "services/server_context.h"
 
 #include "engine/base/number_parse.h"
+#include "game/battle/ai/ai_plane_attr_cfg_data.h"
 #include "game/battle/modes/birth_point_cfg_data.h"
 #include "game/battle/modes/game_mode.h"
 #include "game/battle/modes/terrain_name.h"
 #include "game/battle/net/cloud_msg_key.h"
 #include "game/battle/net/room_table.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/missions/battle/officer/officer_mission_cfg_data.h"
 #include "game/planes/attributes/equipment_attr_wrapper.h"
 #include "game/planes/attributes/tech_property_cfg_data.h"
 #include "game/planes/attributes/tech_property_wrapper.h"
@@ -210,6 +212,64 @@ PilotLoadout BattleDesk::ComputerPilot(const std::string& planeCode, std::size_t
     loadout.aiId = kComputerGrade;
     _server.RunOnServerThread([&] {
         if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(kComputerGrade, planeCode, loadout.records))
+            loadout.records = {};
+    });
+    return loadout;
+}
+
+std::optional<OfficerLevel> BattleDesk::OfficerLevelOf(std::int32_t gameMode, const std::string& clientId) {
+    const char* runName = gameMode == static_cast<std::int32_t>(GameMode::ColSato)       ? "ColSato"
+                          : gameMode == static_cast<std::int32_t>(GameMode::LtGenVictor) ? "LtGenVictor"
+                                                                                         : nullptr;
+    if (runName == nullptr)
+        return std::nullopt;
+    std::optional<OfficerLevel> level;
+    _server.RunOnServerThread([&] {
+        const auto player = OnlineBattlePayer::FindByClientId(_server.Context(), clientId);
+        if (!player)
+            return;
+        const std::shared_ptr<OfficerMissionCfgData> table =
+            gameMode == static_cast<std::int32_t>(GameMode::ColSato)
+                ? std::shared_ptr<OfficerMissionCfgData>(CfgDataCollection::GetColSatoMissionCfgData())
+                : std::shared_ptr<OfficerMissionCfgData>(CfgDataCollection::GetLtGenVictorMissionCfgData());
+        if (!table)
+            return;
+        const engine::ValueDict runs = ProfileJson::ReadObject(player->profile, "ActivityMode");
+        const engine::Value* run = runs.Find(runName);
+        const std::int32_t cleared = run != nullptr && run->AsDict() ? IntOf(*run->AsDict(), "stg") : 0;
+        const std::int32_t stage = std::clamp(cleared + 1, 1, std::max(table->MaxLevel(), 1));
+        const OfficerMissionLevelData* row = table->GetLevelData(stage);
+        if (row == nullptr)
+            row = table->GetLevelData(1);
+        if (row == nullptr)
+            return;
+        OfficerLevel& made = level.emplace();
+        made.stage = row->level;
+        made.timeSeconds = row->time;
+        made.bossGrade = row->bossID;
+        made.wingman = row->collaborate > 0;
+        for (const AiWave& wave : row->waveList) {
+            std::vector<std::int32_t>& grades = made.waves.emplace_back();
+            for (const AiWaveUnit& unit : wave.unitList)
+                grades.insert(grades.end(), static_cast<std::size_t>(std::max(unit.amount, 0)), unit.level);
+        }
+    });
+    return level;
+}
+
+PilotLoadout BattleDesk::WavePilot(std::int32_t grade, std::size_t index) {
+    PilotLoadout loadout;
+    // From the last call sign back, never the first, which the wingman of the seats flies under.
+    loadout.nickName = kCallSigns[kCallSigns.size() - 1 - index % (kCallSigns.size() - 1)];
+    loadout.playerLevel = grade;
+    loadout.aiId = grade;
+    _server.RunOnServerThread([&] {
+        const auto table = CfgDataCollection::GetAIPlaneAttrCfgData();
+        const AIPlaneAttr* row = table ? table->GetAttr(grade) : nullptr;
+        if (row == nullptr)
+            return;
+        loadout.planeCode = row->GetPlaneCode();
+        if (!PropertyCfg::ConfigAIPlaneWithSimpleAttr(grade, loadout.planeCode, loadout.records))
             loadout.records = {};
     });
     return loadout;

@@ -2,6 +2,7 @@
 
 #include "services/game/mail/battle_record_keeper.h"
 #include "services/relay/plugin/battle_room_data.h"
+#include "services/relay/plugin/officer_rules.h"
 #include "services/relay/plugin/pilot_loadout.h"
 
 #include <cstdint>
@@ -29,6 +30,15 @@ public:
     std::vector<std::optional<PilotLoadout>> LoadPilots(const std::vector<BattleSeat>& seats, std::int32_t gameMode);
     /// A computer pilot flying that plane at the lowest computer grade.
     PilotLoadout ComputerPilot(const std::string& planeCode, std::size_t index);
+    /// The level of an officer mission (modes 61 and 62) that the pilot of this client id fights
+    /// next: the row of the stage after those the pilot's run has cleared (level 1 when the table
+    /// lacks it), whatever stage the group asked for. Nothing for another mode, or a client id
+    /// that names no player.
+    std::optional<OfficerLevel> OfficerLevelOf(std::int32_t gameMode, const std::string& clientId);
+    /// A computer plane of an officer's wave, of that grade in the computer plane table (the
+    /// officer himself flies his grade's plane as a boss), under a call sign other than the
+    /// wingman's.
+    PilotLoadout WavePilot(std::int32_t grade, std::size_t index);
     /// Makes a player's battle values again with these additions of the plane's characters.
     void Remake(PilotLoadout& loadout, const PlaneAttrValues& chars);
     /// The game server's time in whole seconds, which the characters' effects are timed by.

@@ -10,6 +10,13 @@ void BattleReferee::Seat(std::vector<BattleUnit> units) {
     Restart();
 }
 
+void BattleReferee::Add(BattleUnit unit) {
+    unit.totalLives = unit.lives = _rules.Lives();
+    unit.hp = unit.loadout.MaxHp();
+    unit.coord = unit.birth;
+    _units.push_back(std::move(unit));
+}
+
 void BattleReferee::Restart() {
     _ledger.Clear();
     _redScore = _blueScore = 0;

@@ -32,6 +32,9 @@ public:
 
     /// Puts the planes in the air at their births, with full hit points and every life.
     void Seat(std::vector<BattleUnit> units);
+    /// Puts one more plane in the air during the battle, at its birth with full hit points and
+    /// the rules' lives.
+    void Add(BattleUnit unit);
     /// Back to the start for another battle of the same planes.
     void Restart();
 

@@ -60,6 +60,10 @@ const char* GameModeName(std::int32_t gameMode) {
         return "League_Group";
     case 103:
         return "League_Final";
+    case 61:
+        return "ColSato";
+    case 62:
+        return "LtGenVictor";
     default:
         return "PVP_1v1";
     }
@@ -116,12 +120,37 @@ void BattleRoomPlugin::OnCreated(RelayRoomHost& host) {
     _roomName = host.Room().Name();
     const Value* property = host.Room().Options().CustomRoomProperties.Find("RoomData");
     _data = property ? BattleRoomData::Parse(*property) : std::nullopt;
-    if (!_data || !VersusRules::Covers(_data->gameMode)) {
+    const bool officer = _data && (_data->gameMode == 61 || _data->gameMode == 62);
+    if (!_data || (!VersusRules::Covers(_data->gameMode) && !officer)) {
         engine::Log::Warning("BattleRoom " + LogText(_roomName) + ": no versus battle in its room data; not refereed.");
         _data.reset();
         return;
     }
-    _rules = std::make_unique<VersusRules>(_data->gameMode, _timing);
+    if (officer) {
+        // The level is the one the pilot's run has reached on the game server, and the pilots
+        // fly it on the blue side.
+        for (const BattleSeat& seat : _data->players)
+            if (!_officer)
+                _officer = _desk.OfficerLevelOf(_data->gameMode, seat.clientId);
+        if (!_officer) {
+            engine::Log::Warning("BattleRoom " + LogText(_roomName) +
+                                 ": no officer's level for its pilots; not refereed.");
+            _data.reset();
+            return;
+        }
+        _data->stage = _officer->stage;
+        for (BattleSeat& seat : _data->players)
+            seat.camp = static_cast<std::uint8_t>(Camp::Blue);
+        _data->redBots = 0;
+        _data->blueBots = _officer->wingman ? 1 : 0;
+        _data->seats =
+            std::max<std::int32_t>(_data->seats, static_cast<std::int32_t>(_data->players.size()) + _data->blueBots);
+        auto rules = std::make_unique<OfficerRules>(_officer->timeSeconds);
+        _officerRules = rules.get();
+        _rules = std::move(rules);
+    } else {
+        _rules = std::make_unique<VersusRules>(_data->gameMode, _timing);
+    }
     _referee = std::make_unique<BattleReferee>(*_rules);
     _phase = Phase::Gathering;
 }
@@ -332,6 +361,10 @@ void BattleRoomPlugin::StartLoad(RelayRoomHost& host, bool rematch) {
         }
     }
     _referee->Restart();
+    if (_officer) {
+        _wave = 0;
+        _waveDueMs = 0;
+    }
     ++_battleNumber;
     _overtime = false;
     _rematchRoom = rematch;
@@ -357,7 +390,9 @@ void BattleRoomPlugin::SceneLoaded(RelayRoomHost& host, std::int32_t sender) {
     _loaded.insert(clientId);
     auto units = std::make_shared<engine::ValueList>();
     for (BattleUnit& unit : _referee->Units())
-        units->Add(Table(unit.JoinTable()));
+        // A wave's plane shot down is gone from the battle.
+        if (unit.kind == RoomUnitType::Player || unit.IsAlive())
+            units->Add(Table(unit.JoinTable()));
     Send(host, Code::UnitsJoinBattlefield, Value(units), {sender});
     Send(host, Code::SyncPlayerActive, ActivePlayers(), {sender});
     Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()), {sender});
@@ -457,6 +492,16 @@ void BattleRoomPlugin::Fight(RelayRoomHost& host) {
         stamp.Time1 = static_cast<std::int32_t>(static_cast<std::uint32_t>(_nowMs));
         Send(host, Code::FetchTimestamp, Value(std::make_shared<TimeData>(stamp)));
     }
+    if (_officer) {
+        // The pilots' own planes decide it: a wingman left alone does not fight on for them.
+        const bool pilotFlying = std::ranges::any_of(
+            _referee->Units(), [](const BattleUnit& unit) { return !unit.IsComputer() && unit.IsAlive(); });
+        if (!pilotFlying) {
+            End(host, Camp::Red);
+            return;
+        }
+        Waves(host);
+    }
     bool overtime = _overtime;
     const std::optional<Camp> winner = _rules->Decide(_referee->Standing(), GameTimeMs(), overtime);
     if (overtime && !_overtime) {
@@ -466,6 +511,79 @@ void BattleRoomPlugin::Fight(RelayRoomHost& host) {
     }
     if (winner)
         End(host, *winner);
+}
+
+void BattleRoomPlugin::Waves(RelayRoomHost& host) {
+    const bool redFlying = std::ranges::any_of(
+        _referee->Units(), [](const BattleUnit& unit) { return unit.camp == Camp::Red && unit.IsAlive(); });
+    if (redFlying)
+        return;
+    if (_waveDueMs == 0) {
+        if (_wave >= _officer->MaxWave()) {
+            _officerRules->SetCleared();
+            return;
+        }
+        _waveDueMs = _nowMs + (_wave == 0 ? FirstWaveMs : NextWaveMs);
+        return;
+    }
+    if (_nowMs < _waveDueMs)
+        return;
+    _waveDueMs = 0;
+    SendWave(host);
+}
+
+void BattleRoomPlugin::SendWave(RelayRoomHost& host) {
+    ++_wave;
+    std::vector<std::int32_t> grades = _officer->waves[static_cast<std::size_t>(_wave - 1)];
+    const bool last = _wave == _officer->MaxWave();
+    // Ahead of the pilots, facing them, abreast: where the other side of a versus battle is born.
+    const BattleBirth birth = _desk.Birth(_data->gameMode, _terrain);
+    std::uint8_t hashCode = 0;
+    for (const BattleUnit& unit : _referee->Units())
+        hashCode = std::max(hashCode, unit.hashCode);
+    const std::size_t count = grades.size() + (last && _officer->bossGrade > 0 ? 1 : 0);
+    float slot = -0.5f * static_cast<float>(count - 1);
+    std::vector<std::uint8_t> added;
+    const auto add = [&](std::int32_t grade, RoomUnitType kind) {
+        if (hashCode == 255)
+            return;
+        BattleUnit unit;
+        unit.camp = Camp::Red;
+        unit.kind = kind;
+        unit.loadout = _desk.WavePilot(grade, _referee->Units().size());
+        if (!unit.loadout.records.plane)
+            return;
+        unit.hashCode = ++hashCode;
+        engine::Vector3 position = birth.blue.point;
+        position.x += slot++ * kWingSpacing;
+        position.z = -position.z;
+        engine::Vector3 angle = birth.blue.angle;
+        angle.y += 180.0f;
+        unit.birth = Coord{position, angle};
+        unit.actorProperties.Set(Key::IsVirtual, Value(true));
+        unit.actorProperties.Set(Key::Level, Value(grade));
+        unit.actorProperties.Set(Key::HashCode, Value(unit.hashCode));
+        unit.actorProperties.Set(Key::Camp, Value(static_cast<std::uint8_t>(Camp::Red)));
+        unit.actorProperties.Set(Key::NickName, Value(unit.loadout.nickName));
+        added.push_back(unit.hashCode);
+        _referee->Add(std::move(unit));
+    };
+    for (const std::int32_t grade : grades)
+        add(grade, RoomUnitType::NPCPlane);
+    if (last && _officer->bossGrade > 0)
+        add(_officer->bossGrade, RoomUnitType::BossPlane);
+    engine::Log::Info(fmt::format("BattleRoom {}: wave {} of {} comes with {} planes", LogText(_roomName), _wave,
+                                  _officer->MaxWave(), added.size()));
+    auto tables = std::make_shared<engine::ValueList>();
+    for (const std::uint8_t code : added)
+        tables->Add(Table(_referee->Unit(code)->JoinTable()));
+    std::vector<std::int32_t> loaded;
+    for (const RelayServerMember& member : host.Room().Members())
+        if (!member.inactive && _loaded.contains(member.userId))
+            loaded.push_back(member.actor);
+    if (!loaded.empty() && tables->Count() > 0)
+        Send(host, Code::UnitsJoinBattlefield, Value(tables), loaded);
+    Send(host, Code::UpdateBattlefieldInfo, Table(BattlefieldInfo()));
 }
 
 void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
@@ -487,6 +605,9 @@ void BattleRoomPlugin::End(RelayRoomHost& host, Camp winner) {
     status.territoryId = _data->territoryId;
     status.bidder = _data->bidder;
     status.owner = _data->owner;
+    // The waves shot down: all of them in a won battle, those before the one in the air in a lost.
+    if (_officer)
+        status.waves = winner == Camp::Blue ? _officer->MaxWave() : std::max(_wave - 1, 0);
     engine::Log::Info(fmt::format("BattleRoom {}: battle {} over, red {} blue {}, winner {}", LogText(_roomName),
                                   _battleNumber, status.redScore, status.blueScore, status.winner));
     // How the battle was decided, for the players' reports.
@@ -620,6 +741,10 @@ ByteDict BattleRoomPlugin::BattlefieldInfo() const {
     info.Set(Key::IsInOvertime, Value(_overtime ? 1 : 0));
     info.Set(Key::RedScore, Value(_referee->RedScore()));
     info.Set(Key::BlueScore, Value(_referee->BlueScore()));
+    if (_officer) {
+        info.Set(Key::CurWave, Value(_wave));
+        info.Set(Key::MaxWave, Value(_officer->MaxWave()));
+    }
     return info;
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/relay/plugin/battle_referee.h"
 #include "services/relay/plugin/battle_room_data.h"
+#include "services/relay/plugin/officer_rules.h"
 #include "services/relay/plugin/versus_rules.h"
 #include "services/relay/relay_room_plugin.h"
 
@@ -26,11 +27,19 @@ class BattleDesk;
 /// each player through the game server and sends them their own battle status; then it offers a
 /// rematch in the same room. A player who drops and comes back is sent the battle as it stands.
 ///
+/// An officer mission's room (modes 61 and 62) seats its pilots on the blue side and flies the
+/// level's waves against them itself: each wave comes once the one before is shot down, the
+/// officer with the last, and the battle is won when that is down too.
+///
 /// Members may raise only the client's events of the battle protocol; the others, which are the
 /// room's own, are dropped. Fire, plane states and the group's rejoin go on to the other members;
 /// hits and rematch requests stop here. Runs on the relay's thread.
 class BattleRoomPlugin final : public RelayRoomPlugin {
 public:
+    /// How long after the fight's start the first of an officer's waves comes, and each after the
+    /// one before is down.
+    static inline std::int64_t FirstWaveMs = 3000;
+    static inline std::int64_t NextWaveMs = 4000;
     /// How long the room waits for the matched players before it starts without the missing ones.
     static constexpr std::int64_t kGatherMs = 5000;
     /// How long the fight waits for everyone's loading scene to go.
@@ -54,6 +63,9 @@ private:
     enum class Phase { Inert, Gathering, Loading, Fighting, Over };
 
     void StartLoad(RelayRoomHost& host, bool rematch);
+    /// An officer's battle: the next wave when the last is down, or the win after the last.
+    void Waves(RelayRoomHost& host);
+    void SendWave(RelayRoomHost& host);
     void SeatPlanes();
     void StartFight(RelayRoomHost& host);
     void Fight(RelayRoomHost& host);
@@ -94,6 +106,12 @@ private:
     Phase _phase = Phase::Inert;
     std::optional<BattleRoomData> _data;
     std::unique_ptr<BattleRules> _rules;
+    /// An officer's battle: its level, the wave in the air (0 before the first) and when the next
+    /// one comes (0 when none is on its way).
+    std::optional<OfficerLevel> _officer;
+    OfficerRules* _officerRules = nullptr;
+    std::int32_t _wave = 0;
+    std::int64_t _waveDueMs = 0;
     std::unique_ptr<BattleReferee> _referee;
     std::string _roomName;
     std::uint8_t _terrain = 0;

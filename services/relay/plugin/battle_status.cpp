@@ -58,6 +58,8 @@ std::string BattleStatus::Write(const std::vector<BattleUnit>& units, std::uint8
     status.Set("RedScore", redScore);
     status.Set("BlueScore", blueScore);
     status.Set("Self", std::to_string(self));
+    if (waves >= 0)
+        status.Set("Wave", waves);
     if (territoryId > 0) {
         status.Set("Territory", territoryId);
         status.Set("Bidder", bidder);

@@ -32,6 +32,8 @@ struct BattleStatus {
     std::int32_t territoryId = 0;
     std::int64_t bidder = 0;
     std::int64_t owner = 0;
+    /// An officer's battle: the waves shot down; -1 in other battles.
+    std::int32_t waves = -1;
 
     std::string Write(const std::vector<BattleUnit>& units, std::uint8_t self) const;
 };

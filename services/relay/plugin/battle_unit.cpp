@@ -112,15 +112,18 @@ engine::ByteDict BattleUnit::JoinTable() {
     charsChanged = true;
     engine::ByteDict table = DataTable(true);
     table.Set(CloudMsgKey::Camp, Value(static_cast<std::uint8_t>(camp)));
-    table.Set(CloudMsgKey::RoomUnitType, Value(static_cast<std::uint8_t>(RoomUnitType::Player)));
+    table.Set(CloudMsgKey::RoomUnitType, Value(static_cast<std::uint8_t>(kind)));
     table.Set(CloudMsgKey::TotalLifeCount, Value(totalLives));
     table.Set(CloudMsgKey::ActorProperties, Value(std::make_shared<engine::ByteDict>(actorProperties)));
     table.Set(CloudMsgKey::UnitCode, Value(loadout.planeCode));
     table.Set(CloudMsgKey::NickName, Value(loadout.nickName));
     table.Set(CloudMsgKey::Position, Value(coord.Position));
     table.Set(CloudMsgKey::Rotation, Value(coord.Angle));
-    table.Set(CloudMsgKey::SpecificType,
-              Value(static_cast<std::uint8_t>(IsComputer() ? SpecificType::RobotPlanes : SpecificType::Planes)));
+    const SpecificType specific = kind == RoomUnitType::BossPlane  ? SpecificType::BossPlanes
+                                  : kind == RoomUnitType::NPCPlane ? SpecificType::Planes
+                                  : IsComputer()                   ? SpecificType::RobotPlanes
+                                                                   : SpecificType::Planes;
+    table.Set(CloudMsgKey::SpecificType, Value(static_cast<std::uint8_t>(specific)));
     table.Set(CloudMsgKey::UnitFlag, Value(std::int32_t{0}));
     if (IsComputer())
         table.Set(CloudMsgKey::AIId, Value(loadout.aiId));

@@ -28,6 +28,9 @@ struct BattleUnit {
     Camp camp = Camp::Null;
     /// Empty for a computer pilot.
     std::string clientId;
+    /// A seat of the battle (a player's or a computer's stand-in for one), or a plane of the
+    /// room's own waves: a computer plane or the officer himself.
+    RoomUnitType kind = RoomUnitType::Player;
     /// The seat's properties as the players see them (client id, camp, hash code, nickname...).
     engine::ByteDict actorProperties;
     PilotLoadout loadout;

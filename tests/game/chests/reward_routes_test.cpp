@@ -47,7 +47,7 @@ TEST_F(RewardRoutes, TheTagAndTheBlueprintsChooseTheDisplay) {
         {"champions rewards are never revealed", R"({"tag":"Champions","BP_B01":3})", "PopPage_ChestBalance"},
         {"lower-case mail is the general route", R"({"tag":"mail","BP_B01":3})", "PopPage_ChestInclude"},
         {"an activity chest plays its chest", R"({"tag":"OA","@BX":"61","JB":5})", "PopPage_ChestOpen"},
-        {"an activity reward without a chest shows no chest", R"({"tag":"OA","@BX":0,"JB":5})", ""},
+        {"an activity reward without a chest is summed up", R"({"tag":"OA","@BX":0,"JB":5})", "PopPage_ChestBalance"},
         {"a mail without items shows nothing", R"({"tag":"Mail"})", ""},
         {"a daily gift without its page shows nothing", R"({"tag":"dailyGift","JB":5})", ""},
         {"text that is no object shows nothing", "[1]", ""},

@@ -107,6 +107,31 @@ TEST(GroupHall, ALonePlayerGetsComputerPilotsAfterTheWait) {
     EXPECT_TRUE(server.Server().Context().Roster().IsAdmitted(start->At("roomId").ToString(), a.pilot.clientId));
 }
 
+TEST(GroupHall, AnOfficersGroupIsABattleAtOnceOnTheBlueSideWithNoComputerOpponents) {
+    TestServer server;
+    Player a(server, "device-a");
+    Player b(server, "device-b");
+    ASSERT_EQ(a.Code("CreateGroup", CreateArgs("ga", 61, "Ann")), 0);
+    ASSERT_EQ(b.Code("CreateGroup", CreateArgs("gb", 61, "Bob")), 0);
+    ASSERT_EQ(a.Code("startMatch"), 0);
+    ASSERT_EQ(b.Code("startMatch"), 0);
+    // No wait for others: each group flies its own battle against the room's waves.
+    for (Player* player : {&a, &b}) {
+        ASSERT_TRUE(player->Await("PrepareToStartGame").has_value());
+    }
+    server.Clock().Advance(GroupHall::PrepareMs);
+    const auto startA = a.Await("StartGame");
+    const auto startB = b.Await("StartGame");
+    ASSERT_TRUE(startA && startB);
+    EXPECT_NE(startA->At("roomId").ToString(), startB->At("roomId").ToString());
+    const auto data = engine::Json::Parse(startA->At("data").ToString()).AsDict();
+    EXPECT_EQ(data->At("gameMode").ToInt32(), 61);
+    EXPECT_EQ(data->At("bots").AsDict()->At("1").ToInt32(), 0);
+    const auto players = data->At("players").AsList();
+    ASSERT_EQ(players->Count(), 1u);
+    EXPECT_EQ((*players)[0].AsDict()->At("camp").ToInt32(), 2);
+}
+
 TEST(GroupHall, TheTwoOfABattleMeetAgainInTheirRematchGroup) {
     TestServer server;
     Player a(server, "device-a");

@@ -942,3 +942,97 @@ INSTANTIATE_TEST_SUITE_P(GroupKinds, BattleKindTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Friendly" : "Matched"; });
 
 } // namespace
+
+namespace {
+
+/// An officer's room for A alone, asking for a stage of its own.
+std::string OfficerRoom(std::int32_t mode, const std::string& clientId, std::int32_t askedStage) {
+    return R"({"gameMode":)" + std::to_string(mode) + R"(,"actMode":0,"stage":)" + std::to_string(askedStage) +
+           R"(,"seats":1,"master":")" + clientId + R"(","players":[{"cid":")" + clientId +
+           R"(","camp":2,"group":"ga","aps":{"7":"Ann"}}],"bots":{"1":0,"2":0}})";
+}
+
+} // namespace
+
+TEST_F(BattleRoomTest, AnOfficersRoomFliesTheRunsNextLevelInWavesWithTheOfficerInTheLast) {
+    BattleRoomPlugin::FirstWaveMs = BattleRoomPlugin::NextWaveMs = 50;
+    // A's run has cleared its first stage: whatever the group asks, the room flies the second,
+    // whose waves are 6x2, then 7x2 and 8, then 8x2 with Col Sato (grade 8).
+    Seed(a.Id(), "ActivityMode", Value(R"({"ColSato":{"st":1,"stg":1}})"));
+    roomData = OfficerRoom(61, a.Id(), 7);
+    ASSERT_NO_FATAL_FAILURE(Meet({}, 61, 1));
+    const auto planes = Load({&a});
+    const auto start = std::ranges::find(a.peer.events, Code::StartLoadBattlefield, &RelayTestPeer::Event::code);
+    ASSERT_NE(start, a.peer.events.end());
+    EXPECT_EQ(RoomTable::Read<std::int32_t>(
+                  *RoomTable::Table(*start->content.AsByteDict(), CloudMsgKey::GroupProperties), CloudMsgKey::Stage),
+              2);
+    // A and a computer wingman on the blue side, one life each; nobody on the red side yet.
+    ASSERT_EQ(planes.size(), 2u);
+    for (const auto& [id, plane] : planes) {
+        EXPECT_EQ(RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::Camp), 2) << id;
+        EXPECT_EQ(RoomTable::Read<std::uint8_t>(plane, CloudMsgKey::LifeCount), 1) << id;
+    }
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    std::string wingman;
+    for (const auto& [id, plane] : planes)
+        if (id != a.Id())
+            wingman = RoomTable::Read<std::string>(plane, CloudMsgKey::NickName);
+    ASSERT_FALSE(wingman.empty());
+
+    const std::vector<std::vector<std::int32_t>> waves = {{6, 6}, {7, 7, 8}, {8, 8, 8}};
+    std::int16_t fire = 0;
+    for (std::size_t wave = 0; wave < waves.size(); ++wave) {
+        const auto units = Next(a, Code::UnitsJoinBattlefield);
+        ASSERT_TRUE(units && units->AsList()) << "wave " << wave + 1;
+        EXPECT_TRUE(InfoShows(a, CloudMsgKey::CurWave, static_cast<std::int32_t>(wave + 1)));
+        std::vector<std::int32_t> grades;
+        std::size_t bosses = 0;
+        for (const Value& unit : *units->AsList()) {
+            const ByteDict& table = *unit.AsByteDict();
+            EXPECT_EQ(RoomTable::Read<std::uint8_t>(table, CloudMsgKey::Camp), 1);
+            EXPECT_GT(MaxHp(table), 0.0f);
+            const auto kind = RoomTable::Read<std::uint8_t>(table, CloudMsgKey::RoomUnitType);
+            bosses += kind == static_cast<std::uint8_t>(Zarn::RoomUnitType::BossPlane) ? 1 : 0;
+            grades.push_back(RoomTable::Read<std::int32_t>(table, CloudMsgKey::AIId));
+            EXPECT_NE(RoomTable::Read<std::string>(table, CloudMsgKey::NickName), wingman) << "one name, one plane";
+        }
+        EXPECT_EQ(grades, waves[wave]);
+        EXPECT_EQ(bosses, wave + 1 == waves.size() ? 1u : 0u) << "the officer comes with the last wave only";
+        // The wave is shot down; the next comes only then.
+        for (const Value& unit : *units->AsList())
+            a.peer.Raise(
+                Code::ApplyDamage,
+                Missile(RoomTable::Read<std::uint8_t>(*unit.AsByteDict(), CloudMsgKey::HashCode), ha, ++fire, 1e6f, 0));
+    }
+    const auto over = Next(a, Code::GameOver);
+    ASSERT_TRUE(over);
+    const auto status = engine::Json::Parse(over->ToString()).AsDict();
+    EXPECT_EQ(status->At("GameMode").ToString(), "ColSato");
+    EXPECT_EQ(status->At("Winner").ToInt32(), 2);
+    EXPECT_EQ(status->At("Wave").ToInt32(), 3);
+    EXPECT_EQ(status->At("MissionID").ToInt32(), 2);
+}
+
+TEST_F(BattleRoomTest, AnOfficersBattleIsLostWithThePilotsPlaneAndTellsTheWavesDown) {
+    BattleRoomPlugin::FirstWaveMs = BattleRoomPlugin::NextWaveMs = 50;
+    roomData = OfficerRoom(62, a.Id(), 1);
+    ASSERT_NO_FATAL_FAILURE(Meet({}, 62, 1));
+    const auto planes = Load({&a});
+    const auto ha = RoomTable::Read<std::uint8_t>(planes.at(a.Id()), CloudMsgKey::HashCode);
+    const auto units = Next(a, Code::UnitsJoinBattlefield);
+    ASSERT_TRUE(units && units->AsList());
+    std::int16_t fire = 0;
+    for (const Value& unit : *units->AsList())
+        a.peer.Raise(
+            Code::ApplyDamage,
+            Missile(RoomTable::Read<std::uint8_t>(*unit.AsByteDict(), CloudMsgKey::HashCode), ha, ++fire, 1e6f, 0));
+    ASSERT_TRUE(InfoShows(a, CloudMsgKey::CurWave, 2));
+    // The wingman flies on, but the battle is the pilot's.
+    a.peer.Raise(Code::ApplyDamage, Crash(ha, 0));
+    const auto over = Next(a, Code::GameOver);
+    ASSERT_TRUE(over);
+    const auto status = engine::Json::Parse(over->ToString()).AsDict();
+    EXPECT_EQ(status->At("Winner").ToInt32(), 1);
+    EXPECT_EQ(status->At("Wave").ToInt32(), 1);
+}

@@ -20,7 +20,8 @@ local function in_lesson()
     return Scenes.GetSceneByName("Level4"):IsValid()
 end
 
-local start_up = { "PopPage_FristPurchasePage", "PopPage_EquipGift", "TipPage_EmpireOpen", "PopPage_PilotAcademy" }
+local start_up = { "PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA", "PopPage_FristPurchasePage", "PopPage_EquipGift",
+                   "TipPage_EmpireOpen", "PopPage_PilotAcademy", "PopPage_ReunionAirBattle", "PopPage_ReturnActivity" }
 -- Where each start-up page is closed; the academy's close button has the place the hangar guide knows.
 local close_of = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
 local keep = {}

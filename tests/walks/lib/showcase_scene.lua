@@ -25,10 +25,14 @@ Sync.CheckVersion()
 Sync.StartSync()
 wait_until(function() return not Sync.IsSyncing() end, 10, "the content sync")
 AB.Initialize()
+-- The templates' pieces draw the interface's sprites (a list's soft edges), as in the game.
 AB.LoadAssetBundle("ui/prefabs.ab")
+AB.LoadAssetBundle("ui/sprites.ab")
 AB.LoadAssetBundle("terrains.ab")
-wait_until(function() return AB.IsAssetbundleLoaded("ui/prefabs.ab") and AB.IsAssetbundleLoaded("terrains.ab") end, 5,
-           "the template and terrain bundles")
+wait_until(function()
+    return AB.IsAssetbundleLoaded("ui/prefabs.ab") and AB.IsAssetbundleLoaded("ui/sprites.ab") and
+               AB.IsAssetbundleLoaded("terrains.ab")
+end, 5, "the template, sprite and terrain bundles")
 
 -- The islands, with their sea, sky and fog, in place of the first scene's own ground.
 find("/Ground"):SetActive(false)

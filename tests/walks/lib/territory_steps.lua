@@ -40,9 +40,11 @@ function steps.close_review()
 end
 
 -- The start-up pages that a login after a season's end brings before the new season's opening,
--- closed as they come: the first-purchase offer, the academy (whose programme has ended with its
--- rewards left) and the equipment gift. A page that does not come is passed over.
-local kStartUpPages = { "PopPage_FristPurchasePage", "PopPage_PilotAcademy", "PopPage_EquipGift" }
+-- closed as they come: the new pilot's days or the weekly sign-in, the activity centre, the
+-- first-purchase offer, the academy (whose programme has ended with its rewards left), the
+-- return-player event and the equipment gift. A page that does not come is passed over.
+local kStartUpPages = { "PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA", "PopPage_FristPurchasePage",
+                        "PopPage_PilotAcademy", "PopPage_ReunionAirBattle", "PopPage_ReturnActivity", "PopPage_EquipGift" }
 local kStartUpClose = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
 function steps.close_start_up()
     for _, page in ipairs(kStartUpPages) do

@@ -12,9 +12,9 @@ bool DrGhostRankBoards::Select(Board board) {
 const std::optional<JsonRPCResult>& DrGhostRankBoards::Shown() const {
     switch (_selected) {
     case Board::History:
-        return _history;
+        return tmpHistoryResult;
     case Board::Week:
-        return _week;
+        return tmpWeekResult;
     case Board::None:
         break;
     }
@@ -24,7 +24,7 @@ const std::optional<JsonRPCResult>& DrGhostRankBoards::Shown() const {
 bool DrGhostRankBoards::Receive(Board board, JsonRPCResult reply) {
     if (board == Board::None)
         return false;
-    (board == Board::History ? _history : _week) = std::move(reply);
+    (board == Board::History ? tmpHistoryResult : tmpWeekResult) = std::move(reply);
     return board == _selected;
 }
 

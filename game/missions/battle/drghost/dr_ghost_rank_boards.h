@@ -25,8 +25,8 @@ public:
 
 private:
     Board _selected = Board::None;
-    std::optional<JsonRPCResult> _history;
-    std::optional<JsonRPCResult> _week;
+    std::optional<JsonRPCResult> tmpHistoryResult;
+    std::optional<JsonRPCResult> tmpWeekResult;
     static inline const std::optional<JsonRPCResult> kNothing;
 };
 

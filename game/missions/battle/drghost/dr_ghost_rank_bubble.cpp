@@ -9,13 +9,16 @@
 #include "game/ui/pages/page_mgr.h"
 
 namespace ZarnGUI {
-namespace {
-
-PopPage_DrGhostRank* RankPage() {
-    return dynamic_cast<PopPage_DrGhostRank*>(PageMgr::GetExistedPage(PopPage_DrGhostRank::kPageName));
+void DrGhostRankBubble::OnCreate() {
+    AbstractBubble::OnCreate();
+    _drGhostRankPage = dynamic_cast<PopPage_DrGhostRank*>(PageMgr::GetExistedPage(_ownerPageName));
 }
 
-} // namespace
+PopPage_DrGhostRank* DrGhostRankBubble::RankPage() {
+    if (!_drGhostRankPage)
+        _drGhostRankPage = dynamic_cast<PopPage_DrGhostRank*>(PageMgr::GetExistedPage(_ownerPageName));
+    return _drGhostRankPage.Get();
+}
 
 void DrGhostRankBubble::OnBringIn() {
     _privateAliasProperty.SetValue(engine::RichText::Plain(Param.TryPopGet<std::string>("alias")));
@@ -30,7 +33,7 @@ void DrGhostRankBubble::OnTapDetail() {
     if (_playerId < 1)
         return;
     Hide(false);
-    Zarn::PlayerProfilePool::ShowPlayerInfo(_playerId, PopPage_DrGhostRank::kPageName);
+    Zarn::PlayerProfilePool::ShowPlayerInfo(_playerId, _ownerPageName);
     if (PopPage_DrGhostRank* page = RankPage())
         page->ShowTabs("Profile_Person");
 }
@@ -39,7 +42,7 @@ void DrGhostRankBubble::OnTapTeam() {
     if (_playerId < 1)
         return;
     Hide(false);
-    Zarn::TeamInfoMgr::Inst().ShowTeamInfo(_teamId, PopPage_DrGhostRank::kPageName);
+    Zarn::TeamInfoMgr::Inst().ShowTeamInfo(_teamId, _ownerPageName);
     if (PopPage_DrGhostRank* page = RankPage())
         page->ShowTabs("Team_OtherTeamInfo");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ref.h"
 #include "game/ui/binding/property.h"
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_bubble.h"
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace ZarnGUI {
+
+class PopPage_DrGhostRank;
 
 /// A pilot of Dr Ghost's boards, tapped: his details and his squadron, which open inside the
 /// board page, and a friend request. The squadron shows only for one other than the viewer's;
@@ -18,10 +21,18 @@ public:
     void OnTapTeam();
     void OnTapAddFriend();
 
+    /// The page whose pages the bubble's details open in.
+    static inline const std::string _ownerPageName = "PopPage_DrGhostRank";
+
 protected:
+    void OnCreate() override;
     void OnBringIn() override;
 
 private:
+    /// The board page, when it was loaded as the bubble was made; looked up again when it was not.
+    PopPage_DrGhostRank* RankPage();
+
+    engine::Ref<PopPage_DrGhostRank> _drGhostRankPage;
     Zarn::Property<std::string> _privateAliasProperty;
     Zarn::BoolProperty _privateInTeamProperty;
     Zarn::BoolProperty _privateIsMyFriendProperty;

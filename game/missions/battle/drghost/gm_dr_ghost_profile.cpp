@@ -105,11 +105,11 @@ void GM_DrGhostProfile::RecordAttack() {
 }
 
 void GM_DrGhostProfile::Seek(bool weekly, const char* method, RankCallback onSuccess) {
-    KeptBoard& board = weekly ? _weekly : _history;
+    double& requestTime = weekly ? _weeklyRankRequestTime : _historyRankRequestTime;
     const double now = engine::Time::RealTimeSinceStartup();
-    if (board.result && now - board.requestTime <= DrGhostRankRequestInterval)
+    if ((weekly ? _weeklyResult : _historyResult) && now - requestTime <= DrGhostRankRequestInterval)
         return;
-    board.requestTime = now;
+    requestTime = now;
     // A login drops the record; a reply that comes after it finds none and is dropped. A failed
     // board is silent: the page keeps the rows it shows.
     const std::weak_ptr<GM_DrGhostProfile> self = ProfileMgr::Get<GM_DrGhostProfile>();
@@ -118,7 +118,7 @@ void GM_DrGhostProfile::Seek(bool weekly, const char* method, RankCallback onSuc
                                              const auto profile = self.lock();
                                              if (!profile)
                                                  return;
-                                             (weekly ? profile->_weekly : profile->_history).result = reply;
+                                             (weekly ? profile->_weeklyResult : profile->_historyResult) = reply;
                                              if (onSuccess)
                                                  onSuccess(reply);
                                          });

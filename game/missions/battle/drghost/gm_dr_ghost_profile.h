@@ -55,18 +55,17 @@ public:
     double CoolingStartTime() const { return _coolingStartTime; }
 
 private:
-    struct KeptBoard {
-        double requestTime = 0;
-        std::optional<JsonRPCResult> result;
-    };
     void Seek(bool weekly, const char* method, RankCallback onSuccess);
 
     std::int32_t _boxLevel = -1;
     std::int32_t _maxWave = 0;
     std::int32_t _attackTimes = 0;
     double _coolingStartTime = 0;
-    KeptBoard _history;
-    KeptBoard _weekly;
+    /// When each board was last asked for (real seconds since start-up), and its last reply.
+    double _historyRankRequestTime = 0;
+    double _weeklyRankRequestTime = 0;
+    std::optional<JsonRPCResult> _historyResult;
+    std::optional<JsonRPCResult> _weeklyResult;
 };
 
 } // namespace Zarn

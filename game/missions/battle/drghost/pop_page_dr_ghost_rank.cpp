@@ -10,6 +10,7 @@
 #include "game/ui/lookups/ui_data_utils.h"
 #include "game/ui/pages/bubble_manager.h"
 #include "game/ui/pages/i18n/language_manager.h"
+#include "game/ui/pages/page_hepler.h"
 #include "game/ui/pages/page_mgr.h"
 #include "game/ui/pages/page_param.h"
 
@@ -49,6 +50,8 @@ void PopPage_DrGhostRank::OnBringIn() {
     _privateBaseContentVisibleProperty.SetValue(true);
     _privateSubContentVisibleProperty.SetValue(false);
     _boards.Reset();
+    _historyScrollPosition = _weeklyScrollPosition = 1.0f;
+    SetPosition(1.0f);
     _privateTabIndexProperty.SetValue(static_cast<std::int32_t>(Board::None));
     OnTapWeek();
 }
@@ -68,10 +71,18 @@ void PopPage_DrGhostRank::OnTapHistory() {
 }
 
 void PopPage_DrGhostRank::Choose(Board board) {
+    const Board left = _boards.Selected();
     if (!_boards.Select(board))
         return;
+    // The board left keeps where its list was scrolled to, and the chosen one's comes back.
+    const float scrolled = scrollRect ? scrollRect->GetVerticalNormalizedPosition() : Position();
+    if (left == Board::Week)
+        _weeklyScrollPosition = scrolled;
+    else if (left == Board::History)
+        _historyScrollPosition = scrolled;
     _privateTabIndexProperty.SetValue(static_cast<std::int32_t>(board));
     ShowRows();
+    SetPosition(board == Board::Week ? _weeklyScrollPosition : _historyScrollPosition);
     const auto record = Zarn::ProfileMgr::Get<Zarn::GM_DrGhostProfile>();
     // A reply is kept whichever tab is chosen when it comes, and shown only on its own.
     auto shown = [this, board](const Zarn::JsonRPCResult& reply) {
@@ -112,6 +123,12 @@ void PopPage_DrGhostRank::ShowRows() {
     SetNoData(count == 0, false);
 }
 
+void PopPage_DrGhostRank::SetPosition(float position) {
+    _privatePositionProperty.SetValue(position);
+    if (scrollRect)
+        scrollRect->SetVerticalNormalizedPosition(position);
+}
+
 void PopPage_DrGhostRank::SetNoData(bool noData, bool connecting) {
     _privateNoDataProperty.SetValue(noData);
     _privateConnectingProperty.SetValue(connecting);
@@ -123,8 +140,10 @@ void PopPage_DrGhostRank::OnItemClick(std::shared_ptr<Zarn::ItemContext> item) {
     _privateItemList.SelectedItem = nullptr;
     if (!row || row->IsMe())
         return;
-    auto param = PageParam::Hash("playerId", row->PlayerId, "alias", row->Name(), "teamId", row->TeamId);
-    BubbleManager::Inst()->Show("DrGhostRankBubble", BubbleDirection::Right, param.get());
+    const engine::Vector3 size = row->ItemSize();
+    const engine::Vector2 offset =
+        PageHepler::CalcNewAnchorPos({size.x, size.y}, {0.5f, 0.5f}, {1.0f, 0.5f}, _bubblePosToRightEdge);
+    PageHepler::CallDrGhostRankBubble(row->PlayerId, row->Name(), row->TeamId, offset);
 }
 
 AbstractPage* PopPage_DrGhostRank::ShowTabPage(const std::string& pageName, const PageParam* param) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ref.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/missions/battle/drghost/dr_ghost_rank_boards.h"
 #include "game/ui/binding/collection.h"
 #include "game/ui/binding/context.h"
@@ -23,6 +25,8 @@ public:
     std::int32_t Index() const { return _privateIndexProperty.Value; }
     std::int32_t PlayerId = 0;
     std::int32_t TeamId = 0;
+    /// The row's size as shown, which places the bubble beside it.
+    engine::Vector3 ItemSize() const { return _privateItemSizeProperty.Value; }
     bool IsMe() const { return _isMe; }
     const std::string& Name() const { return _privateNameProperty.Value; }
 
@@ -35,6 +39,7 @@ private:
     Zarn::IntProperty _privateWaveProperty;
     Zarn::Property<std::string> _privateCostTimeProperty;
     bool _isMe = false;
+    Zarn::Vector3Property _privateItemSizeProperty;
 };
 
 /// Dr Ghost's boards, this week's and all time's, a tab each. A tapped row opens the pilot's
@@ -45,6 +50,9 @@ public:
 
     Zarn::Collection<DrGhostRankItem>& ItemList() { return _privateItemList; }
     std::int32_t TabIndex() const { return _privateTabIndexProperty.Value; }
+    float Position() const { return _privatePositionProperty.Value; }
+    /// The boards' list (set in the template).
+    engine::Ref<engine::ScrollRect> scrollRect;
 
     void OnTapWeek();
     void OnTapHistory();
@@ -64,6 +72,8 @@ private:
     void Choose(Board board);
     void ShowRows();
     void SetNoData(bool noData, bool connecting);
+    /// Scrolls the list to a position and keeps it as `Position`.
+    void SetPosition(float position);
     void ClearSubContent();
     void OnItemClick(std::shared_ptr<Zarn::ItemContext> item);
 
@@ -78,8 +88,15 @@ private:
     Zarn::BoolProperty _privateBackVisibleProperty;
     Zarn::BoolProperty _privateCloseVisibleProperty;
     Zarn::Property<std::string> _privateTitleProperty;
+    /// The list's scroll position, 1 at its top.
+    Zarn::FloatProperty _privatePositionProperty;
+    /// Where a pilot's bubble stands: this far from the row's right edge.
+    engine::Vector2 _bubblePosToRightEdge{-600.0f, 0.0f};
     Zarn::DrGhostRankBoards _boards;
     std::vector<std::string> _lastTabs;
+    /// Where each board's list was scrolled to when the other was chosen (1 is its top).
+    float _historyScrollPosition = 1.0f;
+    float _weeklyScrollPosition = 1.0f;
 };
 
 } // namespace ZarnGUI

@@ -54,8 +54,8 @@ Zarn::Realtime::Group* CurrentGroup() {
 
 std::shared_ptr<Zarn::OfficerMissionCfgData> LevelsOf(Zarn::GameMode mode) {
     if (mode == Zarn::GameMode::ColSato)
-        return Zarn::CfgDataCollection::GetTextCfg<Zarn::ColSatoMissionCfgData>();
-    return Zarn::CfgDataCollection::GetTextCfg<Zarn::LtGenVictorMissionCfgData>();
+        return Zarn::CfgDataCollection::GetColSatoMissionCfgData();
+    return Zarn::CfgDataCollection::GetLtGenVictorMissionCfgData();
 }
 
 } // namespace
@@ -294,15 +294,19 @@ void PopPage_OfficerMission::StageRwdList_OnItemSelect(std::shared_ptr<Zarn::Ite
     ShowStageBubble(*stage, mask);
 }
 
-void PopPage_OfficerMission::ShowStageBubble(const StageRwdModel& item, bool mask) {
+engine::Vector3 PopPage_OfficerMission::CalcStageRewardWorldPos(std::int32_t stage) {
     // Above the stage's mark on the bar.
-    engine::Vector3 position{};
-    if (progressTran) {
-        const engine::Rect bar = progressTran->GetRect();
-        const float share = static_cast<float>(item.Stage) / static_cast<float>(std::max(MaxWin(), 1));
-        position = progressTran->GetTransform().TransformPoint(
-            {bar.width * (share - 0.5f), bar.height / 2.0f + bubbleAnchorY, 0.0f});
-    }
+    if (!progressTran)
+        return {};
+    const engine::Rect bar = progressTran->GetRect();
+    const float share = static_cast<float>(stage) / static_cast<float>(std::max(MaxWin(), 1));
+    _progressCorners = progressTran->GetWorldCorners();
+    return progressTran->GetTransform().TransformPoint(
+        {bar.width * (share - 0.5f), bar.height / 2.0f + bubbleAnchorY, 0.0f});
+}
+
+void PopPage_OfficerMission::ShowStageBubble(const StageRwdModel& item, bool mask) {
+    const engine::Vector3 position = CalcStageRewardWorldPos(item.Stage);
     if (engine::EventSystem* events = engine::EventSystem::Current())
         events->SetSelectedGameObject(&GetGameObject());
     PageParam param;

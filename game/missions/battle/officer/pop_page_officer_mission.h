@@ -12,6 +12,7 @@
 #include "game/ui/binding/typed_properties.h"
 #include "game/ui/pages/abstract_page.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     std::int32_t MaxWin() const { return _privateMaxWinProperty.Value; }
     float Progress() const { return _privateProgressProperty.Value; }
     const std::string& PlaneName() const { return _privatePlaneNameProperty.Value; }
+    /// 1 while a level flown together is being matched, else 0.
+    std::int32_t MatchingStatus() const { return _privateMatchingStatusProperty.Value; }
     Zarn::Collection<StageRwdModel>& StageRwdList() { return _privateStageRwdList; }
 
 protected:
@@ -118,11 +121,15 @@ protected:
     std::string CurChoosedPlane;
     bool IsPlayVictoryTween = false;
     bool _frameStep = false;
+    std::array<engine::Vector3, 4> _progressCorners{};
     engine::RoutineHandle _victoryTween;
 
 private:
     void UpdatePerSec();
     void StageRwdList_OnItemSelect(std::shared_ptr<Zarn::ItemContext> item);
+    /// Where a stage's bubble points: above its mark on the progress bar, in world space (zero
+    /// without a bar); keeps the bar's four world corners.
+    engine::Vector3 CalcStageRewardWorldPos(std::int32_t stage);
     void ShowStageBubble(const StageRwdModel& item, bool mask);
     void CheckAndDisplayStageRwd();
     void StopVictoryTween();

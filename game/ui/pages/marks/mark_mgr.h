@@ -97,6 +97,11 @@ public:
     void RedPoint_BattleChest(IMark& mark);
     /// The pilot academy's entry: goals and boxes to claim (game/missions/academy/).
     void RedPoint_Pilot(IMark& mark);
+    void RedPoint_SignIn(IMark& mark);
+    void RedPoint_ReturnTask(IMark& mark);
+    void RedPoint_OA(IMark& mark);
+    void RedPoint_DailyOA(IMark& mark);
+    void RedPoint_Notice(IMark& mark);
     void RedPoint_Blueprint(IMark& mark);
     void RedPoint_Tech(IMark& mark);
     void RedPoint_BpPropPageBtn(IMark& mark);

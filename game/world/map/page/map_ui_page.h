@@ -47,6 +47,8 @@ public:
     void OnTapTask();
     /// The pilot academy's entry (game/missions/academy/main_page_academy.cpp).
     void OnTapPilotAcademy();
+    /// The activity centre, on the activity shown last.
+    void OnTapActivity();
     bool PilotVisible() const { return _privatePilotVisibleProperty.Value; }
     void OnTapExpTip();
     void OnTapTipExp();

@@ -1,5 +1,7 @@
 #include "game/world/territory/pages/territory_info_page.h"
 
+#include "game/activities/activity_manager.h"
+
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "game/core/base/messenger.h"
@@ -76,7 +78,7 @@ void OutputItem::Set(const Zarn::RewardContentItem& reward) {
 
 void OutputItem::OnTapItem() {
     ClickItem();
-    // PENDING(activities): the reward's bubble of `rewardItem` to the left (ActivityManager.ShowOARewardBubble)
+    Zarn::ActivityManager::ShowOARewardBubble(&rewardItem, BubbleDirection::Left);
 }
 
 void TerritoryInfoPage::OnEnabled() {

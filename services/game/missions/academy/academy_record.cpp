@@ -1,5 +1,6 @@
 #include "services/game/missions/academy/academy_record.h"
 
+#include "services/game/profile_json.h"
 #include "services/game/store/player_day.h"
 
 #include "engine/base/json.h"
@@ -174,7 +175,11 @@ std::int32_t AcademyRecord::Amount(const PlayerRecord& player, std::int32_t task
     facts.level = level != nullptr ? level->TryToInt32().value_or(1) : 1;
     facts.battles = &battles;
     facts.maxMedals = MostMedals(player);
-    // PENDING(missions/battle): the highest Dr Ghost wave of the stored "ActivityMode" record (task type 202)
+    // The furthest Dr Ghost run, as his record keeps it among the battle activities.
+    const engine::ValueDict activities = ProfileJson::ReadObject(player.profile, "ActivityMode");
+    if (const engine::Value* ghost = activities.Find("DrGhost"); ghost != nullptr && ghost->AsDict())
+        if (const engine::Value* wave = ghost->AsDict()->Find("wav"))
+            facts.drGhostMaxWave = wave->TryToInt32().value_or(0);
     return facts.Amount(taskType).value_or(kept);
 }
 

@@ -1,7 +1,10 @@
 #include "game/hangar/main/auto_pop_page_manager.h"
 
+#include "engine/base/json.h"
+#include "game/activities/sign_in/sign_in_reward_profile.h"
 #include "game/core/base/messenger.h"
 #include "game/data/local/local_user_profile.h"
+#include "game/data/local/sg_data.h"
 #include "game/data/profiles/profile_mgr.h"
 #include "game/data/profiles/user_profile.h"
 #include "game/store/records/iap_record_profile.h"
@@ -20,14 +23,25 @@ class AutoPopPageManagerTest : public testing_support::SpendingFixture {
 protected:
     void SetUp() override {
         SpendingFixture::SetUp();
+        SignIn(7);
         // Bare pages: what the manager decides is under test, not what the pages show.
         AddPage("PopPage_FristPurchasePage", "ZarnGUI::PopPage_EquipGift");
         AddPage("PopPage_EquipGift", "ZarnGUI::PopPage_EquipGift");
+        for (const char* page : {"PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA"})
+            AddPage(page, "ZarnGUI::PopPage_EquipGift");
+        WriteConfig("signInReward", R"([["gold:1","gold:2"]])");
+        WriteConfig("registerReward", R"({"open": 7, "max": 9, "reward": {"1": "gold:1"}})");
     }
     static const Zarn::PlayerPrefsWithKeyWrapper& Prefs() { return Zarn::ProfileMgr::LocalUserProfile()->Prefs(); }
     static ZarnGUI::AbstractPage* Shown(const std::string& name) {
         ZarnGUI::AbstractPage* page = ZarnGUI::PageMgr::GetExistedPage(name);
         return page != nullptr && page->Shown ? page : nullptr;
+    }
+    /// Today's sequence pages have been shown already.
+    static void SequenceShown() {
+        for (const char* page : {"PopPage_FristPurchasePage", "PopPage_OA"})
+            Prefs().SetInt(std::string(AutoPopPageManager::kShownKeyPrefix) + page, 1);
+        Zarn::SGData::Put(AutoPopPageManager::kDailySignPoped, engine::Value(true), Zarn::SGData::DataScope::Game);
     }
     // The sequence looks at one page of its list a frame: enough frames for the whole list.
     void Close(const std::string& name) {
@@ -46,7 +60,14 @@ TEST_F(AutoPopPageManagerTest, TheFirstHangarOfTheDayStartsTheDaysRecord) {
     pop->AutoPop();
     EXPECT_TRUE(pop->MainPageReady);
     EXPECT_FALSE(pop->IsNewDay()) << pop->LastShowTime();
-    Frames(2);
+    // A pilot whose new pilot's days are long over: the weekly sign-in, the activity centre, then
+    // the first-purchase reward, each once the one before has closed.
+    Frames(8);
+    for (const char* page : {"PopPage_SignIn", "PopPage_OA"}) {
+        ASSERT_NE(Shown(page), nullptr) << page;
+        EXPECT_EQ(Shown("PopPage_FristPurchasePage"), nullptr) << "one page at a time";
+        Close(page);
+    }
     ASSERT_NE(Shown("PopPage_FristPurchasePage"), nullptr) << "the first-purchase reward is due once a day";
     EXPECT_FALSE(pop->IsComplete) << "the sequence waits while the page is open";
     Close("PopPage_FristPurchasePage");
@@ -62,6 +83,31 @@ TEST_F(AutoPopPageManagerTest, TheFirstHangarOfTheDayStartsTheDaysRecord) {
     EXPECT_FALSE(pop->IsNewDay());
 }
 
+// On the registration day (also for a pilot who skipped the first lesson, whose newbie day was
+// never recorded) only the new pilot's days and the first-purchase reward may show, and
+// the new pilot's days only once a run of the game, even after a new day's reset.
+TEST_F(AutoPopPageManagerTest, TheNewPilotsFirstDayShowsItsOwnPagesAndTheSignInOnceARun) {
+    const double now = kMondayNoonMs / 1000.0;
+    Zarn::ProfileMgr::Get<Zarn::RegisterRewardProfile>()->LoadProfile(
+        engine::Json::TryParse(R"({"reg": )" + std::to_string(now - 60) + "}")->AsDict().get());
+    AutoPopPageManager* pop = AutoPopPageManager::Inst();
+    pop->AutoPop();
+    Frames(8);
+    ASSERT_NE(Shown("PopPage_NewerSign"), nullptr);
+    Close("PopPage_NewerSign");
+    ASSERT_NE(Shown("PopPage_FristPurchasePage"), nullptr);
+    Close("PopPage_FristPurchasePage");
+    EXPECT_TRUE(pop->IsComplete) << "no activity centre on the first day";
+    EXPECT_EQ(Shown("PopPage_OA"), nullptr);
+    // The next day in the same run: its reset brings the activity centre, but not the new pilot's
+    // days again.
+    timeManager->ResetServerTime(kMondayNoonMs + 86400000);
+    pop->AutoPop();
+    Frames(8);
+    EXPECT_EQ(Shown("PopPage_NewerSign"), nullptr) << "once a run of the game";
+    EXPECT_NE(Shown("PopPage_OA"), nullptr);
+}
+
 // The newbie equipment offer shows once ever, the equipment offers once per pass, each only
 // within its day, and never over another open page.
 TEST_F(AutoPopPageManagerTest, EachEquipmentOfferShowsOnceWithinItsDay) {
@@ -73,7 +119,7 @@ TEST_F(AutoPopPageManagerTest, EachEquipmentOfferShowsOnceWithinItsDay) {
     };
     offer(now - 3600, 0);
     // Today's sequence is over: only the offers are left.
-    Prefs().SetInt(std::string(AutoPopPageManager::kShownKeyPrefix) + "PopPage_FristPurchasePage", 1);
+    SequenceShown();
     Prefs().SetString(AutoPopPageManager::kLastShowTimeKey,
                       timeManager->ClientTrustyNowTime().ToString("MM/dd/yyyy hh:mm:ss"));
     AutoPopPageManager* pop = AutoPopPageManager::Inst();
@@ -109,7 +155,7 @@ TEST_F(AutoPopPageManagerTest, AnOutbidDeclarationShowsThroughTheHangarsNotices)
     WriteConfig("miscCfg", R"({"DM_Gold": 100, "DM_T1": 10, "UnlockTerritoryLimit": 12})");
     AddPage("PopPage_ReplaceDeclare", "ZarnGUI::PopPage_EquipGift");
     AddPage("TerritoryMapPage", "ZarnGUI::PopPage_EquipGift");
-    Prefs().SetInt(std::string(AutoPopPageManager::kShownKeyPrefix) + "PopPage_FristPurchasePage", 1);
+    SequenceShown();
     Prefs().SetString(AutoPopPageManager::kLastShowTimeKey,
                       timeManager->ClientTrustyNowTime().ToString("MM/dd/yyyy hh:mm:ss"));
     AutoPopPageManager* pop = AutoPopPageManager::Inst();
@@ -145,6 +191,32 @@ TEST_F(AutoPopPageManagerTest, AnOutbidDeclarationShowsThroughTheHangarsNotices)
     Frames(2);
     EXPECT_EQ(Shown("PopPage_ReplaceDeclare"), nullptr) << "the war is not open to the player yet";
     queue.clear();
+}
+
+// The league's change of rank shows the rank page once, told that the rank moved; the value is
+// taken either way, and a malformed one shows nothing.
+TEST_F(AutoPopPageManagerTest, TheLeaguesRankChangeShowsTheRankPageOnceAndSaysWhetherItMoved) {
+    pages["PopPage_LeaderboardPage"] =
+        "<Object name=\"P\"><RectTransform/><RootModelView/><ZarnGUI::PopPage_EquipGift/>"
+        "<Object name=\"SubPage\"><RectTransform/></Object></Object>";
+    AddPage("Leaderboard_MyRank", "ZarnGUI::PopPage_EquipGift");
+    SequenceShown();
+    AutoPopPageManager* pop = AutoPopPageManager::Inst();
+    const auto put = [](const char* value) {
+        Zarn::SGData::Put(AutoPopPageManager::kLeagueUpdateKey, engine::Value(std::string(value)),
+                          Zarn::SGData::DataScope::Game);
+    };
+    put("3/4");
+    EXPECT_TRUE(pop->PriorityPopupLeagueUpdate());
+    EXPECT_FALSE(Zarn::SGData::HasKey(AutoPopPageManager::kLeagueUpdateKey, Zarn::SGData::DataScope::Game));
+    ZarnGUI::AbstractPage* tab = ZarnGUI::PageMgr::GetExistedPage("Leaderboard_MyRank");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->Param.ContainsKey("leagueChanged"));
+    ZarnGUI::PageMgr::Hide("PopPage_LeaderboardPage", false);
+    EXPECT_FALSE(pop->PriorityPopupLeagueUpdate()) << "nothing left to show";
+    put("rank");
+    EXPECT_FALSE(pop->PriorityPopupLeagueUpdate());
+    EXPECT_FALSE(Zarn::SGData::HasKey(AutoPopPageManager::kLeagueUpdateKey, Zarn::SGData::DataScope::Game));
 }
 
 } // namespace

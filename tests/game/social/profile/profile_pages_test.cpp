@@ -81,10 +81,10 @@ TEST_F(ProfilePagesTest, VipRunningOutOnTheOwnPageShowsThePlayerAsNotVip) {
     EXPECT_TRUE(page->IsMe());
 }
 
-TEST_F(ProfilePagesTest, TheTopLevelShowsItsWholeSpanHowEverMuchExperienceIsBeyondIt) {
+TEST_F(ProfilePagesTest, TheTopLevelShowsAFullBarHowEverMuchExperienceIsBeyondIt) {
     const auto top = Profile_Person::MakeExpDisplay(3, 900, 0.2f);
     EXPECT_EQ(top.levelLabelKey, "FullLevel");
-    EXPECT_EQ(top.detail, "150/150");
+    EXPECT_EQ(top.detail, "");
     EXPECT_FLOAT_EQ(top.progress, 1.0f);
     const auto first = Profile_Person::MakeExpDisplay(1, 40, 0.4f);
     EXPECT_EQ(first.levelLabelKey, "Level");

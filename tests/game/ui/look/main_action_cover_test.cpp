@@ -77,5 +77,25 @@ TEST_F(MainActionCoverTest, AMainActionUnderAPopUpLosesItsAmberUntilThePopUpGoes
     EXPECT_EQ(hangar.label->GetColor(), kInk);
 }
 
+// A binding that turns the covered action off gives it the neutral plate, which is also the
+// covered one: the action comes back neutral, not in the amber it had before the pop-up.
+TEST_F(MainActionCoverTest, AnActionTurnedOffBeneathAPopUpComesBackNeutral) {
+    const Action store = MainAction("Buy", nullptr);
+    engine::RectTransform& pop = PopUp("Pop");
+    Frame();
+    ASSERT_TRUE(store.cover->Covered());
+    store.cover->Restyle(store.cover->CoveredColor, store.cover->CoveredLine, kInk);
+    Frame();
+    EXPECT_EQ(store.plate->GetColor(), store.cover->CoveredColor);
+    pop.GetGameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(store.plate->GetColor(), store.cover->CoveredColor);
+    EXPECT_EQ(store.corners->lineColor, store.cover->CoveredLine);
+    EXPECT_EQ(store.label->GetColor(), kInk);
+    // Uncovered, a new state is drawn at once.
+    store.cover->Restyle(kAmber, kAmberEdge, kInk);
+    EXPECT_EQ(store.plate->GetColor(), kAmber);
+}
+
 } // namespace
 } // namespace Zarn

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,21 +121,47 @@ TEST_F(DrGhostMethodsTest, TheBoardsRankTheFurthestWaveThenTheQuickerRun) {
     ASSERT_EQ(server.Call("MapLogic:ReceiveDrGhostBox", "", userId).At("code").ToInt32(), 0);
     ASSERT_EQ(Start().At("code").ToInt32(), 0);
     ASSERT_EQ(Post(1, 30, "short").At("code").ToInt32(), 0);
+    // The own best run stands among the server's pilots' runs, the furthest wave first and,
+    // between equals, the quicker run.
+    const auto ownRows = [&](const engine::Value& rows) {
+        std::vector<engine::ValueList> own;
+        for (const engine::Value& row : *rows.AsList())
+            if ((*row.AsList())[2].ToString() == playerId)
+                own.push_back(*row.AsList());
+        return own;
+    };
     for (const char* board : {"LeaderboardLogic:SeekDrGhostWeekRank", "LeaderboardLogic:SeekDrGhostHistoryRank"}) {
         const auto reply = server.Call(board, "", userId);
         ASSERT_EQ(reply.At("code").ToInt32(), 0) << board;
         const auto rows = reply.At("TopPlayers").AsList();
-        ASSERT_TRUE(rows && rows->Count() == 1) << board;
-        const engine::ValueList& row = *(*rows)[0].AsList();
-        EXPECT_EQ(row[0].ToInt32(), 120) << board;
-        EXPECT_EQ(row[2].ToString(), playerId) << board;
-        EXPECT_EQ(row[5].ToInt32(), 3) << board;
+        ASSERT_TRUE(rows && rows->Count() == 6) << board << ": the pilot and the server's five";
+        const auto own = ownRows(reply.At("TopPlayers"));
+        ASSERT_EQ(own.size(), 1U) << board;
+        EXPECT_EQ(own[0][0].ToInt32(), 120) << board;
+        EXPECT_EQ(own[0][5].ToInt32(), 3) << board;
+        for (std::size_t i = 1; i < rows->Count(); ++i) {
+            const engine::ValueList& before = *(*rows)[i - 1].AsList();
+            const engine::ValueList& row = *(*rows)[i].AsList();
+            EXPECT_TRUE(before[5].ToInt32() > row[5].ToInt32() ||
+                        (before[5].ToInt32() == row[5].ToInt32() && before[0].ToInt32() <= row[0].ToInt32()))
+                << board << " row " << i;
+        }
+        // A board read again is the same board.
+        EXPECT_EQ(engine::Json::Write(server.Call(board, "", userId).At("TopPlayers")),
+                  engine::Json::Write(reply.At("TopPlayers")))
+            << board;
     }
     server.Clock().Advance(8LL * 24 * 3600 * 1000);
     const auto nextWeek = server.Call("LeaderboardLogic:SeekDrGhostWeekRank", "", userId);
-    EXPECT_EQ(nextWeek.At("TopPlayers").AsList()->Count(), 0U);
-    EXPECT_EQ(server.Call("LeaderboardLogic:SeekDrGhostHistoryRank", "", userId).At("TopPlayers").AsList()->Count(),
-              1U);
+    EXPECT_EQ(nextWeek.At("TopPlayers").AsList()->Count(), 0U) << "a new week: nothing is ranked before its first run";
+    // The week's first run brings the server's pilots' runs of the week beside it.
+    ASSERT_EQ(server.Call("MapLogic:ReceiveDrGhostBox", "", userId).At("code").ToInt32(), 0);
+    ASSERT_EQ(Start().At("code").ToInt32(), 0);
+    ASSERT_EQ(Post(2, 90, "next").At("code").ToInt32(), 0);
+    const auto ranked = server.Call("LeaderboardLogic:SeekDrGhostWeekRank", "", userId).At("TopPlayers");
+    EXPECT_EQ(ranked.AsList()->Count(), 6U) << "the pilot and the server's five";
+    EXPECT_EQ(ownRows(ranked).size(), 1U);
+    EXPECT_EQ(ownRows(server.Call("LeaderboardLogic:SeekDrGhostHistoryRank", "", userId).At("TopPlayers")).size(), 1U);
 }
 
 } // namespace

@@ -118,7 +118,7 @@ std::shared_ptr<GM_OfficerProfile> ViewMapBuilding_ColSato::Record() const {
 }
 
 std::shared_ptr<OfficerMissionCfgData> ViewMapBuilding_ColSato::Levels() const {
-    return CfgDataCollection::GetTextCfg<ColSatoMissionCfgData>();
+    return CfgDataCollection::GetColSatoMissionCfgData();
 }
 
 std::shared_ptr<GM_OfficerProfile> ViewMapBuilding_LtGenVictor::Record() const {
@@ -126,7 +126,7 @@ std::shared_ptr<GM_OfficerProfile> ViewMapBuilding_LtGenVictor::Record() const {
 }
 
 std::shared_ptr<OfficerMissionCfgData> ViewMapBuilding_LtGenVictor::Levels() const {
-    return CfgDataCollection::GetTextCfg<LtGenVictorMissionCfgData>();
+    return CfgDataCollection::GetLtGenVictorMissionCfgData();
 }
 
 void ViewMapBuilding_CommonPayActivity::RefreshUI() {

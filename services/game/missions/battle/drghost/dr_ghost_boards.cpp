@@ -1,6 +1,7 @@
 #include "services/game/missions/battle/drghost/dr_ghost_boards.h"
 
 #include "services/game/game_call.h"
+#include "services/game/social/friends/seeded_pilots.h"
 #include "services/server_context.h"
 #include "services/store/server_database.h"
 
@@ -10,9 +11,13 @@
 #include "engine/storage/statement.h"
 #include "game/data/tables/app_cfg_data.h"
 #include "game/data/tables/cfg_data_collection.h"
+#include "game/missions/battle/drghost/dr_ghost_cfg_data.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Zarn::Services {
 namespace {
@@ -49,6 +54,29 @@ void Keep(ServerDatabase& db, std::int64_t playerId, const std::string& week, st
                {playerId, week, wave, seconds});
 }
 
+/// The server's own pilots fly against Dr Ghost too, so that a player alone has rivals on both
+/// boards: each has a run every week, drawn from the week and the pilot, and a best of all time.
+/// A run of theirs is kept like a player's, so a board read again shows the same; they are kept
+/// with a player's run, since reading a board changes nothing.
+void SeedRivals(GameCall& call, const std::string& week) {
+    ServerContext& server = call.Server();
+    ServerDatabase& db = server.Database();
+    db.Db().ExecuteScript(kSchema);
+    SeededPilots::EnsureSeeded(server);
+    const std::int32_t maxWave = std::max(CfgDataCollection::GetTextCfg<DrGhostMissionCfgData>()->MaxWave(), 1);
+    const std::vector<std::int64_t> pilots = SeededPilots::Ids(server);
+    const std::uint32_t weekDraw = static_cast<std::uint32_t>(std::hash<std::string>{}(week));
+    for (std::size_t i = 0; i < pilots.size(); ++i) {
+        const std::uint32_t draw = weekDraw ^ static_cast<std::uint32_t>((i + 1) * 2654435761u);
+        // Of all time the first of them went furthest; in a week any of them may lead.
+        const std::int32_t wave = week == kAllTime ? std::max(maxWave - 1 - static_cast<std::int32_t>(i), 1)
+                                                   : std::min(2 + static_cast<std::int32_t>(draw % 5), maxWave);
+        const std::int32_t seconds = 60 + wave * 40 + static_cast<std::int32_t>((draw >> 8) % 90);
+        db.Execute("INSERT OR IGNORE INTO dr_ghost_runs (player_id, week, wave, seconds) VALUES (?, ?, ?, ?)",
+                   {pilots[i], week, wave, seconds});
+    }
+}
+
 engine::Value Board(GameCall& call, const std::string& week) {
     ServerDatabase& db = call.Server().Database();
     auto list = std::make_shared<engine::ValueList>();
@@ -82,6 +110,8 @@ void DrGhostBoards::Record(GameCall& call, std::int32_t wave, std::int32_t secon
     const std::int64_t playerId = call.Player().playerId;
     Keep(db, playerId, ThisWeek(call), wave, seconds);
     Keep(db, playerId, kAllTime, wave, seconds);
+    SeedRivals(call, ThisWeek(call));
+    SeedRivals(call, kAllTime);
 }
 
 engine::Value DrGhostBoards::Week(GameCall& call) {

@@ -1,0 +1,160 @@
+-- A pilot who comes back after eight days away: the server opens the return-player event at his
+-- login, the hangar welcomes him with its pop-up, and its button leads into the event. Day 1's
+-- login reward is claimed; the diamond store is drawn again for free, then for 10 diamonds; a
+-- row of the store is bought. The clock is pinned to the morning, so no midnight falls inside.
+local here = debug.getinfo(1, "S").source:gsub("^@", ""):match("(.*/)") or "tests/walks/"
+local login = dofile(here .. "lib/guest_login.lua")
+local pages = dofile(here .. "lib/pages.lua")
+local chest_summary = dofile(here .. "lib/chest_summary.lua")
+local User = host.type("Zarn::UserProfile")
+local Event = host.type("Zarn::ReturnProfile")
+local Clock = host.type("Zarn::TimeManager")
+local Texts = host.type("Zarn::LanguageManager")
+local function say(key) return Texts.GetValue(key) end
+
+local Welcome = "PopPage_ReunionAirBattle"
+local Page = "PopPage_ReturnActivity"
+local Body = Page .. "/Frame/Panel/Body/"
+local function tab(index) return Body .. "Tabs/ReturnTabBtn_" .. index end
+local Login = "ReturnActivity_Login"
+local Store = "ReturnActivity_Store"
+local function store() return component(Store, "ZarnGUI::ReturnActivity_Store") end
+
+local kShapes = { { "16x9", 1280, 720 }, { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }
+local function shots(name)
+    for _, shape in ipairs(kShapes) do
+        window_size(shape[2], shape[3])
+        wait(0.3)
+        shot(name .. "_" .. shape[1])
+    end
+    window_size(1280, 720)
+    wait(0.2)
+end
+
+launch_game()
+login()
+wait_until(function() return visible("MainPage") end, 40, "the hangar")
+assert(not Event.Own():IsActive(), "a new pilot has no return event")
+
+-- Eight days away, back at ten in the morning of his own day; a purse for the store meanwhile.
+local now = math.floor(Clock.Inst():ServerTimestamp() + Clock.Zoom())
+local morning = now - now % 86400 + 8 * 86400 + 10 * 3600
+set_server_clock(morning - now)
+seed_wallet(60000, 300)
+restart()
+login.keep_start_up = true
+login.again()
+
+-- The start-up pages of the new day come one after another; the welcome is among them.
+local start_up = { PopPage_FristPurchasePage = "PopPage_FristPurchasePage/Frame/Panel/Body/Close",
+                   PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
+wait_until(function()
+    for name, close in pairs(start_up) do
+        if pages.ready(name) then tap(close) end
+    end
+    return pages.ready(Welcome)
+end, 40, "the welcome of the return event")
+assert(Event.Own():IsActive() and Event.Own():GetPassDays() == 0, "the event runs from today")
+assert(Event.Own():LoginNum() == 1, "today is the event's first login day")
+wait(0.6)
+shots("welcome")
+
+-- Its button opens the event on the login tab, with day 1 to claim.
+pages.tap(Welcome .. "/Frame/Panel/Body/Go")
+wait_until(pages.up(Page), 10, "the return event")
+wait_until(pages.up(Login), 10, "the login tab")
+assert(text_of(tab(0) .. "/Badge/Dot/Num") == "1", "the login tab counts one reward to claim")
+shots("login")
+
+local gold = User.Inst():Gold()
+pages.tap(Login .. "/Days/ReturnLoginItem_0")
+wait_until(pages.up("PopPage_ChestBalance"), 10, "day 1's reward")
+chest_summary.close("day1_reward")
+wait_until(function() return Event.Own():GetSumLoginReceiveState(1) == 2 end, 5, "day 1 marked claimed")
+assert(User.Inst():Gold() == gold + 5000, "day 1 paid its gold")
+assert(visible(Login .. "/Days/ReturnLoginItem_0/Claimed"), "day 1's tile says it is claimed")
+assert(not visible(tab(0) .. "/Badge"), "the login tab has nothing more to claim today")
+-- Day 2 waits for tomorrow's login: a tap shows what it holds.
+pages.tap(Login .. "/Days/ReturnLoginItem_1")
+wait_until(pages.up("GeneralBubble"), 5, "day 2's reward bubble")
+shot("day2_bubble")
+swipe({ x = 40, y = 40 }, { x = 40, y = 40 }, 0)
+wait_until(function() return not visible("GeneralBubble") end, 5, "the bubble closed")
+
+-- The other tabs, as a player looks through them: the tasks of the day, the investment with its
+-- three payouts, the gifts, and the recharge stages.
+for index, name in ipairs({ "tasks", "investment", "gifts", "recharge" }) do
+    pages.tap(tab(index))
+    local shown = ({ "ReturnActivity_Task", "ReturnActivity_GoodFortune", "ReturnActivity_Offer",
+                     "ReturnActivity_SumRecharge" })[index]
+    wait_until(pages.up(shown), 10, "the " .. name .. " tab")
+    wait(0.5)
+    shots(name)
+end
+
+-- The investment, bought through the store (no money changes hands here), pays its first
+-- payout at once.
+local Fortune = "ReturnActivity_GoodFortune"
+pages.tap(tab(2))
+wait_until(pages.up(Fortune), 10, "the investment tab")
+pages.tap(Fortune .. "/Btn")
+wait_until(pages.up("PopPage_SandboxPay"), 10, "the investment's payment")
+shot("investment_payment")
+tap("PopPage_SandboxPay/Frame/Panel/Body/Actions/Pay")
+wait_until(function() return Event.Own():IsGoodFortuneOpen() end, 15, "the investment bought")
+wait_until(function() return not visible("PopPage_SandboxPay") and pages.settled() end, 10, "the payment closed")
+wait_until(function() return text_of(Fortune .. "/Btn") == say("Claim") end, 5, "the first payout to claim")
+pages.tap(Fortune .. "/Btn")
+wait_until(pages.up("PopPage_ChestBalance"), 10, "the first payout")
+chest_summary.close("payout")
+wait_until(function() return Event.Own():GoodFortuneRcvTimes() == 1 end, 5, "the first payout counted")
+assert(not Event.Own():CanReceivegoodFortune(), "the next payout waits for tomorrow")
+shots("investment_paid")
+
+-- The exchange store: the first refresh is free and asked with a plain question.
+pages.tap(tab(5))
+wait_until(pages.up(Store), 10, "the store tab")
+assert(store():CostNum() == 0 and store():RefreshText() == say("FreeRefresh"), "the first refresh is free")
+shots("store")
+local function offer()
+    local ids = {}
+    for _, id in ipairs(Event.Own():GetDiamondStoreGoods()) do ids[#ids + 1] = tostring(id) end
+    return table.concat(ids, ",")
+end
+local first_offer = offer()
+pages.tap(Store .. "/Refresh/Btn")
+wait_until(pages.up("ConfirmPage"), 5, "the free refresh's question")
+shot("refresh_free_question")
+pages.tap("ConfirmPage/Frame/Panel/Body/Two/Right")
+wait_until(function() return Event.Own():RefreshCnt() == 1 end, 10, "the free refresh")
+wait_until(function() return visible("TipsParent/TipsTemplate") end, 5, "the refresh's tip")
+assert(offer() ~= first_offer, "the free refresh drew other rows")
+
+-- The next costs 10 diamonds, and asks with the price.
+wait_until(function() return store():CostNum() == 10 end, 5, "the paid refresh's price")
+local diamonds = User.Inst():Diamond()
+pages.tap(Store .. "/Refresh/Btn")
+wait_until(pages.up("PayConfirmPage"), 5, "the paid refresh's question")
+shot("refresh_paid_question")
+pages.tap("PayConfirmPage/Frame/Panel/Body/Two/Right/Pay")
+wait_until(function() return Event.Own():RefreshCnt() == 2 end, 10, "the paid refresh")
+assert(User.Inst():Diamond() == diamonds - 10, "the refresh took 10 diamonds")
+wait_until(function() return store():CostNum() == 20 end, 5, "the next refresh's price")
+shots("store_refreshed")
+
+-- A row of the store bought: its limit goes down by one.
+local row = Store .. "/Rows/ReturnStoreItem_0"
+-- The first row shown is the first of the diamond store's offer.
+local id = Event.Own():GetDiamondStoreGoods()[1]
+assert(Event.Own():GetStoreGoodBuyTime(1, id) == 0, "the row was not bought yet")
+pages.tap(row .. "/Buy")
+wait_until(pages.up("PayConfirmPage"), 5, "the purchase's question")
+pages.tap("PayConfirmPage/Frame/Panel/Body/Two/Right/Pay")
+wait_until(pages.up("PopPage_ChestBalance"), 10, "the bought row's goods")
+chest_summary.close("bought")
+wait_until(function() return Event.Own():GetStoreGoodBuyTime(1, id) == 1 end, 5, "the row counted bought")
+shots("store_bought")
+
+pages.tap(Body .. "Close")
+wait_until(function() return not visible(Page) end, 5, "the event closed")
+assert(visible("MainPage/ReturnActivity") or exists("ReturnActivity/Bg"), "the hangar keeps the event's entry")
