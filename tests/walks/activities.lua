@@ -287,12 +287,16 @@ local function weekly_sign_in_and_gift_codes()
     end
 
     shot("centre_fund")
-    -- The gift-code tab sits low in the list of running events: the list is scrolled to it.
+    -- The gift-code tab sits low in the list of running events: the list is scrolled until its
+    -- button is drawn whole (a button the list's mask hides has an empty box at the mask's edge).
     local list = drawn("OA_Activity/Buttons")
     local middle = (list.left + list.right) / 2
+    local first = drawn(Buttons .. "ActivityBtn_0")
+    local row = first.top - first.bottom
+    local gift_button = assert(button_of("ActTitle_GiftCode"), "the gift code is listed")
     for _ = 1, 6 do
-        local button = drawn(say("ActTitle_GiftCode"))
-        if button and button.bottom > list.bottom and button.top < list.top then break end
+        local button = drawn(gift_button)
+        if button.top - button.bottom >= row - 1 then break end
         swipe({ x = middle, y = list.bottom + 40 }, { x = middle, y = list.top - 40 }, 0.4)
         wait(0.8)
     end

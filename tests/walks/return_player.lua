@@ -45,12 +45,15 @@ restart()
 login.keep_start_up = true
 login.again()
 
--- The start-up pages of the new day come one after another; the welcome is among them.
-local start_up = { PopPage_FristPurchasePage = "PopPage_FristPurchasePage/Frame/Panel/Body/Close",
-                   PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
+-- The start-up pages of the new day come one after another, the day's sign-in and the activity
+-- centre first; the welcome is among them, after the others.
+local start_up = { "PopPage_NewerSign", "PopPage_SignIn", "PopPage_OA", "PopPage_FristPurchasePage",
+                   "PopPage_EquipGift", "TipPage_EmpireOpen", "PopPage_PilotAcademy" }
+local close_of = { PopPage_PilotAcademy = "PopPage_PilotAcademy/TitleInfoBg/CloseBtn" }
 wait_until(function()
-    for name, close in pairs(start_up) do
-        if pages.ready(name) then tap(close) end
+    for _, name in ipairs(start_up) do
+        local close = close_of[name] or (name .. "/Frame/Panel/Body/Close")
+        if pages.ready(name) and pages.takes_taps(close) then tap(close) end
     end
     return pages.ready(Welcome)
 end, 40, "the welcome of the return event")
