@@ -95,8 +95,10 @@ end
 
 launch_game()
 login(true)
--- The pushed planes open at level 6.
+-- The pushed planes open at level 6; two of them are held back from a pilot's first eleven days,
+-- and the pushed plane is refreshed only while another can be drawn, so the pilot is a fortnight old.
 seed_res("exp", 30000)
+set_server_clock(14 * 86400)
 restart()
 login(false)
 assert(User.Inst():Level() >= 6, "the seeded experience lifts the pilot to the pushed planes' level")

@@ -97,7 +97,7 @@ open_tab(2, "Friend_AddFriend")
 wait_until(function() return exists(Add .. "List/Viewport/Content/AddFriendRow_0") end, 10, "the suggestions")
 store_walk.both_shapes("friends_add", { width = 1920, height = 1080 })
 tap(Add .. "Search")
-type("calder")
+type("juno calder")
 pages.tap(Add .. "SearchButton")
 wait_until(function() return #Friends.Inst():GetSearchResultList() == 1 end, 10, "the search result")
 local kestrel = Friends.Inst():GetSearchResultList()[1].id
