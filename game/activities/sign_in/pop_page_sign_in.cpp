@@ -237,16 +237,18 @@ std::string PopPage_NewerSign::TitleArt() const {
 }
 
 void PopPage_NewerSign::OnTapDay(const SignInItem& item) {
+    // The tile shows the day's first reward; a second one has its own button.
     const std::string text = CfgDataCollection::Get<RegisterRewardCfgData>()->GetRewardStr(item.PositionIndex + 1);
+    const std::string first = text.substr(0, text.find(','));
     if (item.IsFJ()) {
-        // The plane's code: the last "-" part of the text before its first ":".
-        const std::string head = text.substr(0, text.find(':'));
+        // The plane's code: the last "-" part of the reward before its ":".
+        const std::string head = first.substr(0, first.find(':'));
         const std::string code = head.substr(head.rfind('-') + 1);
         auto param = PageParam::Hash("planeCode", code, "IsViewMode", true);
         PageMgr::ShowPopPage("PopPage_PlaneInfo", param.get());
         return;
     }
-    const RewardContentItem reward = ItemOf(text);
+    const RewardContentItem reward = ItemOf(first);
     ActivityManager::ShowOARewardBubble(&reward, BubbleDirection::Top);
 }
 
