@@ -41,37 +41,11 @@ local function row_centred(names)
     end
 end
 
-local function fill(field, text)
-    tap(field)
-    type(text)
-    wait(0.1)
-end
-
--- The newest mail of the outbox to that address.
-local function last_mail(to)
-    local found = nil
-    for _, message in ipairs(outbox()) do
-        if message.kind == "mail" and message.to == to then found = message end
-    end
-    assert(found, "the account service mailed " .. to)
-    return found
-end
-
-local function guest_to_binding_page()
-    wait_until(page_up("PopPage_AccountLogin"), 10, "the login page at rest")
-    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
-    wait_until(page_up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Bind")
-    wait_until(page_up("PopPage_AccountBinding"), 10, "the binding page")
-end
+local account = dofile(here .. "lib/account_steps.lua")
+local fill, last_mail, guest_to_binding_page = account.fill, account.last_mail, account.guest_to_binding_page
 
 launch_game()
-wait_until(page_up("PopPage_Agreement"), 40, "the user agreement")
-tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
-wait_until(function() return not component("PopPage_Agreement", "ZarnGUI::PopPage_Agreement"):IsInCountdown() end, 10,
-           "the login notice's countdown")
-tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+account.agree()
 wait_until(page_up("PopPage_AccountLogin"), 10, "the login page")
 
 -- The guest's invitation leads to the binding page, and from there to a new account.

@@ -25,20 +25,8 @@ local Buttons = Tab .. "Buttons/Viewport/Content/"
 local function centre() return component(Centre, "ZarnGUI::PopPage_OA") end
 local function activity_tab() return component(Centre .. "/Frame/Panel/Body/SubPage/OA_Activity", "ZarnGUI::OA_Activity") end
 
--- The path of the list's button titled with that text key, or nil.
-local function button_of(title_key)
-    for index = 0, 30 do
-        local path = Buttons .. "ActivityBtn_" .. index
-        if not exists(path) then return nil end
-        if text_of(path .. "/Title") == say(title_key) then return path end
-    end
-    return nil
-end
--- A button's red dot: its count, or nil while it is out.
-local function dot_of(path)
-    if not visible(path .. "/Badge/Dot") then return nil end
-    return text_of(path .. "/Badge/Dot/Num")
-end
+-- The centre's list buttons and their dots, as the task tabs' steps find them.
+local button_of, dot_of = tasks.button_of, tasks.dot_of
 
 -- The centre from the hangar's entry: the running events down the left, each new one with its dot,
 -- the festival's overview first; a look at an event puts its dot out.

@@ -36,17 +36,8 @@ expect_error(kClockSkew)
 
 local kDay = 86400
 local kMonday = 1704067200
-local kShapes = { { "16x9", 1280, 720 }, { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }
-
-local function in_shapes(name)
-    for _, shape in ipairs(kShapes) do
-        window_size(shape[2], shape[3])
-        wait(0.2)
-        shot(name .. "_" .. shape[1])
-    end
-    window_size(1280, 720)
-    wait(0.1)
-end
+-- The page in the window's three shapes, back at 16:9 after.
+local in_shapes = dofile(here .. "lib/shapes.lua").shots
 
 -- The player-zone clock now, in seconds.
 local function local_now()

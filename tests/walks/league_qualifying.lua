@@ -23,17 +23,8 @@ local kVersus = "PopPage_Versus"
 local kClockSkew = "Room 客户端时间和服务端时间相差巨大"
 expect_error(kClockSkew)
 
-local kShapes = { { "16x9", 1280, 720 }, { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }
-
 -- The page in the window's three shapes, back at 16:9 after.
-local function in_shapes(name)
-    for _, shape in ipairs(kShapes) do
-        window_size(shape[2], shape[3])
-        wait(0.1)
-        shot(name .. "_" .. shape[1])
-    end
-    window_size(1280, 720)
-end
+local in_shapes = dofile(here .. "lib/shapes.lua").shots
 
 local function league_state()
     local reply = server_call("ChampionsLeagueLogic:GetChampionsStake")

@@ -107,32 +107,9 @@ local code = peer:run(string.format(open_league .. [[
 ]], here .. "lib/pages.lua"), 120)
 
 -- This client's new pilot signs up with an e-mail address and binds it before entering.
-local function fill(field, text)
-    tap(field)
-    type(text)
-    wait(0.1)
-end
-local function last_mail(to)
-    local found = nil
-    for _, message in ipairs(outbox()) do
-        if message.kind == "mail" and message.to == to then found = message end
-    end
-    assert(found, "the account service mailed " .. to)
-    return found
-end
-local function to_binding_page()
-    wait_until(pages.up("PopPage_AccountLogin"), 10, "the login page at rest")
-    tap("PopPage_AccountLogin/Frame/Panel/Body/Actions/Guest")
-    wait_until(pages.up("PopPage_AccountBindingTips"), 20, "the binding invitation")
-    tap("PopPage_AccountBindingTips/Frame/Panel/Body/Actions/Bind")
-    wait_until(pages.up("PopPage_AccountBinding"), 10, "the binding page")
-end
-wait_until(pages.up("PopPage_Agreement"), 40, "the user agreement")
-tap("PopPage_Agreement/Frame/Panel/Body/Answer/Agree")
-wait_until(function() return visible("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure") end, 10, "the login notice")
-wait_until(function() return not component("PopPage_Agreement", "ZarnGUI::PopPage_Agreement"):IsInCountdown() end, 10,
-           "the login notice's countdown")
-tap("PopPage_Agreement/Frame/Panel/Body/Confirm/Sure")
+local account = dofile(here .. "lib/account_steps.lua")
+local fill, last_mail, to_binding_page = account.fill, account.last_mail, account.guest_to_binding_page
+account.agree()
 to_binding_page()
 tap("PopPage_AccountBinding/Frame/Panel/Body/Register")
 wait_until(pages.up("PopPage_MailSignUp"), 10, "the sign-up page")

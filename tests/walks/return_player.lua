@@ -20,16 +20,8 @@ local Login = "ReturnActivity_Login"
 local Store = "ReturnActivity_Store"
 local function store() return component(Store, "ZarnGUI::ReturnActivity_Store") end
 
-local kShapes = { { "16x9", 1280, 720 }, { "4x3", 1024, 768 }, { "21x9", 1680, 720 } }
-local function shots(name)
-    for _, shape in ipairs(kShapes) do
-        window_size(shape[2], shape[3])
-        wait(0.3)
-        shot(name .. "_" .. shape[1])
-    end
-    window_size(1280, 720)
-    wait(0.2)
-end
+-- The page in the window's three shapes, back at 16:9 after.
+local shots = dofile(here .. "lib/shapes.lua").shots
 
 launch_game()
 login()

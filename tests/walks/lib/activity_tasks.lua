@@ -22,7 +22,8 @@ local Centre = "PopPage_OA"
 local Tab = Centre .. "/Frame/Panel/Body/SubPage/OA_Activity/"
 local Buttons = Tab .. "Buttons/Viewport/Content/"
 
-local function button_of(title_key)
+-- The path of the centre's list button titled with that text key, or nil.
+function steps.button_of(title_key)
     for index = 0, 30 do
         local path = Buttons .. "ActivityBtn_" .. index
         if not exists(path) then return nil end
@@ -30,10 +31,12 @@ local function button_of(title_key)
     end
     return nil
 end
-local function dot_of(path)
+-- A button's red dot: its count, or nil while it is out.
+function steps.dot_of(path)
     if not visible(path .. "/Badge/Dot") then return nil end
     return text_of(path .. "/Badge/Dot/Num")
 end
+local button_of, dot_of = steps.button_of, steps.dot_of
 
 -- Opens the centre on the activity titled so, as a page that leads to one opens it.
 local function open_on(title_key, page, what, type)
